@@ -1,0 +1,35 @@
+# Small helpers shared by the CMake files of every area.
+
+# tq_test(<name> SOURCES ... LIBS ...): one GoogleTest program per area, its
+# tests registered with CTest one by one. The tests run headless with a private
+# settings folder and temporary folder.
+function(tq_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TQ_HEADLESS=1")
+endfunction()
+
+# tq_benchmark(<name> SOURCES ... LIBS ...): a Google Benchmark program, built
+# beside the tests but not run by CTest.
+function(tq_benchmark name)
+  if(NOT TQ_BENCHMARKS)
+    return()
+  endif()
+  find_package(benchmark QUIET)
+  if(NOT benchmark_FOUND)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# tq_program(<name> SOURCES ... LIBS ...): one of the system's programs.
+function(tq_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+endfunction()

@@ -1,0 +1,8 @@
+// Entry of querywide.
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  std::printf("%s\n", "Usage: querywide accesscode outputfolder");
+  std::printf("%s\n", "querywide is not built yet.");
+  return 0;
+}

@@ -1,0 +1,8 @@
+// Entry of ecorp.
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  std::printf("%s\n", "Usage: ecorp tsln [TEMP=folder|ENV=variable]");
+  std::printf("%s\n", "ecorp is not built yet.");
+  return 0;
+}

@@ -1,0 +1,4 @@
+// Load of the reports library.
+namespace tq {
+const char* reportsLibraryName() { return "tq_rpt"; }
+}  // namespace tq
