@@ -1,0 +1,126 @@
+#include "runtime/core/thread.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "runtime/core/event.h"
+
+namespace rt {
+
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  std::condition_variable ended;
+  std::map<int, bool> running;  // started threads still running
+  int next = 2;
+  bool firstTaken = false;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+// The thread that loaded the library is the process's first thread.
+const std::thread::id firstThreadId = std::this_thread::get_id();
+
+thread_local int currentNumber = -1;
+
+void runProcedure(int number, Procedure procedure, ThreadParameters params) {
+  currentNumber = number;
+  try {
+    procedure(params);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "thread %d ended by an error: %s\n", number, e.what());
+  } catch (...) {
+    std::fprintf(stderr, "thread %d ended by an error\n", number);
+  }
+  detail::threadEnded(number);
+  auto& r = registry();
+  {
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.running.erase(number);
+  }
+  r.ended.notify_all();
+}
+
+int launch(int number, Procedure procedure, ThreadParameters params) {
+  auto& r = registry();
+  {
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.running[number] = true;
+  }
+  std::thread(runProcedure, number, std::move(procedure), std::move(params)).detach();
+  return number;
+}
+
+}  // namespace
+
+int start(Procedure procedure, std::string_view p1, std::string_view p2, std::string_view p3,
+          std::size_t /*stackBytes*/) {
+  // The platform's default stack (megabytes) is far above the sizes procedures ask for.
+  int number;
+  {
+    auto& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    number = r.next++;
+  }
+  return launch(number, std::move(procedure),
+                ThreadParameters{std::string(p1), std::string(p2), std::string(p3)});
+}
+
+int thisThread() {
+  if (currentNumber >= 0) return currentNumber;
+  auto& r = registry();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  if (std::this_thread::get_id() == firstThreadId && !r.firstTaken) {
+    r.firstTaken = true;
+    currentNumber = 1;
+  } else {
+    currentNumber = r.next++;
+  }
+  return currentNumber;
+}
+
+bool threadRunning(int number) {
+  auto& r = registry();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  return r.running.count(number) != 0;
+}
+
+bool waitThread(int number, std::chrono::milliseconds timeout) {
+  auto& r = registry();
+  std::unique_lock<std::mutex> lock(r.mutex);
+  return r.ended.wait_for(lock, timeout, [&] { return r.running.count(number) == 0; });
+}
+
+std::vector<int> runningThreads() {
+  auto& r = registry();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  std::vector<int> out;
+  for (auto& [n, running] : r.running) out.push_back(n);
+  return out;
+}
+
+void yieldThread() { std::this_thread::yield(); }
+
+namespace detail {
+
+int startAsFirstThread(Procedure procedure) {
+  auto& r = registry();
+  {
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.firstTaken = true;
+  }
+  currentNumber = 0;
+  return launch(1, std::move(procedure), ThreadParameters{});
+}
+
+}  // namespace detail
+}  // namespace rt

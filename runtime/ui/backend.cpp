@@ -1,0 +1,29 @@
+#include "runtime/ui/backend.h"
+
+#include <mutex>
+
+#include "runtime/ui/headless_backend.h"
+
+namespace rt::ui {
+
+namespace {
+std::mutex backendMutex;
+std::shared_ptr<Backend>& current() {
+  static std::shared_ptr<Backend> b = std::make_shared<HeadlessBackend>();
+  return b;
+}
+}  // namespace
+
+Backend& backend() {
+  std::lock_guard<std::mutex> lock(backendMutex);
+  return *current();
+}
+
+void setBackend(std::shared_ptr<Backend> b) {
+  std::lock_guard<std::mutex> lock(backendMutex);
+  current() = b ? std::move(b) : std::make_shared<HeadlessBackend>();
+}
+
+std::optional<std::string> chooseFile(const FileRequest& request) { return backend().chooseFile(request); }
+
+}  // namespace rt::ui

@@ -1,0 +1,73 @@
+#pragma once
+// The UI backend: what shows windows. A window tells its backend to open,
+// change and close; the backend posts the user's actions to the window's
+// thread as events. Two backends exist: Qt widgets and the headless one that
+// tests drive. Calls come from procedure threads; a backend never makes the
+// screen's thread wait for a procedure thread.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/ui/types.h"
+
+namespace rt::ui {
+
+// One run-time change to an open window.
+struct Change {
+  enum What {
+    Value,       // control's value: text, "1"/"0" of a check, a radio's value, a choice
+    Text,        // control's caption or prompt text; a list column heading with number = column
+    Enabled,     // number 1/0
+    Visible,     // number 1/0
+    ReadOnly,    // number 1/0
+    Colours,     // colours[0] text, colours[1] background
+    Focus,       // select the control
+    Rows,        // a list's rows
+    SelectRow,   // number = row (1-based), 0 = none
+    Choices,     // a drop list's or combo's entries in `choices`
+    Tab,         // a sheet's selected tab: number = tab control id
+    Progress,    // number = value
+    Status,      // status zone `control` (1-based) gets `text`
+    Title,       // window title
+    MenuEnabled, // menu item `control`, number 1/0
+  };
+  What what = Value;
+  int control = 0;
+  long long number = 0;
+  std::string text;
+  Colour colours[2] = {COLOUR_NONE, COLOUR_NONE};
+  RowsSnapshot rows;
+  std::vector<std::string> choices;
+};
+
+// A standard file or folder dialog.
+struct FileRequest {
+  enum Mode { Open, Save, Folder };
+  Mode mode = Open;
+  std::string title;
+  std::string folder;    // where it starts
+  std::string fileName;  // suggested name
+  std::string filter;    // "PDF files|*.pdf|All files|*.*"
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Shows window `window` of thread `thread`; user actions are posted there.
+  virtual void open(int window, int thread, std::shared_ptr<const WindowDecl> decl) = 0;
+  virtual void apply(int window, const Change& change) = 0;
+  virtual void close(int window) = 0;
+  // True when timers tick in real time; the headless backend ticks only when told.
+  virtual bool realTimers() const = 0;
+  // Asks for a file or folder; blocks the calling procedure thread. Nothing when cancelled.
+  virtual std::optional<std::string> chooseFile(const FileRequest& request) = 0;
+};
+
+// The process's backend; headless until another is installed.
+Backend& backend();
+void setBackend(std::shared_ptr<Backend> backend);
+
+// Asks for a file or folder through the backend.
+std::optional<std::string> chooseFile(const FileRequest& request);
+
+}  // namespace rt::ui

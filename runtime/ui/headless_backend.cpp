@@ -1,0 +1,193 @@
+#include "runtime/ui/headless_backend.h"
+
+#include <algorithm>
+
+#include "runtime/core/event.h"
+#include "runtime/core/thread.h"
+
+namespace rt::ui {
+
+namespace {
+unsigned defaultButton(const MessageBox& box) {
+  if (box.defaultButton) return box.defaultButton;
+  for (unsigned b = 1; b <= BUTTON_HELP; b <<= 1)
+    if (box.buttons & b) return b;
+  return BUTTON_OK;
+}
+}  // namespace
+
+void HeadlessBackend::open(int window, int thread, std::shared_ptr<const WindowDecl> decl) {
+  WindowState w;
+  w.id = window;
+  w.thread = thread;
+  w.title = decl->title;
+  for (auto& c : decl->controls) {
+    ControlState s;
+    s.decl = c;
+    s.enabled = !(c.flags & CF_DISABLED);
+    s.visible = !(c.flags & CF_HIDDEN);
+    s.readOnly = c.flags & CF_READONLY;
+    s.fg = c.fg;
+    s.bg = c.bg;
+    if (c.kind != Kind::List && c.kind != Kind::Sheet) s.value = c.text;
+    w.controls[c.id] = std::move(s);
+  }
+  for (auto& [id, s] : w.controls)
+    if (s.decl.kind == Kind::Tab && w.controls.count(s.decl.parent) && !w.controls[s.decl.parent].selectedTab)
+      w.controls[s.decl.parent].selectedTab = id;
+  w.decl = std::move(decl);
+  std::lock_guard<std::mutex> lock(mutex_);
+  windows_[window] = std::move(w);
+}
+
+void HeadlessBackend::apply(int window, const Change& ch) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto wi = windows_.find(window);
+  if (wi == windows_.end()) return;
+  WindowState& w = wi->second;
+  switch (ch.what) {
+    case Change::Status: w.status[ch.control] = ch.text; return;
+    case Change::Title: w.title = ch.text; return;
+    case Change::MenuEnabled: w.menuEnabled[ch.control] = ch.number != 0; return;
+    default: break;
+  }
+  auto ci = w.controls.find(ch.control);
+  if (ci == w.controls.end()) return;
+  ControlState& c = ci->second;
+  switch (ch.what) {
+    case Change::Value: c.value = ch.text; break;
+    case Change::Text:
+      if (ch.number > 0 && ch.number <= static_cast<long long>(c.decl.list.columns.size()))
+        c.decl.list.columns[ch.number - 1].heading = ch.text;
+      else
+        c.decl.text = ch.text;
+      if (c.decl.kind != Kind::List && c.decl.kind != Kind::Sheet && !ch.number &&
+          (c.decl.kind == Kind::Prompt || c.decl.kind == Kind::String || c.decl.kind == Kind::Button ||
+           c.decl.kind == Kind::Check || c.decl.kind == Kind::Radio || c.decl.kind == Kind::Group ||
+           c.decl.kind == Kind::Tab || c.decl.kind == Kind::Panel))
+        c.value = ch.text;
+      break;
+    case Change::Enabled: c.enabled = ch.number != 0; break;
+    case Change::Visible: c.visible = ch.number != 0; break;
+    case Change::ReadOnly: c.readOnly = ch.number != 0; break;
+    case Change::Colours: c.fg = ch.colours[0]; c.bg = ch.colours[1]; break;
+    case Change::Focus:
+      for (auto& [id, other] : w.controls) other.focused = false;
+      c.focused = true;
+      break;
+    case Change::Rows: c.rows = ch.rows; break;
+    case Change::SelectRow: c.selectedRow = static_cast<int>(ch.number); break;
+    case Change::Choices: c.decl.choices = ch.choices; break;
+    case Change::Tab: c.selectedTab = static_cast<int>(ch.number); break;
+    case Change::Progress: c.progress = ch.number; break;
+    default: break;
+  }
+}
+
+void HeadlessBackend::close(int window) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  windows_.erase(window);
+}
+
+unsigned HeadlessBackend::present(const MessageBox& box) {
+  auto prompt = std::make_shared<PendingPrompt>();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    shown_.push_back(box);
+    auto it = advance_.find(box.text);
+    if (it != advance_.end()) {
+      unsigned b = it->second;
+      advance_.erase(it);
+      return b;
+    }
+    prompt->thread = thisThread();
+    prompt->box = box;
+    prompts_.push_back(prompt);
+  }
+  IdleScope idle;
+  std::unique_lock<std::mutex> lock(mutex_);
+  answered_.wait(lock, [&] { return prompt->answered; });
+  return prompt->button;
+}
+
+std::optional<std::string> HeadlessBackend::chooseFile(const FileRequest& request) {
+  auto prompt = std::make_shared<PendingPrompt>();
+  prompt->thread = thisThread();
+  prompt->isFile = true;
+  prompt->file = request;
+  prompt->box.title = request.title;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    prompts_.push_back(prompt);
+  }
+  IdleScope idle;
+  std::unique_lock<std::mutex> lock(mutex_);
+  answered_.wait(lock, [&] { return prompt->answered; });
+  return prompt->fileAnswer;
+}
+
+void HeadlessBackend::answerInAdvance(std::string text, unsigned button) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  advance_.emplace(std::move(text), button);
+}
+
+bool HeadlessBackend::answer(std::string_view text, unsigned button) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto it = prompts_.begin(); it != prompts_.end(); ++it) {
+    if ((*it)->isFile || (*it)->box.text != text) continue;
+    (*it)->button = button;
+    (*it)->answered = true;
+    detail::endIdleScope((*it)->thread);
+    prompts_.erase(it);
+    answered_.notify_all();
+    return true;
+  }
+  return false;
+}
+
+bool HeadlessBackend::answerFile(std::optional<std::string> path) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto it = prompts_.begin(); it != prompts_.end(); ++it) {
+    if (!(*it)->isFile) continue;
+    (*it)->fileAnswer = std::move(path);
+    (*it)->answered = true;
+    detail::endIdleScope((*it)->thread);
+    prompts_.erase(it);
+    answered_.notify_all();
+    return true;
+  }
+  return false;
+}
+
+void HeadlessBackend::releaseAll() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto& p : prompts_) {
+    p->button = p->isFile ? 0 : defaultButton(p->box);
+    p->answered = true;
+    detail::endIdleScope(p->thread);
+  }
+  prompts_.clear();
+  answered_.notify_all();
+}
+
+std::vector<WindowState> HeadlessBackend::windows() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<WindowState> out;
+  for (auto& [id, w] : windows_) out.push_back(w);
+  return out;
+}
+
+std::vector<MessageBox> HeadlessBackend::shown() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return shown_;
+}
+
+std::vector<MessageBox> HeadlessBackend::pending() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<MessageBox> out;
+  for (auto& p : prompts_)
+    if (!p->isFile) out.push_back(p->box);
+  return out;
+}
+
+}  // namespace rt::ui

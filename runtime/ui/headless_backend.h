@@ -1,0 +1,81 @@
+#pragma once
+// The headless backend: windows kept as data, for tests and window-less runs.
+// It records what each open window shows and holds message boxes and file
+// dialogs until a test driver answers them (or answers them at once from
+// answers given in advance).
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/core/message.h"
+#include "runtime/ui/backend.h"
+
+namespace rt::ui {
+
+struct ControlState {
+  ControlDecl decl;
+  std::string value;
+  bool enabled = true, visible = true, readOnly = false, focused = false;
+  Colour fg = COLOUR_NONE, bg = COLOUR_NONE;
+  RowsSnapshot rows;
+  int selectedRow = 0;
+  int selectedTab = 0;
+  long long progress = 0;
+};
+
+struct WindowState {
+  int id = 0;
+  int thread = 0;
+  std::shared_ptr<const WindowDecl> decl;
+  std::string title;
+  std::map<int, ControlState> controls;
+  std::map<int, std::string> status;  // zone -> text
+  std::map<int, bool> menuEnabled;    // items changed at run time
+};
+
+// A question waiting for its answer: a message box or a file dialog.
+struct PendingPrompt {
+  int thread = 0;
+  bool isFile = false;
+  MessageBox box;
+  FileRequest file;
+  bool answered = false;
+  unsigned button = 0;
+  std::optional<std::string> fileAnswer;
+};
+
+class HeadlessBackend final : public Backend, public MessagePresenter {
+ public:
+  void open(int window, int thread, std::shared_ptr<const WindowDecl> decl) override;
+  void apply(int window, const Change& change) override;
+  void close(int window) override;
+  bool realTimers() const override { return false; }
+  std::optional<std::string> chooseFile(const FileRequest& request) override;
+  unsigned present(const MessageBox& box) override;
+
+  // Answers given before the question is asked, matched by exact text.
+  void answerInAdvance(std::string text, unsigned button);
+  // Answers the first pending message with exactly this text; false when none.
+  bool answer(std::string_view text, unsigned button);
+  bool answerFile(std::optional<std::string> path);
+  // Answers every pending prompt with its default (used when a test ends).
+  void releaseAll();
+
+  std::vector<WindowState> windows() const;
+  std::vector<MessageBox> shown() const;
+  std::vector<MessageBox> pending() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable answered_;
+  std::map<int, WindowState> windows_;
+  std::vector<std::shared_ptr<PendingPrompt>> prompts_;
+  std::multimap<std::string, unsigned> advance_;
+  std::vector<MessageBox> shown_;
+};
+
+}  // namespace rt::ui

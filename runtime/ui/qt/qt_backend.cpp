@@ -1,0 +1,234 @@
+// The Qt backend: procedure threads hand work to the screen's thread, which
+// never waits for them; message boxes and file dialogs answer through a
+// promise the asking procedure thread waits on.
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <cstdlib>
+#include <future>
+
+#include "runtime/core/thread.h"
+#include "runtime/ui/qt/qt_private.h"
+
+namespace rt::ui {
+
+namespace qt {
+
+namespace {
+QtBackend* current = nullptr;
+}
+
+QtBackend* currentQtBackend() { return current; }
+
+Units unitsOf(const QFont& font) {
+  QFontMetricsF fm(font);
+  Units u;
+  double avg = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+  u.cx = avg / 4.0;
+  u.cy = fm.height() / 8.0;
+  return u;
+}
+
+QFont fontOf(const WindowDecl& decl) {
+  QFont f(QString::fromStdString(decl.fontName));
+  // Old bitmap faces are not on this system: the nearest sans face of the same size.
+  f.setStyleHint(QFont::SansSerif);
+  if (decl.fontSize > 0) f.setPointSize(decl.fontSize);
+  return f;
+}
+
+QColor colourOf(Colour c) {
+  if (c == COLOUR_NONE) return {};
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+QString textOf(const std::string& s) { return QString::fromStdString(s); }
+
+QtBackend::QtBackend(const ProgramOptions& options) : options_(options), gui_(new QObject) {
+  current = this;
+}
+
+QtBackend::~QtBackend() {
+  windows_.clear();
+  if (current == this) current = nullptr;
+  delete gui_;
+}
+
+void QtBackend::onGui(std::function<void()> work) {
+  ++inFlight_;
+  QMetaObject::invokeMethod(
+      gui_,
+      [this, work = std::move(work)] {
+        work();
+        --inFlight_;
+      },
+      Qt::QueuedConnection);
+}
+
+void QtBackend::open(int window, int thread, std::shared_ptr<const WindowDecl> decl) {
+  onGui([this, window, thread, decl] {
+    windows_[window] = std::make_unique<QtWindow>(*this, window, thread, decl);
+  });
+}
+
+void QtBackend::apply(int window, const Change& change) {
+  onGui([this, window, change] {
+    auto it = windows_.find(window);
+    if (it != windows_.end()) it->second->apply(change);
+  });
+}
+
+void QtBackend::close(int window) {
+  onGui([this, window] {
+    auto it = windows_.find(window);
+    if (it == windows_.end()) return;
+    it->second->closeAndSave();
+    windows_.erase(it);
+  });
+}
+
+namespace {
+
+QString qtFilter(const std::string& filter) {
+  // "PDF files|*.pdf|All files|*.*" -> "PDF files (*.pdf);;All files (*.*)"
+  QStringList parts = textOf(filter).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    out << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+  return out.join(";;");
+}
+
+}  // namespace
+
+std::optional<std::string> QtBackend::chooseFile(const FileRequest& request) {
+  auto answer = std::make_shared<std::promise<std::optional<std::string>>>();
+  auto result = answer->get_future();
+  onGui([this, request, answer] {
+    auto* dlg = new QFileDialog(frame_, textOf(request.title), textOf(request.folder), qtFilter(request.filter));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    if (request.mode == FileRequest::Save) {
+      dlg->setAcceptMode(QFileDialog::AcceptSave);
+      dlg->setFileMode(QFileDialog::AnyFile);
+    } else if (request.mode == FileRequest::Folder) {
+      dlg->setFileMode(QFileDialog::Directory);
+      dlg->setOption(QFileDialog::ShowDirsOnly);
+    } else {
+      dlg->setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!request.fileName.empty()) dlg->selectFile(textOf(request.fileName));
+    auto done = std::make_shared<bool>(false);
+    QObject::connect(dlg, &QFileDialog::finished, dlg, [dlg, answer, done](int code) {
+      if (*done) return;
+      *done = true;
+      auto files = dlg->selectedFiles();
+      if (code == QDialog::Accepted && !files.isEmpty())
+        answer->set_value(files.first().toStdString());
+      else
+        answer->set_value(std::nullopt);
+    });
+    dlg->open();
+  });
+  IdleScope idle;
+  return result.get();
+}
+
+unsigned QtBackend::present(const MessageBox& box) {
+  auto answer = std::make_shared<std::promise<unsigned>>();
+  auto result = answer->get_future();
+  onGui([this, box, answer] {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (box.icon) {
+      case Icon::Information: case Icon::Asterisk: icon = QMessageBox::Information; break;
+      case Icon::Exclamation: icon = QMessageBox::Warning; break;
+      case Icon::Question: icon = QMessageBox::Question; break;
+      case Icon::Hand: icon = QMessageBox::Critical; break;
+      default: break;
+    }
+    QString title = box.title.empty() ? textOf(options_.name) : textOf(box.title);
+    auto* mb = new QMessageBox(icon, title, textOf(box.text).replace('|', '\n'), QMessageBox::NoButton, frame_);
+    mb->setAttribute(Qt::WA_DeleteOnClose);
+    static const std::pair<unsigned, QMessageBox::StandardButton> map[] = {
+        {BUTTON_OK, QMessageBox::Ok},         {BUTTON_YES, QMessageBox::Yes},
+        {BUTTON_NO, QMessageBox::No},         {BUTTON_ABORT, QMessageBox::Abort},
+        {BUTTON_RETRY, QMessageBox::Retry},   {BUTTON_IGNORE, QMessageBox::Ignore},
+        {BUTTON_CANCEL, QMessageBox::Cancel}, {BUTTON_HELP, QMessageBox::Help}};
+    auto buttons = std::make_shared<std::map<QAbstractButton*, unsigned>>();
+    unsigned offered = box.buttons ? box.buttons : BUTTON_OK;
+    for (auto& [ours, theirs] : map) {
+      if (!(offered & ours)) continue;
+      QAbstractButton* b = mb->addButton(theirs);
+      (*buttons)[b] = ours;
+      if (box.defaultButton == ours) mb->setDefaultButton(static_cast<QPushButton*>(b));
+    }
+    auto done = std::make_shared<bool>(false);
+    QObject::connect(mb, &QMessageBox::finished, mb, [mb, buttons, answer, done, offered](int) {
+      if (*done) return;
+      *done = true;
+      auto it = buttons->find(mb->clickedButton());
+      unsigned pressed = it != buttons->end() ? it->second : (offered & BUTTON_CANCEL ? unsigned(BUTTON_CANCEL) : 0u);
+      answer->set_value(pressed);
+    });
+    mb->open();
+  });
+  IdleScope idle;
+  return result.get();
+}
+
+}  // namespace qt
+
+bool screenAvailable() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (set("TQ_HEADLESS")) return false;
+  return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+std::shared_ptr<Backend> makeQtBackend(const ProgramOptions& options) {
+  return std::make_shared<qt::QtBackend>(options);
+}
+
+bool processUntilIdle(std::chrono::milliseconds timeout) {
+  auto until = Clock::now() + timeout;
+  for (;;) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    auto* b = qt::currentQtBackend();
+    bool threadsIdle = waitIdle(runningThreads(), std::chrono::milliseconds(0));
+    if (threadsIdle && !(b && b->busy())) {
+      // Let what the last work queued (layouts, paints) run once more.
+      QCoreApplication::processEvents();
+      if (waitIdle(runningThreads(), std::chrono::milliseconds(0)) && !(b && b->busy())) return true;
+    }
+    if (Clock::now() >= until) return false;
+    if (!threadsIdle) waitIdle(runningThreads(), std::chrono::milliseconds(5));
+  }
+}
+
+int runProgram(int argc, char** argv, Procedure first, const ProgramOptions& options) {
+  if (!screenAvailable()) {
+    first(ThreadParameters{});
+    return 0;
+  }
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (!options.name.empty()) QApplication::setApplicationName(QString::fromStdString(options.name));
+  auto backend = std::make_shared<qt::QtBackend>(options);
+  setBackend(backend);
+  setMessagePresenter(backend);
+  detail::startAsFirstThread([first](const ThreadParameters& p) {
+    first(p);
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+  });
+  app.exec();
+  setMessagePresenter(nullptr);
+  setBackend(nullptr);
+  return 0;
+}
+
+}  // namespace rt::ui

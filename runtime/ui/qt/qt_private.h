@@ -1,0 +1,180 @@
+#pragma once
+// Private to the Qt backend: the objects that live on the screen's thread.
+#include <QAbstractTableModel>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTreeView>
+#include <QWidget>
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "runtime/core/event.h"
+#include "runtime/core/message.h"
+#include "runtime/ui/backend.h"
+#include "runtime/ui/program.h"
+
+class QScrollBar;
+class QTabBar;
+
+namespace rt::ui::qt {
+
+// Dialog units to pixels from a window font.
+struct Units {
+  double cx = 1.5, cy = 1.625;  // pixels per dialog unit
+  int x(int du) const { return static_cast<int>(du * cx + 0.5); }
+  int y(int du) const { return static_cast<int>(du * cy + 0.5); }
+  QRect rect(const Rect& r) const { return QRect(x(r.x), y(r.y), x(r.w), y(r.h)); }
+  int toX(int px) const { return static_cast<int>(px / cx + 0.5); }
+  int toY(int px) const { return static_cast<int>(px / cy + 0.5); }
+};
+Units unitsOf(const QFont& font);
+QFont fontOf(const WindowDecl& decl);
+QColor colourOf(Colour c);
+QString textOf(const std::string& s);
+
+// Icons: "~NAME.ICO" from the program's icon folder, else drawn by code.
+QIcon iconOf(const std::string& name);
+
+// A widget whose close box asks its procedure instead of closing.
+template <class Base>
+class Guarded : public Base {
+ public:
+  using Base::Base;
+  std::function<void()> onCloseAsked;
+  std::function<void()> onResized;
+  bool closing = false;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    if (closing || !onCloseAsked) {
+      Base::closeEvent(e);
+      return;
+    }
+    e->ignore();
+    onCloseAsked();
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    Base::resizeEvent(e);
+    if (onResized) onResized();
+  }
+};
+
+// The rows of a list as the view sees them: the procedure's snapshot, never copied.
+class RowModel final : public QAbstractTableModel {
+ public:
+  explicit RowModel(const ControlDecl& decl, QObject* parent);
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
+  void setRows(RowsSnapshot rows);
+  void setHeading(int column, const std::string& text);
+  const Cell* cell(int row, int column) const;
+
+ private:
+  ControlDecl decl_;
+  RowsSnapshot rows_;
+  std::vector<QIcon> icons_;
+};
+
+class QtWindow;
+
+// Sends an event to the window's procedure thread.
+using Poster = std::function<void(int code, int control, long long param, const std::string& text)>;
+
+// Builds a list control: the view, its model and (for page-loaded lists) the scroll bar.
+QWidget* buildList(const ControlDecl& decl, QWidget* parent, const Units& units, Poster post,
+                   RowModel** model, QTreeView** view, QScrollBar** bar);
+int visibleLinesOf(QTreeView* view);
+void selectListRow(QTreeView* view, int row);
+
+class QtBackend final : public Backend, public MessagePresenter {
+ public:
+  explicit QtBackend(const ProgramOptions& options);
+  ~QtBackend() override;
+  void open(int window, int thread, std::shared_ptr<const WindowDecl> decl) override;
+  void apply(int window, const Change& change) override;
+  void close(int window) override;
+  bool realTimers() const override { return true; }
+  std::optional<std::string> chooseFile(const FileRequest& request) override;
+  unsigned present(const MessageBox& box) override;
+
+  bool busy() const { return inFlight_ > 0; }
+
+  // Screen-thread state, used by the windows.
+  QMdiArea* mdiArea() const { return mdi_; }
+  void setFrame(QMainWindow* frame, QMdiArea* mdi) {
+    frame_ = frame;
+    mdi_ = mdi;
+  }
+  QWidget* frame() const { return frame_; }
+  const ProgramOptions& options() const { return options_; }
+
+ private:
+  void onGui(std::function<void()> work);
+  ProgramOptions options_;
+  QObject* gui_;  // lives on the screen's thread; receives the queued work
+  std::map<int, std::unique_ptr<QtWindow>> windows_;
+  QPointer<QMainWindow> frame_;
+  QPointer<QMdiArea> mdi_;
+  std::atomic<int> inFlight_{0};
+};
+
+QtBackend* currentQtBackend();
+
+// One open window on the screen's thread.
+class QtWindow {
+ public:
+  QtWindow(QtBackend& backend, int id, int thread, std::shared_ptr<const WindowDecl> decl);
+  ~QtWindow();
+  void apply(const Change& change);
+  void closeAndSave();
+
+ private:
+  struct Item {
+    const ControlDecl* decl = nullptr;
+    QWidget* widget = nullptr;
+    QRect origin;  // pixels, as declared
+    RowModel* model = nullptr;
+    QTreeView* view = nullptr;
+    QScrollBar* bar = nullptr;
+    QTabBar* tabs = nullptr;
+    std::vector<int> tabIds;  // sheets: their tabs in order
+    int lines = 0;
+  };
+  void build();
+  void buildFrame();
+  void buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, class QMenuBar* bar);
+  QWidget* buildControl(const ControlDecl& c, Item& item);
+  void relayout();
+  void showTabs();
+  bool onShownTab(const ControlDecl& c) const;
+  void reportLines();
+  void post(int code, int control, long long param = 0, const std::string& text = {});
+  bool restoreGeometry(QWidget* top);  // true when a saved geometry was applied
+  void saveGeometry(QWidget* top);
+
+  QtBackend& backend_;
+  int id_, thread_;
+  std::shared_ptr<const WindowDecl> decl_;
+  Units units_;
+  QFont font_;
+  QWidget* top_ = nullptr;      // what the window manager sees: frame, sub-window or window
+  QWidget* content_ = nullptr;  // holds the controls
+  QMdiSubWindow* sub_ = nullptr;
+  class QStatusBar* status_ = nullptr;
+  std::vector<class QLabel*> zones_;
+  std::map<int, Item> items_;
+  std::map<int, class QAction*> actions_;
+  std::vector<class QAction*> mergedMenus_;  // an MDI child's menus in the frame's bar
+  QSize originSize_;
+  bool settingValue_ = false;
+};
+
+}  // namespace rt::ui::qt

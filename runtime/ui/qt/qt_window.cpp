@@ -1,0 +1,637 @@
+// One declared window built as Qt widgets: controls placed in dialog units
+// from the window font, moved and grown by their anchors when the window is
+// resized, and the window's size and position kept in the program's INI file.
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+
+#include "runtime/core/ini.h"
+#include "runtime/ui/qt/qt_private.h"
+
+namespace rt::ui::qt {
+
+namespace {
+
+// A multi-line text that reports its value when it loses the focus.
+class TextBox final : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+  std::function<void()> onLeave;
+
+ protected:
+  void focusOutEvent(QFocusEvent* e) override {
+    QPlainTextEdit::focusOutEvent(e);
+    if (document()->isModified() && onLeave) {
+      document()->setModified(false);
+      onLeave();
+    }
+  }
+};
+
+void setColours(QWidget* w, Colour fg, Colour bg) {
+  QPalette p = w->palette();
+  QPalette base = QApplication::palette(w);
+  p.setColor(QPalette::WindowText, fg == COLOUR_NONE ? base.color(QPalette::WindowText) : colourOf(fg));
+  p.setColor(QPalette::Text, fg == COLOUR_NONE ? base.color(QPalette::Text) : colourOf(fg));
+  p.setColor(QPalette::ButtonText, fg == COLOUR_NONE ? base.color(QPalette::ButtonText) : colourOf(fg));
+  if (bg != COLOUR_NONE) {
+    p.setColor(QPalette::Window, colourOf(bg));
+    p.setColor(QPalette::Base, colourOf(bg));
+    p.setColor(QPalette::Button, colourOf(bg));
+  } else {
+    p.setColor(QPalette::Window, base.color(QPalette::Window));
+    p.setColor(QPalette::Base, base.color(QPalette::Base));
+    p.setColor(QPalette::Button, base.color(QPalette::Button));
+  }
+  w->setAutoFillBackground(bg != COLOUR_NONE);
+  w->setPalette(p);
+}
+
+}  // namespace
+
+QtWindow::QtWindow(QtBackend& backend, int id, int thread, std::shared_ptr<const WindowDecl> decl)
+    : backend_(backend), id_(id), thread_(thread), decl_(std::move(decl)) {
+  font_ = fontOf(*decl_);
+  units_ = unitsOf(font_);
+  if (decl_->flags & WF_FRAME)
+    buildFrame();
+  else
+    build();
+}
+
+QtWindow::~QtWindow() {
+  if (top_) {
+    if (auto* g = dynamic_cast<Guarded<QWidget>*>(top_)) g->closing = true;
+    delete top_;
+  }
+  for (QAction* a : mergedMenus_) {
+    delete a->menu();
+    delete a;
+  }
+}
+
+void QtWindow::post(int code, int control, long long param, const std::string& text) {
+  Event e;
+  e.code = code;
+  e.window = id_;
+  e.control = control;
+  e.param = param;
+  e.text = text;
+  rt::post(thread_, std::move(e));
+}
+
+void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QMenuBar* bar) {
+  std::function<void(QMenu*, const MenuItem&)> addItem = [&](QMenu* menu, const MenuItem& item) {
+    if (item.separator()) {
+      menu->addSeparator();
+      return;
+    }
+    if (!item.items.empty()) {
+      QMenu* sub = menu->addMenu(textOf(item.text));
+      for (auto& i : item.items) addItem(sub, i);
+      return;
+    }
+    QAction* a = menu->addAction(textOf(item.text));
+    a->setStatusTip(textOf(item.helpText));
+    a->setEnabled(!item.disabled);
+    if (item.id) actions_[item.id] = a;
+    std::string standard = item.standard;
+    int itemId = item.id;
+    QObject::connect(a, &QAction::triggered, owner, [this, standard, itemId] {
+      QMdiArea* mdi = backend_.mdiArea();
+      QWidget* focus = QApplication::focusWidget();
+      if (standard == "tile" && mdi) mdi->tileSubWindows();
+      else if (standard == "cascade" && mdi) mdi->cascadeSubWindows();
+      else if (standard == "arrange" && mdi) mdi->tileSubWindows();
+      else if ((standard == "cut" || standard == "copy" || standard == "paste") && focus)
+        QMetaObject::invokeMethod(focus, standard.c_str());
+      else if (standard == "close") post(EVENT_CLOSEWINDOW, 0);
+      else post(EVENT_ACCEPTED, itemId);
+    });
+  };
+  for (auto& m : menus) {
+    QMenu* menu = new QMenu(textOf(m.text), bar);
+    for (auto& i : m.items) addItem(menu, i);
+    QAction* a = bar->addMenu(menu);
+    if (bar != owner && !(decl_->flags & WF_FRAME)) mergedMenus_.push_back(a);
+  }
+}
+
+void QtWindow::buildFrame() {
+  auto* frame = new Guarded<QMainWindow>;
+  top_ = frame;
+  frame->setFont(font_);
+  frame->setWindowTitle(textOf(decl_->title));
+  if (!decl_->icon.empty()) frame->setWindowIcon(iconOf(decl_->icon));
+  auto* mdi = new QMdiArea(frame);
+  mdi->setObjectName("mdi");
+  frame->setCentralWidget(mdi);
+  content_ = mdi;
+  backend_.setFrame(frame, mdi);
+  buildMenus(frame, decl_->menus, frame->menuBar());
+  if (!decl_->toolbar.empty()) {
+    QToolBar* tb = frame->addToolBar(QStringLiteral("Toolbar"));
+    for (auto& t : decl_->toolbar) {
+      QAction* a = tb->addAction(iconOf(t.icon), textOf(t.text.empty() ? t.tip : t.text));
+      a->setToolTip(textOf(t.tip));
+      actions_[t.id] = a;
+      int itemId = t.id;
+      QObject::connect(a, &QAction::triggered, frame, [this, itemId] { post(EVENT_ACCEPTED, itemId); });
+    }
+  }
+  status_ = frame->statusBar();
+  for (int w : decl_->statusZones) {
+    auto* zone = new QLabel(status_);
+    zone->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (w > 0) zone->setFixedWidth(units_.x(w));
+    status_->addPermanentWidget(zone, w > 0 ? 0 : 1);
+    zones_.push_back(zone);
+  }
+  frame->onCloseAsked = [this] { post(EVENT_CLOSEWINDOW, 0); };
+  QRect r = units_.rect(decl_->at);
+  frame->resize(r.width() > 0 ? r.width() : 800, r.height() > 0 ? r.height() : 600);
+  restoreGeometry(frame);
+}
+
+void QtWindow::build() {
+  auto* content = new Guarded<QWidget>;
+  content_ = content;
+  content->setFont(font_);
+  content->setObjectName(QStringLiteral("window%1").arg(id_));
+  originSize_ = QSize(units_.x(decl_->at.w), units_.y(decl_->at.h));
+  int menuHeight = 0;
+  if (!decl_->menus.empty()) {
+    if (QMdiArea* mdi = (decl_->flags & WF_MDI_CHILD) ? backend_.mdiArea() : nullptr) {
+      if (auto* frame = qobject_cast<QMainWindow*>(mdi->window())) buildMenus(content, decl_->menus, frame->menuBar());
+    } else {
+      auto* bar = new QMenuBar(content);
+      buildMenus(content, decl_->menus, bar);
+      menuHeight = bar->sizeHint().height();
+      bar->setGeometry(0, 0, originSize_.width(), menuHeight);
+    }
+  }
+  for (auto& c : decl_->controls) {
+    Item item;
+    item.decl = &c;
+    item.origin = units_.rect(c.at).translated(0, menuHeight);
+    item.widget = buildControl(c, item);
+    if (!item.widget) continue;
+    item.widget->setObjectName(QStringLiteral("c%1").arg(c.id));
+    item.widget->setProperty("tqControl", c.id);
+    item.widget->setGeometry(item.origin);
+    if (!c.tip.empty()) item.widget->setToolTip(textOf(c.tip));
+    if (c.fg != COLOUR_NONE || c.bg != COLOUR_NONE) setColours(item.widget, c.fg, c.bg);
+    item.widget->setEnabled(!(c.flags & CF_DISABLED));
+    item.widget->setProperty("tqHidden", (c.flags & CF_HIDDEN) != 0);
+    items_[c.id] = item;
+  }
+  // Containers sit below what they contain.
+  for (auto& [id, item] : items_) {
+    Kind k = item.decl->kind;
+    if (k == Kind::Sheet || k == Kind::Group || k == Kind::Option || k == Kind::Box || k == Kind::Panel ||
+        k == Kind::Region)
+      item.widget->lower();
+  }
+  // A prompt's access key goes to the control declared after it.
+  for (std::size_t i = 0; i + 1 < decl_->controls.size(); ++i) {
+    if (decl_->controls[i].kind != Kind::Prompt) continue;
+    auto a = items_.find(decl_->controls[i].id), b = items_.find(decl_->controls[i + 1].id);
+    if (a != items_.end() && b != items_.end())
+      if (auto* label = qobject_cast<QLabel*>(a->second.widget)) label->setBuddy(b->second.widget);
+  }
+  showTabs();
+  originSize_.setHeight(originSize_.height() + menuHeight);
+  content->onResized = [this] { relayout(); };
+  content->onCloseAsked = [this] { post(EVENT_CLOSEWINDOW, 0); };
+
+  QMdiArea* mdi = (decl_->flags & WF_MDI_CHILD) ? backend_.mdiArea() : nullptr;
+  if (mdi) {
+    auto* sub = new Guarded<QMdiSubWindow>;
+    sub->setWidget(content);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->onCloseAsked = [this] { post(EVENT_CLOSEWINDOW, 0); };
+    mdi->addSubWindow(sub);
+    sub_ = sub;
+    top_ = sub;
+  } else {
+    content->setWindowFlag(Qt::Window);
+    if (decl_->flags & WF_NO_TITLE) content->setWindowFlag(Qt::FramelessWindowHint);
+    if (decl_->flags & WF_MODAL) content->setWindowModality(Qt::ApplicationModal);
+    top_ = content;
+  }
+  top_->setWindowTitle(textOf(decl_->title));
+  if (!decl_->icon.empty()) top_->setWindowIcon(iconOf(decl_->icon));
+  top_->resize(originSize_);
+  if (!(decl_->flags & WF_RESIZABLE) && !sub_) top_->setFixedSize(originSize_);
+  if (decl_->flags & WF_CENTRED && !sub_) {
+    QWidget* ref = backend_.frame();
+    QRect area = ref ? ref->geometry() : QApplication::primaryScreen()->availableGeometry();
+    top_->move(area.center() - QPoint(top_->width() / 2, top_->height() / 2));
+  } else if (!sub_) {
+    top_->move(units_.x(decl_->at.x), units_.y(decl_->at.y));
+  }
+  relayout();
+  if (!restoreGeometry(top_) && sub_ && !(decl_->flags & WF_MAXIMISED)) {
+    // The sub-window's frame comes on top of the declared client size.
+    QSize extra = sub_->size() - content->size();
+    sub_->resize(originSize_ + extra);
+  }
+  relayout();
+}
+
+QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
+  QWidget* parent = content_;
+  int id = c.id;
+  QString text = textOf(c.text);
+  switch (c.kind) {
+    case Kind::Prompt:
+    case Kind::String: {
+      auto* l = new QLabel(text, parent);
+      l->setWordWrap(c.at.h > 12);
+      return l;
+    }
+    case Kind::Entry: {
+      auto* e = new QLineEdit(text, parent);
+      if (c.flags & CF_PASSWORD) e->setEchoMode(QLineEdit::Password);
+      e->setReadOnly(c.flags & CF_READONLY);
+      QObject::connect(e, &QLineEdit::editingFinished, e, [this, e, id] {
+        if (!e->isModified()) return;
+        e->setModified(false);
+        post(EVENT_ACCEPTED, id, 0, e->text().toStdString());
+      });
+      return e;
+    }
+    case Kind::Text: {
+      auto* t = new TextBox(parent);
+      t->setPlainText(text);
+      t->setReadOnly(c.flags & CF_READONLY);
+      t->onLeave = [this, t, id] { post(EVENT_ACCEPTED, id, 0, t->toPlainText().toStdString()); };
+      return t;
+    }
+    case Kind::Button: {
+      auto* b = new QPushButton(text, parent);
+      if (c.flags & CF_DEFAULT) b->setDefault(true);
+      if (c.flags & CF_CANCEL) {
+        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), parent);
+        QObject::connect(esc, &QShortcut::activated, b, [b] {
+          if (b->isEnabled() && b->isVisible()) b->click();
+        });
+      }
+      QObject::connect(b, &QPushButton::clicked, b, [this, id] { post(EVENT_ACCEPTED, id); });
+      return b;
+    }
+    case Kind::Check: {
+      auto* b = new QCheckBox(text, parent);
+      QObject::connect(b, &QCheckBox::clicked, b, [this, id](bool on) { post(EVENT_ACCEPTED, id, 0, on ? "1" : "0"); });
+      return b;
+    }
+    case Kind::Option:
+    case Kind::Group: {
+      auto* g = new QGroupBox(text, parent);
+      return g;
+    }
+    case Kind::Radio: {
+      auto* r = new QRadioButton(text, parent);
+      r->setAutoExclusive(false);  // siblings are all on the window: the option keeps them exclusive
+      int option = c.parent;
+      std::string value = c.value.empty() ? c.text : c.value;
+      QObject::connect(r, &QRadioButton::clicked, r, [this, option, value] {
+        Change tick;
+        tick.what = Change::Value;
+        tick.control = option;
+        tick.text = value;
+        apply(tick);
+        post(EVENT_ACCEPTED, option, 0, value);
+      });
+      return r;
+    }
+    case Kind::DropList:
+    case Kind::Combo: {
+      auto* b = new QComboBox(parent);
+      b->setEditable(c.kind == Kind::Combo);
+      for (auto& s : c.choices) b->addItem(textOf(s));
+      QObject::connect(b, &QComboBox::activated, b, [this, b, id](int) {
+        post(EVENT_ACCEPTED, id, 0, b->currentText().toStdString());
+      });
+      return b;
+    }
+    case Kind::Spin: {
+      auto* s = new QSpinBox(parent);
+      s->setRange(static_cast<int>(c.low), static_cast<int>(c.high));
+      s->setSingleStep(static_cast<int>(c.step));
+      QObject::connect(s, &QSpinBox::editingFinished, s, [this, s, id] {
+        post(EVENT_ACCEPTED, id, 0, std::to_string(s->value()));
+      });
+      return s;
+    }
+    case Kind::List: {
+      Poster poster = [this](int code, int control, long long param, const std::string& t) {
+        post(code, control, param, t);
+      };
+      return buildList(c, parent, units_, poster, &item.model, &item.view, &item.bar);
+    }
+    case Kind::Sheet: {
+      auto* frame = new QFrame(parent);
+      frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+      auto* tabs = new QTabBar(parent);
+      tabs->setObjectName(QStringLiteral("tabs%1").arg(id));
+      item.tabs = tabs;
+      for (auto& t : decl_->controls)
+        if (t.kind == Kind::Tab && t.parent == id) {
+          tabs->addTab(textOf(t.text));
+          item.tabIds.push_back(t.id);
+        }
+      std::vector<int> ids = item.tabIds;
+      QObject::connect(tabs, &QTabBar::currentChanged, tabs, [this, ids, id](int index) {
+        showTabs();
+        if (!settingValue_ && index >= 0 && index < static_cast<int>(ids.size()))
+          post(EVENT_NEWSELECTION, id, ids[index]);
+      });
+      frame->setProperty("tqTabBar", QVariant::fromValue<QObject*>(tabs));
+      return frame;
+    }
+    case Kind::Tab:
+      return nullptr;  // shown by its sheet
+    case Kind::Region: {
+      auto* r = new QWidget(parent);
+      r->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return r;
+    }
+    case Kind::Box: {
+      auto* f = new QFrame(parent);
+      f->setFrameStyle(QFrame::Box | QFrame::Plain);
+      return f;
+    }
+    case Kind::Line: {
+      auto* f = new QFrame(parent);
+      f->setFrameShape(c.at.w >= c.at.h ? QFrame::HLine : QFrame::VLine);
+      f->setFrameShadow(QFrame::Sunken);
+      return f;
+    }
+    case Kind::Image: {
+      auto* l = new QLabel(parent);
+      QIcon icon = iconOf(c.text);
+      QRect r = units_.rect(c.at);
+      l->setPixmap(icon.pixmap(QSize(std::max(16, r.width()), std::max(16, r.height()))));
+      l->setScaledContents(true);
+      return l;
+    }
+    case Kind::Progress: {
+      auto* p = new QProgressBar(parent);
+      p->setRange(static_cast<int>(c.low), static_cast<int>(c.high));
+      p->setValue(static_cast<int>(c.low));
+      return p;
+    }
+    case Kind::Panel: {
+      auto* f = new QFrame(parent);
+      f->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+      return f;
+    }
+  }
+  return nullptr;
+}
+
+// Is the control on the selected tab of every sheet it sits on?
+bool QtWindow::onShownTab(const ControlDecl& c) const {
+  int parent = c.parent;
+  for (int depth = 0; parent && depth < 16; ++depth) {
+    const ControlDecl* p = decl_->control(parent);
+    if (!p) return true;
+    if (p->kind == Kind::Tab) {
+      auto sheet = items_.find(p->parent);
+      if (sheet == items_.end() || !sheet->second.tabs) return true;
+      auto& ids = sheet->second.tabIds;
+      int index = sheet->second.tabs->currentIndex();
+      if (index < 0 || index >= static_cast<int>(ids.size()) || ids[index] != p->id) return false;
+    }
+    parent = p->parent;
+  }
+  return true;
+}
+
+void QtWindow::showTabs() {
+  for (auto& [id, item] : items_) {
+    bool hidden = item.widget->property("tqHidden").toBool();
+    bool show = !hidden && onShownTab(*item.decl);
+    item.widget->setVisible(show);
+    if (item.tabs) item.tabs->setVisible(show);
+    if (item.bar) item.bar->setVisible(show);
+  }
+}
+
+void QtWindow::relayout() {
+  if (!content_ || originSize_.isEmpty()) return;
+  int dx = content_->width() - originSize_.width();
+  int dy = content_->height() - originSize_.height();
+  for (auto& [id, item] : items_) {
+    QRect r = item.origin;
+    unsigned a = item.decl->anchors;
+    if ((a & ANCHOR_LEFT) && (a & ANCHOR_RIGHT)) r.setWidth(std::max(8, r.width() + dx));
+    else if (a & ANCHOR_RIGHT) r.translate(dx, 0);
+    if ((a & ANCHOR_TOP) && (a & ANCHOR_BOTTOM)) r.setHeight(std::max(8, r.height() + dy));
+    else if (a & ANCHOR_BOTTOM) r.translate(0, dy);
+    if (item.tabs) {
+      int h = item.tabs->sizeHint().height();
+      item.tabs->setGeometry(r.x() + 2, r.y(), r.width() - 4, h);
+      item.tabs->raise();
+      r.setTop(r.y() + h - 2);
+    }
+    if (item.bar) {
+      int w = item.bar->sizeHint().width();
+      item.bar->setGeometry(r.right() - w + 1, r.y(), w, r.height());
+      r.setWidth(r.width() - w);
+    }
+    item.widget->setGeometry(r);
+  }
+  reportLines();
+}
+
+void QtWindow::reportLines() {
+  for (auto& [id, item] : items_) {
+    if (!item.view) continue;
+    int lines = visibleLinesOf(item.view);
+    if (lines > 0 && lines != item.lines) {
+      item.lines = lines;
+      post(EVENT_SIZED, id, lines);
+    }
+  }
+}
+
+void QtWindow::apply(const Change& ch) {
+  switch (ch.what) {
+    case Change::Title:
+      if (top_) top_->setWindowTitle(textOf(ch.text));
+      return;
+    case Change::Status:
+      if (ch.control >= 1 && ch.control <= static_cast<int>(zones_.size())) zones_[ch.control - 1]->setText(textOf(ch.text));
+      else if (status_) status_->showMessage(textOf(ch.text));
+      return;
+    case Change::MenuEnabled: {
+      auto a = actions_.find(ch.control);
+      if (a != actions_.end()) a->second->setEnabled(ch.number != 0);
+      return;
+    }
+    default:
+      break;
+  }
+  auto it = items_.find(ch.control);
+  if (it == items_.end()) {
+    // Radios answer to their option: a value change of an option ticks its radio.
+    return;
+  }
+  Item& item = it->second;
+  QWidget* w = item.widget;
+  settingValue_ = true;
+  switch (ch.what) {
+    case Change::Value: {
+      QString v = textOf(ch.text);
+      if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text() != v) e->setText(v);
+        e->setModified(false);
+      } else if (auto* t = dynamic_cast<TextBox*>(w)) {
+        if (t->toPlainText() != v) t->setPlainText(v);
+        t->document()->setModified(false);
+      } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
+        b->setChecked(ch.text == "1");
+      } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
+        s->setValue(v.toInt());
+      } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        int i = cb->findText(v);
+        if (i >= 0) cb->setCurrentIndex(i);
+        else if (cb->isEditable()) cb->setEditText(v);
+      } else if (item.decl->kind == Kind::Option) {
+        for (auto& [rid, r] : items_)
+          if (r.decl->kind == Kind::Radio && r.decl->parent == ch.control)
+            if (auto* rb = qobject_cast<QRadioButton*>(r.widget))
+              rb->setChecked((r.decl->value.empty() ? r.decl->text : r.decl->value) == ch.text);
+      } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(v);
+      }
+      break;
+    }
+    case Change::Text:
+      if (item.model && ch.number > 0) item.model->setHeading(static_cast<int>(ch.number), ch.text);
+      else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(textOf(ch.text));
+      else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(textOf(ch.text));
+      else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(textOf(ch.text));
+      break;
+    case Change::Enabled:
+      w->setEnabled(ch.number != 0);
+      if (item.bar) item.bar->setEnabled(ch.number != 0);
+      break;
+    case Change::Visible:
+      w->setProperty("tqHidden", ch.number == 0);
+      showTabs();
+      break;
+    case Change::ReadOnly:
+      if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(ch.number != 0);
+      if (auto* t = dynamic_cast<TextBox*>(w)) t->setReadOnly(ch.number != 0);
+      break;
+    case Change::Colours:
+      setColours(item.view ? item.view : w, ch.colours[0], ch.colours[1]);
+      break;
+    case Change::Focus:
+      (item.view ? static_cast<QWidget*>(item.view) : w)->setFocus();
+      break;
+    case Change::Rows:
+      if (item.model) {
+        item.view->setProperty("tqSetting", true);
+        item.model->setRows(ch.rows);
+        item.view->setProperty("tqSetting", false);
+        reportLines();
+      }
+      break;
+    case Change::SelectRow:
+      if (item.view) selectListRow(item.view, static_cast<int>(ch.number));
+      break;
+    case Change::Choices:
+      if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        cb->clear();
+        for (auto& s : ch.choices) cb->addItem(textOf(s));
+      }
+      break;
+    case Change::Tab:
+      if (item.tabs)
+        for (std::size_t i = 0; i < item.tabIds.size(); ++i)
+          if (item.tabIds[i] == ch.number) item.tabs->setCurrentIndex(static_cast<int>(i));
+      break;
+    case Change::Progress:
+      if (auto* p = qobject_cast<QProgressBar*>(w)) p->setValue(static_cast<int>(ch.number));
+      if (item.bar) item.bar->setValue(static_cast<int>(ch.number));
+      break;
+    default:
+      break;
+  }
+  settingValue_ = false;
+}
+
+bool QtWindow::restoreGeometry(QWidget* top) {
+  const std::string& section = decl_->procedure;
+  bool maximise = decl_->flags & WF_MAXIMISED;
+  bool restored = false;
+  if (!section.empty()) {
+    const std::string& file = backend_.options().iniFile;
+    if (getIniNumber(section, "Width", 0, file) > 0) {
+      int x = static_cast<int>(getIniNumber(section, "XPos", 0, file));
+      int y = static_cast<int>(getIniNumber(section, "YPos", 0, file));
+      int w = static_cast<int>(getIniNumber(section, "Width", 0, file));
+      int h = static_cast<int>(getIniNumber(section, "Height", 0, file));
+      // A window of fixed size takes back its place only.
+      top->move(units_.x(x), units_.y(y));
+      if (decl_->flags & (WF_RESIZABLE | WF_MDI_CHILD | WF_FRAME)) top->resize(units_.x(w), units_.y(h));
+      maximise = getIniNumber(section, "Maximize", 0, file) != 0;
+      restored = true;
+    }
+  }
+  if (maximise)
+    top->showMaximized();
+  else
+    top->show();
+  return restored;
+}
+
+void QtWindow::saveGeometry(QWidget* top) {
+  const std::string& section = decl_->procedure;
+  if (section.empty() || !top) return;
+  const std::string& file = backend_.options().iniFile;
+  bool maximised = top->isMaximized();
+  // The place of the window with its frame, the size of its inside.
+  QRect g(top->pos(), top->size());
+  if (maximised && top->normalGeometry().isValid()) g = top->normalGeometry();
+  putIni(section, "Maximize", maximised ? 1 : 0, file);
+  putIni(section, "XPos", units_.toX(g.x()), file);
+  putIni(section, "YPos", units_.toY(g.y()), file);
+  putIni(section, "Width", units_.toX(g.width()), file);
+  putIni(section, "Height", units_.toY(g.height()), file);
+}
+
+void QtWindow::closeAndSave() {
+  saveGeometry(top_);
+  if (decl_->flags & WF_FRAME) backend_.setFrame(nullptr, nullptr);
+  if (auto* g = dynamic_cast<Guarded<QWidget>*>(top_)) g->closing = true;
+  if (auto* g = dynamic_cast<Guarded<QMdiSubWindow>*>(top_)) g->closing = true;
+  if (auto* g = dynamic_cast<Guarded<QMainWindow>*>(top_)) g->closing = true;
+  if (sub_ && backend_.mdiArea()) backend_.mdiArea()->removeSubWindow(sub_);
+  if (top_) top_->hide();
+}
+
+}  // namespace rt::ui::qt

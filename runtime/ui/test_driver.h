@@ -1,0 +1,81 @@
+#pragma once
+// Drives headless windows from a test: find a window by its title, read its
+// controls, type, press, choose rows and tabs, click headings, tick timers
+// and answer message boxes by their text. Every action waits until all
+// procedure threads are idle again (blocked in accept() with nothing to take,
+// or waiting for an answer), so tests step deterministically without sleeps.
+// Constructing a driver installs a fresh headless backend; destroying it
+// answers what is still pending and puts the plain headless backend back.
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/core/event.h"
+#include "runtime/core/message.h"
+#include "runtime/ui/headless_backend.h"
+
+namespace rt::ui {
+
+class TestDriver {
+ public:
+  TestDriver();
+  ~TestDriver();
+  TestDriver(const TestDriver&) = delete;
+  TestDriver& operator=(const TestDriver&) = delete;
+
+  // Waits until every running procedure thread is idle or has ended; throws
+  // when that does not happen within the timeout (a hung procedure).
+  void settle(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+
+  // The open window with this exact title (the last opened when several);
+  // throws when there is none.
+  int window(std::string_view title) const;
+  bool hasWindow(std::string_view title) const;
+  std::vector<std::string> titles() const;
+  WindowState state(int window) const;
+
+  // Reading.
+  std::string read(int window, int control) const;
+  bool enabled(int window, int control) const;
+  bool visible(int window, int control) const;
+  std::vector<Row> rows(int window, int list) const;
+  std::string cell(int window, int list, int row, int column) const;  // 1-based
+  int selectedRow(int window, int list) const;
+  std::string heading(int window, int list, int column) const;
+  std::string status(int window, int zone) const;
+
+  // Acting; each waits until the threads are idle again.
+  void type(int window, int control, std::string text);       // entry, text, spin, combo
+  void press(int window, int control);                        // button, menu item, toolbar button
+  void check(int window, int control, bool on);
+  void chooseValue(int window, int control, std::string value);  // option (radio value), drop list
+  void chooseRow(int window, int list, int row);              // a click: new selection
+  void openRow(int window, int list, int row);                // a double click
+  void chooseTab(int window, int sheet, int tab);
+  void clickHeading(int window, int list, int column);
+  void scroll(int window, int list, int eventCode, long long position = 0);
+  void pressKey(int window, int control, int key);            // an alert key
+  void tick(int window);                                      // one timer tick
+  void closeWindow(int window);
+  void postEvent(int window, Event event);
+
+  // Message boxes and file dialogs.
+  std::vector<MessageBox> pendingMessages() const;
+  std::vector<MessageBox> shownMessages() const;
+  // Answers the pending message with exactly this text; throws when none waits.
+  void answer(std::string_view text, unsigned button);
+  // Answers a message with this text when it comes, without stopping.
+  void answerInAdvance(std::string text, unsigned button);
+  // Answers the pending file dialog (nothing = cancel); throws when none waits.
+  void answerFile(std::optional<std::string> path);
+
+ private:
+  void send(int window, Event e);
+  ControlState control(int window, int control) const;
+  std::shared_ptr<HeadlessBackend> backend_;
+};
+
+}  // namespace rt::ui

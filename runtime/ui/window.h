@@ -1,0 +1,149 @@
+#pragma once
+// A window as the procedure sees it: it declares its controls, opens, and
+// takes its events one at a time with accept(), on the procedure's own
+// thread. Control values are bound to the procedure's variables: the window
+// shows them at every accept() and writes what the user typed back into them
+// before handing over the event. A UI backend (Qt or headless) renders it.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/core/event.h"
+#include "runtime/ui/list_rows.h"
+#include "runtime/ui/types.h"
+
+namespace rt::ui {
+
+class Window;
+struct Change;
+
+// One control of a window: its declaration and its binding to a variable.
+class Control {
+ public:
+  Control& tip(std::string text);
+  Control& picture(std::string picture);
+  Control& colours(Colour fg, Colour bg = COLOUR_NONE);
+  Control& flags(unsigned flags);
+  Control& anchor(unsigned anchors);
+  Control& parent(int id);
+  Control& value(std::string radioValue);
+  Control& choices(std::vector<std::string> entries);
+  Control& range(long long low, long long high, long long step = 1);
+  Control& alertKey(int key);
+
+  // Binds the control's value to a variable of the procedure.
+  Control& use(std::string& var);
+  Control& use(int& var);
+  Control& use(long long& var);
+  Control& use(std::function<std::string()> get, std::function<void(const std::string&)> set);
+
+  // Lists.
+  Control& column(Column column);
+  Control& icons(std::vector<std::string> table);
+  Control& lineHeight(int pixels);
+  Control& pageLoaded(bool on = true);
+  Control& rows(ListRows& source);
+
+  int id() const { return decl_.id; }
+  const ControlDecl& decl() const { return decl_; }
+  ControlDecl& decl() { return decl_; }
+
+ private:
+  friend class Window;
+  ControlDecl decl_;
+  std::function<std::string()> get_;
+  std::function<void(const std::string&)> set_;
+  std::string shown_;         // last value sent to the screen or taken from it
+  bool shownKnown_ = false;
+  ListRows* source_ = nullptr;
+  unsigned long shownVersion_ = 0;
+  int selectedRow_ = 0;       // lists: 1-based, 0 = none
+  int selectedTab_ = 0;       // sheets: the tab's control id
+  int visibleLines_ = 0;      // lists: lines the list shows
+};
+
+class Window {
+ public:
+  explicit Window(std::string title = {}, std::string procedure = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Declaration (before open()).
+  Window& at(Rect rect);
+  Window& flags(unsigned flags);
+  Window& font(std::string name, int size);
+  Window& icon(std::string name);
+  Window& timer(int hundredths);
+  Window& menus(std::vector<MenuItem> menus);
+  Window& toolbar(std::vector<ToolButton> buttons);
+  Window& statusZones(std::vector<int> widths);
+  Window& alertKey(int key);
+  Control& add(Kind kind, int id, std::string text = {}, Rect at = {});
+  Control& control(int id);
+  const WindowDecl& decl() const { return decl_; }
+
+  // Life cycle. open() shows the window and queues its EVENT_OPENWINDOW.
+  // accept() returns the next event; EVENT_NONE once the window has closed
+  // (after EVENT_CLOSEWINDOW or EVENT_CLOSEDOWN the window closes at the
+  // next accept() unless keepOpen() was called).
+  void open();
+  Event accept();
+  void keepOpen();
+  void close();
+  bool isOpen() const { return open_; }
+
+  // Posts an event to this window from its own thread or any other.
+  void post(int code, int control = 0, long long param = 0);
+
+  // Run-time changes.
+  void display(int id = 0);
+  void select(int id);
+  void enable(int id, bool on = true);
+  void disable(int id) { enable(id, false); }
+  void hide(int id, bool hidden = true);
+  void unhide(int id) { hide(id, false); }
+  void readOnly(int id, bool on = true);
+  void setText(int id, std::string text);
+  void setColours(int id, Colour fg, Colour bg = COLOUR_NONE);
+  void setHeading(int listId, int column, std::string text);
+  void setChoices(int id, std::vector<std::string> entries);
+  void setProgress(int id, long long value);
+  void setStatus(int zone, std::string text);
+  void setTitle(std::string title);
+  void enableMenu(int item, bool on = true);
+  void setTimer(int hundredths);
+
+  // Lists and sheets.
+  void selectRow(int listId, int row);
+  int selectedRow(int listId) const;
+  int visibleLines(int listId) const;
+  void selectTab(int sheetId, int tabId);
+  int selectedTab(int sheetId) const;
+
+  // The value the control shows (as the screen last had it).
+  std::string value(int id) const;
+
+  int id() const { return id_; }
+  int thread() const { return thread_; }
+  const std::string& title() const { return decl_.title; }
+
+ private:
+  void send(Change change);
+  void take(const Event& e);
+  void finishClose();
+  Control* find(int id);
+  const Control* find(int id) const;
+
+  WindowDecl decl_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  int id_;
+  int thread_ = 0;
+  bool open_ = false;
+  bool closing_ = false;
+  Clock::time_point nextTick_{};
+};
+
+}  // namespace rt::ui
