@@ -1,0 +1,138 @@
+#include "reports/engine/report_frame.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "runtime/core/message.h"
+#include "runtime/report/paper.h"
+#include "runtime/report/report.h"
+#include "runtime/report/view.h"
+
+namespace tq {
+
+std::string footerText(bool printFooter) {
+  if (!printFooter) return {};
+  auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  std::chrono::year_month_day ymd{days};
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "Printed on %02u/%02u/%04d", static_cast<unsigned>(ymd.day()),
+                static_cast<unsigned>(ymd.month()), static_cast<int>(ymd.year()));
+  return buf;
+}
+
+namespace {
+
+std::string errorWithCode(const std::string& text, int code) { return text + " (" + std::to_string(code) + ")"; }
+
+int unitCode(rt::report::Unit unit) {
+  switch (unit) {
+    case rt::report::Unit::Thousandths: return PDFBuilderClass::UNIT_THOUSANDTHS;
+    case rt::report::Unit::Millimetres: return PDFBuilderClass::UNIT_MILLIMETRES;
+    case rt::report::Unit::Points: return PDFBuilderClass::UNIT_POINTS;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// Reads the view on to the next accepted record. READ_OK, READ_END or an error.
+int ReportFrame::nextRecord(int& localResponse) {
+  while (true) {
+    int rc = view_.next();
+    if (rc != rt::report::READ_OK) {
+      if (rc != rt::report::READ_END)
+        rt::message("Error: (" + errorWithCode(view_.primary().errorText(), rc) +
+                        ") attempting to access a record from the " + view_.primary().name() +
+                        " file.  Returning to previous window.",
+                    "Record Retrieval Error", rt::Icon::Exclamation);
+      localResponse = CANCELLED;
+      return rc;
+    }
+    localResponse = COMPLETED;
+    int status = validateRecord ? validateRecord() : RECORD_OK;
+    if (status == RECORD_OK) return rt::report::READ_OK;
+    if (status == RECORD_END) {
+      localResponse = CANCELLED;
+      return rt::report::READ_END;
+    }
+  }
+}
+
+int ReportFrame::run() {
+  int local = CANCELLED;
+  ticks_ = 0;
+  if (partFile && !outputFile.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(outputFile, ec);
+  }
+  rt::report::Progress counter(recordsToProcess);
+  if (progress) progress->open("Generating Report", userText, "0% Completed");
+  auto finish = [&](int response) {
+    if (progress) progress->close();
+    view_.close();
+    return response;
+  };
+  auto count = [&] {
+    if (counter.add(countRecordBytes ? view_.primary().recordSize() : 1) && progress)
+      progress->setPercent(counter.percent(), counter.text());
+  };
+
+  // First record.
+  int rc = view_.open();
+  if (rc != rt::report::READ_OK)
+    rt::message("Error: (" + errorWithCode(view_.primary().errorText(), rc) +
+                    ") attempting to open the current VIEW. Filter and Range Limits ignored.",
+                "View Open Error", rt::Icon::Exclamation);
+  if (rc != rt::report::READ_OK || nextRecord(local) != rt::report::READ_OK) return finish(CANCELLED);
+  count();
+
+  // Report and writer.
+  report_.open(imageFolder);
+  writer.INIT(report_, outputFile);
+  writer.SETPAPER(report_.paperCode, unitCode(report_.unit), report_.paperWidth, report_.paperHeight,
+                  report_.landscape ? 1 : 0);
+  writer.SETCOMPRESSION(1, 1, 0, 65535, 65535, 50, 65535);
+  writer.SETAUTHOR(productName);
+  writer.SETTITLE(emailSubject);
+  writer.SETSUBJECT(subject);
+  writer.SETCREATOR(productName);
+  writer.SETKEYWORDS();
+  writer.ENABLELINKANALYZER(0);
+  writer.SETSPECVERSION(20, 1);
+  writer.SETPAGELAYOUT(0);
+  writer.SETPAGEMODE(0);
+  writer.SETVIEWERPREFS(partFile ? 40 : 32);
+  writer.SETPREVIEW(0);
+
+  // Timer ticks: a batch of records each, Cancel seen between batches.
+  bool atEnd = false;
+  while (!atEnd) {
+    if (progress && progress->cancelPressed()) {
+      local = CANCELLED;
+      break;
+    }
+    ++ticks_;
+    for (int i = 0; i < recordsPerCycle; ++i) {
+      if (printRecord) printRecord(report_);
+      rc = nextRecord(local);
+      if (rc != rt::report::READ_OK) {
+        atEnd = true;
+        local = rc == rt::report::READ_END ? COMPLETED : CANCELLED;
+        break;
+      }
+      count();
+    }
+  }
+
+  if (local == COMPLETED) {
+    report_.endPage();
+    int generated = writer.GENERATE(report_.pageQueue(), partFile, 0, 0);
+    if (generated == 1 && !partFile && printOptions) printOptions(outputFile);
+  }
+  report_.close();
+  writer.KILL();
+  return finish(local);
+}
+
+}  // namespace tq

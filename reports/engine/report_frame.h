@@ -1,0 +1,75 @@
+#pragma once
+// The frame every report procedure runs in: a progress window ("Generating
+// Report", "% Completed", Cancel), a view read record by record in batches
+// per timer tick, the bands printed into page images, the PDF written by the
+// report writer with the options every report passes, and the hand-over to
+// the print options (or a part file left for the caller to join).
+#include <functional>
+#include <string>
+
+#include "reports/engine/pdf_xtools_report_class.h"
+
+namespace rt::report {
+class Report;
+class View;
+}  // namespace rt::report
+
+namespace tq {
+
+// What shows the progress window of a report run; bound to a window by the
+// screen side, recorded by tests.
+class ReportProgressDisplay {
+ public:
+  virtual ~ReportProgressDisplay() = default;
+  virtual void open(const std::string& title, const std::string& userText, const std::string& percentText) = 0;
+  virtual void setPercent(int percent, const std::string& percentText) = 0;
+  // Polled before each batch: true once Cancel was pressed.
+  virtual bool cancelPressed() = 0;
+  virtual void close() = 0;
+};
+
+// "Printed on " and today's date as day/month/four-digit year when
+// `printFooter` is set, else blank.
+std::string footerText(bool printFooter);
+
+class ReportFrame {
+ public:
+  static constexpr int COMPLETED = 1;
+  static constexpr int CANCELLED = 2;
+  // Record validation results.
+  static constexpr int RECORD_OK = 0;
+  static constexpr int RECORD_END = 1;
+  static constexpr int RECORD_SKIP = 2;
+
+  ReportFrame(rt::report::Report& report, rt::report::View& view) : report_(report), view_(view) {}
+
+  // Set by the report procedure before run().
+  std::string outputFile;            // PDF_FILENAME
+  bool partFile = false;             // a fixed part file: deleted first, no print options
+  std::string userText;              // the progress window's line naming the report
+  long recordsToProcess = 500;       // progress estimate
+  int recordsPerCycle = 25;
+  bool countRecordBytes = false;     // progress counts record sizes (the one-row table)
+  std::string productName;           // author and creator of the PDF
+  std::string emailSubject;          // title of the PDF
+  std::string subject;               // subject of the PDF (blank for most)
+  std::string imageFolder;           // where page images go (temporary folder when blank)
+  ReportProgressDisplay* progress = nullptr;
+  std::function<int()> validateRecord;                          // RECORD_OK when none
+  std::function<void(rt::report::Report&)> printRecord;         // prints the bands of one record
+  std::function<void(const std::string& pdf)> printOptions;     // print-options reports
+
+  // Runs the report; COMPLETED or CANCELLED (the value for GLOBALRESPONSE).
+  int run();
+
+  int ticks() const { return ticks_; }
+  PDFXToolsReportClass writer;
+
+ private:
+  int nextRecord(int& localResponse);
+  rt::report::Report& report_;
+  rt::report::View& view_;
+  int ticks_ = 0;
+};
+
+}  // namespace tq
