@@ -1,0 +1,1 @@
+// Keeps the main program library non-empty before its areas exist.
