@@ -12,6 +12,8 @@
 
 namespace rt::ui {
 
+struct KitView;
+
 // One run-time change to an open window.
 struct Change {
   enum What {
@@ -30,6 +32,7 @@ struct Change {
     Status,      // status zone `control` (1-based) gets `text`
     Title,       // window title
     MenuEnabled, // menu item `control`, number 1/0
+    Kit,         // the control shows `kit` (a task panel or an Outlook bar) in place of its own look
   };
   What what = Value;
   int control = 0;
@@ -38,6 +41,7 @@ struct Change {
   Colour colours[2] = {COLOUR_NONE, COLOUR_NONE};
   RowsSnapshot rows;
   std::vector<std::string> choices;
+  std::shared_ptr<const KitView> kit;
 };
 
 // A standard file or folder dialog.

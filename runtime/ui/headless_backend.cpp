@@ -80,6 +80,7 @@ void HeadlessBackend::apply(int window, const Change& ch) {
     case Change::Choices: c.decl.choices = ch.choices; break;
     case Change::Tab: c.selectedTab = static_cast<int>(ch.number); break;
     case Change::Progress: c.progress = ch.number; break;
+    case Change::Kit: c.kit = ch.kit; break;
     default: break;
   }
 }

@@ -25,6 +25,7 @@ struct ControlState {
   int selectedRow = 0;
   int selectedTab = 0;
   long long progress = 0;
+  std::shared_ptr<const KitView> kit;  // what a task panel or Outlook bar shows
 };
 
 struct WindowState {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "runtime/core/thread.h"
+#include "runtime/ui/kit_view.h"
 
 namespace rt::ui {
 
@@ -198,6 +199,13 @@ void TestDriver::scroll(int window, int list, int code, long long position) {
 }
 
 void TestDriver::pressKey(int window, int c, int key) { send(window, event(EVENT_ALERTKEY, c, key)); }
+void TestDriver::clickItem(int window, int c, long header, long task, int button) {
+  send(window, event(EVENT_ITEMCLICKED, c, itemParam(static_cast<std::int32_t>(header), static_cast<std::int32_t>(task)),
+                     button == 2 ? "2" : "1"));
+}
+
+std::shared_ptr<const KitView> TestDriver::kit(int window, int c) const { return control(window, c).kit; }
+
 void TestDriver::tick(int window) { send(window, event(EVENT_TIMER, 0)); }
 void TestDriver::closeWindow(int window) { send(window, event(EVENT_CLOSEWINDOW, 0)); }
 void TestDriver::postEvent(int window, Event e) { send(window, std::move(e)); }

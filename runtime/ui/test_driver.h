@@ -59,6 +59,10 @@ class TestDriver {
   void scroll(int window, int list, int eventCode, long long position = 0);
   void pressKey(int window, int control, int key);            // an alert key
   void tick(int window);                                      // one timer tick
+  // A click on a header (task 0) or task of a task panel or Outlook bar; button 1 left, 2 right.
+  void clickItem(int window, int control, long header, long task, int button = 1);
+  // What a task panel or Outlook bar shows; null when the control shows none.
+  std::shared_ptr<const KitView> kit(int window, int control) const;
   void closeWindow(int window);
   void postEvent(int window, Event event);
 

@@ -97,7 +97,12 @@ Window::Window(std::string title, std::string procedure) : id_(nextWindowId++) {
   decl_.procedure = std::move(procedure);
 }
 
-Window::~Window() { close(); }
+Window::~Window() {
+  close();
+  auto helpers = helpers_;
+  helpers_.clear();
+  for (WindowHelper* h : helpers) h->windowGone();
+}
 
 Window& Window::at(Rect r) { decl_.at = r; return *this; }
 Window& Window::flags(unsigned f) { decl_.flags = f; return *this; }
@@ -186,6 +191,10 @@ Event Window::accept() {
     }
     e->window = id_;
     take(*e);
+    if (takenByHelper(*e)) {
+      display();
+      continue;
+    }
     return *e;
   }
 }
@@ -214,6 +223,36 @@ void Window::take(const Event& e) {
   }
 }
 
+bool Window::takenByHelper(const Event& e) {
+  auto helpers = helpers_;
+  for (WindowHelper* h : helpers)
+    if (std::find(helpers_.begin(), helpers_.end(), h) != helpers_.end() && h->takeEvent(e)) return true;
+  return false;
+}
+
+const ControlDecl* Window::controlDecl(int id) const {
+  const Control* c = find(id);
+  return c ? &c->decl_ : nullptr;
+}
+
+void Window::showKit(int id, std::shared_ptr<const KitView> view) {
+  Change ch;
+  ch.what = Change::Kit;
+  ch.control = id;
+  ch.kit = std::move(view);
+  send(std::move(ch));
+}
+
+void Window::attach(WindowHelper* helper) {
+  if (std::find(helpers_.begin(), helpers_.end(), helper) == helpers_.end()) helpers_.push_back(helper);
+}
+
+void Window::detach(WindowHelper* helper) {
+  helpers_.erase(std::remove(helpers_.begin(), helpers_.end(), helper), helpers_.end());
+}
+
+Window* Window::current() { return openWindows.empty() ? nullptr : openWindows.back(); }
+
 void Window::keepOpen() { closing_ = false; }
 
 void Window::close() {
@@ -241,6 +280,11 @@ void Window::send(Change change) {
 
 void Window::display(int id) {
   if (!open_) return;
+  if (!id) {
+    auto helpers = helpers_;
+    for (WindowHelper* h : helpers)
+      if (std::find(helpers_.begin(), helpers_.end(), h) != helpers_.end()) h->beforeDisplay();
+  }
   for (auto& c : controls_) {
     if (id && c->decl_.id != id) continue;
     if (c->get_) {

@@ -18,6 +18,19 @@ namespace rt::ui {
 
 class Window;
 struct Change;
+struct KitView;
+
+// An object that rides along with a window on its thread (a task panel, an
+// Outlook bar): it is told each time the window shows its variables and sees
+// every event before accept() hands it over; an event it takes is not handed over.
+class WindowHelper {
+ public:
+  virtual ~WindowHelper() = default;
+  virtual void beforeDisplay() {}
+  virtual bool takeEvent(const Event&) { return false; }
+  // The window is being destroyed: forget it.
+  virtual void windowGone() {}
+};
 
 // One control of a window: its declaration and its binding to a variable.
 class Control {
@@ -126,6 +139,15 @@ class Window {
   // The value the control shows (as the screen last had it).
   std::string value(int id) const;
 
+  // The control's declaration as it stands now (flags follow enable/hide), null when none.
+  const ControlDecl* controlDecl(int id) const;
+  // Shows `view` in place of the control's own look.
+  void showKit(int id, std::shared_ptr<const KitView> view);
+  void attach(WindowHelper* helper);
+  void detach(WindowHelper* helper);
+  // The innermost open window of the calling thread, null when none.
+  static Window* current();
+
   int id() const { return id_; }
   int thread() const { return thread_; }
   const std::string& title() const { return decl_.title; }
@@ -133,6 +155,7 @@ class Window {
  private:
   void send(Change change);
   void take(const Event& e);
+  bool takenByHelper(const Event& e);
   void finishClose();
   Control* find(int id);
   const Control* find(int id) const;
@@ -144,6 +167,7 @@ class Window {
   bool open_ = false;
   bool closing_ = false;
   Clock::time_point nextTick_{};
+  std::vector<WindowHelper*> helpers_;
 };
 
 }  // namespace rt::ui

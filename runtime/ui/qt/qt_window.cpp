@@ -25,6 +25,7 @@
 #include <QToolBar>
 
 #include "runtime/core/ini.h"
+#include "runtime/ui/qt/qt_kit.h"
 #include "runtime/ui/qt/qt_private.h"
 
 namespace rt::ui::qt {
@@ -574,6 +575,23 @@ void QtWindow::apply(const Change& ch) {
         for (std::size_t i = 0; i < item.tabIds.size(); ++i)
           if (item.tabIds[i] == ch.number) item.tabs->setCurrentIndex(static_cast<int>(i));
       break;
+    case Change::Kit: {
+      Poster poster = [this](int code, int control, long long param, const std::string& t) {
+        post(code, control, param, t);
+      };
+      QWidget* shown = showKitView(w, *item.decl, ch.kit, w->parentWidget(), poster);
+      if (shown != w) {
+        shown->setGeometry(w->geometry());
+        shown->setObjectName(w->objectName());
+        shown->setProperty("tqControl", item.decl->id);
+        shown->setProperty("tqHidden", w->property("tqHidden"));
+        shown->setVisible(w->isVisible());
+        w->hide();
+        w->deleteLater();
+        item.widget = shown;
+      }
+      break;
+    }
     case Change::Progress:
       if (auto* p = qobject_cast<QProgressBar*>(w)) p->setValue(static_cast<int>(ch.number));
       if (item.bar) item.bar->setValue(static_cast<int>(ch.number));
