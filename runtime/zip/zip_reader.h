@@ -1,0 +1,31 @@
+#pragma once
+// Reading zip archives: the member names, and extraction into a folder that
+// refuses every member whose name would land outside that folder (an
+// absolute name, a ".." step, a backslash path, or a way out through a
+// symbolic link already in the folder).
+#include <string>
+#include <vector>
+
+namespace rt::zip {
+
+struct ExtractResult {
+  bool ok = false;
+  std::string error;                   // why it stopped; blank when ok
+  std::vector<std::string> extracted;  // member names written
+  std::vector<std::string> refused;    // member names that would escape the folder
+};
+
+// The names of the archive's members, in archive order; empty when it cannot be read.
+std::vector<std::string> listZip(const std::string& archive);
+
+// True when a member of this name stays inside the folder it is extracted to.
+bool safeMemberName(const std::string& name);
+
+// Extracts every member into `folder` (created when missing), replacing
+// files of the same names. A refused member is skipped and makes the result
+// not ok; the others are still extracted. Each file is written under a
+// temporary name and renamed when complete.
+ExtractResult extractZip(const std::string& archive, const std::string& folder,
+                         const std::string& password = {});
+
+}  // namespace rt::zip

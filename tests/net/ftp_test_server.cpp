@@ -1,0 +1,114 @@
+#include "ftp_test_server.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace testnet {
+
+FtpTestServer::FtpTestServer(std::string path, std::string content, int publishedAtAttempt)
+    : path_(std::move(path)), content_(std::move(content)), publishedAt_(publishedAtAttempt),
+      server_(std::make_unique<TcpServer>([this](Conn& c) { handle(c); })) {}
+
+FtpTestServer::~FtpTestServer() {
+  release();
+  server_.reset();
+}
+
+int FtpTestServer::attempts() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return attempts_;
+}
+
+std::vector<std::pair<std::string, std::string>> FtpTestServer::logins() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return logins_;
+}
+
+void FtpTestServer::hold() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  holding_ = true;
+}
+
+void FtpTestServer::release() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    holding_ = false;
+  }
+  released_.notify_all();
+}
+
+void FtpTestServer::handle(Conn& c) {
+  c.write("220 test server ready\r\n");
+  std::string user, cwd = "/", line;
+  int dataListen = -1;
+  auto closeData = [&] {
+    if (dataListen >= 0) ::close(dataListen);
+    dataListen = -1;
+  };
+  while (c.readLine(line)) {
+    auto sp = line.find(' ');
+    std::string cmd = line.substr(0, sp), arg = sp == std::string::npos ? "" : line.substr(sp + 1);
+    for (auto& ch : cmd) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
+    std::string full = arg.rfind('/', 0) == 0 ? arg : (cwd == "/" ? "/" : cwd + "/") + arg;
+    if (cmd == "USER") {
+      user = arg;
+      c.write("331 password please\r\n");
+    } else if (cmd == "PASS") {
+      std::lock_guard<std::mutex> lock(mutex_);
+      logins_.emplace_back(user, arg);
+      ++attempts_;
+      c.write("230 logged in\r\n");
+    } else if (cmd == "PWD") {
+      c.write("257 \"" + cwd + "\"\r\n");
+    } else if (cmd == "CWD") {
+      cwd = full;
+      c.write("250 ok\r\n");
+    } else if (cmd == "TYPE") {
+      c.write("200 type set\r\n");
+    } else if (cmd == "EPSV" || cmd == "PASV") {
+      closeData();
+      int port = 0;
+      dataListen = listenLoopback(port);
+      if (cmd == "EPSV")
+        c.write("229 Entering Extended Passive Mode (|||" + std::to_string(port) + "|)\r\n");
+      else
+        c.write("227 Entering Passive Mode (127,0,0,1," + std::to_string(port / 256) + "," +
+                std::to_string(port % 256) + ")\r\n");
+    } else if (cmd == "SIZE") {
+      bool published;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        published = attempts_ >= publishedAt_;
+      }
+      if (full == path_ && published)
+        c.write("213 " + std::to_string(content_.size()) + "\r\n");
+      else
+        c.write("550 no such file\r\n");
+    } else if (cmd == "RETR") {
+      bool published;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        published = attempts_ >= publishedAt_;
+        released_.wait(lock, [this] { return !holding_; });
+      }
+      if (full != path_ || !published || dataListen < 0) {
+        c.write("550 no such file\r\n");
+        continue;
+      }
+      int fd = acceptOne(dataListen);
+      c.write("150 Opening BINARY mode data connection (" + std::to_string(content_.size()) + " bytes)\r\n");
+      ::send(fd, content_.data(), content_.size(), MSG_NOSIGNAL);
+      ::close(fd);
+      closeData();
+      c.write("226 transfer complete\r\n");
+    } else if (cmd == "QUIT") {
+      c.write("221 bye\r\n");
+      break;
+    } else {
+      c.write("502 not implemented\r\n");
+    }
+  }
+  closeData();
+}
+
+}  // namespace testnet

@@ -1,0 +1,48 @@
+// Extraction never writes outside its folder.
+#include <gtest/gtest.h>
+
+#include "runtime/zip/zip_reader.h"
+#include "zip_fixture.h"
+
+namespace {
+
+using namespace testzip;
+namespace z = rt::zip;
+
+TEST(ZipMemberNames, OnlyNamesInsideTheFolderAreSafe) {
+  struct Case {
+    const char* name;
+    bool safe;
+  } cases[] = {
+      {"a.txt", true},         {"sub/a.txt", true},      {"sub/", true},          {"a..b.txt", true},
+      {"../a.txt", false},     {"sub/../../a.txt", false}, {"/etc/passwd", false}, {"..\\a.txt", false},
+      {"C:/Windows/a", false}, {"", false},              {"..", false},
+  };
+  for (auto& c : cases) EXPECT_EQ(z::safeMemberName(c.name), c.safe) << c.name;
+}
+
+TEST(ZipExtract, RefusesEscapingMembersAndExtractsTheRest) {
+  Scratch s;
+  std::string archive = s.path("evil.zip");
+  writeRawZip(archive, {{"good.txt", "good"},
+                        {"../escaped.txt", "bad"},
+                        {"sub/deeper.txt", "deep"},
+                        {"/tmp/absolute.txt", "bad"},
+                        {"link/owned.txt", "bad"}});
+  // A link inside the target folder that points out of it.
+  std::filesystem::create_directories(s.path("target"));
+  std::filesystem::create_directories(s.path("outside"));
+  std::filesystem::create_directory_symlink(s.path("outside"), s.path("target/link"));
+
+  auto r = z::extractZip(archive, s.path("target"));
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.extracted, (std::vector<std::string>{"good.txt", "sub/deeper.txt"}));
+  EXPECT_EQ(r.refused, (std::vector<std::string>{"../escaped.txt", "/tmp/absolute.txt", "link/owned.txt"}));
+  EXPECT_EQ(readFile(s.path("target/good.txt")), "good");
+  EXPECT_EQ(readFile(s.path("target/sub/deeper.txt")), "deep");
+  EXPECT_FALSE(std::filesystem::exists(s.path("escaped.txt")));
+  EXPECT_FALSE(std::filesystem::exists(s.path("outside/owned.txt")));
+  EXPECT_EQ(z::listZip(archive).size(), 5u);
+}
+
+}  // namespace
