@@ -1,0 +1,20 @@
+#pragma once
+// XSRCH_CATEGORY: comma-separated layout of the search categories, with the fields
+// of SRCH_CATEGORY.
+#include "dictionary/table_frame.h"
+#include "dictionary/globals/fil.h"
+#include "dictionary/tables/name_variable.h"
+
+#define TQ_XSRCH_CATEGORY_FIELDS(F) \
+  F(DESCRIPTION, rt::Text<1000>)    \
+  F(ID, int32_t)                    \
+  F(TYPEID, int32_t)                \
+  F(TITLE, rt::Text<100>)           \
+  F(DISPLAYORDER, rt::Text<20>)
+
+#define TQ_XSRCH_CATEGORY_KEYS(K)
+
+TQ_RECORD(XSRCH_CATEGORY_RECORD, TQ_XSRCH_CATEGORY_FIELDS, TQ_XSRCH_CATEGORY_KEYS)
+
+TQ_TABLE(XSRCH_CATEGORY, XSRCCAT, XSRCH_CATEGORY_RECORD, .kind = rt::StorageKind::Csv,
+         .fileNameOf = &tq::tables::nameIn<FIL::SEARCH_CATEGORY>, .quote = '|')

@@ -1,0 +1,19 @@
+#pragma once
+// XSRCH_TYPE: comma-separated layout of the search types, with the fields of
+// SRCH_TYPE.
+#include "dictionary/table_frame.h"
+#include "dictionary/globals/fil.h"
+#include "dictionary/tables/name_variable.h"
+
+#define TQ_XSRCH_TYPE_FIELDS(F)  \
+  F(DESCRIPTION, rt::Text<1000>) \
+  F(DISPLAYORDER, rt::Text<20>)  \
+  F(ID, int32_t)                 \
+  F(TITLE, rt::Text<100>)
+
+#define TQ_XSRCH_TYPE_KEYS(K)
+
+TQ_RECORD(XSRCH_TYPE_RECORD, TQ_XSRCH_TYPE_FIELDS, TQ_XSRCH_TYPE_KEYS)
+
+TQ_TABLE(XSRCH_TYPE, XSRCTYP, XSRCH_TYPE_RECORD, .kind = rt::StorageKind::Csv,
+         .fileNameOf = &tq::tables::nameIn<FIL::SRCH_TYPE>, .quote = '|')

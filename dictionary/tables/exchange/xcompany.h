@@ -1,0 +1,138 @@
+#pragma once
+// XCOMPANY: layout of a company (COMPANY).
+#include "dictionary/table_frame.h"
+#include "dictionary/globals/handover_work.h"
+#include "dictionary/tables/name_variable.h"
+
+#define TQ_XCOMPANY_FIELDS(F)               \
+  F(COMPANYID, int32_t)                     \
+  F(NAME, rt::Text<160>)                    \
+  F(REGNO, rt::Text<20>)                    \
+  F(DATEINCORP, rt::Text<10>)               \
+  F(PRESENTER_ID, int32_t)                  \
+  F(ADD1, rt::Text<50>)                     \
+  F(ADD2, rt::Text<50>)                     \
+  F(ADD3, rt::Text<50>)                     \
+  F(ADD4, rt::Text<50>)                     \
+  F(ADD5, rt::Text<50>)                     \
+  F(TELEPHONE, rt::Text<20>)                \
+  F(FAX, rt::Text<20>)                      \
+  F(EMAIL, rt::Text<20>)                    \
+  F(DATE_LAST_AR, rt::Text<10>)             \
+  F(DATE_LAST_ACS, rt::Text<10>)            \
+  F(SICODE, rt::Text<10>)                   \
+  F(SICODE2, rt::Text<10>)                  \
+  F(SICODE3, rt::Text<10>)                  \
+  F(SICODE4, rt::Text<10>)                  \
+  F(CLIENTREF, rt::Text<20>)                \
+  F(TYPECOMPANY, rt::Text<100>)             \
+  F(PLACEREG, rt::Text<20>)                 \
+  F(CONTACT, rt::Text<35>)                  \
+  F(PASSWORD, rt::Text<20>)                 \
+  F(REG_OFFICE_FLAG, uint8_t)               \
+  F(YEAR_END_DAY, int16_t)                  \
+  F(YEAR_END_MONTH, rt::Text<10>)           \
+  F(COUNTRY_INCORPORATED, rt::Text<20>)     \
+  F(DORMANT_FLAG, uint8_t)                  \
+  F(ARCHIVE_FLAG, uint8_t)                  \
+  F(CLIENT_REF, rt::Text<20>)               \
+  F(TRADE_CLASSIFICATION, rt::Text<20>)     \
+  F(USER_1, rt::Text<50>)                   \
+  F(USER_2, rt::Text<50>)                   \
+  F(USER_3, rt::Text<50>)                   \
+  F(T1, rt::Text<70>)                       \
+  F(T2, rt::Text<50>)                       \
+  F(T3, rt::Text<50>)                       \
+  F(N1, rt::Text<10>)                       \
+  F(N2, int32_t)                            \
+  F(N3, int32_t)                            \
+  F(CORRESPADDRESS, rt::Text<500>)          \
+  F(NOTES, rt::Text<4000>)                  \
+  F(TODO, int16_t)                          \
+  F(ADD_COUNTRY, rt::Text<50>)              \
+  F(DATE1, rt::Text<10>)                    \
+  F(DATE2, rt::Text<10>)                    \
+  F(DATE3, rt::Text<10>)                    \
+  F(DATE4, rt::Text<10>)                    \
+  F(DATE5, rt::Text<10>)                    \
+  F(DATE6, rt::Text<10>)                    \
+  F(DATE7, rt::Text<10>)                    \
+  F(DATE8, rt::Text<10>)                    \
+  F(DATE9, rt::Text<10>)                    \
+  F(DATE10, rt::Text<10>)                   \
+  F(DCOM1, rt::Text<50>)                    \
+  F(DCOM2, rt::Text<50>)                    \
+  F(DCOM3, rt::Text<50>)                    \
+  F(DCOM4, rt::Text<50>)                    \
+  F(DCOM5, rt::Text<50>)                    \
+  F(DCOM6, rt::Text<50>)                    \
+  F(DCOM7, rt::Text<50>)                    \
+  F(DCOM8, rt::Text<50>)                    \
+  F(DCOM9, rt::Text<50>)                    \
+  F(DCOM10, rt::Text<50>)                   \
+  F(DCOM_LAR, rt::Text<50>)                 \
+  F(DCOM_YE, rt::Text<50>)                  \
+  F(DCOM_INCORP, rt::Text<50>)              \
+  F(DCOM_NEXTAC, rt::Text<50>)              \
+  F(EF_TAG, rt::Text<6>)                    \
+  F(EF_TAG_ACCEPTED, int16_t)               \
+  F(BANKNAME, rt::Text<100>)                \
+  F(BANKADD1, rt::Text<100>)                \
+  F(BANKADD2, rt::Text<100>)                \
+  F(BANKADD3, rt::Text<100>)                \
+  F(BANKADD4, rt::Text<100>)                \
+  F(BANKADD5, rt::Text<100>)                \
+  F(BANKADD6, rt::Text<100>)                \
+  F(CONTACTNAME, rt::Text<100>)             \
+  F(CONTACTSALUTATION, rt::Text<100>)       \
+  F(CONTACTADD1, rt::Text<100>)             \
+  F(CONTACTADD2, rt::Text<100>)             \
+  F(CONTACTADD3, rt::Text<100>)             \
+  F(CONTACTADD4, rt::Text<100>)             \
+  F(CONTACTADD5, rt::Text<100>)             \
+  F(BANK_LETTERFLAG, int16_t)               \
+  F(COMPANYSEAL, uint8_t)                   \
+  F(GROUPNAME, rt::Text<30>)                \
+  F(PAYE_REFERENCE, rt::Text<20>)           \
+  F(LASTFULLMEMDATE, rt::Text<20>)          \
+  F(NEXTARDUEDATE, rt::Text<20>)            \
+  F(NEXTARTODATE, rt::Text<20>)             \
+  F(NEXTACSTODATE, rt::Text<20>)            \
+  F(DCOM_NEXTAR, rt::Text<50>)              \
+  F(CHDATAFLAG, rt::Text<20>)               \
+  F(CHDONTCHECK, rt::Text<20>)              \
+  F(CHDATECHECKED, rt::Text<20>)            \
+  F(OTHERFILESFOLDER, rt::Text<255>)        \
+  F(EF_AUTHORISERDESIGNATION, rt::Text<50>) \
+  F(NOSYNCOUT, uint8_t)                     \
+  F(NOSYNCIN, uint8_t)                      \
+  F(TRADEDPLC, uint8_t)                     \
+  F(GUID_3RDPARTY, rt::Text<100>)           \
+  F(CHDATAFLAG_DETAILED, rt::Text<20>)      \
+  F(DATECHECKED_DETAILED, rt::Text<20>)     \
+  F(IMPORTEDFROM3RDPARTY, uint8_t)          \
+  F(REGOFFICECHANGEDBY3RDPARTY, uint8_t)    \
+  F(TAXREFERENCE, rt::Text<50>)             \
+  F(TAXOFFICENAME, rt::Text<100>)           \
+  F(TAXOFFICENO, rt::Text<20>)              \
+  F(TAXOFFICETELEPHONE, rt::Text<50>)       \
+  F(TAXOFFICEADDRESS1, rt::Text<50>)        \
+  F(TAXOFFICEADDRESS2, rt::Text<50>)        \
+  F(TAXOFFICEADDRESS3, rt::Text<50>)        \
+  F(TAXOFFICEADDRESS4, rt::Text<50>)        \
+  F(TAXOFFICEADDRESS5, rt::Text<50>)        \
+  F(COUNTRYISO, rt::Text<10>)               \
+  F(CSQ_PASSWORD, rt::Text<20>)             \
+  F(DONTEXPORTTOOZL, uint8_t)               \
+  F(TQ_GUID, rt::Text<100>)                 \
+  F(SICODE1_2007, rt::Text<10>)             \
+  F(SICODE2_2007, rt::Text<10>)             \
+  F(SICODE3_2007, rt::Text<10>)             \
+  F(SICODE4_2007, rt::Text<10>)
+
+#define TQ_XCOMPANY_KEYS(K)
+
+TQ_RECORD(XCOMPANY_RECORD, TQ_XCOMPANY_FIELDS, TQ_XCOMPANY_KEYS)
+
+TQ_TABLE(XCOMPANY, XCOM, XCOMPANY_RECORD, .kind = rt::StorageKind::Csv,
+         .fileNameOf = &tq::tables::nameIn<tq::XXCOMPANY>)

@@ -1,0 +1,28 @@
+#pragma once
+// DIVIDENDS: dividends declared per company and class: identifier DIV:DIVIID,
+// date, rate per share, tax rate, registered date, description, signatory and a
+// narrative memo.
+#include "dictionary/table_frame.h"
+
+#define TQ_DIVIDENDS_FIELDS(F)                                                            \
+  F(COID, int32_t)                                                                        \
+  F(DIVIID, int32_t)                                                                      \
+  F(SHARETYPEID, int32_t)                                                                 \
+  F(DATE, int32_t)               /* shown as "Payment Date:" */                           \
+  F(RATE, rt::Dec<15,8>)                                                                  \
+  F(TAXRATE, rt::Dec<7,2>)                                                                \
+  F(REGISTERED_DATE, int32_t)    /* shown as "Holders Registered as at (Ex Div Date):" */ \
+  F(DESCRIPTION, rt::Text<100>)  /* shown as "Description of Dividend:" */                \
+  F(SIGNED_BY, rt::Text<75>)     /* shown as "Certificate Signed By:" */                  \
+  F(NARRATIVE, rt::Memo<1000>)
+
+#define TQ_DIVIDENDS_KEYS(K)                                          \
+  K(COIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "COID DATE SHARETYPEID")   \
+  K(SHARETYPEIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "SHARETYPEID DATE") \
+  K(DIVIIDKEY, rt::KEY_UNIQUE | rt::KEY_NOCASE, "DIVIID")             \
+  K(ALLKEY, rt::KEY_UNIQUE | rt::KEY_NOCASE, "COID DATE SHARETYPEID RATE TAXRATE REGISTERED_DATE SIGNED_BY DESCRIPTION")
+
+TQ_RECORD(DIVIDENDS_RECORD, TQ_DIVIDENDS_FIELDS, TQ_DIVIDENDS_KEYS)
+
+TQ_TABLE(DIVIDENDS, DIV, DIVIDENDS_RECORD, .kind = rt::StorageKind::Indexed, .fileName = "dividend.tps",
+         .password = rt::PasswordKind::Data, .encrypted = true)

@@ -1,0 +1,34 @@
+#pragma once
+// IMPORTSHARETX: in-memory table of share transactions read from a CSV file before
+// they are imported: member, person, names, transaction date, shares and
+// distinctive numbers, payment, amounts, comments, Form 42 flag and a problem
+// flag.
+#include "dictionary/table_frame.h"
+
+#define TQ_IMPORTSHARETX_FIELDS(F)           \
+  F(MEMBERID, rt::Text<10>)                  \
+  F(PERSONID, int32_t)                       \
+  F(FILEDAS, rt::Text<250>)                  \
+  F(MEMBERNAME, rt::Text<250>)               \
+  F(TRANSACTIONDATE, int32_t)                \
+  F(NOSHARES, rt::Dec<13,0>)                 \
+  F(DISTINCTIVE_NUMBERS_FROM, rt::Dec<13,0>) \
+  F(DISTINCTIVE_NUMBERS_TO, rt::Dec<13,0>)   \
+  F(DATE_PAID, int32_t)                      \
+  F(PAID_REF, rt::Text<100>)                 \
+  F(PAYABLE_PER_SHARE, rt::Dec<17,7>)        \
+  F(PAYABLE_TOTAL, rt::Dec<19,2>)            \
+  F(AMOUNT_CREDITED, rt::Dec<15,2>)          \
+  F(COMMENTS, rt::Text<150>)                 \
+  F(FORM42APPLIES, uint8_t)                  \
+  F(PROBLEM, uint8_t)
+
+#define TQ_IMPORTSHARETX_KEYS(K)                                                \
+  K(BYMEMBERIDTXDATE, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBERID TRANSACTIONDATE") \
+  K(BYFILEDASTXDATE, rt::KEY_DUP | rt::KEY_NOCASE, "FILEDAS TRANSACTIONDATE")   \
+  K(BYTXDATEMEMBERID, rt::KEY_DUP | rt::KEY_NOCASE, "TRANSACTIONDATE MEMBERID")
+
+TQ_RECORD(IMPORTSHARETX_RECORD, TQ_IMPORTSHARETX_FIELDS, TQ_IMPORTSHARETX_KEYS)
+
+TQ_TABLE(IMPORTSHARETX, IMPSH, IMPORTSHARETX_RECORD, .kind = rt::StorageKind::Memory,
+         .fileName = "ImportShareTx.tps")

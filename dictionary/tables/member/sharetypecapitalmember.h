@@ -1,0 +1,26 @@
+#pragma once
+// SHARETYPECAPITALMEMBER: in-memory statement of capital per member, currency and
+// class, with the same columns as SHARETYPECAPITAL.
+#include "dictionary/table_frame.h"
+
+#define TQ_SHARETYPECAPITALMEMBER_FIELDS(F) \
+  F(MEMBER_COMPANYID, rt::Text<20>)         \
+  F(CURRENCY, rt::Text<50>)                 \
+  F(SHARETYPEDESCRIPTION, rt::Text<50>)     \
+  F(SHARETYPEID, int32_t)                   \
+  F(PAYABLE_PER_SHARE, rt::Dec<17,6>)       \
+  F(PAID_PER_SHARE, rt::Dec<17,7>)          \
+  F(UNPAID_PER_SHARE, rt::Dec<17,7>)        \
+  F(NOSHARES, rt::Dec<13,0>)                \
+  F(AGGREGATE_NOMINAL_VALUE, rt::Dec<15,2>) \
+  F(RIGHTS, rt::Text<3500>)                 \
+  F(MOVEMENTSINPERIOD, uint8_t)
+
+#define TQ_SHARETYPECAPITALMEMBER_KEYS(K)                                                            \
+  K(BYMEMBERCURRENCYSHARETYPE, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBER_COMPANYID CURRENCY SHARETYPEDESCRIPTION PAID_PER_SHARE UNPAID_PER_SHARE") \
+  K(BYMEMBERSHARETYPEID, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBER_COMPANYID SHARETYPEID")
+
+TQ_RECORD(SHARETYPECAPITALMEMBER_RECORD, TQ_SHARETYPECAPITALMEMBER_FIELDS, TQ_SHARETYPECAPITALMEMBER_KEYS)
+
+TQ_TABLE(SHARETYPECAPITALMEMBER, STCM, SHARETYPECAPITALMEMBER_RECORD, .kind = rt::StorageKind::Memory,
+         .fileName = "STCM")

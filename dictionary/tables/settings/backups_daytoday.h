@@ -1,0 +1,17 @@
+#pragma once
+// BACKUPS_DAYTODAY: in-memory list of the day-to-day backup archives found (date,
+// time, file name), newest first.
+#include "dictionary/table_frame.h"
+
+#define TQ_BACKUPS_DAYTODAY_FIELDS(F) \
+  F(DATE, int32_t)                    \
+  F(TIME, int32_t)                    \
+  F(FILENAME, rt::Text<255>)
+
+#define TQ_BACKUPS_DAYTODAY_KEYS(K) \
+  K(BYDATETIME, rt::KEY_DUP | rt::KEY_NOCASE, "-DATE -TIME")
+
+TQ_RECORD(BACKUPS_DAYTODAY_RECORD, TQ_BACKUPS_DAYTODAY_FIELDS, TQ_BACKUPS_DAYTODAY_KEYS)
+
+TQ_TABLE(BACKUPS_DAYTODAY, BAC, BACKUPS_DAYTODAY_RECORD, .kind = rt::StorageKind::Memory,
+         .fileName = "Backups_daytoday.tps")

@@ -1,0 +1,18 @@
+#pragma once
+// BACKUPS_INSTALLER: in-memory list of the backup folders left by installations
+// and conversions (date, time, folder name).
+#include "dictionary/table_frame.h"
+
+#define TQ_BACKUPS_INSTALLER_FIELDS(F) \
+  F(DATE, int32_t)                     \
+  F(TIME, int32_t)                     \
+  F(FOLDERNAME, rt::Text<255>)
+
+#define TQ_BACKUPS_INSTALLER_KEYS(K)                         \
+  K(BYDATETIME, rt::KEY_DUP | rt::KEY_NOCASE, "-DATE -TIME") \
+  K(BYASCENDINGFOLDERNAME, rt::KEY_DUP | rt::KEY_NOCASE, "FOLDERNAME")
+
+TQ_RECORD(BACKUPS_INSTALLER_RECORD, TQ_BACKUPS_INSTALLER_FIELDS, TQ_BACKUPS_INSTALLER_KEYS)
+
+TQ_TABLE(BACKUPS_INSTALLER, BACINST, BACKUPS_INSTALLER_RECORD, .kind = rt::StorageKind::Memory,
+         .fileName = "Backups_installer.tps")

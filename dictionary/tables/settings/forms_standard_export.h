@@ -1,0 +1,24 @@
+#pragma once
+// FORMS_STANDARD_EXPORT: the downloaded forms database, with the fields of
+// FORMS_STANDARD, merged into the catalogue by the forms program; no keys.
+#include "dictionary/table_frame.h"
+#include "dictionary/globals/glo.h"
+#include "dictionary/tables/name_variable.h"
+
+#define TQ_FORMS_STANDARD_EXPORT_FIELDS(F) \
+  F(ID, int32_t)                           \
+  F(TYPE, rt::Text<100>)                   \
+  F(CATEGORY, rt::Text<100>)               \
+  F(DESCRIPTION, rt::Text<150>)            \
+  F(FORMNUMBER, rt::Text<20>)              \
+  F(URL, rt::Text<200>)                    \
+  F(LOCALFILENAME, rt::Text<200>)          \
+  F(DATE, int32_t)
+
+#define TQ_FORMS_STANDARD_EXPORT_KEYS(K)
+
+TQ_RECORD(FORMS_STANDARD_EXPORT_RECORD, TQ_FORMS_STANDARD_EXPORT_FIELDS, TQ_FORMS_STANDARD_EXPORT_KEYS)
+
+TQ_TABLE(FORMS_STANDARD_EXPORT, FOREXP, FORMS_STANDARD_EXPORT_RECORD, .kind = rt::StorageKind::Indexed,
+         .fileNameOf = &tq::tables::nameIn<GLO::FORMSEXP>, .password = rt::PasswordKind::Data,
+         .encrypted = true)

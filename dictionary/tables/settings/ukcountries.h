@@ -1,0 +1,18 @@
+#pragma once
+// UKCOUNTRIES: the list of the countries of the United Kingdom (name, code,
+// display order).
+#include "dictionary/table_frame.h"
+
+#define TQ_UKCOUNTRIES_FIELDS(F) \
+  F(NAME, rt::Text<50>)          \
+  F(CODE, rt::Text<20>)          \
+  F(DISPLAYORDER, int32_t)
+
+#define TQ_UKCOUNTRIES_KEYS(K)                                    \
+  K(BYCODE, rt::KEY_DUP | rt::KEY_NOCASE, "CODE")                 \
+  K(BYDISPLAYORDER, rt::KEY_DUP | rt::KEY_NOCASE, "DISPLAYORDER") \
+  K(BYNAME, rt::KEY_DUP | rt::KEY_NOCASE, "NAME")
+
+TQ_RECORD(UKCOUNTRIES_RECORD, TQ_UKCOUNTRIES_FIELDS, TQ_UKCOUNTRIES_KEYS)
+
+TQ_TABLE(UKCOUNTRIES, UKCOU, UKCOUNTRIES_RECORD, .kind = rt::StorageKind::Memory, .fileName = "UKCOUNTR")

@@ -1,0 +1,17 @@
+#pragma once
+// BIGTEXTFILE: a text file read or written as lines of up to 100000 characters
+// (the e-filing log writes long texts through it, such as the list of outstanding
+// submissions).
+#include "dictionary/table_frame.h"
+#include "dictionary/globals/fil.h"
+#include "dictionary/tables/name_variable.h"
+
+#define TQ_BIGTEXTFILE_FIELDS(F) \
+  F(BIGSTRING, rt::Text<100000>)
+
+#define TQ_BIGTEXTFILE_KEYS(K)
+
+TQ_RECORD(BIGTEXTFILE_RECORD, TQ_BIGTEXTFILE_FIELDS, TQ_BIGTEXTFILE_KEYS)
+
+TQ_TABLE(BIGTEXTFILE, BIG, BIGTEXTFILE_RECORD, .kind = rt::StorageKind::Text,
+         .fileNameOf = &tq::tables::nameIn<FIL::BIGTEXTFILE>)

@@ -1,0 +1,49 @@
+#pragma once
+// What a table instance asks of its storage driver (one per storage kind).
+// Drivers work on the instance's record buffer; they keep the position.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/storage/access_mode.h"
+#include "runtime/storage/storage_error.h"
+#include "runtime/storage/table_decl.h"
+
+namespace rt {
+
+class Driver {
+ public:
+  virtual ~Driver() = default;
+
+  // `path` is the resolved file name (the real name on disk when it exists).
+  virtual StorageStatus open(const std::string& path, AccessMode mode) = 0;
+  virtual void close() = 0;
+  virtual StorageStatus create(const std::string& path) = 0;
+  virtual StorageStatus empty() = 0;
+  virtual StorageStatus records(int64_t& count) = 0;
+
+  virtual StorageStatus get(int key) = 0;                // exact match on the key's values in the buffer
+  virtual StorageStatus getRecordNumber(int64_t recordNumber) = 0;
+  virtual StorageStatus setStart(int key, bool atEnd) = 0;  // key -1: physical order
+  virtual StorageStatus setAt(int key) = 0;              // first record not less than the buffer's key values
+  virtual StorageStatus setAtRecordNumber(int64_t recordNumber) = 0;  // physical order, from that record
+  virtual StorageStatus next() = 0;
+  virtual StorageStatus previous() = 0;
+
+  virtual StorageStatus add() = 0;
+  virtual StorageStatus put(bool onlyIfUnchanged) = 0;
+  virtual StorageStatus erase() = 0;
+
+  virtual int64_t recordNumber() const = 0;  // of the current record; 0 when none
+  virtual StorageStatus rebuildKeys(const std::string& path) { return storageFailure(kNotSupported); }
+  virtual void stream(bool on) {}
+  // True when the file behind this driver lives only in memory.
+  virtual bool inMemory() const { return false; }
+  // An opaque handle of the connection a transaction runs on (indexed and memory tables).
+  virtual void* transactionScope() const { return nullptr; }
+};
+
+std::unique_ptr<Driver> makeSqliteDriver(const TableDecl& decl, void* record);
+std::unique_ptr<Driver> makeSequentialDriver(const TableDecl& decl, void* record);
+
+}  // namespace rt

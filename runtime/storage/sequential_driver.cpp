@@ -1,0 +1,139 @@
+// Comma-separated and plain text files: one line per record, read in sequence
+// and appended to. A record number is the line's byte position plus one.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/storage/csv_format.h"
+#include "runtime/storage/driver.h"
+#include "runtime/storage/share_lock.h"
+
+namespace rt {
+
+namespace {
+
+class SequentialDriver final : public Driver {
+ public:
+  SequentialDriver(const TableDecl& decl, void* record) : decl_(decl), record_(record) {}
+
+  StorageStatus open(const std::string& path, AccessMode mode) override {
+    StorageStatus s = lock_.acquire(path, mode);
+    if (!s) return s;
+    std::ifstream probe(path, std::ios::binary);
+    if (!probe) {
+      lock_.release();
+      return storageFailure(kAccessDenied);
+    }
+    path_ = path;
+    offset_ = 0;
+    current_ = 0;
+    return {};
+  }
+
+  void close() override {
+    lock_.release();
+    path_.clear();
+  }
+
+  StorageStatus create(const std::string& path) override {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    return out ? StorageStatus{} : storageFailure(kAccessDenied);
+  }
+
+  StorageStatus empty() override {
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    offset_ = 0;
+    current_ = 0;
+    return out ? StorageStatus{} : storageFailure(kAccessDenied);
+  }
+
+  StorageStatus records(int64_t& count) override {
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) return storageFailure(kAccessDenied);
+    count = 0;
+    std::string line;
+    while (std::getline(in, line)) ++count;
+    return {};
+  }
+
+  StorageStatus get(int) override { return storageFailure(kNotSupported); }
+
+  StorageStatus getRecordNumber(int64_t recordNumber) override {
+    offset_ = recordNumber - 1;
+    return next();
+  }
+
+  StorageStatus setStart(int key, bool atEnd) override {
+    if (key >= 0 || atEnd) return storageFailure(kNotSupported);
+    offset_ = 0;
+    return {};
+  }
+
+  StorageStatus setAt(int) override { return storageFailure(kNotSupported); }
+
+  StorageStatus setAtRecordNumber(int64_t recordNumber) override {
+    offset_ = recordNumber > 0 ? recordNumber - 1 : 0;
+    return {};
+  }
+
+  StorageStatus next() override {
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) return storageFailure(kAccessDenied);
+    in.seekg(offset_);
+    std::string line;
+    if (offset_ < 0 || !std::getline(in, line)) return storageFailure(kRecordNotAvailable);
+    current_ = offset_ + 1;
+    offset_ = in.eof() ? offset_ + int64_t(line.size()) : int64_t(in.tellg());
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (decl_.kind == StorageKind::Text) {
+      if (decl_.clearRecord) decl_.clearRecord(record_);
+      const FieldDecl& f = decl_.fields.front();
+      f.access.setText(static_cast<char*>(record_) + f.offset, line);
+    } else {
+      parseCsvLine(decl_, record_, line);
+    }
+    return {};
+  }
+
+  StorageStatus previous() override { return storageFailure(kNotSupported); }
+
+  StorageStatus add() override {
+    std::string line;
+    if (decl_.kind == StorageKind::Text) {
+      const FieldDecl& f = decl_.fields.front();
+      std::string_view v = f.access.getText(static_cast<const char*>(record_) + f.offset);
+      while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+      line = v;
+    } else {
+      line = formatCsvLine(decl_, record_);
+    }
+    std::FILE* out = std::fopen(path_.c_str(), "ab");
+    if (!out) return storageFailure(kAccessDenied);
+    std::fseek(out, 0, SEEK_END);
+    current_ = std::ftell(out) + 1;
+    line += "\r\n";
+    bool ok = std::fwrite(line.data(), 1, line.size(), out) == line.size();
+    ok = std::fclose(out) == 0 && ok;
+    return ok ? StorageStatus{} : storageFailure(kAccessDenied);
+  }
+
+  StorageStatus put(bool) override { return storageFailure(kNotSupported); }
+  StorageStatus erase() override { return storageFailure(kNotSupported); }
+  int64_t recordNumber() const override { return current_; }
+
+ private:
+  const TableDecl& decl_;
+  void* record_;
+  std::string path_;
+  int64_t offset_ = 0;
+  int64_t current_ = 0;
+  ShareLock lock_;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> makeSequentialDriver(const TableDecl& decl, void* record) {
+  return std::make_unique<SequentialDriver>(decl, record);
+}
+
+}  // namespace rt

@@ -1,0 +1,30 @@
+#pragma once
+// Advisory locks that make the access modes hold between instances, threads
+// and processes: an exclusive open shuts out every other open, a deny-write
+// open shuts out other writers. The locks are released when the holder ends,
+// so a crashed process never leaves a file locked.
+#include <string>
+
+#include "runtime/storage/access_mode.h"
+#include "runtime/storage/storage_error.h"
+
+namespace rt {
+
+class ShareLock {
+ public:
+  ShareLock() = default;
+  ~ShareLock() { release(); }
+  ShareLock(const ShareLock&) = delete;
+  ShareLock& operator=(const ShareLock&) = delete;
+
+  // Takes the locks of `mode` on the file; kFileLocked when another open excludes it.
+  StorageStatus acquire(const std::string& path, AccessMode mode);
+  void release();
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+  unsigned long long dev_ = 0, ino_ = 0;
+};
+
+}  // namespace rt

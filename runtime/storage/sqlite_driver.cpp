@@ -1,0 +1,573 @@
+// Indexed data files and in-memory tables on the database engine: one file per
+// table with one table "records" in it, one index per key, and a "tq_meta"
+// table holding the layout and key signatures and the owner-password check.
+#include <climits>
+#include <cstring>
+#include <filesystem>
+
+#include "runtime/core/path.h"
+#include "runtime/storage/driver.h"
+#include "runtime/storage/password_check.h"
+#include "runtime/storage/record_columns.h"
+#include "runtime/storage/share_lock.h"
+#include "runtime/storage/sqlite_session.h"
+
+namespace rt {
+
+namespace {
+
+using sqlite::AttachedFile;
+using sqlite::Column;
+using sqlite::Session;
+using sqlite::StatementReset;
+
+// How one key is laid out as an index and walked.
+struct KeyPlan {
+  std::vector<std::string> exprs;  // column with its collation
+  std::vector<int> columns;        // result column of each component
+  std::vector<bool> indexDescending;
+  bool reversed = false;  // every component descending: the index is ascending and walked backwards
+  bool mixed = false;     // components of both directions
+};
+
+enum class At { None, Start, End, Bound };
+
+class SqliteDriver final : public Driver {
+ public:
+  SqliteDriver(const TableDecl& decl, void* record) : decl_(decl), record_(record), columns_(sqlite::columnsOf(decl)) {
+    memory_ = decl.kind == StorageKind::Memory;
+    for (size_t i = 0; i < columns_.size(); ++i) {
+      if (i) selectList_ += ", ";
+      selectList_ += columns_[i].name;
+    }
+    selectList_ = "rowid, _v, " + selectList_;
+    for (const auto& k : decl.keys) plans_.push_back(planOf(k));
+  }
+
+  ~SqliteDriver() override { close(); }
+
+  bool inMemory() const override { return memory_; }
+  void* transactionScope() const override { return session_.get(); }
+
+  StorageStatus open(const std::string& path, AccessMode mode) override {
+    close();
+    if (!memory_) {
+      StorageStatus s = lock_.acquire(path, mode);
+      if (!s) return s;
+    }
+    StorageStatus s = attach(path);
+    if (s && memory_) s = ensureSchema();
+    if (s) s = validate();
+    if (!s) {
+      close();
+      return s;
+    }
+    at_ = At::Start;
+    posKey_ = -1;
+    return {};
+  }
+
+  void close() override {
+    clearSaved();
+    if (session_ && file_) session_->detach(file_);
+    file_ = nullptr;
+    session_.reset();
+    lock_.release();
+    rowid_ = 0;
+  }
+
+  StorageStatus create(const std::string& path) override {
+    if (!memory_) {
+      auto probe = Session::current(folderOf(path));
+      if (probe->attached(path)) return storageFailure(kFileAlreadyOpen);
+      std::error_code ec;
+      std::filesystem::remove(path, ec);
+      std::filesystem::remove(path + "-journal", ec);
+    }
+    StorageStatus s = attach(path);
+    if (s) s = memory_ ? ensureSchema() : buildSchema();
+    if (memory_ && s) s = emptyRecords();
+    close();
+    return s;
+  }
+
+  StorageStatus empty() override {
+    clearSaved();
+    rowid_ = 0;
+    return emptyRecords();
+  }
+
+  StorageStatus records(int64_t& count) override {
+    auto* st = stmt("count", "SELECT count(*) FROM " + table());
+    if (!st) return prepareFailure();
+    StatementReset r{st};
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW) return session_->failure(rc);
+    count = sqlite3_column_int64(st, 0);
+    return {};
+  }
+
+  StorageStatus get(int key) override {
+    if (key < 0 || key >= int(plans_.size())) return storageFailure(kRecordNotFound);
+    const auto& plan = plans_[size_t(key)];
+    std::string id = "get" + std::to_string(key);
+    sqlite3_stmt* st = file_->statements.count(id) ? file_->statements[id] : nullptr;
+    if (!st) {
+      std::string sql = "SELECT " + selectList_ + " FROM " + table() + " WHERE ";
+      for (size_t i = 0; i < plan.exprs.size(); ++i) sql += (i ? " AND " : "") + plan.exprs[i] + " = ?";
+      sql += orderBy(plan, !plan.reversed) + " LIMIT 1";
+      st = stmt(id, sql);
+      if (!st) return prepareFailure();
+    }
+    StatementReset r{st};
+    const auto& k = decl_.keys[size_t(key)];
+    for (size_t i = 0; i < k.components.size(); ++i) bindField(st, int(i) + 1, k.components[i].field);
+    StorageStatus s = readOne(st, kRecordNotFound);
+    if (s) savePosition(key, st);
+    return s;
+  }
+
+  StorageStatus getRecordNumber(int64_t recordNumber) override {
+    auto* st = stmt("byrow", "SELECT " + selectList_ + " FROM " + table() + " WHERE rowid = ?");
+    if (!st) return prepareFailure();
+    StatementReset r{st};
+    sqlite3_bind_int64(st, 1, recordNumber);
+    StorageStatus s = readOne(st, kRecordNotFound);
+    if (s) savePosition(-1, st);
+    return s;
+  }
+
+  StorageStatus setStart(int key, bool atEnd) override {
+    if (key >= int(plans_.size())) return storageFailure(kRecordNotFound);
+    clearSaved();
+    posKey_ = key;
+    at_ = atEnd ? At::End : At::Start;
+    return {};
+  }
+
+  StorageStatus setAt(int key) override {
+    if (key < 0 || key >= int(plans_.size())) return storageFailure(kRecordNotFound);
+    // Capture the buffer's key values now: later changes of the buffer do not move the position.
+    const auto& k = decl_.keys[size_t(key)];
+    std::string sql = "SELECT ";
+    for (size_t i = 0; i < k.components.size(); ++i) sql += (i ? ", ?" : "?");
+    auto* st = stmt("capture" + std::to_string(k.components.size()), sql);
+    if (!st) return prepareFailure();
+    StatementReset r{st};
+    for (size_t i = 0; i < k.components.size(); ++i) bindField(st, int(i) + 1, k.components[i].field);
+    if (sqlite3_step(st) != SQLITE_ROW) return session_->failure(sqlite3_errcode(session_->db()));
+    clearSaved();
+    for (size_t i = 0; i < k.components.size(); ++i) saved_.push_back(sqlite3_value_dup(sqlite3_column_value(st, int(i))));
+    posKey_ = key;
+    at_ = At::Bound;
+    savedRowid_ = 0;
+    boundIsSet_ = true;
+    return {};
+  }
+
+  StorageStatus setAtRecordNumber(int64_t recordNumber) override {
+    clearSaved();
+    posKey_ = -1;
+    at_ = At::Bound;
+    boundIsSet_ = true;
+    savedRowid_ = recordNumber;
+    return {};
+  }
+
+  StorageStatus next() override { return step(true); }
+  StorageStatus previous() override { return step(false); }
+
+  StorageStatus add() override {
+    auto* st = stmt("insert", insertSql());
+    if (!st) return prepareFailure();
+    StatementReset r{st};
+    bindAll(st, 1);
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
+    rowid_ = sqlite3_last_insert_rowid(session_->db());
+    version_ = 0;
+    return {};
+  }
+
+  StorageStatus put(bool onlyIfUnchanged) override {
+    if (rowid_ == 0) return storageFailure(kRecordNotAvailable);
+    std::string sql = "UPDATE " + table() + " SET _v = _v + 1";
+    for (const auto& c : columns_) sql += ", " + c.name + " = ?";
+    sql += " WHERE rowid = ?";
+    if (onlyIfUnchanged) sql += " AND _v = ?";
+    auto* st = stmt(onlyIfUnchanged ? "putif" : "put", sql);
+    if (!st) return prepareFailure();
+    StatementReset r{st};
+    int n = bindAll(st, 1);
+    sqlite3_bind_int64(st, n, rowid_);
+    if (onlyIfUnchanged) sqlite3_bind_int64(st, n + 1, version_);
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
+    if (sqlite3_changes(session_->db()) == 0) return storageFailure(onlyIfUnchanged ? kRecordChanged : kRecordNotFound);
+    ++version_;
+    return {};
+  }
+
+  StorageStatus erase() override {
+    if (rowid_ == 0) return storageFailure(kRecordNotAvailable);
+    auto* st = stmt("delete", "DELETE FROM " + table() + " WHERE rowid = ?");
+    if (!st) return prepareFailure();
+    StatementReset r{st};
+    sqlite3_bind_int64(st, 1, rowid_);
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
+    if (sqlite3_changes(session_->db()) == 0) return storageFailure(kRecordNotFound);
+    rowid_ = 0;
+    return {};
+  }
+
+  int64_t recordNumber() const override { return rowid_; }
+
+  StorageStatus rebuildKeys(const std::string& path) override {
+    StorageStatus s = lock_.acquire(path, AccessMode::ReadWriteExclusive);
+    if (s) s = attach(path);
+    if (s) s = validate(false);
+    if (s) s = session_->exec("SAVEPOINT rebuild");
+    if (s) {
+      std::vector<std::string> names;
+      sqlite3_stmt* st = nullptr;
+      sqlite3_prepare_v2(session_->db(),
+                         ("SELECT name FROM " + file_->schema + ".sqlite_master WHERE type = 'index' AND name LIKE 'k!_%' ESCAPE '!'").c_str(),
+                         -1, &st, nullptr);
+      while (st && sqlite3_step(st) == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+      sqlite3_finalize(st);
+      for (const auto& n : names)
+        if (s) s = session_->exec("DROP INDEX " + file_->schema + ".\"" + n + "\"");
+      if (s) s = createIndexes();
+      if (s) s = putMeta("keys", decl_.keySignature());
+      if (s) s = session_->exec("RELEASE rebuild");
+      else {
+        session_->exec("ROLLBACK TO rebuild");
+        session_->exec("RELEASE rebuild");
+      }
+    }
+    close();
+    return s;
+  }
+
+  void stream(bool on) override { (void)on; }
+
+ private:
+  static std::string folderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? currentFolder() : path.substr(0, slash == 0 ? 1 : slash);
+  }
+
+  KeyPlan planOf(const KeyDecl& k) const {
+    KeyPlan p;
+    bool anyAsc = false, anyDesc = false;
+    for (const auto& c : k.components) (c.descending ? anyDesc : anyAsc) = true;
+    p.reversed = anyDesc && !anyAsc;
+    p.mixed = anyDesc && anyAsc;
+    for (const auto& c : k.components) {
+      const auto& f = decl_.fields[size_t(c.field)];
+      std::string e = "\"" + upper(f.name) + "\"";
+      if (f.kind == FieldKind::Text || f.kind == FieldKind::CString) e += k.nocase() ? " COLLATE TQNOCASE" : " COLLATE RTRIM";
+      p.exprs.push_back(e);
+      p.indexDescending.push_back(p.mixed && c.descending);
+      for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].field == c.field) p.columns.push_back(int(i) + 2);
+    }
+    return p;
+  }
+
+  static std::string upper(std::string s) {
+    for (auto& c : s)
+      if (c >= 'a' && c <= 'z') c = char(c - 32);
+    return s;
+  }
+
+  std::string table() const { return file_->schema + ".records"; }
+
+  sqlite3_stmt* stmt(const std::string& id, const std::string& sql) { return session_->statement(*file_, id, sql); }
+
+  StorageStatus prepareFailure() const {
+    int rc = sqlite3_extended_errcode(session_->db());
+    if ((rc & 0xff) == SQLITE_ERROR) return storageFailure(kInvalidDataFile);
+    return session_->failure(rc);
+  }
+
+  StorageStatus attach(const std::string& path) {
+    session_ = decl_.perThread ? Session::current(memory_ ? currentFolder() : folderOf(path)) : Session::processWide();
+    std::string key;
+    if (decl_.encrypted && decl_.passwordOf) key = decl_.passwordOf();
+    return session_->attach(path, key, memory_, file_);
+  }
+
+  std::string indexSql(size_t k) const {
+    const auto& key = decl_.keys[k];
+    const auto& plan = plans_[k];
+    std::string sql = std::string("CREATE ") + (key.unique() ? "UNIQUE " : "") + "INDEX " + file_->schema + ".\"k_" +
+                      upper(key.name) + "\" ON records(";
+    for (size_t i = 0; i < plan.exprs.size(); ++i)
+      sql += (i ? ", " : "") + plan.exprs[i] + (plan.indexDescending[i] ? " DESC" : "");
+    return sql + ")";
+  }
+
+  StorageStatus createIndexes() {
+    for (size_t k = 0; k < decl_.keys.size(); ++k) {
+      StorageStatus s = session_->exec(indexSql(k));
+      if (!s) return s;
+    }
+    return {};
+  }
+
+  StorageStatus putMeta(const std::string& name, const std::string& value) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(session_->db(), ("INSERT OR REPLACE INTO " + file_->schema + ".tq_meta(name, value) VALUES(?, ?)").c_str(),
+                       -1, &st, nullptr);
+    if (!st) return prepareFailure();
+    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, value.c_str(), -1, SQLITE_TRANSIENT);
+    int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return session_->failure(rc);
+    return {};
+  }
+
+  StorageStatus buildSchema() {
+    StorageStatus s = session_->exec("SAVEPOINT build");
+    if (!s) return s;
+    std::string sql = "CREATE TABLE " + file_->schema + ".records(_v INTEGER NOT NULL DEFAULT 0";
+    for (const auto& c : columns_) sql += ", " + c.name + " " + sqlite::columnType(decl_.fields[size_t(c.field)]);
+    sql += ")";
+    s = session_->exec("CREATE TABLE " + file_->schema + ".tq_meta(name TEXT PRIMARY KEY, value TEXT)");
+    if (s) s = session_->exec(sql);
+    if (s) s = createIndexes();
+    if (s) s = putMeta("label", decl_.label);
+    if (s) s = putMeta("layout", decl_.layoutSignature());
+    if (s) s = putMeta("keys", decl_.keySignature());
+    if (s && decl_.password != PasswordKind::None && decl_.passwordOf)
+      s = putMeta("password", sqlite::makePasswordCheck(decl_.passwordOf()));
+    if (s) return session_->exec("RELEASE build");
+    session_->exec("ROLLBACK TO build");
+    session_->exec("RELEASE build");
+    return s;
+  }
+
+  StorageStatus ensureSchema() {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(session_->db(), ("SELECT count(*) FROM " + file_->schema + ".sqlite_master WHERE name = 'records'").c_str(),
+                       -1, &st, nullptr);
+    bool present = st && sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
+    sqlite3_finalize(st);
+    return present ? StorageStatus{} : buildSchema();
+  }
+
+  StorageStatus emptyRecords() {
+    auto* st = stmt("empty", "DELETE FROM " + table());
+    if (!st) return prepareFailure();
+    StatementReset r{st};
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
+    return {};
+  }
+
+  // Checks the file against the declaration: a data file of ours, the owner
+  // password, the record layout and the keys.
+  StorageStatus validate(bool checkKeys = true) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(session_->db(), ("SELECT name, value FROM " + file_->schema + ".tq_meta").c_str(), -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+      int ext = sqlite3_extended_errcode(session_->db());
+      sqlite3_finalize(st);
+      if ((ext & 0xff) == SQLITE_ERROR) return storageFailure(kInvalidDataFile);
+      return session_->failure(ext);
+    }
+    std::string layout, keys, password;
+    bool hasPassword = false;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      auto* v = sqlite3_column_text(st, 1);
+      std::string value = v ? reinterpret_cast<const char*>(v) : "";
+      if (name == "layout") layout = value;
+      else if (name == "keys") keys = value;
+      else if (name == "password") {
+        password = value;
+        hasPassword = true;
+      }
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return session_->failure(rc);
+    if (decl_.password != PasswordKind::None && decl_.passwordOf) {
+      if (!hasPassword || !sqlite::passwordMatches(password, decl_.passwordOf())) return storageFailure(kAccessDenied);
+    } else if (hasPassword) {
+      return storageFailure(kAccessDenied);
+    }
+    if (layout != decl_.layoutSignature()) return storageFailure(kLayoutMismatch);
+    if (!checkKeys) return {};
+    if (keys != decl_.keySignature()) return storageFailure(kInvalidKeyFile);
+    // Every declared index must be there.
+    rc = sqlite3_prepare_v2(session_->db(),
+                            ("SELECT count(*) FROM " + file_->schema + ".sqlite_master WHERE type = 'index' AND name LIKE 'k!_%' ESCAPE '!'").c_str(),
+                            -1, &st, nullptr);
+    int indexes = (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    if (indexes != int(decl_.keys.size())) return storageFailure(kInvalidKeyFile);
+    return {};
+  }
+
+  std::string insertSql() const {
+    std::string sql = "INSERT INTO " + table() + "(", values;
+    for (size_t i = 0; i < columns_.size(); ++i) {
+      sql += (i ? ", " : "") + columns_[i].name;
+      values += i ? ", ?" : "?";
+    }
+    return sql + ") VALUES(" + values + ")";
+  }
+
+  int bindAll(sqlite3_stmt* st, int first) {
+    for (const auto& c : columns_) sqlite::bindColumn(st, first++, decl_, c, record_);
+    return first;
+  }
+
+  void bindField(sqlite3_stmt* st, int param, int field) {
+    for (const auto& c : columns_)
+      if (c.field == field) {
+        sqlite::bindColumn(st, param, decl_, c, record_);
+        return;
+      }
+  }
+
+  StorageStatus readOne(sqlite3_stmt* st, int notFound) {
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) return storageFailure(notFound);
+    if (rc != SQLITE_ROW) return session_->failure(sqlite3_extended_errcode(session_->db()));
+    rowid_ = sqlite3_column_int64(st, 0);
+    version_ = sqlite3_column_int64(st, 1);
+    for (size_t i = 0; i < columns_.size(); ++i) sqlite::readColumn(st, int(i) + 2, decl_, columns_[i], record_);
+    return {};
+  }
+
+  void clearSaved() {
+    for (auto* v : saved_) sqlite3_value_free(v);
+    saved_.clear();
+    boundIsSet_ = false;
+  }
+
+  void savePosition(int key, sqlite3_stmt* st) {
+    clearSaved();
+    posKey_ = key;
+    at_ = At::Bound;
+    savedRowid_ = rowid_;
+    if (key >= 0)
+      for (int col : plans_[size_t(key)].columns) saved_.push_back(sqlite3_value_dup(sqlite3_column_value(st, col)));
+  }
+
+  std::string orderBy(const KeyPlan& p, bool indexForward) const {
+    std::string sql = " ORDER BY ";
+    for (size_t i = 0; i < p.exprs.size(); ++i)
+      sql += p.exprs[i] + ((p.indexDescending[i] != !indexForward) ? " DESC, " : ", ");
+    return sql + (indexForward ? "rowid" : "rowid DESC");
+  }
+
+  // Reads the record after (forward) or before the position.
+  StorageStatus step(bool forward) {
+    if (at_ == At::None) at_ = At::Start;
+    if ((at_ == At::End && forward) || (at_ == At::Start && !forward)) return storageFailure(kRecordNotAvailable);
+    if (posKey_ < 0) return stepPhysical(forward);
+    const KeyPlan& plan = plans_[size_t(posKey_)];
+    bool indexForward = forward != plan.reversed;
+    sqlite3_stmt* st = nullptr;
+    StorageStatus s;
+    std::string dir = indexForward ? "f" : "b";
+    std::string base = "SELECT " + selectList_ + " FROM " + table();
+    if (at_ == At::Start || at_ == At::End) {
+      // From the start of the key (forward) or its end (backward).
+      st = stmt("w" + std::to_string(posKey_) + dir, base + orderBy(plan, indexForward) + " LIMIT 1");
+      if (!st) return prepareFailure();
+      StatementReset r{st};
+      s = readOne(st, kRecordNotAvailable);
+      if (s) savePosition(posKey_, st);
+      return s;
+    }
+    // A bound from setAt has no record of its own: the records equal to it come next.
+    int64_t rowid = boundIsSet_ ? (indexForward ? INT64_MIN : INT64_MAX) : savedRowid_;
+    const char* op = indexForward ? ">" : "<";
+    size_t n = plan.exprs.size();
+    // Within the longest equal prefix first, then shorter ones: every query is
+    // one seek of the index. After a record of a unique key, no other record
+    // has all its values, so the search starts one level up.
+    size_t top = (decl_.keys[size_t(posKey_)].unique() && !boundIsSet_) ? n : n + 1;
+    for (size_t level = top; level-- > 0;) {
+      std::string id = "w" + std::to_string(posKey_) + dir + std::to_string(level);
+      st = file_->statements.count(id) ? file_->statements[id] : nullptr;
+      if (!st) {
+        std::string sql = base + " WHERE ";
+        for (size_t i = 0; i < level && i < n; ++i) sql += plan.exprs[i] + " = ? AND ";
+        if (level == n) {
+          sql += std::string("rowid ") + op + " ?";
+        } else {
+          bool up = indexForward != plan.indexDescending[level];
+          sql += plan.exprs[level] + (up ? " > ?" : " < ?");
+        }
+        sql += orderBy(plan, indexForward) + " LIMIT 1";
+        st = stmt(id, sql);
+        if (!st) return prepareFailure();
+      }
+      StatementReset r{st};
+      for (size_t i = 0; i < level && i < n; ++i) sqlite3_bind_value(st, int(i) + 1, saved_[i]);
+      if (level == n) sqlite3_bind_int64(st, int(n) + 1, rowid);
+      else sqlite3_bind_value(st, int(level) + 1, saved_[level]);
+      s = readOne(st, kRecordNotAvailable);
+      if (s) {
+        savePosition(posKey_, st);
+        return s;
+      }
+      if (s.code != kRecordNotAvailable) return s;
+    }
+    return s;
+  }
+
+  StorageStatus stepPhysical(bool forward) {
+    sqlite3_stmt* st;
+    if (at_ == At::Start || at_ == At::End) {
+      st = stmt(forward ? "pf" : "pb", "SELECT " + selectList_ + " FROM " + table() + (forward ? " ORDER BY rowid LIMIT 1" : " ORDER BY rowid DESC LIMIT 1"));
+      if (!st) return prepareFailure();
+    } else {
+      bool inclusive = boundIsSet_;
+      std::string id = std::string(forward ? "pf" : "pb") + (inclusive ? "i" : "x");
+      std::string cmp = forward ? (inclusive ? ">=" : ">") : (inclusive ? "<=" : "<");
+      st = stmt(id, "SELECT " + selectList_ + " FROM " + table() + " WHERE rowid " + cmp + " ? ORDER BY rowid" +
+                        (forward ? "" : " DESC") + " LIMIT 1");
+      if (!st) return prepareFailure();
+      sqlite3_bind_int64(st, 1, savedRowid_);
+    }
+    StatementReset r{st};
+    StorageStatus s = readOne(st, kRecordNotAvailable);
+    if (s) savePosition(-1, st);
+    return s;
+  }
+
+  const TableDecl& decl_;
+  void* record_;
+  std::vector<Column> columns_;
+  std::vector<KeyPlan> plans_;
+  std::string selectList_;
+  bool memory_ = false;
+
+  std::shared_ptr<Session> session_;
+  AttachedFile* file_ = nullptr;
+  ShareLock lock_;
+
+  int64_t rowid_ = 0;    // current record
+  int64_t version_ = 0;  // its version as read
+  At at_ = At::None;
+  int posKey_ = -1;
+  std::vector<sqlite3_value*> saved_;  // key values of the position
+  int64_t savedRowid_ = 0;
+  bool boundIsSet_ = false;  // the position came from setAt/setAtRecordNumber
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> makeSqliteDriver(const TableDecl& decl, void* record) {
+  return std::make_unique<SqliteDriver>(decl, record);
+}
+
+}  // namespace rt

@@ -1,0 +1,169 @@
+// The per-thread database connection and its attached files.
+#include "runtime/storage/sqlite_session.h"
+
+#include <cstring>
+
+#include "runtime/core/path.h"
+
+namespace rt::sqlite {
+
+namespace {
+
+constexpr int kDefaultBusyMs = 10000;
+constexpr const char* kAnchorName = ".tessalon-txn";
+
+thread_local std::shared_ptr<Session> threadSession;
+
+unsigned char capital(unsigned char prev, unsigned char c) {
+  if (c >= 'a' && c <= 'z') return c - 32;
+  if (prev == 0xC3 && c >= 0xA0 && c <= 0xBE && c != 0xB7) return c - 0x20;
+  return c;
+}
+
+}  // namespace
+
+int compareAsCapitals(void*, int na, const void* a, int nb, const void* b) {
+  auto* pa = static_cast<const unsigned char*>(a);
+  auto* pb = static_cast<const unsigned char*>(b);
+  while (na > 0 && pa[na - 1] == ' ') --na;
+  while (nb > 0 && pb[nb - 1] == ' ') --nb;
+  int n = na < nb ? na : nb;
+  unsigned char prevA = 0, prevB = 0;
+  for (int i = 0; i < n; ++i) {
+    unsigned char ca = capital(prevA, pa[i]), cb = capital(prevB, pb[i]);
+    if (ca != cb) return ca < cb ? -1 : 1;
+    prevA = pa[i];
+    prevB = pb[i];
+  }
+  return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
+std::shared_ptr<Session> Session::current(const std::string& folder) {
+  if (threadSession && threadSession->files_.empty() && threadSession->folder_ != folder &&
+      !threadSession->inTransaction())
+    threadSession.reset();
+  if (!threadSession) threadSession.reset(new Session(folder, false));
+  return threadSession;
+}
+
+std::shared_ptr<Session> Session::processWide() {
+  static std::shared_ptr<Session> s(new Session("", true));
+  return s;
+}
+
+Session::Session(const std::string& folder, bool shared) : folder_(folder) {
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI |
+              (shared ? SQLITE_OPEN_FULLMUTEX : SQLITE_OPEN_NOMUTEX);
+  std::string anchor = joinPath(folder, kAnchorName);
+  if (folder.empty() || sqlite3_open_v2(anchor.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    // A folder we cannot write to: each file still commits atomically on its own.
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+    sqlite3_open_v2(":memory:", &db_, flags, nullptr);
+  }
+  sqlite3_busy_timeout(db_, kDefaultBusyMs);
+  sqlite3_create_collation(db_, "TQNOCASE", SQLITE_UTF8, nullptr, compareAsCapitals);
+}
+
+Session::~Session() {
+  for (auto& [path, f] : files_)
+    for (auto& [id, s] : f->statements) sqlite3_finalize(s);
+  sqlite3_close_v2(db_);
+}
+
+bool Session::attached(const std::string& path) const { return files_.count(path) != 0; }
+
+StorageStatus Session::failure(int rc) const {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return storageFailure(kFileLocked);
+    case SQLITE_NOTADB:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN: return storageFailure(kAccessDenied);
+    case SQLITE_CONSTRAINT:
+      if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY) return storageFailure(kDuplicateKey);
+      break;
+    default: break;
+  }
+  return driverFailure(sqlite3_errmsg(db_), rc);
+}
+
+StorageStatus Session::exec(const std::string& sql) {
+  int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return failure(sqlite3_extended_errcode(db_));
+  return {};
+}
+
+StorageStatus Session::attach(const std::string& path, const std::string& key, bool memory, AttachedFile*& out) {
+  auto it = files_.find(path);
+  if (it != files_.end()) {
+    ++it->second->refs;
+    out = it->second.get();
+    return {};
+  }
+  auto f = std::make_unique<AttachedFile>();
+  f->schema = "f" + std::to_string(++nextSchema_);
+  f->path = path;
+  std::string target = memory ? "file:/tq-memory-" + path + "?vfs=memdb" : path;
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db_, ("ATTACH DATABASE ? AS " + f->schema + " KEY ?").c_str(), -1, &st, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_bind_text(st, 1, target.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_blob(st, 2, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  if (rc != SQLITE_OK) rc = sqlite3_extended_errcode(db_);
+  StorageStatus s = rc == SQLITE_OK ? StorageStatus{} : failure(rc);
+  sqlite3_finalize(st);
+  if (!s) return s;
+  // A larger page cache than the engine's default keeps list pages and key walks in memory.
+  sqlite3_exec(db_, ("PRAGMA " + f->schema + ".cache_size = -8192").c_str(), nullptr, nullptr, nullptr);
+  f->refs = 1;
+  out = f.get();
+  files_.emplace(path, std::move(f));
+  return {};
+}
+
+void Session::detach(AttachedFile* file) {
+  if (!file || --file->refs > 0) return;
+  for (auto& [id, s] : file->statements) sqlite3_finalize(s);
+  file->statements.clear();
+  sqlite3_exec(db_, ("DETACH DATABASE " + file->schema).c_str(), nullptr, nullptr, nullptr);
+  files_.erase(file->path);
+}
+
+sqlite3_stmt* Session::statement(AttachedFile& file, const std::string& id, const std::string& sql) {
+  auto it = file.statements.find(id);
+  if (it != file.statements.end()) return it->second;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) return nullptr;
+  file.statements.emplace(id, st);
+  return st;
+}
+
+StorageStatus Session::begin(int waitSeconds) {
+  if (inTransaction()) return storageFailure(kTransactionActive);
+  sqlite3_busy_timeout(db_, waitSeconds > 0 ? waitSeconds * 1000 : 0);
+  StorageStatus s = exec("BEGIN IMMEDIATE");
+  if (!s) sqlite3_busy_timeout(db_, kDefaultBusyMs);
+  return s;
+}
+
+StorageStatus Session::commit() {
+  StorageStatus s = exec("COMMIT");
+  if (!s) rollback();
+  sqlite3_busy_timeout(db_, kDefaultBusyMs);
+  return s;
+}
+
+void Session::rollback() {
+  if (inTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(db_, kDefaultBusyMs);
+}
+
+bool Session::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+}  // namespace rt::sqlite

@@ -1,0 +1,79 @@
+#pragma once
+// Private to the storage drivers: the calling thread's database connection.
+// Every indexed data file and in-memory table a thread opens is attached to
+// this one connection, so one transaction can span several files and commit
+// them all or none (the engine's multi-file commit through a super-journal
+// beside the connection's anchor file).
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "runtime/storage/storage_error.h"
+
+namespace rt::sqlite {
+
+struct AttachedFile {
+  std::string schema;  // name of the attachment, "f12"
+  std::string path;    // the file's absolute path, or the memory table's name
+  int refs = 0;
+  std::unordered_map<std::string, sqlite3_stmt*> statements;
+};
+
+class Session {
+ public:
+  // The calling thread's session; `folder` is where a new session keeps its
+  // anchor file (a session without attached files moves to a new folder).
+  static std::shared_ptr<Session> current(const std::string& folder);
+  // The session of the tables that all threads share (serialised connection).
+  static std::shared_ptr<Session> processWide();
+  ~Session();
+
+  sqlite3* db() const { return db_; }
+
+  // Attaches the file (or returns the attachment this thread already has).
+  // `key` is the cipher key ("" for a file in the clear).
+  StorageStatus attach(const std::string& path, const std::string& key, bool memory, AttachedFile*& out);
+  void detach(AttachedFile* file);
+  // True when `path` is attached by this session now.
+  bool attached(const std::string& path) const;
+
+  // A prepared statement of `file`, made from `sql` on first use; nullptr on failure.
+  sqlite3_stmt* statement(AttachedFile& file, const std::string& id, const std::string& sql);
+
+  StorageStatus begin(int waitSeconds);
+  StorageStatus commit();
+  void rollback();
+  bool inTransaction() const;
+
+  // Runs SQL that returns no rows.
+  StorageStatus exec(const std::string& sql);
+  // The failure of the last call that returned `rc`.
+  StorageStatus failure(int rc) const;
+
+ private:
+  Session(const std::string& folder, bool shared);
+
+  sqlite3* db_ = nullptr;
+  std::string folder_;
+  int nextSchema_ = 0;
+  std::unordered_map<std::string, std::unique_ptr<AttachedFile>> files_;
+};
+
+// Resets a statement when it goes out of scope, so no read lock outlives a call.
+struct StatementReset {
+  sqlite3_stmt* s;
+  ~StatementReset() {
+    if (s) {
+      sqlite3_reset(s);
+      sqlite3_clear_bindings(s);
+    }
+  }
+};
+
+// Comparison of text as capitals (ASCII and accented Latin letters), trailing spaces ignored.
+int compareAsCapitals(void*, int na, const void* a, int nb, const void* b);
+
+}  // namespace rt::sqlite

@@ -1,0 +1,35 @@
+#pragma once
+// A transaction over several tables open on the calling thread: every write
+// between begin and commit reaches the files all together or not at all, also
+// when the process ends in between. Rolls back unless committed.
+#include <initializer_list>
+#include <vector>
+
+#include "runtime/storage/storage_error.h"
+
+namespace rt {
+
+class Table;
+
+class Transaction {
+ public:
+  // Begins, waiting at most `waitSeconds` for the other writers of the files;
+  // status() tells whether it began (kFileLocked when the wait ran out).
+  Transaction(std::initializer_list<Table*> tables, int waitSeconds);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  const StorageStatus& status() const { return status_; }
+  bool active() const { return active_; }
+
+  int commit();
+  void rollback();
+
+ private:
+  void* scope_ = nullptr;
+  StorageStatus status_;
+  bool active_ = false;
+};
+
+}  // namespace rt

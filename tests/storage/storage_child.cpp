@@ -1,0 +1,81 @@
+// A second process for the storage tests, working in the current folder:
+//   open s|dw|x|ro             exit code = the open's code
+//   add FROM COUNT NAME        adds and changes COUNT companies, then one named NAME;
+//                              exit code = that last add's code (100 when another step failed)
+//   put ID NAME                changes the name of company ID; exit code = the put's code
+//   txnloop                    adds a company and a settings record per transaction, forever,
+//                              printing the number of each committed transaction
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/subscription.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/storage/transaction.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 99;
+  std::string cmd = argv[1];
+  if (cmd == "open" && argc == 3) {
+    std::string m = argv[2];
+    rt::AccessMode mode = m == "x"    ? rt::AccessMode::ReadWriteExclusive
+                          : m == "dw" ? rt::AccessMode::ReadWriteDenyWrite
+                          : m == "ro" ? rt::AccessMode::ReadOnlyShared
+                                      : rt::AccessMode::ReadWriteShared;
+    return COMPANY.open(mode);
+  }
+  if (cmd == "add" && argc == 5) {
+    rt::openTable(COMPANY, true);
+    int from = std::atoi(argv[2]), count = std::atoi(argv[3]);
+    for (int id = from; id < from + count; ++id) {
+      COMPANY.clear();
+      COM.COMPANYID = id;
+      COM.NAME = "Company " + std::to_string(id);
+      COM.TQ_GUID = "G" + std::to_string(id);
+      COM.GUID_3RDPARTY = "X" + std::to_string(id);
+      if (COMPANY.add()) return 100;
+      COMPANY.clear();
+      COM.COMPANYID = id;
+      if (COMPANY.get(COM.COMPANYIDKEY)) return 100;
+      COM.REGNO = "R" + std::to_string(id);
+      if (COMPANY.put()) return 100;
+    }
+    COMPANY.clear();
+    COM.COMPANYID = from + count;
+    COM.TQ_GUID = "G" + std::to_string(from + count);
+    COM.GUID_3RDPARTY = "X" + std::to_string(from + count);
+    COM.NAME = argv[4];
+    return COMPANY.add();
+  }
+  if (cmd == "put" && argc == 4) {
+    if (COMPANY.open()) return 100;
+    COMPANY.clear();
+    COM.COMPANYID = std::atoi(argv[2]);
+    if (COMPANY.get(COM.COMPANYIDKEY)) return 100;
+    COM.NAME = argv[3];
+    return COMPANY.put();
+  }
+  if (cmd == "txnloop") {
+    rt::openTable(COMPANY, true);
+    rt::openTable(SUBSCRIPTION, true);
+    for (int i = 1;; ++i) {
+      rt::Transaction tx({&COMPANY, &SUBSCRIPTION}, 5);
+      if (!tx.active()) return 101;
+      COMPANY.clear();
+      COM.COMPANYID = i;
+      COM.NAME = "Company " + std::to_string(i);
+      COM.TQ_GUID = "G" + std::to_string(i);
+      COM.GUID_3RDPARTY = "X" + std::to_string(i);
+      if (COMPANY.add()) return 102;
+      SUBSCRIPTION.clear();
+      SUB.EF_LASTENVNO = i;
+      if (SUBSCRIPTION.add()) return 103;
+      if (tx.commit()) return 104;
+      std::printf("%d\n", i);
+      std::fflush(stdout);
+    }
+  }
+  return 99;
+}
