@@ -1,0 +1,39 @@
+#pragma once
+// Procedures known by name. An area registers its procedures when the program
+// loads; a caller in another area calls or starts them by name, so the areas
+// stay independent. A procedure that no area has registered yet is a stand-in:
+// calling it tells the user what would have opened, and nothing else happens.
+#include <string>
+#include <string_view>
+
+#include "runtime/core/thread.h"
+
+namespace tq {
+
+// Registers `procedure` under `name` (the design's procedure name, e.g.
+// "UpdateCompany"); a later registration under the same name replaces it.
+void registerProcedure(std::string_view name, rt::Procedure procedure);
+
+// True when an area has registered `name`.
+bool procedureRegistered(std::string_view name);
+
+// Calls the procedure on the calling thread and returns when it returns.
+void callProcedure(std::string_view name, std::string_view p1 = {}, std::string_view p2 = {},
+                   std::string_view p3 = {});
+
+// Starts the procedure on a new thread and returns its thread number.
+int startProcedure(std::string_view name, std::string_view p1 = {}, std::string_view p2 = {},
+                   std::string_view p3 = {}, std::size_t stackBytes = 0);
+
+// The stand-in's message for a procedure not built yet.
+std::string standInText(std::string_view name);
+
+// Registers a procedure when the program loads:
+//   static tq::ProcedureRegistration reg("UpdateCompany", [](const rt::ThreadParameters&) { UpdateCompany(); });
+struct ProcedureRegistration {
+  ProcedureRegistration(std::string_view name, rt::Procedure procedure) {
+    registerProcedure(name, std::move(procedure));
+  }
+};
+
+}  // namespace tq
