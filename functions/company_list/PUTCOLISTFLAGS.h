@@ -1,0 +1,9 @@
+#pragma once
+// PUTCOLISTFLAGS: refreshes the COLISTFLAGS row of the company in the COMPANY
+// buffer: authority awaited and reminders present. COMPANY, COLISTFLAGS,
+// EF_LOG_HEADER and ALIAS_FILINGACTION are open on the calling thread.
+namespace tq {
+
+void PUTCOLISTFLAGS();
+
+}  // namespace tq

@@ -1,0 +1,17 @@
+#include "functions/text/ALPHANUMSPACEONLY.h"
+
+#include "functions/text/code_points.h"
+#include "runtime/core/text.h"
+
+namespace tq {
+
+std::string ALPHANUMSPACEONLY(std::string_view text) {
+  std::string out;
+  for (char c : rt::upper(rt::clip(text))) {
+    if (chars::isDigit(c) || chars::isUpperLetter(c)) out += c;
+    else if (c == ' ' && !out.empty() && out.back() != ' ') out += c;
+  }
+  return out;
+}
+
+}  // namespace tq
