@@ -33,6 +33,7 @@ struct Change {
     Title,       // window title
     MenuEnabled, // menu item `control`, number 1/0
     Kit,         // the control shows `kit` (a task panel or an Outlook bar) in place of its own look
+    Shown,       // the window is shown (number 1) or hidden (0), as by a tray icon
   };
   What what = Value;
   int control = 0;

@@ -48,6 +48,7 @@ void HeadlessBackend::apply(int window, const Change& ch) {
   switch (ch.what) {
     case Change::Status: w.status[ch.control] = ch.text; return;
     case Change::Title: w.title = ch.text; return;
+    case Change::Shown: w.shown = ch.number != 0; return;
     case Change::MenuEnabled: w.menuEnabled[ch.control] = ch.number != 0; return;
     default: break;
   }

@@ -36,6 +36,7 @@ struct WindowState {
   std::map<int, ControlState> controls;
   std::map<int, std::string> status;  // zone -> text
   std::map<int, bool> menuEnabled;    // items changed at run time
+  bool shown = true;                  // false while the window is hidden
 };
 
 // A question waiting for its answer: a message box or a file dialog.

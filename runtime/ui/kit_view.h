@@ -122,6 +122,31 @@ struct OutlookBarView final : KitView {
   bool tasksLikeHeaders = false;
   int headerHeight = 0;
   int tooltipMode = 1, tooltipMaxWidth = 300;
+  // The first task row shown (1-based); applied by the backend when the serial changes.
+  int scrollPos = 1;
+  unsigned scrollSerial = 0;
 };
+
+// Where the Outlook bar puts its header bars and task rows for a client size:
+// the same walk the drawing makes, without a toolkit.
+struct BarPlace {
+  std::int32_t header = 0, task = 0;  // task 0: the header bar
+  Rect bar;                           // header: the bar drawn; task: the row
+  Rect at;                            // the hit rectangle
+};
+
+struct OutlookBarLayout {
+  Rect content;  // the area inside the borders
+  std::vector<BarPlace> places;
+  bool scroll = false;  // the scroll bar shows
+  int scrollMax = 0, scrollPage = 0;
+  Rect scrollAt;
+};
+
+// Pixels of a font size in points at 96 pixels per inch, rounded.
+int barPointsToPixels(int points);
+
+// Lays the bar out; `scrollPos` is the first task row shown (1-based).
+OutlookBarLayout layoutOutlookBar(const OutlookBarView& view, int width, int height, int scrollPos);
 
 }  // namespace rt::ui

@@ -412,6 +412,13 @@ void Window::setTitle(std::string title) {
   send(std::move(ch));
 }
 
+void Window::showWindow(bool on) {
+  Change ch;
+  ch.what = Change::Shown;
+  ch.number = on ? 1 : 0;
+  send(std::move(ch));
+}
+
 void Window::enableMenu(int item, bool on) { send(flagChange(Change::MenuEnabled, item, on)); }
 
 void Window::setTimer(int hundredths) {

@@ -126,6 +126,8 @@ class Window {
   void setProgress(int id, long long value);
   void setStatus(int zone, std::string text);
   void setTitle(std::string title);
+  // Hides the whole window (it keeps running) or shows it again.
+  void showWindow(bool on);
   void enableMenu(int item, bool on = true);
   void setTimer(int hundredths);
 

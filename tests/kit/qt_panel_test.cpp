@@ -29,7 +29,7 @@ TEST(QtTaskPanel, DrawsGradientHeadersAndPressesTheTiedButton) {
   static int argc = 1;
   static char name[] = "kit_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
   (void)app;
   QTemporaryDir settings;
   setenv("TESSALON_SETTINGS", settings.path().toLocal8Bit().constData(), 1);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolTip>
 
 #include "runtime/ui/qt/qt_kit.h"
@@ -15,8 +16,6 @@ namespace rt::ui::qt {
 
 namespace {
 
-int pointsToPixels(int points) { return (points * 96 + 36) / 72; }
-
 class OutlookBarWidget final : public QWidget {
  public:
   OutlookBarWidget(int id, Poster post, QWidget* parent) : QWidget(parent), id_(id), post_(std::move(post)) {
@@ -24,22 +23,20 @@ class OutlookBarWidget final : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
     bar_ = new QScrollBar(Qt::Vertical, this);
     bar_->hide();
-    QObject::connect(bar_, &QScrollBar::valueChanged, this, [this](int) { update(); });
+    QObject::connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
+      scrollPos_ = value;
+      update();
+    });
   }
   void setView(std::shared_ptr<const OutlookBarView> v) {
+    if (!view_ || v->scrollSerial != view_->scrollSerial) scrollPos_ = v->scrollPos;
     view_ = std::move(v);
     update();
   }
 
  protected:
-  struct Place {
-    std::int32_t header = 0, task = 0;
-    QRect at;
-  };
-
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    places_.clear();
     if (!view_) return;
     const OutlookBarView& v = *view_;
     int W = width(), H = height();
@@ -73,39 +70,42 @@ class OutlookBarWidget final : public QWidget {
       p.drawRect(a.adjusted(0, 0, -1, -1));
     }
     QFont hf(textOf(v.fontName));
-    hf.setPixelSize(pointsToPixels(v.fontSize));
-    int visible = 0;
-    for (auto& h : v.headers) visible += h.visible;
-    int y = a.top(), k = 0;
-    bar_->hide();
-    for (auto& h : v.headers) {
-      if (!h.visible) continue;
-      ++k;
-      int h0 = std::max(pointsToPixels(v.fontSize), h.iconSize) + h.rowSpacing + 5;
-      int rh = h.alignment == 1 ? h0 : h.iconSize + 2 * pointsToPixels(v.taskFontSize) + h.rowSpacing + 5;
-      QRect r(a.left(), -1, a.width(), 0);
-      if (v.showHeaders) {
-        r = QRect(a.left(), y, a.width(), v.headerHeight >= 1 ? v.headerHeight : h0);
-        drawHeader(p, v, h, r, hf);
-        places_.push_back({h.id, 0, r.adjusted(0, 1, 0, h.expanded ? 0 : -1)});
-      }
-      int after = r.height() * (visible - k);
-      int rbottom = v.showHeaders ? r.bottom() + 1 : a.top() + 2;
-      if (h.expanded) {
-        int limit = a.bottom() + 1 - after - 1;
-        int y0 = rbottom + (v.tasksLikeHeaders ? 0 : 3);
-        int first = bar_->isVisible() ? bar_->value() : 0;
-        int i = 0;
-        for (auto& t : h.tasks) {
-          if (!t.visible) continue;
-          if (i++ < first || y0 > limit) continue;
-          drawTask(p, v, h, t, QRect(a.left(), y0, a.width() - 1, rh));
-          y0 += rh + h.rowSpacing;
+    hf.setPixelSize(barPointsToPixels(v.fontSize));
+    OutlookBarLayout lay = layoutOutlookBar(v, W, H, scrollPos_);
+    // The scroll bar follows the layout: a range of whole rows, from 1 to
+    // the last position that still fills the page.
+    if (lay.scroll && lay.scrollPage > 0) {
+      QSignalBlocker block(bar_);
+      bar_->setRange(1, std::max(1, lay.scrollMax - lay.scrollPage + 1));
+      bar_->setPageStep(lay.scrollPage);
+      bar_->setSingleStep(1);
+      bar_->setValue(scrollPos_);
+      bar_->setGeometry(lay.scrollAt.x, lay.scrollAt.y, lay.scrollAt.w, std::max(0, lay.scrollAt.h));
+      bar_->show();
+    } else {
+      bar_->hide();
+    }
+    std::int32_t hoveredCollapsed = 0;
+    for (auto& pl : lay.places) {
+      if (pl.at.x < 0) continue;
+      const BarHeader* h = nullptr;
+      for (auto& hd : v.headers)
+        if (hd.id == pl.header) h = &hd;
+      if (!h) continue;
+      QRect hitRect(pl.at.x, pl.at.y, pl.at.w, pl.at.h);
+      QRect r(pl.bar.x, pl.bar.y, pl.bar.w, pl.bar.h);
+      if (!pl.task) {
+        drawHeader(p, v, *h, r, hf);
+        if (v.style == 1 && hoverHeader_ == h->id && !hoverTask_ && !h->expanded && !hoveredCollapsed)
+          hoveredCollapsed = h->id;
+        if (hoveredCollapsed == h->id) {
+          p.setPen(colourOf(v.headersHovered.misc));
+          p.drawLine(hitRect.left(), hitRect.bottom(), hitRect.right(), hitRect.bottom());
         }
-        y = a.bottom() + 1 + (visible - k) - after - 1;
-      } else {
-        y = r.bottom();
+        continue;
       }
+      for (auto& t : h->tasks)
+        if (t.id == pl.task) drawTask(p, v, *h, t, r);
     }
   }
 
@@ -152,7 +152,6 @@ class OutlookBarWidget final : public QWidget {
     int x = h.alignment == 1 ? row.left() + 3 : row.left() + row.width() / 2 - d / 2;
     QRect box(x - 2, row.top(), d + 4, d + 4);
     if (h.alignment == 1 && t.icon.empty()) box.setRight(row.right() - 2);
-    places_.push_back({h.id, t.id, row.adjusted(0, 0, 0, -1)});
     bool hovered = hoverHeader_ == h.id && hoverTask_ == t.id;
     if (hovered) {
       p.fillRect(box.adjusted(1, 1, -1, -1), colourOf(v.tasks.background));
@@ -164,7 +163,7 @@ class OutlookBarWidget final : public QWidget {
       iconOf(icon).paint(&p, QRect(x, row.top() + 2, d, d), Qt::AlignCenter,
                          !t.enabled && t.disabledIcon.empty() ? QIcon::Disabled : QIcon::Normal);
     QFont f(textOf(v.taskFontName));
-    f.setPixelSize(pointsToPixels(v.taskFontSize));
+    f.setPixelSize(barPointsToPixels(v.taskFontSize));
     f.setBold(t.bold || (h.wizard && h.wizardTask == t.id));
     p.setFont(f);
     p.setPen(colourOf(hovered ? v.tasks.hovered : t.enabled ? v.tasks.text : v.tasks.disabled));
@@ -177,15 +176,19 @@ class OutlookBarWidget final : public QWidget {
     }
   }
 
+  // What lies under a point, from the layout as it stands now (the scroll
+  // position may have moved since the last paint). A disabled task is nothing.
   std::pair<std::int32_t, std::int32_t> hit(QPoint pt) const {
-    for (auto& pl : places_)
-      if (pl.at.contains(pt)) {
-        if (pl.task && view_)
-          for (auto& h : view_->headers)
-            for (auto& t : h.tasks)
-              if (h.id == pl.header && t.id == pl.task && !t.enabled) return {0, 0};
-        return {pl.header, pl.task};
-      }
+    if (!view_) return {0, 0};
+    OutlookBarLayout lay = layoutOutlookBar(*view_, width(), height(), scrollPos_);
+    for (auto& pl : lay.places) {
+      if (pl.at.x < 0 || !QRect(pl.at.x, pl.at.y, pl.at.w, pl.at.h).contains(pt)) continue;
+      if (pl.task)
+        for (auto& h : view_->headers)
+          for (auto& t : h.tasks)
+            if (h.id == pl.header && t.id == pl.task && !t.enabled) return {0, 0};
+      return {pl.header, pl.task};
+    }
     return {0, 0};
   }
 
@@ -228,9 +231,9 @@ class OutlookBarWidget final : public QWidget {
   int id_;
   Poster post_;
   std::shared_ptr<const OutlookBarView> view_;
-  std::vector<Place> places_;
   QScrollBar* bar_;
   std::int32_t hoverHeader_ = 0, hoverTask_ = 0;
+  int scrollPos_ = 1;
 };
 
 }  // namespace

@@ -115,9 +115,10 @@ class QtBackend final : public Backend, public MessagePresenter {
   }
   QWidget* frame() const { return frame_; }
   const ProgramOptions& options() const { return options_; }
+  // Queues work for the screen's thread (never waits).
+  void onGui(std::function<void()> work);
 
  private:
-  void onGui(std::function<void()> work);
   ProgramOptions options_;
   QObject* gui_;  // lives on the screen's thread; receives the queued work
   std::map<int, std::unique_ptr<QtWindow>> windows_;

@@ -482,6 +482,9 @@ void QtWindow::apply(const Change& ch) {
     case Change::Title:
       if (top_) top_->setWindowTitle(textOf(ch.text));
       return;
+    case Change::Shown:
+      if (top_) top_->setVisible(ch.number != 0);
+      return;
     case Change::Status:
       if (ch.control >= 1 && ch.control <= static_cast<int>(zones_.size())) zones_[ch.control - 1]->setText(textOf(ch.text));
       else if (status_) status_->showMessage(textOf(ch.text));
