@@ -1,0 +1,13 @@
+#include "functions/paths/CPATH.h"
+
+#include "functions/paths/ADDSLASH.h"
+#include "runtime/core/path.h"
+#include "runtime/core/text.h"
+
+namespace tq {
+
+std::string CPATH() { return rt::clip(ADDSLASH(rt::currentFolder())); }
+
+void SETCPATH(std::string_view inPath) { rt::setCurrentFolder(ADDSLASH(inPath)); }
+
+}  // namespace tq

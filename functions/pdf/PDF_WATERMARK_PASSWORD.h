@@ -1,0 +1,24 @@
+#pragma once
+// PDF_WATERMARK_PASSWORD: the window "Set PDF Watermark & Password", which
+// lays a watermark and an open password on the PDF named by PDF_FILENAME.
+namespace tq {
+
+enum PDF_WATERMARK_PASSWORD_CONTROL {
+  WATERMARK_SHEET = 1,
+  WATERMARK_TAB,
+  WATERMARK_GROUP,
+  WATERMARK_TEXT_PROMPT,
+  WATERMARK_TEXT,
+  WATERMARK_PASSWORD_PROMPT,
+  WATERMARK_PASSWORD,
+  WATERMARK_BOX,
+  WATERMARK_NOTE1,
+  WATERMARK_NOTE2,
+  WATERMARK_NOTE3,
+  WATERMARK_OK,
+  WATERMARK_CANCEL,
+};
+
+void PDF_WATERMARK_PASSWORD();
+
+}  // namespace tq
