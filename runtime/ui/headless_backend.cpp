@@ -21,6 +21,10 @@ void HeadlessBackend::open(int window, int thread, std::shared_ptr<const WindowD
   w.id = window;
   w.thread = thread;
   w.title = decl->title;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    opened_.push_back(decl->title);
+  }
   for (auto& c : decl->controls) {
     ControlState s;
     s.decl = c;
@@ -192,4 +196,11 @@ std::vector<MessageBox> HeadlessBackend::pending() const {
   return out;
 }
 
+}  // namespace rt::ui
+
+namespace rt::ui {
+std::vector<std::string> HeadlessBackend::openedTitles() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return opened_;
+}
 }  // namespace rt::ui

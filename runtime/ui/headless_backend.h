@@ -68,6 +68,8 @@ class HeadlessBackend final : public Backend, public MessagePresenter {
   void releaseAll();
 
   std::vector<WindowState> windows() const;
+  // Titles of every window opened so far, in order (closed ones too).
+  std::vector<std::string> openedTitles() const;
   std::vector<MessageBox> shown() const;
   std::vector<MessageBox> pending() const;
 
@@ -78,6 +80,7 @@ class HeadlessBackend final : public Backend, public MessagePresenter {
   std::vector<std::shared_ptr<PendingPrompt>> prompts_;
   std::multimap<std::string, unsigned> advance_;
   std::vector<MessageBox> shown_;
+  std::vector<std::string> opened_;
 };
 
 }  // namespace rt::ui

@@ -58,6 +58,13 @@ bool TestDriver::hasWindow(std::string_view title) const {
   return false;
 }
 
+size_t TestDriver::openedCount(std::string_view title) const {
+  size_t n = 0;
+  for (auto& t : backend_->openedTitles())
+    if (t == title) ++n;
+  return n;
+}
+
 std::vector<std::string> TestDriver::titles() const {
   std::vector<std::string> out;
   for (auto& w : backend_->windows()) out.push_back(w.title);

@@ -34,6 +34,8 @@ class TestDriver {
   // throws when there is none.
   int window(std::string_view title) const;
   bool hasWindow(std::string_view title) const;
+  // How many windows of that title have been opened so far, closed ones included.
+  size_t openedCount(std::string_view title) const;
   std::vector<std::string> titles() const;
   WindowState state(int window) const;
 

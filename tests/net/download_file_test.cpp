@@ -79,10 +79,10 @@ TEST_F(DownloadFile, FailuresReturnZeroKeepTheOldFileAndTellUnlessSuppressed) {
     writeFile(s.path("kept.txt"), "earlier");
     if (!c.message.empty()) drv.answerInAdvance(c.message, rt::BUTTON_OK);
     size_t shownBefore = drv.shownMessages().size();
-    bool windowShown = false;
+    size_t openedBefore = drv.openedCount("Downloading File");
     start(url(c.path), s.path("kept.txt"), c.suppress, c.hide);
-    windowShown = drv.hasWindow("Downloading File");
     EXPECT_EQ(finish(), 0);
+    bool windowShown = drv.openedCount("Downloading File") > openedBefore;
     EXPECT_EQ(windowShown, c.suppress != 2 && !c.hide);
     auto shown = drv.shownMessages();
     ASSERT_EQ(shown.size(), shownBefore + (c.message.empty() ? 0 : 1));
