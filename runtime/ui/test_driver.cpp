@@ -65,6 +65,14 @@ size_t TestDriver::openedCount(std::string_view title) const {
   return n;
 }
 
+bool TestDriver::wasOpenedBefore(std::string_view first, std::string_view second) const {
+  for (auto& t : backend_->openedTitles()) {
+    if (t == first) return true;
+    if (t == second) return false;
+  }
+  return false;
+}
+
 std::vector<std::string> TestDriver::titles() const {
   std::vector<std::string> out;
   for (auto& w : backend_->windows()) out.push_back(w.title);

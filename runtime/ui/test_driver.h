@@ -36,6 +36,8 @@ class TestDriver {
   bool hasWindow(std::string_view title) const;
   // How many windows of that title have been opened so far, closed ones included.
   size_t openedCount(std::string_view title) const;
+  // True when a window titled `first` was opened before any window titled `second`.
+  bool wasOpenedBefore(std::string_view first, std::string_view second) const;
   std::vector<std::string> titles() const;
   WindowState state(int window) const;
 
