@@ -186,6 +186,7 @@ void QtWindow::build() {
     } else {
       auto* bar = new QMenuBar(content);
       buildMenus(content, decl_->menus, bar);
+      mergedMenus_.clear();  // the bar is the window's own: it goes with the window
       menuHeight = bar->sizeHint().height();
       bar->setGeometry(0, 0, originSize_.width(), menuHeight);
     }

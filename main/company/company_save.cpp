@@ -1,0 +1,369 @@
+// Saving the company form: the Save button with its checks and completion
+// steps, the save without closing, the record created for a new company,
+// and what happens when the form is cancelled or closed.
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_annual_return.h"
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_shares.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/create_guid.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/company/registers.h"
+#include "functions/address/COMPAREADDRESSES.h"
+#include "functions/address/CONCATADDRESS.h"
+#include "functions/company_list/PUTCOLISTFLAGS.h"
+#include "functions/messages/REQUIREDFIELDSMESSAGE.h"
+#include "functions/text/MONTHNAMETONUMBER.h"
+#include "main/company/company_controls.h"
+#include "main/company/company_form.h"
+#include "main/company/company_rules.h"
+#include "main/integrity/ri_snapshot.h"
+#include "main/integrity/ri_update.h"
+#include "main/integrity/standard_warning.h"
+#include "main/sync_out/company_sync_out.h"
+#include "runtime/core/cmdline.h"
+#include "runtime/core/date.h"
+#include "runtime/core/halt.h"
+#include "runtime/core/message.h"
+#include "runtime/core/text.h"
+#include "runtime/ui/window.h"
+
+namespace tq::coform {
+
+namespace {
+
+void syncOutLine(CompanyForm& f) {
+  if (GLO::ENABLESYNCOUT && !COM.NOSYNCOUT) CompanySyncOut(f.oldLongName, f.oldName, SyncAction(f.request == 1 ? 1 : 2));
+}
+
+// Makes the record of the buffer's identifier the table's current record,
+// keeping the buffer as edited.
+bool positionOn(int32_t id) {
+  COMPANY_RECORD edited = COM;
+  COM.COMPANYID = id;
+  int rc = COMPANY.get(COM.COMPANYIDKEY);
+  COM = edited;
+  return rc == 0;
+}
+
+bool companiesHaveName(std::string_view name, int32_t except) {
+  ALIAS_COMPANY.clear();
+  A_COM.NAME = name;
+  return ALIAS_COMPANY.get(A_COM.NAMEKEY) == 0 && A_COM.COMPANYID != except;
+}
+
+void selectField(CompanyForm& f, int control) {
+  if (f.window) f.window->select(control);
+}
+
+// The unique key a failed write would have duplicated, as the design tests them.
+bool duplicatesKey() {
+  ALIAS_COMPANY.clear();
+  auto other = [](auto key, auto assign) {
+    ALIAS_COMPANY.clear();
+    assign();
+    return ALIAS_COMPANY.get(key) == 0 && A_COM.COMPANYID != COM.COMPANYID;
+  };
+  return other(A_COM.BYTQ_GUID, [] { A_COM.TQ_GUID = COM.TQ_GUID; }) ||
+         (!COM.GUID_3RDPARTY.blank() &&
+          other(A_COM.GUID_3RDPARTYKEY, [] { A_COM.GUID_3RDPARTY = COM.GUID_3RDPARTY; })) ||
+         other(A_COM.NAMEKEY, [] { A_COM.NAME = COM.NAME; });
+}
+
+void closeForm(CompanyForm& f) {
+  if (f.window) f.window->post(rt::EVENT_CLOSEWINDOW);
+}
+
+}  // namespace
+
+bool checkDuplicateName(CompanyForm& f) {
+  if (COM.NAME.blank() || !companiesHaveName(COM.NAME.view(), COM.COMPANYID)) return true;
+  rt::message("An existing company named " + rt::upper(COM.NAME.clip()) +
+                  " already exists.  Please enter a different Company Name.\r\n\r\nAlternatively, abandon this new "
+                  "entry and select the existing company from the list (if it is not visible then tick the "
+                  "\"Include Archived Companies\" box).",
+              "Company already exists", rt::Icon::Exclamation);
+  COM.NAME.clear();
+  selectField(f, NAME);
+  return false;
+}
+
+void nextArToAccepted(CompanyForm& f) {
+  switch (nextArMessage(f.previousNextArTo, COM.NEXTARTODATE, rt::today())) {
+    case NextArMessage::NowDue:
+      rt::message("A new Filing Action Reminder will be created|as the next Annual Return is now due.",
+                  "Next Annual Return Date", rt::Icon::Information);
+      break;
+    case NextArMessage::NoLongerDue:
+      rt::message("The \"Next A/R made up to\" date has changed|and the next Annual Return is now no longer "
+                  "due.||Any Filing Action Reminders will automatically be removed.",
+                  "Next Annual Return Date", rt::Icon::Information);
+      break;
+    case NextArMessage::None:
+      break;
+  }
+  f.previousNextArTo = COM.NEXTARTODATE;
+}
+
+void saveButton(CompanyForm& f) {
+  if (!(f.rights & 2)) return;
+  bool nonUkEmpty = rt::upper(COM.COUNTRYISO.clip()) == "NON-UK" && COM.ADD_COUNTRY.blank();
+  if (f.request == 6) {
+    if (COM.NAME.blank() || nonUkEmpty) REQUIREDFIELDSMESSAGE();
+    return;
+  }
+  if (f.request == 1 || f.request == 2) {
+    f.savePass = true;
+    struct PassEnd {
+      CompanyForm& f;
+      ~PassEnd() { f.savePass = false; }
+    } passEnd{f};
+    if (!checkDuplicateName(f)) return;
+    if (COM.NAME.blank()) {
+      selectField(f, NAME);
+      REQUIREDFIELDSMESSAGE();
+      return;
+    }
+    bool known = false;
+    for (const auto& p : f.presenters)
+      if (rt::equalNoCase(p.name, rt::clip(f.presenterName))) {
+        known = true;
+        COM.PRESENTER_ID = p.id;
+      }
+    if (!known) {
+      rt::message("You cannot save the company without first selecting a Presenter.", "Select Presenter",
+                  rt::Icon::Exclamation);
+      selectField(f, PRESENTER);
+      return;
+    }
+    if (nonUkEmpty) {
+      selectField(f, ADD_COUNTRY);
+      REQUIREDFIELDSMESSAGE();
+      return;
+    }
+  }
+  completionSteps(f);
+}
+
+void completionSteps(CompanyForm& f) {
+  bool insert = f.request == 1;
+  COM.REGNO = rt::upper(COM.REGNO.view());
+  COID = std::to_string(insert ? 0 : COM.COMPANYID);
+  if (NEWSHARECERTNO >= 1) COM.N3 = NEWSHARECERTNO;
+  if (!insert && !(COM.TYPECOMPANY == f.snapshot.TYPECOMPANY)) {
+    changeCompanyType(f);
+    if (f.cancelFlag) return;
+  }
+  if (COM.TYPECOMPANY.clip() == "LLP") {
+    COM.SICODE.clear();
+    COM.SICODE2.clear();
+    COM.SICODE3.clear();
+    COM.SICODE4.clear();
+  }
+  if (insert && COM.NEXTARTODATE == 0) {
+    int32_t d = 0;
+    std::string question;
+    if (COM.DATE_LAST_AR) {
+      d = oneYearAfter(COM.DATE_LAST_AR);
+      question = "The Next Annual Return dates are blank.  Do you want to set them to|one yearafter the Last Annual "
+                 "Return date (" + ddmmyyyy(d) + ") ?";
+    } else if (COM.DATEINCORP) {
+      d = oneYearAfter(COM.DATEINCORP);
+      question = "The Next Annual Return dates are blank.  Do you want to set them to|one year after the Date of "
+                 "Incorporation (" + ddmmyyyy(d) + ") ?";
+    }
+    if (d && rt::message(question, "Next Annual Return dates", rt::Icon::Information, rt::BUTTON_YES | rt::BUTTON_NO,
+                         rt::BUTTON_YES) == rt::BUTTON_YES)
+      COM.NEXTARTODATE = d;
+  }
+  if (COM.NEXTARDUEDATE == 0 && COM.NEXTARTODATE) COM.NEXTARDUEDATE = COM.NEXTARTODATE + 28;
+  if (COM.NEXTACSTODATE && (rt::dayOf(COM.NEXTACSTODATE) != COM.YEAR_END_DAY ||
+                            rt::monthOf(COM.NEXTACSTODATE) != MONTHNAMETONUMBER(COM.YEAR_END_MONTH.clip()))) {
+    // The two buttons "Edit" and "Ignore": Edit is offered as OK, Ignore as Ignore.
+    unsigned b = rt::message("The Accounting Reference Date of " + std::to_string(COM.YEAR_END_DAY) + " " +
+                                 COM.YEAR_END_MONTH.clip() + " is inconsistent|with the \"Next A/Cs made up to\" date of " +
+                                 ddmmyyyy(COM.NEXTACSTODATE) + ".",
+                             "Warning", rt::Icon::Exclamation, rt::BUTTON_OK | rt::BUTTON_IGNORE, rt::BUTTON_OK);
+    if (b != rt::BUTTON_IGNORE) {
+      selectField(f, NEXTACSTODATE);
+      return;
+    }
+  }
+  // Register locations and elective resolutions.
+  REG.RESOLUTION_AGM = uint8_t(f.resolutionAgm);
+  REG.RESOLUTION_ACCOUNTS = uint8_t(f.resolutionAccounts);
+  REG.COMPANYID = COM.COMPANYID;
+  if (insert) {
+    if (REGISTERS.add() != 0) REGISTERS.put();
+  } else {
+    REGISTERS_RECORD edited = REG;
+    if (REGISTERS.get(REG.COMPANYIDKEY) == 0) {
+      REG = edited;
+      REGISTERS.put();
+    } else {
+      REG = edited;
+      REGISTERS.add();
+    }
+  }
+  recordCHCheckResult(f);
+  resetCHCheckStatus(f);
+  if (insert) syncOutLine(f);
+  addChangeReminders(f);
+  if (COM.TQ_GUID.blank()) COM.TQ_GUID = CREATEGUID();
+  PUTCOLISTFLAGS();
+  writeExportLinkRows(f);
+  rememberLastSaved();
+
+  if (insert) {
+    positionOn(COM.COMPANYID);
+    if (COMPANY.put() == 0) {
+      f.response = 1;
+      closeForm(f);
+      return;
+    }
+    if (COMPANY.errorCode() == rt::kDuplicateKey || duplicatesKey()) {
+      rt::message("This record cannot be added, as it would create a duplicate entry in the file", "Creates Duplicate",
+                  rt::Icon::Exclamation);
+    } else {
+      rt::message("An error was experienced during the update of record.  Error: " + COMPANY.errorText() + ".",
+                  "Record Insert Error", rt::Icon::Exclamation);
+    }
+    selectField(f, NAME);
+    return;
+  }
+  f.response = 2;
+  if (!recordChanged(f)) {
+    f.response = VCRREQUEST ? 2 : 1;
+    closeForm(f);
+    return;
+  }
+  syncOutLine(f);
+  for (;;) {
+    unsigned char rc = RIUpdate_Company(1);
+    if (rc == 0) {
+      f.response = 1;
+      closeForm(f);
+      return;
+    }
+    if (rc == 2) {
+      if (f.window) f.window->display();
+      return;
+    }
+    int32_t b = STANDARDWARNING(WARN_RETRY_CHANGE, "Company");
+    if (b == rt::BUTTON_YES) continue;
+    if (b == rt::BUTTON_NO) {
+      f.response = 2;
+      closeForm(f);
+    } else if (f.window) {
+      f.window->display();
+    }
+    return;
+  }
+}
+
+void saveCompanyNow(CompanyForm& f, bool withReminders) {
+  f.cancelFlag = false;
+  setEFileGlobals();
+  if (f.request != 1 && !(COM.TYPECOMPANY == f.snapshot.TYPECOMPANY)) {
+    changeCompanyType(f);
+    if (f.cancelFlag) return;
+  }
+  positionOn(COM.COMPANYID);
+  COMPANY.put();
+  syncOutLine(f);
+  writeExportLinkRows(f);
+  if (withReminders) addChangeReminders(f);
+  RISnap_Company();
+  takeSnapshot(f);
+  f.oldName = COM.NAME.clip();
+  f.oldLongName = rt::clip(COM.CORRESPADDRESS.view());
+  f.changedFlag = false;
+}
+
+bool askSaveFirst(CompanyForm& f, const std::string& text, bool needRecordChange) {
+  if (needRecordChange && !recordChanged(f)) return true;
+  if (rt::message(text, "Record not Saved", rt::Icon::Information, rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_YES) !=
+      rt::BUTTON_YES)
+    return false;
+  saveCompanyNow(f);
+  return !f.cancelFlag;
+}
+
+bool primeNewCompany(CompanyForm& f) {
+  COMPANY.clear();
+  COM.EF_AUTHORISERDESIGNATION = "Secretary";
+  takeSnapshot(f);
+  for (;;) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      int32_t id = 1;
+      if (COMPANY.setEnd(COM.COMPANYIDKEY) == 0 && COMPANY.previous() == 0) id = COM.COMPANYID + 1;
+      else if (COMPANY.errorCode() != rt::kRecordNotAvailable && COMPANY.errorCode() != 0) {
+        STANDARDWARNING(WARN_RETRIEVAL_ERROR, "Company");
+        f.response = 2;
+        return false;
+      }
+      COM = f.snapshot;
+      COM.COMPANYID = id;
+      COM.TQ_GUID = CREATEGUID();
+      takeSnapshot(f);
+      if (COMPANY.add() == 0) {
+        f.primed = true;
+        return true;
+      }
+    }
+    if (rt::message("Attempts to automatically number this record have failed.  Error: " + COMPANY.errorText() + ".",
+                    "Auto Increment Error", rt::Icon::Exclamation, rt::BUTTON_RETRY | rt::BUTTON_CANCEL,
+                    rt::BUTTON_CANCEL) != rt::BUTTON_RETRY) {
+      f.response = 2;
+      return false;
+    }
+  }
+}
+
+bool confirmCancel(CompanyForm& f) {
+  if (f.response == 1 || (f.request != 1 && f.request != 2) || !recordChanged(f)) return true;
+  f.changedFlag = true;
+  return rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question,
+                     rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_NO) == rt::BUTTON_YES;
+}
+
+void dropPrimedCompany(CompanyForm& f) {
+  if (f.response != 2 || f.openingRequest != 1 || !f.primed) return;
+  COMPANY_RECORD edited = COM;
+  COM.COMPANYID = edited.COMPANYID;
+  if (COMPANY.get(COM.COMPANYIDKEY) == 0) COMPANY.deleteRecord();
+  COMPANY.clear();
+  f.primed = false;
+}
+
+void closeOffers(CompanyForm& f) {
+  if (f.directMode) rt::halt("Company form closed in direct mode");
+  if (f.openingRequest != 2 || f.response != 1) return;
+  bool llp = COM.TYPECOMPANY.clip() == "LLP";
+  const COMPANY_RECORD& s = f.snapshot;
+  std::string was = CONCATADDRESS(s.ADD1.view(), s.ADD2.view(), s.ADD3.view(), s.ADD4.view(), s.ADD5.view());
+  std::string now = CONCATADDRESS(COM.ADD1.view(), COM.ADD2.view(), COM.ADD3.view(), COM.ADD4.view(), COM.ADD5.view());
+  if (!COMPAREADDRESSES(was, now)) {
+    std::string form = changeFormNumber(ChangeKind::RegisteredOffice, llp, rt::today(), GLO::XML_MODE);
+    if (rt::message("The Registered Office Address has changed.||Would you like to produce form " + form +
+                        " (Change of Registered Office Address) now?",
+                    "Change of Registered Office", rt::Icon::Information, rt::BUTTON_YES | rt::BUTTON_NO,
+                    rt::BUTTON_YES) == rt::BUTTON_YES)
+      callProcedure("StatFormsSelect_Company", form);
+  }
+  if (COM.YEAR_END_DAY != s.YEAR_END_DAY || !(COM.YEAR_END_MONTH == s.YEAR_END_MONTH)) {
+    std::string form = changeFormNumber(ChangeKind::AccountingReferenceDate, llp, rt::today(), GLO::XML_MODE);
+    if (rt::message("The Accounting Reference Date has changed from " + std::to_string(s.YEAR_END_DAY) + " " +
+                        s.YEAR_END_MONTH.clip() + " to " + std::to_string(COM.YEAR_END_DAY) + " " +
+                        COM.YEAR_END_MONTH.clip() + "||Would you like to produce form " + form +
+                        " (Change of Accounting Reference Date) now?",
+                    "Change of Accounting Reference Date", rt::Icon::Information, rt::BUTTON_YES | rt::BUTTON_NO,
+                    rt::BUTTON_YES) == rt::BUTTON_YES) {
+      ACCREFNEWDATE = COM.NEXTACSTODATE;
+      ACCREFDATE = s.NEXTACSTODATE;
+      callProcedure("StatFormsSelect_Company", form);
+    }
+  }
+}
+
+}  // namespace tq::coform

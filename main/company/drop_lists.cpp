@@ -1,0 +1,86 @@
+// The drop lists of the company form: group names, presenters, managers,
+// document types and United Kingdom countries.
+#include <algorithm>
+
+#include "dictionary/tables/company/manager.h"
+#include "dictionary/tables/events/doctype.h"
+#include "dictionary/tables/person/presenters.h"
+#include "dictionary/tables/settings/ukcountries.h"
+#include "main/company/company_controls.h"
+#include "main/company/company_form.h"
+#include "main/integrity/standard_warning.h"
+#include "runtime/core/text.h"
+#include "runtime/ui/window.h"
+
+namespace tq::coform {
+
+namespace {
+bool readError(rt::Table& t) { return t.errorCode() != 0 && t.errorCode() != rt::kRecordNotAvailable; }
+}  // namespace
+
+void loadGroupNames(CompanyForm& f) {
+  f.groupNames.clear();
+  std::string last;
+  ALIAS_COMPANY.clear();
+  if (ALIAS_COMPANY.set(A_COM.GROUPNAMEKEY) != 0) return;
+  while (ALIAS_COMPANY.next() == 0) {
+    std::string g = A_COM.GROUPNAME.clip();
+    if (g.empty() || g == last) continue;
+    f.groupNames.push_back(g);
+    last = g;
+  }
+}
+
+void loadDropLists(CompanyForm& f) {
+  // Presenters, by name.
+  f.presenters.clear();
+  PRESENTERS.clear();
+  int32_t keepId = PRE.ID;
+  if (PRESENTERS.set(PRE.NAMEKEY) == 0)
+    while (PRESENTERS.next() == 0)
+      f.presenters.push_back({PRE.NAME.clip(), PRE.ID, PRE.EFILEMETHOD.clip() == "XM"});
+  if (readError(PRESENTERS)) STANDARDWARNING(WARN_RETRIEVAL_ERROR, "Presenters");
+  PRE.ID = keepId;
+  readPresenter();
+  if (rt::clip(f.presenterName).empty())
+    for (const auto& p : f.presenters)
+      if (p.id == COM.PRESENTER_ID) f.presenterName = p.name;
+  if (f.presenters.empty()) f.presenterName.clear();
+  // Managers, sorted by name.
+  f.managers.clear();
+  MANAGER.clear();
+  if (MANAGER.set() == 0)
+    while (MANAGER.next() == 0) f.managers.push_back(MAN.MANAGER.clip());
+  std::sort(f.managers.begin(), f.managers.end(), [](auto& a, auto& b) { return rt::compareNoCase(a, b) < 0; });
+  if (f.managers.empty()) COM.T3.clear();
+  // Document types.
+  f.docTypes.clear();
+  DOCTYPE.clear();
+  if (DOCTYPE.set(DOCTYP.NAMEKEY) == 0)
+    while (DOCTYPE.next() == 0) f.docTypes.push_back(DOCTYP.NAME.clip());
+  if (f.docTypes.empty()) f.selectType.clear();
+  else if (rt::clip(f.selectType).empty()) f.selectType = f.docTypes.front();
+  // Countries, in display order.
+  f.countryCodes.clear();
+  f.countryNames.clear();
+  UKCOUNTRIES.clear();
+  if (UKCOUNTRIES.set(UKCOU.BYDISPLAYORDER) == 0)
+    while (UKCOUNTRIES.next() == 0) {
+      f.countryCodes.push_back(UKCOU.CODE.clip());
+      f.countryNames.push_back(UKCOU.NAME.clip());
+    }
+  if (f.countryCodes.empty()) COM.COUNTRYISO.clear();
+  else if (COM.COUNTRYISO.blank()) COM.COUNTRYISO = f.countryCodes.front();
+
+  if (!f.window) return;
+  std::vector<std::string> names;
+  for (const auto& p : f.presenters) names.push_back(p.name);
+  f.window->setChoices(PRESENTER, names);
+  f.window->setChoices(T3, f.managers);
+  f.window->setChoices(SELECTTYPE, f.docTypes);
+  f.window->setChoices(COUNTRYISO, f.countryCodes);
+  f.window->setChoices(GROUPNAME, f.groupNames);
+  f.window->display();
+}
+
+}  // namespace tq::coform

@@ -1,0 +1,212 @@
+// The company form's satellite windows and the Companies House check: the
+// dates window's colours, the long name, and the check through the gateway
+// against a loopback stand-in server.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "company_fixture.h"
+#include "dictionary/globals/ch_data.h"
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_date_criteria.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/company.h"
+#include "main/company/company_controls.h"
+#include "main/company/dates_contacts.h"
+#include "main/company/satellites.h"
+#include "runtime/core/date.h"
+#include "runtime/core/message.h"
+#include "runtime/core/thread.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/ui/kit_view.h"
+
+namespace {
+
+using rt::ui::TestDriver;
+
+// Clicks the task of the form's task panel with this title.
+void clickTask(TestDriver& d, int w, const std::string& title) {
+  auto view = std::dynamic_pointer_cast<const rt::ui::TaskPanelView>(d.kit(w, tq::coform::XPTASKPANEL));
+  ASSERT_TRUE(view);
+  for (const auto& h : view->headers)
+    for (const auto& t : h.tasks)
+      if (t.title == title) {
+        d.clickItem(w, tq::coform::XPTASKPANEL, h.id, t.id);
+        return;
+      }
+  FAIL() << "no task " << title;
+}
+
+// Runs `body` on a thread of its own with COMPANY open and company `id` read, and `script` against it.
+void onFormThread(int32_t id, std::function<void()> body, std::function<void(TestDriver&)> script) {
+  TestDriver d;
+  int t = rt::start([&](const rt::ThreadParameters&) {
+    rt::TableUse use(COMPANY);
+    cofixture::readCompany(id);
+    body();
+  });
+  d.settle();
+  script(d);
+  d.settle();
+  rt::waitThread(t);
+}
+
+TEST_F(CompanyFormTest, DatesWindowColoursOverdueDatesRed) {
+  cofixture::addCompany(1, "Dated Ltd", "01234567");
+  int32_t today = rt::today();
+  {
+    rt::TableUse use(COMPANY);
+    ASSERT_TRUE(cofixture::readCompany(1));
+    COM.DATE_LAST_ACS = today - 366;  // over 365 days ago: red
+    COM.DATE_LAST_AR = today - 10;    // within its 365 days: white
+    COM.N1 = 0;                        // an empty next-accounts date is white
+    COM.NEXTARDUEDATE = 0;             // an empty next-return date is always red
+    COM.DATE1 = today + 13;            // a period of -14: red 13 days before it falls
+    ASSERT_EQ(COMPANY.put(), 0);
+  }
+  tq::ACTION1 = 365;
+  tq::ACTION2 = 30;
+  tq::ACTION3 = 365;
+  tq::ACTION4 = 30;
+  tq::DRED1 = -14;
+  onFormThread(1, [] { tq::DatesAndContacts(1); }, [&](TestDriver& d) {
+    int w = d.window("Dates and Contacts");
+    auto bg = [&](int id) { return d.state(w).controls.at(id).bg; };
+    EXPECT_EQ(bg(tq::dates::DATE_LAST_ACS), 0x0000FF);
+    EXPECT_EQ(bg(tq::dates::DATE_LAST_AR), 0xFFFFFF);
+    EXPECT_EQ(bg(tq::dates::N1), 0xFFFFFF);
+    EXPECT_EQ(bg(tq::dates::NEXTARDUEDATE), 0x0000FF);
+    EXPECT_EQ(bg(tq::dates::USER_DATE1), 0x0000FF);
+    EXPECT_EQ(bg(tq::dates::USER_DATE1 + 1), 0xFFFFFF);
+    // View only: the dates cannot be typed and the calendars are off.
+    EXPECT_THROW(d.type(w, tq::dates::DATE_LAST_ACS, "01/01/2000"), std::runtime_error);
+    EXPECT_FALSE(d.enabled(w, tq::dates::CALENDAR1));
+    d.press(w, tq::dates::OK);
+  });
+}
+
+TEST_F(CompanyFormTest, LongNameFillsABlankAbbreviatedName) {
+  cofixture::addCompany(1, "Short Ltd", "01234567");
+  std::string longName(70, 'L');
+  std::string name;
+  onFormThread(1, [&] {
+    tq::LongCompanyName();
+    name = COM.NAME.clip();
+  }, [&](TestDriver& d) {
+    int w = d.window("Long Company Name");
+    d.type(w, 2, "");
+    d.type(w, 3, longName);
+    d.closeWindow(w);
+  });
+  EXPECT_EQ(name, std::string(50, 'L'));
+}
+
+// A loopback HTTP server that answers every POST with `body` and counts the requests.
+class GatewayStandIn {
+ public:
+  explicit GatewayStandIn(std::string body) : body_(std::move(body)) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(fd_, 4);
+    socklen_t len = sizeof a;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~GatewayStandIn() {
+    shutdown(fd_, SHUT_RDWR);
+    close(fd_);
+    thread_.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/gateway"; }
+  int requests() const { return requests_; }
+  std::string lastBody() const { return last_; }
+
+ private:
+  void serve() {
+    for (;;) {
+      int c = accept(fd_, nullptr, nullptr);
+      if (c < 0) return;
+      std::string in;
+      char buf[4096];
+      ssize_t n;
+      while ((n = read(c, buf, sizeof buf)) > 0) {
+        in.append(buf, size_t(n));
+        auto head = in.find("\r\n\r\n");
+        if (head == std::string::npos) continue;
+        auto cl = in.find("Content-Length:");
+        size_t want = cl == std::string::npos ? 0 : std::stoul(in.substr(cl + 15));
+        if (in.size() >= head + 4 + want) break;
+      }
+      last_ = in;
+      ++requests_;
+      std::string out = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + std::to_string(body_.size()) +
+                        "\r\nConnection: close\r\n\r\n" + body_;
+      (void)!write(c, out.data(), out.size());
+      close(c);
+    }
+  }
+  std::string body_, last_;
+  int fd_ = -1, port_ = 0;
+  std::atomic<int> requests_{0};
+  std::thread thread_;
+};
+
+TEST_F(CompanyFormTest, CompaniesHouseCheckRequestsOnceAndRecordsTheStatus) {
+  cofixture::addCompany(1, "Checked Ltd", "12345");
+  GatewayStandIn gateway("<GovTalkMessage><Body><CompanyDetails><CompanyName>CHECKED LIMITED</CompanyName>"
+                         "<CompanyNumber>00012345</CompanyNumber></CompanyDetails></Body></GovTalkMessage>");
+  setenv("TESSALON_CH_GATEWAY_URL", gateway.url().c_str(), 1);
+  GLO::CHDATAMODULE = 1;
+  std::atomic<int> comparisons{0};
+  tq::registerProcedure("CHLiveDataCheck", [&](const rt::ThreadParameters& p) {
+    if (p.p1 == "0") ++comparisons;
+    if (p.p1 == "2") tq::GLOBALRESPONSE = 20;  // only non-critical differences
+  });
+  int response = runForm(2, 1, [&](TestDriver& d, int w) {
+    clickTask(d, w, "Companies House Data Check");
+    d.settle();
+    clickTask(d, w, "Companies House Data Check");  // the response held is used again
+    d.settle();
+    d.press(w, tq::coform::CANCEL);
+  });
+  unsetenv("TESSALON_CH_GATEWAY_URL");
+  GLO::CHDATAMODULE = 0;
+  EXPECT_EQ(response, 2);
+  EXPECT_EQ(gateway.requests(), 1);
+  EXPECT_NE(gateway.lastBody().find("<CompanyNumber>00012345</CompanyNumber>"), std::string::npos);
+  EXPECT_EQ(comparisons, 2);
+  EXPECT_EQ(GLO::CH_DATA.COMPANYNAME.clip(), "CHECKED LIMITED");
+  rt::TableUse use(COMPANY);
+  ASSERT_TRUE(cofixture::readCompany(1));
+  EXPECT_EQ(COM.CHDATAFLAG, 20);  // written by the check, kept after Cancel
+  EXPECT_EQ(COM.DATECHECKED, rt::today());
+}
+
+TEST_F(CompanyFormTest, CompaniesHouseCheckRefusesANumberOfTheWrongFormat) {
+  cofixture::addCompany(1, "Badly Numbered Ltd", "12-34567");
+  GLO::CHDATAMODULE = 1;
+  tq::registerProcedure("CHLiveDataCheck", [](const rt::ThreadParameters&) {});
+  runForm(2, 1, [&](TestDriver& d, int w) {
+    clickTask(d, w, "Companies House Data Check");
+    EXPECT_EQ(answerTitled(d, "Company Registration Number", rt::BUTTON_OK),
+              "The Company Registration Number: 12-34567 is not in the correct format.");
+    d.settle();
+    d.press(w, tq::coform::CANCEL);
+  });
+  GLO::CHDATAMODULE = 0;
+  rt::TableUse use(COMPANY);
+  ASSERT_TRUE(cofixture::readCompany(1));
+  EXPECT_EQ(COM.CHDATAFLAG, 3);  // "Company No. Not Found"
+}
+
+}  // namespace
