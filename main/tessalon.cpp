@@ -1,7 +1,4 @@
 // Entry of tessalon.
-#include <cstdio>
+#include "main/frame/program_entry.h"
 
-int main(int argc, char** argv) {
-  std::printf("%s\n", "tessalon: the Company List is not built yet.");
-  return 0;
-}
+int main(int argc, char** argv) { return tq::tessalonMain(argc, argv); }
