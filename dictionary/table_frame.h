@@ -4,21 +4,26 @@
 // as the fields, keys as enumerators: COM.NAME, COM.NAMEKEY) and the
 // declaration the storage layer works from.
 //
-//   #define TQ_COMPANY_FIELDS(F) F(COMPANYID, int32_t) F(NAME, rt::Text<50>) F(NOTES, rt::Memo<4000>)
-//   #define TQ_COMPANY_KEYS(K)   K(COMPANYIDKEY, rt::KEY_PRIMARY | rt::KEY_NOCASE, "COMPANYID")
+//   #define TQ_COMPANY_FIELDS(TQ_F) TQ_F(COMPANYID, int32_t) TQ_F(NAME, rt::Text<50>) TQ_F(NOTES, rt::Memo<4000>)
+//   #define TQ_COMPANY_KEYS(TQ_K)   TQ_K(COMPANYIDKEY, rt::KEY_PRIMARY | rt::KEY_NOCASE, "COMPANYID")
 //   TQ_RECORD(COMPANY_RECORD, TQ_COMPANY_FIELDS, TQ_COMPANY_KEYS)
+//   TQ_TABLE(COMPANY, COM, COMPANY_RECORD, .kind = rt::StorageKind::Indexed, .fileName = "COMPANY.TPS")
+//   TQ_ALIAS(ALIAS_COMPANY, A_COM, COMPANY, COMPANY_RECORD)
 //
 // Field types: rt::Text<N>, rt::CString<N>, int32_t, uint32_t, int16_t,
 // uint16_t, uint8_t, double, rt::Dec<D,P>, std::array<T,N> for "x N",
 // rt::Memo<N> and rt::Blob. Key components are blank-separated field names,
-// "-" in front of a descending one.
+// "-" in front of a descending one. The storage attributes after the record
+// are the members of tq::frame::Storage (dictionary/tables/define_tables.h).
+//
+// Included as it is, a table header declares: the record structure, the
+// table's declaration function LABEL_DECL() and the per-thread instance LABEL
+// with its record buffer PREFIX as `extern` variables. Exactly one source file
+// includes dictionary/tables/define_tables.h before the table headers and so
+// defines them (the field tables, declarations and instances of a topic).
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <string_view>
-#include <vector>
 
-#include "dictionary/owner_password.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/memo.h"
@@ -26,129 +31,6 @@
 #include "runtime/storage/table.h"
 
 namespace tq::frame {
-
-template <class T>
-struct TextAccess {
-  static std::string_view get(const void* p) { return static_cast<const T*>(p)->view(); }
-  static void set(void* p, std::string_view v) { *static_cast<T*>(p) = v; }
-  static void clear(void* p) { static_cast<T*>(p)->clear(); }
-};
-
-template <class T>
-struct FieldType;
-
-template <class T, rt::FieldKind K>
-struct NumberType {
-  static constexpr rt::FieldKind kind = K;
-  static constexpr int count = 1, length = 0, digits = 0, places = 0;
-  static rt::FieldAccess access() { return {}; }
-};
-
-template <> struct FieldType<int32_t> : NumberType<int32_t, rt::FieldKind::Int32> {};
-template <> struct FieldType<uint32_t> : NumberType<uint32_t, rt::FieldKind::UInt32> {};
-template <> struct FieldType<int16_t> : NumberType<int16_t, rt::FieldKind::Int16> {};
-template <> struct FieldType<uint16_t> : NumberType<uint16_t, rt::FieldKind::UInt16> {};
-template <> struct FieldType<uint8_t> : NumberType<uint8_t, rt::FieldKind::UInt8> {};
-template <> struct FieldType<double> : NumberType<double, rt::FieldKind::Float64> {};
-
-template <class T, rt::FieldKind K, int L>
-struct TextLikeType {
-  static constexpr rt::FieldKind kind = K;
-  static constexpr int count = 1, length = L, digits = 0, places = 0;
-  static rt::FieldAccess access() {
-    rt::FieldAccess a;
-    a.getText = &TextAccess<T>::get;
-    a.setText = &TextAccess<T>::set;
-    a.clear = &TextAccess<T>::clear;
-    return a;
-  }
-};
-
-template <size_t N> struct FieldType<rt::Text<N>> : TextLikeType<rt::Text<N>, rt::FieldKind::Text, int(N)> {};
-template <size_t N> struct FieldType<rt::CString<N>> : TextLikeType<rt::CString<N>, rt::FieldKind::CString, int(N)> {};
-template <size_t N> struct FieldType<rt::Memo<N>> : TextLikeType<rt::Memo<N>, rt::FieldKind::Memo, int(N)> {};
-template <> struct FieldType<rt::Blob> : TextLikeType<rt::Blob, rt::FieldKind::Blob, 0> {};
-
-template <int D, int P>
-struct FieldType<rt::Dec<D, P>> {
-  using T = rt::Dec<D, P>;
-  static constexpr rt::FieldKind kind = rt::FieldKind::Decimal;
-  static constexpr int count = 1, length = 0, digits = D, places = P;
-  static void get(const void* p, rt::Decimal& out) { out = static_cast<const T*>(p)->value(); }
-  static void set(void* p, const rt::Decimal& v) { *static_cast<T*>(p) = v; }
-  static void clear(void* p) { *static_cast<T*>(p) = rt::Decimal(0); }
-  static rt::FieldAccess access() {
-    rt::FieldAccess a;
-    a.getDecimal = &get;
-    a.setDecimal = &set;
-    a.clear = &clear;
-    return a;
-  }
-};
-
-template <class T, size_t N>
-struct FieldType<std::array<T, N>> : FieldType<T> {
-  static constexpr int count = int(N);
-};
-
-template <class T>
-struct ElementOf {
-  using type = T;
-};
-template <class T, size_t N>
-struct ElementOf<std::array<T, N>> {
-  using type = T;
-};
-
-template <class T>
-rt::FieldDecl field(const char* name, size_t offset) {
-  rt::FieldDecl f;
-  f.name = name;
-  f.kind = FieldType<T>::kind;
-  f.offset = offset;
-  f.count = FieldType<T>::count;
-  f.stride = sizeof(typename ElementOf<T>::type);
-  f.length = FieldType<T>::length;
-  f.digits = FieldType<T>::digits;
-  f.places = FieldType<T>::places;
-  f.access = FieldType<T>::access();
-  return f;
-}
-
-// Everything of a declaration that is not fields and keys.
-struct Storage {
-  rt::StorageKind kind = rt::StorageKind::Indexed;
-  const char* fileName = "";            // fixed name; "" when fileNameOf or the label gives it
-  std::string (*fileNameOf)() = nullptr;  // reads the global that holds the name
-  rt::PasswordKind password = rt::PasswordKind::None;
-  bool encrypted = false;
-  bool createWhenMissing = true;
-  bool perThread = true;
-  char quote = '"';
-};
-
-template <class R>
-rt::TableDecl declare(const char* label, const char* prefix, const Storage& s) {
-  rt::TableDecl d;
-  d.label = label;
-  d.prefix = prefix;
-  d.kind = s.kind;
-  d.fileName = s.fileName;
-  d.fileNameOf = s.fileNameOf;
-  d.password = s.password;
-  d.passwordOf = s.password == rt::PasswordKind::Data        ? &tq::ownerPassword
-                 : s.password == rt::PasswordKind::PriceList ? &tq::priceListPassword
-                                                             : nullptr;
-  d.encrypted = s.encrypted;
-  d.createWhenMissing = s.createWhenMissing;
-  d.perThread = s.perThread;
-  d.quote = s.quote;
-  d.fields = R::fieldDecls();
-  d.keys = rt::makeKeys(d.fields, R::keySpecs());
-  d.recordSize = sizeof(R);
-  d.clearRecord = [](void* r) { *static_cast<R*>(r) = R{}; };
-  return d;
-}
 
 template <class R>
 struct RecordHolder {
@@ -167,54 +49,64 @@ class TableOf : private frame::RecordHolder<R>, public rt::Table {
   using frame::RecordHolder<R>::record;
 };
 
+// A table whose prefix is its own label (CERTLOG, prefix CERTLOG): one object
+// that is both the table and its record buffer, so that CERTLOG.CERTNO names
+// a field and CERTLOG.open() the table.
+template <class R>
+class RecordTable : public R, public rt::Table {
+ public:
+  explicit RecordTable(const rt::TableDecl& decl) : R{}, rt::Table(decl, static_cast<R*>(this)) {}
+  R& record = *this;
+};
+
 }  // namespace tq
 
 #define TQ_MEMBER_(name, ...) __VA_ARGS__ name{};
-#define TQ_FIELD_DECL_(name, ...) ::tq::frame::field<__VA_ARGS__>(#name, offsetof(Self_, name)),
 #define TQ_KEY_ENUM_(name, flags, components) name,
-#define TQ_KEY_SPEC_(name, flags, components) ::rt::KeySpec{#name, flags, components},
 
-// The record structure of a table: its fields as members, its keys as the
-// enumerators of Record::Key, and the lists the declaration is built from.
-#define TQ_RECORD(Record, FIELDS, KEYS)                                           \
-  struct Record {                                                                 \
-    FIELDS(TQ_MEMBER_)                                                            \
-    enum Key : int { KEYS(TQ_KEY_ENUM_) KEY_COUNT_ };                             \
-    static std::vector<::rt::FieldDecl> fieldDecls() {                            \
-      using Self_ = Record;                                                       \
-      _Pragma("GCC diagnostic push")                                              \
-      _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")                    \
-      return {FIELDS(TQ_FIELD_DECL_)};                                            \
-      _Pragma("GCC diagnostic pop")                                               \
-    }                                                                             \
-    static std::vector<::rt::KeySpec> keySpecs() { return {KEYS(TQ_KEY_SPEC_)}; } \
-  };
+// The record structure of a table: its fields as members and its keys as the
+// enumerators of Record::Key.
+#define TQ_RECORD(Record, FIELDS, KEYS)                       \
+  struct Record {                                             \
+    FIELDS(TQ_MEMBER_)                                        \
+    enum Key : int { KEYS(TQ_KEY_ENUM_) KEY_COUNT_ };         \
+  };                                                          \
+  TQ_RECORD_DEFINITION_(Record, FIELDS, KEYS)
 
 // A per-thread table: its declaration LABEL_DECL(), the calling thread's
 // instance LABEL and its record buffer PREFIX (COMPANY, COM.NAME).
-#define TQ_TABLE(LABEL, PREFIX, Record, ...)                                                   \
-  inline const ::rt::TableDecl& LABEL##_DECL() {                                              \
-    static const ::rt::TableDecl d = ::tq::frame::declare<Record>(#LABEL, #PREFIX, {__VA_ARGS__}); \
-    return d;                                                                                  \
-  }                                                                                            \
-  inline thread_local ::tq::TableOf<Record> LABEL{LABEL##_DECL()};                             \
-  inline thread_local Record& PREFIX = LABEL.record;
+#define TQ_TABLE(LABEL, PREFIX, Record, ...)           \
+  const ::rt::TableDecl& LABEL##_DECL();               \
+  extern thread_local ::tq::TableOf<Record> LABEL;     \
+  extern thread_local Record& PREFIX;                  \
+  TQ_TABLE_DEFINITION_(LABEL, PREFIX, Record, __VA_ARGS__)
+
+// A per-thread table whose prefix is its label: LABEL is both the table and
+// its record buffer (CERTLOG.open(), CERTLOG.CERTNO).
+#define TQ_TABLE_SAME_PREFIX(LABEL, Record, ...)       \
+  const ::rt::TableDecl& LABEL##_DECL();               \
+  extern thread_local ::tq::RecordTable<Record> LABEL; \
+  TQ_SAME_PREFIX_DEFINITION_(LABEL, Record, __VA_ARGS__)
 
 // An alias: a second per-thread instance over the file of BASE, with a
 // label and prefix of its own.
-#define TQ_ALIAS(LABEL, PREFIX, BASE, Record)                                                   \
-  inline const ::rt::TableDecl& LABEL##_DECL() {                                              \
-    static const ::rt::TableDecl d = ::rt::aliasOf(BASE##_DECL(), #LABEL, #PREFIX);            \
-    return d;                                                                                  \
-  }                                                                                            \
-  inline thread_local ::tq::TableOf<Record> LABEL{LABEL##_DECL()};                             \
-  inline thread_local Record& PREFIX = LABEL.record;
+#define TQ_ALIAS(LABEL, PREFIX, BASE, Record)          \
+  const ::rt::TableDecl& LABEL##_DECL();               \
+  extern thread_local ::tq::TableOf<Record> LABEL;     \
+  extern thread_local Record& PREFIX;                  \
+  TQ_ALIAS_DEFINITION_(LABEL, PREFIX, BASE, Record)
 
 // A table with one instance for the whole process (declared with .perThread = false).
-#define TQ_SHARED_TABLE(LABEL, PREFIX, Record, ...)                                            \
-  inline const ::rt::TableDecl& LABEL##_DECL() {                                              \
-    static const ::rt::TableDecl d = ::tq::frame::declare<Record>(#LABEL, #PREFIX, {__VA_ARGS__}); \
-    return d;                                                                                  \
-  }                                                                                            \
-  inline ::tq::TableOf<Record> LABEL{LABEL##_DECL()};                                          \
-  inline Record& PREFIX = LABEL.record;
+#define TQ_SHARED_TABLE(LABEL, PREFIX, Record, ...)    \
+  const ::rt::TableDecl& LABEL##_DECL();               \
+  extern ::tq::TableOf<Record> LABEL;                  \
+  extern Record& PREFIX;                               \
+  TQ_SHARED_DEFINITION_(LABEL, PREFIX, Record, __VA_ARGS__)
+
+// Outside the defining source files the definitions are left out
+// (dictionary/tables/define_tables.h gives them their bodies).
+#define TQ_RECORD_DEFINITION_(...)
+#define TQ_TABLE_DEFINITION_(...)
+#define TQ_SAME_PREFIX_DEFINITION_(...)
+#define TQ_ALIAS_DEFINITION_(...)
+#define TQ_SHARED_DEFINITION_(...)

@@ -8,8 +8,18 @@ namespace tq {
 const std::vector<TableEntry>& allTables() {
   static const std::vector<TableEntry> tables = [] {
     std::vector<TableEntry> out;
-    tables::addDataTables(out);
-    tables::addFileTables(out);
+    tables::addCompanyTables(out);
+    tables::addPersonTables(out);
+    tables::addMemberTables(out);
+    tables::addEventsTables(out);
+    tables::addEfilingLogTables(out);
+    tables::addFormationTables(out);
+    tables::addSettingsTables(out);
+    tables::addExchangeTables(out);
+    tables::addWorkTables(out);
+    tables::addLayoutsTables(out);
+    tables::addEfilingWorkTables(out);
+    tables::addCompanySearchTables(out);
     return out;
   }();
   return tables;

@@ -1,6 +1,6 @@
 #pragma once
-// Private to the registry of every table: the functions that append their
-// share of the tables, and the entry of one table.
+// Private to the registry of every table: the functions that append each
+// topic's tables, and the entry of one table.
 #include <memory>
 #include <vector>
 
@@ -14,8 +14,18 @@ std::unique_ptr<rt::Table> instanceOf() {
   return std::make_unique<TableOf<R>>(Decl());
 }
 
-void addDataTables(std::vector<TableEntry>& out);
-void addFileTables(std::vector<TableEntry>& out);
+void addCompanyTables(std::vector<TableEntry>& out);
+void addPersonTables(std::vector<TableEntry>& out);
+void addMemberTables(std::vector<TableEntry>& out);
+void addEventsTables(std::vector<TableEntry>& out);
+void addEfilingLogTables(std::vector<TableEntry>& out);
+void addFormationTables(std::vector<TableEntry>& out);
+void addSettingsTables(std::vector<TableEntry>& out);
+void addExchangeTables(std::vector<TableEntry>& out);
+void addWorkTables(std::vector<TableEntry>& out);
+void addLayoutsTables(std::vector<TableEntry>& out);
+void addEfilingWorkTables(std::vector<TableEntry>& out);
+void addCompanySearchTables(std::vector<TableEntry>& out);
 
 }  // namespace tq::tables
 

@@ -1,18 +1,28 @@
 #include "functions/company_list/COUNTCOLISTRECORDS.h"
 
+#include <string>
+#include <vector>
+
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_action_filter.h"
 #include "dictionary/globals/handover_print.h"
 #include "dictionary/tables/company.h"
-#include "dictionary/tables/company/colistflags.h"
 #include "dictionary/tables/company/manager.h"
 #include "functions/company_list/PROCESSACTIONFILTER.h"
-#include "functions/company_list/PUTCOLISTFLAGS.h"
+#include "functions/company_list/colist_flags_row.h"
+#include "functions/company_list/reminder_counts.h"
+#include "functions/filing_actions/CHECKCONSENTRY.h"
 #include "runtime/core/text.h"
 
 namespace tq {
 
 namespace {
+
+struct Listed {
+  int32_t coid;
+  std::string regNo, manager;
+  bool archived;
+};
 
 void addManager(const std::string& manager) {
   MANAGER.clear();
@@ -24,6 +34,18 @@ void addManager(const std::string& manager) {
   }
 }
 
+// The companies with a name, in identifier order. The walk writes nothing:
+// a write on this thread would make the file's read-ahead start again.
+std::vector<Listed> listedCompanies() {
+  std::vector<Listed> list;
+  COMPANY.set(COM.COMPANYIDKEY);
+  while (COMPANY.next() == 0) {
+    if (COM.NAME.blank()) continue;
+    list.push_back({COM.COMPANYID, COM.REGNO.clip(), rt::cut(rt::upper(COM.T3.clip()), 20), COM.ARCHIVE_FLAG != 0});
+  }
+  return list;
+}
+
 }  // namespace
 
 int32_t COUNTCOLISTRECORDS() {
@@ -32,23 +54,21 @@ int32_t COUNTCOLISTRECORDS() {
   MANAGER.empty();
   addManager("");
 
+  const std::vector<Listed> companies = listedCompanies();
+  // One walk of the reminders instead of a look-up per company.
+  const auto reminders = colist::remindersByRegNo();
   int32_t count = 0;
-  COMPANY.set(COM.COMPANYIDKEY);
-  while (COMPANY.next() == 0) {
-    if (COM.NAME.blank()) continue;
-    const int64_t at = COMPANY.recordNumber();
-    const int32_t coid = COM.COMPANYID;
-    const std::string manager = rt::cut(rt::upper(COM.T3.clip()), 20);
-    const bool archived = COM.ARCHIVE_FLAG != 0;
-    PUTCOLISTFLAGS();
+  for (const Listed& c : companies) {
+    const uint8_t consentry = CHECKCONSENTRY(c.coid, 1);
+    const auto found = reminders.find(c.regNo);
+    const uint8_t filingAction = found != reminders.end() && found->second > 0 ? 1 : 0;
+    colist::storeFlags(c.coid, consentry, filingAction);
     if (GLO::ACTIONFILTER_ANDOR.clip() != "ALL" || ALLMANAGERS != 1 || ALL_PRESENTERS != 1) {
-      count += PROCESSACTIONFILTER(coid, CLF.CONSENTRY, CLF.FILINGACTION) == 0;
+      count += PROCESSACTIONFILTER(c.coid, consentry, filingAction) == 0;
     } else {
-      count += ARCH == 1 || !archived;
+      count += ARCH == 1 || !c.archived;
     }
-    addManager(manager);
-    // The filter may have read another row into the buffer: go back to this one.
-    if (COM.COMPANYID != coid) COMPANY.getRecordNumber(at);
+    addManager(c.manager);
   }
   return count;
 }

@@ -1,6 +1,14 @@
 // Indexed data files and in-memory tables on the database engine: one file per
 // table with one table "records" in it, one index per key, and a "tq_meta"
 // table holding the layout and key signatures and the owner-password check.
+//
+// Walks along a key or in file order read ahead: one seek of the index gives
+// the record numbers of the next records, which next()/previous() then read
+// one by one. Before a record is served from a read-ahead, the file's change
+// counter and this connection's write count are checked; when either moved
+// (a commit by any connection or process, or a write of this thread), the
+// walk seeks again from the current record, so a read sees every write
+// committed before it.
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -31,6 +39,12 @@ struct KeyPlan {
 };
 
 enum class At { None, Start, End, Bound };
+
+// Records read ahead by one seek: the first batch of a walk, the later ones,
+// and those of a streaming (batch) process.
+constexpr int kFirstBatch = 32;
+constexpr int kLaterBatch = 128;
+constexpr int kStreamBatch = 512;
 
 class SqliteDriver final : public Driver {
  public:
@@ -69,6 +83,8 @@ class SqliteDriver final : public Driver {
 
   void close() override {
     clearSaved();
+    dropAhead();
+    byRow_ = nullptr;
     if (session_ && file_) session_->detach(file_);
     file_ = nullptr;
     session_.reset();
@@ -93,7 +109,9 @@ class SqliteDriver final : public Driver {
 
   StorageStatus empty() override {
     clearSaved();
+    dropAhead();
     rowid_ = 0;
+    if (session_) session_->noteWrite();
     return emptyRecords();
   }
 
@@ -122,6 +140,7 @@ class SqliteDriver final : public Driver {
     StatementReset r{st};
     const auto& k = decl_.keys[size_t(key)];
     for (size_t i = 0; i < k.components.size(); ++i) bindField(st, int(i) + 1, k.components[i].field);
+    dropAhead();
     StorageStatus s = readOne(st, kRecordNotFound);
     if (s) savePosition(key, st);
     return s;
@@ -132,6 +151,7 @@ class SqliteDriver final : public Driver {
     if (!st) return prepareFailure();
     StatementReset r{st};
     sqlite3_bind_int64(st, 1, recordNumber);
+    dropAhead();
     StorageStatus s = readOne(st, kRecordNotFound);
     if (s) savePosition(-1, st);
     return s;
@@ -140,6 +160,7 @@ class SqliteDriver final : public Driver {
   StorageStatus setStart(int key, bool atEnd) override {
     if (key >= int(plans_.size())) return storageFailure(kRecordNotFound);
     clearSaved();
+    dropAhead();
     posKey_ = key;
     at_ = atEnd ? At::End : At::Start;
     return {};
@@ -157,6 +178,7 @@ class SqliteDriver final : public Driver {
     for (size_t i = 0; i < k.components.size(); ++i) bindField(st, int(i) + 1, k.components[i].field);
     if (sqlite3_step(st) != SQLITE_ROW) return session_->failure(sqlite3_errcode(session_->db()));
     clearSaved();
+    dropAhead();
     for (size_t i = 0; i < k.components.size(); ++i) saved_.push_back(sqlite3_value_dup(sqlite3_column_value(st, int(i))));
     posKey_ = key;
     at_ = At::Bound;
@@ -167,6 +189,7 @@ class SqliteDriver final : public Driver {
 
   StorageStatus setAtRecordNumber(int64_t recordNumber) override {
     clearSaved();
+    dropAhead();
     posKey_ = -1;
     at_ = At::Bound;
     boundIsSet_ = true;
@@ -182,6 +205,7 @@ class SqliteDriver final : public Driver {
     if (!st) return prepareFailure();
     StatementReset r{st};
     bindAll(st, 1);
+    session_->noteWrite();
     int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
     rowid_ = sqlite3_last_insert_rowid(session_->db());
@@ -201,6 +225,7 @@ class SqliteDriver final : public Driver {
     int n = bindAll(st, 1);
     sqlite3_bind_int64(st, n, rowid_);
     if (onlyIfUnchanged) sqlite3_bind_int64(st, n + 1, version_);
+    session_->noteWrite();
     int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
     if (sqlite3_changes(session_->db()) == 0) return storageFailure(onlyIfUnchanged ? kRecordChanged : kRecordNotFound);
@@ -214,6 +239,7 @@ class SqliteDriver final : public Driver {
     if (!st) return prepareFailure();
     StatementReset r{st};
     sqlite3_bind_int64(st, 1, rowid_);
+    session_->noteWrite();
     int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
     if (sqlite3_changes(session_->db()) == 0) return storageFailure(kRecordNotFound);
@@ -250,7 +276,7 @@ class SqliteDriver final : public Driver {
     return s;
   }
 
-  void stream(bool on) override { (void)on; }
+  void stream(bool on) override { streaming_ = on; }
 
  private:
   static std::string folderOf(const std::string& path) {
@@ -438,10 +464,15 @@ class SqliteDriver final : public Driver {
     int rc = sqlite3_step(st);
     if (rc == SQLITE_DONE) return storageFailure(notFound);
     if (rc != SQLITE_ROW) return session_->failure(sqlite3_extended_errcode(session_->db()));
+    readRow(st);
+    return {};
+  }
+
+  // Stores the row `st` stands on in the record buffer.
+  void readRow(sqlite3_stmt* st) {
     rowid_ = sqlite3_column_int64(st, 0);
     version_ = sqlite3_column_int64(st, 1);
     for (size_t i = 0; i < columns_.size(); ++i) sqlite::readColumn(st, int(i) + 2, decl_, columns_[i], record_);
-    return {};
   }
 
   void clearSaved() {
@@ -466,10 +497,153 @@ class SqliteDriver final : public Driver {
     return sql + (indexForward ? "rowid" : "rowid DESC");
   }
 
-  // Reads the record after (forward) or before the position.
+  // Reads the record after (forward) or before the position: from the
+  // read-ahead while the file is unchanged, else by a new seek.
   StorageStatus step(bool forward) {
     if (at_ == At::None) at_ = At::Start;
     if ((at_ == At::End && forward) || (at_ == At::Start && !forward)) return storageFailure(kRecordNotAvailable);
+    // In-memory tables are walked by one seek per record.
+    if (memory_) return stepOnce(forward);
+    if (aheadKey_ == posKey_ && aheadForward_ == forward && aheadAt_ < ahead_.size() && serveAhead()) return {};
+    bool continued = aheadKey_ == posKey_ && aheadForward_ == forward;
+    for (int tries = 0; tries < 3; ++tries) {
+      bool stale = false;
+      StorageStatus s = fillAhead(forward, continued, stale);
+      if (stale) continue;
+      if (!s) return s;
+      if (serveAhead()) return {};
+    }
+    // The file keeps changing under the read-ahead: one record at a time.
+    dropAhead();
+    return stepOnce(forward);
+  }
+
+  void dropAhead() {
+    ahead_.clear();
+    aheadAt_ = 0;
+    aheadKey_ = kNoWalk;
+  }
+
+  // Serves the next record of the read-ahead; false (read-ahead dropped) when
+  // the file or this connection wrote since the read-ahead was taken.
+  bool serveAhead() {
+    if (!byRow_) byRow_ = stmt("byrow", "SELECT " + selectList_ + " FROM " + table() + " WHERE rowid = ?");
+    sqlite3_stmt* st = byRow_;
+    if (!st || session_->writeCount() != aheadWrites_) {
+      dropAhead();
+      return false;
+    }
+    StatementReset r{st};
+    sqlite3_bind_int64(st, 1, ahead_[aheadAt_]);
+    if (sqlite3_step(st) != SQLITE_ROW || session_->dataVersion(*file_) != aheadVersion_) {
+      dropAhead();
+      return false;
+    }
+    int key = aheadKey_;
+    readRow(st);
+    savePosition(key, st);
+    ++aheadAt_;
+    return true;
+  }
+
+  // Seeks from the position and reads ahead the record numbers of the next
+  // records along the walk; kRecordNotAvailable when there are none. `stale`
+  // is set when a commit fell between two of the seeks.
+  StorageStatus fillAhead(bool forward, bool continued, bool& stale) {
+    int limit = streaming_ ? kStreamBatch : continued ? kLaterBatch : kFirstBatch;
+    dropAhead();
+    stale = false;
+    aheadWrites_ = session_->writeCount();
+    bool versionTaken = false;
+    // Appends the record numbers `st` gives (at most `limit` in all).
+    auto collect = [&](sqlite3_stmt* st) -> StorageStatus {
+      int rc = SQLITE_DONE;
+      bool first = true;
+      while (int(ahead_.size()) < limit && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (first) {
+          uint32_t v = session_->dataVersion(*file_);
+          if (versionTaken && v != aheadVersion_) stale = true;
+          aheadVersion_ = v;
+          versionTaken = true;
+          first = false;
+        }
+        ahead_.push_back(sqlite3_column_int64(st, 0));
+      }
+      if (rc != SQLITE_ROW && rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
+      return {};
+    };
+    sqlite3_stmt* st = nullptr;
+    if (posKey_ < 0) {
+      bool bound = at_ == At::Bound;
+      bool inclusive = bound && boundIsSet_;
+      std::string id = std::string("ra") + (forward ? "f" : "b") + (bound ? (inclusive ? "i" : "x") : "");
+      std::string where;
+      if (bound) where = std::string(" WHERE rowid ") + (forward ? (inclusive ? ">=" : ">") : (inclusive ? "<=" : "<")) + " ?";
+      st = stmt(id, "SELECT rowid FROM " + table() + where + " ORDER BY rowid" + (forward ? "" : " DESC") + " LIMIT ?");
+      if (!st) return prepareFailure();
+      StatementReset r{st};
+      int p = 1;
+      if (bound) sqlite3_bind_int64(st, p++, savedRowid_);
+      sqlite3_bind_int(st, p, limit);
+      if (StorageStatus s = collect(st); !s) return s;
+    } else {
+      const KeyPlan& plan = plans_[size_t(posKey_)];
+      bool indexForward = forward != plan.reversed;
+      std::string dir = indexForward ? "f" : "b";
+      if (at_ == At::Start || at_ == At::End) {
+        st = stmt("rs" + std::to_string(posKey_) + dir,
+                  "SELECT rowid FROM " + table() + orderBy(plan, indexForward) + " LIMIT ?");
+        if (!st) return prepareFailure();
+        StatementReset r{st};
+        sqlite3_bind_int(st, 1, limit);
+        if (StorageStatus s = collect(st); !s) return s;
+      } else {
+        // The records equal to the position on every component come first,
+        // then those equal on one component less, and so on: each level is one
+        // seek of the index.
+        int64_t rowid = boundIsSet_ ? (indexForward ? INT64_MIN : INT64_MAX) : savedRowid_;
+        size_t n = plan.exprs.size();
+        size_t top = (decl_.keys[size_t(posKey_)].unique() && !boundIsSet_) ? n : n + 1;
+        for (size_t level = top; level-- > 0 && int(ahead_.size()) < limit;) {
+          std::string id = "r" + std::to_string(posKey_) + dir + std::to_string(level);
+          st = file_->statements.count(id) ? file_->statements[id] : nullptr;
+          if (!st) {
+            std::string sql = "SELECT rowid FROM " + table() + " WHERE ";
+            for (size_t i = 0; i < level && i < n; ++i) sql += plan.exprs[i] + " = ? AND ";
+            if (level == n) {
+              sql += std::string("rowid ") + (indexForward ? ">" : "<") + " ?";
+            } else {
+              bool up = indexForward != plan.indexDescending[level];
+              sql += plan.exprs[level] + (up ? " > ?" : " < ?");
+            }
+            st = stmt(id, sql + orderBy(plan, indexForward) + " LIMIT ?");
+            if (!st) return prepareFailure();
+          }
+          StatementReset r{st};
+          for (size_t i = 0; i < level && i < n; ++i) sqlite3_bind_value(st, int(i) + 1, saved_[i]);
+          int p;
+          if (level == n) {
+            sqlite3_bind_int64(st, int(n) + 1, rowid);
+            p = int(n) + 2;
+          } else {
+            sqlite3_bind_value(st, int(level) + 1, saved_[level]);
+            p = int(level) + 2;
+          }
+          sqlite3_bind_int(st, p, limit - int(ahead_.size()));
+          if (StorageStatus s = collect(st); !s) return s;
+          if (stale) return {};
+        }
+      }
+    }
+    aheadKey_ = posKey_;
+    aheadForward_ = forward;
+    if (ahead_.empty()) return storageFailure(kRecordNotAvailable);
+    return {};
+  }
+
+  // One seek per record: the walk of in-memory tables, and of files that
+  // keep changing under a read-ahead.
+  StorageStatus stepOnce(bool forward) {
     if (posKey_ < 0) return stepPhysical(forward);
     const KeyPlan& plan = plans_[size_t(posKey_)];
     bool indexForward = forward != plan.reversed;
@@ -524,6 +698,7 @@ class SqliteDriver final : public Driver {
     return s;
   }
 
+
   StorageStatus stepPhysical(bool forward) {
     sqlite3_stmt* st;
     if (at_ == At::Start || at_ == At::End) {
@@ -562,6 +737,19 @@ class SqliteDriver final : public Driver {
   std::vector<sqlite3_value*> saved_;  // key values of the position
   int64_t savedRowid_ = 0;
   bool boundIsSet_ = false;  // the position came from setAt/setAtRecordNumber
+
+  // The read-ahead: record numbers of the next records of the walk along
+  // aheadKey_ (-1: file order) in direction aheadForward_, taken at change
+  // counter aheadVersion_ and write count aheadWrites_.
+  static constexpr int kNoWalk = -2;
+  std::vector<int64_t> ahead_;
+  size_t aheadAt_ = 0;
+  int aheadKey_ = kNoWalk;
+  bool aheadForward_ = true;
+  uint32_t aheadVersion_ = 0;
+  uint64_t aheadWrites_ = 0;
+  bool streaming_ = false;
+  sqlite3_stmt* byRow_ = nullptr;  // read of one record by number, kept while the file is attached
 };
 
 }  // namespace

@@ -159,7 +159,14 @@ StorageStatus Session::commit() {
   return s;
 }
 
+uint32_t Session::dataVersion(const AttachedFile& file) const {
+  unsigned int v = 0;
+  sqlite3_file_control(db_, file.schema.c_str(), SQLITE_FCNTL_DATA_VERSION, &v);
+  return v;
+}
+
 void Session::rollback() {
+  ++writes_;
   if (inTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_busy_timeout(db_, kDefaultBusyMs);
 }

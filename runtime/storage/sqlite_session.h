@@ -48,6 +48,15 @@ class Session {
   void rollback();
   bool inTransaction() const;
 
+  // Counts this connection's writes and rollbacks: records read ahead at one
+  // count may be stale at another.
+  uint64_t writeCount() const { return writes_; }
+  void noteWrite() { ++writes_; }
+  // The engine's change counter of `file` (changed by every commit of any
+  // connection or process); up to date while a statement on the file is
+  // between its first row and its reset.
+  uint32_t dataVersion(const AttachedFile& file) const;
+
   // Runs SQL that returns no rows.
   StorageStatus exec(const std::string& sql);
   // The failure of the last call that returned `rc`.
@@ -59,6 +68,7 @@ class Session {
   sqlite3* db_ = nullptr;
   std::string folder_;
   int nextSchema_ = 0;
+  uint64_t writes_ = 0;
   std::unordered_map<std::string, std::unique_ptr<AttachedFile>> files_;
 };
 

@@ -24,11 +24,14 @@ std::unique_ptr<Driver> makeDriver(const TableDecl& decl, void* record) {
 
 }  // namespace
 
-Table::Table(const TableDecl& decl, void* record) : decl_(decl), record_(record), driver_(makeDriver(decl, record)) {
+Table::Table(const TableDecl& decl, void* record) : decl_(decl), record_(record), driver_(makeDriver(decl, record).release()) {
   clear();
 }
 
-Table::~Table() { close(); }
+Table::~Table() {
+  close();
+  delete driver_;
+}
 
 std::string Table::fileName() const { return open_ ? openedName_ : decl_.currentFileName(); }
 

@@ -3,7 +3,6 @@
 // use counter and last error. Each thread has its own instance of every
 // per-thread table; operations report 0 or a failure code (storage_error.h).
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -66,7 +65,8 @@ class Table {
 
   // Instructions to the storage layer: "Recover=10" (recover a file left locked).
   int send(std::string_view instruction);
-  // Batch reading: later reads may come from a read-ahead of the file.
+  // Batch reading: walks read ahead in larger batches until flush(). Every
+  // read still sees the writes committed before it.
   void stream();
   void flush();
   // Rebuilds every key of the (closed) table's file.
@@ -79,7 +79,7 @@ class Table {
   void setCallback(FileCallback* callback) { callback_ = callback; }
   FileCallback* callback() const { return callback_; }
 
-  Driver* driver() const { return driver_.get(); }
+  Driver* driver() const { return driver_; }
   void* recordBuffer() const { return record_; }
 
  private:
@@ -91,7 +91,7 @@ class Table {
 
   const TableDecl& decl_;
   void* record_;
-  std::unique_ptr<Driver> driver_;
+  Driver* driver_;  // owned
   StorageStatus error_;
   bool open_ = false;
   bool inCallback_ = false;

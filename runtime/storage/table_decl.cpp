@@ -48,8 +48,9 @@ int TableDecl::fieldIndex(std::string_view name) const {
 }
 
 std::string TableDecl::currentFileName() const {
-  std::string name = fileNameOf ? clip(fileNameOf()) : fileName;
-  if (name.empty()) name = label.substr(0, 8);
+  std::string name = fileNameOf ? clip(fileNameOf()) : std::string();
+  if (name.empty()) name = fileName;
+  if (name.empty()) name = (fileLabel.empty() ? label : fileLabel).substr(0, 8);
   if (kind == StorageKind::Indexed) {
     auto slash = name.find_last_of('/');
     auto base = slash == std::string::npos ? std::string_view(name) : std::string_view(name).substr(slash + 1);
@@ -123,9 +124,31 @@ std::vector<KeyDecl> makeKeys(const std::vector<FieldDecl>& fields, const std::v
   return keys;
 }
 
+void applyLayout(TableDecl& decl, const RecordLayout& layout) {
+  decl.fields.clear();
+  decl.fields.reserve(size_t(layout.fieldCount));
+  for (int i = 0; i < layout.fieldCount; ++i) {
+    const FieldSpec& s = layout.fields[i];
+    FieldDecl f;
+    f.name = s.name;
+    f.kind = s.kind;
+    f.offset = s.offset;
+    f.stride = s.stride;
+    f.count = s.count;
+    f.length = s.length;
+    f.digits = s.digits;
+    f.places = s.places;
+    if (s.access) f.access = *s.access;
+    decl.fields.push_back(std::move(f));
+  }
+  decl.keys = makeKeys(decl.fields, std::vector<KeySpec>(layout.keys, layout.keys + layout.keyCount));
+  decl.recordSize = layout.size;
+  decl.clearRecord = layout.clear;
+}
+
 TableDecl aliasOf(const TableDecl& base, std::string label, std::string prefix) {
   TableDecl a = base;
-  if (a.fileName.empty() && !a.fileNameOf) a.fileName = base.label.substr(0, 8);
+  if (a.fileLabel.empty()) a.fileLabel = base.label;
   a.label = std::move(label);
   a.prefix = std::move(prefix);
   return a;

@@ -5,7 +5,6 @@
 // builds one per table; the storage drivers read and write records through it.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,9 +72,30 @@ struct KeySpec {
   const char* components;
 };
 
+// A field of a record layout as a constant table (the dictionary declares
+// these as static arrays; FieldDecl is built from them once).
+struct FieldSpec {
+  const char* name;
+  FieldKind kind;
+  uint32_t offset, stride;
+  int count, length, digits, places;
+  const FieldAccess* access;
+};
+
+// The fields and keys of one record structure.
+struct RecordLayout {
+  const FieldSpec* fields;
+  int fieldCount;
+  const KeySpec* keys;
+  int keyCount;
+  size_t size;
+  void (*clear)(void* record);
+};
+
 struct TableDecl {
   std::string label;     // "COMPANY"
   std::string prefix;    // "COM"
+  std::string fileLabel;  // the label that names the file when no name is given (an alias's base)
   StorageKind kind = StorageKind::Indexed;
   std::string fileName;  // the fixed name, or blank when fileNameOf gives it
   std::string (*fileNameOf)() = nullptr;  // reads the global that holds the name
@@ -94,9 +114,10 @@ struct TableDecl {
   int keyIndex(std::string_view name) const;
   // The field by name, as keyIndex; -1 when absent.
   int fieldIndex(std::string_view name) const;
-  // The file name the table opens now: the fixed or global name, with ".tps"
-  // added to an indexed data file's name without an extension, and the label's
-  // first eight characters when neither is given.
+  // The file name the table opens now: the global's name when it is not blank,
+  // else the fixed name, else the first eight characters of the label (of the
+  // base table for an alias); ".tps" is added to an indexed data file's name
+  // without an extension.
   std::string currentFileName() const;
   // Signatures of the record layout and of the keys, stored in each data file.
   std::string layoutSignature() const;
@@ -106,6 +127,9 @@ struct TableDecl {
 // Builds the keys of a declaration from their specs; throws
 // std::invalid_argument naming a component that is not a field.
 std::vector<KeyDecl> makeKeys(const std::vector<FieldDecl>& fields, const std::vector<KeySpec>& specs);
+
+// Sets the fields, keys, record size and clearing of `decl` from `layout`.
+void applyLayout(TableDecl& decl, const RecordLayout& layout);
 
 // A second declaration over the same file with a label and prefix of its own.
 TableDecl aliasOf(const TableDecl& base, std::string label, std::string prefix);

@@ -13,6 +13,7 @@
 #include "functions/text/ALPHANUMSPACEONLY.h"
 #include "functions/text/CONDITIONALASSIGN.h"
 #include "functions/text/CONVERTCURRENCYSYMBOL.h"
+#include "functions/text/DDMMCCYY.h"
 #include "functions/text/FIRSTCAP.h"
 #include "functions/text/FORMATFORPROMPT.h"
 #include "functions/text/GETSHORTNAME.h"
@@ -21,10 +22,12 @@
 #include "functions/text/ISNUMONLY.h"
 #include "functions/text/MONTHNAMETONUMBER.h"
 #include "functions/text/MONTHNUMBERTONAME.h"
+#include "functions/text/REPLACEBRACKETS.h"
 #include "functions/text/SIGFIG.h"
 #include "functions/text/STRIPCHARS.h"
 #include "functions/text/STRIPNULLS.h"
 #include "functions/text/STRIPTRAILINGZEROS.h"
+#include "runtime/core/date.h"
 #include "runtime/core/text.h"
 
 namespace {
@@ -77,6 +80,17 @@ TEST(TextHelpers, NamesMonthsAndNumbers) {
   EXPECT_EQ(tq::STRIPTRAILINGZEROS("1.2300"), "1.23");
   EXPECT_EQ(tq::STRIPTRAILINGZEROS("5.000"), "5");
   EXPECT_EQ(tq::STRIPTRAILINGZEROS("100"), "100");
+}
+
+TEST(TextHelpers, DayNumbersAsEightDigitsAndCurlyBrackets) {
+  struct Case {
+    int d, m, y;
+    const char* text;
+  } cases[] = {{1, 1, 1801, "01011801"}, {9, 9, 2009, "09092009"}, {29, 2, 2000, "29022000"}, {31, 12, 2099, "31122099"}};
+  for (const auto& c : cases) EXPECT_EQ(tq::DDMMCCYY(rt::makeDate(c.d, c.m, c.y)), c.text) << c.text;
+  // Only the four bracket characters change; other characters, UTF-8 included, are copied.
+  EXPECT_EQ(tq::REPLACEBRACKETS("Smith (UK) [2010] {x} – £5 <a>"), "Smith {UK} {2010} {x} – £5 <a>");
+  EXPECT_EQ(tq::REPLACEBRACKETS(""), "");
 }
 
 TEST(TextHelpers, ConditionalAssignKeepsFieldsNotSupplied) {

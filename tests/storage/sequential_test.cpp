@@ -66,12 +66,12 @@ TEST_F(Sequential, InMemoryTableIsSharedWithItsAliasAndNeverWritten) {
   rt::TableUse alias(ALIAS_MEMT);
   for (const char* n : {"wales", "England", "Scotland"}) {
     MEMT.clear();
-    MEM.NAME = n;
+    MTB.NAME = n;
     ASSERT_EQ(MEMT.add(), 0);
   }
   std::vector<std::string> names;
-  ALIAS_MEMT.set(AMEM.BYNAME);
-  while (ALIAS_MEMT.next() == 0) names.push_back(AMEM.NAME.str());
+  ALIAS_MEMT.set(A_MTB.BYNAME);
+  while (ALIAS_MEMT.next() == 0) names.push_back(A_MTB.NAME.str());
   EXPECT_EQ(names, (std::vector<std::string>{"England", "Scotland", "wales"}));
   EXPECT_FALSE(std::filesystem::exists(path("Mem.tps")));
 }

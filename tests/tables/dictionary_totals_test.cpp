@@ -180,7 +180,9 @@ TEST(DictionaryTotals, TextFilesHoldOneLineField) {
       ASSERT_EQ(d.fields.size(), 1u) << d.label;
       EXPECT_EQ(d.fields[0].kind, FieldKind::Text) << d.label;
     }
-    if (d.kind == StorageKind::Text || d.kind == StorageKind::Csv) EXPECT_TRUE(d.keys.empty()) << d.label;
+    if (d.kind == StorageKind::Text || d.kind == StorageKind::Csv) {
+      EXPECT_TRUE(d.keys.empty()) << d.label;
+    }
   }
 }
 

@@ -4,13 +4,13 @@
 // (CLF:FILINGACTION); rebuilt by the functions library.
 #include "dictionary/table_frame.h"
 
-#define TQ_COLISTFLAGS_FIELDS(F)                                \
-  F(COMPANYID, int32_t)                                         \
-  F(CONSENTRY, uint8_t)     /* authority to file outstanding */ \
-  F(FILINGACTION, uint8_t)  /* 1 = the company has at least one filing-action reminder */
+#define TQ_COLISTFLAGS_FIELDS(TQ_F)                                \
+  TQ_F(COMPANYID, int32_t)                                         \
+  TQ_F(CONSENTRY, uint8_t)     /* authority to file outstanding */ \
+  TQ_F(FILINGACTION, uint8_t)  /* 1 = the company has at least one filing-action reminder */
 
-#define TQ_COLISTFLAGS_KEYS(K) \
-  K(BYCOMPANYID, rt::KEY_DUP | rt::KEY_NOCASE, "COMPANYID")
+#define TQ_COLISTFLAGS_KEYS(TQ_K) \
+  TQ_K(BYCOMPANYID, rt::KEY_DUP | rt::KEY_NOCASE, "COMPANYID")
 
 TQ_RECORD(COLISTFLAGS_RECORD, TQ_COLISTFLAGS_FIELDS, TQ_COLISTFLAGS_KEYS)
 

@@ -3,11 +3,11 @@
 // one record per name.
 #include "dictionary/table_frame.h"
 
-#define TQ_MANAGER_FIELDS(F) \
-  F(MANAGER, rt::Text<20>)
+#define TQ_MANAGER_FIELDS(TQ_F) \
+  TQ_F(MANAGER, rt::Text<20>)
 
-#define TQ_MANAGER_KEYS(K) \
-  K(MANAGERKEY, rt::KEY_UNIQUE, "MANAGER")
+#define TQ_MANAGER_KEYS(TQ_K) \
+  TQ_K(MANAGERKEY, rt::KEY_UNIQUE, "MANAGER")
 
 TQ_RECORD(MANAGER_RECORD, TQ_MANAGER_FIELDS, TQ_MANAGER_KEYS)
 

@@ -3,16 +3,16 @@
 // that marks the codes of the 2007 list, the description and the group heading.
 #include "dictionary/table_frame.h"
 
-#define TQ_SI_CODE_FIELDS(F)   \
-  F(CODE, rt::Text<10>)        \
-  F(SIC2007, uint8_t)          \
-  F(DESCRIPTION, rt::Text<80>) \
-  F(GROUP, rt::Text<80>)
+#define TQ_SI_CODE_FIELDS(TQ_F)   \
+  TQ_F(CODE, rt::Text<10>)        \
+  TQ_F(SIC2007, uint8_t)          \
+  TQ_F(DESCRIPTION, rt::Text<80>) \
+  TQ_F(GROUP, rt::Text<80>)
 
-#define TQ_SI_CODE_KEYS(K)                               \
-  K(CODEKEY, rt::KEY_UNIQUE, "SIC2007 CODE")             \
-  K(NAMEKEY, rt::KEY_UNIQUE, "SIC2007 DESCRIPTION CODE") \
-  K(GROUPKEY, rt::KEY_DUP, "SIC2007 GROUP CODE")
+#define TQ_SI_CODE_KEYS(TQ_K)                               \
+  TQ_K(CODEKEY, rt::KEY_UNIQUE, "SIC2007 CODE")             \
+  TQ_K(NAMEKEY, rt::KEY_UNIQUE, "SIC2007 DESCRIPTION CODE") \
+  TQ_K(GROUPKEY, rt::KEY_DUP, "SIC2007 GROUP CODE")
 
 TQ_RECORD(SI_CODE_RECORD, TQ_SI_CODE_FIELDS, TQ_SI_CODE_KEYS)
 

@@ -2,16 +2,14 @@
 // QUARLOW_INSTRUCTION_CSV: company-search order package: the answers to the
 // required fields of the ordered option.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_QUARLOW_INSTRUCTION_CSV_FIELDS(F) \
-  F(REQUIREDFIELDID, int32_t)                \
-  F(OPTIONID, int32_t)                       \
-  F(DESCRIPTION, rt::Text<100>)              \
-  F(ANSWER, rt::Text<200>)
+#define TQ_QUARLOW_INSTRUCTION_CSV_FIELDS(TQ_F) \
+  TQ_F(REQUIREDFIELDID, int32_t)                \
+  TQ_F(OPTIONID, int32_t)                       \
+  TQ_F(DESCRIPTION, rt::Text<100>)              \
+  TQ_F(ANSWER, rt::Text<200>)
 
-#define TQ_QUARLOW_INSTRUCTION_CSV_KEYS(K)
+#define TQ_QUARLOW_INSTRUCTION_CSV_KEYS(TQ_K)
 
 TQ_RECORD(QUARLOW_INSTRUCTION_CSV_RECORD, TQ_QUARLOW_INSTRUCTION_CSV_FIELDS, TQ_QUARLOW_INSTRUCTION_CSV_KEYS)
 

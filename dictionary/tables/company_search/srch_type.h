@@ -3,15 +3,15 @@
 // title, description memo).
 #include "dictionary/table_frame.h"
 
-#define TQ_SRCH_TYPE_FIELDS(F)  \
-  F(DISPLAYORDER, rt::Text<20>) \
-  F(ID, int32_t)                \
-  F(TITLE, rt::Text<100>)       \
-  F(DESCRIPTION, rt::Memo<1000>)
+#define TQ_SRCH_TYPE_FIELDS(TQ_F)  \
+  TQ_F(DISPLAYORDER, rt::Text<20>) \
+  TQ_F(ID, int32_t)                \
+  TQ_F(TITLE, rt::Text<100>)       \
+  TQ_F(DESCRIPTION, rt::Memo<1000>)
 
-#define TQ_SRCH_TYPE_KEYS(K)                     \
-  K(TITLEKEY, rt::KEY_DUP, "DISPLAYORDER TITLE") \
-  K(IDKEY, rt::KEY_UNIQUE, "ID")
+#define TQ_SRCH_TYPE_KEYS(TQ_K)                     \
+  TQ_K(TITLEKEY, rt::KEY_DUP, "DISPLAYORDER TITLE") \
+  TQ_K(IDKEY, rt::KEY_UNIQUE, "ID")
 
 TQ_RECORD(SRCH_TYPE_RECORD, TQ_SRCH_TYPE_FIELDS, TQ_SRCH_TYPE_KEYS)
 

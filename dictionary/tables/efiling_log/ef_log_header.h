@@ -3,64 +3,64 @@
 // ALIAS_EF_LOG_HEADER (A_EFL) over the same file.
 #include "dictionary/table_frame.h"
 
-#define TQ_EF_LOG_HEADER_FIELDS(F)                                                                   \
-  F(EF_LOG_HEADERID, int32_t)                                                                        \
-  F(COMPANYID, int32_t)                                                                              \
-  F(COMPANYNAME, rt::Text<160>)                                                                      \
-  F(DIRECTORID, int32_t)                                                                             \
-  F(MEMBER_COMPANYID, rt::Text<20>)                                                                  \
-  F(COMMSTESTPRESENTERID, int32_t)                                                                   \
-  F(PRESENTERAUTHCODE, rt::Text<11>)                                                                 \
-  F(EFILEMETHOD, rt::Text<5>)                                                                        \
-  F(ENVELOPENUMBER, int32_t)                                                                         \
-  F(CH_XML_SUBMISSIONTRANSACTIONID, rt::Text<32>)                                                    \
-  F(FORMNUMBER, rt::Text<20>)                                                                        \
-  F(FORMDATE, int32_t)                                                                               \
-  F(FORMREFERENCE, rt::Text<100>)                                                                    \
-  F(FILINGSTATUS, rt::Text<50>)                                                                      \
-  F(CONSENTRYACTION, uint8_t)                      /* 1 while an instruction waits on the client's authority (Awaiting Authority / Not Authorised) */ \
-  F(DATECREATED, int32_t)                          /* shown as "Date:" */                            \
-  F(TIMECREATED, int32_t)                          /* shown as "Time:" */                            \
-  F(DATESUBMITTED, int32_t)                                                                          \
-  F(TIMESUBMITTED, int32_t)                                                                          \
-  F(DATEACCEPTED, int32_t)                                                                           \
-  F(TIMEACCEPTED, int32_t)                                                                           \
-  F(FROMADDRESS, rt::Text<100>)                    /* shown as "From:" */                            \
-  F(TOADDRESS, rt::Text<100>)                                                                        \
-  F(SUBJECT, rt::Text<255>)                                                                          \
-  F(MANUALLYCREATED, uint8_t)                                                                        \
-  F(HIDDEN, uint8_t)                                                                                 \
-  F(OCT09EMAILREJECTED, uint8_t)                                                                     \
-  F(ATTACHMENTCHECKSUM, uint32_t)                  /* shown as "CRC Checksum:" */                    \
-  F(ATTACHMENTPASSWORD, rt::Text<20>)                                                                \
-  F(PDF_FILENAME, rt::Text<255>)                                                                     \
-  F(CHANGECOMPANYARDATE, uint8_t)                                                                    \
-  F(ARDATE, int32_t)                                                                                 \
-  F(ARDATENEXT, int32_t)                                                                             \
-  F(ARSHARECLASSZERO, uint8_t)                                                                       \
-  F(GENERATEDBYBUILDNO, rt::Text<20>)                                                                \
-  F(SUBMITTEDBYBUILDNO, rt::Text<20>)                                                                \
-  F(USERMEMO, rt::Memo<10000>)                                                                       \
-  F(OTHEREMAILTEXT, rt::Memo<50000>)                                                                 \
-  F(EMAILBODYTEXT, rt::Memo<64000>)                                                                  \
-  F(DETAILSOFINSTRUCTION, rt::Memo<20000>)                                                           \
-  F(RECEIVEDEMAILHEADERS, rt::Memo<10000>)                                                           \
-  F(BODYTEXTBLOB, rt::Blob)
+#define TQ_EF_LOG_HEADER_FIELDS(TQ_F)                                                                \
+  TQ_F(EF_LOG_HEADERID, int32_t)                                                                     \
+  TQ_F(COMPANYID, int32_t)                                                                           \
+  TQ_F(COMPANYNAME, rt::Text<160>)                                                                   \
+  TQ_F(DIRECTORID, int32_t)                                                                          \
+  TQ_F(MEMBER_COMPANYID, rt::Text<20>)                                                               \
+  TQ_F(COMMSTESTPRESENTERID, int32_t)                                                                \
+  TQ_F(PRESENTERAUTHCODE, rt::Text<11>)                                                              \
+  TQ_F(EFILEMETHOD, rt::Text<5>)                                                                     \
+  TQ_F(ENVELOPENUMBER, int32_t)                                                                      \
+  TQ_F(CH_XML_SUBMISSIONTRANSACTIONID, rt::Text<32>)                                                 \
+  TQ_F(FORMNUMBER, rt::Text<20>)                                                                     \
+  TQ_F(FORMDATE, int32_t)                                                                            \
+  TQ_F(FORMREFERENCE, rt::Text<100>)                                                                 \
+  TQ_F(FILINGSTATUS, rt::Text<50>)                                                                   \
+  TQ_F(CONSENTRYACTION, uint8_t)                      /* 1 while an instruction waits on the client's authority (Awaiting Authority / Not Authorised) */ \
+  TQ_F(DATECREATED, int32_t)                          /* shown as "Date:" */                         \
+  TQ_F(TIMECREATED, int32_t)                          /* shown as "Time:" */                         \
+  TQ_F(DATESUBMITTED, int32_t)                                                                       \
+  TQ_F(TIMESUBMITTED, int32_t)                                                                       \
+  TQ_F(DATEACCEPTED, int32_t)                                                                        \
+  TQ_F(TIMEACCEPTED, int32_t)                                                                        \
+  TQ_F(FROMADDRESS, rt::Text<100>)                    /* shown as "From:" */                         \
+  TQ_F(TOADDRESS, rt::Text<100>)                                                                     \
+  TQ_F(SUBJECT, rt::Text<255>)                                                                       \
+  TQ_F(MANUALLYCREATED, uint8_t)                                                                     \
+  TQ_F(HIDDEN, uint8_t)                                                                              \
+  TQ_F(OCT09EMAILREJECTED, uint8_t)                                                                  \
+  TQ_F(ATTACHMENTCHECKSUM, uint32_t)                  /* shown as "CRC Checksum:" */                 \
+  TQ_F(ATTACHMENTPASSWORD, rt::Text<20>)                                                             \
+  TQ_F(PDF_FILENAME, rt::Text<255>)                                                                  \
+  TQ_F(CHANGECOMPANYARDATE, uint8_t)                                                                 \
+  TQ_F(ARDATE, int32_t)                                                                              \
+  TQ_F(ARDATENEXT, int32_t)                                                                          \
+  TQ_F(ARSHARECLASSZERO, uint8_t)                                                                    \
+  TQ_F(GENERATEDBYBUILDNO, rt::Text<20>)                                                             \
+  TQ_F(SUBMITTEDBYBUILDNO, rt::Text<20>)                                                             \
+  TQ_F(USERMEMO, rt::Memo<10000>)                                                                    \
+  TQ_F(OTHEREMAILTEXT, rt::Memo<50000>)                                                              \
+  TQ_F(EMAILBODYTEXT, rt::Memo<64000>)                                                               \
+  TQ_F(DETAILSOFINSTRUCTION, rt::Memo<20000>)                                                        \
+  TQ_F(RECEIVEDEMAILHEADERS, rt::Memo<10000>)                                                        \
+  TQ_F(BODYTEXTBLOB, rt::Blob)
 
-#define TQ_EF_LOG_HEADER_KEYS(K)                                                                  \
-  K(BYEF_LOG_HEADERID, rt::KEY_PRIMARY | rt::KEY_NOCASE, "EF_LOG_HEADERID")                       \
-  K(ENVELOPENUMBERKEY, rt::KEY_UNIQUE | rt::KEY_NOCASE, "ENVELOPENUMBER")                         \
-  K(FILINGSTATUSENVELOPEKEY, rt::KEY_DUP, "FILINGSTATUS ENVELOPENUMBER")                          \
-  K(COMPANYIDKEY, rt::KEY_DUP, "COMPANYID DATECREATED TIMECREATED ENVELOPENUMBER")                \
-  K(DATETIMECREATEDENVKEY, rt::KEY_DUP, "DATECREATED TIMECREATED ENVELOPENUMBER")                 \
-  K(DIRECTORIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "DIRECTORID DATECREATED TIMECREATED")            \
-  K(MEMBERCOMPANYIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBER_COMPANYID DATECREATED TIMECREATED") \
-  K(COMPANYFILINGSTATUSKEY, rt::KEY_DUP | rt::KEY_NOCASE, "COMPANYID FILINGSTATUS")               \
-  K(DATETIMESUBMITTEDENVKEY, rt::KEY_DUP, "DATESUBMITTED TIMESUBMITTED ENVELOPENUMBER")           \
-  K(DATETIMEACCEPTEDENVKEY, rt::KEY_DUP, "DATEACCEPTED TIMEACCEPTED ENVELOPENUMBER")              \
-  K(CONSENTRYACTIONKEY, rt::KEY_DUP | rt::KEY_NOCASE, "COMPANYID CONSENTRYACTION")                \
-  K(FORMNOENVKEY, rt::KEY_DUP, "FORMNUMBER ENVELOPENUMBER")                                       \
-  K(ENVELOPEDATETIMEKEY, rt::KEY_DUP, "ENVELOPENUMBER DATESUBMITTED TIMESUBMITTED")
+#define TQ_EF_LOG_HEADER_KEYS(TQ_K)                                                                  \
+  TQ_K(BYEF_LOG_HEADERID, rt::KEY_PRIMARY | rt::KEY_NOCASE, "EF_LOG_HEADERID")                       \
+  TQ_K(ENVELOPENUMBERKEY, rt::KEY_UNIQUE | rt::KEY_NOCASE, "ENVELOPENUMBER")                         \
+  TQ_K(FILINGSTATUSENVELOPEKEY, rt::KEY_DUP, "FILINGSTATUS ENVELOPENUMBER")                          \
+  TQ_K(COMPANYIDKEY, rt::KEY_DUP, "COMPANYID DATECREATED TIMECREATED ENVELOPENUMBER")                \
+  TQ_K(DATETIMECREATEDENVKEY, rt::KEY_DUP, "DATECREATED TIMECREATED ENVELOPENUMBER")                 \
+  TQ_K(DIRECTORIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "DIRECTORID DATECREATED TIMECREATED")            \
+  TQ_K(MEMBERCOMPANYIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBER_COMPANYID DATECREATED TIMECREATED") \
+  TQ_K(COMPANYFILINGSTATUSKEY, rt::KEY_DUP | rt::KEY_NOCASE, "COMPANYID FILINGSTATUS")               \
+  TQ_K(DATETIMESUBMITTEDENVKEY, rt::KEY_DUP, "DATESUBMITTED TIMESUBMITTED ENVELOPENUMBER")           \
+  TQ_K(DATETIMEACCEPTEDENVKEY, rt::KEY_DUP, "DATEACCEPTED TIMEACCEPTED ENVELOPENUMBER")              \
+  TQ_K(CONSENTRYACTIONKEY, rt::KEY_DUP | rt::KEY_NOCASE, "COMPANYID CONSENTRYACTION")                \
+  TQ_K(FORMNOENVKEY, rt::KEY_DUP, "FORMNUMBER ENVELOPENUMBER")                                       \
+  TQ_K(ENVELOPEDATETIMEKEY, rt::KEY_DUP, "ENVELOPENUMBER DATESUBMITTED TIMESUBMITTED")
 
 TQ_RECORD(EF_LOG_HEADER_RECORD, TQ_EF_LOG_HEADER_FIELDS, TQ_EF_LOG_HEADER_KEYS)
 

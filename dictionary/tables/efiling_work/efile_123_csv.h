@@ -4,24 +4,22 @@
 // number of shares, share value, currency, conditions, by whom and when
 // authorised, and the types of resolution and meeting.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_EFILE_123_CSV_FIELDS(F)       \
-  F(DATE_RESOLUTION, rt::Text<20>)       \
-  F(ORIGINAL_CAPITAL, rt::Text<20>)      \
-  F(AMOUNT_INCREASED, rt::Text<20>)      \
-  F(REVISED_CAPITAL, rt::Text<20>)       \
-  F(REVISED_NUMBER_SHARES, rt::Text<20>) \
-  F(SHARE_VALUE, rt::Text<20>)           \
-  F(CURRENCY, rt::Text<20>)              \
-  F(CONDITIONS, rt::Text<1000>)          \
-  F(AUTHORISED_BY, rt::Text<1>)          \
-  F(DATE_AUTHORISED, rt::Text<20>)       \
-  F(TYPE_RESOLUTION, rt::Text<20>)       \
-  F(TYPE_MEETING, rt::Text<20>)
+#define TQ_EFILE_123_CSV_FIELDS(TQ_F)       \
+  TQ_F(DATE_RESOLUTION, rt::Text<20>)       \
+  TQ_F(ORIGINAL_CAPITAL, rt::Text<20>)      \
+  TQ_F(AMOUNT_INCREASED, rt::Text<20>)      \
+  TQ_F(REVISED_CAPITAL, rt::Text<20>)       \
+  TQ_F(REVISED_NUMBER_SHARES, rt::Text<20>) \
+  TQ_F(SHARE_VALUE, rt::Text<20>)           \
+  TQ_F(CURRENCY, rt::Text<20>)              \
+  TQ_F(CONDITIONS, rt::Text<1000>)          \
+  TQ_F(AUTHORISED_BY, rt::Text<1>)          \
+  TQ_F(DATE_AUTHORISED, rt::Text<20>)       \
+  TQ_F(TYPE_RESOLUTION, rt::Text<20>)       \
+  TQ_F(TYPE_MEETING, rt::Text<20>)
 
-#define TQ_EFILE_123_CSV_KEYS(K)
+#define TQ_EFILE_123_CSV_KEYS(TQ_K)
 
 TQ_RECORD(EFILE_123_CSV_RECORD, TQ_EFILE_123_CSV_FIELDS, TQ_EFILE_123_CSV_KEYS)
 

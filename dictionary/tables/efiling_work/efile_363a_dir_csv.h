@@ -3,44 +3,42 @@
 // director, with the fields of the secretaries' file plus nationality, occupation
 // and date of birth.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_EFILE_363A_DIR_CSV_FIELDS(F)         \
-  F(TITLE, rt::Text<50>)                        \
-  F(SURNAME, rt::Text<160>)                     \
-  F(FORENAMES, rt::Text<50>)                    \
-  F(ADD1, rt::Text<50>)                         \
-  F(ADD2, rt::Text<50>)                         \
-  F(ADD3, rt::Text<50>)                         \
-  F(ADD_TOWN, rt::Text<50>)                     \
-  F(ADD_COUNTY, rt::Text<50>)                   \
-  F(ADD_COUNTRY, rt::Text<50>)                  \
-  F(ADD_POSTCODE, rt::Text<50>)                 \
-  F(NATIONALITY, rt::Text<50>)                  \
-  F(OCCUPATION, rt::Text<50>)                   \
-  F(DOB, rt::Text<20>)                          \
-  F(CORPORATE_INDICATOR, rt::Text<1>)           \
-  F(ADDCOUNTRYISO, rt::Text<10>)                \
-  F(SERVICEADDRESS1, rt::Text<200>)             \
-  F(SERVICEADDRESS2, rt::Text<200>)             \
-  F(SERVICEADDRESS3, rt::Text<200>)             \
-  F(SERVICEADDRESSTOWN, rt::Text<200>)          \
-  F(SERVICEADDRESSCOUNTY, rt::Text<200>)        \
-  F(SERVICEADDRESSPOSTCODE, rt::Text<200>)      \
-  F(SERVICEADDRESSCOUNTRYISO, rt::Text<10>)     \
-  F(SERVICEADDRESSCOUNTRY, rt::Text<200>)       \
-  F(CORPORATEEEA, rt::Text<20>)                 \
-  F(CORPORATEPLACEOFREGISTRATION, rt::Text<50>) \
-  F(CORPORATEREGNO, rt::Text<20>)               \
-  F(CORPORATELAWGOVERNED, rt::Text<50>)         \
-  F(CORPORATELEGALFORM, rt::Text<50>)           \
-  F(COMPANY_PERSON_SURNAME, rt::Text<160>)      \
-  F(COMPANY_PERSON_FORENAMES, rt::Text<50>)     \
-  F(PREVIOUS_SURNAME, rt::Text<200>)            \
-  F(PREVIOUS_FORENAMES, rt::Text<200>)
+#define TQ_EFILE_363A_DIR_CSV_FIELDS(TQ_F)         \
+  TQ_F(TITLE, rt::Text<50>)                        \
+  TQ_F(SURNAME, rt::Text<160>)                     \
+  TQ_F(FORENAMES, rt::Text<50>)                    \
+  TQ_F(ADD1, rt::Text<50>)                         \
+  TQ_F(ADD2, rt::Text<50>)                         \
+  TQ_F(ADD3, rt::Text<50>)                         \
+  TQ_F(ADD_TOWN, rt::Text<50>)                     \
+  TQ_F(ADD_COUNTY, rt::Text<50>)                   \
+  TQ_F(ADD_COUNTRY, rt::Text<50>)                  \
+  TQ_F(ADD_POSTCODE, rt::Text<50>)                 \
+  TQ_F(NATIONALITY, rt::Text<50>)                  \
+  TQ_F(OCCUPATION, rt::Text<50>)                   \
+  TQ_F(DOB, rt::Text<20>)                          \
+  TQ_F(CORPORATE_INDICATOR, rt::Text<1>)           \
+  TQ_F(ADDCOUNTRYISO, rt::Text<10>)                \
+  TQ_F(SERVICEADDRESS1, rt::Text<200>)             \
+  TQ_F(SERVICEADDRESS2, rt::Text<200>)             \
+  TQ_F(SERVICEADDRESS3, rt::Text<200>)             \
+  TQ_F(SERVICEADDRESSTOWN, rt::Text<200>)          \
+  TQ_F(SERVICEADDRESSCOUNTY, rt::Text<200>)        \
+  TQ_F(SERVICEADDRESSPOSTCODE, rt::Text<200>)      \
+  TQ_F(SERVICEADDRESSCOUNTRYISO, rt::Text<10>)     \
+  TQ_F(SERVICEADDRESSCOUNTRY, rt::Text<200>)       \
+  TQ_F(CORPORATEEEA, rt::Text<20>)                 \
+  TQ_F(CORPORATEPLACEOFREGISTRATION, rt::Text<50>) \
+  TQ_F(CORPORATEREGNO, rt::Text<20>)               \
+  TQ_F(CORPORATELAWGOVERNED, rt::Text<50>)         \
+  TQ_F(CORPORATELEGALFORM, rt::Text<50>)           \
+  TQ_F(COMPANY_PERSON_SURNAME, rt::Text<160>)      \
+  TQ_F(COMPANY_PERSON_FORENAMES, rt::Text<50>)     \
+  TQ_F(PREVIOUS_SURNAME, rt::Text<200>)            \
+  TQ_F(PREVIOUS_FORENAMES, rt::Text<200>)
 
-#define TQ_EFILE_363A_DIR_CSV_KEYS(K)
+#define TQ_EFILE_363A_DIR_CSV_KEYS(TQ_K)
 
 TQ_RECORD(EFILE_363A_DIR_CSV_RECORD, TQ_EFILE_363A_DIR_CSV_FIELDS, TQ_EFILE_363A_DIR_CSV_KEYS)
 

@@ -3,18 +3,16 @@
 // class: class, currency, number of shares, aggregate nominal value, amount paid
 // and nominal value per share.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_EFILE_363A_SCAP1_CSV_FIELDS(F) \
-  F(SHARECLASS, rt::Text<50>)             \
-  F(SHARECURRENCY, rt::Text<3>)           \
-  F(NUMBERSHARES, rt::Text<20>)           \
-  F(AGGREGATENOMVAL, rt::Text<20>)        \
-  F(PAID_PER_SHARE, rt::Text<20>)         \
-  F(NOMINAL_PER_SHARE, rt::Text<20>)
+#define TQ_EFILE_363A_SCAP1_CSV_FIELDS(TQ_F) \
+  TQ_F(SHARECLASS, rt::Text<50>)             \
+  TQ_F(SHARECURRENCY, rt::Text<3>)           \
+  TQ_F(NUMBERSHARES, rt::Text<20>)           \
+  TQ_F(AGGREGATENOMVAL, rt::Text<20>)        \
+  TQ_F(PAID_PER_SHARE, rt::Text<20>)         \
+  TQ_F(NOMINAL_PER_SHARE, rt::Text<20>)
 
-#define TQ_EFILE_363A_SCAP1_CSV_KEYS(K)
+#define TQ_EFILE_363A_SCAP1_CSV_KEYS(TQ_K)
 
 TQ_RECORD(EFILE_363A_SCAP1_CSV_RECORD, TQ_EFILE_363A_SCAP1_CSV_FIELDS, TQ_EFILE_363A_SCAP1_CSV_KEYS)
 

@@ -2,15 +2,13 @@
 // EFILE_363A_SCAP2_CSV: work file of an annual return's issued share capital
 // totals per currency.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_EFILE_363A_SCAP2_CSV_FIELDS(F) \
-  F(NUMBERSHARES, rt::Text<20>)           \
-  F(AGGREGATENOMVAL, rt::Text<20>)        \
-  F(SHARECURRENCY, rt::Text<3>)
+#define TQ_EFILE_363A_SCAP2_CSV_FIELDS(TQ_F) \
+  TQ_F(NUMBERSHARES, rt::Text<20>)           \
+  TQ_F(AGGREGATENOMVAL, rt::Text<20>)        \
+  TQ_F(SHARECURRENCY, rt::Text<3>)
 
-#define TQ_EFILE_363A_SCAP2_CSV_KEYS(K)
+#define TQ_EFILE_363A_SCAP2_CSV_KEYS(TQ_K)
 
 TQ_RECORD(EFILE_363A_SCAP2_CSV_RECORD, TQ_EFILE_363A_SCAP2_CSV_FIELDS, TQ_EFILE_363A_SCAP2_CSV_KEYS)
 

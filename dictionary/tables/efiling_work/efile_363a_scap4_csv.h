@@ -3,18 +3,16 @@
 // allotments in the period: class, folio, number of shares, date, type and
 // subscriber flag.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_EFILE_363A_SCAP4_CSV_FIELDS(F) \
-  F(SHARECLASS, rt::Text<50>)             \
-  F(FOLIO, rt::Text<20>)                  \
-  F(NUMBERSHARES, rt::Text<20>)           \
-  F(DATE, rt::Text<20>)                   \
-  F(TYPE, rt::Text<50>)                   \
-  F(SUBSCRIBER, rt::Text<20>)
+#define TQ_EFILE_363A_SCAP4_CSV_FIELDS(TQ_F) \
+  TQ_F(SHARECLASS, rt::Text<50>)             \
+  TQ_F(FOLIO, rt::Text<20>)                  \
+  TQ_F(NUMBERSHARES, rt::Text<20>)           \
+  TQ_F(DATE, rt::Text<20>)                   \
+  TQ_F(TYPE, rt::Text<50>)                   \
+  TQ_F(SUBSCRIBER, rt::Text<20>)
 
-#define TQ_EFILE_363A_SCAP4_CSV_KEYS(K)
+#define TQ_EFILE_363A_SCAP4_CSV_KEYS(TQ_K)
 
 TQ_RECORD(EFILE_363A_SCAP4_CSV_RECORD, TQ_EFILE_363A_SCAP4_CSV_FIELDS, TQ_EFILE_363A_SCAP4_CSV_KEYS)
 

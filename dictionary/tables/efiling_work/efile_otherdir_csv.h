@@ -2,14 +2,12 @@
 // EFILE_OTHERDIR_CSV: work file of the other directorships of an appointee
 // (company number and name), one row per directorship.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_EFILE_OTHERDIR_CSV_FIELDS(F) \
-  F(COMPANYNUMBER, rt::Text<8>)         \
-  F(COMPANYNAME, rt::Text<160>)
+#define TQ_EFILE_OTHERDIR_CSV_FIELDS(TQ_F) \
+  TQ_F(COMPANYNUMBER, rt::Text<8>)         \
+  TQ_F(COMPANYNAME, rt::Text<160>)
 
-#define TQ_EFILE_OTHERDIR_CSV_KEYS(K)
+#define TQ_EFILE_OTHERDIR_CSV_KEYS(TQ_K)
 
 TQ_RECORD(EFILE_OTHERDIR_CSV_RECORD, TQ_EFILE_OTHERDIR_CSV_FIELDS, TQ_EFILE_OTHERDIR_CSV_KEYS)
 

@@ -3,11 +3,11 @@
 // unique.
 #include "dictionary/table_frame.h"
 
-#define TQ_DOCTYPE_FIELDS(F) \
-  F(NAME, rt::Text<20>)
+#define TQ_DOCTYPE_FIELDS(TQ_F) \
+  TQ_F(NAME, rt::Text<20>)
 
-#define TQ_DOCTYPE_KEYS(K) \
-  K(NAMEKEY, rt::KEY_UNIQUE | rt::KEY_NOCASE, "NAME")
+#define TQ_DOCTYPE_KEYS(TQ_K) \
+  TQ_K(NAMEKEY, rt::KEY_UNIQUE | rt::KEY_NOCASE, "NAME")
 
 TQ_RECORD(DOCTYPE_RECORD, TQ_DOCTYPE_FIELDS, TQ_DOCTYPE_KEYS)
 

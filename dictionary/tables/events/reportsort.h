@@ -3,13 +3,13 @@
 // an identifier.
 #include "dictionary/table_frame.h"
 
-#define TQ_REPORTSORT_FIELDS(F) \
-  F(SORTORDER, rt::Text<400>)   \
-  F(NAME, rt::Text<200>)        \
-  F(ID, int32_t)
+#define TQ_REPORTSORT_FIELDS(TQ_F) \
+  TQ_F(SORTORDER, rt::Text<400>)   \
+  TQ_F(NAME, rt::Text<200>)        \
+  TQ_F(ID, int32_t)
 
-#define TQ_REPORTSORT_KEYS(K) \
-  K(BYSORTORDER, rt::KEY_DUP | rt::KEY_NOCASE, "SORTORDER NAME")
+#define TQ_REPORTSORT_KEYS(TQ_K) \
+  TQ_K(BYSORTORDER, rt::KEY_DUP | rt::KEY_NOCASE, "SORTORDER NAME")
 
 TQ_RECORD(REPORTSORT_RECORD, TQ_REPORTSORT_FIELDS, TQ_REPORTSORT_KEYS)
 

@@ -2,17 +2,16 @@
 // STDMIN: standard minutes: name, description, place held, subject and narrative
 // memo.
 #include "dictionary/table_frame.h"
-#include "dictionary/tables/prefix_table.h"
 
-#define TQ_STDMIN_FIELDS(F)                                                                       \
-  F(NAME, rt::Text<50>)          /* shown as "Name by which to refer to this standard minute:" */ \
-  F(DESCRIPTION, rt::Text<50>)                                                                    \
-  F(PLACEHELD, rt::Text<50>)                                                                      \
-  F(SUBJECT, rt::Text<50>)                                                                        \
-  F(NARRATIVE, rt::Memo<64000>)
+#define TQ_STDMIN_FIELDS(TQ_F)                                                                       \
+  TQ_F(NAME, rt::Text<50>)          /* shown as "Name by which to refer to this standard minute:" */ \
+  TQ_F(DESCRIPTION, rt::Text<50>)                                                                    \
+  TQ_F(PLACEHELD, rt::Text<50>)                                                                      \
+  TQ_F(SUBJECT, rt::Text<50>)                                                                        \
+  TQ_F(NARRATIVE, rt::Memo<64000>)
 
-#define TQ_STDMIN_KEYS(K) \
-  K(NAMEKEY, rt::KEY_UNIQUE, "NAME")
+#define TQ_STDMIN_KEYS(TQ_K) \
+  TQ_K(NAMEKEY, rt::KEY_UNIQUE, "NAME")
 
 TQ_RECORD(STDMIN_RECORD, TQ_STDMIN_FIELDS, TQ_STDMIN_KEYS)
 

@@ -2,17 +2,15 @@
 // XDIVI_WAIVERS: layout of a dividend waiver (DIVI_WAIVERS), with the columns
 // XDIVW:WAVERTYPE and XDIVW:MONVALUE.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/handover_work.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_XDIVI_WAIVERS_FIELDS(F) \
-  F(DIVIID, int32_t)               \
-  F(MEMBER_CO_ID, rt::Text<20>)    \
-  F(PERCENTAGE, rt::Dec<7,2>)      \
-  F(WAVERTYPE, rt::Text<1>)        \
-  F(MONVALUE, rt::Dec<11,2>)
+#define TQ_XDIVI_WAIVERS_FIELDS(TQ_F) \
+  TQ_F(DIVIID, int32_t)               \
+  TQ_F(MEMBER_CO_ID, rt::Text<20>)    \
+  TQ_F(PERCENTAGE, rt::Dec<7,2>)      \
+  TQ_F(WAVERTYPE, rt::Text<1>)        \
+  TQ_F(MONVALUE, rt::Dec<11,2>)
 
-#define TQ_XDIVI_WAIVERS_KEYS(K)
+#define TQ_XDIVI_WAIVERS_KEYS(TQ_K)
 
 TQ_RECORD(XDIVI_WAIVERS_RECORD, TQ_XDIVI_WAIVERS_FIELDS, TQ_XDIVI_WAIVERS_KEYS)
 

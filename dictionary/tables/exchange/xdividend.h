@@ -2,22 +2,20 @@
 // XDIVIDEND: layout of a dividend (DIVIDENDS); the identifier is named
 // XDIV:DIVIDENDID.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/handover_work.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_XDIVIDEND_FIELDS(F)     \
-  F(COID, int32_t)                 \
-  F(SHARETYPEID, int32_t)          \
-  F(DATE, rt::Text<10>)            \
-  F(RATE, rt::Dec<15,8>)           \
-  F(TAXRATE, rt::Dec<7,2>)         \
-  F(REGISTERED_DATE, rt::Text<10>) \
-  F(DESCRIPTION, rt::Text<100>)    \
-  F(SIGNED_BY, rt::Text<75>)       \
-  F(NARRATIVE, rt::Text<1000>)     \
-  F(DIVIDENDID, int32_t)
+#define TQ_XDIVIDEND_FIELDS(TQ_F)     \
+  TQ_F(COID, int32_t)                 \
+  TQ_F(SHARETYPEID, int32_t)          \
+  TQ_F(DATE, rt::Text<10>)            \
+  TQ_F(RATE, rt::Dec<15,8>)           \
+  TQ_F(TAXRATE, rt::Dec<7,2>)         \
+  TQ_F(REGISTERED_DATE, rt::Text<10>) \
+  TQ_F(DESCRIPTION, rt::Text<100>)    \
+  TQ_F(SIGNED_BY, rt::Text<75>)       \
+  TQ_F(NARRATIVE, rt::Text<1000>)     \
+  TQ_F(DIVIDENDID, int32_t)
 
-#define TQ_XDIVIDEND_KEYS(K)
+#define TQ_XDIVIDEND_KEYS(TQ_K)
 
 TQ_RECORD(XDIVIDEND_RECORD, TQ_XDIVIDEND_FIELDS, TQ_XDIVIDEND_KEYS)
 

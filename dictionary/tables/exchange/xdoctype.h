@@ -1,13 +1,11 @@
 #pragma once
 // XDOCTYPE: layout of a document type (DOCTYPE).
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/handover_work.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_XDOCTYPE_FIELDS(F) \
-  F(NAME, rt::Text<20>)
+#define TQ_XDOCTYPE_FIELDS(TQ_F) \
+  TQ_F(NAME, rt::Text<20>)
 
-#define TQ_XDOCTYPE_KEYS(K)
+#define TQ_XDOCTYPE_KEYS(TQ_K)
 
 TQ_RECORD(XDOCTYPE_RECORD, TQ_XDOCTYPE_FIELDS, TQ_XDOCTYPE_KEYS)
 

@@ -1,18 +1,16 @@
 #pragma once
 // XDOCUMENT: layout of a scanned-documents register entry (DOCUMENT).
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/handover_work.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_XDOCUMENT_FIELDS(F) \
-  F(CONAME, rt::Text<200>)     \
-  F(DOCNO, int32_t)            \
-  F(DATE, rt::Text<20>)        \
-  F(SHORTDESCR, rt::Text<50>)  \
-  F(LONGDESCR, rt::Text<2000>) \
-  F(DOCTYPE, rt::Text<20>)
+#define TQ_XDOCUMENT_FIELDS(TQ_F) \
+  TQ_F(CONAME, rt::Text<200>)     \
+  TQ_F(DOCNO, int32_t)            \
+  TQ_F(DATE, rt::Text<20>)        \
+  TQ_F(SHORTDESCR, rt::Text<50>)  \
+  TQ_F(LONGDESCR, rt::Text<2000>) \
+  TQ_F(DOCTYPE, rt::Text<20>)
 
-#define TQ_XDOCUMENT_KEYS(K)
+#define TQ_XDOCUMENT_KEYS(TQ_K)
 
 TQ_RECORD(XDOCUMENT_RECORD, TQ_XDOCUMENT_FIELDS, TQ_XDOCUMENT_KEYS)
 

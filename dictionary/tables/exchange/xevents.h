@@ -1,28 +1,26 @@
 #pragma once
 // XEVENTS: layout of an event (EVENTS).
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/handover_work.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_XEVENTS_FIELDS(F)         \
-  F(COMPANYID, int32_t)              \
-  F(DATE, rt::Text<10>)              \
-  F(DESCRIPTION, rt::Text<200>)      \
-  F(USER, rt::Text<100>)             \
-  F(NOTE, rt::Text<4000>)            \
-  F(EVENTID, int32_t)                \
-  F(TIME, rt::Text<20>)              \
-  F(REFERENCE, rt::Text<100>)        \
-  F(PDF_FILENAME, rt::Text<255>)     \
-  F(ARCHIVEFLAG, uint8_t)            \
-  F(CRC32, uint32_t)                 \
-  F(XMLUSERID, rt::Text<300>)        \
-  F(XMLTRANSACTIONID, rt::Text<300>) \
-  F(XMLIMAGEKEY, rt::Text<300>)      \
-  F(XMLDOCREQUESTKEY, rt::Text<300>) \
-  F(XMLDOCUMENTURL, rt::Text<300>)
+#define TQ_XEVENTS_FIELDS(TQ_F)         \
+  TQ_F(COMPANYID, int32_t)              \
+  TQ_F(DATE, rt::Text<10>)              \
+  TQ_F(DESCRIPTION, rt::Text<200>)      \
+  TQ_F(USER, rt::Text<100>)             \
+  TQ_F(NOTE, rt::Text<4000>)            \
+  TQ_F(EVENTID, int32_t)                \
+  TQ_F(TIME, rt::Text<20>)              \
+  TQ_F(REFERENCE, rt::Text<100>)        \
+  TQ_F(PDF_FILENAME, rt::Text<255>)     \
+  TQ_F(ARCHIVEFLAG, uint8_t)            \
+  TQ_F(CRC32, uint32_t)                 \
+  TQ_F(XMLUSERID, rt::Text<300>)        \
+  TQ_F(XMLTRANSACTIONID, rt::Text<300>) \
+  TQ_F(XMLIMAGEKEY, rt::Text<300>)      \
+  TQ_F(XMLDOCREQUESTKEY, rt::Text<300>) \
+  TQ_F(XMLDOCUMENTURL, rt::Text<300>)
 
-#define TQ_XEVENTS_KEYS(K)
+#define TQ_XEVENTS_KEYS(TQ_K)
 
 TQ_RECORD(XEVENTS_RECORD, TQ_XEVENTS_FIELDS, TQ_XEVENTS_KEYS)
 

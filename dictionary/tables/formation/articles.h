@@ -7,49 +7,46 @@
 // up to ten permitted name endings and whether a blank ending is allowed; the memo
 // holds the description.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/handover_annual_return.h"
-#include "dictionary/tables/name_variable.h"
-#include "dictionary/tables/prefix_table.h"
 
-#define TQ_ARTICLES_FIELDS(F)      \
-  F(REF, rt::Text<20>)             \
-  F(NEWREF, rt::Text<20>)          \
-  F(DISPLAYORDER, rt::Text<20>)    \
-  F(NAME, rt::Text<200>)           \
-  F(DEFUNCT, int16_t)              \
-  F(SHORTFORM, rt::Text<1>)        \
-  F(LONGFORM, rt::Text<1>)         \
-  F(MEMBERSPREMPT, rt::Text<1>)    \
-  F(FAMILYPREEMPT, rt::Text<1>)    \
-  F(CASTINGVOTE, rt::Text<1>)      \
-  F(ORDINARYSHARES, rt::Text<1>)   \
-  F(AANDBSHARES, rt::Text<1>)      \
-  F(GUARANTEE, rt::Text<1>)        \
-  F(OBJECTSALLOWED, rt::Text<1>)   \
-  F(MULTIPLIER, rt::Dec<11,4>)     \
-  F(SUPPRESS_DISCOUNT, int16_t)    \
-  F(MINIMUM_DIRECTORS, int16_t)    \
-  F(MINIMUM_SECRETARIES, int16_t)  \
-  F(MINIMUM_MEMBERS, int16_t)      \
-  F(RTM_ADDRESS_NEEDED, int16_t)   \
-  F(LIMITED_STYLE1, rt::Text<30>)  \
-  F(LIMITED_STYLE2, rt::Text<30>)  \
-  F(LIMITED_STYLE3, rt::Text<30>)  \
-  F(LIMITED_STYLE4, rt::Text<30>)  \
-  F(LIMITED_STYLE5, rt::Text<30>)  \
-  F(LIMITED_STYLE6, rt::Text<30>)  \
-  F(LIMITED_STYLE7, rt::Text<30>)  \
-  F(LIMITED_STYLE8, rt::Text<30>)  \
-  F(LIMITED_STYLE9, rt::Text<30>)  \
-  F(LIMITED_STYLE10, rt::Text<30>) \
-  F(LIMITED_ALLOWBLANK, int16_t)   \
-  F(DESCRIPTION, rt::Memo<20000>)
+#define TQ_ARTICLES_FIELDS(TQ_F)      \
+  TQ_F(REF, rt::Text<20>)             \
+  TQ_F(NEWREF, rt::Text<20>)          \
+  TQ_F(DISPLAYORDER, rt::Text<20>)    \
+  TQ_F(NAME, rt::Text<200>)           \
+  TQ_F(DEFUNCT, int16_t)              \
+  TQ_F(SHORTFORM, rt::Text<1>)        \
+  TQ_F(LONGFORM, rt::Text<1>)         \
+  TQ_F(MEMBERSPREMPT, rt::Text<1>)    \
+  TQ_F(FAMILYPREEMPT, rt::Text<1>)    \
+  TQ_F(CASTINGVOTE, rt::Text<1>)      \
+  TQ_F(ORDINARYSHARES, rt::Text<1>)   \
+  TQ_F(AANDBSHARES, rt::Text<1>)      \
+  TQ_F(GUARANTEE, rt::Text<1>)        \
+  TQ_F(OBJECTSALLOWED, rt::Text<1>)   \
+  TQ_F(MULTIPLIER, rt::Dec<11,4>)     \
+  TQ_F(SUPPRESS_DISCOUNT, int16_t)    \
+  TQ_F(MINIMUM_DIRECTORS, int16_t)    \
+  TQ_F(MINIMUM_SECRETARIES, int16_t)  \
+  TQ_F(MINIMUM_MEMBERS, int16_t)      \
+  TQ_F(RTM_ADDRESS_NEEDED, int16_t)   \
+  TQ_F(LIMITED_STYLE1, rt::Text<30>)  \
+  TQ_F(LIMITED_STYLE2, rt::Text<30>)  \
+  TQ_F(LIMITED_STYLE3, rt::Text<30>)  \
+  TQ_F(LIMITED_STYLE4, rt::Text<30>)  \
+  TQ_F(LIMITED_STYLE5, rt::Text<30>)  \
+  TQ_F(LIMITED_STYLE6, rt::Text<30>)  \
+  TQ_F(LIMITED_STYLE7, rt::Text<30>)  \
+  TQ_F(LIMITED_STYLE8, rt::Text<30>)  \
+  TQ_F(LIMITED_STYLE9, rt::Text<30>)  \
+  TQ_F(LIMITED_STYLE10, rt::Text<30>) \
+  TQ_F(LIMITED_ALLOWBLANK, int16_t)   \
+  TQ_F(DESCRIPTION, rt::Memo<20000>)
 
-#define TQ_ARTICLES_KEYS(K)                                             \
-  K(REFKEY, rt::KEY_DUP | rt::KEY_NOCASE, "REF")                        \
-  K(NEWREFKEY, rt::KEY_DUP | rt::KEY_NOCASE, "NEWREF")                  \
-  K(DISPLAYORDERKEY, rt::KEY_DUP | rt::KEY_NOCASE, "DISPLAYORDER NAME") \
-  K(NAMEKEY, rt::KEY_DUP | rt::KEY_NOCASE, "NAME")
+#define TQ_ARTICLES_KEYS(TQ_K)                                             \
+  TQ_K(REFKEY, rt::KEY_DUP | rt::KEY_NOCASE, "REF")                        \
+  TQ_K(NEWREFKEY, rt::KEY_DUP | rt::KEY_NOCASE, "NEWREF")                  \
+  TQ_K(DISPLAYORDERKEY, rt::KEY_DUP | rt::KEY_NOCASE, "DISPLAYORDER NAME") \
+  TQ_K(NAMEKEY, rt::KEY_DUP | rt::KEY_NOCASE, "NAME")
 
 TQ_RECORD(ARTICLES_RECORD, TQ_ARTICLES_FIELDS, TQ_ARTICLES_KEYS)
 

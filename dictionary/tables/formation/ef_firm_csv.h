@@ -2,14 +2,12 @@
 // EF_FIRM_CSV: formation package: the firm's name and its account number with the
 // agent.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_EF_FIRM_CSV_FIELDS(F) \
-  F(NAME, rt::Text<100>)         \
-  F(BWAACCOUNT, rt::Text<20>)
+#define TQ_EF_FIRM_CSV_FIELDS(TQ_F) \
+  TQ_F(NAME, rt::Text<100>)         \
+  TQ_F(BWAACCOUNT, rt::Text<20>)
 
-#define TQ_EF_FIRM_CSV_KEYS(K)
+#define TQ_EF_FIRM_CSV_KEYS(TQ_K)
 
 TQ_RECORD(EF_FIRM_CSV_RECORD, TQ_EF_FIRM_CSV_FIELDS, TQ_EF_FIRM_CSV_KEYS)
 

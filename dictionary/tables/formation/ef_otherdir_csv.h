@@ -1,15 +1,13 @@
 #pragma once
 // EF_OTHERDIR_CSV: formation package: the other directorships of the officers.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_EF_OTHERDIR_CSV_FIELDS(F) \
-  F(ID, int32_t)                     \
-  F(COMPANYNAME, rt::Text<160>)      \
-  F(COMPANYNO, rt::Text<20>)
+#define TQ_EF_OTHERDIR_CSV_FIELDS(TQ_F) \
+  TQ_F(ID, int32_t)                     \
+  TQ_F(COMPANYNAME, rt::Text<160>)      \
+  TQ_F(COMPANYNO, rt::Text<20>)
 
-#define TQ_EF_OTHERDIR_CSV_KEYS(K)
+#define TQ_EF_OTHERDIR_CSV_KEYS(TQ_K)
 
 TQ_RECORD(EF_OTHERDIR_CSV_RECORD, TQ_EF_OTHERDIR_CSV_FIELDS, TQ_EF_OTHERDIR_CSV_KEYS)
 

@@ -9,110 +9,110 @@
 // texts; alias ALIAS_EFDIRECTORS (A_EFD) over the same file.
 #include "dictionary/table_frame.h"
 
-#define TQ_EFDIRECTORS_FIELDS(F)                                                     \
-  F(COMPANYNAME, rt::Text<160>)                                                      \
-  F(DIRECTORID, int32_t)                                                             \
-  F(DIRECTORFLAG, uint8_t)                                                           \
-  F(SECFLAG, uint8_t)                                                                \
-  F(CHAIRMANFLAG, int16_t)                                                           \
-  F(MEMBERFLAG, uint8_t)                                                             \
-  F(NOSHARES, int32_t)                                                               \
-  F(NOSHARES_B, int32_t)                                                             \
-  F(SURNAME, rt::Text<160>)                                                          \
-  F(FORENAMES, rt::Text<50>)                                                         \
-  F(TITLE, rt::Text<50>)                                                             \
-  F(HONOURS, rt::Text<50>)                                                           \
-  F(PREVIOUS_NAME, rt::Text<160>)                                                    \
-  F(PREVIOUS_FORENAME, rt::Text<50>)                                                 \
-  F(COMPANY_FLAG, int16_t)                                                           \
-  F(COMPANY_SURNAME, rt::Text<160>)                                                  \
-  F(COMPANY_FORENAMES, rt::Text<50>)                                                 \
-  F(CORPORATEPLACEREG, rt::Text<50>)         /* shown as "Place Of Registration:" */ \
-  F(CORPORATEREGNO, rt::Text<20>)            /* shown as "Registration No:" */       \
-  F(CORPORATELAWGOVERNED, rt::Text<50>)      /* shown as "Governing Law:" */         \
-  F(CORPORATELEGALFORM, rt::Text<50>)        /* shown as "Legal Form:" */            \
-  F(CORPORATEEEA, uint8_t)                                                           \
-  F(JOINT_SURNAME, rt::Text<160>)            /* shown as "Surname:" */               \
-  F(JOINT_FORENAME, rt::Text<50>)            /* shown as "Forenames:" */             \
-  F(JOINT_TITLE, rt::Text<50>)               /* shown as "Title:" */                 \
-  F(BUSINESS_OCCUPATION, rt::Text<35>)                                               \
-  F(NATIONAILTY, rt::Text<20>)                                                       \
-  F(DATE_BIRTH, int32_t)                                                             \
-  F(ADDRESS1, rt::Text<50>)                                                          \
-  F(ADDRESS2, rt::Text<50>)                                                          \
-  F(ADDRESS3, rt::Text<50>)                                                          \
-  F(ADDRESSTOWN, rt::Text<50>)                                                       \
-  F(ADDRESSCOUNTY, rt::Text<50>)                                                     \
-  F(ADDRESSPOSTCODE, rt::Text<50>)                                                   \
-  F(ADDRESSCOUNTRYISO, rt::Text<20>)                                                 \
-  F(ADDRESSCOUNTRY, rt::Text<50>)                                                    \
-  F(SERVICEADDRESSOPTION, uint8_t)                                                   \
-  F(SERVICEADDRESS1, rt::Text<50>)                                                   \
-  F(SERVICEADDRESS2, rt::Text<50>)                                                   \
-  F(SERVICEADDRESS3, rt::Text<50>)                                                   \
-  F(SERVICEADDRESSTOWN, rt::Text<50>)                                                \
-  F(SERVICEADDRESSCOUNTY, rt::Text<50>)                                              \
-  F(SERVICEADDRESSPOSTCODE, rt::Text<50>)                                            \
-  F(SERVICEADDRESSCOUNTRYISO, rt::Text<20>)                                          \
-  F(SERVICEADDRESSCOUNTRY, rt::Text<50>)                                             \
-  F(OD, std::array<rt::Text<160>, 10>)                                               \
-  F(ODN, std::array<rt::Text<20>, 10>)                                               \
-  F(PAD_1, rt::Text<3>)                                                              \
-  F(PAD_2, rt::Text<3>)                                                              \
-  F(PAD_3, rt::Text<3>)                                                              \
-  F(PAD_4, rt::Text<3>)                                                              \
-  F(PAD_5, rt::Text<3>)                                                              \
-  F(PAD_6, rt::Text<3>)                                                              \
-  F(PAD_7, rt::Text<3>)                                                              \
-  F(PAD_8, rt::Text<3>)                                                              \
-  F(PAD_9, rt::Text<3>)                                                              \
-  F(PAD_ERROR, int16_t)                                                              \
-  F(PAI, std::array<rt::Text<2>, 3>)                                                 \
-  F(PAD, std::array<rt::Text<3>, 3>)                                                 \
-  F(PAC, rt::Text<6>)                                                                \
-  F(T1, rt::Text<200>)                                                               \
-  F(T2, rt::Text<200>)                                                               \
-  F(T3, rt::Text<200>)                                                               \
-  F(T4, rt::Text<200>)                                                               \
-  F(T5, rt::Text<200>)                                                               \
-  F(T6, rt::Text<200>)                                                               \
-  F(N1, int32_t)                                                                     \
-  F(N2, int32_t)                                                                     \
-  F(N3, int32_t)                                                                     \
-  F(N4, int32_t)                                                                     \
-  F(N5, int32_t)                                                                     \
-  F(D1, rt::Dec<13,2>)                                                               \
-  F(D2, rt::Dec<13,2>)                                                               \
-  F(D3, rt::Dec<13,2>)                                                               \
-  F(D4, rt::Dec<13,2>)                                                               \
-  F(D5, rt::Dec<13,2>)                                                               \
-  F(B1, uint8_t)                                                                     \
-  F(B2, uint8_t)                                                                     \
-  F(B3, uint8_t)                                                                     \
-  F(B4, uint8_t)                                                                     \
-  F(B5, uint8_t)                                                                     \
-  F(ID1, rt::Text<100>)                                                              \
-  F(ID2, rt::Text<100>)                                                              \
-  F(ID3, rt::Text<100>)                                                              \
-  F(ID4, rt::Text<100>)                                                              \
-  F(ID5, rt::Text<100>)                                                              \
-  F(ID6, rt::Text<100>)                                                              \
-  F(ID7, rt::Text<100>)                                                              \
-  F(ID8, rt::Text<100>)                                                              \
-  F(ID9, rt::Text<100>)                                                              \
-  F(ID10, rt::Text<100>)                                                             \
-  F(ID11, rt::Text<100>)                                                             \
-  F(ID12, rt::Text<100>)                                                             \
-  F(OD_ERROR, int16_t)                                                               \
-  F(NOTES, rt::Memo<4000>)                                                           \
-  F(MEMO1, rt::Memo<5000>)                                                           \
-  F(MEMO2, rt::Memo<5000>)
+#define TQ_EFDIRECTORS_FIELDS(TQ_F)                                                     \
+  TQ_F(COMPANYNAME, rt::Text<160>)                                                      \
+  TQ_F(DIRECTORID, int32_t)                                                             \
+  TQ_F(DIRECTORFLAG, uint8_t)                                                           \
+  TQ_F(SECFLAG, uint8_t)                                                                \
+  TQ_F(CHAIRMANFLAG, int16_t)                                                           \
+  TQ_F(MEMBERFLAG, uint8_t)                                                             \
+  TQ_F(NOSHARES, int32_t)                                                               \
+  TQ_F(NOSHARES_B, int32_t)                                                             \
+  TQ_F(SURNAME, rt::Text<160>)                                                          \
+  TQ_F(FORENAMES, rt::Text<50>)                                                         \
+  TQ_F(TITLE, rt::Text<50>)                                                             \
+  TQ_F(HONOURS, rt::Text<50>)                                                           \
+  TQ_F(PREVIOUS_NAME, rt::Text<160>)                                                    \
+  TQ_F(PREVIOUS_FORENAME, rt::Text<50>)                                                 \
+  TQ_F(COMPANY_FLAG, int16_t)                                                           \
+  TQ_F(COMPANY_SURNAME, rt::Text<160>)                                                  \
+  TQ_F(COMPANY_FORENAMES, rt::Text<50>)                                                 \
+  TQ_F(CORPORATEPLACEREG, rt::Text<50>)         /* shown as "Place Of Registration:" */ \
+  TQ_F(CORPORATEREGNO, rt::Text<20>)            /* shown as "Registration No:" */       \
+  TQ_F(CORPORATELAWGOVERNED, rt::Text<50>)      /* shown as "Governing Law:" */         \
+  TQ_F(CORPORATELEGALFORM, rt::Text<50>)        /* shown as "Legal Form:" */            \
+  TQ_F(CORPORATEEEA, uint8_t)                                                           \
+  TQ_F(JOINT_SURNAME, rt::Text<160>)            /* shown as "Surname:" */               \
+  TQ_F(JOINT_FORENAME, rt::Text<50>)            /* shown as "Forenames:" */             \
+  TQ_F(JOINT_TITLE, rt::Text<50>)               /* shown as "Title:" */                 \
+  TQ_F(BUSINESS_OCCUPATION, rt::Text<35>)                                               \
+  TQ_F(NATIONAILTY, rt::Text<20>)                                                       \
+  TQ_F(DATE_BIRTH, int32_t)                                                             \
+  TQ_F(ADDRESS1, rt::Text<50>)                                                          \
+  TQ_F(ADDRESS2, rt::Text<50>)                                                          \
+  TQ_F(ADDRESS3, rt::Text<50>)                                                          \
+  TQ_F(ADDRESSTOWN, rt::Text<50>)                                                       \
+  TQ_F(ADDRESSCOUNTY, rt::Text<50>)                                                     \
+  TQ_F(ADDRESSPOSTCODE, rt::Text<50>)                                                   \
+  TQ_F(ADDRESSCOUNTRYISO, rt::Text<20>)                                                 \
+  TQ_F(ADDRESSCOUNTRY, rt::Text<50>)                                                    \
+  TQ_F(SERVICEADDRESSOPTION, uint8_t)                                                   \
+  TQ_F(SERVICEADDRESS1, rt::Text<50>)                                                   \
+  TQ_F(SERVICEADDRESS2, rt::Text<50>)                                                   \
+  TQ_F(SERVICEADDRESS3, rt::Text<50>)                                                   \
+  TQ_F(SERVICEADDRESSTOWN, rt::Text<50>)                                                \
+  TQ_F(SERVICEADDRESSCOUNTY, rt::Text<50>)                                              \
+  TQ_F(SERVICEADDRESSPOSTCODE, rt::Text<50>)                                            \
+  TQ_F(SERVICEADDRESSCOUNTRYISO, rt::Text<20>)                                          \
+  TQ_F(SERVICEADDRESSCOUNTRY, rt::Text<50>)                                             \
+  TQ_F(OD, std::array<rt::Text<160>, 10>)                                               \
+  TQ_F(ODN, std::array<rt::Text<20>, 10>)                                               \
+  TQ_F(PAD_1, rt::Text<3>)                                                              \
+  TQ_F(PAD_2, rt::Text<3>)                                                              \
+  TQ_F(PAD_3, rt::Text<3>)                                                              \
+  TQ_F(PAD_4, rt::Text<3>)                                                              \
+  TQ_F(PAD_5, rt::Text<3>)                                                              \
+  TQ_F(PAD_6, rt::Text<3>)                                                              \
+  TQ_F(PAD_7, rt::Text<3>)                                                              \
+  TQ_F(PAD_8, rt::Text<3>)                                                              \
+  TQ_F(PAD_9, rt::Text<3>)                                                              \
+  TQ_F(PAD_ERROR, int16_t)                                                              \
+  TQ_F(PAI, std::array<rt::Text<2>, 3>)                                                 \
+  TQ_F(PAD, std::array<rt::Text<3>, 3>)                                                 \
+  TQ_F(PAC, rt::Text<6>)                                                                \
+  TQ_F(T1, rt::Text<200>)                                                               \
+  TQ_F(T2, rt::Text<200>)                                                               \
+  TQ_F(T3, rt::Text<200>)                                                               \
+  TQ_F(T4, rt::Text<200>)                                                               \
+  TQ_F(T5, rt::Text<200>)                                                               \
+  TQ_F(T6, rt::Text<200>)                                                               \
+  TQ_F(N1, int32_t)                                                                     \
+  TQ_F(N2, int32_t)                                                                     \
+  TQ_F(N3, int32_t)                                                                     \
+  TQ_F(N4, int32_t)                                                                     \
+  TQ_F(N5, int32_t)                                                                     \
+  TQ_F(D1, rt::Dec<13,2>)                                                               \
+  TQ_F(D2, rt::Dec<13,2>)                                                               \
+  TQ_F(D3, rt::Dec<13,2>)                                                               \
+  TQ_F(D4, rt::Dec<13,2>)                                                               \
+  TQ_F(D5, rt::Dec<13,2>)                                                               \
+  TQ_F(B1, uint8_t)                                                                     \
+  TQ_F(B2, uint8_t)                                                                     \
+  TQ_F(B3, uint8_t)                                                                     \
+  TQ_F(B4, uint8_t)                                                                     \
+  TQ_F(B5, uint8_t)                                                                     \
+  TQ_F(ID1, rt::Text<100>)                                                              \
+  TQ_F(ID2, rt::Text<100>)                                                              \
+  TQ_F(ID3, rt::Text<100>)                                                              \
+  TQ_F(ID4, rt::Text<100>)                                                              \
+  TQ_F(ID5, rt::Text<100>)                                                              \
+  TQ_F(ID6, rt::Text<100>)                                                              \
+  TQ_F(ID7, rt::Text<100>)                                                              \
+  TQ_F(ID8, rt::Text<100>)                                                              \
+  TQ_F(ID9, rt::Text<100>)                                                              \
+  TQ_F(ID10, rt::Text<100>)                                                             \
+  TQ_F(ID11, rt::Text<100>)                                                             \
+  TQ_F(ID12, rt::Text<100>)                                                             \
+  TQ_F(OD_ERROR, int16_t)                                                               \
+  TQ_F(NOTES, rt::Memo<4000>)                                                           \
+  TQ_F(MEMO1, rt::Memo<5000>)                                                           \
+  TQ_F(MEMO2, rt::Memo<5000>)
 
-#define TQ_EFDIRECTORS_KEYS(K)                            \
-  K(NAMEKEY, rt::KEY_DUP, "SURNAME FORENAMES")            \
-  K(IDKEY, rt::KEY_UNIQUE | rt::KEY_NOCASE, "DIRECTORID") \
-  K(CONAMEKEY, rt::KEY_DUP, "COMPANYNAME")                \
-  K(CONAMEDIRNAMKEY, rt::KEY_DUP, "COMPANYNAME SURNAME FORENAMES")
+#define TQ_EFDIRECTORS_KEYS(TQ_K)                            \
+  TQ_K(NAMEKEY, rt::KEY_DUP, "SURNAME FORENAMES")            \
+  TQ_K(IDKEY, rt::KEY_UNIQUE | rt::KEY_NOCASE, "DIRECTORID") \
+  TQ_K(CONAMEKEY, rt::KEY_DUP, "COMPANYNAME")                \
+  TQ_K(CONAMEDIRNAMKEY, rt::KEY_DUP, "COMPANYNAME SURNAME FORENAMES")
 
 TQ_RECORD(EFDIRECTORS_RECORD, TQ_EFDIRECTORS_FIELDS, TQ_EFDIRECTORS_KEYS)
 

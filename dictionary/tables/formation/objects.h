@@ -2,14 +2,13 @@
 // OBJECTS: standard objects clauses to load into OBJECTS_TPS: reference, name and
 // text.
 #include "dictionary/table_frame.h"
-#include "dictionary/tables/prefix_table.h"
 
-#define TQ_OBJECTS_FIELDS(F) \
-  F(REF, rt::Text<20>)       \
-  F(NAME, rt::Text<200>)     \
-  F(TEXT, rt::Text<4000>)
+#define TQ_OBJECTS_FIELDS(TQ_F) \
+  TQ_F(REF, rt::Text<20>)       \
+  TQ_F(NAME, rt::Text<200>)     \
+  TQ_F(TEXT, rt::Text<4000>)
 
-#define TQ_OBJECTS_KEYS(K)
+#define TQ_OBJECTS_KEYS(TQ_K)
 
 TQ_RECORD(OBJECTS_RECORD, TQ_OBJECTS_FIELDS, TQ_OBJECTS_KEYS)
 

@@ -3,12 +3,12 @@
 // separated layout of "sensname.csv".
 #include "dictionary/table_frame.h"
 
-#define TQ_SENSITIVE_FIELDS(F) \
-  F(NAME, rt::Text<160>)       \
-  F(REASON, rt::Text<200>)     \
-  F(BODY, rt::Text<200>)
+#define TQ_SENSITIVE_FIELDS(TQ_F) \
+  TQ_F(NAME, rt::Text<160>)       \
+  TQ_F(REASON, rt::Text<200>)     \
+  TQ_F(BODY, rt::Text<200>)
 
-#define TQ_SENSITIVE_KEYS(K)
+#define TQ_SENSITIVE_KEYS(TQ_K)
 
 TQ_RECORD(SENSITIVE_RECORD, TQ_SENSITIVE_FIELDS, TQ_SENSITIVE_KEYS)
 

@@ -3,11 +3,11 @@
 // approval, one word a record.
 #include "dictionary/table_frame.h"
 
-#define TQ_SENSNAME_FIELDS(F) \
-  F(WORD, rt::Text<160>)
+#define TQ_SENSNAME_FIELDS(TQ_F) \
+  TQ_F(WORD, rt::Text<160>)
 
-#define TQ_SENSNAME_KEYS(K) \
-  K(BYWORD, rt::KEY_UNIQUE | rt::KEY_NOCASE, "WORD")
+#define TQ_SENSNAME_KEYS(TQ_K) \
+  TQ_K(BYWORD, rt::KEY_UNIQUE | rt::KEY_NOCASE, "WORD")
 
 TQ_RECORD(SENSNAME_RECORD, TQ_SENSNAME_FIELDS, TQ_SENSNAME_KEYS)
 

@@ -3,18 +3,16 @@
 // recipients, subject, date, a flag that the message is sent without being shown
 // first, and the message text memo.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_MAPI_MESSAGE_FIELDS(F)                                                                    \
-  F(FROM, rt::Text<254>)                                                                             \
-  F(TOADDRESS, rt::Text<254>)                                                                        \
-  F(SUBJECT, rt::Text<254>)                                                                          \
-  F(DATE, rt::Text<50>)                                                                              \
-  F(DONTSHOWMESSAGE, uint8_t)      /* 1 = no confirmation when the message has been sent or queued */ \
-  F(MESSAGETEXT, rt::Memo<10000>)
+#define TQ_MAPI_MESSAGE_FIELDS(TQ_F)                                                                 \
+  TQ_F(FROM, rt::Text<254>)                                                                          \
+  TQ_F(TOADDRESS, rt::Text<254>)                                                                     \
+  TQ_F(SUBJECT, rt::Text<254>)                                                                       \
+  TQ_F(DATE, rt::Text<50>)                                                                           \
+  TQ_F(DONTSHOWMESSAGE, uint8_t)      /* 1 = no confirmation when the message has been sent or queued */ \
+  TQ_F(MESSAGETEXT, rt::Memo<10000>)
 
-#define TQ_MAPI_MESSAGE_KEYS(K)
+#define TQ_MAPI_MESSAGE_KEYS(TQ_K)
 
 TQ_RECORD(MAPI_MESSAGE_RECORD, TQ_MAPI_MESSAGE_FIELDS, TQ_MAPI_MESSAGE_KEYS)
 

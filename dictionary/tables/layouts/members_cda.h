@@ -3,24 +3,24 @@
 // "MEMCDA.TXT".
 #include "dictionary/table_frame.h"
 
-#define TQ_MEMBERS_CDA_FIELDS(F)    \
-  F(COMPANYID, int32_t)             \
-  F(MEMBERID, rt::Text<10>)         \
-  F(MEMBER_COMPANYID, rt::Text<20>) \
-  F(TITLE, rt::Text<10>)            \
-  F(SURNAME, rt::Text<160>)         \
-  F(FORENAMES, rt::Text<50>)        \
-  F(ADD1, rt::Text<50>)             \
-  F(ADD2, rt::Text<50>)             \
-  F(ADD3, rt::Text<50>)             \
-  F(ADD4, rt::Text<50>)             \
-  F(ADD5, rt::Text<50>)             \
-  F(DATE_ENTERED, rt::Text<20>)     \
-  F(DATE_CEASED, rt::Text<20>)      \
-  F(REPORTCODE, rt::Text<20>)       \
-  F(NOTES, rt::Text<500>)
+#define TQ_MEMBERS_CDA_FIELDS(TQ_F)    \
+  TQ_F(COMPANYID, int32_t)             \
+  TQ_F(MEMBERID, rt::Text<10>)         \
+  TQ_F(MEMBER_COMPANYID, rt::Text<20>) \
+  TQ_F(TITLE, rt::Text<10>)            \
+  TQ_F(SURNAME, rt::Text<160>)         \
+  TQ_F(FORENAMES, rt::Text<50>)        \
+  TQ_F(ADD1, rt::Text<50>)             \
+  TQ_F(ADD2, rt::Text<50>)             \
+  TQ_F(ADD3, rt::Text<50>)             \
+  TQ_F(ADD4, rt::Text<50>)             \
+  TQ_F(ADD5, rt::Text<50>)             \
+  TQ_F(DATE_ENTERED, rt::Text<20>)     \
+  TQ_F(DATE_CEASED, rt::Text<20>)      \
+  TQ_F(REPORTCODE, rt::Text<20>)       \
+  TQ_F(NOTES, rt::Text<500>)
 
-#define TQ_MEMBERS_CDA_KEYS(K)
+#define TQ_MEMBERS_CDA_KEYS(TQ_K)
 
 TQ_RECORD(MEMBERS_CDA_RECORD, TQ_MEMBERS_CDA_FIELDS, TQ_MEMBERS_CDA_KEYS)
 

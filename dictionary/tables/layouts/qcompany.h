@@ -2,36 +2,34 @@
 // QCOMPANY: CSV export of companies written by the query export program: one row
 // per company with its details as text.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/handover_work.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_QCOMPANY_FIELDS(F)             \
-  F(NAME, rt::Text<160>)                  \
-  F(REGNO, rt::Text<50>)                  \
-  F(DATEINCORPORATED, rt::Text<50>)       \
-  F(ADD1, rt::Text<100>)                  \
-  F(ADD2, rt::Text<100>)                  \
-  F(ADDTOWN, rt::Text<100>)               \
-  F(ADDCOUNTY, rt::Text<100>)             \
-  F(ADDPOSTCODE, rt::Text<100>)           \
-  F(COUNTRY, rt::Text<100>)               \
-  F(TYPECOMPANY, rt::Text<100>)           \
-  F(PLACEREGISTRATION, rt::Text<50>)      \
-  F(CLIENT_REF, rt::Text<20>)             \
-  F(YEAR_END_DAY, rt::Text<20>)           \
-  F(YEAR_END_MONTH, rt::Text<10>)         \
-  F(DORMANT_FLAG, rt::Text<20>)           \
-  F(DATELASTACCOUNTS, rt::Text<20>)       \
-  F(DATENEXTACCOUNTSFILING, rt::Text<20>) \
-  F(DATELASTAR, rt::Text<20>)             \
-  F(LASTAGMNUMBER, rt::Text<20>)          \
-  F(PAYE_REFERENCE, rt::Text<20>)         \
-  F(TELEPHONE, rt::Text<20>)              \
-  F(FAX, rt::Text<20>)                    \
-  F(T1, rt::Text<50>)                     \
-  F(THIRDPARTYGUID, rt::Text<255>)
+#define TQ_QCOMPANY_FIELDS(TQ_F)             \
+  TQ_F(NAME, rt::Text<160>)                  \
+  TQ_F(REGNO, rt::Text<50>)                  \
+  TQ_F(DATEINCORPORATED, rt::Text<50>)       \
+  TQ_F(ADD1, rt::Text<100>)                  \
+  TQ_F(ADD2, rt::Text<100>)                  \
+  TQ_F(ADDTOWN, rt::Text<100>)               \
+  TQ_F(ADDCOUNTY, rt::Text<100>)             \
+  TQ_F(ADDPOSTCODE, rt::Text<100>)           \
+  TQ_F(COUNTRY, rt::Text<100>)               \
+  TQ_F(TYPECOMPANY, rt::Text<100>)           \
+  TQ_F(PLACEREGISTRATION, rt::Text<50>)      \
+  TQ_F(CLIENT_REF, rt::Text<20>)             \
+  TQ_F(YEAR_END_DAY, rt::Text<20>)           \
+  TQ_F(YEAR_END_MONTH, rt::Text<10>)         \
+  TQ_F(DORMANT_FLAG, rt::Text<20>)           \
+  TQ_F(DATELASTACCOUNTS, rt::Text<20>)       \
+  TQ_F(DATENEXTACCOUNTSFILING, rt::Text<20>) \
+  TQ_F(DATELASTAR, rt::Text<20>)             \
+  TQ_F(LASTAGMNUMBER, rt::Text<20>)          \
+  TQ_F(PAYE_REFERENCE, rt::Text<20>)         \
+  TQ_F(TELEPHONE, rt::Text<20>)              \
+  TQ_F(FAX, rt::Text<20>)                    \
+  TQ_F(T1, rt::Text<50>)                     \
+  TQ_F(THIRDPARTYGUID, rt::Text<255>)
 
-#define TQ_QCOMPANY_KEYS(K)
+#define TQ_QCOMPANY_KEYS(TQ_K)
 
 TQ_RECORD(QCOMPANY_RECORD, TQ_QCOMPANY_FIELDS, TQ_QCOMPANY_KEYS)
 

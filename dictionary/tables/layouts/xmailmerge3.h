@@ -1,45 +1,43 @@
 #pragma once
 // XMAILMERGE3: mail-merge layout of 33 columns named A to Z and ZA to ZG.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/handover_work.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_XMAILMERGE3_FIELDS(FIELD) \
-  FIELD(A, rt::Text<200>)            \
-  FIELD(B, rt::Text<200>)            \
-  FIELD(C, rt::Text<200>)            \
-  FIELD(D, rt::Text<200>)            \
-  FIELD(E, rt::Text<200>)            \
-  FIELD(F, rt::Text<200>)            \
-  FIELD(G, rt::Text<200>)            \
-  FIELD(H, rt::Text<200>)            \
-  FIELD(I, rt::Text<200>)            \
-  FIELD(J, rt::Text<200>)            \
-  FIELD(K, rt::Text<200>)            \
-  FIELD(L, rt::Text<200>)            \
-  FIELD(M, rt::Text<200>)            \
-  FIELD(N, rt::Text<200>)            \
-  FIELD(O, rt::Text<200>)            \
-  FIELD(P, rt::Text<200>)            \
-  FIELD(Q, rt::Text<200>)            \
-  FIELD(R, rt::Text<200>)            \
-  FIELD(S, rt::Text<200>)            \
-  FIELD(T, rt::Text<200>)            \
-  FIELD(U, rt::Text<200>)            \
-  FIELD(V, rt::Text<200>)            \
-  FIELD(W, rt::Text<200>)            \
-  FIELD(X, rt::Text<200>)            \
-  FIELD(Y, rt::Text<200>)            \
-  FIELD(Z, rt::Text<200>)            \
-  FIELD(ZA, rt::Text<200>)           \
-  FIELD(ZB, rt::Text<200>)           \
-  FIELD(ZC, rt::Text<200>)           \
-  FIELD(ZD, rt::Text<200>)           \
-  FIELD(ZE, rt::Text<200>)           \
-  FIELD(ZF, rt::Text<200>)           \
-  FIELD(ZG, rt::Text<200>)
+#define TQ_XMAILMERGE3_FIELDS(TQ_F) \
+  TQ_F(A, rt::Text<200>)            \
+  TQ_F(B, rt::Text<200>)            \
+  TQ_F(C, rt::Text<200>)            \
+  TQ_F(D, rt::Text<200>)            \
+  TQ_F(E, rt::Text<200>)            \
+  TQ_F(F, rt::Text<200>)            \
+  TQ_F(G, rt::Text<200>)            \
+  TQ_F(H, rt::Text<200>)            \
+  TQ_F(I, rt::Text<200>)            \
+  TQ_F(J, rt::Text<200>)            \
+  TQ_F(K, rt::Text<200>)            \
+  TQ_F(L, rt::Text<200>)            \
+  TQ_F(M, rt::Text<200>)            \
+  TQ_F(N, rt::Text<200>)            \
+  TQ_F(O, rt::Text<200>)            \
+  TQ_F(P, rt::Text<200>)            \
+  TQ_F(Q, rt::Text<200>)            \
+  TQ_F(R, rt::Text<200>)            \
+  TQ_F(S, rt::Text<200>)            \
+  TQ_F(T, rt::Text<200>)            \
+  TQ_F(U, rt::Text<200>)            \
+  TQ_F(V, rt::Text<200>)            \
+  TQ_F(W, rt::Text<200>)            \
+  TQ_F(X, rt::Text<200>)            \
+  TQ_F(Y, rt::Text<200>)            \
+  TQ_F(Z, rt::Text<200>)            \
+  TQ_F(ZA, rt::Text<200>)           \
+  TQ_F(ZB, rt::Text<200>)           \
+  TQ_F(ZC, rt::Text<200>)           \
+  TQ_F(ZD, rt::Text<200>)           \
+  TQ_F(ZE, rt::Text<200>)           \
+  TQ_F(ZF, rt::Text<200>)           \
+  TQ_F(ZG, rt::Text<200>)
 
-#define TQ_XMAILMERGE3_KEYS(K)
+#define TQ_XMAILMERGE3_KEYS(TQ_K)
 
 TQ_RECORD(XMAILMERGE3_RECORD, TQ_XMAILMERGE3_FIELDS, TQ_XMAILMERGE3_KEYS)
 

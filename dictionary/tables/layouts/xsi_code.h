@@ -3,12 +3,12 @@
 // separated layout of "SICodes2007.csv".
 #include "dictionary/table_frame.h"
 
-#define TQ_XSI_CODE_FIELDS(F) \
-  F(SICODE, rt::Text<20>)     \
-  F(GROUP, rt::Text<255>)     \
-  F(DESCRIPTION, rt::Text<255>)
+#define TQ_XSI_CODE_FIELDS(TQ_F) \
+  TQ_F(SICODE, rt::Text<20>)     \
+  TQ_F(GROUP, rt::Text<255>)     \
+  TQ_F(DESCRIPTION, rt::Text<255>)
 
-#define TQ_XSI_CODE_KEYS(K)
+#define TQ_XSI_CODE_KEYS(TQ_K)
 
 TQ_RECORD(XSI_CODE_RECORD, TQ_XSI_CODE_FIELDS, TQ_XSI_CODE_KEYS)
 

@@ -4,17 +4,17 @@
 // at most one waiver per dividend and member.
 #include "dictionary/table_frame.h"
 
-#define TQ_DIVI_WAIVERS_FIELDS(F) \
-  F(DIVIID, int32_t)              \
-  F(MEMBER_CO_ID, rt::Text<20>)   \
-  F(WAIVERTYPE, rt::Text<1>)      \
-  F(PERCENTAGE, rt::Dec<7,2>)     \
-  F(MONETARYVALUE, rt::Dec<11,2>)
+#define TQ_DIVI_WAIVERS_FIELDS(TQ_F) \
+  TQ_F(DIVIID, int32_t)              \
+  TQ_F(MEMBER_CO_ID, rt::Text<20>)   \
+  TQ_F(WAIVERTYPE, rt::Text<1>)      \
+  TQ_F(PERCENTAGE, rt::Dec<7,2>)     \
+  TQ_F(MONETARYVALUE, rt::Dec<11,2>)
 
-#define TQ_DIVI_WAIVERS_KEYS(K)                                   \
-  K(DIVIIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "DIVIID")            \
-  K(MEMBER_COIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBER_CO_ID") \
-  K(DIVIID_MEMBERCOIDKEY, rt::KEY_UNIQUE, "DIVIID MEMBER_CO_ID")
+#define TQ_DIVI_WAIVERS_KEYS(TQ_K)                                   \
+  TQ_K(DIVIIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "DIVIID")            \
+  TQ_K(MEMBER_COIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBER_CO_ID") \
+  TQ_K(DIVIID_MEMBERCOIDKEY, rt::KEY_UNIQUE, "DIVIID MEMBER_CO_ID")
 
 TQ_RECORD(DIVI_WAIVERS_RECORD, TQ_DIVI_WAIVERS_FIELDS, TQ_DIVI_WAIVERS_KEYS)
 

@@ -4,22 +4,22 @@
 // the remainder and the new shares of two classes.
 #include "dictionary/table_frame.h"
 
-#define TQ_REORGANISATION_FIELDS(F) \
-  F(MEMBERNAME, rt::Text<160>)      \
-  F(MEMBERFOLIO, rt::Text<20>)      \
-  F(NOOLDSHARES, int32_t)           \
-  F(NOSHARESREORGANISED, int32_t)   \
-  F(NOREMAINDER, int32_t)           \
-  F(NONEWSHARES_1, int32_t)         \
-  F(NONEWSHARES_2, int32_t)         \
-  F(MEMBERCOMAPNYID, rt::Text<20>)
+#define TQ_REORGANISATION_FIELDS(TQ_F) \
+  TQ_F(MEMBERNAME, rt::Text<160>)      \
+  TQ_F(MEMBERFOLIO, rt::Text<20>)      \
+  TQ_F(NOOLDSHARES, int32_t)           \
+  TQ_F(NOSHARESREORGANISED, int32_t)   \
+  TQ_F(NOREMAINDER, int32_t)           \
+  TQ_F(NONEWSHARES_1, int32_t)         \
+  TQ_F(NONEWSHARES_2, int32_t)         \
+  TQ_F(MEMBERCOMAPNYID, rt::Text<20>)
 
-#define TQ_REORGANISATION_KEYS(K)                                            \
-  K(NAMEKEY, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBERNAME MEMBERFOLIO")         \
-  K(FOLIOKEY, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBERFOLIO")                   \
-  K(OLDSHERESKEY, rt::KEY_DUP | rt::KEY_NOCASE, "NOOLDSHARES MEMBERNAME")    \
-  K(NEWSHARES1KEY, rt::KEY_DUP | rt::KEY_NOCASE, "NONEWSHARES_1 MEMBERNAME") \
-  K(NEWSHARES2KEY, rt::KEY_DUP | rt::KEY_NOCASE, "NONEWSHARES_2 MEMBERNAME")
+#define TQ_REORGANISATION_KEYS(TQ_K)                                            \
+  TQ_K(NAMEKEY, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBERNAME MEMBERFOLIO")         \
+  TQ_K(FOLIOKEY, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBERFOLIO")                   \
+  TQ_K(OLDSHERESKEY, rt::KEY_DUP | rt::KEY_NOCASE, "NOOLDSHARES MEMBERNAME")    \
+  TQ_K(NEWSHARES1KEY, rt::KEY_DUP | rt::KEY_NOCASE, "NONEWSHARES_1 MEMBERNAME") \
+  TQ_K(NEWSHARES2KEY, rt::KEY_DUP | rt::KEY_NOCASE, "NONEWSHARES_2 MEMBERNAME")
 
 TQ_RECORD(REORGANISATION_RECORD, TQ_REORGANISATION_FIELDS, TQ_REORGANISATION_KEYS)
 

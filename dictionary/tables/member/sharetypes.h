@@ -10,30 +10,30 @@
 // (ALIAS2_SHA) and ALIAS_3_SHARETYPE (ALIAS3_SHA) over the same file.
 #include "dictionary/table_frame.h"
 
-#define TQ_SHARETYPES_FIELDS(F)                                                                      \
-  F(SHARETYPEID, int32_t)                                                                            \
-  F(COMPANYID, int32_t)                                                                              \
-  F(DESCRIPTION, rt::Text<50>)            /* shown as "(2.05) Description of Securities:" */         \
-  F(COMMENT, rt::Text<50>)                                                                           \
-  F(AUTHORISED_CAPITAL, rt::Dec<15,2>)    /* shown as "Authorised capital (no. shares):" */          \
-  F(TYPE, rt::Text<20>)                                                                              \
-  F(RIGHTS, rt::Text<3500>)                                                                          \
-  F(VOTINGRIGHTS, rt::Text<3500>)         /* shown as "Voting rights (for use on Annual Return) - guidance note a only:" */ \
-  F(DENOMINATION, rt::Text<20>)           /* description of the nominal (par) value per share */     \
-  F(FORM42RESTRICTED, rt::Text<20>)                                                                  \
-  F(FORM42TYPEOFSECURITIES, rt::Text<1>)  /* shown as "Type of Securities:" */                       \
-  F(D_1, int32_t)                                                                                    \
-  F(D_2, int32_t)                                                                                    \
-  F(S_1, rt::Text<50>)                    /* nominal (par) value per share, held as text and read as a number */ \
-  F(S_2, rt::Text<50>)                    /* currency code of the class; blank means pounds sterling */ \
-  F(LASTDIVIDENDNUMBER, int32_t)                                                                     \
-  F(ROUNDINGPLACES, uint8_t)              /* places (2 to 6) the statement of capital rounds to; any other value: 6 */
+#define TQ_SHARETYPES_FIELDS(TQ_F)                                                                   \
+  TQ_F(SHARETYPEID, int32_t)                                                                         \
+  TQ_F(COMPANYID, int32_t)                                                                           \
+  TQ_F(DESCRIPTION, rt::Text<50>)            /* shown as "(2.05) Description of Securities:" */      \
+  TQ_F(COMMENT, rt::Text<50>)                                                                        \
+  TQ_F(AUTHORISED_CAPITAL, rt::Dec<15,2>)    /* shown as "Authorised capital (no. shares):" */       \
+  TQ_F(TYPE, rt::Text<20>)                                                                           \
+  TQ_F(RIGHTS, rt::Text<3500>)                                                                       \
+  TQ_F(VOTINGRIGHTS, rt::Text<3500>)         /* shown as "Voting rights (for use on Annual Return) - guidance note a only:" */ \
+  TQ_F(DENOMINATION, rt::Text<20>)           /* description of the nominal (par) value per share */  \
+  TQ_F(FORM42RESTRICTED, rt::Text<20>)                                                               \
+  TQ_F(FORM42TYPEOFSECURITIES, rt::Text<1>)  /* shown as "Type of Securities:" */                    \
+  TQ_F(D_1, int32_t)                                                                                 \
+  TQ_F(D_2, int32_t)                                                                                 \
+  TQ_F(S_1, rt::Text<50>)                    /* nominal (par) value per share, held as text and read as a number */ \
+  TQ_F(S_2, rt::Text<50>)                    /* currency code of the class; blank means pounds sterling */ \
+  TQ_F(LASTDIVIDENDNUMBER, int32_t)                                                                  \
+  TQ_F(ROUNDINGPLACES, uint8_t)              /* places (2 to 6) the statement of capital rounds to; any other value: 6 */
 
-#define TQ_SHARETYPES_KEYS(K)                                            \
-  K(COMPANYIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "COMPANYID DESCRIPTION") \
-  K(SHARETYOEIDKEY, rt::KEY_UNIQUE, "SHARETYPEID")                       \
-  K(DESCRIPTIONKEY, rt::KEY_DUP, "DESCRIPTION COMPANYID")                \
-  K(COMPANYIDCURRENCYKEY, rt::KEY_DUP | rt::KEY_NOCASE, "COMPANYID S_2")
+#define TQ_SHARETYPES_KEYS(TQ_K)                                            \
+  TQ_K(COMPANYIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "COMPANYID DESCRIPTION") \
+  TQ_K(SHARETYOEIDKEY, rt::KEY_UNIQUE, "SHARETYPEID")                       \
+  TQ_K(DESCRIPTIONKEY, rt::KEY_DUP, "DESCRIPTION COMPANYID")                \
+  TQ_K(COMPANYIDCURRENCYKEY, rt::KEY_DUP | rt::KEY_NOCASE, "COMPANYID S_2")
 
 TQ_RECORD(SHARETYPES_RECORD, TQ_SHARETYPES_FIELDS, TQ_SHARETYPES_KEYS)
 

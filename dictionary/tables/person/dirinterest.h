@@ -5,21 +5,21 @@
 // are the director's own.
 #include "dictionary/table_frame.h"
 
-#define TQ_DIRINTEREST_FIELDS(F)                            \
-  F(DIRECTORID, int32_t)                                    \
-  F(MEMBERID, rt::Text<20>)                                 \
-  F(MEMBER_COMPANYID, rt::Text<30>)                         \
-  F(FROMDATE, int32_t)               /* shown as "From:" */ \
-  F(TODATE, int32_t)                                        \
-  F(NARRATIVE, rt::Text<50>)                                \
-  F(OWNSHARES, uint8_t)
+#define TQ_DIRINTEREST_FIELDS(TQ_F)                            \
+  TQ_F(DIRECTORID, int32_t)                                    \
+  TQ_F(MEMBERID, rt::Text<20>)                                 \
+  TQ_F(MEMBER_COMPANYID, rt::Text<30>)                         \
+  TQ_F(FROMDATE, int32_t)               /* shown as "From:" */ \
+  TQ_F(TODATE, int32_t)                                        \
+  TQ_F(NARRATIVE, rt::Text<50>)                                \
+  TQ_F(OWNSHARES, uint8_t)
 
-#define TQ_DIRINTEREST_KEYS(K)                                                   \
-  K(DIRECTORIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "DIRECTORID FROMDATE")          \
-  K(DIRECTORSOWNSHARESKEY, rt::KEY_DUP | rt::KEY_NOCASE, "DIRECTORID OWNSHARES") \
-  K(MEMBERIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBERID DIRECTORID FROMDATE")   \
-  K(MEMBERCOMPANYIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBER_COMPANYID")        \
-  K(DIRIDMEMFROMDATEBERIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "DIRECTORID MEMBERID FROMDATE")
+#define TQ_DIRINTEREST_KEYS(TQ_K)                                                   \
+  TQ_K(DIRECTORIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "DIRECTORID FROMDATE")          \
+  TQ_K(DIRECTORSOWNSHARESKEY, rt::KEY_DUP | rt::KEY_NOCASE, "DIRECTORID OWNSHARES") \
+  TQ_K(MEMBERIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBERID DIRECTORID FROMDATE")   \
+  TQ_K(MEMBERCOMPANYIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "MEMBER_COMPANYID")        \
+  TQ_K(DIRIDMEMFROMDATEBERIDKEY, rt::KEY_DUP | rt::KEY_NOCASE, "DIRECTORID MEMBERID FROMDATE")
 
 TQ_RECORD(DIRINTEREST_RECORD, TQ_DIRINTEREST_FIELDS, TQ_DIRINTEREST_KEYS)
 

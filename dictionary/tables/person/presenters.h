@@ -11,60 +11,60 @@
 // submission is acknowledged as accepted, rejected or ignored.
 #include "dictionary/table_frame.h"
 
-#define TQ_PRESENTERS_FIELDS(F)                                                                  \
-  F(ID, int32_t)                                                                                 \
-  F(NAME, rt::Text<50>)                                                                          \
-  F(COMMENT, rt::Text<50>)                                                                       \
-  F(TRADE, rt::Text<35>)                    /* shown as "Description:" */                        \
-  F(ADD1, rt::Text<70>)                     /* shown as "Address:" */                            \
-  F(ADD2, rt::Text<40>)                     /* shown as "Post Town:" */                          \
-  F(ADD3, rt::Text<40>)                     /* shown as "County/Region:" */                      \
-  F(POSTCODE, rt::Text<20>)                                                                      \
-  F(COUNTRY, rt::Text<50>)                                                                       \
-  F(COUNTRYISO, rt::Text<10>)                                                                    \
-  F(TELEPHONE, rt::Text<20>)                                                                     \
-  F(FAX, rt::Text<20>)                                                                           \
-  F(EMAIL, rt::Text<50>)                                                                         \
-  F(DX_NUMBER, rt::Text<20>)                                                                     \
-  F(DX_EXCHANGE, rt::Text<35>)                                                                   \
-  F(EFILE_ACCOUNT, rt::Text<20>)                                                                 \
-  F(EFILE_EMAIL, rt::Text<50>)                                                                   \
-  F(DESCRIPTION, rt::Text<20>)                                                                   \
-  F(LOGOFILE, rt::Text<100>)                                                                     \
-  F(EMAIL_FOOTER, rt::Text<2000>)                                                                \
-  F(CHEF_PRESENTERID, rt::Text<32>)                                                              \
-  F(CHEF_AUTHCODE, rt::Text<32>)                                                                 \
-  F(CHEF_PIN, rt::Text<20>)                 /* shown as "Optional PIN:" */                       \
-  F(CHEF_SMTP_USERNAME, rt::Text<50>)                                                            \
-  F(CHEF_SMTP_PASSWORD, rt::Text<50>)                                                            \
-  F(CHEF_SMTP_SERVER, rt::Text<100>)                                                             \
-  F(CHEF_SMTP_PORT, int16_t)                                                                     \
-  F(CHEF_SMTP_SSL, uint8_t)                                                                      \
-  F(CHEF_SMTP_FROMEMAIL, rt::Text<50>)                                                           \
-  F(CHEF_POP3_USERNAME, rt::Text<50>)                                                            \
-  F(CHEF_POP3_PASSWORD, rt::Text<50>)       /* shown as "Password:" */                           \
-  F(CHEF_POP3_SERVER, rt::Text<100>)                                                             \
-  F(CHEF_POP3_PORT, int16_t)                                                                     \
-  F(CHEF_POP3_SSL, uint8_t)                                                                      \
-  F(CHEF_CC_EMAIL, rt::Text<50>)            /* shown as "Copy outgoing emails to (optional):" */ \
-  F(EFILEMETHOD, rt::Text<2>)                                                                    \
-  F(EFILEUSEOWNPOPSETTINGS, uint8_t)                                                             \
-  F(EFILEUSEOWNSMTPSETTINGS, uint8_t)                                                            \
-  F(EFILEUSESMTP587PORT, uint8_t)                                                                \
-  F(USEDEFAULTAUTHEMAILBODY, uint8_t)                                                            \
-  F(AUTHEMAILBODY, rt::Text<10000>)                                                              \
-  F(ASKFORAUTHORITY, uint8_t)                                                                    \
-  F(DATELAST_GETSUBMISSIONSTATUS, int32_t)  /* shown as "Date:" */                               \
-  F(TIMELAST_GETSUBMISSIONSTATUS, int32_t)  /* shown as "Time:" */                               \
-  F(USECONSENTRY, uint8_t)                                                                       \
-  F(CSQ_EMAILADDRESS, rt::Text<50>)                                                              \
-  F(AUTHACKEMAILBODY, rt::Memo<10000>)                                                           \
-  F(REJECTACKEMAILBODY, rt::Memo<10000>)                                                         \
-  F(IGNOREACKEMAILBODY, rt::Memo<10000>)
+#define TQ_PRESENTERS_FIELDS(TQ_F)                                                                  \
+  TQ_F(ID, int32_t)                                                                                 \
+  TQ_F(NAME, rt::Text<50>)                                                                          \
+  TQ_F(COMMENT, rt::Text<50>)                                                                       \
+  TQ_F(TRADE, rt::Text<35>)                    /* shown as "Description:" */                        \
+  TQ_F(ADD1, rt::Text<70>)                     /* shown as "Address:" */                            \
+  TQ_F(ADD2, rt::Text<40>)                     /* shown as "Post Town:" */                          \
+  TQ_F(ADD3, rt::Text<40>)                     /* shown as "County/Region:" */                      \
+  TQ_F(POSTCODE, rt::Text<20>)                                                                      \
+  TQ_F(COUNTRY, rt::Text<50>)                                                                       \
+  TQ_F(COUNTRYISO, rt::Text<10>)                                                                    \
+  TQ_F(TELEPHONE, rt::Text<20>)                                                                     \
+  TQ_F(FAX, rt::Text<20>)                                                                           \
+  TQ_F(EMAIL, rt::Text<50>)                                                                         \
+  TQ_F(DX_NUMBER, rt::Text<20>)                                                                     \
+  TQ_F(DX_EXCHANGE, rt::Text<35>)                                                                   \
+  TQ_F(EFILE_ACCOUNT, rt::Text<20>)                                                                 \
+  TQ_F(EFILE_EMAIL, rt::Text<50>)                                                                   \
+  TQ_F(DESCRIPTION, rt::Text<20>)                                                                   \
+  TQ_F(LOGOFILE, rt::Text<100>)                                                                     \
+  TQ_F(EMAIL_FOOTER, rt::Text<2000>)                                                                \
+  TQ_F(CHEF_PRESENTERID, rt::Text<32>)                                                              \
+  TQ_F(CHEF_AUTHCODE, rt::Text<32>)                                                                 \
+  TQ_F(CHEF_PIN, rt::Text<20>)                 /* shown as "Optional PIN:" */                       \
+  TQ_F(CHEF_SMTP_USERNAME, rt::Text<50>)                                                            \
+  TQ_F(CHEF_SMTP_PASSWORD, rt::Text<50>)                                                            \
+  TQ_F(CHEF_SMTP_SERVER, rt::Text<100>)                                                             \
+  TQ_F(CHEF_SMTP_PORT, int16_t)                                                                     \
+  TQ_F(CHEF_SMTP_SSL, uint8_t)                                                                      \
+  TQ_F(CHEF_SMTP_FROMEMAIL, rt::Text<50>)                                                           \
+  TQ_F(CHEF_POP3_USERNAME, rt::Text<50>)                                                            \
+  TQ_F(CHEF_POP3_PASSWORD, rt::Text<50>)       /* shown as "Password:" */                           \
+  TQ_F(CHEF_POP3_SERVER, rt::Text<100>)                                                             \
+  TQ_F(CHEF_POP3_PORT, int16_t)                                                                     \
+  TQ_F(CHEF_POP3_SSL, uint8_t)                                                                      \
+  TQ_F(CHEF_CC_EMAIL, rt::Text<50>)            /* shown as "Copy outgoing emails to (optional):" */ \
+  TQ_F(EFILEMETHOD, rt::Text<2>)                                                                    \
+  TQ_F(EFILEUSEOWNPOPSETTINGS, uint8_t)                                                             \
+  TQ_F(EFILEUSEOWNSMTPSETTINGS, uint8_t)                                                            \
+  TQ_F(EFILEUSESMTP587PORT, uint8_t)                                                                \
+  TQ_F(USEDEFAULTAUTHEMAILBODY, uint8_t)                                                            \
+  TQ_F(AUTHEMAILBODY, rt::Text<10000>)                                                              \
+  TQ_F(ASKFORAUTHORITY, uint8_t)                                                                    \
+  TQ_F(DATELAST_GETSUBMISSIONSTATUS, int32_t)  /* shown as "Date:" */                               \
+  TQ_F(TIMELAST_GETSUBMISSIONSTATUS, int32_t)  /* shown as "Time:" */                               \
+  TQ_F(USECONSENTRY, uint8_t)                                                                       \
+  TQ_F(CSQ_EMAILADDRESS, rt::Text<50>)                                                              \
+  TQ_F(AUTHACKEMAILBODY, rt::Memo<10000>)                                                           \
+  TQ_F(REJECTACKEMAILBODY, rt::Memo<10000>)                                                         \
+  TQ_F(IGNOREACKEMAILBODY, rt::Memo<10000>)
 
-#define TQ_PRESENTERS_KEYS(K)                     \
-  K(IDKEY, rt::KEY_UNIQUE | rt::KEY_NOCASE, "ID") \
-  K(NAMEKEY, rt::KEY_DUP, "NAME")
+#define TQ_PRESENTERS_KEYS(TQ_K)                     \
+  TQ_K(IDKEY, rt::KEY_UNIQUE | rt::KEY_NOCASE, "ID") \
+  TQ_K(NAMEKEY, rt::KEY_DUP, "NAME")
 
 TQ_RECORD(PRESENTERS_RECORD, TQ_PRESENTERS_FIELDS, TQ_PRESENTERS_KEYS)
 

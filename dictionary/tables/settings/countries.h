@@ -3,15 +3,15 @@
 // program at start; alias ALIAS_COUNTRIES (ACOU) over the same file.
 #include "dictionary/table_frame.h"
 
-#define TQ_COUNTRIES_FIELDS(F) \
-  F(NAME, rt::Text<50>)        \
-  F(CODE, rt::Text<20>)        \
-  F(DISPLAYORDER, int32_t)
+#define TQ_COUNTRIES_FIELDS(TQ_F) \
+  TQ_F(NAME, rt::Text<50>)        \
+  TQ_F(CODE, rt::Text<20>)        \
+  TQ_F(DISPLAYORDER, int32_t)
 
-#define TQ_COUNTRIES_KEYS(K)                                      \
-  K(BYCODE, rt::KEY_DUP | rt::KEY_NOCASE, "CODE")                 \
-  K(BYDISPLAYORDER, rt::KEY_DUP | rt::KEY_NOCASE, "DISPLAYORDER") \
-  K(BYNAME, rt::KEY_DUP | rt::KEY_NOCASE, "NAME")
+#define TQ_COUNTRIES_KEYS(TQ_K)                                      \
+  TQ_K(BYCODE, rt::KEY_DUP | rt::KEY_NOCASE, "CODE")                 \
+  TQ_K(BYDISPLAYORDER, rt::KEY_DUP | rt::KEY_NOCASE, "DISPLAYORDER") \
+  TQ_K(BYNAME, rt::KEY_DUP | rt::KEY_NOCASE, "NAME")
 
 TQ_RECORD(COUNTRIES_RECORD, TQ_COUNTRIES_FIELDS, TQ_COUNTRIES_KEYS)
 

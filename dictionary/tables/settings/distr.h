@@ -3,11 +3,11 @@
 // ("distr.txt" in the data folder).
 #include "dictionary/table_frame.h"
 
-#define TQ_DISTR_FIELDS(F) \
-  F(LABEL1, rt::Text<100>) \
-  F(LABEL2, rt::Text<100>)
+#define TQ_DISTR_FIELDS(TQ_F) \
+  TQ_F(LABEL1, rt::Text<100>) \
+  TQ_F(LABEL2, rt::Text<100>)
 
-#define TQ_DISTR_KEYS(K)
+#define TQ_DISTR_KEYS(TQ_K)
 
 TQ_RECORD(DISTR_RECORD, TQ_DISTR_FIELDS, TQ_DISTR_KEYS)
 

@@ -2,13 +2,11 @@
 // FORMS_DATETEXT: a one-line text file with the date of the downloaded forms
 // database.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/glo.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_FORMS_DATETEXT_FIELDS(F) \
-  F(DATE, rt::Text<20>)
+#define TQ_FORMS_DATETEXT_FIELDS(TQ_F) \
+  TQ_F(DATE, rt::Text<20>)
 
-#define TQ_FORMS_DATETEXT_KEYS(K)
+#define TQ_FORMS_DATETEXT_KEYS(TQ_K)
 
 TQ_RECORD(FORMS_DATETEXT_RECORD, TQ_FORMS_DATETEXT_FIELDS, TQ_FORMS_DATETEXT_KEYS)
 

@@ -2,11 +2,11 @@
 // FORMS_TYPES: forms catalogue: types, by unique name.
 #include "dictionary/table_frame.h"
 
-#define TQ_FORMS_TYPES_FIELDS(F) \
-  F(NAME, rt::Text<100>)
+#define TQ_FORMS_TYPES_FIELDS(TQ_F) \
+  TQ_F(NAME, rt::Text<100>)
 
-#define TQ_FORMS_TYPES_KEYS(K) \
-  K(NAMEKEY, rt::KEY_UNIQUE | rt::KEY_NOCASE, "NAME")
+#define TQ_FORMS_TYPES_KEYS(TQ_K) \
+  TQ_K(NAMEKEY, rt::KEY_UNIQUE | rt::KEY_NOCASE, "NAME")
 
 TQ_RECORD(FORMS_TYPES_RECORD, TQ_FORMS_TYPES_FIELDS, TQ_FORMS_TYPES_KEYS)
 

@@ -3,15 +3,15 @@
 // display order).
 #include "dictionary/table_frame.h"
 
-#define TQ_UKCOUNTRIES_FIELDS(F) \
-  F(NAME, rt::Text<50>)          \
-  F(CODE, rt::Text<20>)          \
-  F(DISPLAYORDER, int32_t)
+#define TQ_UKCOUNTRIES_FIELDS(TQ_F) \
+  TQ_F(NAME, rt::Text<50>)          \
+  TQ_F(CODE, rt::Text<20>)          \
+  TQ_F(DISPLAYORDER, int32_t)
 
-#define TQ_UKCOUNTRIES_KEYS(K)                                    \
-  K(BYCODE, rt::KEY_DUP | rt::KEY_NOCASE, "CODE")                 \
-  K(BYDISPLAYORDER, rt::KEY_DUP | rt::KEY_NOCASE, "DISPLAYORDER") \
-  K(BYNAME, rt::KEY_DUP | rt::KEY_NOCASE, "NAME")
+#define TQ_UKCOUNTRIES_KEYS(TQ_K)                                    \
+  TQ_K(BYCODE, rt::KEY_DUP | rt::KEY_NOCASE, "CODE")                 \
+  TQ_K(BYDISPLAYORDER, rt::KEY_DUP | rt::KEY_NOCASE, "DISPLAYORDER") \
+  TQ_K(BYNAME, rt::KEY_DUP | rt::KEY_NOCASE, "NAME")
 
 TQ_RECORD(UKCOUNTRIES_RECORD, TQ_UKCOUNTRIES_FIELDS, TQ_UKCOUNTRIES_KEYS)
 

@@ -2,13 +2,11 @@
 // VERSION_TEXT: a text file of program version information, one line of 300
 // characters.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_VERSION_TEXT_FIELDS(F) \
-  F(INFO, rt::Text<300>)
+#define TQ_VERSION_TEXT_FIELDS(TQ_F) \
+  TQ_F(INFO, rt::Text<300>)
 
-#define TQ_VERSION_TEXT_KEYS(K)
+#define TQ_VERSION_TEXT_KEYS(TQ_K)
 
 TQ_RECORD(VERSION_TEXT_RECORD, TQ_VERSION_TEXT_FIELDS, TQ_VERSION_TEXT_KEYS)
 

@@ -1,13 +1,11 @@
 #pragma once
 // VERSIONTEXT: a text file read as one line of up to 5000 characters.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/glo.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_VERSIONTEXT_FIELDS(F) \
-  F(VERSION, rt::Text<5000>)
+#define TQ_VERSIONTEXT_FIELDS(TQ_F) \
+  TQ_F(VERSION, rt::Text<5000>)
 
-#define TQ_VERSIONTEXT_KEYS(K)
+#define TQ_VERSIONTEXT_KEYS(TQ_K)
 
 TQ_RECORD(VERSIONTEXT_RECORD, TQ_VERSIONTEXT_FIELDS, TQ_VERSIONTEXT_KEYS)
 

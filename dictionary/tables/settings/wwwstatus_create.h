@@ -2,13 +2,11 @@
 // WWWSTATUS_CREATE: the same status file written as text lines of up to 10000
 // characters.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_WWWSTATUS_CREATE_FIELDS(F) \
-  F(ENTRY, rt::Text<10000>)
+#define TQ_WWWSTATUS_CREATE_FIELDS(TQ_F) \
+  TQ_F(ENTRY, rt::Text<10000>)
 
-#define TQ_WWWSTATUS_CREATE_KEYS(K)
+#define TQ_WWWSTATUS_CREATE_KEYS(TQ_K)
 
 TQ_RECORD(WWWSTATUS_CREATE_RECORD, TQ_WWWSTATUS_CREATE_FIELDS, TQ_WWWSTATUS_CREATE_KEYS)
 

@@ -1,14 +1,12 @@
 #pragma once
 // ARTMP3: annual return work file: the members already listed, by member number.
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_ARTMP3_FIELDS(F) \
-  F(MEMBERID, rt::Text<20>)
+#define TQ_ARTMP3_FIELDS(TQ_F) \
+  TQ_F(MEMBERID, rt::Text<20>)
 
-#define TQ_ARTMP3_KEYS(K) \
-  K(MEMBERIDKEY, rt::KEY_UNIQUE | rt::KEY_NOCASE, "MEMBERID")
+#define TQ_ARTMP3_KEYS(TQ_K) \
+  TQ_K(MEMBERIDKEY, rt::KEY_UNIQUE | rt::KEY_NOCASE, "MEMBERID")
 
 TQ_RECORD(ARTMP3_RECORD, TQ_ARTMP3_FIELDS, TQ_ARTMP3_KEYS)
 

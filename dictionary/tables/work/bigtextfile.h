@@ -3,13 +3,11 @@
 // (the e-filing log writes long texts through it, such as the list of outstanding
 // submissions).
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_BIGTEXTFILE_FIELDS(F) \
-  F(BIGSTRING, rt::Text<100000>)
+#define TQ_BIGTEXTFILE_FIELDS(TQ_F) \
+  TQ_F(BIGSTRING, rt::Text<100000>)
 
-#define TQ_BIGTEXTFILE_KEYS(K)
+#define TQ_BIGTEXTFILE_KEYS(TQ_K)
 
 TQ_RECORD(BIGTEXTFILE_RECORD, TQ_BIGTEXTFILE_FIELDS, TQ_BIGTEXTFILE_KEYS)
 

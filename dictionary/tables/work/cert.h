@@ -3,10 +3,10 @@
 // as their primary table.
 #include "dictionary/table_frame.h"
 
-#define TQ_CERT_FIELDS(F) \
-  F(A, rt::Text<1>)
+#define TQ_CERT_FIELDS(TQ_F) \
+  TQ_F(A, rt::Text<1>)
 
-#define TQ_CERT_KEYS(K)
+#define TQ_CERT_KEYS(TQ_K)
 
 TQ_RECORD(CERT_RECORD, TQ_CERT_FIELDS, TQ_CERT_KEYS)
 

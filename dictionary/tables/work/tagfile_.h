@@ -3,15 +3,15 @@
 // and the mark value.
 #include "dictionary/table_frame.h"
 
-#define TQ_TAGFILE__FIELDS(F) \
-  F(USR, int32_t)             \
-  F(TBL, int16_t)             \
-  F(PTR, int32_t)             \
-  F(VAL, rt::Text<10>)
+#define TQ_TAGFILE__FIELDS(TQ_F) \
+  TQ_F(USR, int32_t)             \
+  TQ_F(TBL, int16_t)             \
+  TQ_F(PTR, int32_t)             \
+  TQ_F(VAL, rt::Text<10>)
 
-#define TQ_TAGFILE__KEYS(K)                                  \
-  K(PTRKEY, rt::KEY_PRIMARY | rt::KEY_NOCASE, "USR TBL PTR") \
-  K(VALKEY, rt::KEY_DUP | rt::KEY_NOCASE, "USR TBL VAL")
+#define TQ_TAGFILE__KEYS(TQ_K)                                  \
+  TQ_K(PTRKEY, rt::KEY_PRIMARY | rt::KEY_NOCASE, "USR TBL PTR") \
+  TQ_K(VALKEY, rt::KEY_DUP | rt::KEY_NOCASE, "USR TBL VAL")
 
 TQ_RECORD(TAGFILE__RECORD, TQ_TAGFILE__FIELDS, TQ_TAGFILE__KEYS)
 

@@ -4,13 +4,11 @@
 // of the annual return, "annualreturn/bulkshareholder.txt" in the temporary
 // folder).
 #include "dictionary/table_frame.h"
-#include "dictionary/globals/fil.h"
-#include "dictionary/tables/name_variable.h"
 
-#define TQ_TEXTFILE_FIELDS(F) \
-  F(LINE, rt::Text<1000>)
+#define TQ_TEXTFILE_FIELDS(TQ_F) \
+  TQ_F(LINE, rt::Text<1000>)
 
-#define TQ_TEXTFILE_KEYS(K)
+#define TQ_TEXTFILE_KEYS(TQ_K)
 
 TQ_RECORD(TEXTFILE_RECORD, TQ_TEXTFILE_FIELDS, TQ_TEXTFILE_KEYS)
 

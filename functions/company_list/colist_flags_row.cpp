@@ -1,0 +1,23 @@
+#include "functions/company_list/colist_flags_row.h"
+
+#include "dictionary/tables/company/colistflags.h"
+
+namespace tq::colist {
+
+void storeFlags(int32_t companyId, uint8_t consentry, uint8_t filingAction) {
+  COLISTFLAGS.clear();
+  CLF.COMPANYID = companyId;
+  const bool existing = COLISTFLAGS.get(CLF.BYCOMPANYID) == 0;
+  if (!existing) {
+    COLISTFLAGS.clear();
+    CLF.COMPANYID = companyId;
+  }
+  CLF.CONSENTRY = consentry;
+  CLF.FILINGACTION = filingAction;
+  if (existing)
+    COLISTFLAGS.put();
+  else
+    COLISTFLAGS.add();
+}
+
+}  // namespace tq::colist

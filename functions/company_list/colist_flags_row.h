@@ -1,0 +1,10 @@
+#pragma once
+// Writes one company's row of the Company List flags (COLISTFLAGS, open on
+// the calling thread): added when the company has none yet, else updated.
+#include <cstdint>
+
+namespace tq::colist {
+
+void storeFlags(int32_t companyId, uint8_t consentry, uint8_t filingAction);
+
+}  // namespace tq::colist

@@ -1,0 +1,202 @@
+// Walks along a key read ahead of the caller: long walks cross the batches in
+// key order, and a walk sees every write committed before each read, whether
+// by another instance on the same thread, another thread or another process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "dictionary/tables/company.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/storage/transaction.h"
+#include "storage_fixture.h"
+#include "test_tables.h"
+
+namespace {
+
+using ReadAhead = DataFolderTest;
+
+void addWork(int id, int date, const std::string& code) {
+  WORK.clear();
+  WRK.ID = id;
+  WRK.DATE = date;
+  WRK.CODE = code;
+  ASSERT_EQ(WORK.add(), 0) << WORK.errorText();
+}
+
+std::vector<int> rest(bool backward = false) {
+  std::vector<int> ids;
+  while ((backward ? WORK.previous() : WORK.next()) == 0) ids.push_back(WRK.ID);
+  EXPECT_EQ(WORK.errorCode(), rt::kRecordNotAvailable);
+  return ids;
+}
+
+// Adds records 1..n in one transaction, DATE = id % 7, CODE = "A" or "b".
+void addMany(int n) {
+  rt::Transaction tx({&WORK}, 5);
+  ASSERT_TRUE(tx.active());
+  for (int id = 1; id <= n; ++id) addWork(id, id % 7, id % 3 ? "b" : "A");
+  ASSERT_EQ(tx.commit(), 0);
+}
+
+TEST_F(ReadAhead, LongWalksFollowKeyOrderAcrossBatches) {
+  rt::TableUse use(WORK);
+  const int n = 700;
+  addMany(n);
+  // DATEKEY is "-DATE" with duplicates: highest date first, and among equal
+  // dates the newest record first.
+  std::vector<int> byDate(n);
+  for (int i = 0; i < n; ++i) byDate[size_t(i)] = i + 1;
+  std::sort(byDate.begin(), byDate.end(), [](int a, int b) { return std::tuple(a % 7, a) > std::tuple(b % 7, b); });
+
+  WORK.set(WORK_RECORD::DATEKEY);
+  EXPECT_EQ(rest(), byDate);
+  WORK.setEnd(WORK_RECORD::DATEKEY);
+  EXPECT_EQ(rest(true), std::vector<int>(byDate.rbegin(), byDate.rend()));
+
+  // From a value in the middle of the equal records of a key, and in file order.
+  WORK.clear();
+  WRK.CODE = "a";
+  WRK.DATE = 3;
+  WORK.setAt(WORK_RECORD::CODEDATEKEY);
+  auto fromA3 = rest();
+  ASSERT_FALSE(fromA3.empty());
+  EXPECT_EQ(fromA3.front() % 7, 3);
+  EXPECT_EQ(fromA3.size(), size_t(std::count_if(byDate.begin(), byDate.end(), [](int id) {
+              return (id % 3 == 0 && id % 7 <= 3) || id % 3 != 0;
+            })));
+  WORK.set();
+  auto physical = rest();
+  ASSERT_EQ(physical.size(), size_t(n));
+  EXPECT_TRUE(std::is_sorted(physical.begin(), physical.end()));
+}
+
+TEST_F(ReadAhead, ChangingDirectionContinuesFromTheCurrentRecord) {
+  rt::TableUse use(WORK);
+  addMany(60);
+  WORK.set(WORK_RECORD::IDKEY);
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(WORK.next(), 0);
+  ASSERT_EQ(WORK.previous(), 0);
+  EXPECT_EQ(WRK.ID, 39);
+  ASSERT_EQ(WORK.next(), 0);
+  EXPECT_EQ(WRK.ID, 40);
+  // A get moves the position; the walk goes on from the record it read.
+  WORK.clear();
+  WRK.ID = 10;
+  ASSERT_EQ(WORK.get(WORK_RECORD::IDKEY), 0);
+  ASSERT_EQ(WORK.next(), 0);
+  EXPECT_EQ(WRK.ID, 11);
+}
+
+// Writes that land in the part of the walk already read ahead: record 4
+// moved to the end, record 7 changed, record 10 deleted, record 45 added.
+void writeAhead(rt::Table& t, WORK_RECORD& r) {
+  t.clear();
+  r.ID = 10;
+  ASSERT_EQ(t.get(WORK_RECORD::IDKEY), 0);
+  ASSERT_EQ(t.deleteRecord(), 0);
+  r.ID = 4;
+  ASSERT_EQ(t.get(WORK_RECORD::IDKEY), 0);
+  r.ID = 100;
+  ASSERT_EQ(t.put(), 0);
+  r.ID = 7;
+  ASSERT_EQ(t.get(WORK_RECORD::IDKEY), 0);
+  r.CODE = "changed";
+  ASSERT_EQ(t.put(), 0);
+  t.clear();
+  r.ID = 45;
+  ASSERT_EQ(t.add(), 0);
+}
+
+std::vector<int> expectedAfterWrites() {
+  std::vector<int> ids{3, 5, 6, 7, 8, 9};
+  for (int id = 11; id <= 40; ++id) ids.push_back(id);
+  ids.push_back(45);
+  ids.push_back(100);
+  return ids;
+}
+
+TEST_F(ReadAhead, AWalkSeesWritesOfAnotherInstanceOnTheSameThread) {
+  rt::TableUse use(WORK);
+  rt::TableUse alias(ALIAS_WORK);
+  addMany(40);
+  WORK.set(WORK_RECORD::IDKEY);
+  ASSERT_EQ(WORK.next(), 0);
+  ASSERT_EQ(WORK.next(), 0);
+  writeAhead(ALIAS_WORK, AWRK);
+  auto ids = rest();
+  EXPECT_EQ(ids, expectedAfterWrites());
+}
+
+TEST_F(ReadAhead, AWalkSeesWritesOfAnotherThread) {
+  rt::TableUse use(WORK);
+  addMany(40);
+  WORK.set(WORK_RECORD::IDKEY);
+  ASSERT_EQ(WORK.next(), 0);
+  ASSERT_EQ(WORK.next(), 0);
+  std::thread([] {
+    rt::TableUse other(WORK);
+    writeAhead(WORK, WRK);
+  }).join();
+  std::vector<int> ids;
+  std::string code7;
+  while (WORK.next() == 0) {
+    ids.push_back(WRK.ID);
+    if (WRK.ID == 7) code7 = WRK.CODE.str();
+  }
+  EXPECT_EQ(ids, expectedAfterWrites());
+  EXPECT_EQ(code7, "changed");
+}
+
+TEST_F(ReadAhead, AWalkSeesWritesOfAnotherProcessAndOfItsOwnTransaction) {
+  rt::TableUse use(COMPANY);
+  rt::TableUse alias(ALIAS_COMPANY);
+  rt::Transaction adding({&COMPANY}, 5);
+  for (int id = 1; id <= 40; ++id) {
+    COMPANY.clear();
+    COM.COMPANYID = id;
+    COM.NAME = "Company " + std::to_string(id);
+    COM.TQ_GUID = "G" + std::to_string(id);
+    COM.GUID_3RDPARTY = "X" + std::to_string(id);
+    ASSERT_EQ(COMPANY.add(), 0) << COMPANY.errorText();
+  }
+  ASSERT_EQ(adding.commit(), 0);
+  COMPANY.set(COM.NAMEKEY);
+  ASSERT_EQ(COMPANY.next(), 0);
+  EXPECT_EQ(COM.NAME, "Company 1");
+  // Record 30 moves from late in the read-ahead to right after "Company 10".
+  ASSERT_EQ(runChild("put 30 'Company 100'"), 0);
+  ASSERT_EQ(runChild("add 41 1 Last"), 0);
+  std::vector<std::string> names;
+  while (COMPANY.next() == 0) {
+    names.push_back(COM.NAME.str());
+    if (COM.NAME == "Company 20") {
+      // Inside a transaction of this thread the next record moves away; after
+      // the rollback it is back.
+      rt::Transaction tx({&ALIAS_COMPANY}, 5);
+      ASSERT_TRUE(tx.active());
+      ALIAS_COMPANY.clear();
+      A_COM.COMPANYID = 21;
+      ASSERT_EQ(ALIAS_COMPANY.get(A_COM.COMPANYIDKEY), 0);
+      A_COM.NAME = "Company 99";
+      ASSERT_EQ(ALIAS_COMPANY.put(), 0);
+      ASSERT_EQ(COMPANY.next(), 0);
+      EXPECT_EQ(COM.NAME, "Company 22");
+      tx.rollback();
+      ASSERT_EQ(COMPANY.previous(), 0);
+      EXPECT_EQ(COM.NAME, "Company 21");
+      names.push_back(COM.NAME.str());
+    }
+  }
+  std::vector<std::string> expected{"Last", "Company 100"};
+  for (int id = 2; id <= 41; ++id)
+    if (id != 30) expected.push_back("Company " + std::to_string(id));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+}
+
+}  // namespace

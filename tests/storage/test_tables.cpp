@@ -1,0 +1,4 @@
+// Definitions of the small test tables.
+#include "dictionary/tables/define_tables.h"
+
+#include "test_tables.h"
