@@ -1,8 +1,17 @@
 // Entry of convert.
-#include <cstdio>
+#include <atomic>
+
+#include "convert/ConvertData.h"
+#include "runtime/core/cmdline.h"
+#include "runtime/ui/program.h"
 
 int main(int argc, char** argv) {
-  std::printf("%s\n", "Usage: convert [TEMP=folder|ENV=variable] [/install]");
-  std::printf("%s\n", "convert is not built yet.");
-  return 0;
+  rt::setCommandLine(argc, argv);
+  static std::atomic<int> exitCode{0};
+  rt::ui::ProgramOptions options;
+  options.name = "convert";
+  options.iniFile = "convert.ini";
+  int rc = rt::ui::runProgram(argc, argv, [](const rt::ThreadParameters&) { exitCode = tq::convert::ConvertData(); },
+                              options);
+  return rc != 0 ? rc : exitCode.load();
 }

@@ -4,6 +4,10 @@
 // image into a PDF. Each is a replaceable function so the program plugs in
 // the real service and tests record the calls; until one is plugged in,
 // opening and the clipboard do nothing and no PDF is made.
+//
+// useShellServices() plugs in the desktop shell for opening: a file or folder
+// that exists opens in its associated program, a web address only when it is
+// http or https; anything else (another scheme, a missing file) is refused.
 #include <functional>
 #include <string>
 
@@ -21,5 +25,10 @@ Services& services();
 void openWithShell(const std::string& path);
 void copyToClipboard(const std::string& text);
 void makePdf(const std::string& imageFile);
+
+// Plugs the desktop shell in as the open service (the others stay as they are).
+void useShellServices();
+// Opens `target` through the desktop shell as described above; false when refused.
+bool shellOpen(const std::string& target);
 
 }  // namespace tq::desktop

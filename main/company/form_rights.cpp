@@ -13,11 +13,16 @@ RightsSource& source() {
   static RightsSource s;
   return s;
 }
+RefusalMessage& refusalMessage() {
+  static RefusalMessage r;
+  return r;
+}
 }  // namespace
 
-void setRightsSource(RightsSource s) {
+void setRightsSource(RightsSource s, RefusalMessage refusal) {
   std::lock_guard lock(mutex);
   source() = std::move(s);
+  refusalMessage() = std::move(refusal);
 }
 
 uint32_t askRights(std::string_view accessKey, std::string_view rightsList) {
@@ -30,6 +35,12 @@ uint32_t askRights(std::string_view accessKey, std::string_view rightsList) {
 }
 
 void showAccessRestricted(std::string_view accessKey) {
+  RefusalMessage refusal;
+  {
+    std::lock_guard lock(mutex);
+    refusal = refusalMessage();
+  }
+  if (refusal) return refusal(accessKey);
   rt::message("You do not have access to " + std::string(accessKey) + ".", "Access Restricted",
               rt::Icon::Exclamation);
 }

@@ -25,6 +25,7 @@
 #include "main/company_list/list_filter.h"
 #include "main/company_list/list_window.h"
 #include "main/company_list/recent_companies.h"
+#include "main/frame/frame_run.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
 #include "runtime/core/path.h"
@@ -504,7 +505,7 @@ void ListWindow::run() {
                         rt::BUTTON_YES | rt::BUTTON_NO) == rt::BUTTON_YES) {
           rt::Event down;
           down.code = rt::EVENT_CLOSEDOWN;
-          rt::post(1, down);
+          rt::post(frameThread(), down);
         } else {
           w.keepOpen();
         }

@@ -11,6 +11,7 @@
 #include "functions/passwords/ENTERPASSWORD.h"
 #include "main/company_list/list_filter.h"
 #include "main/company_list/list_window.h"
+#include "main/frame/frame_run.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
 #include "runtime/core/halt.h"
@@ -72,7 +73,7 @@ void ListWindow::command(int id) {
     case EXIT_BUTTON: {
       rt::Event down;
       down.code = rt::EVENT_CLOSEDOWN;
-      rt::post(1, down);
+      rt::post(frameThread(), down);
       break;
     }
     case FILTER_BUTTON:

@@ -9,6 +9,7 @@
 #include "main/frame/frame_run.h"
 #include "main/frame/frame_window.h"
 #include "main/frame/opening_steps.h"
+#include "main/frame/program_services.h"
 #include "main/frame/program_entry.h"
 #include "main/frame/startup_settings.h"
 #include "runtime/core/cmdline.h"
@@ -39,7 +40,7 @@ void menuChoice(FrameRun& run, rt::ui::Window& w, int item) {
       break;
     case MENU_PREFERENCES:
       callProcedure("PreferencesWindow");
-      readDateCriteria();
+      callProcedure("LoadDateCriteria");
       break;
     case MENU_PRESENTERS:
       callProcedure("PresenterList");
@@ -134,6 +135,7 @@ void Main() {
   run.direct = directModeKey();
   run.serverMode = rt::commandSwitch("/SERVERMODE");
   setFrameThread(rt::thisThread());
+  plugProgramServices();
   readStartupPreferences(run);
   settleFolders(run);
   rt::ds_SetLanguage("tsln.irf");

@@ -9,6 +9,7 @@
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_date_criteria.h"
 #include "dictionary/globals/handover_settings.h"
+#include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/contacts.h"
 #include "dictionary/tables/events/minwiz.h"
@@ -260,7 +261,7 @@ void openingSteps(FrameRun& run) {
   openFrameTables();
   run.tablesOpened = true;
   AssignEFLTRAN_ParentIDs();
-  readDateCriteria();
+  callProcedure("LoadDateCriteria");
   fillCountryLists();
   registrarAddresses();
   COMPANYFLAG = 1;

@@ -33,11 +33,13 @@ struct Change {
     Title,       // window title
     MenuEnabled, // menu item `control`, number 1/0
     Kit,         // the control shows `kit` (a task panel or an Outlook bar) in place of its own look
-    Shown,       // the window is shown (number 1) or hidden (0), as by a tray icon
+    Shown,       // the window is shown (number 1: also restored when minimised and brought to the front) or hidden (0)
+    ColumnWidth, // a list column's width: number = column (1-based), width in dialog units (0 hides it)
   };
   What what = Value;
   int control = 0;
   long long number = 0;
+  int width = 0;
   std::string text;
   Colour colours[2] = {COLOUR_NONE, COLOUR_NONE};
   RowsSnapshot rows;

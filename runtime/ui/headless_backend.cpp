@@ -72,6 +72,10 @@ void HeadlessBackend::apply(int window, const Change& ch) {
            c.decl.kind == Kind::Tab || c.decl.kind == Kind::Panel))
         c.value = ch.text;
       break;
+    case Change::ColumnWidth:
+      if (ch.number > 0 && ch.number <= static_cast<long long>(c.decl.list.columns.size()))
+        c.decl.list.columns[ch.number - 1].width = ch.width;
+      break;
     case Change::Enabled: c.enabled = ch.number != 0; break;
     case Change::Visible: c.visible = ch.number != 0; break;
     case Change::ReadOnly: c.readOnly = ch.number != 0; break;

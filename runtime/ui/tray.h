@@ -19,6 +19,8 @@ enum TrayNotification : int {
 // Window events of the runtime that a tray icon needs besides those of event.h.
 constexpr int EVENT_MAXIMIZE = 547;
 constexpr int EVENT_ICONIZED = 564;
+// The window came back to its normal size from minimised or maximised.
+constexpr int EVENT_RESTORED = 565;
 
 struct TrayEntry {
   int window = 0, thread = 0;

@@ -412,6 +412,18 @@ void Window::setTitle(std::string title) {
   send(std::move(ch));
 }
 
+void Window::setColumnWidth(int listId, int column, int width) {
+  Control* c = find(listId);
+  if (!c || column < 1 || column > static_cast<int>(c->decl_.list.columns.size())) return;
+  c->decl_.list.columns[column - 1].width = width;
+  Change ch;
+  ch.what = Change::ColumnWidth;
+  ch.control = listId;
+  ch.number = column;
+  ch.width = width;
+  send(std::move(ch));
+}
+
 void Window::showWindow(bool on) {
   Change ch;
   ch.what = Change::Shown;

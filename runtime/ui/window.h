@@ -122,11 +122,14 @@ class Window {
   void setText(int id, std::string text);
   void setColours(int id, Colour fg, Colour bg = COLOUR_NONE);
   void setHeading(int listId, int column, std::string text);
+  // A list column's width in dialog units (1-based column); 0 hides the column.
+  void setColumnWidth(int listId, int column, int width);
   void setChoices(int id, std::vector<std::string> entries);
   void setProgress(int id, long long value);
   void setStatus(int zone, std::string text);
   void setTitle(std::string title);
-  // Hides the whole window (it keeps running) or shows it again.
+  // Hides the whole window (it keeps running) or shows it again; showing also
+  // restores it when minimised and brings it to the front.
   void showWindow(bool on);
   void enableMenu(int item, bool on = true);
   void setTimer(int hundredths);

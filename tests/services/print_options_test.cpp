@@ -3,6 +3,9 @@
 // protection, and the failures a user must be told of.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <cctype>
 
 #include <filesystem>
@@ -250,8 +253,11 @@ TEST_F(PrintOptions, EmailWritesTheDropThatMailoutReadsBackWhole) {
 
   // The stand-in ran with the folder and identifier, and read the drop back whole.
   std::string log;
-  for (int i = 0; i < 500 && (log = readFile(temp("mailout.log"))).find("end\n") == std::string::npos; ++i)
-    rt::waitThread(rt::start([](const rt::ThreadParameters&) { rt::yieldThread(); }));
+  // The stand-in is another process: wait for it to finish its record (bounded).
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while ((log = readFile(temp("mailout.log"))).find("end\n") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_NE(log.find("end\n"), std::string::npos) << log;
   std::vector<std::string> lines;
   for (size_t at = 0, nl; (nl = log.find('\n', at)) != std::string::npos; at = nl + 1) lines.push_back(log.substr(at, nl - at));
@@ -323,8 +329,11 @@ TEST_F(PrintOptions, EmailedProtectedCopyLeavesTheReportOpen) {
   EXPECT_EQ(tqtest::runProgram({"qpdf", "--password=pw", "--check", copy}).status, 0);
   EXPECT_EQ(tqtest::runProgram({"qpdf", "--check", PDF_FILENAME.clip()}).status, 0);
   std::string log;
-  for (int i = 0; i < 500 && (log = readFile(temp("mailout.log"))).find("end\n") == std::string::npos; ++i)
-    rt::waitThread(rt::start([](const rt::ThreadParameters&) { rt::yieldThread(); }));
+  // The stand-in is another process: wait for it to finish its record (bounded).
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while ((log = readFile(temp("mailout.log"))).find("end\n") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_NE(log.find("attachment encrypted_SC123456 Form 288a 20091231 14301507.pdf | " + copy), std::string::npos)
       << log;
   EXPECT_NE(log.find(":\r\nA file is attached to this message in Adobe Acrobat (PDF) format in respect of:\r\nPlease "

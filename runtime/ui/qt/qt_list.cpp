@@ -121,13 +121,39 @@ class CellDelegate final : public QStyledItemDelegate {
   Units units_;
 };
 
+// The leading columns declared fixed: they stay put when the list scrolls sideways.
+int fixedColumnsOf(const ControlDecl& decl) {
+  int n = 0;
+  while (n < static_cast<int>(decl.list.columns.size()) && decl.list.columns[n].fixed) ++n;
+  return n;
+}
+
 class ListView final : public QTreeView {
  public:
   ListView(const ControlDecl& decl, Poster post, QWidget* parent)
       : QTreeView(parent), decl_(decl), post_(std::move(post)) {}
   const ControlDecl& decl_;  // a copy kept by the view's owner outlives it
+  QTreeView* frozen = nullptr;  // drawn over the fixed columns; null when none
+
+  // Lays the frozen part over the fixed columns, as wide as they are now.
+  void placeFrozen() {
+    if (!frozen) return;
+    int width = 0;
+    for (int i = 0; i < fixedColumnsOf(decl_); ++i) {
+      int size = header()->isSectionHidden(i) ? 0 : header()->sectionSize(i);
+      frozen->header()->resizeSection(i, size);
+      frozen->setColumnHidden(i, size == 0);
+      width += size;
+    }
+    frozen->setVisible(width > 0);
+    frozen->setGeometry(frameWidth(), frameWidth(), width, viewport()->height() + header()->height());
+  }
 
  protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QTreeView::resizeEvent(e);
+    placeFrozen();
+  }
   void keyPressEvent(QKeyEvent* e) override {
     int row = currentIndex().isValid() ? currentIndex().row() : -1;
     int last = model() ? model()->rowCount() - 1 : -1;
@@ -197,6 +223,42 @@ QWidget* buildList(const ControlDecl& decl, QWidget* parent, const Units& units,
     header->setSectionResizeMode(i, col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
   }
   int id = decl.id;
+  if (int fixed = fixedColumnsOf(decl)) {
+    // A second view over the same rows and selection shows the fixed columns
+    // in place while the list scrolls sideways beneath it.
+    auto* frozen = new QTreeView(view);
+    frozen->setObjectName(QStringLiteral("frozen%1").arg(id));
+    frozen->setModel(model);
+    frozen->setSelectionModel(view->selectionModel());
+    frozen->setItemDelegate(view->itemDelegate());
+    frozen->setFocusPolicy(Qt::NoFocus);
+    frozen->setRootIsDecorated(false);
+    frozen->setUniformRowHeights(true);
+    frozen->setAllColumnsShowFocus(true);
+    frozen->setSelectionMode(QAbstractItemView::SingleSelection);
+    frozen->setSelectionBehavior(QAbstractItemView::SelectRows);
+    frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    frozen->setHeaderHidden(decl.list.headerless);
+    frozen->setIconSize(view->iconSize());
+    frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen->setFrameShape(QFrame::NoFrame);
+    frozen->header()->setStretchLastSection(false);
+    frozen->header()->setSectionsMovable(false);
+    frozen->header()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int i = fixed; i < model->columnCount(); ++i) frozen->setColumnHidden(i, true);
+    QObject::connect(frozen->verticalScrollBar(), &QScrollBar::valueChanged, view->verticalScrollBar(),
+                     &QScrollBar::setValue);
+    QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, frozen->verticalScrollBar(),
+                     &QScrollBar::setValue);
+    QObject::connect(header, &QHeaderView::sectionResized, view, [view] { view->placeFrozen(); });
+    QObject::connect(frozen->header(), &QHeaderView::sectionClicked, view,
+                     [post, id](int section) { post(EVENT_HEADERPRESSED, id, section + 1, {}); });
+    QObject::connect(frozen, &QTreeView::doubleClicked, view,
+                     [post, id](const QModelIndex& i) { post(EVENT_ACCEPTED, id, i.row() + 1, {}); });
+    view->frozen = frozen;
+    view->placeFrozen();
+  }
   QObject::connect(header, &QHeaderView::sectionClicked, view,
                    [post, id](int section) { post(EVENT_HEADERPRESSED, id, section + 1, {}); });
   QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
@@ -230,6 +292,13 @@ QWidget* buildList(const ControlDecl& decl, QWidget* parent, const Units& units,
   *modelOut = model;
   *viewOut = view;
   return view;
+}
+
+void setColumnWidth(QTreeView* view, int column, int pixels) {
+  if (column < 0 || !view->model() || column >= view->model()->columnCount()) return;
+  view->setColumnHidden(column, pixels <= 0);
+  if (pixels > 0) view->header()->resizeSection(column, pixels);
+  if (auto* list = dynamic_cast<ListView*>(view)) list->placeFrozen();
 }
 
 int visibleLinesOf(QTreeView* view) {

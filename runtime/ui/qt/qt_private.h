@@ -92,7 +92,20 @@ using Poster = std::function<void(int code, int control, long long param, const 
 QWidget* buildList(const ControlDecl& decl, QWidget* parent, const Units& units, Poster post,
                    RowModel** model, QTreeView** view, QScrollBar** bar);
 int visibleLinesOf(QTreeView* view);
+// Sets a column's width in pixels (0 hides it), in the frozen part too.
+void setColumnWidth(QTreeView* view, int column, int pixels);
 void selectListRow(QTreeView* view, int row);
+
+// The alert-key code of a key with its modifiers (runtime/ui/keys.h); 0 for none.
+int keyCodeOf(int qtKey, Qt::KeyboardModifiers mods);
+// Told of every key press (press) and shortcut check (!press) on the widgets it
+// is installed on; returns true when the key is the window's (the widget and
+// shortcuts then never see it). `text` is the typed character, if any.
+using KeyHandler = std::function<bool(QObject* target, int code, const QString& text, bool press)>;
+QObject* makeKeyFilter(KeyHandler handler, QObject* parent);
+// Told when the window it is installed on changes state (was -> now) or is activated.
+using StateHandler = std::function<void(QEvent::Type type, Qt::WindowStates was, Qt::WindowStates now)>;
+QObject* makeStateFilter(StateHandler handler, QObject* parent);
 
 class QtBackend final : public Backend, public MessagePresenter {
  public:
@@ -157,6 +170,8 @@ class QtWindow {
   void showTabs();
   bool onShownTab(const ControlDecl& c) const;
   void reportLines();
+  void installKeys();
+  void watchState();
   void post(int code, int control, long long param = 0, const std::string& text = {});
   bool restoreGeometry(QWidget* top);  // true when a saved geometry was applied
   void saveGeometry(QWidget* top);
@@ -166,14 +181,17 @@ class QtWindow {
   std::shared_ptr<const WindowDecl> decl_;
   Units units_;
   QFont font_;
-  QWidget* top_ = nullptr;      // what the window manager sees: frame, sub-window or window
-  QWidget* content_ = nullptr;  // holds the controls
-  QMdiSubWindow* sub_ = nullptr;
+  // Guarded: the frame's widgets (and with them its MDI children) may go first.
+  QPointer<QWidget> top_;      // what the window manager sees: frame, sub-window or window
+  QPointer<QWidget> content_;  // holds the controls
+  QPointer<QMdiSubWindow> sub_;
   class QStatusBar* status_ = nullptr;
   std::vector<class QLabel*> zones_;
   std::map<int, Item> items_;
   std::map<int, class QAction*> actions_;
-  std::vector<class QAction*> mergedMenus_;  // an MDI child's menus in the frame's bar
+  // An MDI child's menus in the frame's bar. Each menu owns its bar action;
+  // the frame's bar owns the menu until this window removes it.
+  std::vector<QPointer<class QMenu>> mergedMenus_;
   QSize originSize_;
   bool settingValue_ = false;
 };

@@ -2,6 +2,7 @@
 // from the window font, moved and grown by their anchors when the window is
 // resized, and the window's size and position kept in the program's INI file.
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include "runtime/core/ini.h"
 #include "runtime/ui/qt/qt_kit.h"
 #include "runtime/ui/qt/qt_private.h"
+#include "runtime/ui/tray.h"
 
 namespace rt::ui::qt {
 
@@ -80,14 +82,59 @@ QtWindow::QtWindow(QtBackend& backend, int id, int thread, std::shared_ptr<const
 }
 
 QtWindow::~QtWindow() {
+  // The merged menus first: their actions post to this window.
+  for (auto& menu : mergedMenus_) delete menu.data();
+  mergedMenus_.clear();
   if (top_) {
-    if (auto* g = dynamic_cast<Guarded<QWidget>*>(top_)) g->closing = true;
-    delete top_;
+    if (auto* g = dynamic_cast<Guarded<QWidget>*>(top_.data())) g->closing = true;
+    if (auto* g = dynamic_cast<Guarded<QMdiSubWindow>*>(top_.data())) g->closing = true;
+    delete top_.data();
   }
-  for (QAction* a : mergedMenus_) {
-    delete a->menu();
-    delete a;
-  }
+}
+
+// The window's alert keys and its controls' own: a key the focused control or
+// the window alerts goes to the procedure instead of the widget.
+void QtWindow::installKeys() {
+  bool any = !decl_->alertKeys.empty();
+  for (auto& c : decl_->controls) any = any || !c.alertKeys.empty();
+  if (!any || !top_) return;
+  QObject* filter = makeKeyFilter(
+      [this](QObject* target, int code, const QString& text, bool press) {
+        auto alerts = [code](const std::vector<int>& keys) {
+          return std::find(keys.begin(), keys.end(), code) != keys.end();
+        };
+        int control = 0;
+        for (auto* w = qobject_cast<QWidget*>(target); w && !control && w != top_; w = w->parentWidget())
+          for (auto& [id, item] : items_)
+            if (item.widget == w || item.view == w) {
+              control = id;
+              break;
+            }
+        const ControlDecl* c = control ? decl_->control(control) : nullptr;
+        if (!(c && alerts(c->alertKeys)) && !alerts(decl_->alertKeys)) return false;
+        if (press) post(EVENT_ALERTKEY, control, code, text.toStdString());
+        return true;
+      },
+      top_);
+  top_->installEventFilter(filter);
+  for (QWidget* w : top_->findChildren<QWidget*>()) w->installEventFilter(filter);
+}
+
+// Minimised, maximised and restored, and gaining the focus, told to the procedure.
+void QtWindow::watchState() {
+  QObject* filter = makeStateFilter(
+      [this](QEvent::Type type, Qt::WindowStates was, Qt::WindowStates now) {
+        if (type == QEvent::WindowActivate) {
+          post(EVENT_GAINFOCUS, 0);
+          return;
+        }
+        if ((now & Qt::WindowMinimized) && !(was & Qt::WindowMinimized)) post(EVENT_ICONIZED, 0);
+        else if ((now & Qt::WindowMaximized) && !(was & Qt::WindowMaximized)) post(EVENT_MAXIMIZE, 0);
+        else if (!(now & (Qt::WindowMinimized | Qt::WindowMaximized)) && (was & (Qt::WindowMinimized | Qt::WindowMaximized)))
+          post(EVENT_RESTORED, 0);
+      },
+      top_);
+  top_->installEventFilter(filter);
 }
 
 void QtWindow::post(int code, int control, long long param, const std::string& text) {
@@ -132,8 +179,8 @@ void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QM
   for (auto& m : menus) {
     QMenu* menu = new QMenu(textOf(m.text), bar);
     for (auto& i : m.items) addItem(menu, i);
-    QAction* a = bar->addMenu(menu);
-    if (bar != owner && !(decl_->flags & WF_FRAME)) mergedMenus_.push_back(a);
+    bar->addMenu(menu);
+    if (bar->parentWidget() != owner && !(decl_->flags & WF_FRAME)) mergedMenus_.push_back(menu);
   }
 }
 
@@ -170,6 +217,8 @@ void QtWindow::buildFrame() {
   frame->onCloseAsked = [this] { post(EVENT_CLOSEWINDOW, 0); };
   QRect r = units_.rect(decl_->at);
   frame->resize(r.width() > 0 ? r.width() : 800, r.height() > 0 ? r.height() : 600);
+  installKeys();
+  watchState();
   restoreGeometry(frame);
 }
 
@@ -186,7 +235,6 @@ void QtWindow::build() {
     } else {
       auto* bar = new QMenuBar(content);
       buildMenus(content, decl_->menus, bar);
-      mergedMenus_.clear();  // the bar is the window's own: it goes with the window
       menuHeight = bar->sizeHint().height();
       bar->setGeometry(0, 0, originSize_.width(), menuHeight);
     }
@@ -252,6 +300,8 @@ void QtWindow::build() {
     top_->move(units_.x(decl_->at.x), units_.y(decl_->at.y));
   }
   relayout();
+  installKeys();
+  watchState();
   if (!restoreGeometry(top_) && sub_ && !(decl_->flags & WF_MAXIMISED)) {
     // The sub-window's frame comes on top of the declared client size.
     QSize extra = sub_->size() - content->size();
@@ -479,12 +529,23 @@ void QtWindow::reportLines() {
 }
 
 void QtWindow::apply(const Change& ch) {
+  if (!content_) return;  // gone with the frame that held it
   switch (ch.what) {
     case Change::Title:
       if (top_) top_->setWindowTitle(textOf(ch.text));
       return;
     case Change::Shown:
-      if (top_) top_->setVisible(ch.number != 0);
+      if (!top_) return;
+      if (ch.number == 0) {
+        top_->hide();
+      } else {
+        // Shown again, out of the taskbar, and to the front.
+        if (top_->isMinimized()) top_->setWindowState(top_->windowState() & ~Qt::WindowMinimized);
+        top_->show();
+        top_->raise();
+        if (sub_ && backend_.mdiArea()) backend_.mdiArea()->setActiveSubWindow(sub_);
+        else top_->activateWindow();
+      }
       return;
     case Change::Status:
       if (ch.control >= 1 && ch.control <= static_cast<int>(zones_.size())) zones_[ch.control - 1]->setText(textOf(ch.text));
@@ -564,6 +625,9 @@ void QtWindow::apply(const Change& ch) {
         item.view->setProperty("tqSetting", false);
         reportLines();
       }
+      break;
+    case Change::ColumnWidth:
+      if (item.view) setColumnWidth(item.view, static_cast<int>(ch.number) - 1, units_.x(ch.width));
       break;
     case Change::SelectRow:
       if (item.view) selectListRow(item.view, static_cast<int>(ch.number));
@@ -649,9 +713,9 @@ void QtWindow::saveGeometry(QWidget* top) {
 void QtWindow::closeAndSave() {
   saveGeometry(top_);
   if (decl_->flags & WF_FRAME) backend_.setFrame(nullptr, nullptr);
-  if (auto* g = dynamic_cast<Guarded<QWidget>*>(top_)) g->closing = true;
-  if (auto* g = dynamic_cast<Guarded<QMdiSubWindow>*>(top_)) g->closing = true;
-  if (auto* g = dynamic_cast<Guarded<QMainWindow>*>(top_)) g->closing = true;
+  if (auto* g = dynamic_cast<Guarded<QWidget>*>(top_.data())) g->closing = true;
+  if (auto* g = dynamic_cast<Guarded<QMdiSubWindow>*>(top_.data())) g->closing = true;
+  if (auto* g = dynamic_cast<Guarded<QMainWindow>*>(top_.data())) g->closing = true;
   if (sub_ && backend_.mdiArea()) backend_.mdiArea()->removeSubWindow(sub_);
   if (top_) top_->hide();
 }

@@ -1,0 +1,53 @@
+#include "main/data_check_dispatch/RunCHDataCheck.h"
+
+#include <map>
+#include <mutex>
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/services/procedures.h"
+#include "runtime/core/date.h"
+
+namespace tq {
+
+namespace {
+
+std::mutex mutex;
+std::map<std::string, CHDataCheckWindow, std::less<>>& windows() {
+  static std::map<std::string, CHDataCheckWindow, std::less<>> m;
+  return m;
+}
+
+int32_t runWindow(std::string_view name, int32_t companyId, int32_t& date, uint8_t fromFiling,
+                  const std::string& authCode) {
+  CHDataCheckWindow window;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = windows().find(name);
+    if (it != windows().end()) window = it->second;
+  }
+  if (window) return window(companyId, date, fromFiling, authCode);
+  date = 0;
+  callProcedure(name, std::to_string(companyId), fromFiling ? "1" : "0", authCode);
+  return 0;
+}
+
+}  // namespace
+
+void registerCHDataCheckWindow(std::string_view name, CHDataCheckWindow window) {
+  std::lock_guard<std::mutex> lock(mutex);
+  windows()[std::string(name)] = std::move(window);
+}
+
+int32_t RunCHDataCheck(std::string_view authCode, int32_t companyId, int32_t asAtDate, uint8_t fromFiling) {
+  const int32_t rulesChange = rt::makeDate(1, 10, 2009);
+  const std::string code(authCode);
+  int32_t date = asAtDate ? asAtDate : rt::today();
+  int32_t result = 0;
+  do {
+    const bool current = date >= rulesChange || GLO::XML_MODE == 2;
+    result = runWindow(current ? "CHData_XML" : "CHData_XML_pre2009", companyId, date, fromFiling, code);
+  } while (date != 0);
+  return result;
+}
+
+}  // namespace tq

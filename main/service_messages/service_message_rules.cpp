@@ -1,0 +1,31 @@
+#include "main/service_messages/service_message_rules.h"
+
+#include "dictionary/globals/handover_settings.h"
+#include "dictionary/tables/settings/info.h"
+#include "runtime/core/text.h"
+
+namespace tq {
+
+bool serviceMessageApplies(const INFO_RECORD& m, int32_t today, int32_t now) {
+  if (m.CEASEDATE != 0 && m.CEASEDATE < today) return false;
+  if (m.CEASEDATE == today && m.CEASETIME != 0 && m.CEASETIME < now) return false;
+  if (!m.RESTRICTTODISTRIBUTOR.blank() &&
+      !rt::equalNoCase(m.RESTRICTTODISTRIBUTOR.clip(), rt::clip(rt::cut(DISTRIBUTOR_1.view(), 3))))
+    return false;
+  return m.BUILD.blank() || VERNO < m.BUILD;
+}
+
+bool safeWebLink(std::string_view link) {
+  std::string text = rt::clip(link);
+  std::string lower = rt::lower(text);
+  size_t rest;
+  if (lower.rfind("https://", 0) == 0) rest = 8;
+  else if (lower.rfind("http://", 0) == 0) rest = 7;
+  else return false;
+  if (text.size() <= rest) return false;
+  for (unsigned char c : text)
+    if (c <= ' ' || c == 0x7f || c == '"' || c == '\\') return false;
+  return true;
+}
+
+}  // namespace tq
