@@ -258,7 +258,7 @@ class SqliteDriver final : public Driver {
       std::vector<std::string> names;
       sqlite3_stmt* st = nullptr;
       sqlite3_prepare_v2(session_->db(),
-                         ("SELECT name FROM " + file_->schema + ".sqlite_master WHERE type = 'index' AND name LIKE 'k!_%' ESCAPE '!'").c_str(),
+                         ("SELECT name FROM " + file_->schema + ".sqlite_master WHERE type = 'index' AND (name LIKE 'k!_%' ESCAPE '!' OR name LIKE 'u!_%' ESCAPE '!')").c_str(),
                          -1, &st, nullptr);
       while (st && sqlite3_step(st) == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
       sqlite3_finalize(st);
@@ -325,19 +325,50 @@ class SqliteDriver final : public Driver {
     return session_->attach(path, key, memory_, file_);
   }
 
+  // The index that orders key k.
   std::string indexSql(size_t k) const {
     const auto& key = decl_.keys[k];
     const auto& plan = plans_[k];
-    std::string sql = std::string("CREATE ") + (key.unique() ? "UNIQUE " : "") + "INDEX " + file_->schema + ".\"k_" +
-                      upper(key.name) + "\" ON records(";
+    std::string sql = "CREATE INDEX " + file_->schema + ".\"k_" + upper(key.name) + "\" ON records(";
     for (size_t i = 0; i < plan.exprs.size(); ++i)
       sql += (i ? ", " : "") + plan.exprs[i] + (plan.indexDescending[i] ? " DESC" : "");
     return sql + ")";
   }
 
+  // The index that keeps a unique key unique. A record whose components are
+  // all blank (texts empty, numbers 0) is left out of it, so many records may
+  // leave an optional unique value such as an outside identifier blank; such
+  // records still take their place in the key's order.
+  std::string uniqueSql(size_t k) const {
+    const auto& key = decl_.keys[k];
+    const auto& plan = plans_[k];
+    std::string sql = "CREATE UNIQUE INDEX " + file_->schema + ".\"u_" + upper(key.name) + "\" ON records(";
+    std::string blank;
+    for (size_t i = 0; i < plan.exprs.size(); ++i) {
+      sql += (i ? ", " : "") + plan.exprs[i];
+      const auto& f = decl_.fields[size_t(key.components[i].field)];
+      std::string col = "\"" + upper(f.name) + "\"";
+      std::string test;
+      switch (f.kind) {
+        case FieldKind::Text:
+        case FieldKind::CString: test = "coalesce(rtrim(" + col + "), '') = ''"; break;
+        case FieldKind::Int32:
+        case FieldKind::UInt32:
+        case FieldKind::Int16:
+        case FieldKind::UInt16:
+        case FieldKind::UInt8:
+        case FieldKind::Float64: test = "coalesce(" + col + ", 0) = 0"; break;
+        default: test = "0"; break;
+      }
+      blank += (i ? " AND " : "") + test;
+    }
+    return sql + ") WHERE NOT (" + blank + ")";
+  }
+
   StorageStatus createIndexes() {
     for (size_t k = 0; k < decl_.keys.size(); ++k) {
       StorageStatus s = session_->exec(indexSql(k));
+      if (s && decl_.keys[k].unique()) s = session_->exec(uniqueSql(k));
       if (!s) return s;
     }
     return {};
@@ -603,7 +634,7 @@ class SqliteDriver final : public Driver {
         // seek of the index.
         int64_t rowid = boundIsSet_ ? (indexForward ? INT64_MIN : INT64_MAX) : savedRowid_;
         size_t n = plan.exprs.size();
-        size_t top = (decl_.keys[size_t(posKey_)].unique() && !boundIsSet_) ? n : n + 1;
+        size_t top = n + 1;  // blank records may share a unique key's value: always break ties by record number
         for (size_t level = top; level-- > 0 && int(ahead_.size()) < limit;) {
           std::string id = "r" + std::to_string(posKey_) + dir + std::to_string(level);
           st = file_->statements.count(id) ? file_->statements[id] : nullptr;
@@ -667,7 +698,7 @@ class SqliteDriver final : public Driver {
     // Within the longest equal prefix first, then shorter ones: every query is
     // one seek of the index. After a record of a unique key, no other record
     // has all its values, so the search starts one level up.
-    size_t top = (decl_.keys[size_t(posKey_)].unique() && !boundIsSet_) ? n : n + 1;
+    size_t top = n + 1;  // blank records may share a unique key's value: always break ties by record number
     for (size_t level = top; level-- > 0;) {
       std::string id = "w" + std::to_string(posKey_) + dir + std::to_string(level);
       st = file_->statements.count(id) ? file_->statements[id] : nullptr;
