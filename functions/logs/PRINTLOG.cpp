@@ -5,7 +5,7 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_pdf.h"
 #include "dictionary/globals/handover_settings.h"
-#include "dictionary/tables/work/cert.h"
+#include "dictionary/tables/work_files/cert.h"
 #include "functions/logs/log_report.h"
 #include "functions/logs/log_text.h"
 #include "functions/paths/CPATH.h"

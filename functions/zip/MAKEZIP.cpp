@@ -10,7 +10,7 @@
 #include "runtime/core/path.h"
 #include "runtime/ui/backend.h"
 #include "runtime/ui/window.h"
-#include "runtime/zip/include_spec.h"
+#include "runtime/zip/include_patterns.h"
 #include "runtime/zip/zip_writer.h"
 
 namespace tq {

@@ -1,5 +1,5 @@
 #pragma once
-// MAKEZIP: writes a zip archive of the files of an include specification,
+// MAKEZIP: writes a zip archive of the files of an include list,
 // interactively in a window (check the source, change the destination
 // folder, start, then open the archive or its folder) or silently.
 #include <cstdint>

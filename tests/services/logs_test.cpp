@@ -15,7 +15,7 @@
 #include "dictionary/globals/handover_pdf.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/contacts.h"
-#include "dictionary/tables/work/cert.h"
+#include "dictionary/tables/work_files/cert.h"
 #include "functions/logs/MAKEPDF.h"
 #include "functions/logs/PRINTLOG.h"
 #include "functions/logs/VIEWLOG.h"

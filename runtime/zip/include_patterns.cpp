@@ -1,4 +1,4 @@
-#include "runtime/zip/include_spec.h"
+#include "runtime/zip/include_patterns.h"
 
 #include <algorithm>
 #include <cctype>

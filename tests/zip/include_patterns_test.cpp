@@ -1,8 +1,8 @@
-// Include specifications: splitting, wildcards and the files they name.
+// Include lists: splitting, wildcards and the files they name.
 #include <gtest/gtest.h>
 
 #include "runtime/core/path.h"
-#include "runtime/zip/include_spec.h"
+#include "runtime/zip/include_patterns.h"
 #include "zip_fixture.h"
 
 namespace {

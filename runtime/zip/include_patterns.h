@@ -1,5 +1,5 @@
 #pragma once
-// Include specifications: one or more file patterns separated by blanks, a
+// Include lists: one or more file patterns separated by blanks, a
 // pattern holding blanks written in double quotes ("/data/My Reports/*.pdf"
 // ch*.txt). A pattern is a folder, absolute or relative to the current
 // folder, and a file name with the wildcards * and ?; a pattern without a
@@ -12,7 +12,7 @@
 
 namespace rt::zip {
 
-// The patterns of the specification; nothing when it is refused (blank, an
+// The patterns of the list; nothing when it is refused (blank, an
 // unclosed quote, a wildcard in a folder, a pattern ending in a separator).
 std::optional<std::vector<std::string>> splitIncludeSpec(std::string_view spec);
 
@@ -20,9 +20,9 @@ std::optional<std::vector<std::string>> splitIncludeSpec(std::string_view spec);
 // ignoring the case of ASCII letters.
 bool matchesPattern(std::string_view name, std::string_view pattern);
 
-// The regular files the specification names, as paths, in the order of the
+// The regular files the list names, as paths, in the order of the
 // patterns and by name within one pattern; a file named by two patterns
-// comes once. Nothing when the specification is refused.
+// comes once. Nothing when the list is refused.
 std::optional<std::vector<std::string>> expandIncludeSpec(std::string_view spec);
 
 }  // namespace rt::zip
