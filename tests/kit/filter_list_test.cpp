@@ -1,6 +1,7 @@
 // The query builder on a list of a window: rows edited in place, dropped
 // values, deleting rows, and named queries saved to and loaded from the INI file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -18,7 +19,11 @@ using tq::FILTERQ_RECORD;
 enum : int { LIST = 1, SHOW = 2, APPLY = 3, SAVE = 4, SAVEAS = 5, LOAD = 6, DROP = 7, EDIT = 100 };
 enum : int { COL = EDIT + 1, OPE = EDIT + 2, VAL = EDIT + 3, CON = EDIT + 4 };
 
-std::string iniFile() { return (std::filesystem::path(::testing::TempDir()) / "filter_list_test.ini").string(); }
+// One file per test process: CTest runs the tests of this program side by side.
+std::string iniFile() {
+  static const std::string name = "filter_list_test_" + std::to_string(::getpid()) + ".ini";
+  return (std::filesystem::path(::testing::TempDir()) / name).string();
+}
 
 void QueryWindow(const rt::ThreadParameters& p) {
   tq::CFilterList q;
