@@ -190,31 +190,6 @@ void emptyWorkFolders(bool withEmailFiles) {
   if (withEmailFiles) DELETEFILES(rt::addSlash(rt::joinPath(temp, "emailfiles")));
 }
 
-void readDateCriteria() {
-  MINWIZ.clear();
-  if (!(MINWIZ.set() == 0 && MINWIZ.next() == 0)) MINWIZ.clear();
-  rt::Text<30>* dates[] = {&DATE1, &DATE2, &DATE3, &DATE4, &DATE5, &DATE6, &DATE7, &DATE8, &DATE9, &DATE10};
-  const rt::Text<30>* fromDates[] = {&MINWIZ.DATE1, &MINWIZ.DATE2, &MINWIZ.DATE3, &MINWIZ.DATE4, &MINWIZ.DATE5,
-                                     &MINWIZ.DATE6, &MINWIZ.DATE7, &MINWIZ.DATE8, &MINWIZ.DATE9, &MINWIZ.DATE10};
-  int16_t* dreds[] = {&DRED1, &DRED2, &DRED3, &DRED4, &DRED5, &DRED6, &DRED7, &DRED8, &DRED9, &DRED10};
-  const int16_t fromDreds[] = {MINWIZ.DRED1, MINWIZ.DRED2, MINWIZ.DRED3, MINWIZ.DRED4, MINWIZ.DRED5,
-                               MINWIZ.DRED6, MINWIZ.DRED7, MINWIZ.DRED8, MINWIZ.DRED9, MINWIZ.DRED10};
-  rt::Text<40>* drds[] = {&DRD1, &DRD2, &DRD3, &DRD4, &DRD5, &DRD6, &DRD7, &DRD8, &DRD9, &DRD10};
-  for (int i = 0; i < 10; ++i) {
-    *dates[i] = *fromDates[i];
-    *dreds[i] = fromDreds[i];
-    *drds[i] = dateCriterionText(fromDreds[i]);
-  }
-  ACTION1 = MINWIZ.ACTION1;
-  ACTION2 = MINWIZ.ACTION2;
-  ACTION3 = MINWIZ.ACTION3;
-  ACTION4 = MINWIZ.ACTION4;
-  DRLASTAC = "Over " + std::to_string(ACTION1) + " days ago";
-  DRNEXTAC = "Within " + std::to_string(ACTION2) + " days of today";
-  DRLASTAR = "Over " + std::to_string(ACTION3) + " days ago";
-  DRNEXTAR = "Within " + std::to_string(ACTION4) + " days of today";
-}
-
 void fillCountryLists() {
   struct Row {
     int order;

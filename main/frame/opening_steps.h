@@ -18,7 +18,6 @@ void closeFrameTables(FrameRun& run);
 void emptyWorkFolders(bool withEmailFiles);
 void offerDownloadedUpdate();
 void checkDataVersion();
-void readDateCriteria();
 void fillCountryLists();
 
 // The day text of a date criterion: "Within n days of today" for a negative
