@@ -123,29 +123,43 @@ void bindColumn(sqlite3_stmt* st, int param, const TableDecl& decl, const Column
 }
 
 void readColumn(sqlite3_stmt* st, int col, const TableDecl& decl, const Column& c, void* record) {
+  storeColumn(cellOf(st, col, decl.fields[size_t(c.field)].kind), decl, c, record);
+}
+
+CellValue cellOf(sqlite3_stmt* st, int col, FieldKind kind) {
+  CellValue v;
+  switch (kind) {
+    case FieldKind::Text:
+    case FieldKind::CString:
+    case FieldKind::Memo:
+    case FieldKind::Decimal:
+    case FieldKind::Blob: {
+      const void* data = kind == FieldKind::Blob ? sqlite3_column_blob(st, col) : sqlite3_column_text(st, col);
+      int n = sqlite3_column_bytes(st, col);
+      v.bytes = std::string_view(static_cast<const char*>(data ? data : ""), size_t(n));
+      break;
+    }
+    case FieldKind::Float64: v.real = sqlite3_column_double(st, col); break;
+    default: v.integer = sqlite3_column_int64(st, col); break;
+  }
+  return v;
+}
+
+void storeColumn(const CellValue& v, const TableDecl& decl, const Column& c, void* record) {
   const FieldDecl& f = decl.fields[size_t(c.field)];
   char* p = static_cast<char*>(record) + f.offset + f.stride * size_t(c.element);
   switch (f.kind) {
     case FieldKind::Text:
     case FieldKind::CString:
     case FieldKind::Memo:
-    case FieldKind::Blob: {
-      const void* data = f.kind == FieldKind::Blob ? sqlite3_column_blob(st, col) : sqlite3_column_text(st, col);
-      int n = sqlite3_column_bytes(st, col);
-      f.access.setText(p, std::string_view(static_cast<const char*>(data ? data : ""), size_t(n)));
-      break;
-    }
-    case FieldKind::Int32: store<int32_t>(p, int32_t(sqlite3_column_int64(st, col))); break;
-    case FieldKind::UInt32: store<uint32_t>(p, uint32_t(sqlite3_column_int64(st, col))); break;
-    case FieldKind::Int16: store<int16_t>(p, int16_t(sqlite3_column_int64(st, col))); break;
-    case FieldKind::UInt16: store<uint16_t>(p, uint16_t(sqlite3_column_int64(st, col))); break;
-    case FieldKind::UInt8: store<uint8_t>(p, uint8_t(sqlite3_column_int64(st, col))); break;
-    case FieldKind::Float64: store<double>(p, sqlite3_column_double(st, col)); break;
-    case FieldKind::Decimal: {
-      auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-      decodeDecimal(f, p, t ? std::string_view(t, size_t(sqlite3_column_bytes(st, col))) : std::string_view{});
-      break;
-    }
+    case FieldKind::Blob: f.access.setText(p, v.bytes); break;
+    case FieldKind::Int32: store<int32_t>(p, int32_t(v.integer)); break;
+    case FieldKind::UInt32: store<uint32_t>(p, uint32_t(v.integer)); break;
+    case FieldKind::Int16: store<int16_t>(p, int16_t(v.integer)); break;
+    case FieldKind::UInt16: store<uint16_t>(p, uint16_t(v.integer)); break;
+    case FieldKind::UInt8: store<uint8_t>(p, uint8_t(v.integer)); break;
+    case FieldKind::Float64: store<double>(p, v.real); break;
+    case FieldKind::Decimal: decodeDecimal(f, p, v.bytes); break;
   }
 }
 

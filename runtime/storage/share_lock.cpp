@@ -87,6 +87,15 @@ StorageStatus ShareLock::acquire(const std::string& path, AccessMode mode) {
   return {};
 }
 
+bool ShareLock::readBytes(void* out, size_t n, long long at) const {
+  if (fd_ < 0) return false;
+  for (;;) {
+    ssize_t got = ::pread(fd_, out, n, off_t(at));
+    if (got >= 0) return size_t(got) == n;
+    if (errno != EINTR) return false;
+  }
+}
+
 void ShareLock::release() {
   if (fd_ < 0) return;
   struct flock fl {};

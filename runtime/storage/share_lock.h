@@ -21,6 +21,9 @@ class ShareLock {
   StorageStatus acquire(const std::string& path, AccessMode mode);
   void release();
   bool held() const { return fd_ >= 0; }
+  // Reads `n` bytes of the file at `at` as they stand now, outside any lock of
+  // the engine; false when the file cannot be read.
+  bool readBytes(void* out, size_t n, long long at) const;
 
  private:
   int fd_ = -1;

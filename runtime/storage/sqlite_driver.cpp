@@ -2,13 +2,15 @@
 // table with one table "records" in it, one index per key, and a "tq_meta"
 // table holding the layout and key signatures and the owner-password check.
 //
-// Walks along a key or in file order read ahead: one seek of the index gives
-// the record numbers of the next records, which next()/previous() then read
-// one by one. Before a record is served from a read-ahead, the file's change
-// counter and this connection's write count are checked; when either moved
-// (a commit by any connection or process, or a write of this thread), the
-// walk seeks again from the current record, so a read sees every write
-// committed before it.
+// Walks along a key or in file order read ahead: one seek of the index reads
+// the next records whole, which next()/previous() then serve one by one.
+// Before a record is served from a read-ahead, the head of the file (where
+// every commit rewrites the change counter) and this connection's write count
+// are checked; when either moved (a commit by any connection or process, or a
+// write of this thread), the walk seeks again from the current record, so a
+// read sees every write committed before it.
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -40,11 +42,42 @@ struct KeyPlan {
 
 enum class At { None, Start, End, Bound };
 
-// Records read ahead by one seek: the first batch of a walk, the later ones,
-// and those of a streaming (batch) process.
-constexpr int kFirstBatch = 32;
+// Records read ahead by one seek: the first batch of a walk (a page of a
+// list), the later ones (each twice the one before, up to kLaterBatch), and
+// those of a streaming (batch) process.
+constexpr int kFirstBatch = 24;
 constexpr int kLaterBatch = 128;
 constexpr int kStreamBatch = 512;
+
+// The head of a data file: bytes 24 to 39, where every commit rewrites the change counter.
+using Probe = std::array<unsigned char, 16>;
+
+// One column of a record read ahead: a number, or the place of its text in the arena.
+struct Cell {
+  size_t offset = 0, size = 0;
+  int64_t integer = 0;
+  double real = 0;
+};
+
+// A record read ahead: its number and version, where its columns start, and
+// its values of the walked key.
+struct AheadRow {
+  int64_t rowid, version;
+  size_t firstCell;
+  std::vector<sqlite3_value*> keys;
+};
+
+// The seeks of one read-ahead in one read transaction of the session.
+struct ReadScope {
+  Session& session;
+  bool own;
+  explicit ReadScope(Session& s) : session(s), own(s.beginRead()) {}
+  ~ReadScope() {
+    if (own) session.endRead();
+  }
+  ReadScope(const ReadScope&) = delete;
+  ReadScope& operator=(const ReadScope&) = delete;
+};
 
 class SqliteDriver final : public Driver {
  public:
@@ -53,6 +86,7 @@ class SqliteDriver final : public Driver {
     for (size_t i = 0; i < columns_.size(); ++i) {
       if (i) selectList_ += ", ";
       selectList_ += columns_[i].name;
+      kinds_.push_back(decl.fields[size_t(columns_[i].field)].kind);
     }
     selectList_ = "rowid, _v, " + selectList_;
     for (const auto& k : decl.keys) plans_.push_back(planOf(k));
@@ -84,7 +118,6 @@ class SqliteDriver final : public Driver {
   void close() override {
     clearSaved();
     dropAhead();
-    byRow_ = nullptr;
     if (session_ && file_) session_->detach(file_);
     file_ = nullptr;
     session_.reset();
@@ -550,55 +583,100 @@ class SqliteDriver final : public Driver {
   }
 
   void dropAhead() {
+    for (size_t i = aheadAt_; i < ahead_.size(); ++i)
+      for (auto* v : ahead_[i].keys) sqlite3_value_free(v);
     ahead_.clear();
+    cells_.clear();
+    arena_.clear();
     aheadAt_ = 0;
     aheadKey_ = kNoWalk;
+  }
+
+  // The head of the file as it stands now.
+  bool probeFile(Probe& p) const { return lock_.readBytes(p.data(), p.size(), 24); }
+
+  static bool isBytes(FieldKind k) {
+    return k == FieldKind::Text || k == FieldKind::CString || k == FieldKind::Memo || k == FieldKind::Decimal ||
+           k == FieldKind::Blob;
+  }
+
+  // Keeps the row `st` stands on in the read-ahead.
+  void keepRow(sqlite3_stmt* st) {
+    AheadRow r{sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1), cells_.size(), {}};
+    for (size_t i = 0; i < columns_.size(); ++i) {
+      sqlite::CellValue v = sqlite::cellOf(st, int(i) + 2, kinds_[i]);
+      Cell c;
+      if (isBytes(kinds_[i])) {
+        c.offset = arena_.size();
+        c.size = v.bytes.size();
+        arena_.append(v.bytes);
+      } else {
+        c.integer = v.integer;
+        c.real = v.real;
+      }
+      cells_.push_back(c);
+    }
+    if (posKey_ >= 0)
+      for (int col : plans_[size_t(posKey_)].columns) r.keys.push_back(sqlite3_value_dup(sqlite3_column_value(st, col)));
+    ahead_.push_back(std::move(r));
   }
 
   // Serves the next record of the read-ahead; false (read-ahead dropped) when
   // the file or this connection wrote since the read-ahead was taken.
   bool serveAhead() {
-    if (!byRow_) byRow_ = stmt("byrow", "SELECT " + selectList_ + " FROM " + table() + " WHERE rowid = ?");
-    sqlite3_stmt* st = byRow_;
-    if (!st || session_->writeCount() != aheadWrites_) {
+    Probe now;
+    if (session_->writeCount() != aheadWrites_ || !probeFile(now) || now != aheadProbe_) {
       dropAhead();
       return false;
     }
-    StatementReset r{st};
-    sqlite3_bind_int64(st, 1, ahead_[aheadAt_]);
-    if (sqlite3_step(st) != SQLITE_ROW || session_->dataVersion(*file_) != aheadVersion_) {
-      dropAhead();
-      return false;
+    AheadRow& r = ahead_[aheadAt_];
+    for (size_t i = 0; i < columns_.size(); ++i) {
+      const Cell& c = cells_[r.firstCell + i];
+      sqlite::CellValue v;
+      if (isBytes(kinds_[i])) v.bytes = std::string_view(arena_).substr(c.offset, c.size);
+      v.integer = c.integer;
+      v.real = c.real;
+      sqlite::storeColumn(v, decl_, columns_[i], record_);
     }
-    int key = aheadKey_;
-    readRow(st);
-    savePosition(key, st);
+    rowid_ = r.rowid;
+    version_ = r.version;
+    clearSaved();
+    posKey_ = aheadKey_;
+    at_ = At::Bound;
+    savedRowid_ = rowid_;
+    saved_ = std::move(r.keys);
+    r.keys.clear();
     ++aheadAt_;
     return true;
   }
 
-  // Seeks from the position and reads ahead the record numbers of the next
-  // records along the walk; kRecordNotAvailable when there are none. `stale`
+  // Seeks from the position and reads ahead the next records along the walk;
+  // kRecordNotAvailable when there are none. `stale`
   // is set when a commit fell between two of the seeks.
   StorageStatus fillAhead(bool forward, bool continued, bool& stale) {
-    int limit = streaming_ ? kStreamBatch : continued ? kLaterBatch : kFirstBatch;
+    int limit = streaming_ ? kStreamBatch : continued ? std::min(2 * batch_, kLaterBatch) : kFirstBatch;
+    batch_ = limit;
     dropAhead();
+    ReadScope read(*session_);
     stale = false;
     aheadWrites_ = session_->writeCount();
-    bool versionTaken = false;
-    // Appends the record numbers `st` gives (at most `limit` in all).
+    bool probed = false;
+    // Keeps the records `st` gives (at most `limit` in all). The head of the
+    // file is read while the statement holds its read lock, so it belongs to
+    // the records read.
     auto collect = [&](sqlite3_stmt* st) -> StorageStatus {
       int rc = SQLITE_DONE;
       bool first = true;
       while (int(ahead_.size()) < limit && (rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (first) {
-          uint32_t v = session_->dataVersion(*file_);
-          if (versionTaken && v != aheadVersion_) stale = true;
-          aheadVersion_ = v;
-          versionTaken = true;
+          Probe p{};
+          if (!probeFile(p)) stale = true;
+          if (probed && p != aheadProbe_) stale = true;
+          aheadProbe_ = p;
+          probed = true;
           first = false;
         }
-        ahead_.push_back(sqlite3_column_int64(st, 0));
+        keepRow(st);
       }
       if (rc != SQLITE_ROW && rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
       return {};
@@ -610,7 +688,7 @@ class SqliteDriver final : public Driver {
       std::string id = std::string("ra") + (forward ? "f" : "b") + (bound ? (inclusive ? "i" : "x") : "");
       std::string where;
       if (bound) where = std::string(" WHERE rowid ") + (forward ? (inclusive ? ">=" : ">") : (inclusive ? "<=" : "<")) + " ?";
-      st = stmt(id, "SELECT rowid FROM " + table() + where + " ORDER BY rowid" + (forward ? "" : " DESC") + " LIMIT ?");
+      st = stmt(id, "SELECT " + selectList_ + " FROM " + table() + where + " ORDER BY rowid" + (forward ? "" : " DESC") + " LIMIT ?");
       if (!st) return prepareFailure();
       StatementReset r{st};
       int p = 1;
@@ -623,7 +701,7 @@ class SqliteDriver final : public Driver {
       std::string dir = indexForward ? "f" : "b";
       if (at_ == At::Start || at_ == At::End) {
         st = stmt("rs" + std::to_string(posKey_) + dir,
-                  "SELECT rowid FROM " + table() + orderBy(plan, indexForward) + " LIMIT ?");
+                  "SELECT " + selectList_ + " FROM " + table() + orderBy(plan, indexForward) + " LIMIT ?");
         if (!st) return prepareFailure();
         StatementReset r{st};
         sqlite3_bind_int(st, 1, limit);
@@ -639,7 +717,7 @@ class SqliteDriver final : public Driver {
           std::string id = "r" + std::to_string(posKey_) + dir + std::to_string(level);
           st = file_->statements.count(id) ? file_->statements[id] : nullptr;
           if (!st) {
-            std::string sql = "SELECT rowid FROM " + table() + " WHERE ";
+            std::string sql = "SELECT " + selectList_ + " FROM " + table() + " WHERE ";
             for (size_t i = 0; i < level && i < n; ++i) sql += plan.exprs[i] + " = ? AND ";
             if (level == n) {
               sql += std::string("rowid ") + (indexForward ? ">" : "<") + " ?";
@@ -769,18 +847,22 @@ class SqliteDriver final : public Driver {
   int64_t savedRowid_ = 0;
   bool boundIsSet_ = false;  // the position came from setAt/setAtRecordNumber
 
-  // The read-ahead: record numbers of the next records of the walk along
-  // aheadKey_ (-1: file order) in direction aheadForward_, taken at change
-  // counter aheadVersion_ and write count aheadWrites_.
+  // The read-ahead: the next records of the walk along aheadKey_ (-1: file
+  // order) in direction aheadForward_, read when the head of the file was
+  // aheadProbe_ and this connection's write count aheadWrites_; their
+  // columns are in cells_, their texts in arena_.
   static constexpr int kNoWalk = -2;
-  std::vector<int64_t> ahead_;
+  std::vector<FieldKind> kinds_;  // of each column
+  std::vector<AheadRow> ahead_;
+  std::vector<Cell> cells_;
+  std::string arena_;
   size_t aheadAt_ = 0;
   int aheadKey_ = kNoWalk;
   bool aheadForward_ = true;
-  uint32_t aheadVersion_ = 0;
+  int batch_ = kFirstBatch;  // size of the last read-ahead
+  Probe aheadProbe_{};
   uint64_t aheadWrites_ = 0;
   bool streaming_ = false;
-  sqlite3_stmt* byRow_ = nullptr;  // read of one record by number, kept while the file is attached
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "runtime/core/path.h"
+#include "runtime/storage/file_key.h"
 
 namespace rt::sqlite {
 
@@ -51,7 +52,7 @@ std::shared_ptr<Session> Session::processWide() {
   return s;
 }
 
-Session::Session(const std::string& folder, bool shared) : folder_(folder) {
+Session::Session(const std::string& folder, bool shared) : shared_(shared), folder_(folder) {
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI |
               (shared ? SQLITE_OPEN_FULLMUTEX : SQLITE_OPEN_NOMUTEX);
   std::string anchor = joinPath(folder, kAnchorName);
@@ -62,10 +63,16 @@ Session::Session(const std::string& folder, bool shared) : folder_(folder) {
     sqlite3_open_v2(":memory:", &db_, flags, nullptr);
   }
   sqlite3_busy_timeout(db_, kDefaultBusyMs);
+  // Plans never depend on bound values: without this, a statement whose
+  // search meets the condition of a unique key's partial index is compiled
+  // again each time a new value is bound.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
   sqlite3_create_collation(db_, "TQNOCASE", SQLITE_UTF8, nullptr, compareAsCapitals);
 }
 
 Session::~Session() {
+  sqlite3_finalize(beginRead_);
+  sqlite3_finalize(endRead_);
   for (auto& [path, f] : files_)
     for (auto& [id, s] : f->statements) sqlite3_finalize(s);
   sqlite3_close_v2(db_);
@@ -111,7 +118,9 @@ StorageStatus Session::attach(const std::string& path, const std::string& key, b
   int rc = sqlite3_prepare_v2(db_, ("ATTACH DATABASE ? AS " + f->schema + " KEY ?").c_str(), -1, &st, nullptr);
   if (rc == SQLITE_OK) {
     sqlite3_bind_text(st, 1, target.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_blob(st, 2, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    // The page key derived once per process: attaching on another thread costs nothing more.
+    std::string pageKey = memory || key.empty() ? key : fileKey(path, key);
+    sqlite3_bind_blob(st, 2, pageKey.data(), int(pageKey.size()), SQLITE_TRANSIENT);
     rc = sqlite3_step(st);
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
   }
@@ -144,6 +153,21 @@ sqlite3_stmt* Session::statement(AttachedFile& file, const std::string& id, cons
   return st;
 }
 
+bool Session::beginRead() {
+  if (shared_ || inTransaction()) return false;
+  if (!beginRead_) sqlite3_prepare_v3(db_, "BEGIN", -1, SQLITE_PREPARE_PERSISTENT, &beginRead_, nullptr);
+  if (!endRead_) sqlite3_prepare_v3(db_, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &endRead_, nullptr);
+  if (!beginRead_ || !endRead_) return false;
+  int rc = sqlite3_step(beginRead_);
+  sqlite3_reset(beginRead_);
+  return rc == SQLITE_DONE;
+}
+
+void Session::endRead() {
+  sqlite3_step(endRead_);
+  sqlite3_reset(endRead_);
+}
+
 StorageStatus Session::begin(int waitSeconds) {
   if (inTransaction()) return storageFailure(kTransactionActive);
   sqlite3_busy_timeout(db_, waitSeconds > 0 ? waitSeconds * 1000 : 0);
@@ -157,12 +181,6 @@ StorageStatus Session::commit() {
   if (!s) rollback();
   sqlite3_busy_timeout(db_, kDefaultBusyMs);
   return s;
-}
-
-uint32_t Session::dataVersion(const AttachedFile& file) const {
-  unsigned int v = 0;
-  sqlite3_file_control(db_, file.schema.c_str(), SQLITE_FCNTL_DATA_VERSION, &v);
-  return v;
 }
 
 void Session::rollback() {

@@ -43,6 +43,12 @@ class Session {
   // A prepared statement of `file`, made from `sql` on first use; nullptr on failure.
   sqlite3_stmt* statement(AttachedFile& file, const std::string& id, const std::string& sql);
 
+  // Opens a read transaction for the statements of one read, so that they see
+  // one state of the files and check the files' change counters once; false
+  // (nothing to end) inside a transaction or on the connection threads share.
+  bool beginRead();
+  void endRead();
+
   StorageStatus begin(int waitSeconds);
   StorageStatus commit();
   void rollback();
@@ -52,10 +58,6 @@ class Session {
   // count may be stale at another.
   uint64_t writeCount() const { return writes_; }
   void noteWrite() { ++writes_; }
-  // The engine's change counter of `file` (changed by every commit of any
-  // connection or process); up to date while a statement on the file is
-  // between its first row and its reset.
-  uint32_t dataVersion(const AttachedFile& file) const;
 
   // Runs SQL that returns no rows.
   StorageStatus exec(const std::string& sql);
@@ -66,6 +68,9 @@ class Session {
   Session(const std::string& folder, bool shared);
 
   sqlite3* db_ = nullptr;
+  bool shared_ = false;
+  sqlite3_stmt* beginRead_ = nullptr;
+  sqlite3_stmt* endRead_ = nullptr;
   std::string folder_;
   int nextSchema_ = 0;
   uint64_t writes_ = 0;

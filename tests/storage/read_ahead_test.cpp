@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <thread>
@@ -25,12 +26,24 @@ void addWork(int id, int date, const std::string& code) {
   WRK.ID = id;
   WRK.DATE = date;
   WRK.CODE = code;
+  WRK.AMOUNT = rt::Decimal::fromText(std::to_string(id) + ".25");
+  WRK.HITS = {int16_t(id), int16_t(-id), 7};
+  WRK.NOTE = "note " + std::to_string(id);
   ASSERT_EQ(WORK.add(), 0) << WORK.errorText();
 }
 
-std::vector<int> rest(bool backward = false) {
+// The ids of the records to the end of the walk. With `whole`, every record
+// as addMany wrote it must arrive whole, each field its own.
+std::vector<int> rest(bool backward = false, bool whole = false) {
   std::vector<int> ids;
-  while ((backward ? WORK.previous() : WORK.next()) == 0) ids.push_back(WRK.ID);
+  while ((backward ? WORK.previous() : WORK.next()) == 0) {
+    int id = WRK.ID;
+    ids.push_back(id);
+    if (!whole) continue;
+    EXPECT_EQ(WRK.AMOUNT.toString(), std::to_string(id) + ".25");
+    EXPECT_EQ(WRK.HITS, (std::array<int16_t, 3>{int16_t(id), int16_t(-id), 7}));
+    EXPECT_EQ(WRK.NOTE.str(), "note " + std::to_string(id));
+  }
   EXPECT_EQ(WORK.errorCode(), rt::kRecordNotAvailable);
   return ids;
 }
@@ -54,9 +67,9 @@ TEST_F(ReadAhead, LongWalksFollowKeyOrderAcrossBatches) {
   std::sort(byDate.begin(), byDate.end(), [](int a, int b) { return std::tuple(a % 7, a) > std::tuple(b % 7, b); });
 
   WORK.set(WORK_RECORD::DATEKEY);
-  EXPECT_EQ(rest(), byDate);
+  EXPECT_EQ(rest(false, true), byDate);
   WORK.setEnd(WORK_RECORD::DATEKEY);
-  EXPECT_EQ(rest(true), std::vector<int>(byDate.rbegin(), byDate.rend()));
+  EXPECT_EQ(rest(true, true), std::vector<int>(byDate.rbegin(), byDate.rend()));
 
   // From a value in the middle of the equal records of a key, and in file order.
   WORK.clear();
@@ -70,7 +83,7 @@ TEST_F(ReadAhead, LongWalksFollowKeyOrderAcrossBatches) {
               return (id % 3 == 0 && id % 7 <= 3) || id % 3 != 0;
             })));
   WORK.set();
-  auto physical = rest();
+  auto physical = rest(false, true);
   ASSERT_EQ(physical.size(), size_t(n));
   EXPECT_TRUE(std::is_sorted(physical.begin(), physical.end()));
 }

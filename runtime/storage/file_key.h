@@ -1,0 +1,17 @@
+#pragma once
+// Private to the storage drivers: the page key of an encrypted data file.
+// The cipher derives it from the owner password and the salt at the head of
+// the file (PBKDF2-HMAC-SHA256, 64,007 rounds), which costs tens of
+// milliseconds each time a connection attaches the file. Here it is derived
+// once per process for each password and salt and handed to the cipher
+// ready-made, so the file is the same as one keyed by the password itself.
+#include <string>
+#include <string_view>
+
+namespace rt::sqlite {
+
+// The key to attach the file at `path` with: "raw:", the derived key and the
+// salt (the file's own, or a new one when the file is new or empty).
+std::string fileKey(const std::string& path, std::string_view password);
+
+}  // namespace rt::sqlite
