@@ -1,5 +1,6 @@
 #include "main/company_list/company_list_window.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -66,27 +67,43 @@ std::string markedHeading(const std::string& heading, bool desc) {
   return (desc ? "\xC2\xAB" : "\xC2\xBB") + heading;
 }
 
-bool Locator::key(int order, int key, int32_t now) {
+namespace {
+
+// The length of the UTF-8 sequence that starts with byte `lead`.
+size_t sequenceLength(unsigned char lead) {
+  return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+size_t characterCount(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+bool Locator::key(int order, int key, const std::string& typed, int32_t now) {
+  std::string add = typed;
+  if (key == rt::ui::KEY_SPACE && add.empty()) add = " ";
+  if (key != rt::ui::KEY_BACKSPACE && (add.empty() || (key & (rt::ui::KEY_CTRL | rt::ui::KEY_ALT)))) return false;
   // A key more than 2 seconds after the last selection change starts afresh.
   if (now < lastChange_ || now - lastChange_ > 200) clearAll();
   lastChange_ = now;
   std::string& t = texts_[size_t(order - 1)];
-  if (key == KEY_BACKSPACE) {
+  if (key == rt::ui::KEY_BACKSPACE) {
+    while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
     if (!t.empty()) t.pop_back();
     return true;
   }
-  if (key < 32 || key >= 0x10000) return false;
-  if (t.size() >= 30) return true;
-  // The character as UTF-8.
-  if (key < 0x80) {
-    t += char(key);
-  } else if (key < 0x800) {
-    t += char(0xC0 | (key >> 6));
-    t += char(0x80 | (key & 0x3F));
-  } else {
-    t += char(0xE0 | (key >> 12));
-    t += char(0x80 | ((key >> 6) & 0x3F));
-    t += char(0x80 | (key & 0x3F));
+  size_t count = characterCount(t);
+  for (size_t i = 0; i < add.size() && count < 30;) {
+    size_t len = std::min(sequenceLength(static_cast<unsigned char>(add[i])), add.size() - i);
+    unsigned char c = static_cast<unsigned char>(add[i]);
+    if (len > 1 || (c >= 32 && c != 127)) {
+      t.append(add, i, len);
+      ++count;
+    }
+    i += len;
   }
   return true;
 }
@@ -128,8 +145,8 @@ ListWindow::ListWindow()
   for (auto& c : companyListColumns()) list.column(c);
   list.icons(companyListIcons());
   list.tip("To re-sort the list, click on the column headings.\r\nTo find records in the list, simply start typing.");
-  for (int k : {int(KEY_BACKSPACE), int(KEY_INSERT), int(KEY_DELETE), int(KEY_CTRL_ENTER)}) list.alertKey(k);
-  for (int c = 32; c < 127; ++c) list.alertKey(c);
+  for (int k : {int(KEY_BACKSPACE), int(KEY_INSERT), int(KEY_DELETE), KEY_CTRL_ENTER}) list.alertKey(k);
+  for (int k : characterKeys()) list.alertKey(k);
   w.alertKey(KEY_CTRL_ALT_F8);
   unsigned bottomLeft = ANCHOR_LEFT | ANCHOR_BOTTOM, bottomRight = ANCHOR_RIGHT | ANCHOR_BOTTOM;
   w.add(Kind::Prompt, DISPLAYED_PROMPT, "Displayed", {136, 258, 34, 10}).anchor(bottomLeft);
@@ -263,17 +280,17 @@ void ListWindow::move(int code, long long param) {
   }
 }
 
-void ListWindow::keyPressed(int key) {
+void ListWindow::keyPressed(int key, const std::string& typed) {
   if (key == KEY_CTRL_ALT_F8) {
     callProcedure("ds_SetAccess", "Company List", "Access|Insert|Delete|Formation|Import CSVs|||||||||||||||||||||||||||");
     return;
   }
-  if (key == KEY_INSERT) return command(NEW_BUTTON);
+  if (key == rt::ui::KEY_INSERT) return command(NEW_BUTTON);
   if (pager.rows().empty()) return;
-  if (key == KEY_DELETE) return command(DELETE_BUTTON);
+  if (key == rt::ui::KEY_DELETE) return command(DELETE_BUTTON);
   if (key == KEY_CTRL_ENTER) return command(OPEN_BUTTON);
   int order = pager.order();
-  if (!locator.key(order, key, rt::clockNow())) return;
+  if (!locator.key(order, key, typed, rt::clockNow())) return;
   pager.setLines(w.visibleLines(LIST));
   putLocator(order, locator.text(order), descending);
   pager.locate();
@@ -524,7 +541,7 @@ void ListWindow::run() {
         move(e.code, e.param);
         break;
       case rt::EVENT_ALERTKEY:
-        keyPressed(int(e.param));
+        keyPressed(int(e.param), e.text);
         break;
       case rt::EVENT_REJECTED:
         w.display(e.control);

@@ -10,6 +10,7 @@
 
 #include "main/company_list/company_pager.h"
 #include "runtime/core/event.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/list_rows.h"
 #include "runtime/ui/window.h"
 
@@ -32,16 +33,12 @@ enum Control : int {
   MENU_CROSS_CHECK, MENU_CHECK_TRANSFERS, MENU_SYNC_NOW,
 };
 
-// Keys the list hands to its key handler (alert keys): a printable character
-// comes as its code point; the others as below.
-enum Key : int {
-  KEY_BACKSPACE = 8,
-  KEY_SPACE = 32,
-  KEY_INSERT = 0x10000 + 45,
-  KEY_DELETE = 0x10000 + 46,
-  KEY_CTRL_ENTER = 0x20000 + 13,
-  KEY_CTRL_ALT_F8 = 0x30000 + 119,
-};
+// The alert keys of the window (codes of runtime/ui/keys.h): Ctrl+Enter
+// opens, Ctrl+Alt+F8 (anywhere in the window) edits the access rights. The
+// list also alerts Insert, Delete, Backspace and every key that types a
+// character (the locator).
+constexpr int KEY_CTRL_ENTER = rt::ui::KEY_CTRL | rt::ui::KEY_ENTER;
+constexpr int KEY_CTRL_ALT_F8 = rt::ui::KEY_CTRL | rt::ui::KEY_ALT | rt::ui::KEY_F8;
 
 // Events the window posts to itself.
 constexpr int EVENT_RELOAD = rt::EVENT_USER + 1023;  // reload the list (posted after a resize)
@@ -63,8 +60,11 @@ std::string markedHeading(const std::string& heading, bool descending);
 // last selection change; a key more than 2 seconds after it starts afresh.
 class Locator {
  public:
-  // Applies one key to the order's text; false when the key is ignored.
-  bool key(int order, int key, int32_t clockNow);
+  // Applies one key (a code of runtime/ui/keys.h) and the text it typed to
+  // the order's text: Backspace takes off the last character, a typed text
+  // is appended (up to 30 characters; characters below a blank ignored).
+  // False when the key is ignored.
+  bool key(int order, int key, const std::string& typed, int32_t clockNow);
   const std::string& text(int order) const { return texts_[size_t(order - 1)]; }
   void clear(int order) { texts_[size_t(order - 1)].clear(); }
   void clearAll();

@@ -4,6 +4,8 @@
 // dates' descriptions, headings and thresholds in the MINWIZ record. Sets
 // GLOBALRESPONSE to 1 after a save, 2 otherwise. One instance per process: a
 // second call brings the open form forward and returns.
+#include "runtime/ui/keys.h"
+
 namespace tq {
 
 void DateCriteria();
@@ -25,7 +27,7 @@ enum : int {
 };
 
 // Ctrl+': puts back the value the focused entry had when the form last saved.
-constexpr int KEY_RECALL = 0x0200 | 0xC0;
+constexpr int KEY_RECALL = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;
 
 }  // namespace date_criteria
 

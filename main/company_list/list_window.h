@@ -58,7 +58,7 @@ class ListWindow {
   void task(int task);
   void headerClicked(int column);
   void move(int eventCode, long long param);
-  void keyPressed(int key);
+  void keyPressed(int key, const std::string& typed);
   void afterMove(bool upwards, int asked, int read);
   void selectionChange();
   void timer();

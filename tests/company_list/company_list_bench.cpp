@@ -67,6 +67,7 @@ sqlite3* directDb() {
     std::string key = tq::ownerPassword();
     sqlite3_key(db, key.data(), int(key.size()));
     sqlite3_busy_timeout(db, 10000);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);  // as the tables do: no recompiling per bound value
     sqlite3_exec(db, "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
     sqlite3_create_collation(db, "TQNOCASE", SQLITE_UTF8, nullptr, capitals);
   }

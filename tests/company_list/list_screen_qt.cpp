@@ -1,16 +1,21 @@
 // The Company List under the Qt backend (offscreen): 200 fixture companies,
-// the task panel and the counts as the user sees them. With TQ_SCREENSHOT set
-// to a folder, the window is saved there as company_list.png.
+// the task panel and the counts as the user sees them, and the keyboard's
+// keys reaching the locator and the commands. With TQ_SCREENSHOT set to a
+// folder, the window is saved there as company_list.png.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTreeView>
+#include <atomic>
 #include <cstdlib>
 
 #include "colist_fixture.h"
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_settings.h"
+#include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/contacts.h"
@@ -25,6 +30,7 @@
 #include "dictionary/tables/settings/ukcountries.h"
 #include "dictionary/tables/subscription.h"
 #include "main/company_list/company_list_window.h"
+#include "main/company_list/company_row.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
 #include "runtime/storage/transaction.h"
@@ -55,6 +61,7 @@ class ListOnScreen : public ColistTest {
     ColistTest::SetUp();
     rt::putIni("preferences", "Service Messages at Startup", 0, "tessalon.ini");
     GLO::NOAUTOCHECKFORUPDATES = 1;
+    GLO::LISTBOXLINEHEIGHT = 10;  // as the program's start-up sets it
     tq::registerProcedure("LoadDateCriteria", [](const rt::ThreadParameters&) {});
     tq::registerProcedure("CountCompanyList", [](const rt::ThreadParameters&) {
       GLO::COLISTFILTERCOUNT = 200;
@@ -81,7 +88,7 @@ class ListOnScreen : public ColistTest {
         COM.DORMANT_FLAG = i % 6 == 0;
         COM.EXPORTED = i % 17 == 0;
         COM.YEAR_END_DAY = 31;
-        COM.YEAR_END_MONTH = "March";
+        COM.YEAR_END_MONTH = i % 3 ? "March" : "September";
         COM.DATE_LAST_ACS = today - 200 - 3 * i;
         COM.N1 = today + 300 - 3 * i;
         COM.DATE_LAST_AR = today - 100 - i;
@@ -104,30 +111,64 @@ class ListOnScreen : public ColistTest {
       if (w->windowTitle() == title) return w;
     return nullptr;
   }
+  // Opens the frame and the list in it and lets the first recount be seen.
+  void openList() {
+    frame = rt::start(Frame);
+    ASSERT_TRUE(rt::ui::processUntilIdle());
+    thread = tq::startProcedure("Company_List", {}, {}, {}, 50000);
+    ASSERT_TRUE(rt::ui::processUntilIdle());
+    rt::Event tick;
+    tick.code = rt::EVENT_TIMER;
+    rt::post(thread, tick);  // the recount's flag is seen on the next tick
+    ASSERT_TRUE(rt::ui::processUntilIdle());
+    // The frame's title names its maximised child.
+    frameWidget = topLevel("Tessalon - [Company List]");
+    ASSERT_NE(frameWidget, nullptr);
+    for (QWidget* w : frameWidget->findChildren<QWidget*>())
+      if (w->windowTitle() == "Company List") window = w;
+    ASSERT_NE(window, nullptr);
+    view = window->findChild<QTreeView*>("c" + QString::number(LIST));
+    ASSERT_NE(view, nullptr);
+  }
+  void closeList() {
+    rt::Event down;
+    down.code = rt::EVENT_CLOSEDOWN;
+    rt::post(thread, down);
+    ASSERT_TRUE(rt::ui::processUntilIdle());
+    EXPECT_TRUE(rt::waitThread(thread));
+    ASSERT_TRUE(rt::ui::processUntilIdle());  // the list's window is gone before the frame's
+    rt::post(frame, down);
+    ASSERT_TRUE(rt::ui::processUntilIdle());
+    EXPECT_TRUE(rt::waitThread(frame));
+  }
+  // A key press as the keyboard makes it, to the list.
+  void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, QString text = {}) {
+    QKeyEvent override(QEvent::ShortcutOverride, key, mods, text);
+    QApplication::sendEvent(view, &override);
+    QKeyEvent e(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(view, &e);
+  }
+  void type(const QString& text) {
+    for (QChar c : text) {
+      int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
+      press(key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+    }
+  }
+  QString highlighted() const {
+    QModelIndex i = view->currentIndex();
+    return i.isValid() ? view->model()->index(i.row(), kNameColumn - 1).data().toString() : QString();
+  }
 
+  int frame = 0, thread = 0;
+  QWidget* frameWidget = nullptr;
+  QWidget* window = nullptr;
+  QTreeView* view = nullptr;
   static inline QApplication* app = nullptr;
   std::shared_ptr<rt::ui::Backend> backend;
 };
 
 TEST_F(ListOnScreen, ShowsCompaniesTaskPanelAndCounts) {
-  int frame = rt::start(Frame);
-  ASSERT_TRUE(rt::ui::processUntilIdle());
-  int thread = tq::startProcedure("Company_List", {}, {}, {}, 50000);
-  ASSERT_TRUE(rt::ui::processUntilIdle());
-  rt::Event tick;
-  tick.code = rt::EVENT_TIMER;
-  rt::post(thread, tick);  // the recount's flag is seen on the next tick
-  ASSERT_TRUE(rt::ui::processUntilIdle());
-
-  // The frame's title names its maximised child.
-  QWidget* frameWidget = topLevel("Tessalon - [Company List]");
-  ASSERT_NE(frameWidget, nullptr);
-  QWidget* window = nullptr;
-  for (QWidget* w : frameWidget->findChildren<QWidget*>())
-    if (w->windowTitle() == "Company List") window = w;
-  ASSERT_NE(window, nullptr);
-  auto* view = window->findChild<QTreeView*>("c" + QString::number(LIST));
-  ASSERT_NE(view, nullptr);
+  openList();
   EXPECT_EQ(view->model()->columnCount(), 31);
   EXPECT_GT(view->model()->rowCount(), 5);
   EXPECT_LE(view->model()->rowCount(), 200);  // one page, never the whole table
@@ -135,18 +176,59 @@ TEST_F(ListOnScreen, ShowsCompaniesTaskPanelAndCounts) {
   auto* displayed = window->findChild<QLabel*>("c" + QString::number(DISPLAYED));
   ASSERT_NE(displayed, nullptr);
   EXPECT_EQ(displayed->text(), "200");
+  // The headings show below the sheet's tab strip, the fixed columns' rows
+  // line up with the rest, and narrow columns keep their declared widths.
+  auto* tabs = window->findChild<QWidget*>("tabs" + QString::number(SHEET));
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_GE(view->mapTo(window, QPoint(0, 0)).y(), tabs->mapTo(window, QPoint(0, tabs->height())).y());
+  auto* frozen = view->findChild<QTreeView*>("frozen" + QString::number(LIST));
+  ASSERT_NE(frozen, nullptr);
+  for (int row : {0, 3, 8})
+    EXPECT_EQ(frozen->visualRect(frozen->model()->index(row, 0)).top(),
+              view->visualRect(view->model()->index(row, 8)).top()) << row;
+  EXPECT_LT(view->header()->sectionSize(0), view->header()->sectionSize(2));  // 10 and 13 units
 
   if (const char* folder = std::getenv("TQ_SCREENSHOT")) frameWidget->grab().save(QString(folder) + "/company_list.png");
+  closeList();
+}
 
-  rt::Event down;
-  down.code = rt::EVENT_CLOSEDOWN;
-  rt::post(thread, down);
+std::atomic<int> formRequest{0}, rightsEdits{0};
+
+TEST_F(ListOnScreen, KeyboardTypesIntoTheLocatorAndStartsTheCommands) {
+  tq::registerProcedure("UpdateCompany", [](const rt::ThreadParameters&) {
+    formRequest = tq::GLOBALREQUEST;
+    tq::GLOBALRESPONSE = 2;
+  });
+  tq::registerProcedure("ds_SetAccess", [](const rt::ThreadParameters& p) {
+    if (p.p1 == "Company List") ++rightsEdits;
+  });
+  openList();
+  type("client Company 115");
   ASSERT_TRUE(rt::ui::processUntilIdle());
-  EXPECT_TRUE(rt::waitThread(thread));
-  ASSERT_TRUE(rt::ui::processUntilIdle());  // the list's window is gone before the frame's
-  rt::post(frame, down);
+  EXPECT_EQ(highlighted(), "Client Company 1150 Limited");
+  press(Qt::Key_Backspace);
+  type("9");
   ASSERT_TRUE(rt::ui::processUntilIdle());
-  EXPECT_TRUE(rt::waitThread(frame));
+  EXPECT_EQ(highlighted(), "Client Company 1190 Limited");
+
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers mods;
+    int request;
+  } cases[] = {{Qt::Key_Insert, Qt::NoModifier, 1},
+               {Qt::Key_Delete, Qt::NoModifier, 3},
+               {Qt::Key_Return, Qt::ControlModifier, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    formRequest = 0;
+    press(c.key, c.mods);
+    ASSERT_TRUE(rt::ui::processUntilIdle());
+    EXPECT_EQ(formRequest, c.request);
+  }
+  press(Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  EXPECT_EQ(rightsEdits, 1);
+  closeList();
 }
 
 }  // namespace

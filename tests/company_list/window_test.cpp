@@ -1,6 +1,6 @@
 // The Company List window driven headless: it opens on the name order with
 // its counts, sorts by heading clicks, calls the company form with the
-// request words, and runs once.
+// request words, takes its keys as the keyboard sends them, and runs once.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -25,6 +25,7 @@
 #include "main/company_list/company_list_window.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/thread.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
 
 namespace {
@@ -32,6 +33,22 @@ namespace {
 using namespace tq::colist;
 
 std::atomic<int> formRequest{0};
+std::atomic<int> formCalls{0};
+
+// A key as the Qt backend delivers it: the key's code and the text it typed.
+void sendKey(rt::ui::TestDriver& d, int w, int key, std::string typed = {}) {
+  rt::Event e;
+  e.code = rt::EVENT_ALERTKEY;
+  e.control = LIST;
+  e.param = key;
+  e.text = std::move(typed);
+  d.postEvent(w, std::move(e));
+}
+
+// Typing a text into the list, one key per character.
+void typeText(rt::ui::TestDriver& d, int w, const std::string& text) {
+  for (char c : text) sendKey(d, w, rt::ui::keyOfCharacter(static_cast<unsigned char>(c)), std::string(1, c));
+}
 
 class ListWindowTest : public ColistTest {
  protected:
@@ -49,6 +66,7 @@ class ListWindowTest : public ColistTest {
     // A company form that adds "Zulu Ltd" on an insert.
     tq::registerProcedure("UpdateCompany", [](const rt::ThreadParameters&) {
       formRequest = tq::GLOBALREQUEST;
+      ++formCalls;
       if (tq::GLOBALREQUEST == 1) {
         addCompany(9, "Zulu Ltd");
         tq::GLOBALRESPONSE = 1;
@@ -115,7 +133,7 @@ TEST_F(ListWindowTest, OpensByNameSortsByHeadingsAndShowsCounts) {
 
   // Typing finds by name in the name order.
   d.clickHeading(w, LIST, 7);
-  d.pressKey(w, LIST, 'g');
+  typeText(d, w, "g");
   EXPECT_EQ(d.cell(w, LIST, d.selectedRow(w, LIST), 7), "Gamma Ltd");
   close(d, thread);
 }
@@ -132,6 +150,73 @@ TEST_F(ListWindowTest, NewCallsTheFormAndHighlightsTheNewCompany) {
   d.press(w, OPEN_BUTTON);
   EXPECT_EQ(formRequest, 2);
   close(d, thread);
+}
+
+TEST_F(ListWindowTest, KeysActAsTheKeyboardSendsThem) {
+  static std::atomic<int> rightsEdits{0};
+  rightsEdits = 0;
+  tq::registerProcedure("ds_SetAccess", [](const rt::ThreadParameters& p) {
+    if (p.p1 == "Company List" && p.p2 == "Access|Insert|Delete|Formation|Import CSVs|||||||||||||||||||||||||||")
+      ++rightsEdits;
+  });
+  rt::ui::TestDriver d;
+  int thread = tq::startProcedure("Company_List", {}, {}, {}, 50000);
+  d.settle();
+  int w = d.window("Company List");
+  auto highlighted = [&] { return d.cell(w, LIST, d.selectedRow(w, LIST), 7); };
+
+  // Typed text finds by prefix, letter case aside; Backspace takes a character off.
+  typeText(d, w, "GA");
+  EXPECT_EQ(highlighted(), "Gamma Ltd");
+  sendKey(d, w, rt::ui::KEY_BACKSPACE);
+  sendKey(d, w, rt::ui::KEY_BACKSPACE);
+  typeText(d, w, "de");
+  EXPECT_EQ(highlighted(), "Delta Ltd");
+  // Keys with Ctrl or Alt type nothing.
+  sendKey(d, w, rt::ui::KEY_CTRL | (rt::ui::KEY_A + 6));
+  EXPECT_EQ(highlighted(), "Delta Ltd");
+
+  struct Case {
+    int key;
+    int request;  // 0: the form is not called
+  } cases[] = {{rt::ui::KEY_INSERT, 1}, {KEY_CTRL_ENTER, 2}, {rt::ui::KEY_DELETE, 3}, {KEY_CTRL_ALT_F8, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    formRequest = 0;
+    formCalls = 0;
+    sendKey(d, w, c.key);
+    EXPECT_EQ(formCalls, c.request ? 1 : 0);
+    EXPECT_EQ(formRequest, c.request);
+  }
+  EXPECT_EQ(rightsEdits, 1);
+  close(d, thread);
+}
+
+TEST(CompanyListLocator, AppliesKeysToTheOrdersText) {
+  using rt::ui::KEY_BACKSPACE;
+  Locator l;
+  int32_t now = 1000;
+  auto press = [&](int key, const std::string& typed) { return l.key(1, key, typed, now); };
+  EXPECT_TRUE(press(rt::ui::KEY_A, "a"));
+  EXPECT_TRUE(press(rt::ui::KEY_SPACE, ""));  // Space appends a blank even without its text
+  EXPECT_TRUE(press(rt::ui::KEY_SHIFT | (rt::ui::KEY_0 + 3), "\xC2\xA3"));
+  EXPECT_EQ(l.text(1), "a \xC2\xA3");
+  EXPECT_TRUE(press(KEY_BACKSPACE, ""));  // a whole character, not one byte
+  EXPECT_EQ(l.text(1), "a ");
+  EXPECT_FALSE(press(rt::ui::KEY_CTRL | rt::ui::KEY_A, ""));
+  EXPECT_FALSE(press(rt::ui::KEY_F1, ""));
+  EXPECT_EQ(l.text(1), "a ");
+  EXPECT_EQ(l.text(2), "");
+  // At most 30 characters.
+  for (int i = 0; i < 40; ++i) press(rt::ui::KEY_A + 1, "b");
+  EXPECT_EQ(l.text(1).size(), 30u);
+  // More than 2 seconds after the last key every order starts afresh.
+  now += 201;
+  press(rt::ui::KEY_A + 2, "c");
+  EXPECT_EQ(l.text(1), "c");
+  now += 200;
+  press(rt::ui::KEY_A + 3, "d");
+  EXPECT_EQ(l.text(1), "cd");
 }
 
 TEST_F(ListWindowTest, ASecondStartBringsTheOpenListForward) {
