@@ -39,11 +39,7 @@ void deleteCertLogRow(CompanyForm& f) {
                   "the saved PDF share certicate.||Are you sure you want to do this?",
                   "WARNING!", rt::Icon::Exclamation, rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_NO) != rt::BUTTON_YES)
     return;
-  int row = f.window->selectedRow(LIST_CERTLOG);
-  if (row < 1 || size_t(row) > f.certlog.keys.size()) return;
-  CERTLOG.clear();
-  CERTLOG.ID = int32_t(f.certlog.keys[size_t(row) - 1]);
-  if (CERTLOG.get(CERTLOG.IDKEY) != 0) return;
+  if (!selectListRecord(f, f.certlog)) return;
   EVENTS.clear();
   EVE.EVENTID = CERTLOG.EVENTLOGID;
   if (EVENTS.get(EVE.BYEVENTID) == 0) {

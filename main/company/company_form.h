@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "dictionary/tables/company.h"
+#include "main/company/register_pager.h"
 #include "runtime/ui/list_rows.h"
 
+namespace rt {
+struct Event;
+}
 namespace rt::ui {
 class Window;
 }
@@ -18,14 +22,17 @@ namespace tq::coform {
 
 class CompanyTaskPanel;
 
-// One register list of the form: its rows, sort state and counts.
+// One register list of the form: its page of rows, sort state and the
+// filter inputs it was read with.
 struct RegisterList {
   int control = 0;
-  rt::ui::ListRows rows;
-  std::vector<long long> keys;  // identifier of the record behind each row
+  rt::ui::ListRows rows;        // what the list shows: the pager's page
+  RegisterPager pager{RegisterView{}};
   int sortColumn = 0;           // sortable lists: the column sorted on
   bool descending = false;
-  bool stale = true;            // must be read again
+  bool stale = true;            // must be read again around its selection
+  bool read = false;            // has been read since the form opened
+  std::string inputs;           // filter inputs of the last read
 };
 
 struct PresenterChoice {
@@ -144,6 +151,16 @@ void resetCHCheckStatus(CompanyForm& f);
 void companiesHouseCheck(CompanyForm& f);
 void newCompanyImport(CompanyForm& f);
 
+// Calendar buttons: each button, the date entry beside it and its date.
+struct CalendarButton {
+  int button;
+  int entry;
+  int32_t* date;
+};
+std::vector<CalendarButton> calendarButtons();
+// Opens the calendar of a calendar button; false for any other control.
+bool calendarCommand(CompanyForm& f, int control);
+
 // Commands and task panel.
 void buildTaskPanel(CompanyForm& f);
 bool runCommand(CompanyForm& f, int control);
@@ -153,7 +170,11 @@ void formsReportsMenu(CompanyForm& f);
 void prepareLists(CompanyForm& f);
 void readLists(CompanyForm& f, bool force);
 bool listCommand(CompanyForm& f, int control);
+// A list's own events (selection, scrolling); true when taken.
+bool listEvent(CompanyForm& f, const rt::Event& e);
 void headerPressed(CompanyForm& f, int list, int column);
+// Puts the record of the list's selected row into its table's buffer.
+bool selectListRecord(CompanyForm& f, RegisterList& l);
 void buildHoldingColumns(CompanyForm& f);
 
 // The form's delete path; true when the company was deleted.

@@ -51,14 +51,19 @@ void tabWithTip(Window& w, int id, const char* caption, const char* tip) {
 }
 
 void listButtons(Window& w, int tab, int open, int add, int del, int y) {
-  if (open) w.add(Kind::Button, open, "Open", {150, y, 45, 14}).parent(tab);
-  if (add) w.add(Kind::Button, add, "New", {200, y, 45, 14}).parent(tab);
-  if (del) w.add(Kind::Button, del, "Delete", {250, y, 45, 14}).parent(tab);
+  if (open) w.add(Kind::Button, open, "Open", {162, y, 45, 14}).parent(tab);
+  if (add) w.add(Kind::Button, add, "New", {212, y, 45, 14}).parent(tab);
+  if (del) w.add(Kind::Button, del, "Delete", {262, y, 45, 14}).parent(tab);
 }
 
 }  // namespace
 
 void declareWindow(CompanyForm& f, Window& w) {
+  // A calendar button beside the date entry `entry`.
+  auto calendar = [&w](int entry, int x, int y, int tab) {
+    for (const CalendarButton& c : calendarButtons())
+      if (c.entry == entry) w.add(Kind::Button, c.button, "", {x, y, 12, 11}).parent(tab).icons({"~cal.ico"});
+  };
   w.at({0, 0, 560, 330}).flags(rt::ui::WF_SYSTEM_MENU | rt::ui::WF_RESIZABLE | rt::ui::WF_MDI_CHILD).timer(100);
   w.menus({{MENU_EDIT, "&Edit", {}, {}, false,
             {{MENU_COPY, "&Copy to Clipboard", {}, {}, false,
@@ -116,10 +121,11 @@ void declareWindow(CompanyForm& f, Window& w) {
   text(w.add(Kind::DropList, YEAR_END_MONTH, "", {114, 96, 66, 11}).parent(T).alertKey(KEY_RECALL), COM.YEAR_END_MONTH)
       .choices({" ", "January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
                 "November", "December"});
-  prompt("Date of Incorporation:", 10, 110);
-  date(entry(DATEINCORP, 80, 110, 60), COM.DATEINCORP);
-  prompt("Last AGM No.", 150, 110, 45);
-  number(entry(N2, 196, 110, 40), COM.N2);
+  prompt("Date of Incorporation:", 10, 110, 80);
+  date(entry(DATEINCORP, 90, 110, 54), COM.DATEINCORP);
+  calendar(DATEINCORP, 145, 110, T);
+  prompt("Last AGM No.", 160, 110, 48);
+  number(entry(N2, 208, 110, 28), COM.N2);
   prompt("eFiling CAC Code:", 10, 124);
   text(entry(EF_TAG, 80, 124, 40), COM.EF_TAG).flags(rt::ui::CF_READONLY);
   w.add(Kind::Button, BUTTON_TAG, "...", {124, 124, 14, 11}).parent(T);
@@ -149,33 +155,40 @@ void declareWindow(CompanyForm& f, Window& w) {
   w.add(Kind::Text, NOTES, "", {80, 254, 150, 36}).parent(T).use(
       [] { return COM.NOTES.str(); }, [](const std::string& v) { COM.NOTES = v; });
   // Company tab: right column.
-  prompt("Auditors:", 240, 82, 50);
-  text(entry(T2, 292, 82, 126), COM.T2);
-  prompt("Contact:", 240, 96, 50);
-  text(entry(CONTACT, 292, 96, 126), COM.CONTACT);
-  prompt("Client Reference:", 240, 110, 50);
-  text(entry(CLIENTREF_ENTRY, 292, 110, 80), COM.CLIENTREF);
-  prompt("Manager:", 240, 124, 50);
-  text(w.add(Kind::Combo, T3, "", {292, 124, 80, 11}).parent(T).alertKey(KEY_RECALL), COM.T3);
-  w.add(Kind::Button, MABUTTON, "View Mem. && Arts.", {292, 138, 80, 11}).parent(T);
+  prompt("Auditors:", 240, 82, 58);
+  text(entry(T2, 298, 82, 120), COM.T2);
+  prompt("Contact:", 240, 96, 58);
+  text(entry(CONTACT, 298, 96, 120), COM.CONTACT);
+  prompt("Client Reference:", 240, 110, 58);
+  text(entry(CLIENTREF_ENTRY, 298, 110, 80), COM.CLIENTREF);
+  prompt("Manager:", 240, 124, 58);
+  text(w.add(Kind::Combo, T3, "", {298, 124, 80, 11}).parent(T).alertKey(KEY_RECALL), COM.T3);
+  w.add(Kind::Button, MABUTTON, "View Mem. && Arts.", {298, 138, 80, 11}).parent(T);
   w.add(Kind::Group, autoId(), "Accounts", {236, 152, 184, 50}).parent(T);
   prompt("Last A/Cs made up to:", 240, 162, 80);
   date(entry(DATE_LAST_ACS, 330, 162, 60), COM.DATE_LAST_ACS);
+  calendar(DATE_LAST_ACS, 391, 162, T);
   prompt("Next A/Cs made up to:", 240, 174, 80);
   date(entry(NEXTACSTODATE, 330, 174, 60), COM.NEXTACSTODATE);
+  calendar(NEXTACSTODATE, 391, 174, T);
   prompt("Next A/Cs due:", 240, 186, 80);
   date(entry(N1, 330, 186, 60), COM.N1);
+  calendar(N1, 391, 186, T);
   w.add(Kind::Group, autoId(), "Annual Return", {236, 206, 184, 62}).parent(T);
   prompt("Last A/R made up to:", 240, 216, 80);
   date(entry(DATE_LAST_AR, 330, 216, 60), COM.DATE_LAST_AR);
+  calendar(DATE_LAST_AR, 391, 216, T);
   prompt("Next A/R made up to:", 240, 228, 80);
   date(entry(NEXTARTODATE, 330, 228, 60), COM.NEXTARTODATE);
+  calendar(NEXTARTODATE, 391, 228, T);
   prompt("Next A/R due:", 240, 240, 80);
   date(entry(NEXTARDUEDATE, 330, 240, 60), COM.NEXTARDUEDATE);
-  w.add(Kind::Button, A2FBUTTON, "", {394, 240, 14, 11}).parent(T).flags(rt::ui::CF_HIDDEN)
+  calendar(NEXTARDUEDATE, 391, 240, T);
+  w.add(Kind::Button, A2FBUTTON, "", {404, 240, 12, 11}).parent(T).flags(rt::ui::CF_HIDDEN)
       .tip("There is an outstanding Consentry request\r\nfor an Annual Return for this company.");
   prompt("Last Full Members list:", 240, 252, 80);
   date(entry(LASTFULLMEMDATE, 330, 252, 60), COM.LASTFULLMEMDATE);
+  calendar(LASTFULLMEMDATE, 391, 252, T);
 
   // More Info tab.
   const int M = MOREINFOTAB;
@@ -230,7 +243,7 @@ void declareWindow(CompanyForm& f, Window& w) {
 
   // Register tabs.
   auto list = [&](int id, int tab, RegisterList& l, std::vector<Column> columns, const char* tip) {
-    auto& c = w.add(Kind::List, id, "", {10, 40, 400, 200}).parent(tab).rows(l.rows);
+    auto& c = w.add(Kind::List, id, "", {10, 40, 400, 200}).parent(tab).rows(l.rows).pageLoaded();
     for (auto& col : columns) c.column(col);
     if (tip) c.tip(tip);
   };
@@ -256,8 +269,9 @@ void declareWindow(CompanyForm& f, Window& w) {
   w.add(Kind::Prompt, autoId(), "Secretaries:", {90, 262, 40, 10}).parent(DIRECTORSTAB);
   countText(w.add(Kind::Entry, TOT_SECS, "", {130, 262, 30, 11}).parent(DIRECTORSTAB), f.totSecs);
   w.add(Kind::Prompt, autoId(), "As at:", {10, 246, 24, 10}).parent(DIRECTORSTAB);
-  date(w.add(Kind::Entry, TEMPDATE_ENTRY, "", {36, 246, 60, 11}).parent(DIRECTORSTAB), TEMPDATE);
-  w.add(Kind::Check, FLAG_CHECK, "Include all", {100, 246, 46, 10}).parent(DIRECTORSTAB).use(
+  date(w.add(Kind::Entry, TEMPDATE_ENTRY, "", {36, 246, 56, 11}).parent(DIRECTORSTAB), TEMPDATE);
+  calendar(TEMPDATE_ENTRY, 93, 246, DIRECTORSTAB);
+  w.add(Kind::Check, FLAG_CHECK, "Include all", {108, 246, 50, 10}).parent(DIRECTORSTAB).use(
       [] { return std::to_string(FLAG); }, [](const std::string& v) { FLAG = uint8_t(std::atoi(v.c_str())); });
 
   list(BROWSE_SHARES, SHARETYPESTAB, f.shares,
@@ -287,9 +301,10 @@ void declareWindow(CompanyForm& f, Window& w) {
   w.add(Kind::Prompt, autoId(), "Records:", {10, 262, 40, 10}).parent(TAB_MEMBERS);
   countText(w.add(Kind::Entry, TOT_MEMBERS, "", {50, 262, 30, 11}).parent(TAB_MEMBERS), f.totMembers);
   w.add(Kind::Prompt, autoId(), "As at:", {10, 246, 24, 10}).parent(TAB_MEMBERS);
-  date(w.add(Kind::Entry, M_TEMPDATE_ENTRY, "", {36, 246, 60, 11}).parent(TAB_MEMBERS), M_TEMPDATE)
+  date(w.add(Kind::Entry, M_TEMPDATE_ENTRY, "", {36, 246, 56, 11}).parent(TAB_MEMBERS), M_TEMPDATE)
       .tip("Enter the date at which to display list");
-  w.add(Kind::Check, M_FLAG_CHECK, "Include all", {100, 246, 46, 10}).parent(TAB_MEMBERS).use(
+  calendar(M_TEMPDATE_ENTRY, 93, 246, TAB_MEMBERS);
+  w.add(Kind::Check, M_FLAG_CHECK, "Include all", {108, 246, 50, 10}).parent(TAB_MEMBERS).use(
       [] { return std::to_string(M_FLAG); }, [](const std::string& v) { M_FLAG = uint8_t(std::atoi(v.c_str())); });
   for (int id : {SIGHOLDINGSBUTTON, SHAREREORGBUTTON, BUTTON61})
     w.add(Kind::Button, id, id == SIGHOLDINGSBUTTON ? "SignificantHoldings"

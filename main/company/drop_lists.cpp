@@ -15,6 +15,8 @@
 namespace tq::coform {
 
 namespace {
+
+constexpr rt::ui::Colour kEFilingGreen = 0xCAFFCA;  // presenters with e-filing enabled
 bool readError(rt::Table& t) { return t.errorCode() != 0 && t.errorCode() != rt::kRecordNotAvailable; }
 }  // namespace
 
@@ -73,9 +75,14 @@ void loadDropLists(CompanyForm& f) {
   else if (COM.COUNTRYISO.blank()) COM.COUNTRYISO = f.countryCodes.front();
 
   if (!f.window) return;
+  // Presenters with e-filing enabled are shown in light green.
   std::vector<std::string> names;
-  for (const auto& p : f.presenters) names.push_back(p.name);
-  f.window->setChoices(PRESENTER, names);
+  std::vector<rt::ui::Colour> colours;
+  for (const auto& p : f.presenters) {
+    names.push_back(p.name);
+    colours.push_back(p.efiling ? kEFilingGreen : rt::ui::COLOUR_NONE);
+  }
+  f.window->setChoices(PRESENTER, names, colours);
   f.window->setChoices(T3, f.managers);
   f.window->setChoices(SELECTTYPE, f.docTypes);
   f.window->setChoices(COUNTRYISO, f.countryCodes);

@@ -1,13 +1,11 @@
-// The register lists of the company form: officers, share classes, members,
-// certificate log, charges, debentures and scanned documents. Each list reads
-// the company's rows of its table in the order of its sort column, colours
-// them and counts them; its buttons call the table's record form by name.
+// The register lists of the company form: each shows one page of its view
+// (register_views.cpp) through its pager, is read again when its sort order
+// or filter inputs change or the form asks, scrolls a page or a line at a
+// time, sorts by its headers both ways, and calls its table's record form by
+// name for its "New", "Open" and "Delete" buttons.
 #include <algorithm>
-#include <filesystem>
 
-#include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_current.h"
-#include "dictionary/globals/handover_settings.h"
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/events/document.h"
@@ -16,316 +14,215 @@
 #include "dictionary/tables/member/debentures.h"
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/member/mortgages.h"
-#include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/person/directors.h"
-#include "dictionary/tables/person/person.h"
 #include "main/company/company_controls.h"
 #include "main/company/company_form.h"
-#include "main/company/company_rules.h"
-#include "main/company/member_holdings.h"
-#include "main/integrity/ri_delete.h"
-#include "runtime/core/decimal.h"
-#include "runtime/core/picture.h"
+#include "main/company/register_views.h"
+#include "main/integrity/saved_error.h"
+#include "main/integrity/standard_warning.h"
+#include "runtime/core/event.h"
 #include "runtime/core/text.h"
+#include "runtime/storage/table.h"
 #include "runtime/ui/window.h"
 
 namespace tq::coform {
 
 namespace {
 
-using rt::ui::Cell;
-using rt::ui::Row;
-constexpr rt::ui::Colour RED = 0x0000FF, WHITE = 0xFFFFFF, YELLOW = 0x00FFFF, BAND = 0xFFF1EE;
+constexpr int kDefaultLines = 20;  // a page when there is no window
 
-Cell cell(std::string text) {
-  Cell c;
-  c.text = std::move(text);
-  return c;
-}
-Cell redText(std::string text) {
-  Cell c = cell(std::move(text));
-  c.fg = RED;
-  c.selectedFg = WHITE;
-  c.selectedBg = RED;
-  return c;
-}
-std::string dateText(int32_t d) { return d ? rt::format(int64_t(d), "@d06b") : std::string(); }
-
-void personOf(int32_t id) {
-  PERSON.clear();
-  PER.PERSONID = id;
-  if (PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
+std::vector<RegisterList*> allLists(CompanyForm& f) {
+  return {&f.officers, &f.shares, &f.members, &f.certlog, &f.mortgages, &f.debentures, &f.documents};
 }
 
-struct Entry {
-  Row row;
-  std::string sortKey;
-};
-
-void bands(RegisterList& l) {
-  if (BROWSEBARS) return;
-  for (size_t i = 1; i < l.rows.size(); i += 2)
-    for (auto& c : l.rows.at(i).cells) c.bg = c.bg == RED ? RED : BAND;
+RegisterList* listOf(CompanyForm& f, int control) {
+  for (RegisterList* l : allLists(f))
+    if (l->control == control) return l;
+  return nullptr;
 }
 
-void fill(RegisterList& l, std::vector<Entry> entries) {
-  std::stable_sort(entries.begin(), entries.end(),
-                   [&](const Entry& a, const Entry& b) { return l.descending ? a.sortKey > b.sortKey : a.sortKey < b.sortKey; });
-  std::vector<Row> rows;
-  l.keys.clear();
-  for (auto& e : entries) {
-    l.keys.push_back(e.row.key);
-    rows.push_back(std::move(e.row));
-  }
+// The tab a list sits on, for the lists read only while shown.
+int tabOf(CompanyForm& f, RegisterList& l) {
+  if (&l == &f.mortgages) return TAB_MORTGAGES;
+  if (&l == &f.debentures) return TAB_DEBENTURES;
+  return 0;
+}
+
+bool hiddenNow(CompanyForm& f, RegisterList& l) {
+  int tab = tabOf(f, l);
+  return tab && f.window && f.window->selectedTab(CURRENTTAB) != tab;
+}
+
+// Sets the pager's view, direction and page size from the list's state.
+void setUp(CompanyForm& f, RegisterList& l) {
+  l.pager.setView(registerView(f, l));
+  l.pager.setDescending(l.descending);
+  int lines = f.window ? f.window->visibleLines(l.control) : 0;
+  l.pager.setLines(lines > 0 ? lines : kDefaultLines);
+}
+
+// A read error other than the end of the data: warns and closes the form.
+bool readFailed(CompanyForm& f, RegisterList& l) {
+  int code = l.pager.readError();
+  if (!code) return false;
+  RISAVEERROR(registerTable(f, l));
+  STANDARDWARNING(WARN_RETRIEVAL_ERROR, registerTableName(f, l));
+  if (f.window) f.window->post(rt::EVENT_CLOSEWINDOW);
+  return true;
+}
+
+// Hands the page to the list, selects its highlighted row and puts that
+// record into the table's buffer.
+void show(CompanyForm& f, RegisterList& l) {
+  auto rows = l.pager.shownRows();
+  applyBands(f, l, rows);
   l.rows.replace(std::move(rows));
-  l.stale = false;
+  if (f.window) f.window->selectRow(l.control, l.pager.highlight() + 1);
+  if (!l.pager.select()) registerTable(f, l).clear();
 }
 
-bool held(int32_t from, int32_t until, int32_t asAt) { return !(asAt < from || (until && asAt >= until)); }
-
-void readOfficers(CompanyForm& f) {
-  std::vector<Entry> out;
-  f.totDirectors = f.totSecs = 0;
-  DIRECTORS.clear();
-  DIR.COMPANYID = COM.COMPANYID;
-  if (DIRECTORS.setAt(DIR.COMPANYIDKEY) == 0)
-    while (DIRECTORS.next() == 0 && DIR.COMPANYID == COM.COMPANYID) {
-      bool inOffice = held(DIR.DATE_APPOINTED, DIR.DATE_LEFT, TEMPDATE);
-      if (FLAG != 1 && !(DIR.DATE_APPOINTED <= TEMPDATE && (DIR.DATE_LEFT > TEMPDATE || DIR.DATE_LEFT == 0))) continue;
-      personOf(DIR.PERSONID);
-      bool toFile = (DIR.S_1 != 1 && DIR.DATE_APPOINTED && DIR.DATE_APP_FILED == 0) ||
-                    DIR.DATE_CHANGED > DIR.DATE_CHANGE_FILED || (DIR.DATE_LEFT && DIR.DATE_LEFT_FILED == 0);
-      Entry e;
-      auto make = inOffice ? cell : redText;
-      Cell icon = make("");
-      icon.icon = toFile ? 1 : 0;
-      e.row.cells = {icon, make(PER.SURNAME.clip()), make(PER.FORENAMES.clip()), make(DIR.S_1 == 1 ? "1st" : ""),
-                     make(DIR.DIRECTORFLAG.clip()), make(DIR.FILEDAS.clip())};
-      e.row.key = DIR.DIRECTORID;
-      e.sortKey = rt::upper(DIR.FILEDAS.clip());
-      if (DIR.DIRECTORFLAG.clip() == "Director") ++f.totDirectors;
-      else ++f.totSecs;
-      out.push_back(std::move(e));
-    }
-  fill(f.officers, std::move(out));
+void count(CompanyForm& f, RegisterList& l) {
+  if (!countRegister(f, l)) readFailed(f, l);
 }
 
-void readShares(CompanyForm& f) {
-  std::vector<Entry> out;
-  SHARETYPES.clear();
-  SHA.COMPANYID = COM.COMPANYID;
-  if (SHARETYPES.setAt(SHA.COMPANYIDKEY) == 0)
-    while (SHARETYPES.next() == 0 && SHA.COMPANYID == COM.COMPANYID) {
-      Entry e;
-      e.row.cells = {cell(SHA.DESCRIPTION.clip()), cell(SHA.COMMENT.clip()),
-                     cell(rt::format(rt::Decimal(SHA.AUTHORISED_CAPITAL), "@n17b")),
-                     cell(rt::format(issuedShares(COM.COMPANYID, SHA.SHARETYPEID), "@n-18"))};
-      e.row.key = SHA.SHARETYPEID;
-      e.sortKey = rt::upper(SHA.DESCRIPTION.clip());
-      out.push_back(std::move(e));
-    }
-  f.totShares = int(out.size());
-  fill(f.shares, std::move(out));
-}
-
-void readMembers(CompanyForm& f) {
-  std::vector<Entry> out;
-  MEMBERS.clear();
-  MEM.COMPANYID = COM.COMPANYID;
-  bool hideTotal = typeGroup(COM.TYPECOMPANY.view()) != TypeGroup::Other;
-  if (MEMBERS.setAt(MEM.COMPANYIDKEY) == 0)
-    while (MEMBERS.next() == 0 && MEM.COMPANYID == COM.COMPANYID) {
-      if (M_FLAG != 1 && !(MEM.DATE_ENTERED <= M_TEMPDATE && (MEM.DATE_CEASED > M_TEMPDATE || MEM.DATE_CEASED == 0)))
-        continue;
-      personOf(MEM.PERSONID);
-      Entry e;
-      e.row.cells = memberRow(f, hideTotal);
-      e.row.key = (long long)(std::hash<std::string>{}(MEM.MEMBER_COMPANYID.clip()) & 0x7FFFFFFF);
-      e.sortKey = f.members.sortColumn == 3 ? rt::upper(MEM.MEMBERID.clip()) : rt::upper(MEM.FILEDAS.clip());
-      out.push_back(std::move(e));
-    }
-  f.totMembers = int(out.size());
-  fill(f.members, std::move(out));
-}
-
-void readCertLog(CompanyForm& f) {
-  std::vector<Entry> out;
-  CERTLOG.clear();
-  CERTLOG.COID = COM.COMPANYID;
-  if (CERTLOG.setAt(CERTLOG.COMPANYDATEKEY) == 0)
-    while (CERTLOG.next() == 0 && CERTLOG.COID == COM.COMPANYID) {
-      personOf(CERTLOG.PERSONID);
-      std::string forename = rt::trimLeft(PER.FORENAMES.clip());
-      std::string member = (forename.empty() ? std::string() : forename.substr(0, 1)) + " " + PER.SURNAME.clip();
-      auto make = CERTLOG.CANCELLEDFLAG == 1 ? redText : cell;
-      Entry e;
-      e.row.cells = {make(dateText(CERTLOG.DATE)), make(CERTLOG.SHARETYPEDESCRIPTION.clip()), make(member),
-                     make(CERTLOG.CERTIFICATENUMBER.clip()),
-                     make(rt::format(rt::Decimal(CERTLOG.NUMBERSHARES), "@n-16.0"))};
-      if (CERTLOG.CANCELLEDFLAG == 1)
-        for (auto& c : e.row.cells) c.selectedFg = rt::ui::COLOUR_NONE;
-      e.row.key = CERTLOG.ID;
-      char date[16];
-      std::snprintf(date, sizeof date, "%08d", CERTLOG.DATE);
-      e.sortKey = f.certlog.sortColumn == 2   ? rt::upper(CERTLOG.SHARETYPEDESCRIPTION.clip()) + date
-                  : f.certlog.sortColumn == 4 ? rt::upper(CERTLOG.CERPREFIX.clip()) + CERTLOG.CERTIFICATENUMBER.clip()
-                                              : std::string(date) + rt::upper(CERTLOG.SHARETYPEDESCRIPTION.clip());
-      out.push_back(std::move(e));
-    }
-  fill(f.certlog, std::move(out));
-}
-
-void readMortgages(CompanyForm& f) {
-  std::vector<Entry> out;
-  MORTGAGES.clear();
-  MOR.COMPANYID = COM.COMPANYID;
-  if (MORTGAGES.setAt(MOR.COMPANYIDKEY) == 0)
-    while (MORTGAGES.next() == 0 && MOR.COMPANYID == COM.COMPANYID) {
-      Entry e;
-      e.row.cells = {cell(dateText(MOR.DATE)), cell(MOR.SHORTDESCRIPTION.clip())};
-      if (MOR.DATEDISCHARGE)
-        for (auto& c : e.row.cells) c.fg = c.selectedBg = RED;
-      e.row.key = MOR.ID;
-      out.push_back(std::move(e));
-    }
-  f.totMortgage = int(out.size());
-  fill(f.mortgages, std::move(out));
-}
-
-void readDebentures(CompanyForm& f) {
-  std::vector<Entry> out;
-  DEBENTURES.clear();
-  DEB.COMPANYID = COM.COMPANYID;
-  if (DEBENTURES.setAt(DEB.COMPANYIDKEY) == 0)
-    while (DEBENTURES.next() == 0 && DEB.COMPANYID == COM.COMPANYID) {
-      Entry e;
-      e.row.cells = {cell(dateText(DEB.DATE_DEBENTURE)), cell(dateText(DEB.DATE_DEED)),
-                     cell(rt::cut(std::string(DEB.DESCRIPTION_CHARGED_PROPERTY.view()), 1000))};
-      e.row.key = DEB.ID;
-      out.push_back(std::move(e));
-    }
-  f.totDebenture = int(out.size());
-  fill(f.debentures, std::move(out));
-}
-
-void readDocuments(CompanyForm& f) {
-  std::vector<Entry> out;
-  DOCUMENT.clear();
-  DOC.CONAME = COM.NAME;
-  if (DOCUMENT.setAt(DOC.CONAMEKEY) == 0)
-    while (DOCUMENT.next() == 0 && rt::equalNoCase(DOC.CONAME.clip(), COM.NAME.clip())) {
-      int order = f.documents.sortColumn;
-      if (order == 1 && (DOC.DATE == 0 || (f.allTypes != 1 && !(DOC.DOCUMENTTYPE == f.selectType)))) continue;
-      long long number = std::atoll(rt::format(rt::Decimal(DOC.DOCUMENTNUMBER), "@n13").c_str());
-      char file[32];
-      std::snprintf(file, sizeof file, "%08lld.pdf", number);
-      std::error_code ec;
-      auto size = std::filesystem::file_size(std::string(DPATH.view()) + file, ec);
-      Entry e;
-      e.row.cells = {cell(dateText(DOC.DATE)), cell(DOC.DESCRIPTION_SHORT.clip()), cell(DOC.DOCUMENTTYPE.clip()),
-                     cell(std::to_string(ec ? 0 : size / 1024) + " K"), cell(file)};
-      e.row.key = number;
-      char date[16];
-      std::snprintf(date, sizeof date, "%08d", 99999999 - DOC.DATE);
-      e.sortKey = order == 2   ? rt::upper(DOC.DESCRIPTION_SHORT.clip())
-                  : order == 3 ? rt::upper(DOC.DOCUMENTTYPE.clip())
-                  : order == 5 ? std::string(file)
-                               : std::string(date);
-      out.push_back(std::move(e));
-    }
-  f.totDocs = int(out.size());
-  fill(f.documents, std::move(out));
-}
-
-// Puts the record behind the selected row of `l` into its table's buffer.
-bool selectRecord(CompanyForm& f, RegisterList& l) {
-  if (!f.window) return false;
-  int row = f.window->selectedRow(l.control);
-  if (row < 1 || size_t(row) > l.keys.size()) return false;
-  long long key = l.keys[size_t(row) - 1];
-  if (&l == &f.officers) {
-    DIRECTORS.clear();
-    DIR.DIRECTORID = int32_t(key);
-    return DIRECTORS.get(DIR.DIRECTORIDKEY) == 0;
-  }
-  if (&l == &f.shares) {
-    SHARETYPES.clear();
-    SHA.SHARETYPEID = int32_t(key);
-    return SHARETYPES.get(SHA.SHARETYOEIDKEY) == 0;
-  }
-  if (&l == &f.members) {
-    MEMBERS.clear();
-    MEM.COMPANYID = COM.COMPANYID;
-    if (MEMBERS.setAt(MEM.COMPANYIDKEY) != 0) return false;
-    while (MEMBERS.next() == 0 && MEM.COMPANYID == COM.COMPANYID)
-      if ((long long)(std::hash<std::string>{}(MEM.MEMBER_COMPANYID.clip()) & 0x7FFFFFFF) == key) return true;
-    return false;
-  }
-  if (&l == &f.certlog) {
-    CERTLOG.clear();
-    CERTLOG.ID = int32_t(key);
-    return CERTLOG.get(CERTLOG.IDKEY) == 0;
-  }
-  if (&l == &f.mortgages) {
-    MORTGAGES.clear();
-    MOR.ID = int32_t(key);
-    return MORTGAGES.get(MOR.IDKEY) == 0;
-  }
-  if (&l == &f.debentures) {
-    DEBENTURES.clear();
-    DEB.ID = int32_t(key);
-    return DEBENTURES.get(DEB.IDKEY) == 0;
-  }
-  DOCUMENT.clear();
-  DOC.DOCUMENTNUMBER = rt::Decimal(key);
-  return DOCUMENT.get(DOC.DOCUMENTNUMBER_KEY) == 0;
-}
-
-// Calls a record form by name with a request and follows its next-record requests.
-void runRecordForm(CompanyForm& f, RegisterList& l, const char* form, int request, rt::Table& table) {
-  if (request == 1) {
-    table.clear();
-  } else if (!selectRecord(f, l)) {
+void readList(CompanyForm& f, RegisterList& l, bool force) {
+  if (hiddenNow(f, l)) {
+    l.stale = true;  // pending until its tab is shown
     return;
   }
+  std::string inputs = filterInputs(f, l);
+  bool fromTop = !l.read || inputs != l.inputs;
+  if (!fromTop && !force && !l.stale) return;
+  setUp(f, l);
+  if (fromTop) l.pager.top();
+  else l.pager.reload();
+  if (readFailed(f, l)) return;
+  l.read = true;
+  l.stale = false;
+  l.inputs = inputs;
+  show(f, l);
+  count(f, l);
+}
+
+int openButtonOf(int list) {
+  switch (list) {
+    case BROWSE_OFFICERS: return CHANGE3;
+    case BROWSE_SHARES: return CHANGE5;
+    case BROWSE_MEMBERS: return CHANGE7;
+    case LIST_CERTLOG: return OPENBUTTON;
+    case LIST_MORTGAGES: return CHANGE2;
+    case LIST_DEBENTURES: return CHANGE4;
+    case LIST_DOCS: return VIEWEDIT;
+    default: return 0;
+  }
+}
+
+void showDocumentComments(CompanyForm& f) {
+  if (!f.window) return;
+  std::string text;
+  if (f.documents.pager.highlighted() && f.documents.pager.select())
+    text = rt::cut(std::string(DOC.DESCRIPTION_LONG.view()), 2000);
+  f.window->setText(DOC_DESCRIPTION_LONG, text);
+}
+
+// A new record belongs to the company: its company field from the form.
+void primeNew(CompanyForm& f, RegisterList& l) {
+  int32_t id = COM.COMPANYID;
+  if (&l == &f.officers) DIR.COMPANYID = id;
+  else if (&l == &f.shares) SHA.COMPANYID = id;
+  else if (&l == &f.members) MEM.COMPANYID = id;
+  else if (&l == &f.mortgages) MOR.COMPANYID = id;
+  else if (&l == &f.debentures) DEB.COMPANYID = id;
+  else if (&l == &f.documents) {
+    DOC.CONAME = COM.NAME;
+    COID = std::to_string(id);
+    COMP_NAME = COM.NAME;
+    COMP_REG_NO = COM.REGNO;
+  }
+}
+
+// Carries out a record form's navigation request on the page; false when
+// there is no record to go on with.
+bool navigate(RegisterList& l, int vcr) {
+  RegisterPager& p = l.pager;
+  switch (vcr) {
+    case 2008: p.lineDown(); break;
+    case 2009: p.lineUp(); break;
+    case 2006: p.pageDown(); break;
+    case 2007: p.pageUp(); break;
+    case 2005: p.top(); break;
+    case 2004: p.bottom(); break;
+    default: return false;
+  }
+  return p.select();
+}
+
+// Calls a record form by name with a request and follows its navigation
+// requests, then sets the page at the record it left.
+void runRecordForm(CompanyForm& f, RegisterList& l, const char* form, int request) {
+  rt::Table& table = registerTable(f, l);
+  setUp(f, l);
+  if (request == 1) {
+    table.clear();
+    primeNew(f, l);
+  } else if (!selectListRecord(f, l)) {
+    return;
+  }
+  int response = 2;
   for (;;) {
     GLOBALREQUEST = request;
     VCRREQUEST = 0;
     callProcedure(form);
+    response = GLOBALRESPONSE;
     int vcr = VCRREQUEST;
     VCRREQUEST = 0;
-    if (vcr == 0) break;
-    if (vcr == 2000 || request == 1) {
+    if (vcr == 0 || request == 3) break;
+    if (vcr == 2000 || (request == 1 && vcr == 2008)) {
       request = 1;
       table.clear();
+      primeNew(f, l);
       continue;
     }
-    break;
+    if (request == 1 || !navigate(l, vcr)) break;
   }
+  if (response == 1 && (request == 1 || request == 2) && table.recordNumber())
+    l.pager.locate(table.recordNumber());
+  else if (response == 1 && request == 3)
+    l.pager.removeHighlighted();
+  l.stale = true;
   if (&l == &f.officers || &l == &f.members) startFilingActionCheck();
   if (&l == &f.shares || &l == &f.members) buildHoldingColumns(f);
-  l.stale = true;
+  // Both lists show PERSON names: a change in one reads the other again.
+  if (&l == &f.officers) f.members.stale = true;
+  if (&l == &f.members) f.officers.stale = true;
   afterCalledWindow(f);
+  if (f.window) f.window->select(l.control);
 }
 
 }  // namespace
 
 void prepareLists(CompanyForm& f) {
-  for (RegisterList* l : {&f.officers, &f.shares, &f.members, &f.certlog, &f.mortgages, &f.debentures, &f.documents})
+  for (RegisterList* l : allLists(f)) {
+    l->pager.clear();
     l->stale = true;
+    l->read = false;
+    l->inputs.clear();
+  }
+}
+
+bool selectListRecord(CompanyForm& f, RegisterList& l) {
+  if (f.window) {
+    int row = f.window->selectedRow(l.control);
+    if (row < 1) return false;
+    l.pager.setHighlight(row - 1);
+  }
+  return l.pager.select();
 }
 
 void readLists(CompanyForm& f, bool force) {
   if (f.openingRequest == 1) return;
-  if (force || f.officers.stale) readOfficers(f);
-  if (force || f.shares.stale) readShares(f);
-  if (force || f.members.stale) readMembers(f);
-  if (force || f.certlog.stale) readCertLog(f);
-  if (force || f.mortgages.stale) readMortgages(f);
-  if (force || f.debentures.stale) readDebentures(f);
-  if (force || f.documents.stale) readDocuments(f);
-  for (RegisterList* l : {&f.officers, &f.shares, &f.members, &f.certlog, &f.documents}) bands(*l);
+  for (RegisterList* l : allLists(f)) readList(f, *l, force);
   if (!f.window) return;
   rt::ui::Window& w = *f.window;
   auto emptyButtons = [&](RegisterList& l, int open, int del) {
@@ -350,13 +247,57 @@ void readLists(CompanyForm& f, bool force) {
   mark(f.members, {{1, "Surname"}, {3, "Folio"}});
   mark(f.certlog, {{1, "Date"}, {2, "Share Type"}, {4, "Certificate No."}});
   mark(f.documents, {{1, "Date"}, {2, "Description"}, {3, "Document Type"}, {5, "Document"}});
-  if (f.window->selectedRow(LIST_DOCS) > 0 && selectRecord(f, f.documents))
-    w.setText(DOC_DESCRIPTION_LONG, rt::cut(std::string(DOC.DESCRIPTION_LONG.view()), 2000));
+  showDocumentComments(f);
+}
+
+bool listEvent(CompanyForm& f, const rt::Event& e) {
+  RegisterList* l = listOf(f, e.control);
+  if (!l) return false;
+  switch (e.code) {
+    case rt::EVENT_NEWSELECTION:
+      if (e.param > 0) l->pager.setHighlight(int(e.param) - 1);
+      l->pager.select();
+      if (l == &f.documents) showDocumentComments(f);
+      return true;
+    case rt::EVENT_ACCEPTED:  // a double click opens the row
+      if (e.param > 0) l->pager.setHighlight(int(e.param) - 1);
+      if (!l->pager.highlighted()) return true;
+      if (f.window) f.window->selectRow(l->control, l->pager.highlight() + 1);
+      listCommand(f, openButtonOf(l->control));
+      return true;
+    case rt::EVENT_SCROLLUP: case rt::EVENT_SCROLLDOWN: case rt::EVENT_PAGEUP: case rt::EVENT_PAGEDOWN:
+    case rt::EVENT_SCROLLTOP: case rt::EVENT_SCROLLBOTTOM: case rt::EVENT_SCROLLDRAG:
+      break;
+    default:
+      return false;
+  }
+  setUp(f, *l);
+  if (f.window && f.window->selectedRow(l->control) > 0) l->pager.setHighlight(f.window->selectedRow(l->control) - 1);
+  RegisterPager& p = l->pager;
+  bool empty = p.rows().empty();
+  switch (e.code) {
+    case rt::EVENT_SCROLLUP: if (!empty) p.lineUp(); break;
+    case rt::EVENT_SCROLLDOWN: if (!empty) p.lineDown(); break;
+    case rt::EVENT_PAGEUP: if (!empty) p.pageUp(); break;
+    case rt::EVENT_PAGEDOWN: if (!empty) p.pageDown(); break;
+    case rt::EVENT_SCROLLTOP: p.top(); break;
+    case rt::EVENT_SCROLLBOTTOM: p.bottom(); break;
+    case rt::EVENT_SCROLLDRAG:
+      // No thumb key tables: the thumb reaches the first or the last row.
+      if (e.param <= 1) p.top();
+      else if (e.param >= 100) p.bottom();
+      break;
+  }
+  if (readFailed(f, *l)) return true;
+  show(f, *l);
+  if (l == &f.documents) showDocumentComments(f);
+  return true;
 }
 
 void headerPressed(CompanyForm& f, int list, int column) {
   auto toggle = [&](RegisterList& l, std::initializer_list<int> sortable) {
     if (std::find(sortable.begin(), sortable.end(), column) == sortable.end()) return;
+    if (f.window && f.window->selectedRow(l.control) > 0) l.pager.setHighlight(f.window->selectedRow(l.control) - 1);
     if (l.sortColumn == column) l.descending = !l.descending;
     else {
       l.sortColumn = column;
@@ -376,34 +317,24 @@ bool listCommand(CompanyForm& f, int control) {
     int open, add, del;
     RegisterList CompanyForm::*list;
     const char* form;
-    rt::Table* table;
   };
   const Binding bindings[] = {
-      {CHANGE3, INSERT3, DELETE3, &CompanyForm::officers, "UpdateDirectors", &DIRECTORS},
-      {CHANGE5, INSERT5, DELETE5, &CompanyForm::shares, "UpdateShareTypes", &SHARETYPES},
-      {CHANGE7, INSERT7, DELETE7, &CompanyForm::members, "UpdateMembers", &MEMBERS},
-      {CHANGE2, INSERT2, DELETE2, &CompanyForm::mortgages, "UpdateMortgage", &MORTGAGES},
-      {CHANGE4, INSERT4, DELETE4, &CompanyForm::debentures, "UpdateDebenture", &DEBENTURES},
-      {VIEWEDIT, INSERT_DOC, DELETE_DOC, &CompanyForm::documents, "ScannedDocument", &DOCUMENT},
+      {CHANGE3, INSERT3, DELETE3, &CompanyForm::officers, "UpdateDirectors"},
+      {CHANGE5, INSERT5, DELETE5, &CompanyForm::shares, "UpdateShareTypes"},
+      {CHANGE7, INSERT7, DELETE7, &CompanyForm::members, "UpdateMembers"},
+      {CHANGE2, INSERT2, DELETE2, &CompanyForm::mortgages, "UpdateMortgage"},
+      {CHANGE4, INSERT4, DELETE4, &CompanyForm::debentures, "UpdateDebenture"},
+      {VIEWEDIT, INSERT_DOC, DELETE_DOC, &CompanyForm::documents, "ScannedDocument"},
   };
   for (const Binding& b : bindings) {
     if (control != b.open && control != b.add && control != b.del) continue;
     if (control == b.add && !(f.rights & 4)) return true;
     if (control == b.del && !(f.rights & 8)) return true;
-    RegisterList& l = f.*b.list;
-    if (control == b.add && b.table == &DOCUMENT) {
-      COMP_NAME = COM.NAME;
-      COMP_REG_NO = COM.REGNO;
-    }
-    runRecordForm(f, l, b.form, control == b.add ? 1 : control == b.open ? 2 : 3, *b.table);
-    if (control == b.add) {
-      // A new row belongs to this company.
-      if (b.table == &DOCUMENT) DOC.CONAME = COM.NAME;
-    }
+    runRecordForm(f, f.*b.list, b.form, control == b.add ? 1 : control == b.open ? 2 : 3);
     return true;
   }
   if (control == OPENBUTTON) {
-    if (!selectRecord(f, f.certlog)) return true;
+    if (!selectListRecord(f, f.certlog)) return true;
     EVENTS.clear();
     EVE.EVENTID = CERTLOG.EVENTLOGID;
     if (EVENTS.get(EVE.BYEVENTID) != 0) EVENTS.clear();

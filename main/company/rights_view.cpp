@@ -74,6 +74,7 @@ void setViewOnly(CompanyForm& f) {
                 DELETE_DOC, SIGHOLDINGSBUTTON, BUTTON61, SHAREREORGBUTTON, OPENBUTTON, EDITLOGBUTTON,
                 DELETECERTLOG, BUTTONARCHIVESCANS, BUTTON34, BUTTON36, CH_CHECKBUTTON})
     w.disable(c);
+  for (const CalendarButton& c : calendarButtons()) w.disable(c.button);
 }
 
 void rememberLastSaved() {

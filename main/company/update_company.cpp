@@ -335,8 +335,8 @@ void UpdateCompany() {
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    bool handled = false;
-    switch (e.code) {
+    bool handled = listEvent(f, e);
+    if (!handled) switch (e.code) {
       case rt::EVENT_OPENWINDOW:
         loadDropLists(f);
         if (f.firstFocus) {
@@ -365,6 +365,9 @@ void UpdateCompany() {
       case rt::EVENT_HEADERPRESSED:
         headerPressed(f, e.control, int(e.param));
         break;
+      case rt::EVENT_SIZED:  // the lists show another number of rows
+        refreshWindow(f, true);
+        break;
       case rt::EVENT_CLOSEWINDOW:
       case rt::EVENT_CLOSEDOWN:
         if (!confirmCancel(f)) {
@@ -376,7 +379,8 @@ void UpdateCompany() {
         break;
       case rt::EVENT_ACCEPTED:
       case rt::EVENT_NEWSELECTION:
-        handled = listCommand(f, e.control) || (e.code == rt::EVENT_ACCEPTED && runCommand(f, e.control));
+        handled = listCommand(f, e.control) ||
+                  (e.code == rt::EVENT_ACCEPTED && (calendarCommand(f, e.control) || runCommand(f, e.control)));
         if (handled) break;
         switch (e.control) {
           case CURRENTTAB:

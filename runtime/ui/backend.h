@@ -44,6 +44,7 @@ struct Change {
   Colour colours[2] = {COLOUR_NONE, COLOUR_NONE};
   RowsSnapshot rows;
   std::vector<std::string> choices;
+  std::vector<Colour> choiceColours;  // with Choices: each entry's background
   std::shared_ptr<const KitView> kit;
 };
 

@@ -86,7 +86,10 @@ void HeadlessBackend::apply(int window, const Change& ch) {
       break;
     case Change::Rows: c.rows = ch.rows; break;
     case Change::SelectRow: c.selectedRow = static_cast<int>(ch.number); break;
-    case Change::Choices: c.decl.choices = ch.choices; break;
+    case Change::Choices:
+      c.decl.choices = ch.choices;
+      c.decl.choiceColours = ch.choiceColours;
+      break;
     case Change::Tab: c.selectedTab = static_cast<int>(ch.number); break;
     case Change::Progress: c.progress = ch.number; break;
     case Change::Kit: c.kit = ch.kit; break;

@@ -106,6 +106,7 @@ struct ControlDecl {
   int parent = 0;  // the sheet of a tab, the tab or group a control sits on, the option of a radio
   std::string value;                 // a radio's value (its text when blank)
   std::vector<std::string> choices;  // drop list and combo entries
+  std::vector<Colour> choiceColours; // background of each entry in the drop-down (COLOUR_NONE: default)
   long long low = 0, high = 100, step = 1;  // spin range, progress range
   ListFormat list;
   std::vector<int> alertKeys;

@@ -379,12 +379,16 @@ void Window::setHeading(int listId, int column, std::string text) {
   send(std::move(ch));
 }
 
-void Window::setChoices(int id, std::vector<std::string> entries) {
-  if (Control* c = find(id)) c->decl_.choices = entries;
+void Window::setChoices(int id, std::vector<std::string> entries, std::vector<Colour> backgrounds) {
+  if (Control* c = find(id)) {
+    c->decl_.choices = entries;
+    c->decl_.choiceColours = backgrounds;
+  }
   Change ch;
   ch.what = Change::Choices;
   ch.control = id;
   ch.choices = std::move(entries);
+  ch.choiceColours = std::move(backgrounds);
   send(std::move(ch));
 }
 

@@ -124,7 +124,8 @@ class Window {
   void setHeading(int listId, int column, std::string text);
   // A list column's width in dialog units (1-based column); 0 hides the column.
   void setColumnWidth(int listId, int column, int width);
-  void setChoices(int id, std::vector<std::string> entries);
+  // A drop list's or combo's entries; `backgrounds` colours the entries in the drop-down.
+  void setChoices(int id, std::vector<std::string> entries, std::vector<Colour> backgrounds = {});
   void setProgress(int id, long long value);
   void setStatus(int zone, std::string text);
   void setTitle(std::string title);

@@ -83,6 +83,16 @@ QIcon drawn(const QString& stem) {
     f.setBold(true);
     p.setFont(f);
     p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, stem.contains("ex") ? "e!" : "ef");
+  } else if (stem.startsWith("cal")) {
+    // A calendar page: a red top band over a grid of days.
+    p.setPen(QColor(90, 90, 90));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 2.5, 13, 12));
+    p.setBrush(QColor(200, 40, 40));
+    p.drawRect(QRectF(1.5, 2.5, 13, 3.5));
+    p.setPen(QColor(60, 60, 60));
+    for (double y : {8.5, 11.5})
+      for (double x : {4.0, 7.0, 10.0, 13.0}) p.drawPoint(QPointF(x - 0.5, y));
   } else if (stem.contains("spot")) {
     badge(QColor(220, 40, 40));
   } else if (stem.contains("csq") || stem.contains("fia")) {

@@ -2,12 +2,14 @@
 // tree view showing them with per-cell icons, colours and tips, and for
 // page-loaded lists a scroll bar and keys that ask the procedure for the next
 // page instead of scrolling rows the list does not hold.
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "runtime/ui/qt/qt_private.h"
 
@@ -93,26 +95,59 @@ class CellDelegate final : public QStyledItemDelegate {
   CellDelegate(const ControlDecl& decl, const Units& units, QObject* parent)
       : QStyledItemDelegate(parent), decl_(decl), units_(units) {}
 
+  // The style draws the cell's background, selection and focus; the icon and
+  // text are placed here by the column's alignment and indent with a margin
+  // of one pixel, so narrow columns show what fits them at their declared width.
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
     auto* model = static_cast<const RowModel*>(index.model());
     if (const Cell* c = model->cell(index.row(), index.column())) {
       if (c->selectedBg != COLOUR_NONE) opt.palette.setColor(QPalette::Highlight, colourOf(c->selectedBg));
       if (c->selectedFg != COLOUR_NONE) opt.palette.setColor(QPalette::HighlightedText, colourOf(c->selectedFg));
     }
+    const QString text = (opt.features & QStyleOptionViewItem::HasDisplay) ? opt.text : QString();
+    const QIcon icon = (opt.features & QStyleOptionViewItem::HasDecoration) ? opt.icon : QIcon();
+    opt.text.clear();
+    opt.icon = QIcon();
+    opt.features &= ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration);
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
     const Column& col = decl_.list.columns[index.column()];
+    QRect r = option.rect.adjusted(1, 0, -1, 0);
     int indent = units_.x(col.indent);
-    if (indent) {
-      QStyledItemDelegate::paint(painter, opt, QModelIndex());  // background and selection
-      if (col.align == Align::Right) opt.rect.adjust(0, 0, -indent, 0);
-      else opt.rect.adjust(indent, 0, 0, 0);
+    if (col.align == Align::Right) r.adjust(0, 0, -indent, 0);
+    else r.adjust(indent, 0, 0, 0);
+    if (r.width() <= 0) return;
+    painter->save();
+    painter->setClipRect(option.rect);
+    if (!icon.isNull()) {
+      int side = std::min({opt.decorationSize.width(), r.width(), r.height()});
+      QRect at(r.left(), r.top() + (r.height() - side) / 2, side, side);
+      icon.paint(painter, at);
+      r.setLeft(at.right() + 3);
     }
-    QStyledItemDelegate::paint(painter, opt, index);
+    if (!text.isEmpty() && r.width() > 0) {
+      QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                   : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                        : QPalette::Inactive;
+      bool selected = opt.state & QStyle::State_Selected;
+      painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+      painter->setFont(opt.font);
+      QString shown = QFontMetrics(opt.font).elidedText(text, Qt::ElideRight, r.width());
+      painter->drawText(r, static_cast<int>(opt.displayAlignment) | Qt::TextSingleLine, shown);
+    }
+    painter->restore();
   }
 
+  // Every row has the same height whatever its cells hold (an icon or not),
+  // so the fixed columns' rows line up with the scrolling part's.
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize s = QStyledItemDelegate::sizeHint(option, index);
     if (decl_.list.lineHeight > 0) s.setHeight(decl_.list.lineHeight);
+    else s.setHeight(std::max(option.fontMetrics.height(), option.decorationSize.height()) + 2);
     return s;
   }
 
@@ -217,6 +252,7 @@ QWidget* buildList(const ControlDecl& decl, QWidget* parent, const Units& units,
   header->setSectionsClickable(true);
   header->setStretchLastSection(true);
   header->setHighlightSections(false);
+  header->setMinimumSectionSize(1);  // narrow icon columns keep their declared width
   for (int i = 0; i < static_cast<int>(decl.list.columns.size()); ++i) {
     auto& col = decl.list.columns[i];
     header->resizeSection(i, units.x(col.width));
@@ -246,6 +282,7 @@ QWidget* buildList(const ControlDecl& decl, QWidget* parent, const Units& units,
     frozen->header()->setStretchLastSection(false);
     frozen->header()->setSectionsMovable(false);
     frozen->header()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen->header()->setMinimumSectionSize(1);
     for (int i = fixed; i < model->columnCount(); ++i) frozen->setColumnHidden(i, true);
     QObject::connect(frozen->verticalScrollBar(), &QScrollBar::valueChanged, view->verticalScrollBar(),
                      &QScrollBar::setValue);

@@ -3,6 +3,7 @@
 // resized, and the window's size and position kept in the program's INI file.
 #include <QAction>
 #include <algorithm>
+#include <map>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -67,6 +68,15 @@ void setColours(QWidget* w, Colour fg, Colour bg) {
   }
   w->setAutoFillBackground(bg != COLOUR_NONE);
   w->setPalette(p);
+}
+
+// A drop list's entries, each with its background in the drop-down when given.
+void fillChoices(QComboBox* b, const std::vector<std::string>& choices, const std::vector<Colour>& colours) {
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    b->addItem(textOf(choices[i]));
+    if (i < colours.size() && colours[i] != COLOUR_NONE)
+      b->setItemData(static_cast<int>(i), colourOf(colours[i]), Qt::BackgroundRole);
+  }
 }
 
 }  // namespace
@@ -341,6 +351,7 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
     }
     case Kind::Button: {
       auto* b = new QPushButton(text, parent);
+      if (!c.list.icons.empty()) b->setIcon(iconOf(c.list.icons.front()));  // an icon button
       if (c.flags & CF_DEFAULT) b->setDefault(true);
       if (c.flags & CF_CANCEL) {
         auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), parent);
@@ -380,7 +391,7 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
     case Kind::Combo: {
       auto* b = new QComboBox(parent);
       b->setEditable(c.kind == Kind::Combo);
-      for (auto& s : c.choices) b->addItem(textOf(s));
+      fillChoices(b, c.choices, c.choiceColours);
       QObject::connect(b, &QComboBox::activated, b, [this, b, id](int) {
         post(EVENT_ACCEPTED, id, 0, b->currentText().toStdString());
       });
@@ -494,13 +505,33 @@ void QtWindow::relayout() {
   if (!content_ || originSize_.isEmpty()) return;
   int dx = content_->width() - originSize_.width();
   int dy = content_->height() - originSize_.height();
-  for (auto& [id, item] : items_) {
+  auto anchored = [dx, dy](const Item& item) {
     QRect r = item.origin;
     unsigned a = item.decl->anchors;
     if ((a & ANCHOR_LEFT) && (a & ANCHOR_RIGHT)) r.setWidth(std::max(8, r.width() + dx));
     else if (a & ANCHOR_RIGHT) r.translate(dx, 0);
     if ((a & ANCHOR_TOP) && (a & ANCHOR_BOTTOM)) r.setHeight(std::max(8, r.height() + dy));
     else if (a & ANCHOR_BOTTOM) r.translate(0, dy);
+    return r;
+  };
+  // The first pixel row below each sheet's tab strip.
+  std::map<int, int> stripBottom;
+  for (auto& [id, item] : items_)
+    if (item.tabs) stripBottom[id] = anchored(item).y() + item.tabs->sizeHint().height();
+  for (auto& [id, item] : items_) {
+    QRect r = anchored(item);
+    // A control on a tab never hides under the tab strip (a list's headings
+    // would): it starts below the strip, keeping its bottom edge when that
+    // leaves it at least half its height, else moving down whole.
+    int depth = 0;
+    for (const ControlDecl* p = decl_->control(item.decl->parent); p && depth < 16; p = decl_->control(p->parent), ++depth) {
+      if (p->kind != Kind::Tab) continue;
+      auto strip = stripBottom.find(p->parent);
+      int overlap = strip == stripBottom.end() ? 0 : strip->second - r.top();
+      if (overlap > 0 && r.height() - overlap >= r.height() / 2) r.setTop(strip->second);
+      else if (overlap > 0) r.translate(0, overlap);
+      break;
+    }
     if (item.tabs) {
       int h = item.tabs->sizeHint().height();
       item.tabs->setGeometry(r.x() + 2, r.y(), r.width() - 4, h);
@@ -635,7 +666,7 @@ void QtWindow::apply(const Change& ch) {
     case Change::Choices:
       if (auto* cb = qobject_cast<QComboBox*>(w)) {
         cb->clear();
-        for (auto& s : ch.choices) cb->addItem(textOf(s));
+        fillChoices(cb, ch.choices, ch.choiceColours);
       }
       break;
     case Change::Tab:

@@ -1,0 +1,114 @@
+#pragma once
+// One page of a register list: the rows of one table along one key, limited
+// to a range of that key (the company's rows: the key's leading company
+// component) and to a filter, read a page at a time, moved by lines, pages
+// and to either end, and set again around a record after a change. Nothing
+// here needs a screen: the company form shows the rows, and tests drive this
+// directly. The table must be open on the calling thread; reading moves its
+// record buffer (select() puts the highlighted record back into it).
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/ui/types.h"
+
+namespace rt {
+class Table;
+}
+
+namespace tq::coform {
+
+// What a list reads and how it knows its rows.
+struct RegisterView {
+  rt::Table* table = nullptr;
+  int key = 0;  // the key walked
+  // Sets the buffer at the key values where the range starts (the record
+  // buffer cleared, the company field set); null: the range is the whole key.
+  std::function<void()> primeStart;
+  // Sets the buffer at key values just past the range's end; null: the end is
+  // found by walking the range.
+  std::function<void()> primeEnd;
+  // Where the record in the buffer lies: <0 before the range, 0 in it, >0 after.
+  std::function<int()> side;
+  // The filter inside the range; null: every record of the range.
+  std::function<bool()> qualifies;
+  // The shown row of the record in the buffer.
+  std::function<rt::ui::Row()> build;
+};
+
+// One row of the page: what finds its record again, and what is shown.
+struct PagedRow {
+  int64_t position = 0;  // record number
+  std::string key;       // the record's values of the walked key, as compared
+  rt::ui::Row row;
+};
+
+class RegisterPager {
+ public:
+  explicit RegisterPager(RegisterView view);
+
+  void setView(RegisterView view);  // another key, range or filter; the page is left as it is
+  void setLines(int lines);         // the number of rows the list shows
+  int lines() const { return lines_; }
+  // Reverses the list: its first row is then the end of the range.
+  void setDescending(bool descending) { descending_ = descending; }
+  bool descending() const { return descending_; }
+
+  // Moves; each returns the number of records added to the page.
+  int top();
+  int bottom();
+  int lineDown();
+  int lineUp();
+  int pageDown();
+  int pageUp();
+  // Reads the page around the record at `position` (after an insert or a
+  // change) and highlights it; the top of the list when it is gone or outside.
+  void locate(int64_t position);
+  // Reads the page again around the highlighted row (the top when none).
+  void reload();
+  void clear();
+
+  const std::vector<PagedRow>& rows() const { return rows_; }
+  std::vector<rt::ui::Row> shownRows() const;
+  int highlight() const { return highlight_; }  // 0-based, -1 when the page is empty
+  void setHighlight(int index);
+  const PagedRow* highlighted() const;
+  // Puts the highlighted record into the table's buffer; false when none.
+  bool select();
+  // Drops the highlighted row from the page (after a delete).
+  void removeHighlighted();
+
+  // Walks the whole filtered range, calling `each` with every qualifying
+  // record in the buffer; returns how many there were (-1 on a read error).
+  long count(const std::function<void()>& each = {});
+
+  // The failure code of the last read that did not end at the end of data.
+  int readError() const { return error_; }
+
+ private:
+  struct Skip {
+    int64_t position;
+    std::string key;
+    bool self;  // the record itself is passed over too
+  };
+  std::string keyOfBuffer() const;
+  bool forward(bool down) const { return down != descending_; }
+  bool readOne(bool fwd);
+  void setViewEdge(bool viewStart);
+  bool setAtRecord(int64_t position, bool self);
+  bool readQualifying(bool down, PagedRow& out, bool build);
+  int load(int n, bool down);
+  void add(PagedRow&& row, bool down);
+
+  RegisterView view_;
+  std::vector<PagedRow> rows_;
+  int highlight_ = -1;
+  int lines_ = 1;
+  bool descending_ = false;
+  std::optional<Skip> skip_;
+  int error_ = 0;
+};
+
+}  // namespace tq::coform
