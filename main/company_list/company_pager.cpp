@@ -5,43 +5,15 @@
 #include "dictionary/tables/company.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/storage_error.h"
+#include "runtime/storage/transaction.h"
+#include "runtime/ui/thumb_table.h"
 
 namespace tq::colist {
 
 namespace {
 
-// Texts of the thumb table are spread over their first characters read as
-// numbers in base 95 (the printable characters from the blank on).
-constexpr int kSpreadChars = 5;
-
-long double textNumber(const std::string& s) {
-  long double v = 0;
-  for (int i = 0; i < kSpreadChars; ++i) {
-    int c = i < int(s.size()) ? static_cast<unsigned char>(s[size_t(i)]) : 32;
-    v = v * 95 + std::clamp(c, 32, 126) - 32;
-  }
-  return v;
-}
-
-std::string numberText(long double v) {
-  std::string s(kSpreadChars, ' ');
-  for (int i = kSpreadChars - 1; i >= 0; --i) {
-    long long whole = static_cast<long long>(v);
-    s[size_t(i)] = char(32 + whole % 95);
-    v = static_cast<long double>(whole / 95);
-  }
-  return rt::clip(s);
-}
-
 // <0, 0 or >0 as a is before, equal to or after b in value order.
-int compareValues(const KeyValue& a, const KeyValue& b) {
-  if (a.index() != b.index()) return 0;
-  if (auto* x = std::get_if<int64_t>(&a)) {
-    int64_t y = std::get<int64_t>(b);
-    return *x < y ? -1 : (*x > y ? 1 : 0);
-  }
-  return std::get<std::string>(a).compare(std::get<std::string>(b));
-}
+int compareValues(const KeyValue& a, const KeyValue& b) { return rt::ui::compareThumbValues(a, b); }
 
 }  // namespace
 
@@ -130,6 +102,8 @@ void CompanyPager::add(PageRow&& row, bool down) {
 }
 
 int CompanyPager::load(int n, bool down, bool fromCurrent) {
+  rt::ReadTogether together(COMPANY);  // the page and each row's flags in one read
+  COMPANY.readAhead(n + 1);  // a page from a row passes over that row first
   reads_ = 0;
   if (!fromCurrent && !rows_.empty()) setAtRow(down ? rows_.back() : rows_.front(), down);
   int count = 0;
@@ -192,6 +166,8 @@ int CompanyPager::bottom() {
 }
 
 void CompanyPager::locate(int64_t position) {
+  rt::ReadTogether together(COMPANY);
+  COMPANY.readAhead(lines_ + 1);
   KeyFields at = KeyFields::fromBuffer();
   error_ = COMPANY.setAt(key());
   if (position) {
@@ -209,7 +185,7 @@ void CompanyPager::locate(int64_t position) {
   skip_.reset();
   int64_t anchor = first.position;
   rows_.push_back(std::move(first));
-  load(lines_ - 1, true, false);
+  load(lines_ - 1, true, true);  // on from the company found
   if (int(rows_.size()) < lines_) load(lines_ - int(rows_.size()), false, false);
   highlight_ = 0;
   for (size_t i = 0; i < rows_.size(); ++i)
@@ -265,21 +241,8 @@ void CompanyPager::buildThumbTable() {
   bool haveLast = !error_ && readQualifying(false, last, false);
   if (!haveFirst || !haveLast) return;
   KeyValue a = leadingValue(order_, first.key), b = leadingValue(order_, last.key);
-  for (int i = 0; i < 100; ++i) {
-    if (auto* x = std::get_if<int64_t>(&a)) {
-      long double y = static_cast<long double>(std::get<int64_t>(b));
-      thumb_[size_t(i)] = int64_t(static_cast<long double>(*x) + (y - static_cast<long double>(*x)) * i / 99.0L);
-    } else {
-      // Spread over the characters after the prefix the two ends share.
-      const std::string &sa = std::get<std::string>(a), &sb = std::get<std::string>(b);
-      size_t common = 0;
-      while (common < sa.size() && common < sb.size() && sa[common] == sb[common]) ++common;
-      long double from = textNumber(sa.substr(common)), to = textNumber(sb.substr(common));
-      thumb_[size_t(i)] = sa.substr(0, common) + numberText(from + (to - from) * i / 99.0L);
-    }
-  }
-  thumb_[0] = a;
-  thumb_[99] = b;
+  if (a.index() != b.index()) return;
+  thumb_ = rt::ui::spreadThumbTable(a, b);
   thumbBuilt_ = true;
 }
 

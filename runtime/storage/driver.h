@@ -37,6 +37,7 @@ class Driver {
   virtual int64_t recordNumber() const = 0;  // of the current record; 0 when none
   virtual StorageStatus rebuildKeys(const std::string& path) { return storageFailure(kNotSupported); }
   virtual void stream(bool on) {}
+  virtual void readAhead(int records) {}
   // True when the file behind this driver lives only in memory.
   virtual bool inMemory() const { return false; }
   // An opaque handle of the connection a transaction runs on (indexed and memory tables).

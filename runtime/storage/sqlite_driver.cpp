@@ -310,6 +310,7 @@ class SqliteDriver final : public Driver {
   }
 
   void stream(bool on) override { streaming_ = on; }
+  void readAhead(int records) override { firstBatch_ = std::clamp(records, 1, kStreamBatch); }
 
  private:
   static std::string folderOf(const std::string& path) {
@@ -654,7 +655,7 @@ class SqliteDriver final : public Driver {
   // kRecordNotAvailable when there are none. `stale`
   // is set when a commit fell between two of the seeks.
   StorageStatus fillAhead(bool forward, bool continued, bool& stale) {
-    int limit = streaming_ ? kStreamBatch : continued ? std::min(2 * batch_, kLaterBatch) : kFirstBatch;
+    int limit = streaming_ ? kStreamBatch : continued ? std::min(2 * batch_, kLaterBatch) : firstBatch_;
     batch_ = limit;
     dropAhead();
     ReadScope read(*session_);
@@ -859,7 +860,8 @@ class SqliteDriver final : public Driver {
   size_t aheadAt_ = 0;
   int aheadKey_ = kNoWalk;
   bool aheadForward_ = true;
-  int batch_ = kFirstBatch;  // size of the last read-ahead
+  int firstBatch_ = kFirstBatch;  // of a new walk
+  int batch_ = kFirstBatch;       // size of the last read-ahead
   Probe aheadProbe_{};
   uint64_t aheadWrites_ = 0;
   bool streaming_ = false;

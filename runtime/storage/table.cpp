@@ -263,6 +263,10 @@ void Table::flush() {
   if (open_) driver_->stream(false);
 }
 
+void Table::readAhead(int records) {
+  if (open_) driver_->readAhead(records);
+}
+
 int Table::rebuildKeys() {
   if (open_) return done(storageFailure(kFileAlreadyOpen));
   std::string path;

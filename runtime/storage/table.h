@@ -69,6 +69,9 @@ class Table {
   // read still sees the writes committed before it.
   void stream();
   void flush();
+  // The number of records the next walk reads in its first batch: a list
+  // asks for its page, so one seek fills it.
+  void readAhead(int records);
   // Rebuilds every key of the (closed) table's file.
   int rebuildKeys();
 

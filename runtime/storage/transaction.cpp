@@ -45,4 +45,14 @@ void Transaction::rollback() {
   static_cast<sqlite::Session*>(scope_)->rollback();
 }
 
+ReadTogether::ReadTogether(Table& any) {
+  if (!any.isOpen()) return;
+  scope_ = any.driver()->transactionScope();
+  if (scope_) own_ = static_cast<sqlite::Session*>(scope_)->beginRead();
+}
+
+ReadTogether::~ReadTogether() {
+  if (own_) static_cast<sqlite::Session*>(scope_)->endRead();
+}
+
 }  // namespace rt

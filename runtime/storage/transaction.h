@@ -32,4 +32,21 @@ class Transaction {
   bool active_ = false;
 };
 
+// The reads of the calling thread's tables while it lives share one read
+// transaction: they see one state of the files, and each file's change
+// counter is checked once instead of at every read (a page of a list that
+// reads a record of a second table for each of its rows). Nothing is to be
+// written meanwhile. Inside a transaction it does nothing.
+class ReadTogether {
+ public:
+  explicit ReadTogether(Table& any);
+  ~ReadTogether();
+  ReadTogether(const ReadTogether&) = delete;
+  ReadTogether& operator=(const ReadTogether&) = delete;
+
+ private:
+  void* scope_ = nullptr;
+  bool own_ = false;
+};
+
 }  // namespace rt
