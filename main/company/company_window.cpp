@@ -8,6 +8,7 @@
 #include "main/company/company_controls.h"
 #include "main/company/company_form.h"
 #include "main/company/company_rules.h"
+#include "main/company/register_keys.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/ui/window.h"
@@ -246,6 +247,7 @@ void declareWindow(CompanyForm& f, Window& w) {
     auto& c = w.add(Kind::List, id, "", {10, 40, 400, 200}).parent(tab).rows(l.rows).pageLoaded();
     for (auto& col : columns) c.column(col);
     if (tip) c.tip(tip);
+    alertListKeys(c);
   };
   auto col = [](const char* h, int width, rt::ui::Align a = rt::ui::Align::Left, const char* tip = "") {
     Column c;

@@ -2,7 +2,9 @@
 // (register_views.cpp) through its pager, is read again when its sort order
 // or filter inputs change or the form asks, scrolls a page or a line at a
 // time, sorts by its headers both ways, and calls its table's record form by
-// name for its "New", "Open" and "Delete" buttons.
+// name for its "New", "Open" and "Delete" buttons, which its pop-up menu and
+// the Insert, Delete and Ctrl+Enter keys press too; typing goes to its
+// locator, and its scroll thumb follows the selection through the key table.
 #include <algorithm>
 
 #include "dictionary/globals/handover_current.h"
@@ -18,12 +20,16 @@
 #include "dictionary/tables/person/directors.h"
 #include "main/company/company_controls.h"
 #include "main/company/company_form.h"
+#include "main/company/register_keys.h"
 #include "main/company/register_views.h"
 #include "main/integrity/saved_error.h"
 #include "main/integrity/standard_warning.h"
+#include "runtime/core/date.h"
 #include "runtime/core/event.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/table.h"
+#include "runtime/ui/backend.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 
 namespace tq::coform {
@@ -78,12 +84,18 @@ void show(CompanyForm& f, RegisterList& l) {
   auto rows = l.pager.shownRows();
   applyBands(f, l, rows);
   l.rows.replace(std::move(rows));
-  if (f.window) f.window->selectRow(l.control, l.pager.highlight() + 1);
+  if (f.window) {
+    f.window->selectRow(l.control, l.pager.highlight() + 1);
+    if (l.pager.hasThumbTable()) f.window->setProgress(l.control, l.pager.thumbPosition());
+  }
   if (!l.pager.select()) registerTable(f, l).clear();
 }
 
-void count(CompanyForm& f, RegisterList& l) {
-  if (!countRegister(f, l)) readFailed(f, l);
+// Counts the list and builds its thumb key table; false on a read error.
+bool count(CompanyForm& f, RegisterList& l) {
+  if (!countRegister(f, l)) return !readFailed(f, l);
+  l.pager.buildThumbTable();
+  return !readFailed(f, l);
 }
 
 void readList(CompanyForm& f, RegisterList& l, bool force) {
@@ -101,8 +113,8 @@ void readList(CompanyForm& f, RegisterList& l, bool force) {
   l.read = true;
   l.stale = false;
   l.inputs = inputs;
+  if (!count(f, l)) return;
   show(f, l);
-  count(f, l);
 }
 
 int openButtonOf(int list) {
@@ -191,6 +203,7 @@ void runRecordForm(CompanyForm& f, RegisterList& l, const char* form, int reques
   else if (response == 1 && request == 3)
     l.pager.removeHighlighted();
   l.stale = true;
+  for (RegisterList* each : allLists(f)) each->pager.clearLocators();
   if (&l == &f.officers || &l == &f.members) startFilingActionCheck();
   if (&l == &f.shares || &l == &f.members) buildHoldingColumns(f);
   // Both lists show PERSON names: a change in one reads the other again.
@@ -200,10 +213,91 @@ void runRecordForm(CompanyForm& f, RegisterList& l, const char* form, int reques
   if (f.window) f.window->select(l.control);
 }
 
+struct ListButtons {
+  int add, open, del;
+};
+
+// The buttons a list's menu and keys press (0: none).
+ListButtons buttonsOf(int list) {
+  switch (list) {
+    case BROWSE_OFFICERS: return {INSERT3, CHANGE3, DELETE3};
+    case BROWSE_SHARES: return {INSERT5, CHANGE5, DELETE5};
+    case BROWSE_MEMBERS: return {INSERT7, CHANGE7, DELETE7};
+    case LIST_CERTLOG: return {0, OPENBUTTON, DELETECERTLOG};
+    case LIST_MORTGAGES: return {INSERT2, CHANGE2, DELETE2};
+    case LIST_DEBENTURES: return {INSERT4, CHANGE4, DELETE4};
+    case LIST_DOCS: return {INSERT_DOC, VIEWEDIT, DELETE_DOC};
+    default: return {0, 0, 0};
+  }
+}
+
+// Presses a button as a click would: nothing when it is disabled or hidden.
+void pressButton(CompanyForm& f, int button) {
+  if (!button) return;
+  if (!f.window) {
+    listCommand(f, button);
+    return;
+  }
+  const rt::ui::ControlDecl* d = f.window->controlDecl(button);
+  if (!d || (d->flags & (rt::ui::CF_DISABLED | rt::ui::CF_HIDDEN))) return;
+  f.window->post(rt::EVENT_ACCEPTED, button);
+}
+
+// The thumb after a scroll of an order without a key table: 0 when the list
+// holds less than a page, the end reached when the scroll ran into one, else
+// the middle.
+int thumbAfterScroll(const RegisterPager& p, bool upwards, int asked, int read) {
+  if (int(p.rows().size()) < p.lines()) return 0;
+  if (read < asked) return upwards ? 0 : 100;
+  return 50;
+}
+
+// The pop-up menu "New|Open|Delete" ("Open" and "Delete" disabled on an
+// empty list); its entries press the list's buttons.
+void listMenu(CompanyForm& f, RegisterList& l) {
+  bool empty = l.pager.rows().empty();
+  int choice = rt::ui::popup(empty ? "New|~Open|~Delete" : "New|Open|Delete");
+  ListButtons b = buttonsOf(l.control);
+  if (choice == 1) pressButton(f, b.add);
+  else if (choice == 2 && !empty) pressButton(f, b.open);
+  else if (choice == 3 && !empty) pressButton(f, b.del);
+}
+
+void listKey(CompanyForm& f, RegisterList& l, int key, const std::string& typed) {
+  using namespace rt::ui;
+  bool certlog = &l == &f.certlog;
+  if (key == KEY_MOUSERIGHT || key == KEY_APPS) {
+    if (!certlog) listMenu(f, l);  // the certificate log has no menu
+    return;
+  }
+  ListButtons b = buttonsOf(l.control);
+  if (key == KEY_INSERT) return pressButton(f, b.add);
+  if (l.pager.rows().empty()) return;
+  if (key == KEY_DELETE) return pressButton(f, b.del);
+  if (key == (KEY_CTRL | KEY_ENTER)) return pressButton(f, b.open);
+  setUp(f, l);
+  if (f.window && f.window->selectedRow(l.control) > 0) l.pager.setHighlight(f.window->selectedRow(l.control) - 1);
+  if (!l.pager.typeKey(key, typed, rt::clockNow())) return;
+  if (readFailed(f, l)) return;
+  show(f, l);
+  if (&l == &f.documents) showDocumentComments(f);
+}
+
 }  // namespace
+
+void alertListKeys(rt::ui::Control& list) {
+  using namespace rt::ui;
+  for (int k : {int(KEY_INSERT), int(KEY_DELETE), KEY_CTRL | KEY_ENTER, int(KEY_MOUSERIGHT), int(KEY_APPS)})
+    list.alertKey(k);
+  int id = list.id();
+  if (id == LIST_MORTGAGES || id == LIST_DEBENTURES) return;  // no locator
+  list.alertKey(KEY_BACKSPACE);
+  for (int k : characterKeys()) list.alertKey(k);
+}
 
 void prepareLists(CompanyForm& f) {
   for (RegisterList* l : allLists(f)) {
+    l->pager.clearLocators();
     l->pager.clear();
     l->stale = true;
     l->read = false;
@@ -257,7 +351,12 @@ bool listEvent(CompanyForm& f, const rt::Event& e) {
     case rt::EVENT_NEWSELECTION:
       if (e.param > 0) l->pager.setHighlight(int(e.param) - 1);
       l->pager.select();
+      l->pager.selectionChanged(rt::clockNow());
+      if (f.window && l->pager.hasThumbTable()) f.window->setProgress(l->control, l->pager.thumbPosition());
       if (l == &f.documents) showDocumentComments(f);
+      return true;
+    case rt::EVENT_ALERTKEY:
+      listKey(f, *l, int(e.param), e.text);
       return true;
     case rt::EVENT_ACCEPTED:  // a double click opens the row
       if (e.param > 0) l->pager.setHighlight(int(e.param) - 1);
@@ -275,18 +374,24 @@ bool listEvent(CompanyForm& f, const rt::Event& e) {
   if (f.window && f.window->selectedRow(l->control) > 0) l->pager.setHighlight(f.window->selectedRow(l->control) - 1);
   RegisterPager& p = l->pager;
   bool empty = p.rows().empty();
+  int lines = p.lines(), asked = 0, read = 0;
+  bool upwards = false;
   switch (e.code) {
-    case rt::EVENT_SCROLLUP: if (!empty) p.lineUp(); break;
-    case rt::EVENT_SCROLLDOWN: if (!empty) p.lineDown(); break;
-    case rt::EVENT_PAGEUP: if (!empty) p.pageUp(); break;
-    case rt::EVENT_PAGEDOWN: if (!empty) p.pageDown(); break;
-    case rt::EVENT_SCROLLTOP: p.top(); break;
-    case rt::EVENT_SCROLLBOTTOM: p.bottom(); break;
+    case rt::EVENT_SCROLLUP: if (!empty) read = p.lineUp(), asked = 1, upwards = true; break;
+    case rt::EVENT_SCROLLDOWN: if (!empty) read = p.lineDown(), asked = 1; break;
+    case rt::EVENT_PAGEUP: if (!empty) read = p.pageUp(), asked = lines, upwards = true; break;
+    case rt::EVENT_PAGEDOWN: if (!empty) read = p.pageDown(), asked = lines; break;
+    case rt::EVENT_SCROLLTOP: read = p.top(), asked = lines, upwards = true; break;
+    case rt::EVENT_SCROLLBOTTOM: read = p.bottom(), asked = lines; break;
     case rt::EVENT_SCROLLDRAG:
-      // No thumb key tables: the thumb reaches the first or the last row.
-      if (e.param <= 1) p.top();
-      else if (e.param >= 100) p.bottom();
+      // Between the ends, the row at the key table's entry (none without a table).
+      p.dragThumb(int(e.param));
       break;
+  }
+  if (e.code != rt::EVENT_SCROLLDRAG) {
+    p.clearLocator();
+    p.selectionChanged(rt::clockNow());
+    if (f.window && !p.hasThumbTable()) f.window->setProgress(l->control, thumbAfterScroll(p, upwards, asked, read));
   }
   if (readFailed(f, *l)) return true;
   show(f, *l);

@@ -7,6 +7,8 @@
 #include "runtime/core/text.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/storage/table.h"
+#include "runtime/ui/keys.h"
+#include "runtime/ui/thumb_table.h"
 
 namespace tq::coform {
 
@@ -150,6 +152,7 @@ bool RegisterPager::readQualifying(bool down, PagedRow& out, bool build) {
     if (view_.qualifies && !view_.qualifies()) continue;
     out.position = t.recordNumber();
     out.key = keyOfBuffer();
+    if (view_.sortField) out.sort = view_.sortField();
     if (build) out.row = view_.build ? view_.build() : rt::ui::Row{};
     return true;
   }
@@ -267,12 +270,31 @@ void RegisterPager::locate(int64_t position) {
     return;
   }
   skip_.reset();
+  fillAround(std::move(first), position);
+}
+
+// Makes `first` the page's first row, fills the page after it (and before it
+// when the end came first), and highlights the row of `highlightPosition`.
+void RegisterPager::fillAround(PagedRow&& first, int64_t highlightPosition) {
+  rows_.clear();
   rows_.push_back(std::move(first));
   load(lines_ - 1, true);
   if (int(rows_.size()) < lines_) load(lines_ - int(rows_.size()), false);
   highlight_ = 0;
   for (size_t i = 0; i < rows_.size(); ++i)
-    if (rows_[i].position == position) highlight_ = int(i);
+    if (rows_[i].position == highlightPosition) highlight_ = int(i);
+}
+
+void RegisterPager::locateAtBuffer() {
+  clear();
+  error_ = view_.table->setAt(view_.key);
+  PagedRow first;
+  if (error_ || !readQualifying(true, first, true)) {
+    if (!error_) bottom();
+    return;
+  }
+  int64_t at = first.position;
+  fillAround(std::move(first), at);
 }
 
 void RegisterPager::reload() {
@@ -306,6 +328,116 @@ void RegisterPager::removeHighlighted() {
   if (!highlighted()) return;
   rows_.erase(rows_.begin() + highlight_);
   setHighlight(highlight_);
+}
+
+namespace {
+
+size_t characterCount(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+size_t sequenceLength(unsigned char lead) { return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
+
+std::string textOf(const SortValue& v) {
+  return std::holds_alternative<int64_t>(v) ? std::to_string(std::get<int64_t>(v)) : std::get<std::string>(v);
+}
+
+// Orders two sort values: numbers by value, texts by their bytes (capitals).
+int compareValues(const SortValue& a, const SortValue& b) { return rt::ui::compareThumbValues(a, b); }
+
+}  // namespace
+
+const std::string& RegisterPager::locatorText() const {
+  static const std::string none;
+  auto it = locators_.find(orderKey());
+  return it == locators_.end() ? none : it->second;
+}
+
+void RegisterPager::clearLocators() { locators_.clear(); }
+
+bool RegisterPager::typeKey(int key, const std::string& typed, int32_t now) {
+  if (!view_.primeLocator || (key & (rt::ui::KEY_CTRL | rt::ui::KEY_ALT))) return false;
+  std::string add = typed;
+  if (key == rt::ui::KEY_SPACE && add.empty()) add = " ";
+  bool backspace = key == rt::ui::KEY_BACKSPACE;
+  if (!backspace && add.empty()) return false;
+  // A key more than 2 seconds after the last selection change starts afresh.
+  if (now < lastSelection_ || now - lastSelection_ > 200) locators_.clear();
+  lastSelection_ = now;
+  if (view_.stepLocator) {
+    if (backspace) return true;
+    std::string first = add.substr(0, std::min(add.size(), sequenceLength(static_cast<unsigned char>(add[0]))));
+    if (static_cast<unsigned char>(first[0]) < 32) return true;
+    const PagedRow* row = highlighted();
+    if (row && rt::upper(textOf(row->sort)).rfind(rt::upper(first), 0) == 0) {
+      lineDown();
+      return true;
+    }
+    view_.primeLocator(first, descending_);
+    locateAtBuffer();
+    return true;
+  }
+  std::string& t = locators_[orderKey()];
+  if (backspace) {
+    while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
+    if (!t.empty()) t.pop_back();
+  } else {
+    size_t n = characterCount(t);
+    for (size_t i = 0; i < add.size() && n < 30;) {
+      size_t len = std::min(sequenceLength(static_cast<unsigned char>(add[i])), add.size() - i);
+      unsigned char c = static_cast<unsigned char>(add[i]);
+      if (len > 1 || (c >= 32 && c != 127)) {
+        t.append(add, i, len);
+        ++n;
+      }
+      i += len;
+    }
+  }
+  view_.primeLocator(t, descending_);
+  locateAtBuffer();
+  return true;
+}
+
+void RegisterPager::buildThumbTable() {
+  thumbBuilt_ = false;
+  if (!view_.thumbTable || !view_.sortField) return;
+  PagedRow first, last;
+  setViewEdge(!descending_);
+  bool haveFirst = !error_ && readQualifying(true, first, false);
+  setViewEdge(descending_);
+  bool haveLast = !error_ && readQualifying(false, last, false);
+  skip_.reset();
+  if (!haveFirst || !haveLast) return;
+  const SortValue &a = first.sort, &b = last.sort;
+  if (a.index() != b.index()) return;
+  thumb_ = rt::ui::spreadThumbTable(a, b);
+  thumbBuilt_ = true;
+}
+
+int RegisterPager::thumbPosition() const {
+  const PagedRow* row = highlighted();
+  if (!thumbBuilt_ || !row) return 0;
+  // The table runs in list order: its values rise, or fall on a descending list.
+  int direction = compareValues(thumb_[99], thumb_[0]) < 0 ? -1 : 1;
+  for (int i = 0; i < 100; ++i)
+    if (compareValues(thumb_[size_t(i)], row->sort) * direction >= 0) return i == 0 ? 0 : i + 1;
+  return 100;
+}
+
+void RegisterPager::dragThumb(int p) {
+  if (p <= 1) {
+    top();
+    return;
+  }
+  if (p >= 100) {
+    bottom();
+    return;
+  }
+  if (!thumbBuilt_ || !view_.primeLocator) return;
+  view_.primeLocator(textOf(thumb_[size_t(p - 1)]), descending_);
+  locateAtBuffer();
 }
 
 long RegisterPager::count(const std::function<void()>& each) {

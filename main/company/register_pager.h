@@ -6,10 +6,13 @@
 // here needs a screen: the company form shows the rows, and tests drive this
 // directly. The table must be open on the calling thread; reading moves its
 // record buffer (select() puts the highlighted record back into it).
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "runtime/ui/types.h"
@@ -19,6 +22,10 @@ class Table;
 }
 
 namespace tq::coform {
+
+// The value of a list's first sort field: a number (dates as day numbers) or
+// a text in capitals.
+using SortValue = std::variant<int64_t, std::string>;
 
 // What a list reads and how it knows its rows.
 struct RegisterView {
@@ -36,12 +43,22 @@ struct RegisterView {
   std::function<bool()> qualifies;
   // The shown row of the record in the buffer.
   std::function<rt::ui::Row()> build;
+  // The first sort field of the record in the buffer; null: the order has
+  // neither a locator nor a thumb key table.
+  std::function<SortValue()> sortField;
+  // Puts a locator text into the buffer: the range's company, the sort field
+  // from the text, the later fields of the key at their lowest (at their
+  // highest, the text padded high, when `high`). Null: no locator.
+  std::function<void(const std::string& text, bool high)> primeLocator;
+  bool thumbTable = false;   // the order has a thumb key table
+  bool stepLocator = false;  // a typed character steps to the next row starting with it
 };
 
 // One row of the page: what finds its record again, and what is shown.
 struct PagedRow {
   int64_t position = 0;  // record number
   std::string key;       // the record's values of the walked key, as compared
+  SortValue sort;        // the first sort field, where the view names it
   rt::ui::Row row;
 };
 
@@ -68,7 +85,38 @@ class RegisterPager {
   void locate(int64_t position);
   // Reads the page again around the highlighted row (the top when none).
   void reload();
+  // Reads the page from the first row at or after the key values now in the
+  // buffer (in the list's direction) and highlights it; the last page when
+  // none comes after them.
+  void locateAtBuffer();
   void clear();
+
+  // Locator: applies one typed key (a runtime/ui/keys.h code and the text it
+  // typed) to the current order's locator text and moves there. Backspace
+  // takes off the last character, other characters below a blank are
+  // ignored, the text holds at most 30 characters; a key more than 2 seconds
+  // after the last selection change starts every order's text afresh. A step
+  // locator moves to the first row starting with the typed character, or one
+  // row down when the highlighted row already starts with it. False when the
+  // key was not taken (no locator, or nothing typed).
+  bool typeKey(int key, const std::string& typed, int32_t clockNow);
+  const std::string& locatorText() const;
+  void clearLocator() { locators_.erase(orderKey()); }  // the current order's
+  void clearLocators();
+  void selectionChanged(int32_t clockNow) { lastSelection_ = clockNow; }
+
+  // Scroll thumb. The key table holds 100 values of the first sort field
+  // spread from the list's first row to its last (built after a count, for
+  // the orders that have one).
+  void buildThumbTable();
+  bool hasThumbTable() const { return thumbBuilt_; }
+  const std::array<SortValue, 100>& thumbTable() const { return thumb_; }
+  // The thumb position of the highlighted row: the index of the first table
+  // entry not before its sort field (0 when that is the first entry).
+  int thumbPosition() const;
+  // The thumb dragged to p: the first row at 1 or less, the last at 100, the
+  // row at table entry p between (nothing without a table).
+  void dragThumb(int p);
 
   const std::vector<PagedRow>& rows() const { return rows_; }
   std::vector<rt::ui::Row> shownRows() const;
@@ -99,6 +147,8 @@ class RegisterPager {
   void setViewEdge(bool viewStart);
   bool setAtRecord(int64_t position, bool self);
   bool readQualifying(bool down, PagedRow& out, bool build);
+  void fillAround(PagedRow&& first, int64_t highlightPosition);
+  int orderKey() const { return view_.key; }
   int load(int n, bool down);
   void add(PagedRow&& row, bool down);
 
@@ -109,6 +159,10 @@ class RegisterPager {
   bool descending_ = false;
   std::optional<Skip> skip_;
   int error_ = 0;
+  std::map<int, std::string> locators_;  // by the key of the order
+  int32_t lastSelection_ = 0;
+  std::array<SortValue, 100> thumb_{};
+  bool thumbBuilt_ = false;
 };
 
 }  // namespace tq::coform

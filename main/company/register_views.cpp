@@ -6,6 +6,7 @@
 #include "main/company/register_views.h"
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 
 #include "dictionary/globals/glo.h"
@@ -71,6 +72,31 @@ void companyRange(RegisterView& v, Clear clear, int32_t* field, int32_t id) {
     *field = id + 1;
   };
   v.side = [=] { return compare(*field, id); };
+}
+
+// A locator text padded with the highest character, so that a key set at it
+// comes after every value that starts with the text.
+std::string padded(const std::string& text, bool high) {
+  if (!high) return text;
+  std::string out = text;
+  for (int i = 0; i < 250; ++i) out += "\xF4\x8F\xBF\xBF";
+  return out;
+}
+
+int64_t numberOf(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+SortValue upperOf(std::string text) { return rt::upper(rt::clip(text)); }
+
+// The locator and sort field of an order whose key is (company, text field, ...).
+template <class Clear, class Field>
+void textLocator(RegisterView& v, Clear clear, int32_t* company, int32_t id, Field field, bool thumb) {
+  v.sortField = [field] { return upperOf(field().clip()); };
+  v.primeLocator = [=](const std::string& text, bool high) {
+    clear();
+    *company = id;
+    field() = padded(text, high);
+  };
+  v.thumbTable = thumb;
 }
 
 bool held(int32_t from, int32_t until, int32_t asAt) { return !(asAt < from || (until && asAt >= until)); }
@@ -162,6 +188,24 @@ RegisterView documentsView(CompanyForm& f) {
       int c = rt::upper(DOC.CONAME.clip()).compare(upperName);
       return c < 0 ? -1 : (c > 0 ? 1 : 0);
     };
+    if (order == 2) {
+      v.sortField = [] { return upperOf(DOC.DESCRIPTION_SHORT.clip()); };
+      v.primeLocator = [name](const std::string& text, bool high) {
+        DOCUMENT.clear();
+        DOC.CONAME = name;
+        DOC.DESCRIPTION_SHORT = padded(text, high);
+        DOC.DATE = high ? 0 : INT32_MAX;
+      };
+    } else {
+      v.sortField = [] { return SortValue(int64_t(DOC.DATE)); };
+      v.primeLocator = [name](const std::string& text, bool high) {
+        DOCUMENT.clear();
+        DOC.CONAME = name;
+        DOC.DATE = int32_t(numberOf(text));
+        DOC.DESCRIPTION_SHORT = padded("", high);
+      };
+      v.thumbTable = true;
+    }
     if (order == 1) {
       bool all = f.allTypes == 1;
       std::string type = rt::clip(f.selectType);
@@ -171,6 +215,19 @@ RegisterView documentsView(CompanyForm& f) {
     // By document type or number: the whole key, the company's documents by name.
     v.key = order == 3 ? DOC.DOCTYPEKEY : DOC.DOCUMENTNUMBER_KEY;
     v.qualifies = [name] { return DOC.CONAME.clip() == name; };
+    if (order == 3) {
+      v.sortField = [] { return upperOf(DOC.DOCUMENTTYPE.clip()); };
+      v.primeLocator = [](const std::string& text, bool high) {
+        DOCUMENT.clear();
+        DOC.DOCUMENTTYPE = padded(text, high);
+      };
+    } else {
+      v.sortField = [] { return SortValue(int64_t(std::atoll(rt::format(rt::Decimal(DOC.DOCUMENTNUMBER), "@n13").c_str()))); };
+      v.primeLocator = [](const std::string& text, bool) {
+        DOCUMENT.clear();
+        DOC.DOCUMENTNUMBER = rt::Decimal(numberOf(text));
+      };
+    }
   }
   return v;
 }
@@ -188,11 +245,13 @@ RegisterView registerView(CompanyForm& f, RegisterList& l) {
       return FLAG == 1 || (DIR.DATE_APPOINTED <= TEMPDATE && (DIR.DATE_LEFT > TEMPDATE || DIR.DATE_LEFT == 0));
     };
     v.build = officerRow;
+    textLocator(v, [] { DIRECTORS.clear(); }, &DIR.COMPANYID, id, []() -> auto& { return DIR.FILEDAS; }, true);
   } else if (&l == &f.shares) {
     v.table = &SHARETYPES;
     v.key = SHA.COMPANYIDKEY;
     companyRange(v, [] { SHARETYPES.clear(); }, &SHA.COMPANYID, id);
     v.build = shareRow;
+    textLocator(v, [] { SHARETYPES.clear(); }, &SHA.COMPANYID, id, []() -> auto& { return SHA.DESCRIPTION; }, true);
   } else if (&l == &f.members) {
     v.table = &MEMBERS;
     v.key = l.sortColumn == 3 ? MEM.COMPANYMEMBERID : MEM.COMPANYIDKEY;
@@ -209,6 +268,10 @@ RegisterView registerView(CompanyForm& f, RegisterList& l) {
       r.key = MEMBERS.recordNumber();
       return r;
     };
+    if (l.sortColumn == 3)
+      textLocator(v, [] { MEMBERS.clear(); }, &MEM.COMPANYID, id, []() -> auto& { return MEM.MEMBERID; }, false);
+    else
+      textLocator(v, [] { MEMBERS.clear(); }, &MEM.COMPANYID, id, []() -> auto& { return MEM.FILEDAS; }, true);
   } else if (&l == &f.certlog) {
     v.table = &CERTLOG;
     v.key = l.sortColumn == 2 ? CERTLOG.COMPANYSHARETYPEKEY
@@ -216,6 +279,21 @@ RegisterView registerView(CompanyForm& f, RegisterList& l) {
                                 : CERTLOG.COMPANYDATEKEY;
     companyRange(v, [] { CERTLOG.clear(); }, &CERTLOG.COID, id);
     v.build = certRow;
+    // A step locator on the first sort field.
+    if (l.sortColumn == 2)
+      textLocator(v, [] { CERTLOG.clear(); }, &CERTLOG.COID, id, []() -> auto& { return CERTLOG.SHARETYPEDESCRIPTION; },
+                  false);
+    else if (l.sortColumn == 4)
+      textLocator(v, [] { CERTLOG.clear(); }, &CERTLOG.COID, id, []() -> auto& { return CERTLOG.CERPREFIX; }, false);
+    else {
+      v.sortField = [] { return SortValue(int64_t(CERTLOG.DATE)); };
+      v.primeLocator = [id](const std::string& text, bool) {
+        CERTLOG.clear();
+        CERTLOG.COID = id;
+        CERTLOG.DATE = int32_t(numberOf(text));
+      };
+    }
+    v.stepLocator = true;
   } else if (&l == &f.mortgages) {
     v.table = &MORTGAGES;
     v.key = MOR.COMPANYIDKEY;

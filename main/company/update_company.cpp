@@ -43,6 +43,7 @@
 #include "main/company/company_form.h"
 #include "main/company/company_rules.h"
 #include "main/company/form_rights.h"
+#include "main/company/navigation_toolbar.h"
 #include "main/integrity/ri_delete.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/integrity/standard_warning.h"
@@ -330,14 +331,18 @@ void UpdateCompany() {
   syncWarnings();
   applyRights(f);
   if (f.request == 6) setViewOnly(f);
+  enableHistoryButton(f);
   refreshWindow(f, true);
 
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
+    if (ForwardToolbarButton(f, e)) continue;
     bool handled = listEvent(f, e);
     if (!handled) switch (e.code) {
       case rt::EVENT_OPENWINDOW:
+        SetToolbarTarget(f);
+        SetToolbarTips(f);
         loadDropLists(f);
         if (f.firstFocus) {
           f.firstFocus = false;
@@ -448,6 +453,7 @@ void UpdateCompany() {
     }
     if (!w.isOpen()) continue;
     // Every pass.
+    SetToolbarTarget(f);
     if (e.code != rt::EVENT_TIMER && !f.savePass) {
       w.setColours(PANEL3, rt::ui::COLOUR_NONE, COM.EXPORTED ? 0x0000FF : 0xD98E59);
       w.hide(EXPORTED, !COM.EXPORTED);

@@ -8,6 +8,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/text.h"
 #include "runtime/rights/rights.h"
+#include "runtime/ui/toolbar.h"
 
 namespace tq {
 
@@ -41,6 +42,7 @@ void declareFrame(rt::ui::Window& w, const FrameRun& run) {
        {{MENU_CONTENTS, "&Contents", "View the contents of the help file"}, sep,
         {MENU_CONTACT, "Support and Contact Information"}, sep, {MENU_ABOUT, run.aboutMenuText}}},
   });
+  w.toolbar(rt::ui::toolbarDeclaration());
   w.statusZones({200, 90, 150, 120, -1});
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The application frame's window: its menu bar, its five status zones
+// The application frame's window: its menu bar, the record toolbar, its five status zones
 // (user, synchronisation notice, version, date, time) and its title and
 // menus by the mode of the run.
 #include <string>

@@ -26,4 +26,6 @@ void setBackend(std::shared_ptr<Backend> b) {
 
 std::optional<std::string> chooseFile(const FileRequest& request) { return backend().chooseFile(request); }
 
+int popup(const std::string& menu) { return backend().popup(menu); }
+
 }  // namespace rt::ui

@@ -69,6 +69,12 @@ class Backend {
   virtual bool realTimers() const = 0;
   // Asks for a file or folder; blocks the calling procedure thread. Nothing when cancelled.
   virtual std::optional<std::string> chooseFile(const FileRequest& request) = 0;
+  // Shows a pop-up menu at the pointer and blocks the calling procedure
+  // thread until an entry is chosen; see rt::ui::popup. 0 when none.
+  virtual int popup(const std::string& menu) {
+    (void)menu;
+    return 0;
+  }
 };
 
 // The process's backend; headless until another is installed.
@@ -77,5 +83,10 @@ void setBackend(std::shared_ptr<Backend> backend);
 
 // Asks for a file or folder through the backend.
 std::optional<std::string> chooseFile(const FileRequest& request);
+
+// A pop-up menu through the backend: entries separated by "|", an entry
+// starting with "~" shown disabled (the "~" not shown). Returns the chosen
+// entry's number (1-based), 0 when the menu was dismissed.
+int popup(const std::string& menu);
 
 }  // namespace rt::ui

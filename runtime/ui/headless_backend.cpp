@@ -139,6 +139,42 @@ std::optional<std::string> HeadlessBackend::chooseFile(const FileRequest& reques
   return prompt->fileAnswer;
 }
 
+int HeadlessBackend::popup(const std::string& menu) {
+  auto prompt = std::make_shared<PendingPrompt>();
+  prompt->thread = thisThread();
+  prompt->isPopup = true;
+  prompt->menu = menu;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    prompts_.push_back(prompt);
+  }
+  IdleScope idle;
+  std::unique_lock<std::mutex> lock(mutex_);
+  answered_.wait(lock, [&] { return prompt->answered; });
+  return int(prompt->button);
+}
+
+bool HeadlessBackend::answerPopup(int item) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto it = prompts_.begin(); it != prompts_.end(); ++it) {
+    if (!(*it)->isPopup) continue;
+    (*it)->button = unsigned(item < 0 ? 0 : item);
+    (*it)->answered = true;
+    detail::endIdleScope((*it)->thread);
+    prompts_.erase(it);
+    answered_.notify_all();
+    return true;
+  }
+  return false;
+}
+
+std::optional<std::string> HeadlessBackend::pendingPopup() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto& p : prompts_)
+    if (p->isPopup) return p->menu;
+  return std::nullopt;
+}
+
 void HeadlessBackend::answerInAdvance(std::string text, unsigned button) {
   std::lock_guard<std::mutex> lock(mutex_);
   advance_.emplace(std::move(text), button);
@@ -147,7 +183,7 @@ void HeadlessBackend::answerInAdvance(std::string text, unsigned button) {
 bool HeadlessBackend::answer(std::string_view text, unsigned button) {
   std::lock_guard<std::mutex> lock(mutex_);
   for (auto it = prompts_.begin(); it != prompts_.end(); ++it) {
-    if ((*it)->isFile || (*it)->box.text != text) continue;
+    if ((*it)->isFile || (*it)->isPopup || (*it)->box.text != text) continue;
     (*it)->button = button;
     (*it)->answered = true;
     detail::endIdleScope((*it)->thread);
@@ -175,7 +211,7 @@ bool HeadlessBackend::answerFile(std::optional<std::string> path) {
 void HeadlessBackend::releaseAll() {
   std::lock_guard<std::mutex> lock(mutex_);
   for (auto& p : prompts_) {
-    p->button = p->isFile ? 0 : defaultButton(p->box);
+    p->button = p->isFile || p->isPopup ? 0 : defaultButton(p->box);
     p->answered = true;
     detail::endIdleScope(p->thread);
   }
@@ -199,7 +235,7 @@ std::vector<MessageBox> HeadlessBackend::pending() const {
   std::lock_guard<std::mutex> lock(mutex_);
   std::vector<MessageBox> out;
   for (auto& p : prompts_)
-    if (!p->isFile) out.push_back(p->box);
+    if (!p->isFile && !p->isPopup) out.push_back(p->box);
   return out;
 }
 

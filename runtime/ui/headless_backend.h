@@ -39,10 +39,12 @@ struct WindowState {
   bool shown = true;                  // false while the window is hidden
 };
 
-// A question waiting for its answer: a message box or a file dialog.
+// A question waiting for its answer: a message box, a file dialog or a pop-up menu.
 struct PendingPrompt {
   int thread = 0;
   bool isFile = false;
+  bool isPopup = false;
+  std::string menu;  // a pop-up menu's entries
   MessageBox box;
   FileRequest file;
   bool answered = false;
@@ -58,12 +60,17 @@ class HeadlessBackend final : public Backend, public MessagePresenter {
   bool realTimers() const override { return false; }
   std::optional<std::string> chooseFile(const FileRequest& request) override;
   unsigned present(const MessageBox& box) override;
+  int popup(const std::string& menu) override;
 
   // Answers given before the question is asked, matched by exact text.
   void answerInAdvance(std::string text, unsigned button);
   // Answers the first pending message with exactly this text; false when none.
   bool answer(std::string_view text, unsigned button);
   bool answerFile(std::optional<std::string> path);
+  // Chooses entry `item` (0: dismisses) of the waiting pop-up menu; false when none.
+  bool answerPopup(int item);
+  // The entries of the waiting pop-up menu; nothing when none waits.
+  std::optional<std::string> pendingPopup() const;
   // Answers every pending prompt with its default (used when a test ends).
   void releaseAll();
 

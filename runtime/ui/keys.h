@@ -14,6 +14,7 @@ enum KeyCode : int {
   KEY_CTRL = 0x200,
   KEY_ALT = 0x400,
   // Virtual-key numbers.
+  KEY_MOUSERIGHT = 2,  // a right click on a list that alerts it (after the row under the pointer is selected)
   KEY_BACKSPACE = 8,
   KEY_TAB = 9,
   KEY_ENTER = 13,

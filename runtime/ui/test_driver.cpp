@@ -222,6 +222,29 @@ void TestDriver::clickItem(int window, int c, long header, long task, int button
 std::shared_ptr<const KitView> TestDriver::kit(int window, int c) const { return control(window, c).kit; }
 
 void TestDriver::tick(int window) { send(window, event(EVENT_TIMER, 0)); }
+ToolbarState TestDriver::toolbar(int window) const { return toolbarState(window); }
+
+void TestDriver::focus(int window, int c) {
+  control(window, c);
+  Change ch;
+  ch.what = Change::Focus;
+  ch.control = c;
+  backend_->apply(window, ch);
+}
+
+int TestDriver::focused(int window) const {
+  for (auto& [id, c] : state(window).controls)
+    if (c.focused) return id;
+  return 0;
+}
+
+void TestDriver::pressToolbar(int window, int button) {
+  if (!pressToolbarButton(window, button, focused(window)))
+    throw std::runtime_error("toolbar button " + std::to_string(button) + " is disabled for window " +
+                             std::to_string(window));
+  settle();
+}
+
 void TestDriver::closeWindow(int window) { send(window, event(EVENT_CLOSEWINDOW, 0)); }
 void TestDriver::postEvent(int window, Event e) { send(window, std::move(e)); }
 
@@ -239,6 +262,13 @@ void TestDriver::answer(std::string_view text, unsigned button) {
 
 void TestDriver::answerInAdvance(std::string text, unsigned button) {
   backend_->answerInAdvance(std::move(text), button);
+}
+
+std::optional<std::string> TestDriver::pendingPopup() const { return backend_->pendingPopup(); }
+
+void TestDriver::answerPopup(int item) {
+  if (!backend_->answerPopup(item)) throw std::runtime_error("no pop-up menu is waiting");
+  settle();
 }
 
 void TestDriver::answerFile(std::optional<std::string> path) {

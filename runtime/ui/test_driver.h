@@ -16,6 +16,7 @@
 #include "runtime/core/event.h"
 #include "runtime/core/message.h"
 #include "runtime/ui/headless_backend.h"
+#include "runtime/ui/toolbar.h"
 
 namespace rt::ui {
 
@@ -70,6 +71,16 @@ class TestDriver {
   void closeWindow(int window);
   void postEvent(int window, Event event);
 
+  // The frame's record toolbar as it shows while `window` has the focus.
+  ToolbarState toolbar(int window) const;
+  // Gives `control` the focus, as a click on it would.
+  void focus(int window, int control);
+  // The control of `window` that has the focus, 0 when none.
+  int focused(int window) const;
+  // Presses a toolbar button while `window` has the focus (its focused control
+  // goes with the press); throws when the button is disabled for that window.
+  void pressToolbar(int window, int button);
+
   // Message boxes and file dialogs.
   std::vector<MessageBox> pendingMessages() const;
   std::vector<MessageBox> shownMessages() const;
@@ -79,6 +90,11 @@ class TestDriver {
   void answerInAdvance(std::string text, unsigned button);
   // Answers the pending file dialog (nothing = cancel); throws when none waits.
   void answerFile(std::optional<std::string> path);
+  // The entries of the pop-up menu waiting for a choice ("New|~Open|~Delete"); nothing when none.
+  std::optional<std::string> pendingPopup() const;
+  // Chooses entry `item` (1-based; 0 dismisses) of the waiting pop-up menu and
+  // waits until the threads are idle; throws when none waits.
+  void answerPopup(int item);
 
  private:
   void send(int window, Event e);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/events/document.h"
+#include "dictionary/tables/member/certlog.h"
 #include "dictionary/tables/member/members.h"
+#include "dictionary/tables/member/mortgages.h"
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
@@ -27,6 +30,7 @@
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/transaction.h"
+#include "runtime/ui/keys.h"
 
 namespace {
 
@@ -369,6 +373,241 @@ TEST_F(CompanyFormTest, RecordFormsAddOpenAndDeleteThroughTheOfficersPage) {
     d.settle();
     EXPECT_EQ(d.read(w, TOT_DIRECTORS), "80");
     for (const auto& r : d.rows(w, BROWSE_OFFICERS)) EXPECT_NE(r.cells.at(5).text, "S0605");
+    d.press(w, CANCEL);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// Types `text` into the pager one key at a time, as the list hands keys over.
+void typeInto(RegisterPager& p, const std::string& text, int32_t now = 1000) {
+  for (char c : text) p.typeKey(rt::ui::keyOfCharacter(char32_t(c)), std::string(1, c), now);
+}
+
+std::string highlightedCell(const RegisterPager& p, int column) {
+  return p.highlighted() ? p.highlighted()->row.cells.at(size_t(column)).text : std::string("<none>");
+}
+
+TEST_F(RegisterPagerTest, LocatorFindsTheFirstRowAtOrAfterTheTypedPrefixInEachOrder) {
+  rt::TableUse d(DIRECTORS), p(PERSON), m(MEMBERS), mv(MOVEMENTS);
+  seedOfficers(2, 1, 300);
+  seedOfficers(3, 1000, 20);  // "S000".. of another company never show
+  {
+    rt::Transaction tx({&MEMBERS}, 5);
+    for (int i = 0; i < 40; ++i) {
+      MEMBERS.clear();
+      MEM.COMPANYID = 2;
+      char folio[8];
+      std::snprintf(folio, sizeof folio, "F%03d", i);
+      MEM.MEMBERID = folio;
+      MEM.MEMBER_COMPANYID = std::string(folio) + "-2";
+      MEM.FILEDAS = surnameOf(100 - i);
+      MEM.DATE_ENTERED = rt::makeDate(1, 1, 2010);
+      ASSERT_EQ(MEMBERS.add(), 0) << MEMBERS.errorText();
+    }
+    ASSERT_EQ(tx.commit(), 0);
+  }
+  CompanyForm f;
+  COM.COMPANYID = 2;
+  struct Case {
+    RegisterList CompanyForm::*list;
+    int sortColumn;
+    bool descending;
+    std::string typed;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {&CompanyForm::officers, 2, false, "s12", "S120"},   // in capitals or not
+      {&CompanyForm::officers, 2, false, "S2995", "S299"},  // past the last: the last page, its last row
+      {&CompanyForm::officers, 2, true, "S12", "S129"},     // descending: the first row starting with it
+      {&CompanyForm::members, 3, false, "F02", "F020"},     // "Folio"
+      {&CompanyForm::members, 1, false, "S07", "S070"},     // "Filed As"
+  };
+  for (const Case& c : cases) {
+    RegisterList& l = f.*c.list;
+    l.sortColumn = c.sortColumn;
+    l.pager.setView(registerView(f, l));
+    l.pager.setDescending(c.descending);
+    l.pager.setLines(10);
+    l.pager.top();
+    l.pager.clearLocators();
+    typeInto(l.pager, c.typed);
+    EXPECT_EQ(l.pager.locatorText(), c.typed) << c.typed;
+    ASSERT_TRUE(l.pager.select()) << c.typed;
+    SCOPED_TRACE(c.typed);
+    if (&l == &f.officers) {
+      EXPECT_EQ(DIR.FILEDAS.clip(), c.expected);
+      EXPECT_EQ(DIR.COMPANYID, 2);
+    } else if (c.sortColumn == 3) {
+      EXPECT_EQ(MEM.MEMBERID.clip(), c.expected);
+    } else {
+      EXPECT_EQ(MEM.FILEDAS.clip(), c.expected);
+    }
+  }
+
+  // Backspace takes the last character off; a pause of over 2 seconds starts afresh.
+  RegisterPager& officers = f.officers.pager;
+  f.officers.sortColumn = 2;
+  officers.setView(registerView(f, f.officers));
+  officers.setDescending(false);
+  officers.clearLocators();
+  typeInto(officers, "S29", 5000);
+  officers.typeKey(rt::ui::KEY_BACKSPACE, "", 5010);
+  EXPECT_EQ(officers.locatorText(), "S2");
+  EXPECT_EQ(highlightedCell(officers, 5), "S200");
+  typeInto(officers, "S05", 5300);  // 2.9 seconds later: a new text
+  EXPECT_EQ(officers.locatorText(), "S05");
+  EXPECT_EQ(highlightedCell(officers, 5), "S050");
+  // Control characters and Ctrl keys are not typed.
+  EXPECT_FALSE(officers.typeKey(rt::ui::KEY_CTRL | rt::ui::KEY_A, "a", 5310));
+  officers.typeKey(rt::ui::KEY_TAB, "\t", 5320);
+  EXPECT_EQ(officers.locatorText(), "S05");
+  // Lists without a locator take no typing.
+  RegisterPager& charges = f.mortgages.pager;
+  charges.setView(registerView(f, f.mortgages));
+  EXPECT_FALSE(charges.typeKey(rt::ui::keyOfCharacter('A'), "A", 5400));
+}
+
+TEST_F(RegisterPagerTest, CertificateLogStepsToTheRowStartingWithTheTypedCharacter) {
+  rt::TableUse c(CERTLOG), p(PERSON);
+  {
+    rt::Transaction tx({&CERTLOG}, 5);
+    int id = 1;
+    for (const char* type : {"Alpha", "Beta", "Beta", "Gamma"})
+      for (int co : {1, 2}) {
+        CERTLOG.clear();
+        CERTLOG.ID = id++;
+        CERTLOG.COID = co;
+        CERTLOG.SHARETYPEDESCRIPTION = type;
+        CERTLOG.CERPREFIX = std::string(1, char('A' + id % 5));
+        CERTLOG.DATE = rt::makeDate(1, 1, 2015);
+        ASSERT_EQ(CERTLOG.add(), 0) << CERTLOG.errorText();
+      }
+    ASSERT_EQ(tx.commit(), 0);
+  }
+  CompanyForm f;
+  COM.COMPANYID = 2;
+  f.certlog.sortColumn = 2;  // "Share Type"
+  RegisterPager& log = f.certlog.pager;
+  log.setView(registerView(f, f.certlog));
+  log.setLines(10);
+  log.top();
+  log.typeKey(rt::ui::keyOfCharacter('b'), "b", 100);
+  EXPECT_EQ(highlightedCell(log, 1), "Beta");
+  int64_t first = log.highlighted()->position;
+  log.typeKey(rt::ui::keyOfCharacter('b'), "b", 110);  // again: one row down, the second "Beta"
+  EXPECT_EQ(highlightedCell(log, 1), "Beta");
+  EXPECT_NE(log.highlighted()->position, first);
+  log.typeKey(rt::ui::keyOfCharacter('g'), "g", 120);
+  EXPECT_EQ(highlightedCell(log, 1), "Gamma");
+  ASSERT_TRUE(log.select());
+  EXPECT_EQ(CERTLOG.COID, 2);
+  EXPECT_TRUE(log.locatorText().empty());  // a step locator keeps no text
+}
+
+TEST_F(RegisterPagerTest, ThumbGoesToTheMatchingPlaceThroughTheKeyTable) {
+  rt::TableUse d(DIRECTORS), p(PERSON), mo(MORTGAGES);
+  seedOfficers(2, 1, 300);
+  seedOfficers(3, 1000, 300);
+  CompanyForm f;
+  COM.COMPANYID = 2;
+  RegisterPager& pager = f.officers.pager;
+  pager.setView(registerView(f, f.officers));
+  pager.setLines(10);
+  pager.top();
+  pager.buildThumbTable();
+  ASSERT_TRUE(pager.hasThumbTable());
+  EXPECT_EQ(std::get<std::string>(pager.thumbTable().front()), "S000");
+  EXPECT_EQ(std::get<std::string>(pager.thumbTable().back()), "S299");
+  EXPECT_EQ(pager.thumbPosition(), 0);  // the first row: entry 1
+
+  auto middle = [&](int position) {
+    pager.dragThumb(position);
+    return highlightedCell(pager, 5);
+  };
+  std::string half = middle(50);
+  EXPECT_GE(half, "S120");
+  EXPECT_LE(half, "S180");
+  EXPECT_GT(middle(75), half);  // further down, further along
+  int at = pager.thumbPosition();  // the row reached lies at or past the entry dragged to
+  EXPECT_GE(at, 75);
+  EXPECT_LT(at, 100);
+  EXPECT_EQ(middle(1), "S000");
+  EXPECT_EQ(middle(100), "S299");
+  ASSERT_TRUE(pager.select());
+  EXPECT_EQ(DIR.COMPANYID, 2);
+
+  // Descending: the table runs in list order, so the middle is still the middle.
+  pager.setDescending(true);
+  pager.top();
+  pager.buildThumbTable();
+  EXPECT_EQ(std::get<std::string>(pager.thumbTable().front()), "S299");
+  std::string down = middle(25);
+  EXPECT_GE(down, "S190");
+  EXPECT_LE(down, "S260");
+
+  // Charges have no key table: a drag between the ends changes nothing.
+  RegisterPager& charges = f.mortgages.pager;
+  charges.setView(registerView(f, f.mortgages));
+  charges.top();
+  charges.buildThumbTable();
+  EXPECT_FALSE(charges.hasThumbTable());
+  charges.dragThumb(50);
+  EXPECT_TRUE(charges.rows().empty());
+}
+
+TEST_F(CompanyFormTest, ListMenuAndKeysPressTheListButtons) {
+  {
+    rt::TableUse d(DIRECTORS), p(PERSON);
+    seedOfficers(2, 100, 30);
+  }
+  cofixture::addCompany(2, "Many Officers Ltd", "00000002");
+  cofixture::addCompany(3, "No Officers Ltd", "00000003");
+  std::vector<int> requests;
+  tq::registerProcedure("UpdateDirectors", [&](const rt::ThreadParameters&) {
+    requests.push_back(tq::GLOBALREQUEST);
+    tq::GLOBALRESPONSE = 2;  // cancelled: nothing changes
+  });
+  auto typed = [](int list, char c) {
+    rt::Event e;
+    e.code = rt::EVENT_ALERTKEY;
+    e.control = list;
+    e.param = rt::ui::keyOfCharacter(char32_t(c));
+    e.text = std::string(1, c);
+    return e;
+  };
+  runForm(2, 3, [&](rt::ui::TestDriver& d, int w) {
+    // An empty list: the menu offers "New" only; Delete does nothing, Insert presses "New".
+    d.pressKey(w, BROWSE_OFFICERS, rt::ui::KEY_MOUSERIGHT);
+    ASSERT_EQ(d.pendingPopup(), std::optional<std::string>("New|~Open|~Delete"));
+    d.answerPopup(1);
+    d.pressKey(w, BROWSE_OFFICERS, rt::ui::KEY_DELETE);
+    d.pressKey(w, BROWSE_OFFICERS, rt::ui::KEY_INSERT);
+    EXPECT_EQ(requests, (std::vector<int>{1, 1}));
+    EXPECT_FALSE(d.enabled(w, CHANGE3));
+    d.press(w, CANCEL);
+  });
+  requests.clear();
+  runForm(2, 2, [&](rt::ui::TestDriver& d, int w) {
+    d.pressKey(w, BROWSE_OFFICERS, rt::ui::KEY_APPS);
+    ASSERT_EQ(d.pendingPopup(), std::optional<std::string>("New|Open|Delete"));
+    d.answerPopup(3);
+    d.pressKey(w, BROWSE_OFFICERS, rt::ui::KEY_MOUSERIGHT);
+    d.answerPopup(0);  // dismissed
+    d.pressKey(w, BROWSE_OFFICERS, rt::ui::KEY_CTRL | rt::ui::KEY_ENTER);
+    d.pressKey(w, BROWSE_OFFICERS, rt::ui::KEY_DELETE);
+    EXPECT_EQ(requests, (std::vector<int>{3, 2, 3}));
+    // The certificate log has no menu.
+    d.pressKey(w, LIST_CERTLOG, rt::ui::KEY_MOUSERIGHT);
+    EXPECT_FALSE(d.pendingPopup());
+    // Typing in the officers list moves the page to the prefix.
+    d.postEvent(w, typed(BROWSE_OFFICERS, 's'));
+    d.postEvent(w, typed(BROWSE_OFFICERS, '0'));
+    d.postEvent(w, typed(BROWSE_OFFICERS, '2'));
+    d.postEvent(w, typed(BROWSE_OFFICERS, '5'));
+    EXPECT_EQ(d.cell(w, BROWSE_OFFICERS, d.selectedRow(w, BROWSE_OFFICERS), 6), "S025");
     d.press(w, CANCEL);
   });
 }

@@ -1,6 +1,7 @@
 // The Qt backend (offscreen) handing the user's actions to a window's
-// procedure: alert keys, window states and activation, MDI children with
-// merged menus closing, and list columns fixed or resized at run time.
+// procedure: alert keys, Enter and the default button, window states and
+// activation, MDI children with merged menus closing, and list columns fixed
+// or resized at run time.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <algorithm>
@@ -213,7 +215,8 @@ TEST_F(QtEvents, MaximisedChildWithMergedMenusClosesCleanly) {
   };
   auto childDecl = [](Window& w, ListRows& rows) {
     w.at({0, 0, 200, 120}).flags(WF_MDI_CHILD | WF_MAXIMISED | WF_RESIZABLE | WF_SYSTEM_MENU);
-    w.menus({{0, "&Tools", "", "", false, {{MENU_ITEM + 1, "Sync Now"}}}});
+    w.menus({{0, "&Tools", "", "", false, {{MENU_ITEM + 1, "Sync Now"}}},
+             {0, "&File", "", "", false, {{MENU_ITEM + 2, "&Print Setup"}}}});
     w.add(Kind::List, LIST, "", {4, 4, 190, 100}).column({.heading = "A", .width = 60}).rows(rows);
   };
   for (bool childFirst : {true, false}) {
@@ -230,12 +233,21 @@ TEST_F(QtEvents, MaximisedChildWithMergedMenusClosesCleanly) {
         if (!a->text().isEmpty()) out << a->text();
       return out;
     };
+    // The child's File menu joins the frame's.
+    auto fileItems = [main] {
+      QStringList out;
+      for (QAction* a : main->menuBar()->actions().front()->menu()->actions())
+        if (!a->isSeparator()) out << a->text();
+      return out;
+    };
     EXPECT_EQ(menus(), QStringList({"&File", "&Tools"}));
+    EXPECT_EQ(fileItems(), QStringList({"E&xit", "&Print Setup"}));
     int first = childFirst ? child : frame, second = childFirst ? frame : child;
     rt::post(first, rt::Event{rt::EVENT_CLOSEWINDOW});
     ASSERT_TRUE(processUntilIdle());
     if (childFirst) {
       EXPECT_EQ(menus(), QStringList({"&File"}));
+      EXPECT_EQ(fileItems(), QStringList({"E&xit"}));
       EXPECT_TRUE(qobject_cast<QMdiArea*>(main->centralWidget())->subWindowList().isEmpty());
     }
     rt::post(second, rt::Event{rt::EVENT_CLOSEWINDOW});
@@ -243,6 +255,41 @@ TEST_F(QtEvents, MaximisedChildWithMergedMenusClosesCleanly) {
     EXPECT_TRUE(rt::waitThread(frame));
     EXPECT_TRUE(rt::waitThread(child));
   }
+}
+
+// Enter presses the default button after taking the entry being typed in.
+TEST_F(QtEvents, EnterTakesTheEntryThenPressesTheDefaultButton) {
+  constexpr int OK = 3;
+  int t = start(
+      [](Window& w, ListRows&) {
+        w.at({0, 0, 200, 80});
+        w.add(Kind::Entry, ENTRY, "", {4, 4, 100, 12});
+        w.add(Kind::Button, OK, "OK", {120, 50, 50, 14}).flags(CF_DEFAULT);
+      },
+      "Enter");
+  ASSERT_TRUE(processUntilIdle());
+  QWidget* top = topLevel("Enter");
+  ASSERT_NE(top, nullptr);
+  auto* entry = top->findChild<QLineEdit*>("c2");
+  ASSERT_NE(entry, nullptr);
+  QShortcut* enter = nullptr;
+  for (QShortcut* s : top->findChildren<QShortcut*>())
+    if (s->key() == QKeySequence(Qt::Key_Return)) enter = s;
+  ASSERT_NE(enter, nullptr);
+  top->activateWindow();
+  entry->setFocus();
+  ASSERT_TRUE(processUntilIdle());
+  entry->insert("typed");  // typing marks the entry changed; nothing is posted yet
+  seen.clear();
+  emit enter->activated();
+  ASSERT_TRUE(processUntilIdle());
+  auto got = seen.take(rt::EVENT_ACCEPTED);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].control, ENTRY);
+  EXPECT_EQ(got[0].text, "typed");
+  EXPECT_EQ(got[1].control, OK);
+  rt::post(t, rt::Event{rt::EVENT_CLOSEWINDOW});
+  ASSERT_TRUE(processUntilIdle());
 }
 
 TEST_F(QtEvents, FixedColumnsStayAndWidthsChangeAtRunTime) {

@@ -3,7 +3,9 @@
 // promise the asking procedure thread waits on.
 #include <QApplication>
 #include <QFileDialog>
+#include <QCursor>
 #include <QFontMetricsF>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -103,6 +105,26 @@ QString qtFilter(const std::string& filter) {
 }
 
 }  // namespace
+
+int QtBackend::popup(const std::string& menu) {
+  auto answer = std::make_shared<std::promise<int>>();
+  auto result = answer->get_future();
+  onGui([this, menu, answer] {
+    QMenu m(frame_);
+    int number = 0;
+    for (const QString& entry : textOf(menu).split(QLatin1Char('|'))) {
+      ++number;
+      bool off = entry.startsWith(QLatin1Char('~'));
+      QAction* a = m.addAction(off ? entry.mid(1) : entry);
+      a->setData(number);
+      a->setEnabled(!off);
+    }
+    QAction* chosen = m.exec(QCursor::pos());
+    answer->set_value(chosen ? chosen->data().toInt() : 0);
+  });
+  IdleScope idle;
+  return result.get();
+}
 
 std::optional<std::string> QtBackend::chooseFile(const FileRequest& request) {
   auto answer = std::make_shared<std::promise<std::optional<std::string>>>();

@@ -3,6 +3,7 @@
 // page-loaded lists a scroll bar and keys that ask the procedure for the next
 // page instead of scrolling rows the list does not hold.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "runtime/ui/keys.h"
 #include "runtime/ui/qt/qt_private.h"
 
 namespace rt::ui::qt {
@@ -212,6 +214,22 @@ class ListView final : public QTreeView {
       }
     }
     QTreeView::keyPressEvent(e);
+  }
+  // A right click (or the menu key) on a list that alerts KEY_MOUSERIGHT:
+  // the row under the pointer is selected first, then the procedure is told.
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    const auto& keys = decl_.alertKeys;
+    if (std::find(keys.begin(), keys.end(), int(KEY_MOUSERIGHT)) == keys.end()) {
+      QTreeView::contextMenuEvent(e);
+      return;
+    }
+    bool mouse = e->reason() == QContextMenuEvent::Mouse;
+    if (mouse) {
+      QModelIndex at = indexAt(e->pos());  // viewport coordinates
+      if (at.isValid()) setCurrentIndex(at);
+    }
+    post_(EVENT_ALERTKEY, decl_.id, mouse ? KEY_MOUSERIGHT : KEY_APPS, {});
+    e->accept();
   }
   void wheelEvent(QWheelEvent* e) override {
     if (!decl_.list.pageLoaded) {

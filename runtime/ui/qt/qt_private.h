@@ -116,6 +116,7 @@ class QtBackend final : public Backend, public MessagePresenter {
   void close(int window) override;
   bool realTimers() const override { return true; }
   std::optional<std::string> chooseFile(const FileRequest& request) override;
+  int popup(const std::string& menu) override;
   unsigned present(const MessageBox& box) override;
 
   bool busy() const { return inFlight_ > 0; }
@@ -192,6 +193,7 @@ class QtWindow {
   // An MDI child's menus in the frame's bar. Each menu owns its bar action;
   // the frame's bar owns the menu until this window removes it.
   std::vector<QPointer<class QMenu>> mergedMenus_;
+  std::vector<QPointer<class QAction>> mergedActions_;  // items added to the frame's own menus
   QSize originSize_;
   bool settingValue_ = false;
 };

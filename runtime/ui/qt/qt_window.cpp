@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +30,8 @@
 #include "runtime/core/ini.h"
 #include "runtime/ui/qt/qt_kit.h"
 #include "runtime/ui/qt/qt_private.h"
+#include "runtime/ui/qt/qt_toolbar.h"
+#include "runtime/ui/toolbar.h"
 #include "runtime/ui/tray.h"
 
 namespace rt::ui::qt {
@@ -95,6 +98,8 @@ QtWindow::~QtWindow() {
   // The merged menus first: their actions post to this window.
   for (auto& menu : mergedMenus_) delete menu.data();
   mergedMenus_.clear();
+  for (auto& action : mergedActions_) delete action.data();
+  mergedActions_.clear();
   if (top_) {
     if (auto* g = dynamic_cast<Guarded<QWidget>*>(top_.data())) g->closing = true;
     if (auto* g = dynamic_cast<Guarded<QMdiSubWindow>*>(top_.data())) g->closing = true;
@@ -186,11 +191,26 @@ void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QM
       else post(EVENT_ACCEPTED, itemId);
     });
   };
+  bool merging = bar->parentWidget() != owner && !(decl_->flags & WF_FRAME);
+  auto plain = [](QString t) { return t.remove(QLatin1Char('&')).trimmed(); };
   for (auto& m : menus) {
+    // A child's menu whose title the frame's menu bar has already joins that
+    // menu below a separator, and leaves it when the child closes.
+    QMenu* same = nullptr;
+    if (merging)
+      for (QAction* a : bar->actions())
+        if (a->menu() && plain(a->text()) == plain(textOf(m.text))) same = a->menu();
+    if (same) {
+      qsizetype before = same->actions().size();
+      same->addSeparator();
+      for (auto& i : m.items) addItem(same, i);
+      for (qsizetype k = before; k < same->actions().size(); ++k) mergedActions_.push_back(same->actions()[k]);
+      continue;
+    }
     QMenu* menu = new QMenu(textOf(m.text), bar);
     for (auto& i : m.items) addItem(menu, i);
     bar->addMenu(menu);
-    if (bar->parentWidget() != owner && !(decl_->flags & WF_FRAME)) mergedMenus_.push_back(menu);
+    if (merging) mergedMenus_.push_back(menu);
   }
 }
 
@@ -209,6 +229,10 @@ void QtWindow::buildFrame() {
   if (!decl_->toolbar.empty()) {
     QToolBar* tb = frame->addToolBar(QStringLiteral("Toolbar"));
     for (auto& t : decl_->toolbar) {
+      if (isToolbarButton(t.id)) {
+        addRecordButton(tb, mdi, t);
+        continue;
+      }
       QAction* a = tb->addAction(iconOf(t.icon), textOf(t.text.empty() ? t.tip : t.text));
       a->setToolTip(textOf(t.tip));
       actions_[t.id] = a;
@@ -352,7 +376,24 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
     case Kind::Button: {
       auto* b = new QPushButton(text, parent);
       if (!c.list.icons.empty()) b->setIcon(iconOf(c.list.icons.front()));  // an icon button
-      if (c.flags & CF_DEFAULT) b->setDefault(true);
+      if (c.flags & CF_DEFAULT) {
+        // Enter presses the default button, or the button that has the focus;
+        // in a text of several lines it starts a new line.
+        b->setDefault(true);
+        for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+          auto* enter = new QShortcut(QKeySequence(key), parent);
+          QObject::connect(enter, &QShortcut::activated, b, [b] {
+            QWidget* focus = QApplication::focusWidget();
+            if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) return plain->insertPlainText("\n");
+            if (auto* rich = qobject_cast<QTextEdit*>(focus)) return rich->insertPlainText("\n");
+            if (auto* other = qobject_cast<QPushButton*>(focus); other && other != b) return other->click();
+            // The entry being typed in is taken first, as leaving it would.
+            if (auto* line = qobject_cast<QLineEdit*>(focus)) emit line->editingFinished();
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus)) emit spin->editingFinished();
+            if (b->isEnabled() && b->isVisible()) b->click();
+          });
+        }
+      }
       if (c.flags & CF_CANCEL) {
         auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), parent);
         QObject::connect(esc, &QShortcut::activated, b, [b] {
