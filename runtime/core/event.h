@@ -28,6 +28,7 @@ enum EventCode : int {
   EVENT_ALERTKEY = 10,       // a key the window asked to be told of; param = key code
   EVENT_HEADERPRESSED = 11,  // a click on a list's column heading; param = column (1-based)
   EVENT_REJECTED = 12,       // typed input did not fit the control's picture
+  EVENT_LOCATE = 13,         // page-loaded list: the locate button of the record toolbar
   EVENT_SELECTED = 257,      // a control got the focus
   EVENT_CLOSEWINDOW = 513,
   EVENT_CLOSEDOWN = 514,

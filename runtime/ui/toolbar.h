@@ -36,9 +36,6 @@ enum ToolbarButton : int {
   TOOLBAR_HISTORY = 2011,   // the ditto button
 };
 
-// A list's locate request (the toolbar's locate button), sent to the list.
-constexpr int EVENT_LOCATE = 13;
-
 // The buttons in the order the frame shows them.
 const std::vector<int>& toolbarButtons();
 // The toolbar as a frame declares it (Window::toolbar): every button with its default tip.
