@@ -1,11 +1,10 @@
 // Page keys of encrypted data files, derived once per process.
 #include "runtime/storage/file_key.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -21,20 +20,12 @@ std::map<std::string, std::string>& cache() {
   return *c;
 }
 
-// The salt at the head of the file; false when the file is missing or too short.
-bool saltOf(const std::string& path, unsigned char* salt) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  ssize_t n = ::pread(fd, salt, kSaltBytes, 0);
-  ::close(fd);
-  return n == kSaltBytes;
-}
-
 }  // namespace
 
-std::string fileKey(const std::string& path, std::string_view password) {
+std::string fileKey(std::string_view password, const unsigned char* fileSalt) {
   unsigned char salt[kSaltBytes];
-  if (!saltOf(path, salt)) RAND_bytes(salt, kSaltBytes);
+  if (fileSalt) std::copy(fileSalt, fileSalt + kSaltBytes, salt);
+  else RAND_bytes(salt, kSaltBytes);
   std::string saltText(reinterpret_cast<const char*>(salt), kSaltBytes);
   std::string id = saltText + std::string(password);
   {

@@ -10,8 +10,10 @@
 
 namespace rt::sqlite {
 
-// The key to attach the file at `path` with: "raw:", the derived key and the
-// salt (the file's own, or a new one when the file is new or empty).
-std::string fileKey(const std::string& path, std::string_view password);
+// The key to attach a file with: "raw:", the derived key and the salt, which
+// is the file's own (its first 16 bytes, read by the caller through a
+// descriptor it never closes: closing one would drop the engine's locks on
+// the file), or a new one when `salt` is null (a new or empty file).
+std::string fileKey(std::string_view password, const unsigned char* salt);
 
 }  // namespace rt::sqlite

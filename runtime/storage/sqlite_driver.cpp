@@ -17,6 +17,7 @@
 
 #include "runtime/core/path.h"
 #include "runtime/storage/driver.h"
+#include "runtime/storage/file_key.h"
 #include "runtime/storage/password_check.h"
 #include "runtime/storage/record_columns.h"
 #include "runtime/storage/share_lock.h"
@@ -355,7 +356,14 @@ class SqliteDriver final : public Driver {
   StorageStatus attach(const std::string& path) {
     session_ = decl_.perThread ? Session::current(memory_ ? currentFolder() : folderOf(path)) : Session::processWide();
     std::string key;
-    if (decl_.encrypted && decl_.passwordOf) key = decl_.passwordOf();
+    if (decl_.encrypted && decl_.passwordOf && !memory_) {
+      // The page key, derived once per process: attaching the file on another
+      // thread costs nothing more. The salt is read through the access-mode
+      // lock's descriptor, which is never closed.
+      unsigned char salt[16];
+      bool known = lock_.held() && lock_.readBytes(salt, sizeof salt, 0);
+      key = sqlite::fileKey(decl_.passwordOf(), known ? salt : nullptr);
+    }
     return session_->attach(path, key, memory_, file_);
   }
 

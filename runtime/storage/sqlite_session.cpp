@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "runtime/core/path.h"
-#include "runtime/storage/file_key.h"
 
 namespace rt::sqlite {
 
@@ -118,9 +117,7 @@ StorageStatus Session::attach(const std::string& path, const std::string& key, b
   int rc = sqlite3_prepare_v2(db_, ("ATTACH DATABASE ? AS " + f->schema + " KEY ?").c_str(), -1, &st, nullptr);
   if (rc == SQLITE_OK) {
     sqlite3_bind_text(st, 1, target.c_str(), -1, SQLITE_TRANSIENT);
-    // The page key derived once per process: attaching on another thread costs nothing more.
-    std::string pageKey = memory || key.empty() ? key : fileKey(path, key);
-    sqlite3_bind_blob(st, 2, pageKey.data(), int(pageKey.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(st, 2, key.data(), int(key.size()), SQLITE_TRANSIENT);
     rc = sqlite3_step(st);
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
   }

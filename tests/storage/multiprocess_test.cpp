@@ -7,10 +7,12 @@
 
 #include <cstdio>
 #include <future>
+#include <thread>
 
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/subscription.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/storage/transaction.h"
 #include "storage_fixture.h"
 
 namespace {
@@ -71,6 +73,26 @@ TEST_F(Processes, ChangedByAnotherStationIsDetected) {
   EXPECT_EQ(COMPANY.putIfUnchanged(), rt::kRecordChanged);
   ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
   EXPECT_EQ(COM.NAME, "Elsewhere");
+}
+
+// Another thread attaching an encrypted file reads its salt without dropping
+// the locks this process holds on the file: another process still sees them.
+TEST_F(Processes, AttachingOnAnotherThreadKeepsTheWritersLocks) {
+  rt::TableUse use(COMPANY);
+  rt::Transaction tx({&COMPANY}, 5);
+  ASSERT_TRUE(tx.active());
+  COMPANY.clear();
+  COM.COMPANYID = 7;
+  COM.NAME = "Held";
+  ASSERT_EQ(COMPANY.add(), 0);
+  EXPECT_EQ(runChild("reserved"), 1);
+  std::thread([] {
+    rt::TableUse other(COMPANY);
+    EXPECT_TRUE(COMPANY.isOpen());
+  }).join();
+  EXPECT_EQ(runChild("reserved"), 1);
+  tx.rollback();
+  EXPECT_EQ(runChild("reserved"), 0);
 }
 
 TEST_F(Processes, AProcessKilledInATransactionLeavesAllOrNone) {

@@ -5,6 +5,8 @@
 //   put ID NAME                changes the name of company ID; exit code = the put's code
 //   txnloop                    adds a company and a settings record per transaction, forever,
 //                              printing the number of each committed transaction
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +58,18 @@ int main(int argc, char** argv) {
     if (COMPANY.get(COM.COMPANYIDKEY)) return 100;
     COM.NAME = argv[3];
     return COMPANY.put();
+  }
+  if (cmd == "reserved") {  // 1 when another process holds the engine's write lock on the company file
+    int fd = ::open("COMPANY.TPS", O_RDONLY);
+    if (fd < 0) return 100;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0x40000001;  // the engine's reserved-lock byte
+    fl.l_len = 1;
+    int rc = fcntl(fd, F_GETLK, &fl);
+    ::close(fd);
+    return rc == 0 && fl.l_type != F_UNLCK ? 1 : 0;
   }
   if (cmd == "txnloop") {
     rt::openTable(COMPANY, true);
