@@ -16,6 +16,7 @@
 #include "runtime/core/path.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
+#include "runtime/ui/window.h"
 
 namespace tq::coform {
 
@@ -55,7 +56,12 @@ void deleteCompany(CompanyForm& f) {
     f.response = 2;
     COM.COMPANYID = company.COMPANYID;
     if (COMPANY.get(COM.COMPANYIDKEY) != 0) COM = company;
-    if (RIDelete_Company() == 0) {
+    unsigned char rc;
+    {
+      rt::ui::WaitCursor wait(f.window);
+      rc = RIDelete_Company();
+    }
+    if (rc == 0) {
       f.response = 1;
       return;
     }

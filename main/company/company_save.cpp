@@ -239,7 +239,11 @@ void completionSteps(CompanyForm& f) {
   }
   syncOutLine(f);
   for (;;) {
-    unsigned char rc = RIUpdate_Company(1);
+    unsigned char rc;
+    {
+      rt::ui::WaitCursor wait(f.window);
+      rc = RIUpdate_Company(1);
+    }
     if (rc == 0) {
       f.response = 1;
       closeForm(f);

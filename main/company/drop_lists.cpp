@@ -16,7 +16,8 @@ namespace tq::coform {
 
 namespace {
 
-constexpr rt::ui::Colour kEFilingGreen = 0xCAFFCA;  // presenters with e-filing enabled
+// Presenters with e-filing enabled: light green, and white on green while highlighted.
+constexpr rt::ui::Colour kEFilingGreen = 0xCAFFCA, kEFilingSelectedText = 0xFFFFFF, kEFilingSelectedGreen = 0x008000;
 bool readError(rt::Table& t) { return t.errorCode() != 0 && t.errorCode() != rt::kRecordNotAvailable; }
 }  // namespace
 
@@ -75,14 +76,16 @@ void loadDropLists(CompanyForm& f) {
   else if (COM.COUNTRYISO.blank()) COM.COUNTRYISO = f.countryCodes.front();
 
   if (!f.window) return;
-  // Presenters with e-filing enabled are shown in light green.
+  // Presenters with e-filing enabled are shown in green; the others in the list's colours.
   std::vector<std::string> names;
-  std::vector<rt::ui::Colour> colours;
+  std::vector<rt::ui::Colour> colours, selectedText, selectedColours;
   for (const auto& p : f.presenters) {
     names.push_back(p.name);
     colours.push_back(p.efiling ? kEFilingGreen : rt::ui::COLOUR_NONE);
+    selectedText.push_back(p.efiling ? kEFilingSelectedText : rt::ui::COLOUR_NONE);
+    selectedColours.push_back(p.efiling ? kEFilingSelectedGreen : rt::ui::COLOUR_NONE);
   }
-  f.window->setChoices(PRESENTER, names, colours);
+  f.window->setChoices(PRESENTER, names, colours, selectedText, selectedColours);
   f.window->setChoices(T3, f.managers);
   f.window->setChoices(SELECTTYPE, f.docTypes);
   f.window->setChoices(COUNTRYISO, f.countryCodes);

@@ -79,12 +79,14 @@ bool readFailed(CompanyForm& f, RegisterList& l) {
 }
 
 // Hands the page to the list, selects its highlighted row and puts that
-// record into the table's buffer.
+// record into the table's buffer. The scroll bar shows only while the list
+// holds a full page.
 void show(CompanyForm& f, RegisterList& l) {
   auto rows = l.pager.shownRows();
   applyBands(f, l, rows);
   l.rows.replace(std::move(rows));
   if (f.window) {
+    f.window->showScrollBar(l.control, int(l.pager.rows().size()) >= l.pager.lines());
     f.window->selectRow(l.control, l.pager.highlight() + 1);
     if (l.pager.hasThumbTable()) f.window->setProgress(l.control, l.pager.thumbPosition());
   }
@@ -106,6 +108,7 @@ void readList(CompanyForm& f, RegisterList& l, bool force) {
   std::string inputs = filterInputs(f, l);
   bool fromTop = !l.read || inputs != l.inputs;
   if (!fromTop && !force && !l.stale) return;
+  rt::ui::WaitCursor wait(f.window);
   setUp(f, l);
   if (fromTop) l.pager.top();
   else l.pager.reload();

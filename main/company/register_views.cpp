@@ -36,6 +36,8 @@ namespace {
 using rt::ui::Cell;
 using rt::ui::Row;
 constexpr rt::ui::Colour RED = 0x0000FF, WHITE = 0xFFFFFF, BAND = 0xFFF1EE;
+// List style 1: the font of a cancelled certificate's leading columns.
+constexpr unsigned CANCELLED_STYLE = rt::ui::FONT_STRIKEOUT;
 
 Cell cell(std::string text) {
   Cell c;
@@ -133,8 +135,10 @@ Row certRow() {
   Row r;
   r.cells = {make(dateText(CERTLOG.DATE)), make(CERTLOG.SHARETYPEDESCRIPTION.clip()), make(member),
              make(CERTLOG.CERTIFICATENUMBER.clip()), make(rt::format(rt::Decimal(CERTLOG.NUMBERSHARES), "@n-16.0"))};
-  if (CERTLOG.CANCELLEDFLAG == 1)
+  if (CERTLOG.CANCELLEDFLAG == 1) {
     for (auto& c : r.cells) c.selectedFg = rt::ui::COLOUR_NONE;
+    for (int i = 0; i < 3; ++i) r.cells[i].font = CANCELLED_STYLE;
+  }
   r.key = CERTLOG.ID;
   return r;
 }

@@ -222,6 +222,7 @@ void ListWindow::showPage() {
   w.enable(OPEN_BUTTON, any);
   w.enable(DELETE_BUTTON, any && (rights & RIGHT_DELETE));
   scrollBarShown = int(pager.rows().size()) >= pager.lines();
+  w.showScrollBar(LIST, scrollBarShown);
   if (pager.order() != kNextArOrder && pager.hasThumbTable()) thumb = pager.thumbPosition();
   w.setProgress(LIST, thumb);
   rereadHighlighted();

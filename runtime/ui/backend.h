@@ -35,6 +35,8 @@ struct Change {
     Kit,         // the control shows `kit` (a task panel or an Outlook bar) in place of its own look
     Shown,       // the window is shown (number 1: also restored when minimised and brought to the front) or hidden (0)
     ColumnWidth, // a list column's width: number = column (1-based), width in dialog units (0 hides it)
+    ScrollBar,   // a page-loaded list's scroll bar is shown (number 1) or hidden (0)
+    Busy,        // the window shows the wait cursor (number 1) or its normal one (0)
   };
   What what = Value;
   int control = 0;
@@ -44,7 +46,8 @@ struct Change {
   Colour colours[2] = {COLOUR_NONE, COLOUR_NONE};
   RowsSnapshot rows;
   std::vector<std::string> choices;
-  std::vector<Colour> choiceColours;  // with Choices: each entry's background
+  std::vector<Colour> choiceColours;  // with Choices: each entry's background,
+  std::vector<Colour> choiceSelectedFg, choiceSelectedBg;  // and its colours while highlighted
   std::shared_ptr<const KitView> kit;
 };
 

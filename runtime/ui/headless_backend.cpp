@@ -53,6 +53,10 @@ void HeadlessBackend::apply(int window, const Change& ch) {
     case Change::Status: w.status[ch.control] = ch.text; return;
     case Change::Title: w.title = ch.text; return;
     case Change::Shown: w.shown = ch.number != 0; return;
+    case Change::Busy:
+      if (ch.number && !w.busy) ++w.busyTimes;
+      w.busy = ch.number != 0;
+      return;
     case Change::MenuEnabled: w.menuEnabled[ch.control] = ch.number != 0; return;
     default: break;
   }
@@ -89,7 +93,10 @@ void HeadlessBackend::apply(int window, const Change& ch) {
     case Change::Choices:
       c.decl.choices = ch.choices;
       c.decl.choiceColours = ch.choiceColours;
+      c.decl.choiceSelectedFg = ch.choiceSelectedFg;
+      c.decl.choiceSelectedBg = ch.choiceSelectedBg;
       break;
+    case Change::ScrollBar: c.scrollBar = ch.number != 0; break;
     case Change::Tab: c.selectedTab = static_cast<int>(ch.number); break;
     case Change::Progress: c.progress = ch.number; break;
     case Change::Kit: c.kit = ch.kit; break;

@@ -25,6 +25,7 @@ struct ControlState {
   int selectedRow = 0;
   int selectedTab = 0;
   long long progress = 0;
+  bool scrollBar = true;  // page-loaded lists: the scroll bar is shown
   std::shared_ptr<const KitView> kit;  // what a task panel or Outlook bar shows
 };
 
@@ -37,6 +38,8 @@ struct WindowState {
   std::map<int, std::string> status;  // zone -> text
   std::map<int, bool> menuEnabled;    // items changed at run time
   bool shown = true;                  // false while the window is hidden
+  bool busy = false;                  // the wait cursor is shown
+  int busyTimes = 0;                  // how often the wait cursor was put up
 };
 
 // A question waiting for its answer: a message box, a file dialog or a pop-up menu.

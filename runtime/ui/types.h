@@ -70,12 +70,21 @@ struct Column {
   std::string groupHeading;
 };
 
+// Font attributes of a list cell; combine with |. 0 is the list's own font.
+enum FontStyle : unsigned {
+  FONT_BOLD = 1,
+  FONT_ITALIC = 2,
+  FONT_UNDERLINE = 4,
+  FONT_STRIKEOUT = 8,
+};
+
 // One cell of a list row. Icons are numbers into the list's icon table, 0 = none.
 struct Cell {
   std::string text;
   int icon = 0;
   Colour fg = COLOUR_NONE, bg = COLOUR_NONE, selectedFg = COLOUR_NONE, selectedBg = COLOUR_NONE;
   std::string tip;
+  unsigned font = 0;  // FontStyle flags drawn over the list's font
 };
 
 struct Row {
@@ -106,7 +115,10 @@ struct ControlDecl {
   int parent = 0;  // the sheet of a tab, the tab or group a control sits on, the option of a radio
   std::string value;                 // a radio's value (its text when blank)
   std::vector<std::string> choices;  // drop list and combo entries
-  std::vector<Colour> choiceColours; // background of each entry in the drop-down (COLOUR_NONE: default)
+  // Each entry's colours in the drop-down (COLOUR_NONE or a missing entry: the default):
+  std::vector<Colour> choiceColours;     // background
+  std::vector<Colour> choiceSelectedFg;  // text while the entry is highlighted
+  std::vector<Colour> choiceSelectedBg;  // background while the entry is highlighted
   long long low = 0, high = 100, step = 1;  // spin range, progress range
   ListFormat list;
   std::vector<int> alertKeys;

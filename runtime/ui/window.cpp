@@ -379,17 +379,48 @@ void Window::setHeading(int listId, int column, std::string text) {
   send(std::move(ch));
 }
 
-void Window::setChoices(int id, std::vector<std::string> entries, std::vector<Colour> backgrounds) {
+void Window::setChoices(int id, std::vector<std::string> entries, std::vector<Colour> backgrounds,
+                        std::vector<Colour> selectedText, std::vector<Colour> selectedBackgrounds) {
   if (Control* c = find(id)) {
     c->decl_.choices = entries;
     c->decl_.choiceColours = backgrounds;
+    c->decl_.choiceSelectedFg = selectedText;
+    c->decl_.choiceSelectedBg = selectedBackgrounds;
   }
   Change ch;
   ch.what = Change::Choices;
   ch.control = id;
   ch.choices = std::move(entries);
   ch.choiceColours = std::move(backgrounds);
+  ch.choiceSelectedFg = std::move(selectedText);
+  ch.choiceSelectedBg = std::move(selectedBackgrounds);
   send(std::move(ch));
+}
+
+void Window::busy(bool on) {
+  if (!on && busyDepth_ == 0) return;
+  busyDepth_ += on ? 1 : -1;
+  if (busyDepth_ != (on ? 1 : 0)) return;  // only the first on and the last off show
+  Change ch;
+  ch.what = Change::Busy;
+  ch.number = on ? 1 : 0;
+  send(std::move(ch));
+}
+
+void Window::showScrollBar(int listId, bool on) {
+  Control* c = find(listId);
+  if (!c || c->decl_.kind != Kind::List || c->scrollBarShown_ == on) return;
+  c->scrollBarShown_ = on;
+  Change ch;
+  ch.what = Change::ScrollBar;
+  ch.control = listId;
+  ch.number = on ? 1 : 0;
+  send(std::move(ch));
+}
+
+bool Window::scrollBarShown(int listId) const {
+  const Control* c = find(listId);
+  return c && c->scrollBarShown_;
 }
 
 void Window::setProgress(int id, long long value) {

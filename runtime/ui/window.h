@@ -75,6 +75,7 @@ class Control {
   int selectedRow_ = 0;       // lists: 1-based, 0 = none
   int selectedTab_ = 0;       // sheets: the tab's control id
   int visibleLines_ = 0;      // lists: lines the list shows
+  bool scrollBarShown_ = true;  // page-loaded lists: the scroll bar is shown
 };
 
 class Window {
@@ -124,8 +125,11 @@ class Window {
   void setHeading(int listId, int column, std::string text);
   // A list column's width in dialog units (1-based column); 0 hides the column.
   void setColumnWidth(int listId, int column, int width);
-  // A drop list's or combo's entries; `backgrounds` colours the entries in the drop-down.
-  void setChoices(int id, std::vector<std::string> entries, std::vector<Colour> backgrounds = {});
+  // A drop list's or combo's entries; `backgrounds` colours the entries in the
+  // drop-down, `selectedText` and `selectedBackgrounds` while an entry is
+  // highlighted (per entry; COLOUR_NONE or a short vector: the default).
+  void setChoices(int id, std::vector<std::string> entries, std::vector<Colour> backgrounds = {},
+                  std::vector<Colour> selectedText = {}, std::vector<Colour> selectedBackgrounds = {});
   void setProgress(int id, long long value);
   void setStatus(int zone, std::string text);
   void setTitle(std::string title);
@@ -135,7 +139,15 @@ class Window {
   void enableMenu(int item, bool on = true);
   void setTimer(int hundredths);
 
+  // Shows the wait cursor over the window while `on`; calls nest (the normal
+  // cursor comes back when each on has had its off). See WaitCursor.
+  void busy(bool on);
+  bool isBusy() const { return busyDepth_ > 0; }
+
   // Lists and sheets.
+  // Shows or hides a page-loaded list's scroll bar (shown when the window opens).
+  void showScrollBar(int listId, bool on);
+  bool scrollBarShown(int listId) const;
   void selectRow(int listId, int row);
   int selectedRow(int listId) const;
   int visibleLines(int listId) const;
@@ -174,6 +186,23 @@ class Window {
   bool closing_ = false;
   Clock::time_point nextTick_{};
   std::vector<WindowHelper*> helpers_;
+  int busyDepth_ = 0;
+};
+
+// Shows the wait cursor over a window (none when null) for its lifetime.
+class WaitCursor {
+ public:
+  explicit WaitCursor(Window* window) : window_(window) {
+    if (window_) window_->busy(true);
+  }
+  ~WaitCursor() {
+    if (window_) window_->busy(false);
+  }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+ private:
+  Window* window_;
 };
 
 }  // namespace rt::ui

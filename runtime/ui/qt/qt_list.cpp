@@ -1,6 +1,6 @@
 // Lists: a table model over the procedure's rows (shared, never copied), a
 // tree view showing them with per-cell icons, colours and tips, and for
-// page-loaded lists a scroll bar and keys that ask the procedure for the next
+// page-loaded lists a scroll bar (which the procedure may hide) and keys that ask the procedure for the next
 // page instead of scrolling rows the list does not hold.
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -58,6 +58,16 @@ QVariant RowModel::data(const QModelIndex& index, int role) const {
       return c && c->fg != COLOUR_NONE ? QVariant(colourOf(c->fg)) : QVariant();
     case Qt::BackgroundRole:
       return c && c->bg != COLOUR_NONE ? QVariant(colourOf(c->bg)) : QVariant();
+    case Qt::FontRole: {
+      // Only the attributes the cell sets; the rest come from the list's font.
+      if (!c || !c->font) return {};
+      QFont f;
+      if (c->font & FONT_BOLD) f.setBold(true);
+      if (c->font & FONT_ITALIC) f.setItalic(true);
+      if (c->font & FONT_UNDERLINE) f.setUnderline(true);
+      if (c->font & FONT_STRIKEOUT) f.setStrikeOut(true);
+      return f;
+    }
     case Qt::ToolTipRole:
       if (c && !c->tip.empty()) return textOf(c->tip);
       return col.tip.empty() ? QVariant() : QVariant(textOf(col.tip));
@@ -91,7 +101,7 @@ void RowModel::setHeading(int column, const std::string& text) {
 
 namespace {
 
-// Draws cells with their own selected colours, indents and line height.
+// Draws cells with their own selected colours, font attributes, indents and line height.
 class CellDelegate final : public QStyledItemDelegate {
  public:
   CellDelegate(const ControlDecl& decl, const Units& units, QObject* parent)

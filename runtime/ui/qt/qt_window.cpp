@@ -28,6 +28,7 @@
 #include <QToolBar>
 
 #include "runtime/core/ini.h"
+#include "runtime/ui/qt/qt_choices.h"
 #include "runtime/ui/qt/qt_kit.h"
 #include "runtime/ui/qt/qt_private.h"
 #include "runtime/ui/qt/qt_toolbar.h"
@@ -71,15 +72,6 @@ void setColours(QWidget* w, Colour fg, Colour bg) {
   }
   w->setAutoFillBackground(bg != COLOUR_NONE);
   w->setPalette(p);
-}
-
-// A drop list's entries, each with its background in the drop-down when given.
-void fillChoices(QComboBox* b, const std::vector<std::string>& choices, const std::vector<Colour>& colours) {
-  for (std::size_t i = 0; i < choices.size(); ++i) {
-    b->addItem(textOf(choices[i]));
-    if (i < colours.size() && colours[i] != COLOUR_NONE)
-      b->setItemData(static_cast<int>(i), colourOf(colours[i]), Qt::BackgroundRole);
-  }
 }
 
 }  // namespace
@@ -432,7 +424,7 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
     case Kind::Combo: {
       auto* b = new QComboBox(parent);
       b->setEditable(c.kind == Kind::Combo);
-      fillChoices(b, c.choices, c.choiceColours);
+      fillChoices(b, c.choices, c.choiceColours, c.choiceSelectedFg, c.choiceSelectedBg);
       QObject::connect(b, &QComboBox::activated, b, [this, b, id](int) {
         post(EVENT_ACCEPTED, id, 0, b->currentText().toStdString());
       });
@@ -538,7 +530,7 @@ void QtWindow::showTabs() {
     bool show = !hidden && onShownTab(*item.decl);
     item.widget->setVisible(show);
     if (item.tabs) item.tabs->setVisible(show);
-    if (item.bar) item.bar->setVisible(show);
+    if (item.bar) item.bar->setVisible(show && !item.bar->property("tqBarHidden").toBool());
   }
 }
 
@@ -580,9 +572,10 @@ void QtWindow::relayout() {
       r.setTop(r.y() + h - 2);
     }
     if (item.bar) {
+      // A hidden scroll bar leaves its width to the list.
       int w = item.bar->sizeHint().width();
       item.bar->setGeometry(r.right() - w + 1, r.y(), w, r.height());
-      r.setWidth(r.width() - w);
+      if (!item.bar->property("tqBarHidden").toBool()) r.setWidth(r.width() - w);
     }
     item.widget->setGeometry(r);
   }
@@ -622,6 +615,12 @@ void QtWindow::apply(const Change& ch) {
     case Change::Status:
       if (ch.control >= 1 && ch.control <= static_cast<int>(zones_.size())) zones_[ch.control - 1]->setText(textOf(ch.text));
       else if (status_) status_->showMessage(textOf(ch.text));
+      return;
+    case Change::Busy:
+      if (top_) {
+        if (ch.number) top_->setCursor(Qt::WaitCursor);
+        else top_->unsetCursor();
+      }
       return;
     case Change::MenuEnabled: {
       auto a = actions_.find(ch.control);
@@ -705,10 +704,8 @@ void QtWindow::apply(const Change& ch) {
       if (item.view) selectListRow(item.view, static_cast<int>(ch.number));
       break;
     case Change::Choices:
-      if (auto* cb = qobject_cast<QComboBox*>(w)) {
-        cb->clear();
-        fillChoices(cb, ch.choices, ch.choiceColours);
-      }
+      if (auto* cb = qobject_cast<QComboBox*>(w))
+        fillChoices(cb, ch.choices, ch.choiceColours, ch.choiceSelectedFg, ch.choiceSelectedBg);
       break;
     case Change::Tab:
       if (item.tabs)
@@ -732,6 +729,13 @@ void QtWindow::apply(const Change& ch) {
       }
       break;
     }
+    case Change::ScrollBar:
+      if (item.bar) {
+        item.bar->setProperty("tqBarHidden", ch.number == 0);
+        showTabs();
+        relayout();
+      }
+      break;
     case Change::Progress:
       if (auto* p = qobject_cast<QProgressBar*>(w)) p->setValue(static_cast<int>(ch.number));
       if (item.bar) item.bar->setValue(static_cast<int>(ch.number));
