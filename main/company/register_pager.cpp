@@ -27,8 +27,6 @@ RegisterPager::RegisterPager(RegisterView view) : view_(std::move(view)) {}
 
 void RegisterPager::setView(RegisterView view) { view_ = std::move(view); }
 
-void RegisterPager::setLines(int lines) { lines_ = std::max(1, lines); }
-
 void RegisterPager::clear() {
   rows_.clear();
   highlight_ = -1;
@@ -157,19 +155,6 @@ bool RegisterPager::readQualifying(bool down, PagedRow& out, bool build) {
     return true;
   }
   return false;
-}
-
-void RegisterPager::add(PagedRow&& row, bool down) {
-  if (int(rows_.size()) >= lines_) {
-    if (down)
-      rows_.erase(rows_.begin());
-    else
-      rows_.pop_back();
-  }
-  if (down)
-    rows_.push_back(std::move(row));
-  else
-    rows_.insert(rows_.begin(), std::move(row));
 }
 
 // Reads up to n rows past the edge of the page in the list's direction `down`.
@@ -304,30 +289,9 @@ void RegisterPager::reload() {
     top();
 }
 
-std::vector<rt::ui::Row> RegisterPager::shownRows() const {
-  std::vector<rt::ui::Row> out;
-  out.reserve(rows_.size());
-  for (const auto& r : rows_) out.push_back(r.row);
-  return out;
-}
-
-void RegisterPager::setHighlight(int index) {
-  highlight_ = rows_.empty() ? -1 : std::clamp(index, 0, int(rows_.size()) - 1);
-}
-
-const PagedRow* RegisterPager::highlighted() const {
-  return highlight_ >= 0 && highlight_ < int(rows_.size()) ? &rows_[size_t(highlight_)] : nullptr;
-}
-
 bool RegisterPager::select() {
   const PagedRow* row = highlighted();
   return row && view_.table->getRecordNumber(row->position) == 0;
-}
-
-void RegisterPager::removeHighlighted() {
-  if (!highlighted()) return;
-  rows_.erase(rows_.begin() + highlight_);
-  setHighlight(highlight_);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/ui/page_rows.h"
 #include "runtime/ui/types.h"
 
 namespace rt {
@@ -62,13 +63,11 @@ struct PagedRow {
   rt::ui::Row row;
 };
 
-class RegisterPager {
+class RegisterPager : public rt::ui::PageRows<PagedRow> {
  public:
   explicit RegisterPager(RegisterView view);
 
   void setView(RegisterView view);  // another key, range or filter; the page is left as it is
-  void setLines(int lines);         // the number of rows the list shows
-  int lines() const { return lines_; }
   // Reverses the list: its first row is then the end of the range.
   void setDescending(bool descending) { descending_ = descending; }
   bool descending() const { return descending_; }
@@ -118,15 +117,8 @@ class RegisterPager {
   // row at table entry p between (nothing without a table).
   void dragThumb(int p);
 
-  const std::vector<PagedRow>& rows() const { return rows_; }
-  std::vector<rt::ui::Row> shownRows() const;
-  int highlight() const { return highlight_; }  // 0-based, -1 when the page is empty
-  void setHighlight(int index);
-  const PagedRow* highlighted() const;
   // Puts the highlighted record into the table's buffer; false when none.
   bool select();
-  // Drops the highlighted row from the page (after a delete).
-  void removeHighlighted();
 
   // Walks the whole filtered range, calling `each` with every qualifying
   // record in the buffer; returns how many there were (-1 on a read error).
@@ -150,12 +142,8 @@ class RegisterPager {
   void fillAround(PagedRow&& first, int64_t highlightPosition);
   int orderKey() const { return view_.key; }
   int load(int n, bool down);
-  void add(PagedRow&& row, bool down);
 
   RegisterView view_;
-  std::vector<PagedRow> rows_;
-  int highlight_ = -1;
-  int lines_ = 1;
   bool descending_ = false;
   std::optional<Skip> skip_;
   int error_ = 0;

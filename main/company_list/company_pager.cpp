@@ -20,8 +20,6 @@ int compareValues(const KeyValue& a, const KeyValue& b) { return rt::ui::compare
 CompanyPager::CompanyPager(std::function<bool()> qualifies, std::function<rt::ui::Row()> fill)
     : qualifies_(std::move(qualifies)), fill_(std::move(fill)) {}
 
-void CompanyPager::setLines(int lines) { lines_ = std::max(1, lines); }
-
 void CompanyPager::setOrder(int order, bool descending) {
   order_ = sortOrder(order).order;
   descending_ = descending;
@@ -86,19 +84,6 @@ bool CompanyPager::readQualifying(bool down, PageRow& out, bool fill) {
     return true;
   }
   return false;
-}
-
-void CompanyPager::add(PageRow&& row, bool down) {
-  if (int(rows_.size()) >= lines_) {
-    if (down)
-      rows_.erase(rows_.begin());
-    else
-      rows_.pop_back();
-  }
-  if (down)
-    rows_.push_back(std::move(row));
-  else
-    rows_.insert(rows_.begin(), std::move(row));
 }
 
 int CompanyPager::load(int n, bool down, bool fromCurrent) {
@@ -204,31 +189,6 @@ void CompanyPager::reload() {
 void CompanyPager::locateRow(const PageRow& row) {
   row.key.toBuffer();
   locate(row.position);
-}
-
-std::vector<rt::ui::Row> CompanyPager::shownRows() const {
-  std::vector<rt::ui::Row> out;
-  out.reserve(rows_.size());
-  for (const auto& r : rows_) out.push_back(r.row);
-  return out;
-}
-
-void CompanyPager::setHighlight(int index) {
-  if (rows_.empty()) {
-    highlight_ = -1;
-    return;
-  }
-  highlight_ = std::clamp(index, 0, int(rows_.size()) - 1);
-}
-
-const PageRow* CompanyPager::highlighted() const {
-  return highlight_ >= 0 && highlight_ < int(rows_.size()) ? &rows_[size_t(highlight_)] : nullptr;
-}
-
-void CompanyPager::removeHighlighted() {
-  if (!highlighted()) return;
-  rows_.erase(rows_.begin() + highlight_);
-  setHighlight(highlight_);
 }
 
 void CompanyPager::buildThumbTable() {

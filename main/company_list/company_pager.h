@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main/company_list/sort_orders.h"
+#include "runtime/ui/page_rows.h"
 #include "runtime/ui/types.h"
 
 namespace tq::colist {
@@ -25,14 +26,12 @@ struct PageRow {
   rt::ui::Row row;
 };
 
-class CompanyPager {
+class CompanyPager : public rt::ui::PageRows<PageRow> {
  public:
   // `qualifies` tests the company in the COMPANY buffer (the filter); `fill`
   // makes its row. Both run once per company read.
   CompanyPager(std::function<bool()> qualifies, std::function<rt::ui::Row()> fill);
 
-  void setLines(int lines);  // the number of lines the list shows
-  int lines() const { return lines_; }
   int order() const { return order_; }
   bool descending() const { return descending_; }
   // Changes the order (1..20) and direction; the page is left as it is.
@@ -57,13 +56,6 @@ class CompanyPager {
   void locateRow(const PageRow& row);
   void clear();
 
-  const std::vector<PageRow>& rows() const { return rows_; }
-  std::vector<rt::ui::Row> shownRows() const;
-  int highlight() const { return highlight_; }  // 0-based, -1 when the page is empty
-  void setHighlight(int index);
-  const PageRow* highlighted() const;
-  // Removes the highlighted row from the page (after a delete).
-  void removeHighlighted();
 
   // Scroll-thumb table of the current order: 100 key values from the first to
   // the last qualifying company (none for order 19).
@@ -87,13 +79,9 @@ class CompanyPager {
   void setAtRow(const PageRow& row, bool down);
   bool readQualifying(bool down, PageRow& out, bool fill);
   int load(int n, bool down, bool fromCurrent);
-  void add(PageRow&& row, bool down);
 
   std::function<bool()> qualifies_;
   std::function<rt::ui::Row()> fill_;
-  std::vector<PageRow> rows_;
-  int highlight_ = -1;
-  int lines_ = 1;
   int order_ = kNameOrder;
   bool descending_ = false;
   // Skipping the row the view was set at.
