@@ -20,6 +20,7 @@
 #include "runtime/core/text.h"
 #include "runtime/core/thread.h"
 #include "runtime/rights/rights.h"
+#include "runtime/storage/data_file_copy.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"
 
@@ -55,10 +56,10 @@ void copyDataFiles(bool includeArchive) {
   for (auto& e : fs::directory_iterator(GLO::DATAPATH.clip(), ec)) {
     std::string name = e.path().filename().string();
     if (!e.is_regular_file(ec) || !emailDataFileChosen(name, includeArchive)) continue;
-    fs::copy_file(e.path(), fs::path(work) / name, fs::copy_options::overwrite_existing, ec);
+    // Copied between two commits, without dropping the locks other threads hold on the file.
+    rt::copyDataFile(e.path().string(), (fs::path(work) / name).string());
   }
-  fs::copy_file(fs::path(GLO::PROGPATH.clip()) / "upg.tps", fs::path(work) / "upg_progpath.tps",
-                fs::copy_options::overwrite_existing, ec);
+  rt::copyDataFile((fs::path(GLO::PROGPATH.clip()) / "upg.tps").string(), (fs::path(work) / "upg_progpath.tps").string());
 }
 
 std::string zipFileName() {

@@ -48,26 +48,36 @@ bool freeOfOthers(int fd, off_t at) {
 
 }  // namespace
 
-StorageStatus ShareLock::acquire(const std::string& path, AccessMode mode) {
-  release();
+int takeDescriptor(const std::string& path, bool forWriting, unsigned long long& dev, unsigned long long& ino) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return storageFailure(errno == ENOENT ? kFileNotFound : kAccessDenied);
-  dev_ = st.st_dev;
-  ino_ = st.st_ino;
+  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? -kFileNotFound : -kAccessDenied;
+  dev = st.st_dev;
+  ino = st.st_ino;
   {
     std::lock_guard<std::mutex> g(poolMutex);
-    auto& free = pool()[{dev_, ino_}];
+    auto& free = pool()[{dev, ino}];
     if (!free.empty()) {
-      fd_ = free.back();
+      int fd = free.back();
       free.pop_back();
+      return fd;
     }
   }
-  if (fd_ < 0) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd_ < 0 && writes(mode)) return storageFailure(kAccessDenied);
-    if (fd_ < 0) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return storageFailure(kAccessDenied);
-  }
+  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0 && forWriting) return -kAccessDenied;
+  if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  return fd < 0 ? -kAccessDenied : fd;
+}
+
+void giveBackDescriptor(int fd, unsigned long long dev, unsigned long long ino) {
+  std::lock_guard<std::mutex> g(poolMutex);
+  pool()[{dev, ino}].push_back(fd);
+}
+
+StorageStatus ShareLock::acquire(const std::string& path, AccessMode mode) {
+  release();
+  int fd = takeDescriptor(path, writes(mode), dev_, ino_);
+  if (fd < 0) return storageFailure(-fd);
+  fd_ = fd;
   lockByte(fd_, kGate, F_WRLCK, true);
   bool ok = true;
   if (mode == AccessMode::ReadWriteExclusive) {
@@ -104,8 +114,7 @@ void ShareLock::release() {
   fl.l_start = kBase;
   fl.l_len = 4;
   fcntl(fd_, F_OFD_SETLK, &fl);
-  std::lock_guard<std::mutex> g(poolMutex);
-  pool()[{dev_, ino_}].push_back(fd_);
+  giveBackDescriptor(fd_, dev_, ino_);
   fd_ = -1;
 }
 

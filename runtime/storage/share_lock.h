@@ -10,6 +10,13 @@
 
 namespace rt {
 
+// A descriptor of the file from the process's pool (opened for reading and
+// writing when it can be, else for reading; never closed, as closing one would
+// drop the engine's own record locks on the file), or minus a storage error
+// code. Give it back when done.
+int takeDescriptor(const std::string& path, bool forWriting, unsigned long long& dev, unsigned long long& ino);
+void giveBackDescriptor(int fd, unsigned long long dev, unsigned long long ino);
+
 class ShareLock {
  public:
   ShareLock() = default;

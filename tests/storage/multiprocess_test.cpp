@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <thread>
 
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/subscription.h"
+#include "runtime/storage/data_file_copy.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/transaction.h"
 #include "storage_fixture.h"
@@ -93,6 +95,33 @@ TEST_F(Processes, AttachingOnAnotherThreadKeepsTheWritersLocks) {
   EXPECT_EQ(runChild("reserved"), 1);
   tx.rollback();
   EXPECT_EQ(runChild("reserved"), 0);
+}
+
+// A data file copied while another process keeps committing reads whole, and
+// copying it while this process is inside a transaction keeps that
+// transaction's locks.
+TEST_F(Processes, DataFileCopiesAreWholeAndKeepTheWritersLocks) {
+  {
+    rt::TableUse use(COMPANY);
+  }
+  auto writer = std::async(std::launch::async, [] { return runChild("add 1 300 \"Last Ltd\""); });
+  std::string copies = path("copies");
+  std::filesystem::create_directories(copies);
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(rt::copyDataFile(path("COMPANY.TPS"), copies + "/COMPANY.TPS").code, 0);
+    EXPECT_EQ(runChild("walk " + copies), 0) << "copy " << i;
+  }
+  EXPECT_EQ(writer.get(), 0);
+
+  rt::TableUse use(COMPANY);
+  rt::Transaction tx({&COMPANY}, 5);
+  ASSERT_TRUE(tx.active());
+  COMPANY.clear();
+  COM.COMPANYID = 9999;
+  COM.NAME = "Held";
+  ASSERT_EQ(COMPANY.add(), 0);
+  ASSERT_EQ(rt::copyDataFile(path("COMPANY.TPS"), copies + "/COMPANY.TPS").code, 0);
+  EXPECT_EQ(runChild("reserved"), 1);
 }
 
 TEST_F(Processes, AProcessKilledInATransactionLeavesAllOrNone) {

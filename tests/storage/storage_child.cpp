@@ -14,6 +14,7 @@
 
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/subscription.h"
+#include "runtime/core/path.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/transaction.h"
 
@@ -70,6 +71,14 @@ int main(int argc, char** argv) {
     int rc = fcntl(fd, F_GETLK, &fl);
     ::close(fd);
     return rc == 0 && fl.l_type != F_UNLCK ? 1 : 0;
+  }
+  if (cmd == "walk" && argc == 3) {  // 0 when the company file in the folder reads to its end along the name key
+    rt::setCurrentFolder(argv[2]);
+    if (COMPANY.open()) return 100;
+    COMPANY.set(COM.NAMEKEY);
+    while (COMPANY.next() == 0) {
+    }
+    return COMPANY.errorCode() == rt::kRecordNotAvailable ? 0 : 1;
   }
   if (cmd == "txnloop") {
     rt::openTable(COMPANY, true);

@@ -1,0 +1,97 @@
+// Consistent copies of data files, under the engine's shared lock.
+#include "runtime/storage/data_file_copy.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "runtime/storage/share_lock.h"
+
+namespace rt {
+
+namespace {
+
+// The engine's lock bytes: a reader holds the shared range for reading; a
+// writer that commits holds the pending byte, then the whole shared range for
+// writing.
+constexpr off_t kPendingByte = 0x40000000, kSharedFirst = kPendingByte + 2, kSharedSize = 510;
+
+bool lockRange(int fd, short type, off_t start, off_t length) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = start;
+  fl.l_len = length;
+  for (;;) {
+    if (fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+// Takes the shared lock as a reader of the engine does: the pending byte
+// first (refused while a writer is committing), then the shared range.
+bool lockShared(int fd, int waitSeconds) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(waitSeconds);
+  for (;;) {
+    if (lockRange(fd, F_RDLCK, kPendingByte, 1)) {
+      bool ok = lockRange(fd, F_RDLCK, kSharedFirst, kSharedSize);
+      lockRange(fd, F_UNLCK, kPendingByte, 1);
+      if (ok) return true;
+    }
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+}  // namespace
+
+StorageStatus copyDataFile(const std::string& from, const std::string& to, int waitSeconds) {
+  unsigned long long dev = 0, ino = 0;
+  int fd = takeDescriptor(from, false, dev, ino);
+  if (fd < 0) return storageFailure(-fd);
+  StorageStatus result;
+  if (!lockShared(fd, waitSeconds)) {
+    giveBackDescriptor(fd, dev, ino);
+    return storageFailure(kFileLocked);
+  }
+  std::string part = to + ".part";
+  int out = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (out < 0) {
+    result = storageFailure(kAccessDenied);
+  } else {
+    std::vector<char> buffer(1 << 16);
+    off_t at = 0;
+    for (;;) {
+      ssize_t n = ::pread(fd, buffer.data(), buffer.size(), at);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (n < 0) result = storageFailure(kAccessDenied);
+        break;
+      }
+      for (ssize_t done = 0; done < n;) {
+        ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+          result = storageFailure(kAccessDenied);
+          break;
+        }
+        done += w;
+      }
+      if (!result) break;
+      at += n;
+    }
+    if (::close(out) != 0 && result) result = storageFailure(kAccessDenied);
+    if (result && std::rename(part.c_str(), to.c_str()) != 0) result = storageFailure(kAccessDenied);
+    if (!result) std::remove(part.c_str());
+  }
+  lockRange(fd, F_UNLCK, kSharedFirst, kSharedSize);
+  giveBackDescriptor(fd, dev, ino);
+  return result;
+}
+
+}  // namespace rt
