@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <iostream>
 
+#include "dictionary/kit/item_ids.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
+#include "runtime/core/text.h"
 #include "runtime/ui/theme.h"
 
 namespace tq {
 
+using rt::clip;
 using rt::ui::resolveColour;
-
-namespace {
-std::string clip(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-}  // namespace
 
 POOutlookBarClass::POOutlookBarClass() : random_(std::random_device{}()) {
   TASKFONTNAME = FONTNAME;
@@ -24,14 +20,6 @@ POOutlookBarClass::POOutlookBarClass() : random_(std::random_device{}()) {
 }
 
 POOutlookBarClass::~POOutlookBarClass() { KILL(); }
-
-std::int32_t POOutlookBarClass::newId(const std::vector<std::int32_t>& used) {
-  std::uniform_int_distribution<std::int32_t> d(1, 2147483647);
-  for (;;) {
-    std::int32_t id = d(random_);
-    if (std::find(used.begin(), used.end(), id) == used.end()) return id;
-  }
-}
 
 POOutlookBarClass::Header* POOutlookBarClass::header(std::int32_t id) {
   for (auto& h : HEADERS)
@@ -92,7 +80,7 @@ std::int32_t POOutlookBarClass::ADDHEADER(const std::string& title, const std::s
   std::vector<std::int32_t> used;
   for (auto& h : HEADERS) used.push_back(h.ID);
   Header h;
-  h.ID = newId(used);
+  h.ID = newItemId(random_, used);
   h.TITLE = clip(title);
   h.ICONNAME = clip(icon);
   h.ISEXPANDED = HEADERS.empty();
@@ -115,7 +103,7 @@ std::int32_t POOutlookBarClass::ADDTASK(std::int32_t headerId, const std::string
   std::vector<std::int32_t> used;
   for (auto& t : h->TASKQUEUE) used.push_back(t.ID);
   Task t;
-  t.ID = newId(used);
+  t.ID = newItemId(random_, used);
   t.TITLE = clip(text);
   t.ICONNAME = clip(icon);
   t.TOOLTIP = clip(tooltip).substr(0, 511);

@@ -189,7 +189,6 @@ class POOutlookBarClass : public rt::ui::WindowHelper {
   void click(std::int32_t header, std::int32_t task, int button);
   bool mimicStep();
   void publish();
-  std::int32_t newId(const std::vector<std::int32_t>& used);
 
   std::vector<Header> HEADERS;
   std::int32_t lastHeader_ = 0, lastTask_ = 0;  // the task buffer

@@ -1,5 +1,6 @@
 #include "dictionary/kit/queue_progress.h"
 
+#include "runtime/core/text.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -7,10 +8,6 @@ namespace tq {
 namespace {
 rt::ui::Window* win() { return rt::ui::Window::current(); }
 
-std::string clipRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 }  // namespace
 
 void QProcessManagerClass::INIT() {
@@ -77,7 +74,7 @@ void QProcessManagerClass::display() {
   rt::ui::Window* w = win();
   if (!w) return;
   int percent = GETPORCENTILE();
-  if (CONTROLPTEXT) w->setText(CONTROLPTEXT, std::to_string(percent) + "% " + clipRight(COMPLETEDTEXT));
+  if (CONTROLPTEXT) w->setText(CONTROLPTEXT, std::to_string(percent) + "% " + rt::clip(COMPLETEDTEXT));
   if (CONTROLPROGRESS) w->setProgress(CONTROLPROGRESS, percent);
 }
 

@@ -4,18 +4,17 @@
 #include <iostream>
 
 #include "dictionary/kit/pxp_global.h"
+#include "dictionary/kit/item_ids.h"
 #include "runtime/core/message.h"
+#include "runtime/core/text.h"
 #include "runtime/ui/theme.h"
 
 namespace tq {
 
+using rt::clip;
 using rt::ui::resolveColour;
 
 namespace {
-std::string clip(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 std::string noTilde(const std::string& s) { return !s.empty() && s[0] == '~' ? s.substr(1) : s; }
 }  // namespace
 
@@ -32,14 +31,6 @@ void POTaskPanelClass::defaultColours() {
   SETCOLORGRP(3, 0xFFFFFF, 0xFFFFFF, 0xF9D5C7, 0xC75C22, 0xFF8E42);
   SETCOLORGRP(4, 0xF9E7E0, 0, 0, 0xBC3139, 0);
   SETCOLORGRP(5, 0xE8C5C0, 0, 0, 0, 0);
-}
-
-std::int32_t POTaskPanelClass::newId(const std::vector<std::int32_t>& used) {
-  std::uniform_int_distribution<std::int32_t> d(1, 2147483647);
-  for (;;) {
-    std::int32_t id = d(random_);
-    if (std::find(used.begin(), used.end(), id) == used.end()) return id;
-  }
 }
 
 POTaskPanelClass::Header* POTaskPanelClass::header(std::int32_t id) {
@@ -116,7 +107,7 @@ std::int32_t POTaskPanelClass::ADDHEADER(const std::string& title, int style, bo
   std::vector<std::int32_t> used;
   for (auto& h : HEADERS) used.push_back(h.ID);
   Header h;
-  h.ID = newId(used);
+  h.ID = newItemId(random_, used);
   h.TITLE = clip(title);
   h.STYLE = style;
   h.ISEXPANDED = expanded;
@@ -137,7 +128,7 @@ std::int32_t POTaskPanelClass::ADDTASK(std::int32_t headerId, const std::string&
   std::vector<std::int32_t> used;
   for (auto& t : h->TASKQUEUE) used.push_back(t.ID);
   Task t;
-  t.ID = newId(used);
+  t.ID = newItemId(random_, used);
   t.TITLE = clip(text);
   t.ICONNAME = noTilde(clip(icon));
   t.LEFTACTIONFEQ = control;

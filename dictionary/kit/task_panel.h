@@ -225,7 +225,6 @@ class POTaskPanelClass : public rt::ui::WindowHelper {
   bool mimicStep();
   void publish();
   void defaultColours();
-  std::int32_t newId(const std::vector<std::int32_t>& used);
 
   std::vector<Header> HEADERS;
   std::int32_t lastHeader_ = 0, lastTask_ = 0;  // the task buffer: the task last added or read

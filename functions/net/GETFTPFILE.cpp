@@ -6,6 +6,7 @@
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
+#include "runtime/core/text.h"
 #include "runtime/core/thread.h"
 #include "runtime/net/async_transfer.h"
 #include "runtime/ui/window.h"
@@ -20,10 +21,6 @@ enum : int {
   CLOSE = 1, VIEW_DOCUMENT, CROSS, TICK, WAITING, MESSAGE, TRANSFER_PROGRESS, PERCENT, TECHNICAL_INFO, TRY_AGAIN,
 };
 
-std::string trimRight(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
 
 std::string cut(std::string_view s, size_t n) { return std::string(s.substr(0, n)); }
 
@@ -43,7 +40,7 @@ struct ControlClient {
 }  // namespace
 
 std::string getFtpPdfName(std::string_view localFile) {
-  std::string f = trimRight(localFile);
+  std::string f = rt::clip(localFile);
   return (f.size() >= 4 ? f.substr(0, f.size() - 4) : std::string()) + ".pdf";
 }
 
@@ -96,7 +93,7 @@ int32_t GETFTPFILE(std::string_view serverHost, std::string_view userName, std::
   auto attempt = [&] {
     if (user != client.user || pass != client.password) {
       client.open = false;
-      if (trimRight(user).empty()) {
+      if (rt::clip(user).empty()) {
         client.user = "anonymous";
         client.password = ftpAnonymousPassword();
       } else {
@@ -109,13 +106,13 @@ int32_t GETFTPFILE(std::string_view serverHost, std::string_view userName, std::
       client.host = host;
       client.open = true;
     }
-    if (trimRight(local).empty()) local = remote;
+    if (rt::clip(local).empty()) local = remote;
     rt::net::Request rq;
-    std::string path = trimRight(remote);
-    rq.url = "ftp://" + trimRight(client.host) + (path.rfind('/', 0) == 0 ? "" : "/") + path;
-    rq.user = trimRight(client.user);
-    rq.password = trimRight(client.password);
-    rq.saveTo = trimRight(local);
+    std::string path = rt::clip(remote);
+    rq.url = "ftp://" + rt::clip(client.host) + (path.rfind('/', 0) == 0 ? "" : "/") + path;
+    rq.user = rt::clip(client.user);
+    rq.password = rt::clip(client.password);
+    rq.saveTo = rt::clip(local);
     rq.allowProxy = false;  // the FTP client connects directly
     transfer.start(rq, rt::thisThread(), w.id());
   };
@@ -153,7 +150,7 @@ int32_t GETFTPFILE(std::string_view serverHost, std::string_view userName, std::
         }
         percentageComplete = 100;
         message = "Image downloaded/report log entry created";
-        desktop::makePdf(trimRight(local));
+        desktop::makePdf(rt::clip(local));
         pdfFile = getFtpPdfName(local);
         if (fileExistsNoCase(pdfFile)) {
           w.hide(WAITING);
@@ -168,9 +165,9 @@ int32_t GETFTPFILE(std::string_view serverHost, std::string_view userName, std::
       }
       case rt::EVENT_ACCEPTED:
         if (e.control == VIEW_DOCUMENT) {
-          desktop::openWithShell(trimRight(pdfFile));
+          desktop::openWithShell(rt::clip(pdfFile));
         } else if (e.control == TECHNICAL_INFO) {
-          std::string url = "ftp://" + trimRight(host) + trimRight(remote);
+          std::string url = "ftp://" + rt::clip(host) + rt::clip(remote);
           desktop::copyToClipboard(url);
           rt::message("The URL of the document being downloaded (via FTP) is:|" + url +
                           "||The URL has been copied to the Windows clipboard.",

@@ -8,6 +8,7 @@
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
+#include "runtime/core/text.h"
 #include "runtime/ui/backend.h"
 #include "runtime/ui/window.h"
 #include "runtime/zip/include_patterns.h"
@@ -31,10 +32,6 @@ constexpr int PASSWORD_FLAG = 16;
 constexpr size_t MEMBER_NAME_LENGTH = 126;
 constexpr size_t PASSWORD_LENGTH = 64;
 
-std::string trimRight(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
 
 }  // namespace
 
@@ -46,7 +43,7 @@ std::string makeZipDefaultFolder() {
 uint8_t MAKEZIP(std::string_view fileSpec, std::string_view destinationFileName, std::string_view defaultFolder,
                 uint8_t noMessages, std::string_view windowTitle, std::string_view password) {
   std::string locFileSpec(fileSpec.substr(0, 255));
-  std::string destinationFolder = trimRight(defaultFolder.substr(0, 255));
+  std::string destinationFolder = rt::clip(defaultFolder.substr(0, 255));
   if (destinationFolder.empty())
     destinationFolder = rt::getIni("Copy Data Files", "Folder", makeZipDefaultFolder(), "tessalon.ini");
   int32_t returnCode = 0;
@@ -71,9 +68,9 @@ uint8_t MAKEZIP(std::string_view fileSpec, std::string_view destinationFileName,
   w.add(Kind::Button, VIEW_FOLDER, "View Backup Folder", {188, 120, 52, 14});
 
   auto makeArchive = [&] {
-    archiveName = rt::addSlash(trimRight(destinationFolder)) + trimRight(destinationFileName);
+    archiveName = rt::addSlash(rt::clip(destinationFolder)) + rt::clip(destinationFileName);
     std::string spec = locFileSpec.substr(0, 1023);
-    std::string pass = trimRight(password).substr(0, PASSWORD_LENGTH);
+    std::string pass = rt::clip(password).substr(0, PASSWORD_LENGTH);
     int zflag = pass.empty() ? 0 : PASSWORD_FLAG;
     auto files = rt::zip::expandIncludeSpec(spec);
     if (!files) {
@@ -139,7 +136,7 @@ uint8_t MAKEZIP(std::string_view fileSpec, std::string_view destinationFileName,
         FileRequest rq;
         rq.mode = FileRequest::Folder;
         rq.title = "Choose a File";
-        rq.folder = trimRight(destinationFolder);
+        rq.folder = rt::clip(destinationFolder);
         rq.filter = "All Files|*.*";
         if (auto chosen = chooseFile(rq)) destinationFolder = *chosen;
         break;
@@ -156,7 +153,7 @@ uint8_t MAKEZIP(std::string_view fileSpec, std::string_view destinationFileName,
         w.display();
         break;
       case VIEW_FOLDER:
-        desktop::openWithShell(trimRight(destinationFolder));
+        desktop::openWithShell(rt::clip(destinationFolder));
         break;
       case CLOSE:
         w.close();
@@ -165,7 +162,7 @@ uint8_t MAKEZIP(std::string_view fileSpec, std::string_view destinationFileName,
         break;
     }
   }
-  rt::putIni("Copy Data Files", "Folder", trimRight(destinationFolder), "tessalon.ini");
+  rt::putIni("Copy Data Files", "Folder", rt::clip(destinationFolder), "tessalon.ini");
   return static_cast<uint8_t>(returnCode);
 }
 

@@ -56,8 +56,6 @@ RightsQuery rightsQuery = nullptr;
 
 constexpr int32_t kHour = 360000;
 
-std::string clipped(const std::string& s) { return rt::clip(s); }
-
 }  // namespace
 
 void setRightsQuery(RightsQuery query) { rightsQuery = query; }

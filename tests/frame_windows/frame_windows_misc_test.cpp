@@ -1,5 +1,5 @@
-// The smaller frame windows: the detailed data check dispatch, the share
-// transfers log, the PDF page removal and file size, the conversion history
+// The smaller frame windows: the detailed data check dispatch, the start-up
+// repair of the e-filing log in its progress window, the share transfers log, the PDF page removal and file size, the conversion history
 // and the About window.
 #include <atomic>
 #include <filesystem>
@@ -7,13 +7,17 @@
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/tables/contacts.h"
+#include "dictionary/tables/efiling_log/ef_log_header.h"
+#include "dictionary/tables/efiling_log/ef_log_trans.h"
 #include "main/about/About_Tessaly.h"
 #include "main/conversion_history/BrowseData_Version.h"
 #include "main/data_check_dispatch/RunCHDataCheck.h"
+#include "main/frame/AssignEFLTRAN_ParentIDs.h"
 #include "main/pdf_pages/pdf_pages.h"
 #include "main/share_transfers_check/CheckNetTransfers.h"
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
+#include "runtime/storage/open_protocol.h"
 #include "runtime/ui/test_driver.h"
 #include "windows_fixture.h"
 
@@ -60,6 +64,40 @@ TEST(RunCHDataCheck, OpensTheWindowOfTheDatesRulesAndFollowsTheUser) {
   EXPECT_EQ(calls.at(0).second, rt::today());
   tq::registerCHDataCheckWindow("CHData_XML", nullptr);
   tq::registerCHDataCheckWindow("CHData_XML_pre2009", nullptr);
+}
+
+// Transactions of a header that is gone are detached (those without an
+// envelope are left), over more than one batch of the progress window, which
+// closes by itself at the end.
+TEST_F(WindowsTest, EfilingLogRepairDetachesTransactionsOfMissingHeaders) {
+  {
+    rt::TableUse header(EF_LOG_HEADER), trans(EF_LOG_TRANS);
+    EF_LOG_HEADER.clear();
+    EFL.EF_LOG_HEADERID = 1;
+    EFL.ENVELOPENUMBER = 1;
+    ASSERT_EQ(EF_LOG_HEADER.add(), 0);
+    for (int32_t id = 1; id <= 60; ++id) {
+      EF_LOG_TRANS.clear();
+      EFLTRAN.EF_LOG_TRANSID = id;
+      EFLTRAN.EF_LOG_HEADERID = id % 3 == 0 ? 1 : 99;  // 99: no such header
+      EFLTRAN.ENVELOPENUMBER = id % 2 ? id : 0;
+      ASSERT_EQ(EF_LOG_TRANS.add(), 0);
+    }
+  }
+  TestDriver driver;
+  int thread = rt::start([](const rt::ThreadParameters&) { tq::AssignEFLTRAN_ParentIDs(); });
+  driver.settle();
+  for (int ticks = 0; driver.hasWindow("Processing Records") && ticks < 100; ++ticks)
+    driver.tick(driver.window("Processing Records"));
+  ASSERT_TRUE(rt::waitThread(thread));
+
+  rt::TableUse trans(EF_LOG_TRANS);
+  EF_LOG_TRANS.set();
+  while (EF_LOG_TRANS.next() == 0) {
+    int32_t id = EFLTRAN.EF_LOG_TRANSID;
+    int32_t expected = id % 3 == 0 ? 1 : id % 2 ? 0 : 99;
+    EXPECT_EQ(EFLTRAN.EF_LOG_HEADERID, expected) << id;
+  }
 }
 
 TEST(ShareTransfersLog, VerdictSectionsAndEndLine) {
