@@ -4,47 +4,15 @@
 // last fields of the live log (EFL:ARSHARECLASSZERO and the two build numbers) are
 // absent.
 #include "dictionary/table_frame.h"
+#include "dictionary/tables/efiling_log/log_header_fields.h"
 
-#define TQ_EF_ARCHIVE_HEADER_FIELDS(TQ_F)            \
-  TQ_F(EF_LOG_HEADERID, int32_t)                     \
-  TQ_F(COMPANYID, int32_t)                           \
-  TQ_F(COMPANYNAME, rt::Text<160>)                   \
-  TQ_F(DIRECTORID, int32_t)                          \
-  TQ_F(MEMBER_COMPANYID, rt::Text<20>)               \
-  TQ_F(COMMSTESTPRESENTERID, int32_t)                \
-  TQ_F(PRESENTERAUTHCODE, rt::Text<11>)              \
-  TQ_F(EFILEMETHOD, rt::Text<5>)                     \
-  TQ_F(ENVELOPENUMBER, int32_t)                      \
-  TQ_F(CH_XML_SUBMISSIONTRANSACTIONID, rt::Text<32>) \
-  TQ_F(FORMNUMBER, rt::Text<20>)                     \
-  TQ_F(FORMDATE, int32_t)                            \
-  TQ_F(FORMREFERENCE, rt::Text<100>)                 \
-  TQ_F(FILINGSTATUS, rt::Text<50>)                   \
-  TQ_F(CONSENTRYACTION, uint8_t)                     \
-  TQ_F(DATECREATED, int32_t)                         \
-  TQ_F(TIMECREATED, int32_t)                         \
-  TQ_F(DATESUBMITTED, int32_t)                       \
-  TQ_F(TIMESUBMITTED, int32_t)                       \
-  TQ_F(DATEACCEPTED, int32_t)                        \
-  TQ_F(TIMEACCEPTED, int32_t)                        \
-  TQ_F(FROMADDRESS, rt::Text<100>)                   \
-  TQ_F(TOADDRESS, rt::Text<100>)                     \
-  TQ_F(SUBJECT, rt::Text<255>)                       \
-  TQ_F(MANUALLYCREATED, uint8_t)                     \
-  TQ_F(HIDDEN, uint8_t)                              \
-  TQ_F(ATTACHMENTCHECKSUM, uint32_t)                 \
-  TQ_F(ATTACHMENTPASSWORD, rt::Text<20>)             \
-  TQ_F(PDF_FILENAME, rt::Text<255>)                  \
-  TQ_F(CHANGECOMPANYARDATE, uint8_t)                 \
-  TQ_F(ARDATE, int32_t)                              \
-  TQ_F(ARDATENEXT, int32_t)                          \
-  TQ_F(OCT09EMAILREJECTED, uint8_t)                  \
-  TQ_F(USERMEMO, rt::Memo<10000>)                    \
-  TQ_F(OTHEREMAILTEXT, rt::Memo<50000>)              \
-  TQ_F(EMAILBODYTEXT, rt::Memo<64000>)               \
-  TQ_F(DETAILSOFINSTRUCTION, rt::Memo<20000>)        \
-  TQ_F(RECEIVEDEMAILHEADERS, rt::Memo<10000>)        \
-  TQ_F(BODYTEXTBLOB, rt::Blob)
+#define TQ_EF_ARCHIVE_HEADER_FIELDS(TQ_F) \
+  TQ_EF_HEADER_IDENTITY_FIELDS(TQ_F)      \
+  TQ_F(MEMBER_COMPANYID, rt::Text<20>)    \
+  TQ_EF_HEADER_SUBMISSION_FIELDS(TQ_F)    \
+  TQ_EF_HEADER_ATTACHMENT_FIELDS(TQ_F)    \
+  TQ_F(OCT09EMAILREJECTED, uint8_t)       \
+  TQ_EF_HEADER_MEMO_FIELDS(TQ_F)
 
 #define TQ_EF_ARCHIVE_HEADER_KEYS(TQ_K)                                                              \
   TQ_K(BYEF_LOG_HEADERID, rt::KEY_PRIMARY | rt::KEY_NOCASE, "EF_LOG_HEADERID")                       \
