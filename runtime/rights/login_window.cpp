@@ -87,9 +87,7 @@ bool askForSupervisor() {
     if (e.control != USER_OK) continue;
     std::string problem;
     if (cleanField(login).empty()) problem = "Please enter a user name.";
-    else if (password.size() < size_t(kMinimumPasswordLength))
-      problem = "The password must be at least " + std::to_string(kMinimumPasswordLength) + " characters long.";
-    else if (password != confirm) problem = "The two passwords are not the same.";
+    else problem = newPasswordProblem(password, confirm);
     if (!problem.empty()) {
       message(problem, "Create Supervisor", Icon::Exclamation);
       continue;

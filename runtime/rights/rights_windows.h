@@ -1,5 +1,9 @@
 #pragma once
-// Control numbers of the user-rights windows, for tests and for the screen.
+// Control numbers of the user-rights windows, for tests and for the screen,
+// and the rule for new passwords they share.
+#include <cstddef>
+#include <string>
+
 namespace rt::rights {
 
 // "Login"
@@ -17,5 +21,13 @@ enum SetAccessControl { SETACCESS_WHO = 52, SETACCESS_OK = 53, SETACCESS_CANCEL 
 
 // The shortest password a user may be given.
 constexpr int kMinimumPasswordLength = 6;
+
+// What is wrong with a new password and its confirmation; blank when nothing.
+inline std::string newPasswordProblem(const std::string& password, const std::string& confirm) {
+  if (password.size() < size_t(kMinimumPasswordLength))
+    return "The password must be at least " + std::to_string(kMinimumPasswordLength) + " characters long.";
+  if (password != confirm) return "The two passwords are not the same.";
+  return {};
+}
 
 }  // namespace rt::rights

@@ -67,9 +67,7 @@ bool userForm(UserFile& file, const std::string& original) {
     bool passwordGiven = !password.empty() || !confirm.empty() || !existing;
     if (cleanField(login).empty()) problem = "Please enter a user name.";
     else if (clash && clash != existing) problem = "There is already a user with that user name.";
-    else if (passwordGiven && password.size() < size_t(kMinimumPasswordLength))
-      problem = "The password must be at least " + std::to_string(kMinimumPasswordLength) + " characters long.";
-    else if (passwordGiven && password != confirm) problem = "The two passwords are not the same.";
+    else if (passwordGiven) problem = newPasswordProblem(password, confirm);
     if (!problem.empty()) {
       message(problem, "User", Icon::Exclamation);
       continue;
@@ -123,9 +121,7 @@ void ds_ChangePassword(int32_t) {
     UserFile file = currentUsers();
     std::string problem;
     if (!checkPassword(file, user->login, oldPassword)) problem = "The old password is not correct.";
-    else if (password.size() < size_t(kMinimumPasswordLength))
-      problem = "The password must be at least " + std::to_string(kMinimumPasswordLength) + " characters long.";
-    else if (password != confirm) problem = "The two passwords are not the same.";
+    else problem = newPasswordProblem(password, confirm);
     if (problem.empty()) {
       file.find(user->login)->passwordHash = hashPassword(password);
       if (!saveUserFile(userFolder(), file)) problem = "The users file could not be written.";
