@@ -1,7 +1,89 @@
-// Placeholder replaced below.
+// The company sort extract alone, and the extract with the action report
+// (every column, two-line detail, PDF written) over 10,000 companies.
 #include <benchmark/benchmark.h>
-static void Nothing(benchmark::State& state) {
-  for (auto _ : state) {
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/efiling_log/ef_log_header.h"
+#include "dictionary/tables/events/filingaction.h"
+#include "dictionary/tables/events/minwiz.h"
+#include "dictionary/tables/events/reportsort.h"
+#include "office_fixture.h"
+#include "tests/pdf/run_program.h"
+#include "reports/office/action_report.h"
+#include "reports/office/office_report.h"
+#include "reports/office/report_sort.h"
+#include "runtime/core/date.h"
+#include "runtime/core/halt.h"
+#include "runtime/core/path.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/storage/transaction.h"
+
+namespace {
+
+constexpr int kCompanies = 10000;
+std::string root;
+long pages = 0;
+
+void setUp() {
+  if (!root.empty()) return;
+  std::string tmpl = (std::filesystem::temp_directory_path() / "tq-office-bench-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) std::abort();
+  root = tmpl;
+  for (const char* sub : {"/data", "/settings", "/temp"}) std::filesystem::create_directories(root + sub);
+  setenv("TESSALON_SETTINGS", (root + "/settings").c_str(), 1);
+  rt::setCurrentFolder(root + "/data");
+  rt::setHaltThrows(true);
+  GLO::TEMPFOLDER = root + "/temp";
+  tq::office::hooks().progressWindows = false;
+  tq::office::hooks().printOptions = [](const std::string& pdf, int32_t, uint8_t) {
+    std::error_code ec;
+    pages = std::atol(tqtest::runProgram({"qpdf", "--show-npages", pdf}).output.c_str());
+    std::filesystem::remove(pdf, ec);
+  };
+  for (rt::Table* t : std::initializer_list<rt::Table*>{&EF_LOG_HEADER, &FILINGACTION, &MINWIZ}) {
+    rt::openTable(*t, true);
+    t->close();
   }
+  rt::TableUse use(COMPANY);
+  rt::Transaction tx({&COMPANY}, 5);
+  for (int id = 1; id <= kCompanies; ++id) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Company %05d", (id * 7919) % 100003);
+    COMPANY.clear();
+    COM.COMPANYID = id;
+    COM.NAME = name;
+    COM.REGNO = std::to_string(10000000 + id);
+    COM.TQ_GUID = "G" + std::to_string(id);
+    COM.GUID_3RDPARTY = "X" + std::to_string(id);
+    COM.CLIENTREF = "C" + std::to_string(id % 50);
+    COM.T3 = "Manager " + std::to_string(id % 7);
+    COM.DATE_LAST_ACS = id % 5 ? rt::makeDate(1, 1, 2020) + id % 1500 : 0;
+    COM.NEXTARDUEDATE = rt::makeDate(1, 1, 2025) + id % 365;
+    COM.DCOM_NEXTAR = id % 3 ? "" : "Chase";
+    if (COMPANY.add() != 0) std::abort();
+  }
+  tx.commit();
 }
-BENCHMARK(Nothing);
+
+void BM_ExtractCompanySort(benchmark::State& state) {
+  setUp();
+  rt::TableUse sort(REPORTSORT);
+  for (auto _ : state) tq::EXTRACTCOMPANYSORT("1");
+  state.counters["rows"] = REPORTSORT.records();
+}
+BENCHMARK(BM_ExtractCompanySort)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExtractAndActionReport(benchmark::State& state) {
+  setUp();
+  for (auto _ : state) tq::office::printActionReport(4, false, true, true);
+  state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_ExtractAndActionReport)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
