@@ -1,5 +1,6 @@
 #include "reports/office/reg_office_options.h"
 
+#include "dictionary/services/procedures.h"
 #include "reports/office/office_controls.h"
 #include "reports/office/reg_office_rules.h"
 #include "runtime/ui/window.h"
@@ -62,5 +63,12 @@ std::string PRINT_REG_OFFICE_OPTIONS(uint8_t& regOffice, uint8_t& regMembers, ui
   showFooter = footer;
   return title.clip();
 }
+
+// Started by name the window's choices have no caller to go to: the C++
+// function above is the way to use it.
+static ProcedureRegistration registerOptions("PRINT_REG_OFFICE_OPTIONS", [](const rt::ThreadParameters&) {
+  uint8_t office = 0, members = 0, indicator = 0, footer = 0;
+  PRINT_REG_OFFICE_OPTIONS(office, members, indicator, footer);
+});
 
 }  // namespace tq
