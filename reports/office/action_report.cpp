@@ -277,7 +277,7 @@ void ACTIONREPORT(std::string_view sortNumber, std::string_view direction) {
                               rt::BUTTON_NO) == rt::BUTTON_YES;
   INFOMESSAGE("The Action Report will be printed in the same order as you have specified on the Company List "
               "window.\r\n\r\nNB: You can change the order of the Company List by clicking on the column headings.",
-              "Action Report Sort Order", "~info.ico");
+              "Action Report Sort Order", "~ICON:I");
   office::printActionReport(number, direction == "1", showEverything, comments);
 }
 

@@ -161,7 +161,7 @@ void REPORTFILINGACTION(std::string_view ownerType, std::string_view ownerId, st
   INFOMESSAGE("The Filing Action Report will be printed in the same order as you have specified on the Filing "
               "Action Reminders window.\r\n\r\nNB: You can change the order of the Reminders list by clicking on "
               "the column headings.",
-              "Filing Action Report Sort Order", "~info.ico");
+              "Filing Action Report Sort Order", "~ICON:I");
   int number = std::atoi(std::string(sortNumber).c_str());
   office::printFilingActionReport(ownerType, ownerId, number, direction == "1");
 }

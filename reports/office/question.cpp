@@ -11,7 +11,7 @@ bool askAllOrSelected(std::string_view text, std::string_view title) {
   std::string shown(text);
   Window w{std::string(title), "ActionReportColumns"};
   w.at({0, 0, 240, 70}).flags(WF_MODAL | WF_SYSTEM_MENU | WF_CENTRED);
-  w.add(Kind::Image, QUESTION_ICON, "~info.ico", {6, 6, 20, 20});
+  w.add(Kind::Image, QUESTION_ICON, "~ICON:I", {6, 6, 20, 20});
   w.add(Kind::Text, QUESTION_TEXT, shown, {32, 6, 200, 36}).flags(CF_READONLY).use(shown);
   w.add(Kind::Button, QUESTION_ALL, "All", {116, 50, 56, 14});
   w.add(Kind::Button, QUESTION_SELECTED, "Selected", {176, 50, 56, 14}).flags(CF_DEFAULT);

@@ -18,7 +18,12 @@
 #include "reports/office/report_sort.h"
 #include "reports/office/report_sort_rules.h"
 #include "runtime/core/date.h"
+#include "functions/messages/INFOMESSAGE.h"
+#include "reports/office/question.h"
+#include "runtime/core/message.h"
+#include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/test_driver.h"
 
 namespace {
 
@@ -199,6 +204,36 @@ TEST_F(ActionReportTest, NothingInTheFilterGivesTheMessageAndNoPdf) {
   EXPECT_TRUE(handed.empty());
   EXPECT_EQ(messages(), std::vector<std::string>{
                             "No Report Information: There is no information for this report - nothing will be printed"});
+}
+
+}  // namespace
+
+namespace {
+
+// The procedure as the Company List starts it: the column question, the
+// comments question, the sort-order note, then the report.
+TEST_F(ActionReportTest, ProcedureAsksItsQuestionsThenPrints) {
+  rt::ui::TestDriver ui;
+  GLO::ACTIONFILTER_ANDOR = "AND";
+  GLO::ACTIONFILTER_NEXTAR = 1;
+  tq::ACTION4 = 400;
+  ui.answerInAdvance(
+      "Do you want to include the Date Comments for each company?||NB: Date Comments are user comments that may have "
+      "been entered|in the \"Dates & Contacts\" window for a company.",
+      rt::BUTTON_NO);
+  int t = rt::start([](const rt::ThreadParameters&) { tq::ACTIONREPORT("20", "1"); });
+  ui.settle();
+  int q = ui.window("Action Report");
+  ui.press(q, tq::office::QUESTION_ALL);
+  int note = ui.window("Action Report Sort Order");
+  ui.press(note, tq::INFOMESSAGE_OK);
+  ui.settle();
+  ASSERT_TRUE(rt::waitThread(t));
+  ASSERT_EQ(handed.size(), 1u);
+  std::string text = lastText();
+  EXPECT_NE(text.find("Group Name"), std::string::npos) << "all columns";
+  EXPECT_NE(text.find("In Reverse Order"), std::string::npos);
+  EXPECT_EQ(text.find("Chase the client"), std::string::npos) << "no comments";
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "office_fixture.h"
 #include "reports/office/company_lists.h"
 #include "reports/office/company_lists_rules.h"
+#include "reports/office/office_report.h"
 #include "runtime/core/date.h"
+#include "runtime/core/thread.h"
+#include "runtime/ui/test_driver.h"
 
 namespace {
 
@@ -190,6 +193,22 @@ TEST(YearEndText, DayBlankOrZeroFilledThenMonth) {
   EXPECT_EQ(yearEndText(5, "April", true), "05 April");
   EXPECT_EQ(yearEndText(0, "June"), " June");
   EXPECT_EQ(yearEndText(30, ""), "30 ");
+}
+
+}  // namespace
+
+namespace {
+
+// The progress window opens and closes around the run.
+TEST_F(CompanyListsTest, ProgressWindowOpensAndClosesAroundTheRun) {
+  tq::office::hooks().progressWindows = true;
+  rt::ui::TestDriver ui;
+  int t = rt::start([](const rt::ThreadParameters&) { tq::PRINT_LIST_COMPANIES(); });
+  ui.settle();
+  ASSERT_TRUE(rt::waitThread(t));
+  EXPECT_EQ(ui.openedCount("Generating Report"), 1u);
+  EXPECT_FALSE(ui.hasWindow("Generating Report"));
+  EXPECT_EQ(handed.size(), 1u);
 }
 
 }  // namespace
