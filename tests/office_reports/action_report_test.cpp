@@ -123,6 +123,7 @@ class ActionReportTest : public OfficeTest {
       COM.DATE_LAST_ACS = rt::makeDate(31, 3, 2024);
       COM.NEXTARDUEDATE = rt::makeDate(14, 7, 2025);
       COM.DCOM_NEXTAR = "Chase the client";
+      COM.DCOM_YE = "Accounts with the auditor";
       COM.TODO = 1;
     });
     addCompany(2, "ALPHA LTD", [] {
@@ -190,6 +191,7 @@ TEST_F(ActionReportTest, AndWithNextReturnGivesTwoColumnsOnOneLine) {
   EXPECT_EQ(headings.find("Manager"), std::string::npos) << headings;
   EXPECT_EQ(text.find("In Reverse Order"), std::string::npos);
   EXPECT_NE(text.find("Chase the client"), std::string::npos) << "inline comment";
+  EXPECT_EQ(text.find("Accounts with the auditor"), std::string::npos) << "a comment of a column not shown";
 }
 
 TEST_F(ActionReportTest, CommentsLeftOutWhenNotWanted) {
