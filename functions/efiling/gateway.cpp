@@ -1,0 +1,157 @@
+#include "functions/efiling/gateway.h"
+
+#include "dictionary/tables/person/presenters.h"
+#include "functions/efiling/comms_log.h"
+#include "functions/efiling/gateway_answer.h"
+#include "functions/efiling/gateway_settings.h"
+#include "functions/efiling/xml_text.h"
+#include "functions/net/desktop_services.h"
+#include "functions/paths/FIXCRLF.h"
+#include "runtime/core/ini.h"
+#include "runtime/core/thread.h"
+#include "runtime/net/async_transfer.h"
+#include "runtime/net/resolve.h"
+#include "runtime/net/settings.h"
+#include "runtime/net/transfer.h"
+#include "runtime/ui/window.h"
+
+namespace tq {
+
+namespace efiling {
+
+std::string presenterLabel() {
+  if (testMode()) return testPresenterId() + " (Test Presenter ID)";
+  return PRE.CHEF_PRESENTERID.clip();
+}
+
+std::string transcriptHead(std::string_view presenter, std::string_view email, std::string_view address,
+                           std::string_view envelope) {
+  return "Details of XML Instruction:\r\nPresenter ID:" + std::string(presenter) + "\r\nPresenter email: " +
+         std::string(email) + "\r\nHTTPS Post to:" + std::string(address) + "\r\n\r\n--- XML Submission ---\r\n\r\n" +
+         std::string(envelope);
+}
+
+}  // namespace efiling
+
+namespace {
+
+using namespace rt::ui;
+
+constexpr size_t kAnswerLimit = 50000;
+constexpr size_t kTranscriptLimit = 2500000;
+constexpr int NO_WINDOW = -1;
+
+enum : int { PROMPT = 1, PICTURE, CANCEL };
+
+rt::net::Request gatewayRequest(const std::string& body) {
+  rt::net::Request rq;
+  rq.url = efiling::gatewayAddress();
+  rq.method = rt::net::Method::Post;
+  rq.headers = {{"Content-Type", "text/xml"}, {"Pragma", "no-cache"}, {"Cache-Control", "No-Cache"}};
+  rq.body = body;
+  rq.allowProxy = rt::net::httpsProxyAllowed();
+  rq.openTimeoutMs = 12000;
+  rq.inactivityTimeoutMs = 90000;
+  rq.failOnHttpError = false;
+  return rq;
+}
+
+// Waits for the transfer, in the wait window unless hidden; empty when cancelled.
+std::optional<rt::net::Result> runTransfer(const rt::net::Request& rq, std::string_view prompt, bool hidden) {
+  rt::net::AsyncTransfer transfer;
+  if (hidden) {
+    transfer.start(rq, rt::thisThread(), NO_WINDOW);
+    for (;;) {
+      auto e = rt::waitEvent([](const rt::Event& e) {
+        return e.window == NO_WINDOW && (e.code == rt::net::EVENT_NET_DONE || e.code == rt::net::EVENT_NET_PROGRESS);
+      });
+      if (!e) continue;
+      if (e->code == rt::net::EVENT_NET_PROGRESS) {
+        transfer.progress();
+        continue;
+      }
+      return transfer.result();
+    }
+  }
+  std::string text(prompt);
+  std::optional<rt::net::Result> result;
+  Window w("Communicating with Companies House", "CommunicateWithCH");
+  w.at({0, 0, 200, 74}).flags(WF_MODAL | WF_CENTRED);
+  w.add(Kind::Image, PICTURE, "wait.gif", {6, 6, 24, 24});
+  w.add(Kind::Text, PROMPT, "", {36, 6, 158, 40}).use(text).flags(CF_READONLY);
+  w.add(Kind::Button, CANCEL, "Cancel", {75, 54, 50, 14}).flags(CF_CANCEL);
+  w.open();
+  transfer.start(rq, rt::thisThread(), w.id());
+  bool cancelled = false;
+  while (true) {
+    rt::Event e = w.accept();
+    if (e.code == rt::EVENT_NONE) break;
+    if (e.code == rt::net::EVENT_NET_PROGRESS) {
+      transfer.progress();
+    } else if (e.code == rt::net::EVENT_NET_DONE) {
+      result = transfer.result();
+      w.close();
+    } else if (e.code == rt::EVENT_ACCEPTED && e.control == CANCEL) {
+      transfer.cancel();
+      cancelled = true;
+      w.close();
+    }
+  }
+  transfer.cancel();
+  if (cancelled) return std::nullopt;
+  return result;
+}
+
+}  // namespace
+
+int32_t CommunicateWithCH(std::string_view prompt, std::string_view transactionId, std::string_view envelope,
+                          std::string& answer, std::string& errorText, uint8_t hidden, uint8_t noOkLine) {
+  return CommunicateWithCH(prompt, transactionId, envelope, false, answer, errorText, hidden, noOkLine);
+}
+
+int32_t CommunicateWithCH(std::string_view prompt, std::string_view transactionId, std::string_view envelope,
+                          bool envelopeCutOff, std::string& answer, std::string& errorText, uint8_t hidden,
+                          uint8_t noOkLine) {
+  const std::string body = rt::clip(envelope);
+  const std::string className = GetXMLElementValue(body, "Class", "Header", "", "", 1);
+  const std::string presenter = efiling::presenterLabel();
+  const std::string address = efiling::gatewayAddress();
+  const std::string head = "(XML: " + className + ") CH Presenter ID " + presenter;
+  answer.clear();
+  errorText.clear();
+
+  if (envelopeCutOff) {
+    WriteCommsLog(head + ": The XML document is longer than its buffer allows and was cut off; it was not sent to "
+                         "the CH XML eFiling Gateway " + address);
+    return efiling::kOutcomeCommsError;
+  }
+
+  const std::string ip = rt::net::resolveHost(efiling::gatewayHostName());
+  std::string transcript =
+      efiling::transcriptHead(presenter, PRE.CHEF_SMTP_FROMEMAIL.clip(), address, efiling::maskSecrets(body));
+
+  int32_t outcome = efiling::kOutcomeCancelled;
+  auto result = runTransfer(gatewayRequest(body), prompt, hidden != 0);
+  if (result) {
+    if (!result->ok) {
+      outcome = efiling::kOutcomeCommsError;
+      WriteCommsLog(head + ": Error communicating with CH XML eFiling Gateway [IP Address: " + ip + "]" +
+                    (result->errorText.empty() ? std::string() : " - " + result->errorText));
+      transcript += "\r\n\r\n--- Error communicating with CH XML eFiling Gateway [IP Address: " + ip + "]";
+    } else {
+      answer = result->body.substr(0, kAnswerLimit);
+      transcript += "\r\n\r\n--- XML Response ---\r\n\r\n" + efiling::maskSecrets(answer);
+      auto verdict = efiling::judgeAnswer(answer, transactionId, head, ip, address, noOkLine != 0);
+      outcome = verdict.outcome;
+      errorText = verdict.errorText;
+      if (!verdict.logLine.empty()) WriteCommsLog(verdict.logLine);
+    }
+  }
+  if (rt::getIniNumber("preferences", "eFilingDebug", 0, "tessalon.ini") == 1) {
+    if (transcript.size() > kTranscriptLimit) transcript.resize(kTranscriptLimit);
+    desktop::copyToClipboard(FIXCRLF(transcript));
+  }
+  return outcome;
+}
+
+}  // namespace tq

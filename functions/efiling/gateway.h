@@ -1,0 +1,35 @@
+#pragma once
+// CommunicateWithCH: posts one complete GovTalk envelope to the Companies House
+// XML gateway over HTTPS (the server's certificate checked), while the window
+// "Communicating with Companies House" shows the prompt and offers Cancel;
+// turns the answer into an outcome code (gateway_answer.h) and writes one line
+// of the communications log. With the workstation's "eFilingDebug" switch the
+// transcript, its secrets masked, goes to the clipboard.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+int32_t CommunicateWithCH(std::string_view prompt, std::string_view transactionId, std::string_view envelope,
+                          std::string& answer, std::string& errorText, uint8_t hidden = 0, uint8_t noOkLine = 0);
+
+// Post with the envelope's check first: an envelope whose text was cut off at
+// its capacity is never sent; gives 999999 and a log line instead.
+int32_t CommunicateWithCH(std::string_view prompt, std::string_view transactionId, std::string_view envelope,
+                          bool envelopeCutOff, std::string& answer, std::string& errorText, uint8_t hidden = 0,
+                          uint8_t noOkLine = 0);
+
+namespace efiling {
+
+// The presenter ID that names the sender in transcripts and log lines: the
+// thread's presenter's, or in Test mode the test ID + " (Test Presenter ID)".
+std::string presenterLabel();
+
+// The transcript of an exchange up to the submission.
+std::string transcriptHead(std::string_view presenter, std::string_view email, std::string_view address,
+                           std::string_view envelope);
+
+}  // namespace efiling
+
+}  // namespace tq

@@ -1,0 +1,40 @@
+#pragma once
+// What an answer of the Companies House gateway means: the outcome code of one
+// exchange and the communications-log line that records it; and the masking
+// of the secrets an envelope carries before it is shown or kept for support.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tq::efiling {
+
+// Outcome codes of one exchange (besides 0 and the gateway's own error numbers).
+constexpr int32_t kOutcomeOk = 0;
+constexpr int32_t kOutcomeCancelled = 999990;
+constexpr int32_t kOutcomeOtherTransaction = 999991;
+constexpr int32_t kOutcomeUnrecognised = 999992;
+constexpr int32_t kOutcomeEmpty = 999993;
+constexpr int32_t kOutcomeNoTransactionId = 999994;
+constexpr int32_t kOutcomeCommsError = 999999;
+
+// The fixed message key of an outcome ("efile_ok" ...), blank when the caller
+// words its own.
+std::string standardMessageKey(int32_t outcome);
+
+struct AnswerVerdict {
+  int32_t outcome = 0;
+  std::string errorText;  // the gateway error's Text
+  std::string logLine;    // blank when nothing is to be logged
+};
+
+// Judges a received answer. `logHead` is "(XML: <class>) CH Presenter ID <id>",
+// `ip` the gateway's address, `gatewayAddress` where the post went.
+AnswerVerdict judgeAnswer(std::string_view answer, std::string_view sentTransactionId, std::string_view logHead,
+                          std::string_view ip, std::string_view gatewayAddress, bool noOkLine);
+
+// The text with the secrets of an envelope hidden: the authentication Value
+// digest (inside Authentication) and every CompanyAuthenticationCode, each
+// character made "*".
+std::string maskSecrets(std::string_view text);
+
+}  // namespace tq::efiling
