@@ -65,6 +65,7 @@ void EfilingTest::addPresenter(int id, const std::string& presenterId, const std
   PRE.EFILEMETHOD = "XM";
   PRE.TELEPHONE = "01234 567890";
   PRE.EMAIL = "office@example.test";
+  PRE.CSQ_EMAILADDRESS = "csq@example.test";
   ASSERT_EQ(PRESENTERS.add(), 0) << PRESENTERS.errorText();
 }
 

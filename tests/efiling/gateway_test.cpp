@@ -59,6 +59,11 @@ TEST_F(GatewayTest, EachKindOfAnswerGivesItsOutcomeAndLogLine) {
       {"empty body", [](const std::string&) { return std::string(); }, 999993, "was totally blank"},
       {"CR LF only", [](const std::string&) { return std::string("\r\n"); }, 999994,
        "does not contain a valid \"TransactionID\" section"},
+      {"echo without an ID",
+       [](const std::string&) {
+         return std::string("<Body><CompanyAuthenticationCode>AB12CD</CompanyAuthenticationCode></Body>");
+       },
+       999994, "<CompanyAuthenticationCode>******</CompanyAuthenticationCode>"},
       {"ID only in text", [](const std::string&) { return std::string("<a>no TransactionID here</a>"); }, 999991,
        "Transaction ID does not match request.\r\n(Sent "},
       {"another ID", [](const std::string&) { return acknowledgement("2001010100000000"); }, 999991,
@@ -75,6 +80,8 @@ TEST_F(GatewayTest, EachKindOfAnswerGivesItsOutcomeAndLogLine) {
     } else {
       EXPECT_EQ(log, "") << c.what;
     }
+    EXPECT_EQ(log.find("AB12CD"), std::string::npos) << c.what;
+    EXPECT_EQ(log.find(tq::GetMD5("AB12CD34EF5")), std::string::npos) << c.what;
   }
   EXPECT_EQ(gateway->paths().back(), "POST /v1-0/xmlgw/Gateway HTTP/1.1");
 }
