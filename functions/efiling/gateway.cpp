@@ -1,6 +1,8 @@
 #include "functions/efiling/gateway.h"
 
+#include "dictionary/tables/company.h"
 #include "dictionary/tables/person/presenters.h"
+#include "functions/regno/VERIFYCONUMBERFORMAT.h"
 #include "functions/efiling/comms_log.h"
 #include "functions/efiling/gateway_answer.h"
 #include "functions/efiling/gateway_settings.h"
@@ -103,6 +105,8 @@ std::optional<rt::net::Result> runTransfer(const rt::net::Request& rq, std::stri
 }
 
 }  // namespace
+
+std::string CheckCoNumberFormat() { return VERIFYCONUMBERFORMAT(COM.REGNO.clip()); }
 
 int32_t CommunicateWithCH(std::string_view prompt, std::string_view transactionId, std::string_view envelope,
                           std::string& answer, std::string& errorText, uint8_t hidden, uint8_t noOkLine) {

@@ -20,6 +20,10 @@ int32_t CommunicateWithCH(std::string_view prompt, std::string_view transactionI
                           bool envelopeCutOff, std::string& answer, std::string& errorText, uint8_t hidden = 0,
                           uint8_t noOkLine = 0);
 
+// The problem text of the thread's company's registration number (empty when
+// it is acceptable), for the form checks before filing.
+std::string CheckCoNumberFormat();
+
 namespace efiling {
 
 // The presenter ID that names the sender in transcripts and log lines: the
