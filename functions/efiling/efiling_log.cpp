@@ -2,6 +2,7 @@
 
 #include "dictionary/tables/efiling_log/ef_log_header.h"
 #include "dictionary/tables/efiling_log/ef_log_trans.h"
+#include "dictionary/tables/subscription.h"
 #include "runtime/core/date.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
@@ -47,6 +48,39 @@ int addWithNextId(rt::Table& table, Record& buffer, Field field) {
 }
 
 }  // namespace
+
+int32_t addInstructionWithNewEnvelope() {
+  rt::TableUse headers(EF_LOG_HEADER);
+  rt::TableUse settings(SUBSCRIPTION);
+  const EF_LOG_HEADER_RECORD wanted = EFL;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    rt::Transaction tx({&SUBSCRIPTION, &EF_LOG_HEADER}, 10);
+    if (!tx.active()) continue;
+    SUBSCRIPTION.clear();
+    if (SUBSCRIPTION.set() != 0 || SUBSCRIPTION.next() != 0) break;
+    const int32_t envelope = SUB.EF_LASTENVNO + 1;
+    SUB.EF_LASTENVNO = envelope;
+    if (SUBSCRIPTION.put() != 0) continue;
+    const int32_t id = nextAfterLast(EF_LOG_HEADER, [] { return EFL.EF_LOG_HEADERID; });
+    EFL = wanted;
+    EFL.EF_LOG_HEADERID = id;
+    EFL.ENVELOPENUMBER = envelope;
+    if (EF_LOG_HEADER.add() != 0) {
+      if (EF_LOG_HEADER.errorCode() != rt::kDuplicateKey) break;
+      // Keep the raised counter when the number was taken already, so the next try moves on.
+      EF_LOG_HEADER_RECORD failed = EFL;
+      EF_LOG_HEADER.clear();
+      EFL.ENVELOPENUMBER = envelope;
+      const bool taken = EF_LOG_HEADER.get(EFL.ENVELOPENUMBERKEY) == 0;
+      EFL = failed;
+      if (taken) tx.commit();
+      continue;
+    }
+    if (tx.commit() == 0) return envelope;
+  }
+  EFL = wanted;
+  return 0;
+}
 
 int saveInstructionWithRow(bool newHeader) {
   rt::TableUse headers(EF_LOG_HEADER);

@@ -50,6 +50,12 @@ std::string appendNote(std::string_view memo, std::string_view line, size_t limi
 int addHeaderRow();
 int addTransRow();
 
+// Adds the instruction in the EF_LOG_HEADER buffer with the practice's next
+// envelope number and the next identifier, both taken in one transaction
+// over the settings record and the log (a number another instruction already
+// carries is passed over). The envelope number, or 0 when nothing was added.
+int32_t addInstructionWithNewEnvelope();
+
 // Writes the instruction in the EF_LOG_HEADER buffer (added under the next
 // identifier when `newHeader`, else rewritten over the stored one of its
 // identifier) and adds the row in the EF_LOG_TRANS buffer to it under the

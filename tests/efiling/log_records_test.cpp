@@ -85,3 +85,33 @@ TEST_F(LogRecords, WritersOnSeveralThreadsEachGetTheirOwnIdentifiers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LogRecords, NewInstructionsTakeEnvelopeAndIdentifierTogetherAndPassOverNumbersInUse) {
+  EF_LOG_HEADER.clear();
+  EFL.EF_LOG_HEADERID = 50;
+  EFL.ENVELOPENUMBER = 124;  // already used: the counter stands at 122
+  ASSERT_EQ(EF_LOG_HEADER.add(), 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 2; ++t)
+    threads.emplace_back([] {
+      rt::TableUse headers(EF_LOG_HEADER);
+      for (int i = 0; i < 3; ++i) {
+        EF_LOG_HEADER.clear();
+        EFL.FORMNUMBER = "AP01";
+        EXPECT_NE(tq::efiling::addInstructionWithNewEnvelope(), 0);
+      }
+    });
+  for (auto& th : threads) th.join();
+  std::set<int32_t> envelopes, ids;
+  EF_LOG_HEADER.set();
+  while (EF_LOG_HEADER.next() == 0) {
+    envelopes.insert(EFL.ENVELOPENUMBER);
+    ids.insert(EFL.EF_LOG_HEADERID);
+  }
+  EXPECT_EQ(envelopes, (std::set<int32_t>{123, 124, 125, 126, 127, 128, 129}));
+  EXPECT_EQ(ids.size(), 7u);
+}
+
+}  // namespace
