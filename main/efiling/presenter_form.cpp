@@ -128,6 +128,7 @@ struct Form {
   int request = 0;
   uint32_t rights = 0;
   PRESENTERS_RECORD snapshot;
+  PRESENTERS_RECORD shown;  // as first shown, with the derived values: what Cancel compares with
   efiling::VendorMail vendor;
   std::string custom[4];
   int popWasVendor = 1, smtpWasVendor = 1;
@@ -575,12 +576,13 @@ void UpdatePresenter() {
     loadCompanies(f);
     w.enable(OK_BUTTON, f.rights & RIGHT_SAVE);
     applyRules(f, w);
+    f.shown = PRE;
     w.select(NAME);
     for (;;) {
       rt::Event e = w.accept();
       if (e.code == rt::EVENT_NONE) break;
       if (e.code == rt::EVENT_CLOSEWINDOW && !completed && GLOBALRESPONSE != 2 &&
-          (f.request == 1 || f.request == 2) && !sameRecord(PRE, f.snapshot)) {
+          (f.request == 1 || f.request == 2) && !sameRecord(PRE, f.shown)) {
         if (rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question,
                         rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_NO) != rt::BUTTON_YES) {
           w.keepOpen();

@@ -253,8 +253,7 @@ TEST_F(PresenterFormTest, TheListTicksEfilingAndConsentryAndANewPresenterCancell
   ASSERT_NE(f, 0);
   driver().press(f, CANCEL_BUTTON);
   driver().settle();
-  if (!driver().pendingMessages().empty()) driver().answer("Are you sure you want to cancel?", rt::BUTTON_YES);
-  driver().settle();
+  EXPECT_TRUE(driver().pendingMessages().empty());
   EXPECT_EQ(driver().rows(w, tq::presenter_list::LIST).size(), 2u);
   driver().press(w, tq::presenter_list::CLOSE);
   ASSERT_TRUE(rt::waitThread(t));
