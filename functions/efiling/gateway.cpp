@@ -43,8 +43,6 @@ constexpr size_t kAnswerLimit = 50000;
 constexpr size_t kTranscriptLimit = 2500000;
 constexpr int NO_WINDOW = -1;
 
-enum : int { PROMPT = 1, PICTURE, CANCEL };
-
 rt::net::Request gatewayRequest(const std::string& body) {
   rt::net::Request rq;
   rq.url = efiling::gatewayAddress();
@@ -79,9 +77,9 @@ std::optional<rt::net::Result> runTransfer(const rt::net::Request& rq, std::stri
   std::optional<rt::net::Result> result;
   Window w("Communicating with Companies House", "CommunicateWithCH");
   w.at({0, 0, 200, 74}).flags(WF_MODAL | WF_CENTRED);
-  w.add(Kind::Image, PICTURE, "wait.gif", {6, 6, 24, 24});
-  w.add(Kind::Text, PROMPT, "", {36, 6, 158, 40}).use(text).flags(CF_READONLY);
-  w.add(Kind::Button, CANCEL, "Cancel", {75, 54, 50, 14}).flags(CF_CANCEL);
+  w.add(Kind::Image, GATEWAYWAIT_PICTURE, "wait.gif", {6, 6, 24, 24});
+  w.add(Kind::Text, GATEWAYWAIT_PROMPT, "", {36, 6, 158, 40}).use(text).flags(CF_READONLY);
+  w.add(Kind::Button, GATEWAYWAIT_CANCEL, "Cancel", {75, 54, 50, 14}).flags(CF_CANCEL);
   w.open();
   transfer.start(rq, rt::thisThread(), w.id());
   bool cancelled = false;
@@ -93,7 +91,7 @@ std::optional<rt::net::Result> runTransfer(const rt::net::Request& rq, std::stri
     } else if (e.code == rt::net::EVENT_NET_DONE) {
       result = transfer.result();
       w.close();
-    } else if (e.code == rt::EVENT_ACCEPTED && e.control == CANCEL) {
+    } else if (e.code == rt::EVENT_ACCEPTED && e.control == GATEWAYWAIT_CANCEL) {
       transfer.cancel();
       cancelled = true;
       w.close();

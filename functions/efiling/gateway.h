@@ -11,6 +11,9 @@
 
 namespace tq {
 
+// Controls of the wait window "Communicating with Companies House".
+enum CommunicateWithCH_CONTROL { GATEWAYWAIT_PROMPT = 1, GATEWAYWAIT_PICTURE, GATEWAYWAIT_CANCEL };
+
 int32_t CommunicateWithCH(std::string_view prompt, std::string_view transactionId, std::string_view envelope,
                           std::string& answer, std::string& errorText, uint8_t hidden = 0, uint8_t noOkLine = 0);
 

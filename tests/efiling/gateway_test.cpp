@@ -15,6 +15,9 @@
 #include "gateway_standin.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
+#include "runtime/core/thread.h"
+
+#include <future>
 
 namespace {
 
@@ -29,12 +32,15 @@ class GatewayTest : public EfilingTest {
     gateway.reset();
     EfilingTest::TearDown();
   }
-  int32_t post(const std::string& code = "AP01") {
+  int32_t post(const std::string& code = "AP01", uint8_t hidden = 1) {
     tq::XmlBuffer xml;
-    xml.append(tq::WriteGovTalkHeader(code, rt::today(), sentId));
+    std::string id, received, error;
+    xml.append(tq::WriteGovTalkHeader(code, rt::today(), id));
     tq::WriteXMLElement(xml, 6, 0, "AB12CD", "CompanyAuthenticationCode", 0, 2);
     xml.append(tq::WriteGovTalkFooter());
-    return tq::CommunicateWithCH("Submitting", sentId, xml.text, answer, errorText, 1);
+    int32_t outcome = tq::CommunicateWithCH("Submitting", id, xml.text, received, error, hidden);
+    sentId = id, answer = received, errorText = error;
+    return outcome;
   }
   std::unique_ptr<GatewayStandIn> gateway;
   std::string sentId, answer, errorText;
@@ -117,6 +123,37 @@ TEST_F(GatewayTest, TheDebugTranscriptHidesTheCodeAndTheDigest) {
   EXPECT_NE(clipboard.find("<Value>********************************</Value>"), std::string::npos);
   // What was posted still carries them.
   EXPECT_NE(gateway->bodies().back().find("AB12CD"), std::string::npos);
+  tq::desktop::services().copyToClipboard = nullptr;
+}
+
+TEST_F(GatewayTest, CancelInTheWaitWindowAbandonsTheExchange) {
+  std::string clipboard;
+  tq::desktop::services().copyToClipboard = [&](const std::string& t) { clipboard = t; };
+  rt::putIni("preferences", "eFilingDebug", 1, "tessalon.ini");
+  auto release = std::make_shared<std::promise<void>>();
+  std::shared_future<void> released = release->get_future().share();
+  gateway->answer([released](const std::string& body) {
+    released.wait_for(std::chrono::seconds(20));
+    return acknowledgement(transactionIdOf(body));
+  });
+  std::atomic<int32_t> outcome{-1};
+  int t = rt::start([&](const rt::ThreadParameters&) {
+    rt::TableUse use(PRESENTERS);
+    PRESENTERS.clear();
+    PRE.ID = 1;
+    PRESENTERS.get(PRE.IDKEY);
+    outcome = post("AP01", 0);
+  });
+  driver().settle();
+  int w = driver().window("Communicating with Companies House");
+  ASSERT_NE(w, 0);
+  EXPECT_EQ(driver().read(w, tq::GATEWAYWAIT_PROMPT), "Submitting");
+  driver().press(w, tq::GATEWAYWAIT_CANCEL);
+  ASSERT_TRUE(rt::waitThread(t));
+  release->set_value();
+  EXPECT_EQ(outcome, 999990);
+  EXPECT_NE(clipboard.find("--- XML Submission ---"), std::string::npos);
+  EXPECT_EQ(clipboard.find("--- XML Response ---"), std::string::npos);
   tq::desktop::services().copyToClipboard = nullptr;
 }
 
