@@ -8,7 +8,9 @@
 #include "dictionary/services/procedures.h"
 #include "main/company/form_rights.h"
 #include "main/efiling/presenter_form.h"
+#include "runtime/core/date.h"
 #include "runtime/core/event.h"
+#include "runtime/core/text.h"
 #include "runtime/core/thread.h"
 #include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
@@ -22,6 +24,25 @@ namespace presenter_list {
 
 bool efilingTick(const PRESENTERS_RECORD& p) { return p.EFILEMETHOD == "XM"; }
 bool consentryTick(const PRESENTERS_RECORD& p) { return p.EFILEMETHOD == "XM" && p.USECONSENTRY == 1; }
+
+bool locatorKey(std::string& text, int32_t& lastKey, int key, const std::string& typed, int32_t now) {
+  if (lastKey != 0 && (now < lastKey || now - lastKey > 200)) text.clear();
+  lastKey = now;
+  if (key == rt::ui::KEY_BACKSPACE) {
+    if (!text.empty()) text.pop_back();
+    return true;
+  }
+  if (typed.empty() || static_cast<unsigned char>(typed[0]) < 32) return false;
+  if (text.size() < 30) text += typed;
+  return true;
+}
+
+int locatedRow(const std::vector<std::string>& names, std::string_view text) {
+  const std::string wanted = rt::upper(text);
+  for (size_t i = 0; i < names.size(); ++i)
+    if (rt::compareClipped(rt::upper(names[i]), wanted) >= 0) return int(i) + 1;
+  return names.empty() ? 0 : int(names.size());
+}
 
 }  // namespace presenter_list
 
@@ -40,10 +61,12 @@ std::atomic<int> openThread{0};
 struct Browse {
   ListRows rows;
   std::vector<int32_t> ids;
+  std::vector<std::string> names;
 
   void load() {
     std::vector<Row> all;
     ids.clear();
+    names.clear();
     const PRESENTERS_RECORD keep = PRE;
     PRESENTERS.clear();
     if (PRESENTERS.set(PRE.NAMEKEY) == 0)
@@ -55,6 +78,7 @@ struct Browse {
           for (auto& c : r.cells) c.bg = 0xFFF1EE;
         r.key = PRESENTERS.recordNumber();
         ids.push_back(PRE.ID);
+        names.push_back(PRE.NAME.clip());
         all.push_back(std::move(r));
       }
     rows.replace(std::move(all));
@@ -108,7 +132,9 @@ void PresenterList() {
       .tip("To re-sort the list, click on the column headings.\r\nTo find records in the list, simply start typing.")
       .alertKey(kInsertKey)
       .alertKey(kDeleteKey)
-      .alertKey(rt::ui::KEY_MOUSERIGHT);
+      .alertKey(rt::ui::KEY_MOUSERIGHT)
+      .alertKey(rt::ui::KEY_BACKSPACE);
+  for (int k : rt::ui::characterKeys()) w.control(LIST).alertKey(k);
   w.add(Kind::Button, NEW, "New", {4, 178, 50, 14}).tip("Press to insert a new presenter's details");
   w.add(Kind::Button, OPEN, "Open", {58, 178, 50, 14}).tip("Press to edit/view highlighted presenter's details");
   w.add(Kind::Button, REMOVE, "Delete", {112, 178, 50, 14}).tip("Press to delete highlighted entry");
@@ -116,6 +142,8 @@ void PresenterList() {
   w.open();
   applyRights(w, rights, b);
   if (!b.rows.empty()) w.selectRow(LIST, 1);
+  std::string located;
+  int32_t lastKey = 0;
 
   auto callForm = [&](int request) {
     int32_t id = 0;
@@ -157,6 +185,10 @@ void PresenterList() {
         if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRightsList);
         if (e.param == kInsertKey) callForm(1);
         if (e.param == kDeleteKey && !b.rows.empty()) callForm(3);
+        if (e.control == LIST && locatorKey(located, lastKey, int(e.param), e.text, rt::clockNow())) {
+          if (int row = locatedRow(b.names, located)) w.selectRow(LIST, row);
+          break;
+        }
         if (e.param == rt::ui::KEY_MOUSERIGHT) {
           const int item = popup(b.rows.empty() ? "New|~Open|~Delete" : "New|Open|Delete");
           if (item == 1) w.post(rt::EVENT_ACCEPTED, NEW);

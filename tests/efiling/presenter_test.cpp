@@ -16,6 +16,7 @@
 #include "main/efiling/reg_office_rules.h"
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
+#include "runtime/ui/keys.h"
 
 namespace {
 
@@ -258,6 +259,26 @@ TEST_F(PresenterFormTest, TheListTicksEfilingAndConsentryAndANewPresenterCancell
   driver().press(w, tq::presenter_list::CLOSE);
   ASSERT_TRUE(rt::waitThread(t));
   EXPECT_EQ(PRESENTERS.records(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PresenterListLocator, TypingFindsTheFirstNameNotLessAndAPauseStartsAfresh) {
+  const std::vector<std::string> names = {"Adams", "Baker & Co", "baxter", "Young"};
+  std::string text;
+  int32_t last = 0;
+  EXPECT_TRUE(tq::presenter_list::locatorKey(text, last, 'B', "b", 1000));
+  EXPECT_TRUE(tq::presenter_list::locatorKey(text, last, 'A', "a", 1050));
+  EXPECT_TRUE(tq::presenter_list::locatorKey(text, last, 'X', "x", 1100));
+  EXPECT_EQ(tq::presenter_list::locatedRow(names, text), 3);
+  EXPECT_TRUE(tq::presenter_list::locatorKey(text, last, rt::ui::KEY_BACKSPACE, "", 1150));
+  EXPECT_EQ(text, "ba");
+  EXPECT_TRUE(tq::presenter_list::locatorKey(text, last, 'Z', "z", 1500));
+  EXPECT_EQ(text, "z");
+  EXPECT_EQ(tq::presenter_list::locatedRow(names, text), 4);
+  EXPECT_FALSE(tq::presenter_list::locatorKey(text, last, 0x2D, "", 1510));
 }
 
 }  // namespace
