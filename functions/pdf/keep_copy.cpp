@@ -1,6 +1,10 @@
 #include "functions/pdf/keep_copy.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+
+#include "runtime/core/work_file.h"
 
 namespace tq {
 
@@ -9,14 +13,12 @@ bool keepCopy(const std::string& source, const std::string& target, std::string&
   std::error_code ec;
   fs::path to(target);
   fs::create_directories(to.parent_path(), ec);
-  fs::path work = to.parent_path() / (".~" + to.filename().string());
-  ec.clear();
-  fs::copy_file(source, work, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(work, to, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(work, ignored);
-    error = ec.message();
+  // The folder may be shared: the copy is made under a new random name and
+  // renamed into place, never through a file or link already there.
+  rt::WorkFile work(target, 0644);
+  if (!work.ok() || !work.copyFrom(source) || !work.commit()) {
+    int err = errno;
+    error = std::strerror(err ? err : EIO);
     return false;
   }
   return true;

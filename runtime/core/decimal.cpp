@@ -132,12 +132,20 @@ u128 magnitude(__int128 v) { return v < 0 ? u128(0) - u128(v) : u128(v); }
 static Decimal makeDecimal(bool neg, U256 mag, int scale, bool tailHalf = false) {
   constexpr int kMaxScale = Decimal::kMaxDigits;
   if (scale < 0) {
-    mag = mul(mag, pow10(-scale));
+    // Checked before multiplying: the product could wrap past 256 bits.
+    if (!mag.isZero() && digitCount(mag) - scale > Decimal::kMaxDigits)
+      throw std::overflow_error("decimal value has more than 31 digits");
+    mag = mag.isZero() ? mag : mul(mag, pow10(-scale));
     scale = 0;
   }
   int drop = std::max(digitCount(mag) - Decimal::kMaxDigits, scale - kMaxScale);
   drop = std::min(drop, scale);
-  if (drop > 0) {
+  if (drop > digitCount(mag)) {
+    // Every digit falls below the last place kept (the value is under a
+    // tenth of a unit of it), so it rounds to zero.
+    mag = U256();
+    scale -= drop;
+  } else if (drop > 0) {
     U256 q, r;
     divmod(mag, pow10(drop), q, r);
     if (cmp(shl1(r), pow10(drop)) >= 0) q = add(q, U256::of(1));

@@ -417,6 +417,22 @@ ExprValue callFunction(const Node& n) {
   throw ExpressionError("unknown function " + f, n.at);
 }
 
+// x to the whole part of e, by repeated squaring: at most about 120
+// multiplications whatever the exponent, and a result beyond 31 digits
+// throws as any other product does.
+Decimal power(Decimal x, const Decimal& e, std::size_t at) {
+  if (e.wholeDigits() > 18) throw ExpressionError("exponent out of range", at);
+  int64_t k = e.toInt64();
+  uint64_t left = k < 0 ? uint64_t(0) - uint64_t(k) : uint64_t(k);
+  Decimal r(1);
+  while (left) {
+    if (left & 1) r *= x;
+    left >>= 1;
+    if (left) x *= x;
+  }
+  return k < 0 ? Decimal(1) / r : r;
+}
+
 ExprValue eval(const Node& n) {
   switch (n.op) {
     case Node::Const: return n.value;
@@ -448,12 +464,7 @@ ExprValue eval(const Node& n) {
         if (op == "*") return num(x * y);
         if (op == "/") return num(x / y);
         if (op == "%") return num(x % y);
-        if (op == "^") {
-          long long e = static_cast<long long>(y.toDouble());
-          Decimal r(1);
-          for (long long i = 0; i < (e < 0 ? -e : e); ++i) r *= x;
-          return num(e < 0 ? Decimal(1) / r : r);
-        }
+        if (op == "^") return num(power(x, y, n.at));
       } catch (const std::exception& ex) {
         throw ExpressionError(ex.what(), n.at);
       }

@@ -1,16 +1,20 @@
 #include "runtime/rights/session.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <openssl/rand.h>
 
 #include "runtime/core/cmdline.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
+#include "runtime/core/work_file.h"
 #include "runtime/core/settings_folder.h"
 #include "runtime/rights/password_hash.h"
 
@@ -74,8 +78,21 @@ int32_t redeemHandover(std::string_view ticket) {
   std::string login;
   long long expires = 0;
   {
-    std::ifstream in(path);
-    if (!in) return 0;
+    // Only a plain file of this user counts, never one reached through a link.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return 0;
+    struct stat st{};
+    char buffer[512];
+    ssize_t n = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid()
+                    ? ::read(fd, buffer, sizeof buffer - 1)
+                    : -1;
+    ::close(fd);
+    if (n <= 0) {
+      std::error_code ec;
+      std::filesystem::remove(path, ec);
+      return 0;
+    }
+    std::istringstream in(std::string(buffer, size_t(n)));
     std::getline(in, login);
     in >> expires;
   }
@@ -200,15 +217,11 @@ std::string ds_Run(int32_t) {
     ticket += digits[b >> 4];
     ticket += digits[b & 15];
   }
-  std::string path = ticketPath(ticket);
-  {
-    std::ofstream out(path, std::ios::trunc);
-    if (!out) return {};
-    ::chmod(path.c_str(), 0600);
-    out << user->login << '\n'
-        << nowSeconds() + std::chrono::duration_cast<std::chrono::seconds>(kHandoverLife).count() << '\n';
-    if (!out) return {};
-  }
+  std::string content =
+      user->login + '\n' +
+      std::to_string(nowSeconds() + std::chrono::duration_cast<std::chrono::seconds>(kHandoverLife).count()) + '\n';
+  // Made new at 0600: a file or link already there under the name is refused.
+  if (!createNewFile(ticketPath(ticket), content, 0600)) return {};
   return std::string(kHandoverKey) + "=" + ticket;
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "runtime/core/path.h"
+#include "runtime/core/work_file.h"
 
 namespace rt::rights {
 
@@ -81,26 +82,18 @@ std::optional<UserFile> loadUserFile(const std::string& folder) {
 
 bool saveUserFile(const std::string& folder, const UserFile& file) {
   std::string target = joinPath(folder, findFileNoCase(folder, kUserFileName).value_or(std::string(kUserFileName)));
-  std::string temporary = target + ".new";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    if (!out) return false;
-    ::chmod(temporary.c_str(), 0600);
-    for (const auto& u : file.users)
-      out << "user\t" << cleanField(u.login) << '\t' << cleanField(u.name) << '\t' << u.level << '\t'
-          << cleanField(u.group) << '\t' << u.passwordHash << '\n';
-    for (const auto& a : file.access) {
-      out << "access\t" << cleanField(a.accessKey) << '\t' << cleanField(a.who) << '\t';
-      for (size_t i = 0; i < a.rights.size(); ++i) out << (i ? "|" : "") << cleanField(a.rights[i]);
-      out << '\n';
-    }
-    out.flush();
-    if (!out) return false;
+  std::ostringstream out;
+  for (const auto& u : file.users)
+    out << "user\t" << cleanField(u.login) << '\t' << cleanField(u.name) << '\t' << u.level << '\t'
+        << cleanField(u.group) << '\t' << u.passwordHash << '\n';
+  for (const auto& a : file.access) {
+    out << "access\t" << cleanField(a.accessKey) << '\t' << cleanField(a.who) << '\t';
+    for (size_t i = 0; i < a.rights.size(); ++i) out << (i ? "|" : "") << cleanField(a.rights[i]);
+    out << '\n';
   }
-  std::error_code ec;
-  std::filesystem::rename(temporary, target, ec);
-  if (ec) std::filesystem::remove(temporary, ec);
-  return !ec;
+  // Written beside the file under a new random name and renamed over it: the
+  // data folder is shared, so no fixed work name may be trusted.
+  return replaceFileWith(target, out.str(), 0600);
 }
 
 }  // namespace rt::rights

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/core/work_file.h"
 #include "runtime/storage/share_lock.h"
 
 namespace rt {
@@ -59,9 +60,8 @@ StorageStatus copyDataFile(const std::string& from, const std::string& to, int w
     giveBackDescriptor(fd, dev, ino);
     return storageFailure(kFileLocked);
   }
-  std::string part = to + ".part";
-  int out = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (out < 0) {
+  WorkFile part(to, 0600);
+  if (!part.ok()) {
     result = storageFailure(kAccessDenied);
   } else {
     std::vector<char> buffer(1 << 16);
@@ -73,21 +73,13 @@ StorageStatus copyDataFile(const std::string& from, const std::string& to, int w
         if (n < 0) result = storageFailure(kAccessDenied);
         break;
       }
-      for (ssize_t done = 0; done < n;) {
-        ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-          result = storageFailure(kAccessDenied);
-          break;
-        }
-        done += w;
+      if (!part.write(std::string_view(buffer.data(), size_t(n)))) {
+        result = storageFailure(kAccessDenied);
+        break;
       }
-      if (!result) break;
       at += n;
     }
-    if (::close(out) != 0 && result) result = storageFailure(kAccessDenied);
-    if (result && std::rename(part.c_str(), to.c_str()) != 0) result = storageFailure(kAccessDenied);
-    if (!result) std::remove(part.c_str());
+    if (result && !part.commit()) result = storageFailure(kAccessDenied);
   }
   lockRange(fd, F_UNLCK, kSharedFirst, kSharedSize);
   giveBackDescriptor(fd, dev, ino);

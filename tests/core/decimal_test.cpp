@@ -1,5 +1,6 @@
 // Exact decimal arithmetic, rounding and the fixed-place fields.
 #include "runtime/core/decimal.h"
+#include "runtime/core/picture.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,43 @@ TEST(DecimalField, AssignmentRoundsToItsPlaces) {
   small = Decimal(1000);
   EXPECT_FALSE(small.fits());
   EXPECT_EQ(small.value(), Decimal(1000));  // kept, never cut
+}
+
+// Typed input, filters and comma-separated files hand over numbers of any
+// length: each rounds or is refused, none stops the program.
+TEST(Decimal, ReadsNumbersOfAnyLength) {
+  const std::string zeros110(110, '0'), zeros10k(10000, '0');
+  struct Case {
+    std::string text;
+    const char* parsed;    // nullptr: refused
+    const char* deformed;  // through "@n9.2"
+  } cases[] = {
+      {"0." + zeros110 + "1", "0", "0"},
+      {"0." + zeros10k + "1", "0", "0"},
+      {"-0." + zeros110 + "5", "0", "0"},
+      {"0." + std::string(10000, '3'), "0.3333333333333333333333333333333", "0.33"},
+      {"1." + std::string(110, '5'), "1.555555555555555555555555555556", "1.56"},
+      {"1" + zeros110, nullptr, "0"},
+      {std::string(10000, '9'), nullptr, "0"},
+      {zeros10k + "12.5", "12.5", "12.5"},
+  };
+  for (const auto& c : cases) {
+    auto v = Decimal::parse(c.text);
+    if (c.parsed == nullptr) {
+      EXPECT_FALSE(v.has_value()) << c.text.size();
+    } else {
+      ASSERT_TRUE(v.has_value()) << c.text.size();
+      EXPECT_EQ(v->toString(), c.parsed) << c.text.size();
+    }
+    EXPECT_EQ(rt::deformat(c.text, "@n9.2"), c.deformed) << c.text.size();
+    EXPECT_EQ(rt::readNumber(c.text, "@n9.2").has_value(), c.parsed != nullptr) << c.text.size();
+  }
+  // Units at a scale far outside the table of powers.
+  EXPECT_EQ(Decimal::fromUnits(1, 200), Decimal(0));
+  EXPECT_EQ(Decimal::fromUnits(0, -200), Decimal(0));
+  EXPECT_THROW(Decimal::fromUnits(1, -200), std::overflow_error);
+  EXPECT_THROW(Decimal::fromUnits(1, -31), std::overflow_error);
+  EXPECT_EQ(Decimal::fromUnits(1, -30).toString(), "1" + std::string(30, '0'));
 }
 
 }  // namespace

@@ -113,4 +113,34 @@ TEST(ExpressionFilter, AViewTakesAFilterBuiltAtRunTime) {
   EXPECT_EQ(seen, (std::vector<long long>{12, 7}));
 }
 
+// A filter runs once per record: no exponent may hang it or stop the program.
+TEST_F(Expressions, RaisesToAnyPowerQuicklyOrRefuses) {
+  struct Case {
+    std::string text;
+    const char* value;  // nullptr: an error
+  } cases[] = {
+      {"2^10", "1024"},
+      {"2^-3", "0.125"},
+      {"0^0", "1"},
+      {"1^9999999999", "1"},
+      {"(-1)^9999999999", "-1"},
+      {"0.5^9999999999", "0"},
+      {"2.5^2.9", "6.25"},
+      {"2^9999999999", nullptr},
+      {"0^-1", nullptr},
+      {"1^" + std::string(40, '9'), nullptr},
+      {"1^-" + std::string(10000, '9'), nullptr},
+  };
+  for (const auto& c : cases) {
+    // A literal beyond 31 digits is refused when the filter is compiled.
+    auto evaluate = [&] { return Expression::compile(c.text, vars).evaluate(); };
+    if (c.value == nullptr) {
+      EXPECT_THROW(evaluate(), ExpressionError) << c.text.substr(0, 20);
+    } else {
+      EXPECT_EQ(evaluate().asNumber().toString(), c.value) << c.text;
+    }
+  }
+  EXPECT_FALSE(Expression::compile("2^9999999999 > 0", vars).filter()());
+}
+
 }  // namespace

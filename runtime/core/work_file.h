@@ -1,0 +1,40 @@
+// Files written under a work name and renamed into place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// A new file beside `target` under a random name, made here (O_EXCL and
+// O_NOFOLLOW, at `mode` from the start), so a file or link that someone else
+// placed in a shared folder is never written through. `commit()` syncs it
+// and renames it over `target` (a link at `target` is replaced, not
+// followed); dropped before that, the work file is removed.
+class WorkFile {
+ public:
+  explicit WorkFile(const std::string& target, unsigned mode = 0600);
+  ~WorkFile();
+  WorkFile(const WorkFile&) = delete;
+  WorkFile& operator=(const WorkFile&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
+  const std::string& path() const { return path_; }
+  bool write(std::string_view data);
+  // Appends the whole of `source` (a regular file).
+  bool copyFrom(const std::string& source);
+  bool commit();
+
+ private:
+  std::string target_, path_;
+  int fd_ = -1;
+  bool failed_ = false;
+};
+
+// `data` written to `target` through a work file; false leaves `target` as it was.
+bool replaceFileWith(const std::string& target, std::string_view data, unsigned mode = 0600);
+// Creates `path`, which must not exist yet (nor a link by that name), at `mode`.
+bool createNewFile(const std::string& path, std::string_view data, unsigned mode = 0600);
+
+}  // namespace rt
