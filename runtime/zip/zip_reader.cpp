@@ -1,8 +1,12 @@
 #include "runtime/zip/zip_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -13,24 +17,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// True when `path` is `root` or lies under it (both canonical).
-bool inside(const fs::path& root, const fs::path& path) {
-  auto r = root.begin(), p = path.begin();
-  for (; r != root.end(); ++r, ++p)
-    if (p == path.end() || *r != *p) return false;
-  return true;
+std::string randomSuffix() {
+  static std::atomic<unsigned> counter{0};
+  return std::to_string(::getpid()) + "-" + std::to_string(counter++);
 }
 
-bool writeMember(zip_file_t* zf, const fs::path& target) {
-  std::string temp = target.string() + ".partXXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  FILE* out = fdopen(fd, "wb");
-  if (!out) {
+// Opens the folder `parts` below the folder `rootFd`, step by step, making
+// the steps that are missing. Every step must be a real folder: a link or a
+// file on the way gives -1, and nothing is made beyond it.
+int openFolderBelow(int rootFd, const std::vector<std::string>& parts) {
+  int fd = ::dup(rootFd);
+  for (const auto& part : parts) {
+    if (fd < 0) return -1;
+    if (::mkdirat(fd, part.c_str(), 0777) != 0 && errno != EEXIST) {
+      ::close(fd);
+      return -1;
+    }
+    int next = ::openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     ::close(fd);
-    unlink(temp.c_str());
-    return false;
+    fd = next;
   }
+  return fd;
+}
+
+// Writes the member under a new work name in the folder `dirFd`, then
+// renames it over `leaf`.
+bool writeMember(zip_file_t* zf, int dirFd, const std::string& leaf) {
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 10 && fd < 0; ++attempt) {
+    temp = "." + leaf + ".part" + randomSuffix();
+    fd = ::openat(dirFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
   char buf[65536];
   bool good = true;
   for (;;) {
@@ -40,14 +60,17 @@ bool writeMember(zip_file_t* zf, const fs::path& target) {
       break;
     }
     if (n == 0) break;
-    if (fwrite(buf, 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
-      good = false;
-      break;
+    for (zip_int64_t done = 0; good && done < n;) {
+      ssize_t w = ::write(fd, buf + done, static_cast<size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) good = false;
+      else done += w;
     }
+    if (!good) break;
   }
-  good = fclose(out) == 0 && good;
-  if (good && rename(temp.c_str(), target.c_str()) == 0) return true;
-  unlink(temp.c_str());
+  good = ::close(fd) == 0 && good;
+  if (good && ::renameat(dirFd, temp.c_str(), dirFd, leaf.c_str()) == 0) return true;
+  ::unlinkat(dirFd, temp.c_str(), 0);
   return false;
 }
 
@@ -80,13 +103,15 @@ ExtractResult extractZip(const std::string& archive, const std::string& folder, 
   std::error_code ec;
   fs::create_directories(folder, ec);
   fs::path root = fs::canonical(folder, ec);
-  if (ec) {
+  int rootFd = ec ? -1 : ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (rootFd < 0) {
     res.error = "Cannot use the folder " + folder;
     return res;
   }
   int err = 0;
   zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY, &err);
   if (!za) {
+    ::close(rootFd);
     res.error = "Cannot open " + archive;
     return res;
   }
@@ -99,28 +124,44 @@ ExtractResult extractZip(const std::string& archive, const std::string& folder, 
       res.refused.push_back(name);
       continue;
     }
+    // Checked and made one step at a time from the folder down, never
+    // through a link: a member that would pass through a link or a file is
+    // refused on its own and nothing is made for it.
     bool isFolder = name.back() == '/';
-    fs::path target = root / fs::path(name).lexically_normal();
-    fs::path parent = isFolder ? target : target.parent_path();
-    fs::create_directories(parent, ec);
-    fs::path realParent = fs::canonical(parent, ec);
-    if (ec || !inside(root, realParent)) {
+    std::vector<std::string> parts;
+    for (auto& part : fs::path(name).lexically_normal())
+      if (!part.empty() && part != ".") parts.push_back(part.string());
+    std::string leaf;
+    if (!isFolder && !parts.empty()) {
+      leaf = parts.back();
+      parts.pop_back();
+    }
+    int dirFd = openFolderBelow(rootFd, parts);
+    if (dirFd < 0 || (!isFolder && leaf.empty())) {
+      if (dirFd >= 0) ::close(dirFd);
       res.refused.push_back(name);
       continue;
     }
-    if (isFolder) continue;
-    target = realParent / target.filename();
-    if (fs::is_symlink(target, ec)) {
+    if (isFolder) {
+      ::close(dirFd);
+      continue;
+    }
+    struct stat st{};
+    if (::fstatat(dirFd, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) {
+      // A folder or a link already has the name.
+      ::close(dirFd);
       res.refused.push_back(name);
       continue;
     }
     zip_file_t* zf = zip_fopen_index(za, index, 0);
     if (!zf) {
+      ::close(dirFd);
       res.error = "Cannot read " + name + ": " + zip_strerror(za);
       break;
     }
-    bool written = writeMember(zf, target);
+    bool written = writeMember(zf, dirFd, leaf);
     zip_fclose(zf);
+    ::close(dirFd);
     if (!written) {
       res.error = "Cannot write " + name;
       break;
@@ -128,6 +169,7 @@ ExtractResult extractZip(const std::string& archive, const std::string& folder, 
     res.extracted.push_back(name);
   }
   zip_discard(za);
+  ::close(rootFd);
   res.ok = res.error.empty() && res.refused.empty();
   return res;
 }

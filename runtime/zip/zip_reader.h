@@ -22,8 +22,10 @@ std::vector<std::string> listZip(const std::string& archive);
 bool safeMemberName(const std::string& name);
 
 // Extracts every member into `folder` (created when missing), replacing
-// files of the same names. A refused member is skipped and makes the result
-// not ok; the others are still extracted. Each file is written under a
+// files of the same names. A refused member (one that would escape, pass
+// through a link or a file, or land on a folder or a link) is skipped and
+// makes the result not ok; the others are still extracted. Folders are made
+// one step at a time and only after the step is checked. Each file is written under a
 // temporary name and renamed when complete.
 ExtractResult extractZip(const std::string& archive, const std::string& folder,
                          const std::string& password = {});

@@ -45,4 +45,36 @@ TEST(ZipExtract, RefusesEscapingMembersAndExtractsTheRest) {
   EXPECT_EQ(z::listZip(archive).size(), 5u);
 }
 
+// Nothing is made outside the folder before the check, and a member that
+// runs through a file, or lands on a folder, is refused on its own.
+TEST(ZipExtract, MakesNothingThroughALinkAndRefusesBlockedMembersAlone) {
+  Scratch s;
+  std::string archive = s.path("mixed.zip");
+  writeRawZip(archive, {{"link/made/deep.txt", "bad"},
+                        {"link/made/", ""},
+                        {"plain.txt", "plain"},
+                        {"plain.txt/inner.txt", "bad"},
+                        {"folder/", ""},
+                        {"folder", "bad"},
+                        {"inner/link", "bad"},
+                        {"after.txt", "after"}});
+  std::filesystem::create_directories(s.path("target/inner"));
+  std::filesystem::create_directories(s.path("outside"));
+  std::filesystem::create_directory_symlink(s.path("outside"), s.path("target/link"));
+  writeFile(s.path("victim.txt"), "precious");
+  std::filesystem::create_symlink(s.path("victim.txt"), s.path("target/inner/link"));
+
+  auto r = z::extractZip(archive, s.path("target"));
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(r.extracted, (std::vector<std::string>{"plain.txt", "after.txt"}));
+  EXPECT_EQ(r.refused, (std::vector<std::string>{"link/made/deep.txt", "link/made/", "plain.txt/inner.txt", "folder",
+                                                 "inner/link"}));
+  EXPECT_TRUE(std::filesystem::is_empty(s.path("outside")));
+  EXPECT_EQ(readFile(s.path("victim.txt")), "precious");
+  EXPECT_EQ(readFile(s.path("target/plain.txt")), "plain");
+  EXPECT_EQ(readFile(s.path("target/after.txt")), "after");
+  EXPECT_TRUE(std::filesystem::is_directory(s.path("target/folder")));
+}
+
 }  // namespace
