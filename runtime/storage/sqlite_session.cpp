@@ -1,9 +1,17 @@
 // The per-thread database connection and its attached files.
 #include "runtime/storage/sqlite_session.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include "runtime/core/path.h"
+#include "runtime/storage/share_lock.h"
+#include "runtime/storage/txn_files.h"
 
 namespace rt::sqlite {
 
@@ -11,6 +19,24 @@ namespace {
 
 constexpr int kDefaultBusyMs = 10000;
 constexpr const char* kAnchorName = ".tessalon-txn";
+// A byte of the anchor file far beyond the engine's own lock bytes: each
+// connection waiting for a lock holds a shared lock on it while it waits.
+constexpr off_t kWaitingByte = 0x7F000010;
+// A writer yields to those already waiting for at most this long.
+constexpr auto kLongestYield = std::chrono::milliseconds(250);
+
+bool lockWaitingByte(int fd, short type, int command) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kWaitingByte;
+  fl.l_len = 1;
+  for (;;) {
+    int rc = ::fcntl(fd, command, &fl);
+    if (rc == 0) return command != F_OFD_GETLK || fl.l_type != F_UNLCK;
+    if (errno != EINTR) return false;
+  }
+}
 
 thread_local std::shared_ptr<Session> threadSession;
 
@@ -60,8 +86,12 @@ Session::Session(const std::string& folder, bool shared) : shared_(shared), fold
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     sqlite3_open_v2(":memory:", &db_, flags, nullptr);
-  }
-  sqlite3_busy_timeout(db_, kDefaultBusyMs);
+  } else if (int fd = takeDescriptor(anchor, true, anchorDev_, anchorIno_); fd >= 0)
+    anchorFd_ = fd;
+  random_ = unsigned(reinterpret_cast<uintptr_t>(this) >> 4) ^ unsigned(::getpid());
+  setWait(kDefaultBusyMs);
+  sqlite3_busy_handler(db_, &Session::onBusy, this);
+  sqlite3_commit_hook(db_, &Session::onCommit, this);
   // Plans never depend on bound values: without this, a statement whose
   // search meets the condition of a unique key's partial index is compiled
   // again each time a new value is bound.
@@ -75,6 +105,68 @@ Session::~Session() {
   for (auto& [path, f] : files_)
     for (auto& [id, s] : f->statements) sqlite3_finalize(s);
   sqlite3_close_v2(db_);
+  if (counted_) noteTransactionEnded();
+  if (anchorFd_ >= 0) {
+    markWaiting(false);
+    giveBackDescriptor(anchorFd_, anchorDev_, anchorIno_);
+  }
+}
+
+// Waits for the engine's lock in short steps of varying length, measured by
+// the clock, until the connection's wait is used up. A waiter marks itself,
+// and a writer that comes back for its next write lets the marked ones go
+// first (see yieldToWaiters): a writer that has just finished cannot take the
+// lock again and again from those that were waiting.
+int Session::onBusy(void* self, int count) {
+  auto* s = static_cast<Session*>(self);
+  auto now = std::chrono::steady_clock::now();
+  if (count == 0) {
+    s->busySince_ = now;
+    s->markWaiting(true);
+  }
+  if (now - s->busySince_ >= std::chrono::milliseconds(s->waitMs_)) {
+    s->markWaiting(false);
+    return 0;
+  }
+  s->random_ = s->random_ * 1103515245u + 12345u;
+  std::this_thread::sleep_for(std::chrono::microseconds(200 + (s->random_ >> 8) % 800));
+  return 1;
+}
+
+int Session::onCommit(void* self) {
+  static_cast<Session*>(self)->markWaiting(false);
+  return 0;
+}
+
+void Session::markWaiting(bool on) {
+  if (anchorFd_ < 0 || waiting_ == on) return;
+  waiting_ = on;
+  lockWaitingByte(anchorFd_, on ? F_RDLCK : F_UNLCK, F_OFD_SETLK);
+}
+
+bool Session::othersWaiting() const {
+  // Asks whether a write lock could be had: only the marks of other
+  // connections stand in its way.
+  return anchorFd_ >= 0 && lockWaitingByte(anchorFd_, F_WRLCK, F_OFD_GETLK);
+}
+
+void Session::yieldToWaiters() {
+  if (anchorFd_ < 0 || waiting_ || !othersWaiting()) return;
+  auto until = std::chrono::steady_clock::now() + std::min<std::chrono::steady_clock::duration>(
+                                                      kLongestYield, std::chrono::milliseconds(waitMs_));
+  while (othersWaiting() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+void Session::noteWrite() {
+  ++writes_;
+  if (!inTransaction()) yieldToWaiters();
+}
+
+void Session::endTransaction() {
+  markWaiting(false);
+  if (counted_) noteTransactionEnded();
+  counted_ = false;
 }
 
 bool Session::attached(const std::string& path) const { return files_.count(path) != 0; }
@@ -167,23 +259,34 @@ void Session::endRead() {
 
 StorageStatus Session::begin(int waitSeconds) {
   if (inTransaction()) return storageFailure(kTransactionActive);
-  sqlite3_busy_timeout(db_, waitSeconds > 0 ? waitSeconds * 1000 : 0);
+  // Super-journals left by a transaction that was killed before its end.
+  if (!shared_) removeStaleSuperJournals(folder_, kAnchorName);
+  noteTransactionStarted();
+  counted_ = true;
+  setWait(waitSeconds > 0 ? waitSeconds * 1000 : 0);
+  yieldToWaiters();
   StorageStatus s = exec("BEGIN IMMEDIATE");
-  if (!s) sqlite3_busy_timeout(db_, kDefaultBusyMs);
+  markWaiting(false);
+  if (!s) {
+    setWait(kDefaultBusyMs);
+    endTransaction();
+  }
   return s;
 }
 
 StorageStatus Session::commit() {
   StorageStatus s = exec("COMMIT");
   if (!s) rollback();
-  sqlite3_busy_timeout(db_, kDefaultBusyMs);
+  setWait(kDefaultBusyMs);
+  endTransaction();
   return s;
 }
 
 void Session::rollback() {
   ++writes_;
   if (inTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_busy_timeout(db_, kDefaultBusyMs);
+  setWait(kDefaultBusyMs);
+  endTransaction();
 }
 
 bool Session::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }

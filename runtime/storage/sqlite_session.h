@@ -6,6 +6,7 @@
 // beside the connection's anchor file).
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,7 +58,9 @@ class Session {
   // Counts this connection's writes and rollbacks: records read ahead at one
   // count may be stale at another.
   uint64_t writeCount() const { return writes_; }
-  void noteWrite() { ++writes_; }
+  // Called before each write; outside a transaction, a write first lets the
+  // writers that are already waiting have their turn.
+  void noteWrite();
 
   // Runs SQL that returns no rows.
   StorageStatus exec(const std::string& sql);
@@ -66,6 +69,13 @@ class Session {
 
  private:
   Session(const std::string& folder, bool shared);
+  static int onBusy(void* self, int count);
+  static int onCommit(void* self);
+  void setWait(int ms) { waitMs_ = ms; }
+  void markWaiting(bool on);
+  bool othersWaiting() const;
+  void yieldToWaiters();
+  void endTransaction();
 
   sqlite3* db_ = nullptr;
   bool shared_ = false;
@@ -74,6 +84,14 @@ class Session {
   std::string folder_;
   int nextSchema_ = 0;
   uint64_t writes_ = 0;
+  // Waiting for the engine's locks: how long, since when, and the marker on
+  // the anchor file that tells other writers someone waits.
+  int waitMs_ = 0;
+  std::chrono::steady_clock::time_point busySince_;
+  int anchorFd_ = -1;
+  unsigned long long anchorDev_ = 0, anchorIno_ = 0;
+  bool waiting_ = false, counted_ = false;
+  unsigned random_ = 0;
   std::unordered_map<std::string, std::unique_ptr<AttachedFile>> files_;
 };
 

@@ -5,10 +5,13 @@
 //   put ID NAME                changes the name of company ID; exit code = the put's code
 //   txnloop                    adds a company and a settings record per transaction, forever,
 //                              printing the number of each committed transaction
+//   addfor SECONDS WRITER       plain adds of new companies for SECONDS, then prints
+//                              "<adds> <failures> <code of the last failure>"
 #include <fcntl.h>
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -79,6 +82,26 @@ int main(int argc, char** argv) {
     while (COMPANY.next() == 0) {
     }
     return COMPANY.errorCode() == rt::kRecordNotAvailable ? 0 : 1;
+  }
+  if (cmd == "addfor" && argc == 4) {
+    rt::openTable(COMPANY, true);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[2]));
+    int base = std::atoi(argv[3]) * 10000000, adds = 0, failures = 0, lastFailure = 0;
+    for (int i = 1; std::chrono::steady_clock::now() < until; ++i) {
+      COMPANY.clear();
+      COM.COMPANYID = base + i;
+      COM.NAME = "Company " + std::to_string(base + i);
+      COM.TQ_GUID = "G" + std::to_string(base + i);
+      COM.GUID_3RDPARTY = "X" + std::to_string(base + i);
+      if (int rc = COMPANY.add()) {
+        ++failures;
+        lastFailure = rc;
+      } else {
+        ++adds;
+      }
+    }
+    std::printf("%d %d %d\n", adds, failures, lastFailure);
+    return 0;
   }
   if (cmd == "txnloop") {
     rt::openTable(COMPANY, true);
