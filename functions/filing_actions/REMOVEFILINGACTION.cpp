@@ -152,11 +152,9 @@ void REMOVEFILINGACTION(std::string_view formNo, std::string_view id, uint8_t do
       else
         text += "||Do you want to remove ALL the Filing Action reminders for Form " + c.shown +
                 " for this Person,|just the ones for Companies that were able to be eFiled, or None?";
-      // All = Yes, eFiled = No, None = Cancel.
-      unsigned answer = rt::message(text, "Filing Action", rt::Icon::Question,
-                                    rt::BUTTON_YES | rt::BUTTON_NO | rt::BUTTON_CANCEL, rt::BUTTON_YES);
-      if (answer == rt::BUTTON_YES) remove(rows, false);
-      else if (answer == rt::BUTTON_NO) remove(rows, true);
+      unsigned answer = rt::message(text, "Filing Action", rt::Icon::Question, "All|eFiled|None", 1);
+      if (answer == 1) remove(rows, false);
+      else if (answer == 2) remove(rows, true);
     }
   }
   if (!rows.empty() && !asked) {

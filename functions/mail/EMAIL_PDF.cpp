@@ -20,12 +20,15 @@
 #include "functions/pdf/WRITEPDF_PASSWORD.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
+#include "runtime/rights/rights.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
 namespace {
 
 std::atomic<int> openInstance{0};
+constexpr std::string_view kAccessKey = "Email Data Files";
+constexpr std::string_view kRights = "Access|||||||||||||||||||||||||||||||";
 constexpr std::string_view kAttached = "A file is attached to this message in Adobe Acrobat (PDF) format in respect of";
 
 bool fileExists(const std::string& path) {
@@ -57,6 +60,10 @@ void prepareAttachment(bool encrypt, const std::string& password) {
 
 void EMAIL_PDF(const rt::ThreadParameters&) {
   if (CANCELFLAG == "Y") return;
+  if (!rt::ds_Holds(rt::ds_Allowed(kAccessKey, kRights), kRights, "Access")) {
+    rt::ds_SecwinMessage();
+    return;
+  }
   OneInstance instance(openInstance);
   if (!instance.claimed()) return;
   {
@@ -74,7 +81,7 @@ void EMAIL_PDF(const rt::ThreadParameters&) {
   MM::MESSAGETEXT = "";
 
   Window w("Email copy of Form/Report", "Email_PDF");
-  w.at({0, 0, 300, 200}).flags(WF_SYSTEM_MENU | WF_CENTRED);
+  w.at({0, 0, 300, 200}).flags(WF_SYSTEM_MENU | WF_CENTRED).alertKey(rt::kSetAccessKey);
   w.add(Kind::Sheet, EMAILPDF_SHEET, "", {4, 4, 292, 172});
   w.add(Kind::Tab, EMAILPDF_TAB, "Tab 1").parent(EMAILPDF_SHEET);
   w.add(Kind::Prompt, EMAILPDF_TO_PROMPT, "To:", {10, 22, 50, 10}).parent(EMAILPDF_TAB);
@@ -109,6 +116,7 @@ void EMAIL_PDF(const rt::ThreadParameters&) {
     if (e.code == rt::EVENT_NONE) break;
     if (e.code == rt::EVENT_GAINFOCUS) w.display();
     if (e.code == rt::EVENT_OPENWINDOW) rules();
+    if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRights);
     if (e.code != rt::EVENT_ACCEPTED) continue;
     switch (e.control) {
       case EMAILPDF_ENCRYPT:

@@ -179,12 +179,11 @@ void completionSteps(CompanyForm& f) {
   if (COM.NEXTARDUEDATE == 0 && COM.NEXTARTODATE) COM.NEXTARDUEDATE = COM.NEXTARTODATE + 28;
   if (COM.NEXTACSTODATE && (rt::dayOf(COM.NEXTACSTODATE) != COM.YEAR_END_DAY ||
                             rt::monthOf(COM.NEXTACSTODATE) != MONTHNAMETONUMBER(COM.YEAR_END_MONTH.clip()))) {
-    // The two buttons "Edit" and "Ignore": Edit is offered as OK, Ignore as Ignore.
     unsigned b = rt::message("The Accounting Reference Date of " + std::to_string(COM.YEAR_END_DAY) + " " +
                                  COM.YEAR_END_MONTH.clip() + " is inconsistent|with the \"Next A/Cs made up to\" date of " +
                                  ddmmyyyy(COM.NEXTACSTODATE) + ".",
-                             "Warning", rt::Icon::Exclamation, rt::BUTTON_OK | rt::BUTTON_IGNORE, rt::BUTTON_OK);
-    if (b != rt::BUTTON_IGNORE) {
+                             "Warning", rt::Icon::Exclamation, "Edit|&Ignore", 1);
+    if (b == 1) {
       selectField(f, NEXTACSTODATE);
       return;
     }

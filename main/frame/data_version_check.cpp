@@ -7,6 +7,8 @@
 #include "main/frame/ShellOpenFile.h"
 #include "main/frame/choice_message.h"
 #include "main/frame/opening_steps.h"
+#include "main/updates/installer_signature.h"
+#include "main/updates/update_check.h"
 #include "runtime/core/halt.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
@@ -32,6 +34,15 @@ void offerDownloadedUpdate() {
   size_t from = newest.rfind("update_") + 7;
   std::string version = newest.substr(from, newest.find(".exe", from) - from);
   if (version <= rt::clip(VERNO.str())) return;
+  // The updates folder lies in the shared data folder: only an installer whose
+  // signature, kept beside it since its download, still checks out is offered.
+  std::string signature = newest + ".sig";
+  if (!verifyInstallerSignature(newest, signature, updatePublicKeyFile())) {
+    fs::remove(newest, ec);
+    fs::remove(signature, ec);
+    rt::message(kUpdateNotVerifiedText, kUpdateNotVerifiedTitle, rt::Icon::Exclamation, rt::BUTTON_OK);
+    return;
+  }
   int choice = choiceMessage("A newer version of the software has already been downloaded and should now be "
                              "installed.||Currently installed: " + VERNO.str() + "|Newer version: " + version +
                                  "||Press \"Install\" to install||\"Remove\" download so it can be "
@@ -43,6 +54,7 @@ void offerDownloadedUpdate() {
   }
   if (choice == 2) {
     fs::remove(newest, ec);
+    fs::remove(signature, ec);
     return;
   }
   rt::halt("update offer cancelled");

@@ -8,7 +8,6 @@
 #include "dictionary/globals/handover_print.h"
 #include "dictionary/globals/handover_settings.h"
 #include "main/frame/SetProgramVersion.h"
-#include "main/frame/choice_message.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
 #include "runtime/core/halt.h"
@@ -77,8 +76,8 @@ void readStartupPreferences(FrameRun& run) {
     GLO::XML_MODE = uint8_t(mode);
   } else {
     run.supportMode = true;
-    int choice = choiceMessage("You have set Support Mode = 1 in Tessalon.ini in \\Windows .....||Please select eFiling mode:",
-                               "Support Mode", "Live|Test|Disable");
+    unsigned choice = rt::message("You have set Support Mode = 1 in Tessalon.ini in \\Windows .....||Please select eFiling mode:",
+                                  "Support Mode", rt::Icon::None, "Live|Test|Disable", 1);
     uint8_t mode = choice == 1 ? 1 : choice == 2 ? 2 : 0;
     GLO::XML_MODE = mode;
     GLO::XMLEFILING = mode ? 1 : 0;

@@ -60,8 +60,10 @@ void downloadUpdate(const std::string& version, Form form) {
     // installer is deleted and never run.
     bool verified = DOWNLOADFILE(address + ".sig", signature, 2, 1) == 1 &&
                     verifyInstallerSignature(local, signature, updatePublicKeyFile());
-    removeFile(signature);
+    // A verified installer keeps its signature beside it, so that the offer
+    // at the next start can check it again.
     if (!verified) {
+      removeFile(signature);
       removeFile(local);
       rt::message(kUpdateNotVerifiedText, kUpdateNotVerifiedTitle, rt::Icon::Exclamation, rt::BUTTON_OK);
       return;
@@ -73,6 +75,7 @@ void downloadUpdate(const std::string& version, Form form) {
       rt::post(frameThread(), rt::Event{rt::EVENT_CLOSEDOWN});
     } else {
       removeFile(local);
+      removeFile(signature);
     }
   } else if (result == 99) {
     rt::message(kDownloadCancelledText, "Download Cancelled", rt::Icon::Information, rt::BUTTON_OK);

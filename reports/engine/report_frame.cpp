@@ -68,7 +68,12 @@ int ReportFrame::run() {
   }
   rt::report::Progress counter(recordsToProcess);
   if (progress) progress->open("Generating Report", userText, "0% Completed");
+  printed_ = 0;
   auto finish = [&](int response) {
+    if (noDataMessage && printed_ == 0) {
+      rt::message("There is no information for this report - nothing will be printed", "No Report Information",
+                  rt::Icon::Exclamation);
+    }
     if (progress) progress->close();
     view_.close();
     return response;
@@ -115,6 +120,7 @@ int ReportFrame::run() {
     ++ticks_;
     for (int i = 0; i < recordsPerCycle; ++i) {
       if (printRecord) printRecord(report_);
+      ++printed_;
       rc = nextRecord(local);
       if (rc != rt::report::READ_OK) {
         atEnd = true;

@@ -55,6 +55,9 @@ class ReportFrame {
   std::string subject;               // subject of the PDF (blank for most)
   std::string imageFolder;           // where page images go (temporary folder when blank)
   ReportProgressDisplay* progress = nullptr;
+  // Reports that keep a no-data flag: when no record was printed, the
+  // "No Report Information" message (nothing will be printed).
+  bool noDataMessage = false;
   std::function<int()> validateRecord;                          // RECORD_OK when none
   std::function<void(rt::report::Report&)> printRecord;         // prints the bands of one record
   std::function<void(const std::string& pdf)> printOptions;     // print-options reports
@@ -63,6 +66,8 @@ class ReportFrame {
   int run();
 
   int ticks() const { return ticks_; }
+  // Records handed to printRecord in the last run.
+  long printed() const { return printed_; }
   PDFXToolsReportClass writer;
 
  private:
@@ -70,6 +75,7 @@ class ReportFrame {
   rt::report::Report& report_;
   rt::report::View& view_;
   int ticks_ = 0;
+  long printed_ = 0;
 };
 
 }  // namespace tq

@@ -1,5 +1,6 @@
 #include "runtime/core/message.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 
@@ -21,6 +22,7 @@ class HeadlessPresenter final : public MessagePresenter {
       return answer;
     }
     if (box.defaultButton) return box.defaultButton;
+    if (!box.captions.empty()) return 1;
     for (unsigned b = 1; b <= BUTTON_HELP; b <<= 1)
       if (box.buttons & b) return b;
     return BUTTON_OK;
@@ -47,6 +49,30 @@ unsigned message(std::string_view text, std::string_view title, Icon icon, unsig
   }
   if (presenter) return presenter->present(box);
   return headlessPresenter().present(box);
+}
+
+std::vector<std::string> splitCaptions(std::string_view captions) {
+  std::vector<std::string> out;
+  for (size_t start = 0; start <= captions.size();) {
+    size_t bar = std::min(captions.find('|', start), captions.size());
+    out.emplace_back(captions.substr(start, bar - start));
+    start = bar + 1;
+  }
+  return out;
+}
+
+unsigned message(std::string_view text, std::string_view title, Icon icon, std::string_view captions,
+                 unsigned defaultButton) {
+  MessageBox box{std::string(text), std::string(title), icon, 0, defaultButton, splitCaptions(captions)};
+  if (box.defaultButton > box.captions.size()) box.defaultButton = 0;
+  std::shared_ptr<MessagePresenter> presenter;
+  {
+    std::lock_guard<std::mutex> lock(presenterMutex);
+    presenter = currentPresenter;
+  }
+  unsigned pressed = presenter ? presenter->present(box) : headlessPresenter().present(box);
+  // Anything but a button's number (the box closed) counts as the last button.
+  return pressed >= 1 && pressed <= box.captions.size() ? pressed : unsigned(box.captions.size());
 }
 
 void setMessagePresenter(std::shared_ptr<MessagePresenter> presenter) {

@@ -30,12 +30,26 @@ struct MessageBox {
   Icon icon = Icon::None;
   unsigned buttons = BUTTON_OK;
   unsigned defaultButton = 0;
+  // Buttons with their own captions ("Edit|&Ignore"): when set, they are
+  // offered instead of `buttons`, and the answer and `defaultButton` are
+  // button numbers (1 for the first).
+  std::vector<std::string> captions;
 };
 
 // Shows a message and returns the button the user pressed. Blocks the calling
 // thread until answered. Safe to call from any thread.
 unsigned message(std::string_view text, std::string_view title = {}, Icon icon = Icon::None,
                  unsigned buttons = BUTTON_OK, unsigned defaultButton = 0);
+
+// Shows a message whose buttons carry their own captions, separated by "|"
+// ("Live|Test|Disable"; "&" marks a button's access key), and returns the
+// number of the button pressed (1 for the first); closing the box counts as
+// the last button.
+unsigned message(std::string_view text, std::string_view title, Icon icon, std::string_view captions,
+                 unsigned defaultButton = 1);
+
+// The captions of a caption text, "&" kept.
+std::vector<std::string> splitCaptions(std::string_view captions);
 
 // What shows message boxes: the Qt backend or the headless one.
 class MessagePresenter {

@@ -10,6 +10,7 @@ namespace rt::ui {
 namespace {
 unsigned defaultButton(const MessageBox& box) {
   if (box.defaultButton) return box.defaultButton;
+  if (!box.captions.empty()) return 1;
   for (unsigned b = 1; b <= BUTTON_HELP; b <<= 1)
     if (box.buttons & b) return b;
   return BUTTON_OK;

@@ -13,6 +13,7 @@
 #include "dictionary/tables/person/directors.h"
 #include "main/company/company_controls.h"
 #include "main/company/form_rights.h"
+#include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/storage/open_protocol.h"
 
@@ -105,6 +106,40 @@ TEST_F(CompanyFormTest, ChangedFieldsAreKeptWhenTheCancelIsRefused) {
   rt::TableUse use(COMPANY);
   ASSERT_TRUE(readCompany(1));
   EXPECT_TRUE(COM.T2.blank());
+}
+
+// A year end that disagrees with the next accounts date asks "Edit" or
+// "Ignore": Edit goes back to the date, Ignore saves.
+TEST_F(CompanyFormTest, AnInconsistentYearEndAsksEditOrIgnore) {
+  addCompany(1, "Existing Ltd", "01234567");
+  {
+    rt::TableUse use(COMPANY);
+    ASSERT_TRUE(readCompany(1));
+    COM.YEAR_END_DAY = 31;
+    COM.YEAR_END_MONTH = "March";
+    COM.NEXTACSTODATE = *rt::readDate("30/06/2025", "@d6");
+    ASSERT_EQ(COMPANY.put(), 0);
+  }
+  std::vector<rt::MessageBox> asked;
+  int response = runForm(2, 1, [&](TestDriver& d, int w) {
+    d.type(w, T2, "Auditors & Co");
+    d.press(w, OK);
+    d.settle();
+    for (const auto& m : d.pendingMessages()) asked.push_back(m);
+    answerTitled(d, "Warning", 1);  // Edit
+    d.settle();
+    ASSERT_TRUE(d.hasWindow("Combined Register"));
+    d.press(w, OK);
+    d.settle();
+    answerTitled(d, "Warning", 2);  // Ignore
+  });
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked[0].captions, (std::vector<std::string>{"Edit", "&Ignore"}));
+  EXPECT_EQ(asked[0].defaultButton, 1u);
+  EXPECT_EQ(response, 1);
+  rt::TableUse use(COMPANY);
+  ASSERT_TRUE(readCompany(1));
+  EXPECT_EQ(COM.T2.clip(), "Auditors & Co");
 }
 
 TEST_F(CompanyFormTest, DeletingRemovesTheCompanyWithItsRegisters) {

@@ -12,6 +12,8 @@
 #include "main/company/form_rights.h"
 #include "main/company_list/company_list_window.h"
 #include "main/frame/program_services.h"
+#include "main/help/ShowHelpContents.h"
+#include "runtime/core/program_folder.h"
 #include "runtime/core/event.h"
 #include "runtime/core/message.h"
 #include "runtime/rights/rights.h"
@@ -134,4 +136,22 @@ TEST_F(WiringTest, DesktopOpenSendsOnlyWebAddressesAndExistingFilesToTheShell) {
   for (const auto& r : recorder.requests()) opened.push_back(r.target);
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a?b=1", "HTTP://example.org",
                                               folder() + "/notes.txt", folder() + "/pdfscans"}));
+}
+
+// Help > Contents opens the guide shipped beside the program in the desktop's
+// viewer, through the procedure name the frame's menu calls.
+TEST_F(WiringTest, HelpContentsOpensTheGuideShippedBesideTheProgram) {
+  std::string guide = rt::programFolder() + tq::kHelpGuideName;
+  ASSERT_TRUE(std::filesystem::is_regular_file(guide)) << "the build copies the guide beside the programs";
+  std::ifstream in(guide);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<title>"), std::string::npos);
+  rt::shell::Recorder recorder;
+  rt::headless::clearMessages();
+  ASSERT_TRUE(tq::procedureRegistered("ShowHelpContents"));
+  tq::callProcedure("ShowHelpContents");
+  ASSERT_EQ(recorder.requests().size(), 1u);
+  EXPECT_EQ(recorder.requests()[0].target, guide);
+  EXPECT_EQ(recorder.requests()[0].verb, rt::shell::Verb::Open);
+  EXPECT_TRUE(rt::headless::shownMessages().empty());
 }

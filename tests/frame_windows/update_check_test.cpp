@@ -10,7 +10,9 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_settings.h"
 #include "file_server.h"
+#include "main/frame/choice_message.h"
 #include "main/frame/frame_run.h"
+#include "main/frame/opening_steps.h"
 #include "main/updates/ProgramUpdateWindow.h"
 #include "main/updates/update_check.h"
 #include "runtime/core/date.h"
@@ -238,6 +240,39 @@ TEST_F(UpdateCheck, AutomaticCheckShowsNothingWhenUpToDate) {
   ASSERT_TRUE(rt::waitThread(t));
   EXPECT_EQ(d.openedCount("Check for Program Update"), 0u);
   EXPECT_TRUE(d.shownMessages().empty());
+}
+
+// The start-up offer of an installer already in the updates folder checks its
+// signature again: a planted or altered installer is deleted, never offered.
+TEST_F(UpdateCheck, TheStartUpOfferChecksTheSignatureAgain) {
+  std::string planted = data() + "/updates/update_99.00.00.exe";
+  tq::VERNO = "15.01.09";
+  struct Case {
+    const char* what;
+    std::string signature;  // blank: none beside it
+    bool offered;
+  } cases[] = {
+      {"no signature", "", false},
+      {"signature of other bytes", key->sign("MZ other bytes"), false},
+      {"signature of the installer", key->sign(installer), true},
+  };
+  for (const auto& c : cases) {
+    writeText(planted, installer);
+    if (!c.signature.empty()) writeText(planted + ".sig", c.signature);
+    if (!c.offered) d.answerInAdvance(std::string(tq::kUpdateNotVerifiedText), rt::BUTTON_OK);
+    int t = rt::start([](const rt::ThreadParameters&) { tq::offerDownloadedUpdate(); });
+    d.settle();
+    if (c.offered) {
+      int w = d.window("Newer version ready to install");
+      ASSERT_NE(w, 0) << c.what;
+      d.press(w, tq::kChoiceFirstButton + 1);  // "Remove"
+    }
+    ASSERT_TRUE(rt::waitThread(t)) << c.what;
+    EXPECT_FALSE(fileExists(planted)) << c.what;
+    EXPECT_FALSE(fileExists(planted + ".sig")) << c.what;
+    EXPECT_TRUE(shell->requests().empty()) << c.what;
+  }
+  tq::VERNO = "";
 }
 
 }  // namespace

@@ -137,6 +137,37 @@ TEST_F(ReportFrameTest, EmptySelectionCancelAndReadErrorLeaveNoPdf) {
   }
 }
 
+// A report that keeps the no-data flag tells the user when nothing was
+// printed; one that prints, or does not keep the flag, says nothing.
+TEST_F(ReportFrameTest, NoDataReportsSayNothingWillBePrinted) {
+  struct Case {
+    const char* what;
+    bool flag;
+    int rows;
+    bool told;
+  } cases[] = {
+      {"flag, filter selects nothing", true, 0, true},
+      {"flag, records printed", true, 3, false},
+      {"no flag, filter selects nothing", false, 0, false},
+  };
+  for (const Case& c : cases) {
+    rt::headless::clearMessages();
+    frame.noDataMessage = c.flag;
+    source.rows = tqtest::numberedRows(c.rows);
+    frame.run();
+    auto shown = rt::headless::shownMessages();
+    if (c.told) {
+      ASSERT_EQ(shown.size(), 1u) << c.what;
+      EXPECT_EQ(shown[0].title, "No Report Information");
+      EXPECT_EQ(shown[0].text, "There is no information for this report - nothing will be printed");
+      EXPECT_FALSE(std::filesystem::exists(frame.outputFile)) << c.what;
+      EXPECT_TRUE(handedOver.empty()) << c.what;
+    } else {
+      EXPECT_TRUE(shown.empty()) << c.what;
+    }
+  }
+}
+
 TEST_F(ReportFrameTest, PartFileIsReplacedAndRemovedWhenNothingPrints) {
   frame.partFile = true;
   frame.outputFile = tmp.folder().file("AR01_1.pdf");

@@ -166,10 +166,11 @@ TEST_F(Reminders, EfiledChoiceKeepsTheFormsThatCouldNotBeEfiled) {
     M288C.EFILEABLE = efileable[i];
     ASSERT_EQ(MULTI288C.add(), 0);
   }
-  rt::headless::scriptAnswer(rt::BUTTON_NO);  // "eFiled"
+  rt::headless::scriptAnswer(2);  // "eFiled"
   tq::REMOVEFILINGACTION("CH0x", "PER-1", 1);
   auto shown = rt::headless::shownMessages();
   ASSERT_EQ(shown.size(), 1u);  // asked although told not to ask
+  EXPECT_EQ(shown[0].captions, (std::vector<std::string>{"All", "eFiled", "None"}));
   EXPECT_EQ(shown[0].text,
             "1 Form(s) CH01-04 were not able to be efiled.||Do you want to remove ALL the Filing Action reminders for "
             "Form CH01-04 for this Person,|just the ones for Companies that were able to be eFiled, or None?");

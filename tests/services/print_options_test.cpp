@@ -29,6 +29,9 @@
 #include "runtime/core/date.h"
 #include "runtime/core/path.h"
 #include "runtime/core/thread.h"
+#include "runtime/rights/password_hash.h"
+#include "runtime/rights/rights.h"
+#include "runtime/rights/user_file.h"
 #include "runtime/ui/test_driver.h"
 #include "services_fixture.h"
 
@@ -47,6 +50,20 @@ class PrintOptions : public ServicesTest {
     PDF_SETTEMPFILENAME("Form 288a", "SC123456", rt::makeDate(31, 12, 2009), rt::makeTime(14, 30, 15, 7));
     ASSERT_TRUE(tqtest::makePdf(PDF_FILENAME.clip(), "Alpha report", 2));
     ASSERT_EQ(CONTACTS.create(), 0) << CONTACTS.errorText();
+    // E-mailing a copy asks for the "Email Data Files" right: a supervisor
+    // holds every right.
+    rt::rights::setPasswordHashCost(1000);
+    rt::ds_SetPath(data(""));
+    rt::rights::UserFile users;
+    users.users.push_back({"boss", "The Boss", rt::rights::kSupervisorLevel, "", rt::rights::hashPassword("secret1")});
+    users.users.push_back({"clerk", "A Clerk", 1, "", rt::rights::hashPassword("secret2")});
+    users.access.push_back({"Email Data Files", "clerk", {}});
+    ASSERT_TRUE(rt::rights::saveUserFile(data(""), users));
+    ASSERT_NE(rt::ds_LoginCheck("boss", "secret1"), 0);
+  }
+  void TearDown() override {
+    rt::ds_Logout(0);
+    ServicesTest::TearDown();
   }
   void addCompany(int32_t id, const std::string& name, const std::string& longName = {}) {
     rt::TableUse use(COMPANY);
@@ -340,6 +357,18 @@ TEST_F(PrintOptions, EmailedProtectedCopyLeavesTheReportOpen) {
                      "see attached\n"),
             std::string::npos)
       << log;
+}
+
+// E-mailing a copy needs the Access right of "Email Data Files".
+TEST_F(PrintOptions, EmailNeedsTheEmailDataFilesRight) {
+  rt::ds_Logout(0);
+  ASSERT_NE(rt::ds_LoginCheck("clerk", "secret2"), 0);
+  int t = rt::start([](const rt::ThreadParameters& p) { EMAIL_PDF(p); });
+  drv.settle();
+  EXPECT_TRUE(drv.answer("You do not have sufficient access rights to use this procedure.||Please ask your supervisor.",
+                         rt::BUTTON_OK));
+  ASSERT_TRUE(rt::waitThread(t));
+  EXPECT_EQ(drv.openedCount("Email copy of Form/Report"), 0u);
 }
 
 }  // namespace

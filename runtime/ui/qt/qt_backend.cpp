@@ -181,6 +181,18 @@ unsigned QtBackend::present(const MessageBox& box) {
         {BUTTON_CANCEL, QMessageBox::Cancel}, {BUTTON_HELP, QMessageBox::Help}};
     auto buttons = std::make_shared<std::map<QAbstractButton*, unsigned>>();
     unsigned offered = box.buttons ? box.buttons : BUTTON_OK;
+    if (!box.captions.empty()) {
+      // Buttons of their own captions, answered by number; the last one also
+      // stands for closing the box.
+      offered = 0;
+      for (size_t i = 0; i < box.captions.size(); ++i) {
+        auto role = i + 1 == box.captions.size() && box.captions.size() > 1 ? QMessageBox::RejectRole
+                                                                              : QMessageBox::AcceptRole;
+        QPushButton* b = mb->addButton(textOf(box.captions[i]), role);
+        (*buttons)[b] = unsigned(i + 1);
+        if (box.defaultButton == i + 1) mb->setDefaultButton(b);
+      }
+    }
     for (auto& [ours, theirs] : map) {
       if (!(offered & ours)) continue;
       QAbstractButton* b = mb->addButton(theirs);
