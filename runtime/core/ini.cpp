@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "runtime/core/path.h"
+#include "runtime/core/work_file.h"
 #include "runtime/core/settings_folder.h"
 
 namespace rt {
@@ -149,39 +150,13 @@ IniText load(const std::string& path) {
 
 // ---- Writing a whole file at once ------------------------------------------
 
-bool writeAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Writes a new file beside `path` and renames it over `path`, keeping the
-// old file's permissions.
+// Writes a new file beside `path` (a work file of a random name) and renames
+// it over `path`, keeping the old file's permissions.
 bool replaceFile(const std::string& path, const std::string& data) {
-  static std::atomic<unsigned> counter{0};
-  fs::path target(path);
-  std::string folder = target.parent_path().string();
-  std::string base = joinPath(folder, "." + target.filename().string() + "." + std::to_string(::getpid()) + ".");
   struct stat old{};
   bool existed = ::stat(path.c_str(), &old) == 0;
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = base + std::to_string(counter++) + ".tmp";
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-  bool ok = (!existed || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, data) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  WorkFile work(path, existed ? unsigned(old.st_mode & 07777) : 0666u, !existed);
+  return work.write(data) && work.commit();
 }
 
 // ---- Locks -----------------------------------------------------------------

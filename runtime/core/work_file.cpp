@@ -35,13 +35,13 @@ std::string randomTag() {
   return tag;
 }
 
-int createExclusive(const std::string& path, unsigned mode) {
+int createExclusive(const std::string& path, unsigned mode, bool umasked = false) {
   int fd;
   do {
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
   // The umask may have taken bits the caller asked for.
-  if (fd >= 0 && ::fchmod(fd, mode) != 0) {
+  if (fd >= 0 && !umasked && ::fchmod(fd, mode) != 0) {
     ::close(fd);
     ::unlink(path.c_str());
     return -1;
@@ -51,13 +51,13 @@ int createExclusive(const std::string& path, unsigned mode) {
 
 }  // namespace
 
-WorkFile::WorkFile(const std::string& target, unsigned mode) : target_(target) {
+WorkFile::WorkFile(const std::string& target, unsigned mode, bool umasked) : target_(target) {
   std::filesystem::path to(target);
   for (int attempt = 0; attempt < 20 && fd_ < 0; ++attempt) {
     std::string tag = randomTag();
     if (tag.empty()) return;
     path_ = (to.parent_path() / ("." + to.filename().string() + "." + tag + ".tmp")).string();
-    fd_ = createExclusive(path_, mode);
+    fd_ = createExclusive(path_, mode, umasked);
     if (fd_ < 0 && errno != EEXIST) break;
   }
   if (fd_ < 0) path_.clear();

@@ -13,7 +13,9 @@ namespace rt {
 // followed); dropped before that, the work file is removed.
 class WorkFile {
  public:
-  explicit WorkFile(const std::string& target, unsigned mode = 0600);
+  // `mode` is set exactly unless `umasked`, when the process's umask takes
+  // its bits off as for any new file.
+  explicit WorkFile(const std::string& target, unsigned mode = 0600, bool umasked = false);
   ~WorkFile();
   WorkFile(const WorkFile&) = delete;
   WorkFile& operator=(const WorkFile&) = delete;

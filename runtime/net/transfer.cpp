@@ -168,7 +168,9 @@ void setOptions(CURL* h, const Request& rq, State& st, curl_slist* headers, char
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
-  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A secure transfer is never redirected to a plain one.
+  bool secure = rq.url.size() >= 8 && isHttp(rq.url) && (rq.url[4] == 's' || rq.url[4] == 'S') && rq.url[5] == ':';
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
   std::string ca = rq.caFile.empty() ? caFile() : rq.caFile;
