@@ -27,7 +27,8 @@ void offerDownloadedUpdate() {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::string path = it->path().string();
-    if (path.find(".exe") != std::string::npos && path.find("update_") != std::string::npos && path > newest)
+    bool installer = path.size() > 4 && path.compare(path.size() - 4, 4, ".exe") == 0;  // not its ".sig"
+    if (installer && path.find("update_") != std::string::npos && path > newest)
       newest = path;
   }
   if (newest.empty()) return;

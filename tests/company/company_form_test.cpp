@@ -13,7 +13,7 @@
 #include "dictionary/tables/person/directors.h"
 #include "main/company/company_controls.h"
 #include "main/company/form_rights.h"
-#include "runtime/core/date.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/message.h"
 #include "runtime/storage/open_protocol.h"
 

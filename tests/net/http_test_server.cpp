@@ -34,6 +34,8 @@ void HttpTestServer::handle(Conn& c) {
     answer("404 Not Found", "<html>not here</html>");
   } else if (target == "/nolength") {
     c.write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nbody without a length");
+  } else if (target == "/moved") {
+    c.write("HTTP/1.1 302 Found\r\nLocation: " + movedTo + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
   } else if (target == "/stall") {
     c.write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n0123456789");
     server_->waitStop();

@@ -4,6 +4,7 @@
 //   /missing   404 Not Found
 //   /nolength  200 without Content-Length, ended by closing the connection
 //   /stall     200 announcing 100000 bytes, sends 10, then goes silent
+//   /moved     302 to the address in `movedTo`
 // Any other path answers 200 "path:" + the path. As a proxy it also takes
 // absolute addresses ("GET http://host/x") and answers "proxied:" + address.
 // Every request line and its headers are recorded.
@@ -22,6 +23,7 @@ class HttpTestServer {
   int port() const { return server_->port(); }
   std::vector<std::string> requests() const;  // request line + "\n" + headers
   std::string fileBody = "hello from the test server\n";
+  std::string movedTo;
 
  private:
   void handle(Conn& c);

@@ -46,6 +46,38 @@ TEST(HttpsTransfer, TrustsTheCertificateOfTheCaFileSettingAndNothingElse) {
   EXPECT_EQ(partFiles(s.folder()), 0);
 }
 
+// A secure transfer never goes on in the clear: a redirect from https to http
+// is refused before the plain server is asked anything; https to https and
+// http to http are followed.
+TEST(HttpsTransfer, ARedirectToPlainHttpIsRefused) {
+  Scratch s;
+  TlsIdentity id(s.path("cert.pem"));
+  rt::putIni("Downloads", "CA File", id.certFile(), "tessalon.ini");
+  HttpTestServer secure(id.context()), plain;
+  struct Case {
+    std::string from, to;
+    bool followed;
+  } cases[] = {
+      {"https://localhost:" + std::to_string(secure.port()), base(plain.port()) + "/file", false},
+      {"https://localhost:" + std::to_string(secure.port()), "https://localhost:" + std::to_string(secure.port()) + "/file",
+       true},
+      {base(plain.port()), base(plain.port()) + "/file", true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.from + " -> " + c.to);
+    secure.movedTo = plain.movedTo = c.to;
+    size_t plainBefore = plain.requests().size();
+    net::Request rq;
+    rq.url = c.from + "/moved";
+    rq.saveTo = s.path("out.txt");
+    std::filesystem::remove(rq.saveTo);
+    auto r = net::perform(rq);
+    EXPECT_EQ(r.ok, c.followed) << r.errorText;
+    EXPECT_EQ(std::filesystem::exists(rq.saveTo), c.followed);
+    if (!c.followed) EXPECT_EQ(plain.requests().size(), plainBefore);
+  }
+}
+
 TEST(HttpTransfer, FailuresKeepTheEarlierFileAndSayWhy) {
   Scratch s;
   HttpTestServer server;

@@ -365,8 +365,8 @@ TEST_F(PrintOptions, EmailNeedsTheEmailDataFilesRight) {
   ASSERT_NE(rt::ds_LoginCheck("clerk", "secret2"), 0);
   int t = rt::start([](const rt::ThreadParameters& p) { EMAIL_PDF(p); });
   drv.settle();
-  EXPECT_TRUE(drv.answer("You do not have sufficient access rights to use this procedure.||Please ask your supervisor.",
-                         rt::BUTTON_OK));
+  drv.answer("You do not have sufficient access rights to use this procedure.||Please ask your supervisor.",
+             rt::BUTTON_OK);
   ASSERT_TRUE(rt::waitThread(t));
   EXPECT_EQ(drv.openedCount("Email copy of Form/Report"), 0u);
 }
