@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,9 +24,15 @@ std::atomic<int> transactionsInFlight{0};
 constexpr off_t kReservedByte = 0x40000001;  // the engine's reserved-lock byte
 const unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
 
-std::string readAll(const std::filesystem::path& p) {
+// At most `limit` bytes from the start of a regular file.
+std::string readHead(const std::filesystem::path& p, size_t limit) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(p, ec)) return {};
   std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string out(limit, '\0');
+  in.read(out.data(), std::streamsize(limit));
+  out.resize(size_t(in.gcount()));
+  return out;
 }
 
 // True when another process holds the engine's write lock on the file. The
@@ -47,11 +54,16 @@ bool lockedForWriting(const std::string& path) {
 
 // True when the journal ends with a pointer to the super-journal `super`.
 bool pointsTo(const std::string& journal, const std::string& super) {
-  std::string j = readAll(journal);
-  size_t n = super.size();
-  if (j.size() < n + 16) return false;
-  if (j.compare(j.size() - 8, 8, reinterpret_cast<const char*>(kJournalMagic), 8) != 0) return false;
-  return j.compare(j.size() - 16 - n, n, super) == 0;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(journal, ec)) return false;
+  std::ifstream in(journal, std::ios::binary | std::ios::ate);
+  std::streamoff size = in.tellg(), tail = std::streamoff(super.size() + 16);
+  if (size < tail) return false;
+  std::string end(size_t(tail), '\0');
+  in.seekg(size - tail);
+  if (!in.read(end.data(), tail)) return false;
+  return end.compare(end.size() - 8, 8, reinterpret_cast<const char*>(kJournalMagic), 8) == 0 &&
+         end.compare(0, super.size(), super) == 0;
 }
 
 }  // namespace
@@ -69,18 +81,32 @@ int removeStaleSuperJournals(const std::string& folder, const std::string& ancho
     std::string name = it->path().filename().string();
     if (name.compare(0, prefix.size(), prefix) == 0 && it->is_regular_file(ec)) supers.push_back(it->path());
   }
+  fs::path dir = fs::path(folder).lexically_normal();
+  if (!dir.has_filename()) dir = dir.parent_path();
   int removed = 0;
   for (const auto& super : supers) {
-    std::string list = readAll(super);
+    std::string list = readHead(super, 1 << 16);
+    // An owner writes the list just after making the file: an empty one is
+    // left alone until it is clearly old.
     bool owned = false;
+    if (list.empty()) {
+      auto written = fs::last_write_time(super, ec);
+      owned = ec || fs::file_time_type::clock::now() - written < std::chrono::minutes(1);
+    }
     // The super-journal lists its child journals, each ended by a NUL.
     for (size_t at = 0; at < list.size() && !owned;) {
       size_t end = list.find('\0', at);
       if (end == std::string::npos) end = list.size();
       std::string journal = list.substr(at, end - at);
       at = end + 1;
+      // A name that is not a journal of this folder is not understood here:
+      // the super-journal is left alone.
       const std::string suffix = "-journal";
-      if (journal.size() <= suffix.size()) continue;
+      if (journal.size() <= suffix.size() || journal.compare(journal.size() - suffix.size(), suffix.size(), suffix) != 0 ||
+          fs::path(journal).lexically_normal().parent_path() != dir) {
+        owned = true;
+        break;
+      }
       std::string data = journal.substr(0, journal.size() - suffix.size());
       owned = lockedForWriting(data) || (fs::exists(journal, ec) && pointsTo(journal, super.string()));
     }

@@ -73,6 +73,13 @@ TEST_F(TransactionFiles, TheNextTransactionRemovesOnlyOrphanedSuperJournals) {
   writeBytes(path("OTHER.TPS-journal"), std::string(512, 'j') + pointerTo(pointedTo));
   writeBytes(pointedTo, path("OTHER.TPS-journal") + std::string(1, '\0'));
 
+  // One that names a journal outside the folder is not understood, and one
+  // still empty may be one whose owner is about to write its list.
+  std::string foreign = path(".tessalon-txn-mj22334455");
+  writeBytes(foreign, "/elsewhere/OTHER.TPS-journal" + std::string(1, '\0'));
+  std::string empty = path(".tessalon-txn-mj66778899");
+  writeBytes(empty, "");
+
   // A super-journal whose data file another process holds locked for writing
   // belongs to a transaction still running.
   std::string live = path(".tessalon-txn-mj8c9d0e1f");
@@ -106,6 +113,8 @@ TEST_F(TransactionFiles, TheNextTransactionRemovesOnlyOrphanedSuperJournals) {
   EXPECT_FALSE(std::filesystem::exists(orphan));
   EXPECT_TRUE(std::filesystem::exists(pointedTo));
   EXPECT_TRUE(std::filesystem::exists(live));
+  EXPECT_TRUE(std::filesystem::exists(foreign));
+  EXPECT_TRUE(std::filesystem::exists(empty));
   // Once its owner is gone, the next transaction removes it too.
   runTransaction(2);
   EXPECT_FALSE(std::filesystem::exists(live));
