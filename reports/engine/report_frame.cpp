@@ -59,6 +59,11 @@ int ReportFrame::nextRecord(int& localResponse) {
   }
 }
 
+void noReportInformation() {
+  rt::message("There is no information for this report - nothing will be printed", "No Report Information",
+              rt::Icon::Exclamation);
+}
+
 int ReportFrame::run() {
   int local = CANCELLED;
   ticks_ = 0;
@@ -71,8 +76,7 @@ int ReportFrame::run() {
   printed_ = 0;
   auto finish = [&](int response) {
     if (noDataMessage && printed_ == 0) {
-      rt::message("There is no information for this report - nothing will be printed", "No Report Information",
-                  rt::Icon::Exclamation);
+      noReportInformation();
     }
     if (progress) progress->close();
     view_.close();

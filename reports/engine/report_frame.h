@@ -32,6 +32,10 @@ class ReportProgressDisplay {
 // `printFooter` is set, else blank.
 std::string footerText(bool printFooter);
 
+// The message every report with a no-data flag shows when it printed nothing:
+// "No Report Information", and no PDF is made.
+void noReportInformation();
+
 class ReportFrame {
  public:
   static constexpr int COMPLETED = 1;

@@ -23,11 +23,6 @@ Hooks& hooks() {
   return h;
 }
 
-void noReportInformation() {
-  rt::message("There is no information for this report - nothing will be printed", "No Report Information",
-              rt::Icon::Exclamation);
-}
-
 TableSource::TableSource(rt::Table& table, int key, std::string displayName)
     : table_(table), key_(key), name_(std::move(displayName)) {}
 

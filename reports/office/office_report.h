@@ -28,10 +28,6 @@ struct Hooks {
 };
 Hooks& hooks();
 
-// Beep-free form of the message every report with a no-data flag shows when
-// nothing was printed: "No Report Information".
-void noReportInformation();
-
 // A table read in the order of one key (-1: storage order) as the primary
 // record source of a report view.
 class TableSource : public rt::report::RecordSource {
