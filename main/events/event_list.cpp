@@ -1,0 +1,85 @@
+#include "main/events/event_list.h"
+
+#include "dictionary/globals/handover_settings.h"
+
+namespace tq::events {
+
+namespace {
+constexpr rt::ui::Colour kBand = rt::ui::rgb(238, 241, 255);
+constexpr int kDefaultLines = 12;
+}  // namespace
+
+void EventList::setView(coform::RegisterView view) {
+  pager.setView(std::move(view));
+  int lines = window ? window->visibleLines(control) : 0;
+  pager.setLines(lines > 0 ? lines : kDefaultLines);
+}
+
+bool EventList::top() {
+  pager.top();
+  if (pager.readError()) return false;
+  show();
+  return true;
+}
+
+bool EventList::reload() {
+  if (window && window->selectedRow(control) > 0) pager.setHighlight(window->selectedRow(control) - 1);
+  pager.reload();
+  if (pager.readError()) return false;
+  show();
+  return true;
+}
+
+bool EventList::locate(int64_t position) {
+  pager.locate(position);
+  if (pager.readError()) return false;
+  show();
+  return true;
+}
+
+void EventList::show() {
+  auto shown = pager.shownRows();
+  if (!BROWSEBARS)
+    for (size_t i = 1; i < shown.size(); i += 2)
+      for (auto& c : shown[i].cells) c.bg = kBand;
+  rows.replace(std::move(shown));
+  if (window) {
+    window->showScrollBar(control, int(pager.rows().size()) >= pager.lines());
+    window->selectRow(control, pager.highlight() + 1);
+  }
+  pager.select();
+}
+
+bool EventList::selectHighlighted() {
+  if (window && window->selectedRow(control) > 0) pager.setHighlight(window->selectedRow(control) - 1);
+  return pager.highlighted() && pager.select();
+}
+
+bool EventList::take(const rt::Event& e) {
+  if (e.control != control) return false;
+  if (e.code == rt::EVENT_NEWSELECTION) {
+    if (e.param > 0) pager.setHighlight(int(e.param) - 1);
+    pager.select();
+    return true;
+  }
+  if (e.code < rt::EVENT_SCROLLUP || e.code > rt::EVENT_SCROLLDRAG) return false;
+  if (window && window->selectedRow(control) > 0) pager.setHighlight(window->selectedRow(control) - 1);
+  bool none = empty();
+  switch (e.code) {
+    case rt::EVENT_SCROLLUP: if (!none) pager.lineUp(); break;
+    case rt::EVENT_SCROLLDOWN: if (!none) pager.lineDown(); break;
+    case rt::EVENT_PAGEUP: if (!none) pager.pageUp(); break;
+    case rt::EVENT_PAGEDOWN: if (!none) pager.pageDown(); break;
+    case rt::EVENT_SCROLLTOP: pager.top(); break;
+    case rt::EVENT_SCROLLBOTTOM: pager.bottom(); break;
+    case rt::EVENT_SCROLLDRAG:
+      if (e.param <= 1) pager.top();
+      else if (e.param >= 100) pager.bottom();
+      else pager.dragThumb(int(e.param));
+      break;
+  }
+  if (!pager.readError()) show();
+  return true;
+}
+
+}  // namespace tq::events
