@@ -2,6 +2,7 @@
 // actions on the highlighted reminder.
 #include "main/events/browse_filing_action.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,17 @@ coform::RegisterView reminderView(Owner owner, const std::string& ownerId, bool 
   if (owner == Owner::All) {
     v.primeStart = [] { FILINGACTION.clear(); };
     v.side = [] { return 0; };
+    // The thumb spreads 100 steps from the first to the last event date.
+    v.sortField = [] { return coform::SortValue(int64_t(FIA.EVENTDATE)); };
+    v.primeLocator = [](const std::string& text, bool high) {
+      FILINGACTION.clear();
+      FIA.EVENTDATE = std::atoi(text.c_str());
+      if (high) {
+        FIA.COMPANYNAME = std::string(50, '\x7F');
+        FIA.FORMNO = std::string(20, '\x7F');
+      }
+    };
+    v.thumbTable = true;
   } else {
     v.primeStart = [owner, field, ownerId] {
       FILINGACTION.clear();

@@ -16,6 +16,7 @@ void EventList::setView(coform::RegisterView view) {
 }
 
 bool EventList::top() {
+  pager.buildThumbTable();
   pager.top();
   if (pager.readError()) return false;
   show();
@@ -46,6 +47,7 @@ void EventList::show() {
   if (window) {
     window->showScrollBar(control, int(pager.rows().size()) >= pager.lines());
     window->selectRow(control, pager.highlight() + 1);
+    if (pager.hasThumbTable()) window->setProgress(control, pager.thumbPosition());
   }
   pager.select();
 }

@@ -20,7 +20,8 @@ struct EventList {
 
   // Sets the view and the page size from the window.
   void setView(coform::RegisterView view);
-  // Reads from the top, or again around the highlighted row; false after a read error.
+  // Reads from the top (building the thumb's key table of an order that has
+  // one), or again around the highlighted row; false after a read error.
   bool top();
   bool reload();
   // Reads the page around the record at `position` and highlights it.

@@ -1,6 +1,8 @@
 // Events_log: the "Report/Event Log" window, one per process, and the counts
 // window LogEntryNumbers.
 #include <atomic>
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -100,6 +102,17 @@ coform::RegisterView eventView(const LogState& s) {
       EVE.COMPANYID = company;
     };
     v.side = [company] { return EVE.COMPANYID < company ? -1 : EVE.COMPANYID > company ? 1 : 0; };
+  }
+  if (byDate) {
+    // The thumb spreads 100 steps from the first to the last date.
+    v.sortField = [] { return coform::SortValue(int64_t(EVE.DATE)); };
+    v.primeLocator = [company](const std::string& text, bool high) {
+      EVENTS.clear();
+      EVE.COMPANYID = company;
+      EVE.DATE = std::atoi(text.c_str());
+      EVE.TIME = high ? INT32_MAX : 0;
+    };
+    v.thumbTable = true;
   }
   v.build = eventRow;
   return v;

@@ -233,3 +233,17 @@ TEST_F(RemindersWindow, NewNoteCancelledLeavesNothingSavedKeepsItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RemindersWindow, ThumbOfTheAllCompaniesListGoesByEventDate) {
+  for (int i = 1; i <= 3; ++i)
+    addReminder(i, "01234567", "AD01", [i] { FIA.EVENTDATE = 80000 + 100 * i; });
+  int w = open();
+  drv.scroll(w, LIST, rt::EVENT_SCROLLDRAG, 60);  // past the middle date
+  EXPECT_EQ(drv.selectedRow(w, LIST), 3);
+  drv.scroll(w, LIST, rt::EVENT_SCROLLDRAG, 1);
+  EXPECT_EQ(drv.selectedRow(w, LIST), 1);
+}
+
+}  // namespace
