@@ -20,6 +20,7 @@
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
 #include "runtime/core/thread.h"
+#include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/backend.h"
 #include "runtime/ui/window.h"
@@ -67,7 +68,7 @@ rt::ui::Control& bindSwitch(rt::ui::Control& c, uint8_t& v) {
 
 void declare(rt::ui::Window& w, const ArchiveWindow& k, State& s) {
   using namespace rt::ui;
-  w.at({0, 0, 300, 262}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL);
+  w.at({0, 0, 300, 262}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL).alertKey(rt::kSetAccessKey);
   w.add(Kind::String, NOTE, k.note, {6, 4, 288, 20});
   w.add(Kind::Group, COMPANY_GROUP, "Company to Archive", {6, 26, 288, 24});
   w.add(Kind::Entry, COMPANY_NAME, "", {12, 34, 276, 11})
@@ -157,7 +158,10 @@ void runWindow(const ArchiveWindow& k, State& s, const std::function<events::Arc
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (e.code == rt::EVENT_GAINFOCUS) {
+    if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) {
+      rt::ds_SetAccess(k.accessKey, "Access|Archive");
+      continue;
+    } else if (e.code == rt::EVENT_GAINFOCUS) {
       w.showWindow(true);
       recount();
     } else if (e.code == rt::EVENT_ACCEPTED) {

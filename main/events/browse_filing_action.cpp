@@ -31,6 +31,7 @@
 #include "main/integrity/standard_warning.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
+#include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
@@ -158,7 +159,7 @@ struct ReminderList {
 
 void declareWindow(rt::ui::Window& w, ReminderList& l) {
   using namespace rt::ui;
-  w.at({0, 0, 520, 260}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED);
+  w.at({0, 0, 520, 260}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED).alertKey(rt::kSetAccessKey);
   auto col = [](std::string heading, int width, std::string tip, bool iconOnly = false) {
     Column c;
     c.heading = std::move(heading);
@@ -400,6 +401,7 @@ void BrowseFilingAction(std::string_view ownerId, std::string_view ownerType) {
         reload(l);
         break;
       case rt::EVENT_ALERTKEY:
+        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRights);
         if (e.control != LIST) break;
         if (e.param == rt::ui::KEY_INSERT && l.owner == Owner::Company) w.post(rt::EVENT_ACCEPTED, NEW);
         else if (e.param == rt::ui::KEY_DELETE) w.post(rt::EVENT_ACCEPTED, DELETE);

@@ -230,7 +230,6 @@ void BrowseDoctype() {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
     if (list.take(e)) {
-      list.pager.selectionChanged(rt::clockNow());
       if (!readFailed()) buttons();
       continue;
     }

@@ -1,6 +1,7 @@
 #include "main/events/event_list.h"
 
 #include "dictionary/globals/handover_settings.h"
+#include "runtime/core/date.h"
 
 namespace tq::events {
 
@@ -62,6 +63,8 @@ bool EventList::take(const rt::Event& e) {
   if (e.code == rt::EVENT_NEWSELECTION) {
     if (e.param > 0) pager.setHighlight(int(e.param) - 1);
     pager.select();
+    pager.selectionChanged(rt::clockNow());
+    if (window && pager.hasThumbTable()) window->setProgress(control, pager.thumbPosition());
     return true;
   }
   if (e.code < rt::EVENT_SCROLLUP || e.code > rt::EVENT_SCROLLDRAG) return false;

@@ -1,6 +1,7 @@
 // Events_log: the "Report/Event Log" window, one per process, and the counts
 // window LogEntryNumbers.
 #include <atomic>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/core/thread.h"
+#include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
@@ -113,6 +115,17 @@ coform::RegisterView eventView(const LogState& s) {
       EVE.TIME = high ? INT32_MAX : 0;
     };
     v.thumbTable = true;
+  } else {
+    // Typing locates on the description.
+    v.sortField = [] { return coform::SortValue(rt::upper(EVE.DESCRIPTION.clip())); };
+    v.primeLocator = [company](const std::string& text, bool high) {
+      EVENTS.clear();
+      EVE.COMPANYID = company;
+      EVE.DESCRIPTION = high ? text + std::string(200 - std::min<size_t>(text.size(), 200), '\x7F') : text;
+      // The one-company key runs its dates and times downwards.
+      if (company == 0) EVE.DATE = EVE.TIME = high ? INT32_MAX : INT32_MIN;
+      else EVE.DATE = EVE.TIME = high ? INT32_MIN : INT32_MAX;
+    };
   }
   v.build = eventRow;
   return v;
@@ -165,7 +178,7 @@ void Events_log() {
   Window w("Report/Event Log", "Events_log");
   s.list.window = &w;
   s.list.control = LIST;
-  w.at({0, 0, 520, 250}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED);
+  w.at({0, 0, 520, 250}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED).alertKey(rt::kSetAccessKey);
   w.menus({{0, "Forms/Reports", {}, {}, false,
             {{MENU_RANGE, "Events Log - Range of Dates"}, {MENU_HIGHLIGHTED, "Events Log - Currently Highlighted Entry"}}},
            {0, "&Tools", {}, {}, false, {{MENU_ARCHIVE, "Archive Events"}}}});
@@ -192,6 +205,7 @@ void Events_log() {
       .alertKey(KEY_DELETE)
       .alertKey(KEY_CTRL | KEY_ENTER)
       .anchor(ANCHOR_GROW);
+  for (int key : characterKeys()) w.control(LIST).alertKey(key);
   w.add(Kind::Group, KEY_PANEL, "Key", {408, 4, 108, 80}).anchor(ANCHOR_TOP | ANCHOR_RIGHT);
   w.add(Kind::Button, NEW, "New", {4, 210, 45, 14}).anchor(ANCHOR_BOTTOM);
   w.add(Kind::Button, OPEN, "Open", {53, 210, 45, 14}).anchor(ANCHOR_BOTTOM);
@@ -292,6 +306,14 @@ void Events_log() {
         if (e.param == KEY_INSERT) command = NEW;
         else if (e.param == KEY_DELETE) command = DELETE;
         else if (e.param == (KEY_CTRL | KEY_ENTER)) command = OPEN;
+        else if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRights);
+        else if (e.control == LIST && s.sortColumn == 4 && !e.text.empty()) {
+          s.list.selectHighlighted();
+          if (s.list.pager.typeKey(int(e.param), e.text, rt::clockNow())) {
+            s.list.show();
+            buttons();
+          }
+        }
         break;
       case rt::EVENT_ACCEPTED:
         command = e.control == LIST ? OPEN : e.control;

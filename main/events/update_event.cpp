@@ -33,6 +33,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
+#include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
@@ -149,7 +150,7 @@ void UpdateEvent() {
 
   std::string message, manualText, companyName, regNo;
   Window w("Update the Events File", "UpdateEvent");
-  w.at({0, 0, 330, 240}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL);
+  w.at({0, 0, 330, 240}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL).alertKey(rt::kSetAccessKey);
   w.add(Kind::Sheet, SHEET, "", {4, 4, 322, 208});
   w.add(Kind::Tab, TAB, "General").parent(SHEET);
   w.add(Kind::Group, PDF_GROUP, "", {8, 20, 314, 46}).parent(TAB);
@@ -294,7 +295,9 @@ void UpdateEvent() {
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (e.code == rt::EVENT_ALERTKEY && request != 6) {
+    if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) {
+      rt::ds_SetAccess(kAccessKey, kRights);
+    } else if (e.code == rt::EVENT_ALERTKEY && request != 6) {
       switch (e.control) {  // Ctrl+': the field from the event last saved
         case PDF_NAME: EVE.PDF_FILENAME = lastSaved.PDF_FILENAME; break;
         case CRC: EVE.CRC32 = lastSaved.CRC32; break;

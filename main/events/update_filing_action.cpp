@@ -28,6 +28,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
+#include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/transaction.h"
 #include "runtime/ui/keys.h"
@@ -174,7 +175,7 @@ void UpdateFilingAction() {
   std::string createdDate, createdTime;
 
   Window w("Amending FilingAction Details", "UpdateFilingAction");
-  w.at({0, 0, 320, 200}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL);
+  w.at({0, 0, 320, 200}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL).alertKey(rt::kSetAccessKey);
   w.add(Kind::Sheet, FORM_SHEET, "", {4, 4, 312, 170});
   w.add(Kind::Tab, FORM_TAB, "General").parent(FORM_SHEET);
   w.add(Kind::Prompt, FORM_COMPANY_PROMPT, "Company No/Name:", {10, 22, 70, 10}).parent(FORM_TAB);
@@ -271,6 +272,8 @@ void UpdateFilingAction() {
       CALPOP(FIA.EVENTDATE);
       w.display();
       w.select(FORM_EVENTDATE);
+    } else if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) {
+      rt::ds_SetAccess(kAccessKey, kRights);
     } else if (e.code == rt::EVENT_ALERTKEY && request != 6) {
       switch (e.control) {  // Ctrl+H: the field from the reminder last saved
         case FORM_REGNO: FIA.COMPANYREGNO = lastSaved.COMPANYREGNO; break;

@@ -8,6 +8,7 @@
 #include "main/events/events_log.h"
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
 
 namespace {
@@ -71,6 +72,10 @@ TEST_F(EventsLog, OneCompanyNewestFirstWithFileAndChargeIcons) {
   EXPECT_EQ(column(w, 4), (std::vector<std::string>{"Annual return", "Minutes", "Minutes"}));
   EXPECT_EQ(rows[0].cells[0].text, drv.cell(w, LIST, 2, 1));  // event 3 (newest) before event 1
   EXPECT_EQ(drv.heading(w, LIST, 4), "\xC2\xBB" "Description");
+  rt::Event typed{rt::EVENT_ALERTKEY, 0, LIST, rt::ui::keyOfCharacter(U'm'), "m"};
+  drv.postEvent(w, typed);  // typing locates on the description
+  drv.settle();
+  EXPECT_EQ(drv.selectedRow(w, LIST), 2);
   drv.clickHeading(w, LIST, 4);  // Z to A
   EXPECT_EQ(column(w, 4).front(), "Minutes");
   EXPECT_EQ(column(w, 4).back(), "Annual return");
