@@ -30,6 +30,7 @@ using namespace tq::reminders;
 struct ScreenCall {
   std::string screen, parameter, coid, compName, efileCoNumber, appDate, appType, surname;
   int32_t dirId = 0;
+  int32_t personId = 0;
 };
 std::mutex callsMutex;
 std::vector<ScreenCall> calls;
@@ -38,7 +39,8 @@ void recordScreen(const std::string& name) {
   tq::registerProcedure(name, [name](const rt::ThreadParameters& p) {
     std::lock_guard lock(callsMutex);
     calls.push_back({name, p.p1, tq::COID.clip(), tq::COMP_NAME.clip(), tq::EFILE_CONUMBER.clip(),
-                     tq::F288_APPDATE.clip(), tq::F288_APPTYPE.clip(), tq::F288_SURNAME.clip(), tq::DIRID});
+                     tq::F288_APPDATE.clip(), tq::F288_APPTYPE.clip(), tq::F288_SURNAME.clip(), tq::DIRID,
+                     GLO::PERSONID});
   });
 }
 
@@ -244,6 +246,42 @@ TEST_F(RemindersWindow, ThumbOfTheAllCompaniesListGoesByEventDate) {
   EXPECT_EQ(drv.selectedRow(w, LIST), 3);
   drv.scroll(w, LIST, rt::EVENT_SCROLLDRAG, 1);
   EXPECT_EQ(drv.selectedRow(w, LIST), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RemindersWindow, PersonsLinkedCh01AsksTheCompanyPasswordThenAllGoesToThePerson) {
+  addReminder(1, "01234567", "CH01", [] {
+    FIA.PERSONUNIQUEREF = "P21";
+    FIA.DIRECTORUNIQUEREF = "D11";
+    FIA.LINKID_STRING = "000042202401011200";
+    FIA.FORM288C_DATECHANGE = 80123;
+  });
+  title = "Filing Actions Reminders for Person: Jane Smith";
+  thread = rt::start([](const rt::ThreadParameters&) {
+    rt::TableUse persons(PERSON);
+    PERSON.clear();
+    PER.PERSONID = 21;
+    PERSON.get(PER.BYPERSONID);
+    tq::BrowseFilingAction("P21", "PER");
+  });
+  drv.settle();
+  int w = drv.window(title);
+  drv.chooseRow(w, LIST, 1);
+  drv.press(w, PRODUCE);
+  int pw = drv.window("Enter Password");  // a person's list asks the company's own password
+  drv.type(pw, 3, "secret");
+  drv.press(pw, 4);
+  int choice = drv.window("Change Form");
+  drv.press(choice, 101);  // "All"
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].screen, "Screen_DirChange");
+  EXPECT_EQ(calls[0].parameter, "000042202401011200");
+  EXPECT_EQ(calls[0].personId, 21);
+  EXPECT_EQ(calls[0].coid, "1");
+  EXPECT_EQ(GLO::PERSONID, 0);
 }
 
 }  // namespace
