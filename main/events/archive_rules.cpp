@@ -101,7 +101,7 @@ std::string archiveFinishedText(const ArchiveOutcome& o, std::string_view things
     if (n > 0) text += "||" + std::to_string(n) + " " + what;
   };
   line(o.copyErrors, std::string(things) + " could not be copied and were left in place.");
-  line(o.keptForCertificate, "events belong to Share Certificate Log entries and were not archived.");
+  line(o.keptForCertificate, "events were not deleted: they belong to Share Certificate Log entries.");
   line(o.writeErrors, "records could not be written.");
   line(o.deleteErrors, "records or files could not be deleted.");
   return text + "||Press OK button to continue.";

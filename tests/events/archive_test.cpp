@@ -1,7 +1,7 @@
 // The two archive runs over fixture folders: where each file and record ends.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <filesystem>
 
 #include "dictionary/tables/events/document.h"
 #include "dictionary/tables/events/events.h"
@@ -87,10 +87,11 @@ TEST_F(EventArchive, CopyOnlyChangesNothingInReportsOrEvents) {
 }
 
 TEST_F(EventArchive, CopyDeleteAndDeleteEventsWithFailuresKeepWhatFailed) {
-  // report2 cannot be read (the copy fails), report3 is already in the archive,
-  // event 4 belongs to a share certificate, event 5 names a file outside Reports.
-  chmod(reports("report2.pdf").c_str(), 0);
-  bool unreadable = readFile(reports("report2.pdf")).empty();
+  // report2 fails while it is read (a file that gives an I/O error even to
+  // root), report3 is already in the archive, event 4 belongs to a share
+  // certificate, event 5 names a file outside Reports.
+  std::filesystem::remove(reports("report2.pdf"));
+  std::filesystem::create_symlink("/proc/self/mem", reports("report2.pdf"));
   writeFile(archive + "/report3.pdf", "older archive copy");
   CERTLOG.clear();
   CERTLOG.ID = 1;
@@ -107,17 +108,15 @@ TEST_F(EventArchive, CopyDeleteAndDeleteEventsWithFailuresKeepWhatFailed) {
   o.copy = o.deleteReports = o.deleteEvents = true;
   std::vector<long> steps;
   ArchiveOutcome r = runEventArchive(o, goOn, [&](long n, long total) { steps.push_back(n * 100 / total); });
-  chmod(reports("report2.pdf").c_str(), 0644);
 
   // Event 1: copied, report deleted, event deleted.
   EXPECT_EQ(readFile(archive + "/report1.pdf"), "PDF 1");
   EXPECT_FALSE(exists(reports("report1.pdf")));
   EXPECT_FALSE(eventExists(1));
-  if (unreadable) {  // (a test run as root reads any file)
-    EXPECT_TRUE(exists(reports("report2.pdf")));
-    EXPECT_FALSE(exists(archive + "/report2.pdf"));
-    EXPECT_TRUE(eventExists(2));
-  }
+  // Event 2: the half-written copy is removed; the report and event stay.
+  EXPECT_TRUE(exists(reports("report2.pdf")));
+  EXPECT_FALSE(exists(archive + "/report2.pdf"));
+  EXPECT_TRUE(eventExists(2));
   // Event 3: the archive's own copy is not replaced; the report and event stay.
   EXPECT_EQ(readFile(archive + "/report3.pdf"), "older archive copy");
   EXPECT_EQ(readFile(reports("report3.pdf")), "PDF 3");
@@ -139,12 +138,14 @@ TEST_F(EventArchive, CopyDeleteAndDeleteEventsWithFailuresKeepWhatFailed) {
   EXPECT_TRUE(eventExists(7) && eventExists(8));
   EXPECT_TRUE(exists(reports("other.pdf")));
 
-  EXPECT_EQ(r.copyErrors, unreadable ? 3 : 2);
+  EXPECT_EQ(r.copyErrors, 3);
+  EXPECT_EQ(asked, (std::vector<std::string>{reports("report2.pdf") + ": 5", reports("report3.pdf") + ": 17",
+                                             reports("../secret.pdf") + ": 22"}));
   EXPECT_EQ(asked.size(), size_t(r.copyErrors));
   EXPECT_EQ(steps.back(), 100);
   std::string text = archiveFinishedText(r, "reports");
   EXPECT_NE(text.find("could not be copied and were left in place."), std::string::npos);
-  EXPECT_NE(text.find("1 events belong to Share Certificate Log entries"), std::string::npos);
+  EXPECT_NE(text.find("1 events were not deleted: they belong to Share Certificate Log entries."), std::string::npos);
 }
 
 TEST_F(EventArchive, NoAtACopyErrorStopsTheRun) {
