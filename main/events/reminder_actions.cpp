@@ -141,7 +141,8 @@ bool passPasswordCheck(PasswordCheck check) {
   int32_t id = FIA.FILINGACTIONID;
   bool ok = true;
   if (check == PasswordCheck::LinkGroup) {
-    ok = CHECKLINKEDFIA_PASSWORDS(FIA.LINKID_STRING.view()) != 0;
+    const std::string linkId = FIA.LINKID_STRING.clip();  // a copy: the check clears the buffer
+    ok = CHECKLINKEDFIA_PASSWORDS(linkId) != 0;
   } else if (check == PasswordCheck::Company) {
     if (readReminderCompany() && !COM.PASSWORD.blank()) ok = askCompanyPassword();
   }

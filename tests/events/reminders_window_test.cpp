@@ -285,3 +285,23 @@ TEST_F(RemindersWindow, PersonsLinkedCh01AsksTheCompanyPasswordThenAllGoesToTheP
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RemindersWindow, LinkedChangeOf288cAsksTheGroupsPasswordsEvenInACompanysOwnList) {
+  addCompany(2, "Beta Ltd", "07654321");
+  for (int id : {1, 2})
+    addReminder(id, id == 1 ? "07654321" : "01234567", "288c", [] { FIA.LINKID_STRING = "000007202401011200"; });
+  recordScreen("Screen_288c");
+  int w = open("07654321", "COM");
+  drv.chooseRow(w, LIST, 1);
+  drv.press(w, PRODUCE);
+  int pw = drv.window("Enter Password");  // Acme Ltd's, through the link group
+  drv.type(pw, 3, "wrong");
+  drv.press(pw, 4);
+  drv.answer("The password entered for Acme Ltd was incorrect.|Please try again.", rt::BUTTON_CANCEL);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(reminderExists(1));
+}
+
+}  // namespace
