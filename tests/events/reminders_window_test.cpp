@@ -305,3 +305,31 @@ TEST_F(RemindersWindow, LinkedChangeOf288cAsksTheGroupsPasswordsEvenInACompanysO
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RemindersWindow, Deleting288aAsksTheDateFiledOnceAp01Never) {
+  addReminder(1, "01234567", "288a", [] { FIA.DIRECTORUNIQUEREF = "D11"; });
+  addReminder(2, "01234567", "AP01", [] { FIA.DIRECTORUNIQUEREF = "D11"; });
+  int w = open("01234567", "COM");
+  const std::string question = "Are you sure you wish to delete the highlighted Filing Action Reminder?";
+  drv.chooseRow(w, LIST, 1);
+  drv.press(w, DELETE);
+  drv.answer(question, rt::BUTTON_YES);
+  int d = drv.window("Enter Date");
+  EXPECT_EQ(drv.read(d, 1).substr(0, 56), "Enter the Date Filed for the appointment of this Directo");
+  drv.press(d, 4);  // OK: the date appointed, as offered
+  DIRECTORS.clear();
+  DIR.DIRECTORID = 11;
+  ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+  EXPECT_EQ(DIR.DATE_APP_FILED, 80000);
+  EXPECT_FALSE(reminderExists(1));
+
+  drv.chooseRow(w, LIST, 1);
+  drv.press(w, DELETE);
+  drv.answer(question, rt::BUTTON_YES);
+  EXPECT_FALSE(drv.hasWindow("Enter Date"));
+  EXPECT_FALSE(reminderExists(2));
+}
+
+}  // namespace
