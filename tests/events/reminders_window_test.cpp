@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_action_filter.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_efiling.h"
 #include "dictionary/globals/thread_globals.h"
@@ -330,6 +331,35 @@ TEST_F(RemindersWindow, Deleting288aAsksTheDateFiledOnceAp01Never) {
   drv.answer(question, rt::BUTTON_YES);
   EXPECT_FALSE(drv.hasWindow("Enter Date"));
   EXPECT_FALSE(reminderExists(2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RemindersWindow, ActionFilterHidesOtherManagersCompaniesNotRemindersWithoutANumber) {
+  addCompany(2, "Beta Ltd", "07654321", [] { COM.T3 = "M2"; });
+  COMPANY.clear();
+  COM.COMPANYID = 1;
+  ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+  COM.T3 = "M1";
+  ASSERT_EQ(COMPANY.put(), 0);
+  addReminder(1, "01234567", "AD01");
+  addReminder(2, "07654321", "AD01");
+  addReminder(3, "", "", [] { FIA.NOTES = "No company"; });
+  tq::ALLMANAGERS = 0;
+  tq::MANAGERREF = "M1";
+  title = "Filing Action Reminders (Filtered)";
+  thread = rt::start([](const rt::ThreadParameters&) { tq::BrowseFilingAction("", ""); });
+  drv.settle();
+  int info = drv.window("Filing Action Reminders - Action Filter set");
+  drv.press(info, 3);  // OK
+  int w = drv.window(title);
+  std::vector<std::string> shown;
+  for (int r = 1; r <= int(drv.rows(w, LIST).size()); ++r) shown.push_back(drv.cell(w, LIST, r, 6));
+  EXPECT_EQ(shown, (std::vector<std::string>{"01234567", ""}));
+  tq::ALLMANAGERS = 1;
+  tq::MANAGERREF = "";
 }
 
 }  // namespace
