@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "functions/filing_actions/annual_return_forms.h"
 #include "functions/passwords/password_digest.h"
 #include "runtime/core/text.h"
 
@@ -120,9 +121,7 @@ std::string reminderFormDescription(std::string_view formNo, std::string_view no
 
 bool isLlpForm(std::string_view formNo) { return rt::clip(formNo).rfind("LL", 0) == 0; }
 bool isLlpCompany(std::string_view typeCompany) { return rt::clip(typeCompany) == "LLP"; }
-bool isAnnualReturnForm(std::string_view formNo) {
-  return oneOf(rt::clip(formNo), {"363a", "LLP363", "AR01", "LL AR01"});
-}
+bool isAnnualReturnForm(std::string_view formNo) { return fia::isAnnualReturnForm(rt::clip(formNo)); }
 
 ReminderScreen reminderScreen(std::string_view formNo) {
   std::string form = rt::clip(formNo);

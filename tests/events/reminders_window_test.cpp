@@ -18,7 +18,9 @@
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "events_fixture.h"
+#include "functions/filing_actions/BULKDELETEFILINGACTION.h"
 #include "main/events/browse_filing_action.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
 
@@ -360,6 +362,32 @@ TEST_F(RemindersWindow, ActionFilterHidesOtherManagersCompaniesNotRemindersWitho
   EXPECT_EQ(shown, (std::vector<std::string>{"01234567", ""}));
   tq::ALLMANAGERS = 1;
   tq::MANAGERREF = "";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RemindersWindow, BulkDeleteTakesTheListsOwnerAndSparesAnnualReturns) {
+  addCompany(2, "Beta Ltd", "07654321");
+  addReminder(1, "01234567", "AD01");
+  addReminder(2, "01234567", "AR01");
+  addReminder(3, "07654321", "AD01");
+  addReminder(4, "01234567", "AD02", [] { FIA.EVENTDATE = 90000; });  // after the date given
+  int w = open("01234567", "COM");
+  drv.press(w, BULK_DELETE);
+  int b = drv.window("Bulk Delete Filing Action Reminders");
+  drv.type(b, tq::BULKDELETEFIA_TODATE, rt::format(int64_t(80010), "@d06b"));
+  drv.chooseValue(b, tq::BULKDELETEFIA_MODE, "0");  // all but annual returns
+  drv.answerInAdvance("WARNING: You are about to delete Filing Action Reminders.|This process cannot be "
+                      "reversed.||Are you sure you wish to continue?",
+                      rt::BUTTON_YES);
+  drv.press(b, tq::BULKDELETEFIA_OK);
+  while (drv.hasWindow("Progress...")) drv.tick(drv.window("Progress..."));
+  drv.answer("1 entries were deleted.", rt::BUTTON_OK);
+  EXPECT_FALSE(reminderExists(1));
+  EXPECT_TRUE(reminderExists(2) && reminderExists(3) && reminderExists(4));
+  EXPECT_EQ(drv.rows(w, LIST).size(), 2u);
 }
 
 }  // namespace
