@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "dictionary/globals/col.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/thread_globals.h"
@@ -16,6 +17,7 @@
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
+#include "dictionary/kit/task_panel.h"
 #include "functions/text/STRIPNULLS.h"
 #include "main/company/form_rights.h"
 #include "main/events/archive_windows.h"
@@ -153,6 +155,34 @@ void printHandOver() {
   COMP_REG_NO = A_COM.REGNO.view();
 }
 
+// The task panel "Key" that explains the icons of the list: four disabled tasks.
+void buildKeyPanel(POTaskPanelClass& p) {
+  p.SETCOLORGRP(1, COL::TASKPANEL_BACKGROUND, COL::TASKPANEL_GRADIENT_FROM, COL::TASKPANEL_GRADIENT_TO, -1, -1);
+  p.SETCOLORGRP(2, COL::TASKPANEL_HEADER_BACKGROUND, COL::TASKPANEL_HEADERGRADIENT_FROM,
+                COL::TASKPANEL_HEADERGRADIENT_TO, COL::TASKPANEL_HEADER_TEXT, COL::TASKPANEL_HEADER_TEXTHOVER);
+  p.SETCOLORGRP(4, COL::TASKPANEL_TASKS_BACKGROUND, COL::TASKPANEL_TASKS_BACKGROUND, COL::TASKPANEL_TASKS_BACKGROUND,
+                COL::TASKPANEL_TASKS_TEXT, COL::TASKPANEL_TASKS_TEXT,
+                COL::TASKPANEL_TASKS_DISABLED ? COL::TASKPANEL_TASKS_DISABLED : int32_t(rt::ui::rgb(112, 112, 112)));
+  p.SETFONT("MS Sans Serif", 13);
+  p.SETMARGINS(5, 15, 5, 10);
+  p.SETTASKSPACING(0);
+  p.INIT(KEY_PANEL);
+  int32_t header = p.ADDHEADER("Key", 0, true, "F_newdoc.ico");
+  p.SETALWAYSEXPANDED(header);
+  const char* keys[][3] = {
+      {"Saved PDF Report File", "f_doctic.ico", ""},
+      {"Saved PDF Report File Missing", "f_doccrs.ico", ""},
+      {"Saved PDF Report has been Archived", "f_docarc.ico", ""},
+      {"Charge has been incurred at Companies House", "g_pound.ico",
+       "The attached image file incurred a charge at Companies House when originally downloaded. No further charge "
+       "will be incurred for opening the image file."}};
+  for (const auto& k : keys) {
+    int32_t task = p.ADDTASK(k[0], 0, false, k[1], true, k[2]);
+    p.SETDISABLED(header, task, true);
+  }
+  p.REFRESH();
+}
+
 }  // namespace
 
 void Events_log() {
@@ -206,7 +236,7 @@ void Events_log() {
       .alertKey(KEY_CTRL | KEY_ENTER)
       .anchor(ANCHOR_GROW);
   for (int key : characterKeys()) w.control(LIST).alertKey(key);
-  w.add(Kind::Group, KEY_PANEL, "Key", {408, 4, 108, 80}).anchor(ANCHOR_TOP | ANCHOR_RIGHT);
+  w.add(Kind::Image, KEY_PANEL, "", {408, 4, 108, 200}).anchor(ANCHOR_TOP | ANCHOR_RIGHT);
   w.add(Kind::Button, NEW, "New", {4, 210, 45, 14}).anchor(ANCHOR_BOTTOM);
   w.add(Kind::Button, OPEN, "Open", {53, 210, 45, 14}).anchor(ANCHOR_BOTTOM);
   w.add(Kind::Button, DELETE, "Delete", {102, 210, 45, 14}).anchor(ANCHOR_BOTTOM);
@@ -217,14 +247,9 @@ void Events_log() {
       .tip("Display detailed log of direct electronic filing with Companies House")
       .anchor(ANCHOR_BOTTOM);
   w.add(Kind::Button, CLOSE, "Close", {462, 210, 54, 14}).flags(CF_CANCEL).anchor(ANCHOR_BOTTOM | ANCHOR_RIGHT);
-  int keyId = KEY_PANEL + 100;
-  const char* keys[][2] = {{"f_doctic.ico", "Saved PDF Report File"},
-                           {"f_doccrs.ico", "Saved PDF Report File Missing"},
-                           {"f_docarc.ico", "Saved PDF Report has been Archived"},
-                           {"g_pound.ico", "Charge has been incurred at Companies House"}};
-  for (int i = 0; i < 4; ++i)
-    w.add(Kind::String, keyId + i, keys[i][1], {414, 16 + 16 * i, 100, 14}).parent(KEY_PANEL).flags(CF_DISABLED);
   w.open();
+  POTaskPanelClass keyPanel;
+  buildKeyPanel(keyPanel);
   markHeadings(w, s);
 
   auto readFailed = [&] {

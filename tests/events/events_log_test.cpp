@@ -9,6 +9,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/kit_view.h"
 #include "runtime/ui/test_driver.h"
 
 namespace {
@@ -67,6 +68,13 @@ TEST_F(EventsLog, OneCompanyNewestFirstWithFileAndChargeIcons) {
   EXPECT_EQ(rows[2].cells[1].icon, 3);  // present
   EXPECT_EQ(rows[0].cells[4].text, "line one  line two");
   EXPECT_EQ(drv.heading(w, LIST, 1), "\xC2\xAB" "Date");
+  auto key = std::dynamic_pointer_cast<const rt::ui::TaskPanelView>(drv.kit(w, KEY_PANEL));
+  ASSERT_TRUE(key);
+  ASSERT_EQ(key->headers.size(), 1u);
+  EXPECT_EQ(key->headers[0].title, "Key");
+  ASSERT_EQ(key->headers[0].tasks.size(), 4u);
+  EXPECT_EQ(key->headers[0].tasks[3].title, "Charge has been incurred at Companies House");
+  EXPECT_TRUE(key->headers[0].tasks[3].disabled);
 
   drv.clickHeading(w, LIST, 4);  // A to Z, equal descriptions newest first
   EXPECT_EQ(column(w, 4), (std::vector<std::string>{"Annual return", "Minutes", "Minutes"}));
