@@ -162,7 +162,8 @@ ArchiveOutcome runEventArchive(const EventArchiveOptions& o, const CopyErrorQues
       std::optional<std::string> source = attachedFilePath(s.fileName);
       const std::string shown = source ? *source : rt::joinPath(reportsFolder(), s.fileName);
       if (o.copy && (!source || fileExists(*source))) {
-        CopyResult r = source ? copyIntoFolder(*source, o.folder, s.fileName) : CopyResult{EINVAL, "The file name is not valid"};
+        CopyResult r =
+            source ? copyIntoFolder(*source, o.folder, s.fileName) : CopyResult{EINVAL, "The file name is not valid"};
         if (r.code == 0) {
           ++out.copied;
           if (o.deleteReports) {
@@ -237,7 +238,8 @@ long walkDocuments(const ScanArchiveOptions& o, const std::function<void()>& eac
 
 ArchiveTotals countScanArchive(const ScanArchiveOptions& o) {
   ArchiveTotals t;
-  t.records = walkDocuments(o, [&] { t.bytes += fileSize(scannedFilePath(rt::Decimal(DOC.DOCUMENTNUMBER).toInt64())); });
+  t.records =
+      walkDocuments(o, [&] { t.bytes += fileSize(scannedFilePath(rt::Decimal(DOC.DOCUMENTNUMBER).toInt64())); });
   return t;
 }
 

@@ -189,15 +189,30 @@ void declareWindow(rt::ui::Window& w, ReminderList& l) {
       .alertKey(rt::ui::KEY_CTRL | rt::ui::KEY_ENTER)
       .anchor(ANCHOR_GROW)
       .tip("To re-sort the list, click on the column headings.");
-  w.add(Kind::Image, LEGEND_LINKED, "= Entry may have other associated entries", {4, 208, 200, 10});
-  w.add(Kind::Image, LEGEND_CONVERTED, "= Entry was created during data conversion", {210, 208, 200, 10});
-  w.add(Kind::Button, PRODUCE, "Produce Form/eFile", {4, 224, 80, 14}).tip("Produce Form/eFile re highlighted entry");
-  w.add(Kind::Button, BULK_DELETE, "Bulk Delete", {88, 224, 60, 14}).tip("Bulk Delete Filing Action Reminders");
-  w.add(Kind::Button, PRINT, "Print List", {152, 224, 60, 14}).tip("Print Filing Action Reminder Report");
-  w.add(Kind::Button, NEW, "New", {280, 224, 45, 14}).tip("Manually create a new reminder for this company");
-  w.add(Kind::Button, OPEN, "Open", {329, 224, 45, 14});
-  w.add(Kind::Button, DELETE, "Delete", {378, 224, 45, 14});
-  w.add(Kind::Button, CLOSE, "Close", {466, 224, 50, 14}).tip("Close Window").flags(CF_CANCEL);
+  w.add(Kind::Image, LEGEND_LINKED, "Linked.ico", {4, 208, 10, 10}).anchor(ANCHOR_LEFT | ANCHOR_BOTTOM);
+  w.add(Kind::String, LEGEND_LINKED_TEXT, "= Entry may have other associated entries", {16, 208, 190, 10})
+      .anchor(ANCHOR_LEFT | ANCHOR_BOTTOM);
+  w.add(Kind::Image, LEGEND_CONVERTED, "int.ico", {210, 208, 10, 10}).anchor(ANCHOR_LEFT | ANCHOR_BOTTOM);
+  w.add(Kind::String, LEGEND_CONVERTED_TEXT, "= Entry was created during data conversion", {222, 208, 190, 10})
+      .anchor(ANCHOR_LEFT | ANCHOR_BOTTOM);
+  w.add(Kind::Button, PRODUCE, "Produce Form/eFile", {4, 224, 80, 14})
+      .tip("Produce Form/eFile re highlighted entry")
+      .anchor(ANCHOR_LEFT | ANCHOR_BOTTOM);
+  w.add(Kind::Button, BULK_DELETE, "Bulk Delete", {88, 224, 60, 14})
+      .tip("Bulk Delete Filing Action Reminders")
+      .anchor(ANCHOR_LEFT | ANCHOR_BOTTOM);
+  w.add(Kind::Button, PRINT, "Print List", {152, 224, 60, 14})
+      .tip("Print Filing Action Reminder Report")
+      .anchor(ANCHOR_LEFT | ANCHOR_BOTTOM);
+  w.add(Kind::Button, NEW, "New", {280, 224, 45, 14})
+      .tip("Manually create a new reminder for this company")
+      .anchor(ANCHOR_LEFT | ANCHOR_BOTTOM);
+  w.add(Kind::Button, OPEN, "Open", {329, 224, 45, 14}).anchor(ANCHOR_LEFT | ANCHOR_BOTTOM);
+  w.add(Kind::Button, DELETE, "Delete", {378, 224, 45, 14}).anchor(ANCHOR_LEFT | ANCHOR_BOTTOM);
+  w.add(Kind::Button, CLOSE, "Close", {466, 224, 50, 14})
+      .tip("Close Window")
+      .flags(CF_CANCEL)
+      .anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM);
   if (l.owner != Owner::Company) w.control(NEW).flags(CF_HIDDEN);
 }
 

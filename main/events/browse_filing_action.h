@@ -27,6 +27,8 @@ enum : int {
   CLOSE,
   LEGEND_LINKED,
   LEGEND_CONVERTED,
+  LEGEND_LINKED_TEXT,
+  LEGEND_CONVERTED_TEXT,
 };
 
 // Control ids of the reminder form.

@@ -188,7 +188,9 @@ void BrowseDoctype() {
       .alertKey(KEY_APPS)
       .anchor(ANCHOR_GROW);
   w.add(Kind::Button, NEW, "New", {162, 26, 50, 14}).tip("Insert a new Document Description").anchor(ANCHOR_RIGHT);
-  w.add(Kind::Button, OPEN, "Open", {162, 44, 50, 14}).tip("Edit the highlighted document description").anchor(ANCHOR_RIGHT);
+  w.add(Kind::Button, OPEN, "Open", {162, 44, 50, 14})
+      .tip("Edit the highlighted document description")
+      .anchor(ANCHOR_RIGHT);
   w.add(Kind::Button, DELETE, "Delete", {162, 62, 50, 14})
       .tip("Delete the highlighted document description")
       .anchor(ANCHOR_RIGHT);

@@ -209,9 +209,14 @@ void Events_log() {
   s.list.window = &w;
   s.list.control = LIST;
   w.at({0, 0, 520, 250}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED).alertKey(rt::kSetAccessKey);
-  w.menus({{0, "Forms/Reports", {}, {}, false,
-            {{MENU_RANGE, "Events Log - Range of Dates"}, {MENU_HIGHLIGHTED, "Events Log - Currently Highlighted Entry"}}},
-           {0, "&Tools", {}, {}, false, {{MENU_ARCHIVE, "Archive Events"}}}});
+  w.menus(
+      {{0,
+        "Forms/Reports",
+        {},
+        {},
+        false,
+        {{MENU_RANGE, "Events Log - Range of Dates"}, {MENU_HIGHLIGHTED, "Events Log - Currently Highlighted Entry"}}},
+       {0, "&Tools", {}, {}, false, {{MENU_ARCHIVE, "Archive Events"}}}});
   auto col = [](std::string heading, int width, bool iconOnly = false, Align align = Align::Left) {
     Column c;
     c.heading = std::move(heading);
@@ -237,7 +242,7 @@ void Events_log() {
       .anchor(ANCHOR_GROW);
   for (int key : characterKeys()) w.control(LIST).alertKey(key);
   w.add(Kind::Image, KEY_PANEL, "", {408, 4, 108, 200}).anchor(ANCHOR_TOP | ANCHOR_RIGHT);
-  w.add(Kind::Button, NEW, "New", {4, 210, 45, 14}).anchor(ANCHOR_BOTTOM);
+  w.add(Kind::Button, NEW, "New", {4, 210, 45, 14}).anchor(ANCHOR_LEFT | ANCHOR_BOTTOM);
   w.add(Kind::Button, OPEN, "Open", {53, 210, 45, 14}).anchor(ANCHOR_BOTTOM);
   w.add(Kind::Button, DELETE, "Delete", {102, 210, 45, 14}).anchor(ANCHOR_BOTTOM);
   w.add(Kind::Button, SHOW_NUMBERS, "Show Entry Numbers", {160, 210, 80, 14})

@@ -232,8 +232,8 @@ std::string deleteQuestion(DeleteRule rule, std::string_view formNo) {
 DateFiledQuestion dateFiledQuestion(std::string_view formNo, std::string_view officerKind) {
   std::string form = rt::clip(formNo), kind = rt::clip(officerKind);
   auto text = [&](const char* what, const char* defaulted) {
-    return std::string("Enter the Date Filed for the ") + what + " this " + kind + ".\r\nThe date has been defaulted to same as " +
-           defaulted + ".\r\nYou may edit or delete this date.";
+    return std::string("Enter the Date Filed for the ") + what + " this " + kind +
+           ".\r\nThe date has been defaulted to same as " + defaulted + ".\r\nYou may edit or delete this date.";
   };
   if (form == "288a") return {1, text("appointment of", "Date Appointed")};
   if (form == "288b") return {2, text("resignation of", "Date Left")};

@@ -179,7 +179,8 @@ void UpdateFilingAction() {
   w.add(Kind::Sheet, FORM_SHEET, "", {4, 4, 312, 170});
   w.add(Kind::Tab, FORM_TAB, "General").parent(FORM_SHEET);
   w.add(Kind::Prompt, FORM_COMPANY_PROMPT, "Company No/Name:", {10, 22, 70, 10}).parent(FORM_TAB);
-  forms::bind(w.add(Kind::Entry, FORM_REGNO, "", {84, 22, 50, 11}).parent(FORM_TAB).flags(CF_READONLY), FIA.COMPANYREGNO);
+  forms::bind(w.add(Kind::Entry, FORM_REGNO, "", {84, 22, 50, 11}).parent(FORM_TAB).flags(CF_READONLY),
+              FIA.COMPANYREGNO);
   forms::bind(w.add(Kind::Entry, FORM_COMPANYNAME, "", {138, 22, 170, 11}).parent(FORM_TAB).flags(CF_READONLY),
               FIA.COMPANYNAME);
   w.add(Kind::Prompt, FORM_PERSON_PROMPT, "Person:", {10, 38, 70, 10}).parent(FORM_TAB);

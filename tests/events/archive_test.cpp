@@ -182,7 +182,8 @@ class ScanArchive : public EventsTest {
     addDocument(45, "Acme Ltd", 103, "Letters", "No scan");
     addDocument(46, "Acme Ltd", 300, "Letters", "Out of range");
     addDocument(47, "Other Ltd", 100, "Letters", "Other company");
-    for (int n : {42, 43, 44, 46, 47}) writeFile(scans("000000" + std::to_string(n) + ".pdf"), "scan " + std::to_string(n));
+    for (int n : {42, 43, 44, 46, 47})
+      writeFile(scans("000000" + std::to_string(n) + ".pdf"), "scan " + std::to_string(n));
   }
   ScanArchiveOptions options() {
     ScanArchiveOptions o;

@@ -50,8 +50,12 @@ void EventsTest::TearDown() {
   fs::remove_all(folder_, ec);
 }
 
-std::string EventsTest::reports(const std::string& name) const { return data_ + "/Reports" + (name.empty() ? "" : "/" + name); }
-std::string EventsTest::scans(const std::string& name) const { return data_ + "/pdfscans" + (name.empty() ? "" : "/" + name); }
+std::string EventsTest::reports(const std::string& name) const {
+  return data_ + "/Reports" + (name.empty() ? "" : "/" + name);
+}
+std::string EventsTest::scans(const std::string& name) const {
+  return data_ + "/pdfscans" + (name.empty() ? "" : "/" + name);
+}
 std::string EventsTest::scratch(const std::string& name) const {
   std::string p = folder_ + "/" + name;
   fs::create_directories(p);

@@ -120,8 +120,9 @@ TEST(ReminderPasswords, CompanyOrMasterPasswordOpensNeverABlankOne) {
   EXPECT_TRUE(companyPasswordAccepted("master", "secret", "master"));
   EXPECT_FALSE(companyPasswordAccepted("", "secret", ""));
   EXPECT_FALSE(companyPasswordAccepted("", "secret", "  "));
-  EXPECT_EQ(companyPasswordNotes("Acme Ltd  ", ""),
-            "A password has previously been created for Acme Ltd. Please enter this password below in order to proceed.");
+  EXPECT_EQ(
+      companyPasswordNotes("Acme Ltd  ", ""),
+      "A password has previously been created for Acme Ltd. Please enter this password below in order to proceed.");
   EXPECT_NE(companyPasswordNotes("Acme", "m").find("You may also enter the system \"Master Password\"."),
             std::string::npos);
 }
