@@ -117,12 +117,7 @@ ListWindow::ListWindow()
             CompanyFlags f;
             return CheckCompanyRow(f);
           },
-          [] {
-            CompanyFlags f;
-            CLF.COMPANYID = COM.COMPANYID;
-            if (COLISTFLAGS.get(CLF.BYCOMPANYID) == 0) f = {CLF.CONSENTRY, CLF.FILINGACTION};
-            return FillCompanyRow(f, rt::today());
-          }) {
+          [] { return FillCompanyRow({}, rt::today()); }, applyListFlags) {
   using namespace rt::ui;
   w.at({0, 0, 525, 275}).flags(WF_MDI_CHILD | WF_RESIZABLE | WF_MAXIMISED | WF_SYSTEM_MENU).font("MS Sans Serif", 8).timer(50);
   w.menus({{0, "&File", "", "", false,

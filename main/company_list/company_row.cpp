@@ -1,7 +1,11 @@
 #include "main/company_list/company_row.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "dictionary/globals/handover_date_criteria.h"
 #include "dictionary/tables/company.h"
+#include "dictionary/tables/company/colistflags.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 
@@ -119,14 +123,33 @@ Cell dateCell(int32_t date, bool attention) {
 
 }  // namespace
 
+void setFlagIcons(Row& row, const CompanyFlags& flags) {
+  if (row.cells.size() < 3) return;
+  row.cells[1].icon = flags.authority == 1 ? ICON_AUTHORITY : 0;
+  row.cells[2].icon = flags.filingAction == 1 ? ICON_REMINDER : 0;
+}
+
+void applyListFlags(const std::vector<Row*>& rows) {
+  // In company order: neighbouring companies' flags lie side by side in the file.
+  std::vector<std::pair<int32_t, Row*>> companies;
+  companies.reserve(rows.size());
+  for (Row* r : rows) companies.emplace_back(int32_t(r->key), r);
+  std::sort(companies.begin(), companies.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [id, row] : companies) {
+    CompanyFlags f;
+    CLF.COMPANYID = id;
+    if (COLISTFLAGS.get(CLF.BYCOMPANYID) == 0) f = {CLF.CONSENTRY, CLF.FILINGACTION};
+    setFlagIcons(*row, f);
+  }
+}
+
 Row FillCompanyRow(const CompanyFlags& flags, int32_t today) {
   Row r;
   r.key = COM.COMPANYID;
   r.cells.resize(kColumns);
   auto cell = [&](int column) -> Cell& { return r.cells[size_t(column - 1)]; };
   cell(1).icon = COM.TODO == 1 ? ICON_TODO : 0;
-  cell(2).icon = flags.authority == 1 ? ICON_AUTHORITY : 0;
-  cell(3).icon = flags.filingAction == 1 ? ICON_REMINDER : 0;
+  setFlagIcons(r, flags);
   cell(4).icon = chDataIcon(COM.CHDATAFLAG, false);
   cell(5).icon = chDataIcon(COM.CHDATAFLAG_DETAILED, true);
   cell(6).icon = COM.PASSWORD.blank() ? 0 : ICON_PASSWORD;

@@ -47,6 +47,12 @@ int linkIcon(const std::string& link, int noSyncIn, int noSyncOut);
 // the default background; shadeRows() gives it to them by position.
 rt::ui::Row FillCompanyRow(const CompanyFlags& flags, int32_t today);
 
+// Shows the list flags in the row's columns 2 and 3.
+void setFlagIcons(rt::ui::Row& row, const CompanyFlags& flags);
+// Reads the list flags of the rows' companies (each row's key) for a page
+// together and shows them: the page's finishing step.
+void applyListFlags(const std::vector<rt::ui::Row*>& rows);
+
 // Alternate-line shading of a page: even rows (2, 4, ...) get the stripe in
 // every cell without a background of its own, unless bars are switched off.
 void shadeRows(std::vector<rt::ui::Row>& rows, bool barsOff);

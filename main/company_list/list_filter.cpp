@@ -11,6 +11,9 @@ namespace tq::colist {
 
 bool CheckCompanyRow(CompanyFlags& flags) {
   flags = {};
+  // Only the authority and reminder criteria look at the flags.
+  bool criteria = GLO::ACTIONFILTER_ANDOR.clip() != "ALL" && (GLO::ACTIONFILTER_CSQ || GLO::ACTIONFILTER_FILINGACTION);
+  if (!criteria) return PROCESSACTIONFILTER(COM.COMPANYID, uint8_t(0), uint8_t(0)) != 2;
   CLF.COMPANYID = COM.COMPANYID;
   if (COLISTFLAGS.get(CLF.BYCOMPANYID) == 0) {
     flags.authority = CLF.CONSENTRY;

@@ -9,9 +9,11 @@
 
 namespace tq::colist {
 
-// Reads the COLISTFLAGS row of the company in the COMPANY buffer (both flags
-// 0 when it has none) and tests the company with PROCESSACTIONFILTER; true
-// when it is shown. COMPANY and COLISTFLAGS are open on the calling thread.
+// Tests the company in the COMPANY buffer with PROCESSACTIONFILTER; true when
+// it is shown. When the filter's authority or reminder criterion is on, the
+// company's COLISTFLAGS row is read first into `flags` (both 0 when it has
+// none; both 0 too when no such criterion is on). COMPANY and COLISTFLAGS are
+// open on the calling thread.
 bool CheckCompanyRow(CompanyFlags& flags);
 
 // A filter is set when the option is not "ALL" or a presenter or a manager

@@ -1,13 +1,18 @@
-// The Company List over 100,000 companies: opening the list, changing the
-// sort order, paging down and a locator jump, each a page of 30 rows through
-// the list's page (filter test, list flags and row filling included), beside
-// the same page read straight from the engine on the same file.
+// The Company List over many companies (TQ_BENCH_COMPANIES, 10,000 unless
+// set): opening the list, changing the sort order, paging down and a locator
+// jump, each a page of 30 rows through the list's page (filter test, list
+// flags and row filling included), beside the same page read straight from
+// the engine on the same file. The scratch folder is removed at the end.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "colist_fixture.h"
 #include "dictionary/owner_password.h"
@@ -23,29 +28,51 @@
 
 namespace {
 
-constexpr int kCompanies = 100000;
 constexpr int kLines = 30;
 
-std::string folder;
-
-tq::colist::CompanyPager makePager() {
-  tq::colist::CompanyPager p([] { tq::colist::CompanyFlags f; return tq::colist::CheckCompanyRow(f); },
-                             [] {
-                               tq::colist::CompanyFlags f;
-                               CLF.COMPANYID = COM.COMPANYID;
-                               if (COLISTFLAGS.get(CLF.BYCOMPANYID) == 0) f = {CLF.CONSENTRY, CLF.FILINGACTION};
-                               return tq::colist::FillCompanyRow(f, rt::today());
-                             });
-  p.setLines(kLines);
-  return p;
+int companies() {
+  static int n = [] {
+    const char* v = std::getenv("TQ_BENCH_COMPANIES");
+    int k = v ? std::atoi(v) : 0;
+    return k >= 1000 ? k : 10000;
+  }();
+  return n;
 }
 
-void setUp() {
-  if (!folder.empty()) return;
-  folder = makeColistFolder();
-  enterColistFolder(folder);
-  static rt::TableUse company(COMPANY), flags(COLISTFLAGS), log(EF_LOG_HEADER), fia(ALIAS_FILINGACTION);
-  addCompanies(kCompanies);
+sqlite3* direct = nullptr;
+
+// The scratch folder with the companies, its tables held open; removed when
+// the program ends.
+struct Folder {
+  std::string path;
+  std::vector<std::unique_ptr<rt::TableUse>> held;
+  Folder() {
+    path = makeColistFolder();
+    enterColistFolder(path);
+    for (rt::Table* t : std::initializer_list<rt::Table*>{&COMPANY, &COLISTFLAGS, &EF_LOG_HEADER, &ALIAS_FILINGACTION})
+      held.push_back(std::make_unique<rt::TableUse>(*t));
+    addCompanies(companies());
+  }
+  ~Folder() {
+    held.clear();
+    if (direct) sqlite3_close_v2(direct);
+    direct = nullptr;
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+const std::string& setUp() {
+  static Folder folder;
+  return folder.path;
+}
+
+// The page as the Company List reads it: the filter, the row, the page's flags.
+tq::colist::CompanyPager makePager() {
+  tq::colist::CompanyPager p([] { tq::colist::CompanyFlags f; return tq::colist::CheckCompanyRow(f); },
+                             [] { return tq::colist::FillCompanyRow({}, rt::today()); }, tq::colist::applyListFlags);
+  p.setLines(kLines);
+  return p;
 }
 
 int capitals(void*, int na, const void* a, int nb, const void* b) {
@@ -61,9 +88,9 @@ int capitals(void*, int na, const void* a, int nb, const void* b) {
 }
 
 sqlite3* directDb() {
-  static sqlite3* db = nullptr;
+  sqlite3*& db = direct;
   if (!db) {
-    sqlite3_open_v2((folder + "/data/COMPANY.TPS").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2((setUp() + "/data/COMPANY.TPS").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     std::string key = tq::ownerPassword();
     sqlite3_key(db, key.data(), int(key.size()));
     sqlite3_busy_timeout(db, 10000);
@@ -100,7 +127,8 @@ sqlite3_stmt* prepare(const char* sql) {
 
 std::string randomPrefix(std::mt19937& rng) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "company %03d", int(rng() % 1000));
+  // Prefixes that leave a page after them at any size.
+  std::snprintf(buf, sizeof buf, "company %03d", int(rng() % 980));
   return buf;
 }
 
@@ -138,16 +166,30 @@ void BM_Resort_List(benchmark::State& state) {
   }
 }
 
+// The same company found again by its record number, then the page from its
+// values of the last-accounts key, read through that key's index.
 void BM_Resort_Direct(benchmark::State& state) {
   setUp();
   std::mt19937 rng(3);
-  auto* st = prepare(
-      "SELECT rowid, _v, * FROM records WHERE (DATE_LAST_ACS, NAME) >= (?, ?) ORDER BY DATE_LAST_ACS, NAME, rowid LIMIT 30");
+  auto* find = prepare("SELECT DATE_LAST_ACS, NAME FROM records WHERE rowid = ?");
+  const char* page =
+      "SELECT rowid, _v, * FROM records WHERE (DATE_LAST_ACS, NAME COLLATE RTRIM) >= (?, ?)"
+      " ORDER BY DATE_LAST_ACS, NAME COLLATE RTRIM, rowid LIMIT 30";
+  auto* plan = prepare((std::string("EXPLAIN QUERY PLAN ") + page).c_str());
+  std::string detail;
+  while (sqlite3_step(plan) == SQLITE_ROW) detail += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3));
+  sqlite3_finalize(plan);
+  if (detail.find("USING INDEX") == std::string::npos) state.SkipWithError(("no index seek: " + detail).c_str());
+  auto* st = prepare(page);
   for (auto _ : state) {
-    sqlite3_bind_int(st, 1, 80000 + int(rng() % 300));
-    sqlite3_bind_text(st, 2, "Company 5", -1, SQLITE_TRANSIENT);
-    if (readPage(st) != kLines) state.SkipWithError("short page");
+    sqlite3_bind_int64(find, 1, 1 + int64_t(rng() % uint32_t(companies())));
+    if (sqlite3_step(find) != SQLITE_ROW) state.SkipWithError("no company");
+    sqlite3_bind_value(st, 1, sqlite3_column_value(find, 0));
+    sqlite3_bind_value(st, 2, sqlite3_column_value(find, 1));
+    sqlite3_reset(find);
+    if (readPage(st) < 1) state.SkipWithError("empty page");
   }
+  sqlite3_finalize(find);
   sqlite3_finalize(st);
 }
 
