@@ -263,11 +263,13 @@ bool PagedListBase::readQualifying(bool down, PagedRow& out, bool build) {
 int PagedListBase::fill(int n, bool down) {
   int count = 0;
   while (count < n) {
-    PagedRow& r = freshRow();
-    if (!readQualifying(down, r, true)) break;
-    addFresh(down);
+    if (!readQualifying(down, freshRow(), true)) {
+      dropFresh();
+      break;
+    }
     ++count;
   }
+  commitFresh(down);
   skip_.reset();
   return count;
 }
@@ -395,11 +397,13 @@ void PagedListBase::locateAtBuffer(int64_t from) {
 // `highlightPosition` (the first row when 0). False when no row comes.
 bool PagedListBase::fillAround(int64_t highlightPosition) {
   PagedRow& first = freshRow();
-  if (!readQualifying(true, first, true)) return false;
+  if (!readQualifying(true, first, true)) {
+    dropFresh();
+    return false;
+  }
   skip_.reset();
   int64_t anchor = highlightPosition ? highlightPosition : first.position;
-  addFresh(true);
-  fill(lines_ - 1, true);  // on from the row found, from the same read-ahead
+  fill(lines_ - 1, true);  // on from the row found, from the same read-ahead; adds it too
   if (int(rowCount()) < lines_) load(lines_ - int(rowCount()), false);
   highlight_ = 0;
   for (size_t i = 0; i < rowCount(); ++i)

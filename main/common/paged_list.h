@@ -16,7 +16,9 @@
 // where Row is PagedRow or a type derived from it that keeps more of each
 // record (it then has a member `void takeFromBuffer()`, called with the
 // record in the buffer).
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -168,11 +170,14 @@ class PagedListBase {
   virtual size_t rowCount() const = 0;
   virtual const PagedRow& rowAt(size_t i) const = 0;
   virtual PagedRow& rowAt(size_t i) = 0;
-  virtual PagedRow& freshRow() = 0;         // an empty row to read into
+  // Rows being read: freshRow() gives an empty one to read into, dropFresh()
+  // takes back the last one given, commitFresh() adds them all after the
+  // last row (`down`, in the order read) or before the first (read upwards);
+  // at a full page, as many rows drop out at the other edge.
+  virtual PagedRow& freshRow() = 0;
+  virtual void dropFresh() = 0;
+  virtual void commitFresh(bool down) = 0;
   virtual void keepExtra(PagedRow& row) = 0;  // the record is in the buffer
-  // Adds the fresh row after the last (`down`) or before the first; at a full
-  // page, the row at the other edge drops out.
-  virtual void addFresh(bool down) = 0;
   virtual void clearRows() = 0;
   virtual void eraseRow(size_t i) = 0;
   const PagedRow* highlightedRow() const;
@@ -230,27 +235,28 @@ class PagedList : public PagedListBase {
   size_t rowCount() const override { return rows_.size(); }
   const PagedRow& rowAt(size_t i) const override { return rows_[i]; }
   PagedRow& rowAt(size_t i) override { return rows_[i]; }
-  PagedRow& freshRow() override {
-    fresh_ = Row{};
-    return fresh_;
+  PagedRow& freshRow() override { return fresh_.emplace_back(); }
+  void dropFresh() override { fresh_.pop_back(); }
+  void commitFresh(bool down) override {
+    size_t keep = std::min(rows_.size(), size_t(std::max(0, lines() - int(fresh_.size()))));
+    if (down) {
+      rows_.erase(rows_.begin(), rows_.end() - std::ptrdiff_t(keep));
+      for (auto& r : fresh_) rows_.push_back(std::move(r));
+    } else {
+      rows_.resize(keep);
+      rows_.insert(rows_.begin(), std::make_move_iterator(fresh_.rbegin()), std::make_move_iterator(fresh_.rend()));
+    }
+    fresh_.clear();
   }
   void keepExtra(PagedRow& row) override {
     if constexpr (requires(Row& r) { r.takeFromBuffer(); }) static_cast<Row&>(row).takeFromBuffer();
-  }
-  void addFresh(bool down) override {
-    if (int(rows_.size()) >= lines()) {
-      if (down) rows_.erase(rows_.begin());
-      else rows_.pop_back();
-    }
-    if (down) rows_.push_back(std::move(fresh_));
-    else rows_.insert(rows_.begin(), std::move(fresh_));
   }
   void clearRows() override { rows_.clear(); }
   void eraseRow(size_t i) override { rows_.erase(rows_.begin() + std::ptrdiff_t(i)); }
 
  private:
   std::vector<Row> rows_;
-  Row fresh_;
+  std::vector<Row> fresh_;
 };
 
 }  // namespace tq::common

@@ -25,7 +25,7 @@ void CompanyPager::setOrder(int order, bool descending) {
   v.build = fill_;
   v.finishRows = finish_;
   int o = order_;
-  v.sortField = [o] { return leadingValue(o, KeyFields::fromBuffer()); };
+  v.sortField = [o] { return leadingValueOfBuffer(o); };
   v.primeLocator = [o](const std::string& text, bool high) { putLocator(o, text, high); };
   v.thumbTable = order_ != kNextArOrder;
   setView(std::move(v));

@@ -83,6 +83,22 @@ KeyValue leadingValue(int order, const KeyFields& k) {
   }
 }
 
+KeyValue leadingValueOfBuffer(int order) {
+  switch (sortOrder(order).order) {
+    case 1: return int64_t(COM.DATE_LAST_ACS);
+    case 2: return int64_t(COM.DATE_LAST_AR);
+    case 3: return int64_t(COM.N1);
+    case 4: return rt::upper(COM.CLIENTREF.clip());
+    case 5: return rt::upper(COM.T3.clip());
+    case 6: return rt::upper(COM.REGNO.clip());
+    case 7: return int64_t(COM.TODO);
+    case 18: return rt::upper(COM.GROUPNAME.clip());
+    case 19: return int64_t(COM.NEXTARDUEDATE);
+    case 20: return rt::upper(COM.NAME.clip());
+    default: return int64_t(*userDate(sortOrder(order).order - 8));
+  }
+}
+
 void putLeadingValue(int order, const KeyValue& value) {
   std::string text = std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : std::string();
   int64_t number = std::holds_alternative<int64_t>(value) ? std::get<int64_t>(value) : 0;
@@ -142,27 +158,6 @@ void KeyFields::toBuffer() const {
   COM.NEXTARDUEDATE = nextAr;
   for (int i = 0; i < 10; ++i) *userDate(i) = userDates[i];
   COM.TODO = toDo;
-}
-
-bool KeyFields::sameKey(int order, const KeyFields& o) const {
-  auto same = [](const std::string& a, const std::string& b) { return rt::equalNoCase(rt::clip(a), rt::clip(b)); };
-  bool nameSame = same(name, o.name);
-  switch (sortOrder(order).order) {
-    case 1: return lastAccounts == o.lastAccounts && nameSame;
-    case 2: return lastAr == o.lastAr && nameSame;
-    case 3: return nextAccounts == o.nextAccounts && nameSame;
-    case 4: return rt::clip(clientRef) == rt::clip(o.clientRef) && nameSame;
-    case 5: return same(manager, o.manager) && nameSame;
-    case 6: return rt::clip(regNo) == rt::clip(o.regNo);
-    case 7: return toDo == o.toDo && nameSame;
-    case 18: return same(groupName, o.groupName) && nameSame;
-    case 19: return nextAr == o.nextAr && nameSame;
-    case 20: return nameSame;
-    default: {
-      int i = sortOrder(order).order - 8;
-      return userDates[i] == o.userDates[i] && nameSame;
-    }
-  }
 }
 
 }  // namespace tq::colist

@@ -36,6 +36,7 @@ bool sortableColumn(int column);
 using KeyValue = std::variant<int64_t, std::string>;
 struct KeyFields;
 KeyValue leadingValue(int order, const KeyFields& fields);
+KeyValue leadingValueOfBuffer(int order);  // of the company in the COMPANY buffer
 void putLeadingValue(int order, const KeyValue& value);  // into the COMPANY buffer
 
 // Puts the locator text into the order's key fields of the COMPANY buffer: as
@@ -53,8 +54,6 @@ struct KeyFields {
   int16_t toDo = 0;
   static KeyFields fromBuffer();
   void toBuffer() const;
-  // Same values on every component of the order's key (texts without case).
-  bool sameKey(int order, const KeyFields& other) const;
 };
 
 }  // namespace tq::colist
