@@ -144,50 +144,51 @@ void applyListFlags(const std::vector<Row*>& rows) {
 }
 
 Row FillCompanyRow(const CompanyFlags& flags, int32_t today) {
+  const COMPANY_RECORD& com = COM;  // the calling thread's buffer, looked up once
   Row r;
-  r.key = COM.COMPANYID;
+  r.key = com.COMPANYID;
   r.cells.resize(kColumns);
   auto cell = [&](int column) -> Cell& { return r.cells[size_t(column - 1)]; };
-  cell(1).icon = COM.TODO == 1 ? ICON_TODO : 0;
+  cell(1).icon = com.TODO == 1 ? ICON_TODO : 0;
   setFlagIcons(r, flags);
-  cell(4).icon = chDataIcon(COM.CHDATAFLAG, false);
-  cell(5).icon = chDataIcon(COM.CHDATAFLAG_DETAILED, true);
-  cell(6).icon = COM.PASSWORD.blank() ? 0 : ICON_PASSWORD;
+  cell(4).icon = chDataIcon(com.CHDATAFLAG, false);
+  cell(5).icon = chDataIcon(com.CHDATAFLAG_DETAILED, true);
+  cell(6).icon = com.PASSWORD.blank() ? 0 : ICON_PASSWORD;
   // The icon columns are too narrow for the value beside the icon.
-  cell(1).text = std::to_string(COM.TODO);
-  cell(4).text = std::to_string(COM.CHDATAFLAG);
-  cell(5).text = std::to_string(COM.CHDATAFLAG_DETAILED);
-  cell(6).text = COM.PASSWORD.clip();
+  cell(1).text = std::to_string(com.TODO);
+  cell(4).text = std::to_string(com.CHDATAFLAG);
+  cell(5).text = std::to_string(com.CHDATAFLAG_DETAILED);
+  cell(6).text = com.PASSWORD.clip();
 
   Cell& name = cell(kNameColumn);
-  name.text = COM.NAME.clip();
-  if (COM.ARCHIVE_FLAG == 1) {
+  name.text = com.NAME.clip();
+  if (com.ARCHIVE_FLAG == 1) {
     name.fg = kWhite, name.bg = kGrey, name.selectedFg = kWhite, name.selectedBg = kPurple;
-  } else if (COM.EXPORTED == 1) {
+  } else if (com.EXPORTED == 1) {
     name.fg = kRed, name.selectedFg = kWhite, name.selectedBg = kRed;
-  } else if (COM.DORMANT_FLAG == 1) {
+  } else if (com.DORMANT_FLAG == 1) {
     name.fg = kGreen, name.selectedFg = kWhite, name.selectedBg = kGreen;
   }
-  cell(8).icon = efilingIcon(COM.EF_TAG.str(), COM.EF_TAG_ACCEPTED);
-  cell(9).text = COM.REGNO.clip();
-  cell(10).text = COM.YEAR_END_DAY ? std::to_string(COM.YEAR_END_DAY) : std::string();
-  cell(11).text = COM.YEAR_END_MONTH.clip();
+  cell(8).icon = efilingIcon(com.EF_TAG.str(), com.EF_TAG_ACCEPTED);
+  cell(9).text = com.REGNO.clip();
+  cell(10).text = com.YEAR_END_DAY ? std::to_string(com.YEAR_END_DAY) : std::string();
+  cell(11).text = com.YEAR_END_MONTH.clip();
   // An empty date takes part as day 0 (the cell stays blank).
-  cell(12) = dateCell(COM.DATE_LAST_ACS, today - COM.DATE_LAST_ACS > ACTION1);
-  cell(13) = dateCell(COM.N1, COM.N1 - today <= ACTION2);
-  cell(14) = dateCell(COM.DATE_LAST_AR, today - COM.DATE_LAST_AR > ACTION3);
-  cell(15) = dateCell(COM.NEXTARDUEDATE, COM.NEXTARDUEDATE - today <= ACTION4);
-  cell(16).text = COM.CLIENTREF.clip();
-  cell(17).text = COM.T3.clip();
-  const int32_t dates[10] = {COM.DATE1, COM.DATE2, COM.DATE3, COM.DATE4, COM.DATE5,
-                             COM.DATE6, COM.DATE7, COM.DATE8, COM.DATE9, COM.DATE10};
+  cell(12) = dateCell(com.DATE_LAST_ACS, today - com.DATE_LAST_ACS > ACTION1);
+  cell(13) = dateCell(com.N1, com.N1 - today <= ACTION2);
+  cell(14) = dateCell(com.DATE_LAST_AR, today - com.DATE_LAST_AR > ACTION3);
+  cell(15) = dateCell(com.NEXTARDUEDATE, com.NEXTARDUEDATE - today <= ACTION4);
+  cell(16).text = com.CLIENTREF.clip();
+  cell(17).text = com.T3.clip();
+  const int32_t dates[10] = {com.DATE1, com.DATE2, com.DATE3, com.DATE4, com.DATE5,
+                             com.DATE6, com.DATE7, com.DATE8, com.DATE9, com.DATE10};
   const int16_t limits[10] = {DRED1, DRED2, DRED3, DRED4, DRED5, DRED6, DRED7, DRED8, DRED9, DRED10};
   for (int i = 0; i < 10; ++i) cell(kFirstUserDateColumn + i) = dateCell(dates[i], today - dates[i] > limits[i]);
-  cell(28).text = COM.GROUPNAME.clip();
-  cell(29).text = COM.BANK_LETTERFLAG != 0 ? "BL" : "";
-  cell(30).icon = linkIcon(COM.GUID_3RDPARTY.str(), COM.NOSYNCIN, COM.NOSYNCOUT);
-  cell(30).text = COM.GUID_3RDPARTY.clip();
-  cell(31).text = COM.TYPECOMPANY.clip();
+  cell(28).text = com.GROUPNAME.clip();
+  cell(29).text = com.BANK_LETTERFLAG != 0 ? "BL" : "";
+  cell(30).icon = linkIcon(com.GUID_3RDPARTY.str(), com.NOSYNCIN, com.NOSYNCOUT);
+  cell(30).text = com.GUID_3RDPARTY.clip();
+  cell(31).text = com.TYPECOMPANY.clip();
   return r;
 }
 

@@ -131,18 +131,19 @@ void putLocator(int order, const std::string& text, bool descending) {
 }
 
 KeyFields KeyFields::fromBuffer() {
+  const COMPANY_RECORD& com = COM;
   KeyFields k;
-  k.name = COM.NAME.str();
-  k.regNo = COM.REGNO.str();
-  k.clientRef = COM.CLIENTREF.str();
-  k.manager = COM.T3.str();
-  k.groupName = COM.GROUPNAME.str();
-  k.lastAccounts = COM.DATE_LAST_ACS;
-  k.lastAr = COM.DATE_LAST_AR;
-  k.nextAccounts = COM.N1;
-  k.nextAr = COM.NEXTARDUEDATE;
+  k.name = com.NAME.str();
+  k.regNo = com.REGNO.str();
+  k.clientRef = com.CLIENTREF.str();
+  k.manager = com.T3.str();
+  k.groupName = com.GROUPNAME.str();
+  k.lastAccounts = com.DATE_LAST_ACS;
+  k.lastAr = com.DATE_LAST_AR;
+  k.nextAccounts = com.N1;
+  k.nextAr = com.NEXTARDUEDATE;
   for (int i = 0; i < 10; ++i) k.userDates[i] = *userDate(i);
-  k.toDo = COM.TODO;
+  k.toDo = com.TODO;
   return k;
 }
 
