@@ -64,15 +64,9 @@ PagedListBase::PagedListBase(PagedView view) : view_(std::move(view)) {}
 
 PagedListBase::~PagedListBase() = default;
 
-void PagedListBase::setView(PagedView view) {
-  view_ = std::move(view);
-  thumbBuilt_ = false;
-}
+void PagedListBase::setView(PagedView view) { view_ = std::move(view); }
 
-void PagedListBase::setDescending(bool descending) {
-  if (descending != descending_) thumbBuilt_ = false;
-  descending_ = descending;
-}
+void PagedListBase::setDescending(bool descending) { descending_ = descending; }
 
 void PagedListBase::setLines(int lines) { lines_ = std::max(1, lines); }
 

@@ -89,7 +89,8 @@ class PagedListBase {
   PagedListBase(const PagedListBase&) = default;
   PagedListBase& operator=(const PagedListBase&) = default;
 
-  // Another key, range or filter; the page is left as it is.
+  // Another key, range or filter; the page and the thumb key table are left
+  // as they are.
   void setView(PagedView view);
   const PagedView& view() const { return view_; }
   // Reverses the list: its first row is then the end of the range.
@@ -111,8 +112,8 @@ class PagedListBase {
   int pageDown();
   int pageUp();
   // Reads the page around the record at `position` (after an insert or a
-  // change, or in another order) and highlights it. False, the page left as
-  // it was, when the record is gone or not in the view.
+  // change, or in another order) and highlights it. False when the record is
+  // gone or not in the view (the page then left as it was).
   bool locateRecord(int64_t position);
   // locateRecord, and the top of the list when the record is not there.
   void locate(int64_t position);
@@ -148,6 +149,7 @@ class PagedListBase {
   // spread from the list's first row to its last.
   void buildThumbTable();
   bool hasThumbTable() const { return thumbBuilt_; }
+  void dropThumbTable() { thumbBuilt_ = false; }
   const rt::ui::ThumbTable& thumbTable() const { return thumb_; }
   // The index (0..99) of the first table entry not before the highlighted
   // row's sort field; -1 without a table or a row.
@@ -235,7 +237,10 @@ class PagedList : public PagedListBase {
   size_t rowCount() const override { return rows_.size(); }
   const PagedRow& rowAt(size_t i) const override { return rows_[i]; }
   PagedRow& rowAt(size_t i) override { return rows_[i]; }
-  PagedRow& freshRow() override { return fresh_.emplace_back(); }
+  PagedRow& freshRow() override {
+    if (fresh_.empty()) fresh_.reserve(size_t(lines()));
+    return fresh_.emplace_back();
+  }
   void dropFresh() override { fresh_.pop_back(); }
   void commitFresh(bool down) override {
     size_t keep = std::min(rows_.size(), size_t(std::max(0, lines() - int(fresh_.size()))));

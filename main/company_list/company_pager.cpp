@@ -30,6 +30,7 @@ void CompanyPager::setOrder(int order, bool descending) {
   v.thumbTable = order_ != kNextArOrder;
   setView(std::move(v));
   setDescending(descending);
+  dropThumbTable();
 }
 
 void CompanyPager::locateRow(const PageRow& row) {
