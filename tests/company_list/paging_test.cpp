@@ -4,15 +4,18 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <tuple>
 
 #include "colist_fixture.h"
+#include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_print.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/company/colistflags.h"
 #include "dictionary/tables/efiling_log/ef_log_header.h"
 #include "dictionary/tables/events/filingaction.h"
 #include "main/company_list/company_pager.h"
+#include "main/company_list/company_row.h"
 #include "main/company_list/list_filter.h"
 #include "runtime/core/text.h"
 
@@ -240,6 +243,39 @@ TEST_F(Paging, FilteredOutCompaniesAreSkipped) {
   EXPECT_EQ(idsDown(p), (std::vector<int32_t>{2, 5, 1, 4}));
   tq::ARCH = 1;  // hidden companies included
   EXPECT_EQ(idsDown(p), (std::vector<int32_t>{2, 3, 5, 1, 4}));
+}
+
+TEST_F(Paging, ListFlagsAreReadForEachPageAndTheFilterStillSeesThem) {
+  addFixture(smallFixture());
+  // Bravo (3) has its authority outstanding, Echo (4) a filing action.
+  for (auto [id, csq, fia] : {std::tuple{3, 1, 0}, std::tuple{4, 0, 1}}) {
+    COLISTFLAGS.clear();
+    CLF.COMPANYID = id;
+    CLF.CONSENTRY = uint8_t(csq);
+    CLF.FILINGACTION = uint8_t(fia);
+    ASSERT_EQ(COLISTFLAGS.add(), 0);
+  }
+  CompanyPager p([] { tq::colist::CompanyFlags f; return tq::colist::CheckCompanyRow(f); },
+                 [] { return tq::colist::FillCompanyRow({}, 80000); }, tq::colist::applyListFlags);
+  p.setLines(2);
+  p.setOrder(tq::colist::kNameOrder, false);
+  // Page by page and line by line, each row shows its own company's flags.
+  std::map<int32_t, std::pair<int, int>> icons;
+  p.top();
+  for (int guard = 0; guard < 20; ++guard) {
+    for (const auto& r : p.rows()) icons[r.companyId] = {r.row.cells[1].icon, r.row.cells[2].icon};
+    int before = p.highlight();
+    if (p.lineDown() == 0 && p.highlight() == before) break;
+  }
+  ASSERT_EQ(icons.size(), 5u);
+  for (auto [id, shown] : icons) {
+    std::pair<int, int> want{id == 3 ? tq::colist::ICON_AUTHORITY : 0, id == 4 ? tq::colist::ICON_REMINDER : 0};
+    EXPECT_EQ(shown, want) << "company " << id;
+  }
+  // The filter's authority criterion reads the flags itself: only Bravo passes.
+  GLO::ACTIONFILTER_ANDOR = "AND";
+  GLO::ACTIONFILTER_CSQ = 1;
+  EXPECT_EQ(idsDown(p), (std::vector<int32_t>{3}));
 }
 
 TEST_F(Paging, ThumbTableSpreadsFromFirstToLastAndDragsThere) {
