@@ -1,6 +1,8 @@
 #include "main/company_list/sort_orders.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "dictionary/tables/company.h"
 #include "runtime/core/text.h"
@@ -84,17 +86,18 @@ KeyValue leadingValue(int order, const KeyFields& k) {
 }
 
 KeyValue leadingValueOfBuffer(int order) {
+  const COMPANY_RECORD& com = COM;
   switch (sortOrder(order).order) {
-    case 1: return int64_t(COM.DATE_LAST_ACS);
-    case 2: return int64_t(COM.DATE_LAST_AR);
-    case 3: return int64_t(COM.N1);
-    case 4: return rt::upper(COM.CLIENTREF.clip());
-    case 5: return rt::upper(COM.T3.clip());
-    case 6: return rt::upper(COM.REGNO.clip());
-    case 7: return int64_t(COM.TODO);
-    case 18: return rt::upper(COM.GROUPNAME.clip());
-    case 19: return int64_t(COM.NEXTARDUEDATE);
-    case 20: return rt::upper(COM.NAME.clip());
+    case 1: return int64_t(com.DATE_LAST_ACS);
+    case 2: return int64_t(com.DATE_LAST_AR);
+    case 3: return int64_t(com.N1);
+    case 4: return rt::upper(com.CLIENTREF.clip());
+    case 5: return rt::upper(com.T3.clip());
+    case 6: return rt::upper(com.REGNO.clip());
+    case 7: return int64_t(com.TODO);
+    case 18: return rt::upper(com.GROUPNAME.clip());
+    case 19: return int64_t(com.NEXTARDUEDATE);
+    case 20: return rt::upper(com.NAME.clip());
     default: return int64_t(*userDate(sortOrder(order).order - 8));
   }
 }
@@ -142,7 +145,9 @@ KeyFields KeyFields::fromBuffer() {
   k.lastAr = com.DATE_LAST_AR;
   k.nextAccounts = com.N1;
   k.nextAr = com.NEXTARDUEDATE;
-  for (int i = 0; i < 10; ++i) k.userDates[i] = *userDate(i);
+  const int32_t dates[10] = {com.DATE1, com.DATE2, com.DATE3, com.DATE4, com.DATE5,
+                             com.DATE6, com.DATE7, com.DATE8, com.DATE9, com.DATE10};
+  std::copy(std::begin(dates), std::end(dates), k.userDates);
   k.toDo = com.TODO;
   return k;
 }
