@@ -1,0 +1,30 @@
+#include "functions/paths/part_file.h"
+
+#include <filesystem>
+
+#include "dictionary/globals/glo.h"
+#include "runtime/core/path.h"
+#include "runtime/core/text.h"
+
+namespace tq {
+
+bool isPlainPartName(std::string_view name) {
+  if (rt::clip(name).empty() || name == "." || name == "..") return false;
+  if (name.find_first_of("/\\:") != std::string_view::npos) return false;
+  if (name.find("..") != std::string_view::npos) return false;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 32) return false;
+  return true;
+}
+
+std::string PartFilePath(std::string_view name) {
+  const std::string folder = rt::clip(GLO::TEMPFOLDER.str());
+  if (folder.empty() || !isPlainPartName(name)) return {};
+  const std::string path = rt::addSlash(folder) + std::string(name);
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  if (std::filesystem::exists(path, ec)) return {};
+  return path;
+}
+
+}  // namespace tq
