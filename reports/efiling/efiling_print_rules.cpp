@@ -1,6 +1,7 @@
 #include "reports/efiling/efiling_print_rules.h"
 
 #include <array>
+#include <filesystem>
 
 #include "runtime/core/date.h"
 #include "runtime/core/decimal.h"
@@ -130,7 +131,10 @@ std::optional<std::string> consentryAttachment(std::string_view dataPath, std::s
   const std::string folder = rt::addSlash(rt::clip(dataPath)) + "Consentry";
   auto found = rt::findFileNoCase(folder, name);
   if (!found) return std::nullopt;
-  return *found;
+  const std::string path = rt::addSlash(folder) + *found;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  return path;
 }
 
 std::string daySuffix(int day) {
