@@ -52,3 +52,11 @@ void PRINT_CHDATA();
 void PRINT_CHFILINGS();
 
 }  // namespace tq
+
+namespace tq::efiling_reports {
+
+// PRINT_EVENTSLOG after its date range was asked: the events of COID from
+// FROM_DATE to TO_DATE.
+void printEventsLogForRange();
+
+}  // namespace tq::efiling_reports
