@@ -108,8 +108,8 @@ void PRINT_CHFILINGS() {
     r.print(detail);
     NO_DATA = 0;
   };
+  run.frame.noDataMessage = true;
   run.run();
-  if (NO_DATA == 1) office::noReportInformation();
 }
 
 void PRINT_CHDATA() {
@@ -185,8 +185,8 @@ void PRINT_CHDATA() {
     r.print(detail);
     NO_DATA = 0;
   };
+  run.frame.noDataMessage = true;
   run.run();
-  if (NO_DATA == 1) office::noReportInformation();
 }
 
 static ProcedureRegistration registerChData("PRINT_CHDATA", [](const rt::ThreadParameters&) { PRINT_CHDATA(); });

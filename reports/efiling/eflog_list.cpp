@@ -196,8 +196,8 @@ void PRINT_EFLOG() {
     r.print(layout.detail);
     NO_DATA = 0;
   };
+  run.frame.noDataMessage = true;
   run.run();
-  if (NO_DATA == 1) office::noReportInformation();
 }
 
 // Started by name with three texts (company id and the two check boxes): every

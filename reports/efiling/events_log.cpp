@@ -127,8 +127,8 @@ void printEventsLogForRange() {
     r.print(L.detail);
     NO_DATA = 0;
   };
+  run.frame.noDataMessage = true;
   run.run();
-  if (NO_DATA == 1) office::noReportInformation();
 }
 
 }  // namespace efiling_reports
@@ -168,8 +168,8 @@ void PRINTEVENT_SINGLE(std::string_view eventId, std::string_view attachedPdf) {
     if (!attached.empty() && std::filesystem::is_regular_file(attached, ec)) mergePdfs({pdf, attached}, pdf);
     if (office::hooks().printOptions) office::hooks().printOptions(pdf, 0, 1);
   };
+  run.frame.noDataMessage = true;
   run.run();
-  if (NO_DATA == 1) office::noReportInformation();
 }
 
 static ProcedureRegistration registerEventsLog("PRINT_EVENTSLOG", [](const rt::ThreadParameters&) { PRINT_EVENTSLOG(); });
