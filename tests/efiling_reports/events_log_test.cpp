@@ -1,6 +1,8 @@
 // The events log of a company over a range, and one event with a PDF appended.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_pdf.h"
@@ -106,6 +108,31 @@ TEST_F(EventsLogTest, SingleEventWithAppendedPdf) {
   tq::PRINTEVENT_SINGLE("99", "");
   EXPECT_TRUE(handed.empty());
   EXPECT_EQ(messages().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The top of the first word `word` on the first page, in points (pdftotext -bbox).
+double topOf(const std::string& pdf, const std::string& word) {
+  auto r = tqtest::runProgram({"pdftotext", "-bbox", "-f", "1", "-l", "1", pdf, "-"});
+  std::smatch m;
+  std::regex re("yMin=\"([0-9.]+)\"[^>]*>" + word + "<");
+  return std::regex_search(r.output, m, re) ? std::stod(m[1].str()) : -1;
+}
+
+TEST_F(EventsLogTest, LongCompanyNamePushesTheBodyDown) {
+  tq::efiling_reports::printEventsLogForRange();
+  const double oneLine = topOf(handed.back().pdf, "First");
+  tq::ARLONGCONAME = "The Very Long Named International Holding Company Of Engineering And Allied Trades "
+                     "Limited Partnership Group";
+  tq::efiling_reports::printEventsLogForRange();
+  const double threeLines = topOf(handed.back().pdf, "First");
+  ASSERT_GT(oneLine, 0);
+  // Two more lines of 10-point bold text: about 23 points lower.
+  EXPECT_GT(threeLines - oneLine, 18);
+  EXPECT_LT(threeLines - oneLine, 30);
 }
 
 }  // namespace
