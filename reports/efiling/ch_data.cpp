@@ -144,7 +144,7 @@ void PRINT_CHDATA() {
   };
   line(0.73, "Company No.", text(d.COMPANYNUMBER.clip()));
   line(0.98, "Company Name:", text(d.COMPANYNAME.clip()), 4770);
-  line(1.27, "Registered Office:", text(rt::clip(d.ADDRESS.str())), 4770);
+  line(1.27, "Registered Office:", text(rt::clip(d.ADDRESS.str())), 4770, 760);
   line(2.15, "Status:", text(d.COMPANYSTATUS.clip()), 4770);
   line(2.42, "Company Type:", &type, 4770);
   line(2.69, "Date of Incorporation:", text(date(d.INCORPORATIONDATE)));

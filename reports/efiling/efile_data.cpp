@@ -138,7 +138,7 @@ void runDataReport(const Spec& spec, bool onlyWithShareholderList = false) {
 
   // Values the bands print.
   std::string coName = EFILE_CONAME.clip(), coNumber = EFILE_CONUMBER.clip(), footer, version = VERSION_FOOTER.clip();
-  std::string regOffice, secHeading, supply;
+  std::string secHeading, supply;
   Row cur;
   std::string groupTotal, totalShares, totalAggregate;
 
@@ -184,12 +184,13 @@ void runDataReport(const Spec& spec, bool onlyWithShareholderList = false) {
     h.add(label("Aggregate Nominal Value", 4820, 1220, 1600, 170, arial(8, BOLD)));
   }
   if (info) {
-    regOffice = EFILE_ADD1.clip() + "\r\n" + EFILE_ADD2.clip() + "\r\n" + EFILE_ADD3.clip() + "\r\n" +
-                EFILE_ADD4.clip() + "\r\n" + EFILE_ADD5.clip() + "\r\n" + EFILE_ADDCOUNTRY.clip();
     secHeading = secretariesHeading(NO_SEC);
     supply = supplyText(SHLIST);
+    // Six fixed lines, blank ones kept, so that the block never grows.
     h.add(label("Registered Office:", 0, 1250, 1100, 170, arial(8)));
-    h.add(block(&regOffice, 1100, 1250, 2330, 170, arial(8, BOLD)));
+    const std::string office[] = {EFILE_ADD1.clip(), EFILE_ADD2.clip(), EFILE_ADD3.clip(),
+                                  EFILE_ADD4.clip(), EFILE_ADD5.clip(), EFILE_ADDCOUNTRY.clip()};
+    for (int i = 0; i < 6; ++i) h.add(label(office[i], 1100, 1250 + i * 165, 2330, 165, arial(8, BOLD)));
     const std::pair<const char*, std::string> right[] = {
         {"Trade Classifications:", SIC_TXT.clip()}, {"Register of Members:", MEM_TXT.clip()},
         {"Register of Debentures:", DEB_TXT.clip()}};

@@ -65,7 +65,7 @@ struct LogListLayout {
     const std::pair<const char*, double> heads[] = {{"Envelope", 31},   {"Filing Status / Company", 563},
                                                     {"Created", 2229},  {"Submitted", 3385},
                                                     {"Accepted", 4531}, {"Form", 5677}};
-    for (const auto& [text, x] : heads) h.add(label(text, x, 920, 1600, 200, arial(10, BOLD)));
+    for (const auto& [text, x] : heads) h.add(label(text, x, 920, 1600, 200, arial(8, BOLD)));
 
     detail.h = 440;
     detail.add(field(&row.envelope, 31, 0, 520, 200, arial(10)));
@@ -82,9 +82,10 @@ struct LogListLayout {
 
     totals.h = 520;
     totals.add(label("Total Entries:", 229, 60, 1400, 200, arial(10, BOLD)));
-    totals.add(field(&totalEntries, 1698, 60, 1000, 200, arial(10, BOLD)));
+    // The numbers right-aligned after the longer label.
+    totals.add(field(&totalEntries, 1898, 60, 800, 200, arial(10, BOLD), rr::Align::Right));
     totals.add(label("Total Annual Returns:", 229, 280, 1400, 200, arial(10, BOLD)));
-    totals.add(field(&totalReturns, 1698, 280, 1000, 200, arial(10, BOLD)));
+    totals.add(field(&totalReturns, 1898, 280, 800, 200, arial(10, BOLD), rr::Align::Right));
 
     rr::Band& f = report.pageFooter;
     f.h = 300;
