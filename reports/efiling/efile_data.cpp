@@ -48,7 +48,7 @@ struct Row {
   std::string folio, name, address, shareClass, currency, description, shares, aggregate;
 };
 
-struct Spec {
+struct Printout {
   bool form882;
   Kind kind;
   const char* output;
@@ -130,11 +130,11 @@ std::vector<Row> rowsOf(Kind kind, bool onlyWithShareholderList) {
 std::string dateOrBlank(int32_t d) { return rt::format(d, "@d06b"); }
 std::string count(int64_t n) { return numberText(std::to_string(n)); }
 
-void runDataReport(const Spec& spec, bool onlyWithShareholderList = false) {
-  const std::string path = PartFilePath(spec.output);
+void runDataReport(const Printout& out, bool onlyWithShareholderList = false) {
+  const std::string path = PartFilePath(out.output);
   PDF_FILENAME = path;
   if (path.empty()) return;
-  std::vector<Row> rows = rowsOf(spec.kind, onlyWithShareholderList);
+  std::vector<Row> rows = rowsOf(out.kind, onlyWithShareholderList);
 
   // Values the bands print.
   std::string coName = EFILE_CONAME.clip(), coNumber = EFILE_CONUMBER.clip(), footer, version = VERSION_FOOTER.clip();
@@ -150,19 +150,19 @@ void runDataReport(const Spec& spec, bool onlyWithShareholderList = false) {
   report.pageHeader.y = 479;
   report.pageFooter.y = 10885;
   rr::Band& h = report.pageHeader;
-  const bool info = spec.kind == Kind::Secretaries;
-  h.h = info ? 3420 : (spec.kind == Kind::Shares || spec.kind == Kind::Currencies ? 1420 : 1250);
+  const bool info = out.kind == Kind::Secretaries;
+  h.h = info ? 3420 : (out.kind == Kind::Shares || out.kind == Kind::Currencies ? 1420 : 1250);
   report.bodyY = report.pageHeader.y + h.h + 50;
   report.bodyH = report.pageFooter.y - report.bodyY - 50;
-  h.add(label(spec.form882 ? "eFILE Form 88(2)" : "eFILE Form 363a", 3500, 0, W - 3500, 280, arial(12, BOLD),
+  h.add(label(out.form882 ? "eFILE Form 88(2)" : "eFILE Form 363a", 3500, 0, W - 3500, 280, arial(12, BOLD),
               rr::Align::Right));
-  h.add(label(spec.subtitle, 3500, 300, W - 3500, 220, arial(10, BOLD), rr::Align::Right));
+  h.add(label(out.subtitle, 3500, 300, W - 3500, 220, arial(10, BOLD), rr::Align::Right));
   h.add(label("Company Name:", 0, 650, 950, 170, arial(8)));
   h.add(block(&coName, 1000, 650, 6370 > W - 1000 ? W - 1000 : 6370, 170, arial(8, BOLD)));
   h.add(label("Company No:", 0, 820, 950, 170, arial(8)));
   h.add(field(&coNumber, 1000, 820, 3000, 170, arial(8, BOLD)));
   const double dateY = 980;
-  if (spec.form882) {
+  if (out.form882) {
     h.add(label("Allotments from:", 0, dateY, 950, 170, arial(8)));
     h.add(label(dateOrBlank(FROM_DATE), 1000, dateY, 900, 170, arial(8, BOLD)));
     h.add(label("to:", 1950, dateY, 300, 170, arial(8)));
@@ -179,7 +179,7 @@ void runDataReport(const Spec& spec, bool onlyWithShareholderList = false) {
     h.add(label(dateOrBlank(MOVEMENTS_FROM), 5600, dateY, 900, 170, arial(8, BOLD)));
   }
   h.add(rule(0, 1150, W));
-  if (spec.kind == Kind::Shares || spec.kind == Kind::Currencies) {
+  if (out.kind == Kind::Shares || out.kind == Kind::Currencies) {
     h.add(label("No. Shares", 4060, 1220, 750, 170, arial(8, BOLD)));
     h.add(label("Aggregate Nominal Value", 4820, 1220, 1600, 170, arial(8, BOLD)));
   }
@@ -221,7 +221,7 @@ void runDataReport(const Spec& spec, bool onlyWithShareholderList = false) {
   f.add(rule(0, 0, W));
   f.add(field(&version, 0, 60, 2500, 160, arial(8)));
   f.add(field(&footer, 2550, 60, 2500, 160, arial(8), rr::Align::Centre));
-  f.add(label(std::string(spec.pageText), W - 2600, 60, 2200, 160, arial(8), rr::Align::Right));
+  f.add(label(std::string(out.pageText), W - 2600, 60, 2200, 160, arial(8), rr::Align::Right));
   f.add(rr::Control{.kind = rr::ControlKind::PageNumber, .x = W - 380, .y = 60, .w = 380, .h = 160, .font = arial(8)});
 
   // Bands.
@@ -241,7 +241,7 @@ void runDataReport(const Spec& spec, bool onlyWithShareholderList = false) {
   }
   totals.add(field(&totalShares, 4060, 60, 1000, 170, arial(8, BOLD), rr::Align::Right));
   totals.add(field(&totalAggregate, 4820, 60, 1000, 170, arial(8, BOLD), rr::Align::Right));
-  switch (spec.kind) {
+  switch (out.kind) {
     case Kind::Holdings:
       detail.h = 354;
       detail.add(field(&cur.folio, 0, 0, 760, 170, arial(8)));
@@ -252,7 +252,7 @@ void runDataReport(const Spec& spec, bool onlyWithShareholderList = false) {
     case Kind::Shares:
     case Kind::Currencies:
       detail.h = 229;
-      if (spec.kind == Kind::Shares) {
+      if (out.kind == Kind::Shares) {
         detail.add(field(&cur.shareClass, 0, 0, 3170, 170, arial(8)));
         detail.add(field(&cur.currency, 5850, 0, 600, 170, arial(8)));
       } else {
@@ -272,7 +272,7 @@ void runDataReport(const Spec& spec, bool onlyWithShareholderList = false) {
 
   IndexSource source("Work file", rows.size(), {});
   rr::View view(source);
-  office::OfficeFrame run(report, view, spec.progress, std::max<long>(1, long(rows.size())), 0, 0);
+  office::OfficeFrame run(report, view, out.progress, std::max<long>(1, long(rows.size())), 0, 0);
   run.frame.partFile = true;
   run.frame.recordsPerCycle = 1000;
   rt::Decimal group(0), sumShares(0), sumAggregate(0);
@@ -282,7 +282,7 @@ void runDataReport(const Spec& spec, bool onlyWithShareholderList = false) {
     const Row& row = rows[source.current()];
     if (first) footer = office::printedOn(PRINT_FOOTER == 1, rt::today());
     cur = row;
-    if (spec.kind == Kind::Holdings) {
+    if (out.kind == Kind::Holdings) {
       if (first || row.shareClass != previousClass) {
         r.print(groupHead);
         group = 0;
@@ -295,7 +295,7 @@ void runDataReport(const Spec& spec, bool onlyWithShareholderList = false) {
         groupTotal = numberText(group.toString(), 0, true);
         r.print(groupFoot);
       }
-    } else if (spec.kind == Kind::Shares || spec.kind == Kind::Currencies) {
+    } else if (out.kind == Kind::Shares || out.kind == Kind::Currencies) {
       cur.shares = numberText(row.shares);
       cur.aggregate = numberText(row.aggregate, 2);
       r.print(detail);
