@@ -173,6 +173,25 @@ TEST_F(InstructionReportTest, SingleTransaction) {
   EXPECT_EQ(at(text, "Consentry Received from Client"), std::string::npos);
 }
 
+TEST_F(InstructionReportTest, ReceivedHeadersOnlyWhereThereAreAnyAndAttachmentAlwaysNamed) {
+  addTransaction(4, 9, DAY + 2, rt::makeTime(8, 0, 0), "Received Email",
+                 [] { EFLTRAN.RECEIVEDEMAILHEADERS = "X-Mailer: client mail 2.0"; });
+  {
+    rt::TableUse use(EF_LOG_HEADER);
+    EFL.PDF_FILENAME = "authority.pdf";
+    rt::TableUse keep(EF_LOG_TRANS);
+    tq::EF_PRINT_LOG_HEADER("Instruction", 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0);
+  }
+  std::string t = lastText();
+  size_t headers = 0;
+  for (size_t p = t.find("Received Email Headers:"); p != std::string::npos; p = t.find("Received Email Headers:", p + 1))
+    ++headers;
+  EXPECT_EQ(headers, 1u) << t;
+  EXPECT_NE(t.find("X-Mailer: client mail 2.0"), std::string::npos);
+  EXPECT_NE(t.find("Attachment Filename:"), std::string::npos);
+  EXPECT_NE(t.find("authority.pdf"), std::string::npos);
+}
+
 TEST_F(InstructionReportTest, AttachmentAppendedOnlyFromTheConsentryFolder) {
   print("Instruction", 1, 1);
   const int reportPages = pageCount(handed[0].pdf);
