@@ -1,6 +1,7 @@
 #include "loopback_server.h"
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -64,6 +65,9 @@ bool Conn::write(std::string_view data) {
 }
 
 TcpServer::TcpServer(Handler handler, SSL_CTX* tls) : handler_(std::move(handler)), tls_(tls) {
+  // A client that gives up mid-answer (a cancelled transfer) closes its end; TLS
+  // writes go through write(), so the broken pipe must not end the test program.
+  std::signal(SIGPIPE, SIG_IGN);
   listenFd_ = listenLoopback(port_);
   acceptor_ = std::thread([this] { run(); });
 }
