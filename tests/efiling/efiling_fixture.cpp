@@ -45,6 +45,8 @@ void EfilingTest::SetUp() {
   SUBSCRIPTION.clear();
   SUB.EF_LASTENVNO = 122;
   ASSERT_EQ(SUBSCRIPTION.add(), 0);
+  // The driver's backend is in place before any test starts a window's thread.
+  driver();
 }
 
 void EfilingTest::TearDown() {

@@ -48,8 +48,10 @@ void PrefsTest::hold(std::initializer_list<rt::Table*> tables) {
 }
 
 int PrefsTest::start(std::function<void()> body) {
+  // The driver's backend must be in place before the thread opens its window.
+  auto& d = driver();
   int t = rt::start([body](const rt::ThreadParameters&) { body(); });
-  driver().settle();
+  d.settle();
   return t;
 }
 
