@@ -92,7 +92,9 @@ uint8_t check(std::string_view linkId) {
 
 uint8_t CHECKLINKEDFIA_PASSWORDS(std::string_view linkId) {
   const int32_t current = FIA.FILINGACTIONID;
-  uint8_t result = check(linkId);
+  // The caller may pass the buffer's own link, which the walk clears: keep a copy.
+  const std::string link(linkId);
+  uint8_t result = check(link);
   FILINGACTION.clear();
   FIA.FILINGACTIONID = current;
   FILINGACTION.get(FIA.BYFILINGACTIONID);

@@ -139,6 +139,16 @@ TEST_F(Passwords, LinkedReminderAsksOncePerDistinctPassword) {
   tq::MASTER_PASSWORD = "master";
   EXPECT_EQ(run(check, {"master"}), 1);
   EXPECT_EQ(run([] { return int(tq::CHECKLINKEDFIA_PASSWORDS("NO-LINK")); }, {}), 2);
+
+  // The reminder's own link, passed straight from its buffer, is still asked for.
+  tq::MASTER_PASSWORD.clear();
+  auto own = [] {
+    FILINGACTION.clear();
+    FIA.FILINGACTIONID = 3;
+    FILINGACTION.get(FIA.BYFILINGACTIONID);
+    return int(tq::CHECKLINKEDFIA_PASSWORDS(FIA.LINKID_STRING.view()));
+  };
+  EXPECT_EQ(run(own, {"wrong", "wrong", "wrong"}), 0);
 }
 
 }  // namespace
