@@ -2,7 +2,7 @@
 // Control ids of the person form "Update the Person File".
 namespace tq::personform {
 
-enum Control : int {
+enum ControlId : int {
   HEADING = 1,
   SHEET,
   GENERAL_TAB,

@@ -17,7 +17,6 @@
 #include "functions/events/WRITEOZLX.h"
 #include "functions/text/IDFROMSTRING.h"
 #include "functions/text/STRIPNULLS.h"
-#include "main/integrity/ri_update.h"
 #include "main/integrity/saved_error.h"
 #include "main/integrity/standard_warning.h"
 #include "main/persons/person_change_rules.h"
@@ -275,6 +274,11 @@ int writePerson(PersonSave& s) {
       STANDARDWARNING(WARN_FRAMING_ERROR, "Update", "Person");
       return 1;
     }
+    // A failure reported through RISAVEERROR rolls the whole save back before its message shows.
+    setOpenTransaction(&transaction);
+    struct Unregister {
+      ~Unregister() { setOpenTransaction(nullptr); }
+    } unregister;
     const PERSON_RECORD person = PER;
     queueExportRows(s);
     if (s.request == 2) {
@@ -300,8 +304,17 @@ int writePerson(PersonSave& s) {
                       "Record Insert Error", rt::Icon::Exclamation, rt::BUTTON_OK);
         return 1;
       }
-    } else if (int result = RIUpdate_Person(1)) {
-      return result;
+    } else if (PERSON.putIfUnchanged() != rt::kNoError) {
+      // The check of the person's integrity routine, made here inside the
+      // save's own transaction: another station's version is shown.
+      RISAVEERROR(PERSON);
+      const bool elsewhere = savedError().number == rt::kRecordChanged;
+      const int64_t at = PERSON.recordNumber();
+      transaction.rollback();
+      STANDARDWARNING(elsewhere ? WARN_CHANGED_ELSEWHERE : WARN_UPDATE_ERROR, "Person");
+      if (!elsewhere) return 1;
+      if (at) PERSON.getRecordNumber(at);
+      return 2;
     }
     if (transaction.commit() != rt::kNoError) {
       RISAVEERROR(transaction.status());

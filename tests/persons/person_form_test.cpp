@@ -1,0 +1,157 @@
+// The person form driven headless: a change of address of a person who
+// directs two companies, with and without a date of change.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_efiling.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/tables/events/filingaction.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/person/person.h"
+#include "functions/dialogs/ASKFORDATE.h"
+#include "main/persons/person_form_controls.h"
+#include "main/persons/update_person.h"
+#include "persons_fixture.h"
+#include "runtime/core/date.h"
+#include "runtime/storage/open_protocol.h"
+
+namespace {
+
+using namespace tq::personform;
+using rt::ui::TestDriver;
+
+constexpr const char* kAsk =
+    "Please enter the Date of Change for the purposes of filing at Companies House. If you leave the date blank, "
+    "nothing will be filed.";
+
+class PersonFormTest : public PersonsTest {
+ protected:
+  void SetUp() override {
+    PersonsTest::SetUp();
+    pfix::addCompany(1, "Alpha Ltd");
+    pfix::addCompany(2, "Beta Ltd");
+    pfix::addCompany(3, "Hidden Ltd", "Private Company Limited by Shares", true);
+    pfix::addCompany(4, "Gamma Ltd");
+    pfix::addPerson(1, "Smith", "John");
+    pfix::addAppointment(1, 1, 1);
+    pfix::addAppointment(2, 2, 1);
+    pfix::addAppointment(3, 3, 1);
+    pfix::addAppointment(4, 4, 1, "Company Secretary");
+    pfix::addMembership(1, 1, "7");
+    std::filesystem::create_directory(folder() + "/SyncOut");
+    GLO::ENABLESYNCOUT = 1;
+    GLO::ENABLESYNCOUTDIRECTORS = 1;
+    GLO::ENABLESYNCOUTMEMBERS = 1;
+  }
+  void TearDown() override {
+    GLO::ENABLESYNCOUT = GLO::ENABLESYNCOUTDIRECTORS = GLO::ENABLESYNCOUTMEMBERS = 0;
+    PersonsTest::TearDown();
+  }
+
+  // Changes the first address line and answers the date of change with `date`.
+  std::string changeAddress(const std::string& date) {
+    std::string prompt;
+    run(
+        [] {
+          rt::TableUse use(PERSON);
+          pfix::readPerson(1);
+          tq::GLOBALREQUEST = 2;
+          tq::UpdatePerson();
+        },
+        [&](TestDriver& d) {
+          int w = d.window("Amending Person Details");
+          d.type(w, ADDRESS1, "2 New Road");
+          d.press(w, SAVE);
+          int ask = d.window("Enter Date");
+          prompt = d.read(ask, tq::ASKFORDATE_MESSAGE);
+          d.type(ask, tq::ASKFORDATE_DATE, date);
+          d.press(ask, tq::ASKFORDATE_OK);
+          if (!date.empty()) answerTitled(d, "Details Changed", rt::BUTTON_NO);
+        });
+    return prompt;
+  }
+};
+
+std::vector<std::string> lines(const std::string& file) {
+  std::ifstream in(file);
+  std::vector<std::string> out;
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+std::string syncFile(const std::string& folder) {
+  for (const auto& e : std::filesystem::directory_iterator(folder + "/SyncOut")) return e.path().string();
+  return "";
+}
+
+TEST_F(PersonFormTest, AddressChangeOfADirectorOfTwoCompaniesAddsOneReminderEach) {
+  const std::string prompt = changeAddress("05/03/2024");
+  EXPECT_NE(prompt.find(kAsk), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find("other than Date of Birth"), std::string::npos);
+  const int32_t date = rt::makeDate(5, 3, 2024);
+  EXPECT_EQ(tq::DATE_CHANGE, date);
+  EXPECT_EQ(tq::F288_CHANGE_ADDRESS, 1);
+
+  rt::TableUse f(FILINGACTION), d(DIRECTORS), m(MEMBERS), p(PERSON);
+  std::set<std::string> links;
+  std::vector<std::string> companies;
+  FILINGACTION.clear();
+  ASSERT_EQ(FILINGACTION.set(FIA.BYFILINGACTIONID), 0);
+  while (FILINGACTION.next() == 0) {
+    companies.push_back(FIA.COMPANYNAME.clip());
+    EXPECT_EQ(FIA.FORMNO.clip(), "CH01");
+    EXPECT_EQ(FIA.FORM288C_ADDRESSCHANGE, 1);
+    EXPECT_EQ(FIA.EVENTDATE, date);
+    EXPECT_EQ(FIA.PERSONUNIQUEREF.clip(), "PER-1");
+    links.insert(FIA.LINKID_STRING.clip());
+  }
+  // The hidden company and the secretaryship (service address not the residential one) get none.
+  EXPECT_EQ(companies, (std::vector<std::string>{"Alpha Ltd", "Beta Ltd"}));
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links.begin()->size(), 20u);
+
+  ASSERT_TRUE(pfix::readPerson(1));
+  EXPECT_EQ(PER.ADDRESS1.clip(), "2 New Road");
+  EXPECT_TRUE(PER.PREVIOUS_NAME.blank());
+  DIRECTORS.clear();
+  ASSERT_EQ(DIRECTORS.set(DIR.DIRECTORIDKEY), 0);
+  int appointments = 0;
+  while (DIRECTORS.next() == 0) {
+    ++appointments;
+    EXPECT_EQ(DIR.FILEDAS.clip(), "Smith John");
+    EXPECT_EQ(DIR.DATE_CHANGED, date);
+  }
+  EXPECT_EQ(appointments, 4);
+  MEMBERS.clear();
+  ASSERT_EQ(MEMBERS.set(MEM.PERSONIDKEY), 0);
+  ASSERT_EQ(MEMBERS.next(), 0);
+  EXPECT_EQ(MEM.FILEDAS.clip(), "Smith John");
+
+  // A heading line, then one line per appointment and one for the membership.
+  const std::vector<std::string> sync = lines(syncFile(folder()));
+  ASSERT_EQ(sync.size(), 6u);
+  EXPECT_NE(sync[1].find("2 New Road"), std::string::npos);
+  EXPECT_NE(sync[5].find("Member"), std::string::npos);
+}
+
+TEST_F(PersonFormTest, ABlankDateOfChangeSavesButFilesNothing) {
+  EXPECT_NE(changeAddress("").find(kAsk), std::string::npos);
+  EXPECT_EQ(tq::DATE_CHANGE, 0);
+  EXPECT_EQ(pfix::count(FILINGACTION), 0);
+  for (const std::string& s : shown()) EXPECT_EQ(s.find("Details Changed"), std::string::npos) << s;
+  rt::TableUse p(PERSON), d(DIRECTORS);
+  ASSERT_TRUE(pfix::readPerson(1));
+  EXPECT_EQ(PER.ADDRESS1.clip(), "2 New Road");
+  DIRECTORS.clear();
+  DIR.DIRECTORID = 1;
+  ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+  EXPECT_EQ(DIR.FILEDAS.clip(), "Smith John");
+  EXPECT_EQ(DIR.DATE_CHANGED, 0);
+}
+
+}  // namespace
