@@ -1,0 +1,73 @@
+// The people list driven headless: its rows and icons, the duplicates
+// filter, the exclusion toggle, sorting by a heading and the totals.
+#include <gtest/gtest.h>
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/tables/person/person.h"
+#include "main/persons/browse_person.h"
+#include "persons_fixture.h"
+#include "runtime/storage/open_protocol.h"
+
+namespace {
+
+using rt::ui::TestDriver;
+
+class PeopleListTest : public PersonsTest {
+ protected:
+  void SetUp() override {
+    PersonsTest::SetUp();
+    pfix::addCompany(1, "Alpha Ltd");
+    pfix::addPerson(1, "Smith", "John", 1);
+    pfix::addPerson(2, "Adams", "Ann");
+    pfix::addPerson(3, "Smith", "John", 1);
+    pfix::addAppointment(1, 1, 1);
+    {
+      rt::TableUse use(PERSON);
+      ASSERT_TRUE(pfix::readPerson(2));
+      PER.REFERENCE = "ZZ";
+      ASSERT_EQ(PERSON.put(), 0);
+    }
+  }
+};
+
+std::vector<std::string> column(TestDriver& d, int w, int col) {
+  std::vector<std::string> out;
+  for (size_t r = 1; r <= d.rows(w, tq::BP_LIST).size(); ++r) out.push_back(d.cell(w, tq::BP_LIST, int(r), col));
+  return out;
+}
+
+TEST_F(PeopleListTest, ListsFiltersTogglesAndSorts) {
+  run([] { tq::BrowsePerson(); },
+      [](TestDriver& d) {
+        int w = d.window("People in All Companies");
+        EXPECT_EQ(column(d, w, 4), (std::vector<std::string>{"Adams", "Smith", "Smith"}));
+        auto rows = d.rows(w, tq::BP_LIST);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0].cells[1].icon, 6);  // no company
+        EXPECT_EQ(rows[1].cells[0].icon, 1);  // possible duplicate
+        EXPECT_EQ(rows[1].cells[1].icon, 0);
+        d.check(w, tq::BP_SHOWDUPLICATES, true);
+        EXPECT_EQ(column(d, w, 4), (std::vector<std::string>{"Smith", "Smith"}));
+        d.check(w, tq::BP_SHOWDUPLICATES, false);
+        d.chooseRow(w, tq::BP_LIST, 2);
+        d.press(w, tq::BP_EXCLUDE);
+        EXPECT_EQ(d.rows(w, tq::BP_LIST)[1].cells[0].icon, 4);  // 1 -> 3
+        EXPECT_EQ(d.read(w, tq::BP_EXCLUDE), "Include in Duplicate Checking");
+        d.press(w, tq::BP_EXCLUDE);
+        EXPECT_EQ(d.rows(w, tq::BP_LIST)[1].cells[0].icon, 1);  // and back
+        d.clickHeading(w, tq::BP_LIST, 9);  // Reference
+        EXPECT_EQ(column(d, w, 9).back(), "ZZ");
+        EXPECT_EQ(d.heading(w, tq::BP_LIST, 9), "\u00BBReference");
+        d.clickHeading(w, tq::BP_LIST, 9);
+        EXPECT_EQ(column(d, w, 9).front(), "ZZ");
+        d.press(w, tq::BP_TOTALS);
+        EXPECT_EQ(answerTitled(d, "Person Totals", rt::BUTTON_OK),
+                  "Total number of person records: 3|Possible duplicates: 2|Associated with password-protected "
+                  "companies only: 0|Associated with a mix of password-protected and other companies: 0|Not "
+                  "associated with any companies: 2");
+        d.press(w, tq::BP_CLOSE);
+      });
+  EXPECT_EQ(GLO::DUPLICATEWARNINGFLAG, 1);
+}
+
+}  // namespace
