@@ -80,9 +80,8 @@ void MergePersonRecords(int32_t remove) {
 
   auto choose = [&] {
     GLOBALREQUEST = 4;
-    GLO::PERSONID = remove;  // the person to merge: the list starts on it and refuses it
-    callProcedure("SelectPerson");
-    GLO::PERSONID = 0;
+    PER = removed;  // the list names the person to merge, starts on it and refuses it
+    callProcedure("SelectPerson", "0", std::to_string(remove), "0");
     choice.keep = PER.PERSONID;
     kept = PERSON_RECORD{};
     if (choice.keep && readPerson(choice.keep)) kept = PER;
