@@ -12,6 +12,7 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/events/filingaction.h"
 #include "dictionary/tables/member/members.h"
+#include "dictionary/tables/member/certlog.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/otherdirectorships.h"
 #include "dictionary/tables/person/person.h"
@@ -27,6 +28,7 @@
 #include "main/persons/flag_duplicate_persons.h"
 #include "main/persons/person_form_controls.h"
 #include "main/persons/person_change_rules.h"
+#include "main/persons/person_form_lists.h"
 #include "main/persons/person_form_rules.h"
 #include "main/persons/person_records.h"
 #include "main/persons/person_save.h"
@@ -66,6 +68,7 @@ struct Form {
   std::string lastSurname, lastForenames;
   bool saved = false;
   uint32_t rights = ~0u;
+  persons::PersonFormLists lists;
 };
 
 void declareWindow(rt::ui::Window& w, Form& f) {
@@ -135,6 +138,7 @@ void declareWindow(rt::ui::Window& w, Form& f) {
                .tip("The legal form of the company as defined by its country of registration"),
            p.CORPORATELEGALFORM);
 
+  f.lists.declare(w, f.fromForm != 0, f.rights);
   w.add(Kind::Tab, PAD_TAB, "Personal Authentication Data (E-Filing)").parent(SHEET);
   for (int i = 0; i < 7; ++i) {
     w.add(Kind::Prompt, PAD_PROMPT + i, persons::padLabels()[size_t(i)], {10, 60 + 14 * i, 240, 10}).parent(PAD_TAB);
@@ -304,7 +308,8 @@ void UpdatePerson(uint8_t fromForm, int32_t leftOutDirector, int32_t leftOutMemb
     return;
   }
   rt::TableUse usePerson(PERSON), useDirectors(DIRECTORS), useMembers(MEMBERS), useCompany(COMPANY),
-      useReminders(FILINGACTION), useOther(OTHERDIRECTORSHIPS), useCountries(COUNTRIES);
+      useReminders(FILINGACTION), useOther(OTHERDIRECTORSHIPS), useCountries(COUNTRIES), useAliasCompany(ALIAS_COMPANY),
+      useAliasDirectors(ALIAS_DIRECTORS_2), useCertificates(CERTLOG);
   if (!fromForm) {
     uint8_t state = CHECKPERSONPASSWORD(1);
     if (state == 5) {
@@ -346,8 +351,11 @@ void UpdatePerson(uint8_t fromForm, int32_t leftOutDirector, int32_t leftOutMemb
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (e.code == rt::EVENT_OPENWINDOW) {
+    if (f.lists.handle(w, e)) {
+      // an event of the person's lists
+    } else if (e.code == rt::EVENT_OPENWINDOW) {
       w.setChoices(COUNTRYISO, persons::countryCodes());
+      f.lists.load(w);
     } else if (e.code == rt::EVENT_CLOSEWINDOW) {
       if (!f.saved && (f.request == 1 || f.request == 2) && recordChanged(f) &&
           rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question,

@@ -15,6 +15,7 @@
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/ASKFORDATE.h"
 #include "main/persons/person_form_controls.h"
+#include "main/persons/person_lists_rules.h"
 #include "main/persons/update_person.h"
 #include "persons_fixture.h"
 #include "runtime/core/date.h"
@@ -152,6 +153,42 @@ TEST_F(PersonFormTest, ABlankDateOfChangeSavesButFilesNothing) {
   ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
   EXPECT_EQ(DIR.FILEDAS.clip(), "Smith John");
   EXPECT_EQ(DIR.DATE_CHANGED, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PersonFormTest, ListsLeaveHiddenCompaniesOutAndSplitSecretaryships) {
+  pfix::addCompany(5, "Partners LLP", "LLP");
+  pfix::addMembership(5, 1, "8");
+  run(
+      [] {
+        rt::TableUse use(PERSON);
+        pfix::readPerson(1);
+        tq::GLOBALREQUEST = 2;
+        tq::UpdatePerson();
+      },
+      [](TestDriver& d) {
+        int w = d.window("Amending Person Details");
+        ASSERT_EQ(d.rows(w, LIST).size(), 2u);  // Alpha and Beta; the hidden company left out
+        EXPECT_EQ(d.read(w, COUNT1), "2");
+        ASSERT_EQ(d.rows(w, LIST_SECRETARYSHIPS).size(), 1u);
+        EXPECT_EQ(d.cell(w, LIST_SECRETARYSHIPS, 1, 1), "Gamma Ltd");
+        EXPECT_EQ(d.read(w, COUNT4), "Records: 2");
+        EXPECT_EQ(d.read(w, LLP_MEMBERSHIPS), "inc. 1 LLP Memberships");
+        EXPECT_TRUE(d.enabled(w, RECALCFORM42BUTTON));
+        d.press(w, CANCEL);
+      });
+}
+
+TEST(PersonFormLists, ACompanyPasswordOrTheMasterPasswordOpensTheRow) {
+  using tq::persons::companyPasswordAccepted;
+  EXPECT_TRUE(companyPasswordAccepted("secret", "secret  ", ""));
+  EXPECT_TRUE(companyPasswordAccepted("master", "secret", "master"));
+  EXPECT_FALSE(companyPasswordAccepted("", "", "master"));
+  EXPECT_FALSE(companyPasswordAccepted("Secret", "secret", ""));
+  EXPECT_FALSE(companyPasswordAccepted("x", "secret", ""));
 }
 
 }  // namespace
