@@ -192,3 +192,52 @@ TEST(PersonFormLists, ACompanyPasswordOrTheMasterPasswordOpensTheRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PersonFormTest, AChangeByAnotherStationLeavesEveryTableAsItWas) {
+  run(
+      [] {
+        rt::TableUse use(PERSON);
+        pfix::readPerson(1);
+        tq::GLOBALREQUEST = 2;
+        tq::UpdatePerson();
+      },
+      [&](TestDriver& d) {
+        int w = d.window("Amending Person Details");
+        {
+          // Another station writes the person while the form has it open.
+          rt::TableUse use(PERSON);
+          ASSERT_TRUE(pfix::readPerson(1));
+          PER.EMAIL = "other@station";
+          ASSERT_EQ(PERSON.put(), 0);
+        }
+        d.type(w, ADDRESS1, "2 New Road");
+        d.press(w, SAVE);
+        int ask = d.window("Enter Date");
+        d.type(ask, tq::ASKFORDATE_DATE, "05/03/2024");
+        d.press(ask, tq::ASKFORDATE_OK);
+        answerTitled(d, "Details Changed", rt::BUTTON_NO);
+        answerTitled(d, "Record Was Not Updated", rt::BUTTON_OK);
+        d.settle();
+        EXPECT_EQ(d.read(w, EMAIL), "other@station");  // the other station's version is shown
+        d.press(w, CANCEL);
+      });
+  EXPECT_EQ(pfix::count(FILINGACTION), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(folder() + "/SyncOut"));
+  rt::TableUse p(PERSON), d(DIRECTORS), m(MEMBERS);
+  ASSERT_TRUE(pfix::readPerson(1));
+  EXPECT_EQ(PER.ADDRESS1.clip(), "1 Old Road");
+  DIRECTORS.clear();
+  ASSERT_EQ(DIRECTORS.set(DIR.DIRECTORIDKEY), 0);
+  while (DIRECTORS.next() == 0) {
+    EXPECT_EQ(DIR.FILEDAS.clip(), "old name");
+    EXPECT_EQ(DIR.DATE_CHANGED, 0);
+  }
+  MEMBERS.clear();
+  ASSERT_EQ(MEMBERS.set(MEM.PERSONIDKEY), 0);
+  ASSERT_EQ(MEMBERS.next(), 0);
+  EXPECT_EQ(MEM.FILEDAS.clip(), "old name");
+}
+
+}  // namespace
