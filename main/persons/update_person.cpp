@@ -17,7 +17,9 @@
 #include "dictionary/tables/person/otherdirectorships.h"
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/settings/countries.h"
+#include "functions/dialogs/CALPOP.h"
 #include "functions/events/WRITEOZLX.h"
+#include "functions/filing_actions/CHECKFILINGACTION.h"
 #include "functions/passwords/CHECKPERSONPASSWORD.h"
 #include "functions/persons/CHECKDEFAULTOCCUPATION.h"
 #include "functions/text/ALPHANUMSPACEONLY.h"
@@ -36,6 +38,7 @@
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -46,6 +49,81 @@ using namespace personform;
 using rt::ui::Kind;
 
 constexpr uint32_t kAccess = 1, kSave = 16;
+constexpr int kRecallKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;  // Ctrl+'
+constexpr int kDebugKey = rt::ui::KEY_ALT | rt::ui::KEY_SHIFT | 'D';
+
+// The fields the ditto key recalls, by the control that edits them.
+void recall(int control, const PERSON_RECORD& d) {
+  auto& p = PER;
+  switch (control) {
+    case REFERENCE: p.REFERENCE = d.REFERENCE; break;
+    case CORPORATE: p.CORPORATE_INDICATOR = d.CORPORATE_INDICATOR; break;
+    case SURNAME: p.SURNAME = d.SURNAME; break;
+    case FORENAMES: p.FORENAMES = d.FORENAMES; break;
+    case TITLE: p.TITLE = d.TITLE; break;
+    case HONOURS: p.HONOURS = d.HONOURS; break;
+    case FILEDAS: p.FILEDAS = d.FILEDAS; break;
+    case ADDRESS1: p.ADDRESS1 = d.ADDRESS1; break;
+    case ADDRESS2: p.ADDRESS2 = d.ADDRESS2; break;
+    case ADDRESS3: p.ADDRESS3 = d.ADDRESS3; break;
+    case TOWN: p.ADDRESSTOWN = d.ADDRESSTOWN; break;
+    case COUNTY: p.ADDRESSCOUNTY = d.ADDRESSCOUNTY; break;
+    case POSTCODE: p.ADDRESSPOSTCODE = d.ADDRESSPOSTCODE; break;
+    case COUNTRYISO: p.COUNTRYISO = d.COUNTRYISO; break;
+    case COUNTRY: p.ADDRESSCOUNTRY = d.ADDRESSCOUNTRY; break;
+    case EMAIL: p.EMAIL = d.EMAIL; break;
+    case OCCUPATION: p.BUSINESS_OCCUPATION = d.BUSINESS_OCCUPATION; break;
+    case NATIONALITY: p.NATIONAILTY = d.NATIONAILTY; break;
+    case BIRTH: p.DATE_BIRTH = d.DATE_BIRTH; break;
+    case NI_NUMBER: p.NI_NUMBER = d.NI_NUMBER; break;
+    case OFFICER_SURNAME: p.COMPANY_PERSON_SURNAME = d.COMPANY_PERSON_SURNAME; break;
+    case OFFICER_FORENAMES: p.COMPANY_PERSON_FORENAMES = d.COMPANY_PERSON_FORENAMES; break;
+    case EEA: p.CORPORATEEEA = d.CORPORATEEEA; break;
+    case PLACE: p.CORPORATEPLACEOFREGISTRATION = d.CORPORATEPLACEOFREGISTRATION; break;
+    case REGNO: p.CORPORATEREGNO = d.CORPORATEREGNO; break;
+    case LAW: p.CORPORATELAWGOVERNED = d.CORPORATELAWGOVERNED; break;
+    case LEGAL_FORM: p.CORPORATELEGALFORM = d.CORPORATELEGALFORM; break;
+    case EXCLUDE_OTHER_DIRS: p.EXCLUDEFROMOTHERDIRS = d.EXCLUDEFROMOTHERDIRS; break;
+    case DONT_EXPORT: p.DONTEXPORTTOOZL = d.DONTEXPORTTOOZL; break;
+    default: {
+      auto items = persons::padItems(p);
+      auto from = persons::padItems(const_cast<PERSON_RECORD&>(d));
+      if (control >= PAD_ENTRY && control < PAD_ENTRY + 7) *items[size_t(control - PAD_ENTRY)] = *from[size_t(control - PAD_ENTRY)];
+    }
+  }
+}
+
+// The person values the change-form screens read.
+void fillChangeFormValues() {
+  const auto& p = PER;
+  F288_DIRTITLE = p.TITLE;
+  F288_CORPINDICATOR = std::to_string(p.CORPORATE_INDICATOR).substr(0, 1);
+  F288_CORP_SURNAME = p.COMPANY_PERSON_SURNAME;
+  F288_CORP_AUTH_FORENAME = p.COMPANY_PERSON_FORENAMES;
+  F288_SURNAME = p.SURNAME;
+  F288_FORENAMES = p.FORENAMES;
+  F288_DOB = persons::dmy(p.DATE_BIRTH);
+  F288_CHANGE_OLD_DOB = p.DATE_BIRTH;
+  F288_PREVSURNAME = p.PREVIOUS_NAME;
+  F288_PREVFORENAMES = p.PREVIOUS_FORENAME;
+  F288_NATIONALITY = p.NATIONAILTY;
+  F288_OCCUPATION = p.BUSINESS_OCCUPATION;
+  F288_ADD1 = p.ADDRESS1;
+  F288_ADD2 = p.ADDRESS2;
+  F288_ADD3 = p.ADDRESS3;
+  F288_TOWN = p.ADDRESSTOWN;
+  F288_COUNTY = p.ADDRESSCOUNTY;
+  F288_POSTCODE = p.ADDRESSPOSTCODE;
+  F288_COUNTRY = p.ADDRESSCOUNTRY;
+  F288_CONFIDENTIAL_ADDRESS = p.CONFIDENTIALADDRESS;
+}
+
+// A window called on the form's thread may read other persons: the form's record stays.
+void callKeeping(std::string_view procedure, std::string_view p1 = {}, std::string_view p2 = {}) {
+  const PERSON_RECORD keep = PER;
+  callProcedure(procedure, p1, p2);
+  PER = keep;
+}
 
 template <size_t N>
 rt::ui::Control& bindText(rt::ui::Control& c, rt::Text<N>& var) {
@@ -162,6 +240,17 @@ void declareWindow(rt::ui::Window& w, Form& f) {
   w.add(Kind::Prompt, PERSON_ID_PROMPT, "Person ID:", {10, 40, 60, 10}).parent(DEBUG_TAB);
   w.add(Kind::Entry, PERSON_ID, "", {72, 40, 60, 10}).parent(DEBUG_TAB).use(p.PERSONID);
 
+  w.add(Kind::Button, BIRTH_CALENDAR, "...", {146, 228, 12, 10}).parent(PERSON_TAB);
+  w.add(Kind::Button, REQUEST_PAD_BUTTON, "Request PAD by Email", {10, 180, 90, 14}).parent(PAD_TAB);
+  w.add(Kind::Button, FILING_ACTION_BUTTON, "Filing Action Required", {6, 280, 90, 14});
+  w.menus({{MENU_FORMS, "Forms/Reports", {}, {}, false,
+            {{MENU_288C, "Form 288c - Change in Particulars of Director/Secretary (Pre-Oct 09)"},
+             {MENU_CH, "Forms CH01-04 - Change of Director's Details (Post-Oct 09)"},
+             {MENU_DETAIL_REPORT, "Person Detail Report"}}},
+           {MENU_REMINDERS, "Filing Action Reminders"}});
+  w.alertKey(kRecallKey);
+  w.alertKey(kDebugKey);
+  w.timer(50);
   w.add(Kind::String, IMPORTANT,
         "IMPORTANT: Any changes made here will affect ALL directorships and memberships for this Person",
         {6, 266, 300, 20});
@@ -353,9 +442,22 @@ void UpdatePerson(uint8_t fromForm, int32_t leftOutDirector, int32_t leftOutMemb
     if (e.code == rt::EVENT_NONE) break;
     if (f.lists.handle(w, e)) {
       // an event of the person's lists
+    } else if (e.code == rt::EVENT_TIMER) {
+      if (GLO::CHECKFILINGACTIONCOMPLETE.exchange(0) == 1) {
+        const int n = GLO::CHECKFILINGACTIONCOUNT;
+        w.setText(MENU_REMINDERS, n ? "Filing Action Reminders (" + std::to_string(n) + ")" : "Filing Action Reminders");
+      }
+      continue;
+    } else if (e.code == rt::EVENT_ALERTKEY) {
+      if (e.param == kDebugKey) w.unhide(DEBUG_TAB);
+      if (e.param == kRecallKey && f.request != 6) {
+        recall(e.control, personDitto());
+        w.display();
+      }
     } else if (e.code == rt::EVENT_OPENWINDOW) {
       w.setChoices(COUNTRYISO, persons::countryCodes());
       f.lists.load(w);
+      startCheckFilingAction("PER", PER.UNIQUEREF.clip());
     } else if (e.code == rt::EVENT_CLOSEWINDOW) {
       if (!f.saved && (f.request == 1 || f.request == 2) && recordChanged(f) &&
           rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question,
@@ -375,6 +477,32 @@ void UpdatePerson(uint8_t fromForm, int32_t leftOutDirector, int32_t leftOutMemb
           break;
         case PREVIOUS_NAME_BUTTON:
           UpdatePreviousName();
+          break;
+        case MENU_288C:
+        case MENU_CH: {
+          fillChangeFormValues();
+          GLO::PERSONID = PER.PERSONID;
+          F288C_DATEFILED = 0;
+          callKeeping(e.control == MENU_288C ? "Screen_288c" : "Screen_DirChange");
+          GLO::PERSONID = 0;
+          f.lists.load(w);
+          break;
+        }
+        case MENU_DETAIL_REPORT:
+          startProcedure("REPORTPERSONDETAIL", std::to_string(PER.PERSONID), {}, {}, 25000);
+          break;
+        case MENU_REMINDERS:
+        case FILING_ACTION_BUTTON:
+          callKeeping("BrowseFilingAction", PER.UNIQUEREF.clip(), "PER");
+          startCheckFilingAction("PER", PER.UNIQUEREF.clip());
+          break;
+        case REQUEST_PAD_BUTTON:
+          callKeeping("RequestPersonalAuthData", PER.EMAIL.clip(), "");
+          break;
+        case BIRTH_CALENDAR:
+          CALPOP(PER.DATE_BIRTH);
+          w.display(BIRTH);
+          w.select(BIRTH);
           break;
         case SAVE:
           if (!(f.rights & kSave) || f.request == 6) break;
