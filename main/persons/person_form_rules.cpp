@@ -77,6 +77,20 @@ void clearForLayout(PERSON_RECORD& p) {
   }
 }
 
+RequiredEntries requiredEntries(const PERSON_RECORD& p) {
+  RequiredEntries r;
+  const bool eea = p.CORPORATE_INDICATOR != 0 && p.CORPORATEEEA != 0;
+  r.place = r.regno = eea;
+  r.country = p.COUNTRYISO == "OTHER";
+  return r;
+}
+
+bool requiredMissing(const PERSON_RECORD& p) {
+  const RequiredEntries r = requiredEntries(p);
+  return p.SURNAME.blank() || (r.place && p.CORPORATEPLACEOFREGISTRATION.blank()) ||
+         (r.regno && p.CORPORATEREGNO.blank()) || (r.country && p.ADDRESSCOUNTRY.blank());
+}
+
 std::vector<std::string> countryCodes() {
   std::vector<std::string> codes;
   COUNTRIES.clear();

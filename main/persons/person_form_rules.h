@@ -33,6 +33,16 @@ CorporateLayout corporateLayout(const PERSON_RECORD& p);
 // Clears the fields the layout does not show (individual or corporate ones).
 void clearForLayout(PERSON_RECORD& p);
 
+// The entries required now: the surname; for a corporate body within the
+// EEA the place of registration and registration number; the country text
+// while the country code is "OTHER".
+struct RequiredEntries {
+  bool surname = true, place = false, regno = false, country = false;
+};
+RequiredEntries requiredEntries(const PERSON_RECORD& p);
+// Whether a required entry is empty.
+bool requiredMissing(const PERSON_RECORD& p);
+
 // COUNTRIES (open): the codes in display order; the name of a code (blank when none has it).
 std::vector<std::string> countryCodes();
 std::string countryName(const std::string& code);

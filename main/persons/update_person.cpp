@@ -19,6 +19,7 @@
 #include "dictionary/tables/settings/countries.h"
 #include "functions/dialogs/CALPOP.h"
 #include "functions/events/WRITEOZLX.h"
+#include "functions/messages/REQUIREDFIELDSMESSAGE.h"
 #include "functions/filing_actions/CHECKFILINGACTION.h"
 #include "functions/passwords/CHECKPERSONPASSWORD.h"
 #include "functions/persons/CHECKDEFAULTOCCUPATION.h"
@@ -51,6 +52,7 @@ using rt::ui::Kind;
 constexpr uint32_t kAccess = 1, kSave = 16;
 constexpr int kRecallKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;  // Ctrl+'
 constexpr int kDebugKey = rt::ui::KEY_ALT | rt::ui::KEY_SHIFT | 'D';
+constexpr int kSetAccessKey = rt::ui::KEY_CTRL | rt::ui::KEY_ALT | rt::ui::KEY_F8;
 
 // The fields the ditto key recalls, by the control that edits them.
 void recall(int control, const PERSON_RECORD& d) {
@@ -250,6 +252,7 @@ void declareWindow(rt::ui::Window& w, Form& f) {
            {MENU_REMINDERS, "Filing Action Reminders"}});
   w.alertKey(kRecallKey);
   w.alertKey(kDebugKey);
+  w.alertKey(kSetAccessKey);
   w.timer(50);
   w.add(Kind::String, IMPORTANT,
         "IMPORTANT: Any changes made here will affect ALL directorships and memberships for this Person",
@@ -277,6 +280,12 @@ void applyEventRules(rt::ui::Window& w, Form& f) {
   const bool other = PER.COUNTRYISO == "OTHER";
   w.readOnly(COUNTRY, !other);
   if (!other) PER.ADDRESSCOUNTRY = persons::countryName(PER.COUNTRYISO.clip());
+  const persons::RequiredEntries r = persons::requiredEntries(PER);
+  constexpr rt::ui::Colour kRequired = 0xFFF1EE, kWhite = 0xFFFFFF;
+  w.setColours(SURNAME, rt::ui::COLOUR_NONE, kRequired);
+  w.setColours(PLACE, rt::ui::COLOUR_NONE, r.place ? kRequired : kWhite);
+  w.setColours(REGNO, rt::ui::COLOUR_NONE, r.regno ? kRequired : kWhite);
+  w.setColours(COUNTRY, rt::ui::COLOUR_NONE, r.country ? kRequired : rt::ui::rgb(240, 240, 240));
   w.hide(LAW_GROUP, PER.CORPORATEEEA != 0);
   w.hide(LAW_PROMPT, PER.CORPORATEEEA != 0);
   w.hide(LAW, PER.CORPORATEEEA != 0);
@@ -326,10 +335,8 @@ void deletePerson(Form& f) {
 
 // Save: 0 close, 1 stay open.
 bool save(rt::ui::Window& w, Form& f) {
-  if (PER.SURNAME.blank()) {
-    rt::message("You cannot save this record as one or more compulsory fields (highlighted in blue) have not been "
-                "completed.||Press OK to return to the record to complete the remaining fields.",
-                "Cannot Save Record", rt::Icon::Exclamation, rt::BUTTON_OK);
+  if (persons::requiredMissing(PER)) {
+    REQUIREDFIELDSMESSAGE();
     return false;
   }
   f.save.excluded = f.excludeTicked != 0;
@@ -448,7 +455,11 @@ void UpdatePerson(uint8_t fromForm, int32_t leftOutDirector, int32_t leftOutMemb
         w.setText(MENU_REMINDERS, n ? "Filing Action Reminders (" + std::to_string(n) + ")" : "Filing Action Reminders");
       }
       continue;
+    } else if (e.code == rt::EVENT_GAINFOCUS) {
+      f.rights = askRights("UpdatePerson", "Access|Insert|Change|Delete|Save");
+      w.enable(SAVE, (f.rights & kSave) && f.request != 6);
     } else if (e.code == rt::EVENT_ALERTKEY) {
+      if (e.param == kSetAccessKey) callProcedure("ds_SetAccess", "UpdatePerson", "Access|Insert|Change|Delete|Save");
       if (e.param == kDebugKey) w.unhide(DEBUG_TAB);
       if (e.param == kRecallKey && f.request != 6) {
         recall(e.control, personDitto());
