@@ -18,7 +18,27 @@ namespace tq {
 
 namespace persons {
 
+namespace {
+
+std::function<bool(long long)>& addCheck() {
+  static std::function<bool(long long)> check;
+  return check;
+}
+thread_local long long rowsAdded = 0;
+
+}  // namespace
+
+void setMailmergeAddCheck(std::function<bool(long long)> check) { addCheck() = std::move(check); }
+
+bool addMailmergeRow() {
+  if (addCheck() && !addCheck()(rowsAdded)) return false;
+  if (XMAILMERGE3.add() != rt::kNoError) return false;
+  ++rowsAdded;
+  return true;
+}
+
 void fillMailmergeHeader() {
+  rowsAdded = 0;
   XMAILMERGE3.clear();
   auto& m = MAIL3;
   m.A = "Surname", m.B = "Forenames", m.C = "Title", m.D = "Honours", m.E = "Reference";
@@ -45,12 +65,12 @@ MailmergeResult writePersonsMailmerge() {
   if (REMOVEFILE(MERGEFILE.str())) return {0, true, "the old file cannot be deleted"};
   rt::TableUse person(PERSON), file(XMAILMERGE3);
   fillMailmergeHeader();
-  if (XMAILMERGE3.add() != rt::kNoError) return {0, true, XMAILMERGE3.errorText()};
+  if (!addMailmergeRow()) return {0, true, XMAILMERGE3.errorText()};
   PERSON.clear();
   if (PERSON.set(PER.NAMEKEY) != rt::kNoError) return r;
   while (PERSON.next() == rt::kNoError) {
     fillMailmergeRow();
-    if (XMAILMERGE3.add() != rt::kNoError) return {r.exported, true, XMAILMERGE3.errorText()};
+    if (!addMailmergeRow()) return {r.exported, true, XMAILMERGE3.errorText()};
     ++r.exported;
   }
   return r;
@@ -61,8 +81,9 @@ MailmergeResult writePersonsMailmerge() {
 namespace {
 
 void tellFailure(long long exported, const std::string& error) {
-  rt::message("The mailmerge file " + MERGEFILE.str() + " could not be written: " + error + "||The export stopped " +
-                  "after " + std::to_string(exported) + " records.",
+  rt::message("The mailmerge file " + rt::clip(MERGEFILE.str()) + " could not be written: " +
+                  (rt::clip(error).empty() ? std::string("a row could not be added.") : rt::clip(error)) +
+                  "||The export stopped after " + std::to_string(exported) + " records.",
               "Export Error", rt::Icon::Hand, rt::BUTTON_OK);
 }
 
@@ -76,7 +97,7 @@ void PersonsMailmergeExport() {
   {
     rt::TableUse person(PERSON), file(XMAILMERGE3);  // a new file: the old one was removed
     persons::fillMailmergeHeader();
-    if (XMAILMERGE3.add() != rt::kNoError) {
+    if (!persons::addMailmergeRow()) {
       tellFailure(0, XMAILMERGE3.errorText());
       return;
     }
@@ -91,7 +112,7 @@ void PersonsMailmergeExport() {
     runRecordsProcess(p, PERSON, started, [&r] {
       if (r.failed) return;  // after a failed add nothing more is written
       persons::fillMailmergeRow();
-      if (XMAILMERGE3.add() != rt::kNoError) {
+      if (!persons::addMailmergeRow()) {
         r.failed = true;
         r.error = XMAILMERGE3.errorText();
         return;

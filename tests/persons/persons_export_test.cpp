@@ -13,6 +13,8 @@
 
 namespace {
 
+using rt::ui::TestDriver;
+
 class PersonsExportTest : public PersonsTest {};
 
 std::string slurp(const std::string& file) {
@@ -53,6 +55,49 @@ TEST_F(PersonsExportTest, PersonsCsvMatchesTheFixture) {
   // A second run replaces the file.
   EXPECT_EQ(tq::persons::writePersonsMailmerge().exported, 2);
   EXPECT_EQ(slurp(tq::MERGEFILE.str()), expected);
+}
+
+}  // namespace
+
+#include "dictionary/globals/glo.h"
+#include "functions/dialogs/CHOOSEFOLDER.h"
+#include "main/frame/choice_message.h"
+
+namespace {
+
+TEST_F(PersonsExportTest, AFailedRowStopsTheExportAndSaysSo) {
+  pfix::addPerson(1, "Adams", "Ann");
+  pfix::addPerson(2, "Brown", "Bob");
+  pfix::addPerson(3, "Clark", "Cy");
+  GLO::DEFAULTMERGEFOLDER = folder();
+  tq::persons::setMailmergeAddCheck([](long long row) { return row != 2; });  // the second person
+  run([] { tq::PersonsMailmergeExport(); },
+      [&](TestDriver& d) {
+        int w = d.window("Select Folder");
+        d.press(w, tq::CHOOSEFOLDER_OK);
+        d.settle();
+        EXPECT_EQ(answerTitled(d, "Export Error", rt::BUTTON_OK),
+                  "The mailmerge file " + folder() + "/persons.csv could not be written: a row could not be "
+                  "added.||The export stopped after 1 records.");
+      });
+  tq::persons::setMailmergeAddCheck({});
+  for (const std::string& s : shown()) EXPECT_EQ(s.find("Finished"), std::string::npos) << s;
+  const std::string file = slurp(folder() + "/persons.csv");
+  EXPECT_NE(file.find("\"Adams\""), std::string::npos);
+  EXPECT_EQ(file.find("\"Brown\""), std::string::npos);
+  EXPECT_EQ(file.find("\"Clark\""), std::string::npos);
+}
+
+TEST_F(PersonsExportTest, TheCountIsShownWhenEveryRowWasWritten) {
+  pfix::addPerson(1, "Adams", "Ann");
+  GLO::DEFAULTMERGEFOLDER = folder();
+  run([] { tq::PersonsMailmergeExport(); },
+      [&](TestDriver& d) {
+        d.press(d.window("Select Folder"), tq::CHOOSEFOLDER_OK);
+        int w = d.window("Finished");
+        EXPECT_EQ(d.read(w, 100).rfind("1 records exported to: " + folder() + "/persons.csv", 0), 0u) << d.read(w, 100);
+        d.press(w, tq::kChoiceFirstButton + 1);  // "Finish"
+      });
 }
 
 }  // namespace
