@@ -1,6 +1,7 @@
 // The people list: the page comes from the register pager over the view of
 // people_list_rules.h; this file holds the window, its task panel and its
 // actions.
+#include "main/persons/list_helpers.h"
 #include "main/persons/browse_person.h"
 
 #include <atomic>
@@ -46,7 +47,6 @@ enum Right : uint32_t { ACCESS = 1, INSERT = 2, DELETE = 4, MERGE = 8, MARK = 16
                         CHECK = 128 };
 constexpr int KEY_CTRL_ENTER = rt::ui::KEY_CTRL | rt::ui::KEY_ENTER;
 constexpr int KEY_CTRL_ALT_F8 = rt::ui::KEY_CTRL | rt::ui::KEY_ALT | rt::ui::KEY_F8;
-constexpr rt::ui::Colour kBand = 0xFFF1EE;
 
 std::atomic<int> openOnThread{0};
 
@@ -64,7 +64,7 @@ class PeopleTaskPanel : public POTaskPanelClass {
 struct People {
   rt::ui::Window w{"People in All Companies", "BrowsePerson"};
   rt::ui::ListRows rows;
-  coform::RegisterPager pager{coform::RegisterView{}};
+  common::PagedList<> pager{common::PagedView{}};
   PeopleTaskPanel panel{*this};
   PeopleListOptions options;
   uint8_t showDuplicates = 0;
@@ -87,14 +87,11 @@ struct People {
 
   void show() {
     auto shown = pager.shownRows();
-    if (options.bands)
-      for (size_t i = 1; i < shown.size(); i += 2)
-        for (auto& c : shown[i].cells)
-          if (c.bg == rt::ui::COLOUR_NONE) c.bg = kBand;
+    band(shown, options.bands);
     rows.replace(std::move(shown));
     w.showScrollBar(BP_LIST, int(pager.rows().size()) >= pager.lines());
     w.selectRow(BP_LIST, pager.highlight() + 1);
-    if (pager.hasThumbTable()) w.setProgress(BP_LIST, pager.thumbPosition());
+    if (pager.hasThumbTable()) w.setProgress(BP_LIST, persons::thumbPosition(pager));
     if (!pager.select()) PERSON.clear();
     const bool any = !pager.rows().empty();
     w.enable(BP_CHANGE, any);

@@ -1,5 +1,7 @@
+#include "main/persons/list_helpers.h"
 #include "main/persons/browse_person_merge_log.h"
 
+#include "dictionary/globals/handover_settings.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/person/personmergelog.h"
 #include "main/integrity/standard_warning.h"
@@ -16,7 +18,7 @@ void BrowsePersonMergeLog() {
   rt::TableUse use(PERSONMERGELOG);
   Window w("Person Merge Log", "BrowsePersonMergeLog");
   ListRows rows;
-  coform::RegisterPager pager{persons::mergeLogView(1)};
+  common::PagedList<> pager{persons::mergeLogView(1)};
   int order = 1;
   w.at({0, 0, 440, 260}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED);
   w.add(Kind::Sheet, ML_SHEET, "", {4, 4, 432, 232}).anchor(ANCHOR_GROW);
@@ -41,12 +43,11 @@ void BrowsePersonMergeLog() {
   };
   auto show = [&] {
     auto shown = pager.shownRows();
-    for (size_t i = 1; i < shown.size(); i += 2)
-      for (auto& c : shown[i].cells) c.bg = 0xFFF1EE;
+    persons::band(shown, BROWSEBARS == 0);
     rows.replace(std::move(shown));
     w.showScrollBar(ML_LIST, int(pager.rows().size()) >= pager.lines());
     w.selectRow(ML_LIST, pager.highlight() + 1);
-    if (pager.hasThumbTable()) w.setProgress(ML_LIST, pager.thumbPosition());
+    if (pager.hasThumbTable()) w.setProgress(ML_LIST, persons::thumbPosition(pager));
     w.display();
   };
   auto load = [&] {

@@ -7,7 +7,7 @@ namespace tq::persons {
 
 namespace {
 
-using coform::SortValue;
+using common::SortValue;
 
 std::string padded(const std::string& text, bool high) {
   if (!high) return text;
@@ -34,8 +34,8 @@ std::string groupedNumber(int32_t value, int width) {
   return std::string(out.size() < size_t(width) ? size_t(width) - out.size() : 0, ' ') + out;
 }
 
-coform::RegisterView mergeLogView(int order) {
-  coform::RegisterView v;
+common::PagedView mergeLogView(int order) {
+  common::PagedView v;
   v.table = &PERSONMERGELOG;
   v.build = [] {
     rt::ui::Row r;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "main/company/register_pager.h"
+#include "main/common/paged_list.h"
 
 namespace tq::persons {
 
 // 1 "Order Added", 2 "By Surname", 3 "By Address", 4 "By Postcode".
-coform::RegisterView mergeLogView(int order);
+common::PagedView mergeLogView(int order);
 std::vector<rt::ui::Column> mergeLogColumns();
 // A whole number 14 (or 13) wide with thousands separated by commas.
 std::string groupedNumber(int32_t value, int width);

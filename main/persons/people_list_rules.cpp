@@ -12,8 +12,8 @@ namespace tq::persons {
 
 namespace {
 
-using coform::RegisterView;
-using coform::SortValue;
+using common::PagedView;
+using common::SortValue;
 using rt::ui::Cell;
 using rt::ui::Row;
 
@@ -120,8 +120,8 @@ int peopleOrderOfColumn(int column) {
   }
 }
 
-RegisterView peopleListView(const PeopleListOptions& o) {
-  RegisterView v;
+PagedView peopleListView(const PeopleListOptions& o) {
+  PagedView v;
   v.table = &PERSON;
   v.key = keyOf(o.order);
   const int order = o.order;

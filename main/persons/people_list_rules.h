@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "main/company/register_pager.h"
+#include "main/common/paged_list.h"
 
 namespace tq::persons {
 
@@ -28,7 +28,7 @@ struct PeopleListOptions {
 
 // The view of the list (PERSON, and DIRECTORS, MEMBERS, COMPANY for the
 // password check of each row, open on the calling thread).
-coform::RegisterView peopleListView(const PeopleListOptions& o);
+common::PagedView peopleListView(const PeopleListOptions& o);
 
 // Icon table of the list, in order.
 const std::vector<std::string>& peopleListIcons();

@@ -1,8 +1,10 @@
+#include "main/persons/list_helpers.h"
 #include "main/persons/person_form_lists.h"
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/globals/handover_settings.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/events/events.h"
@@ -132,9 +134,7 @@ void PersonFormLists::setUp(rt::ui::Window& w, List& l) {
 
 void PersonFormLists::show(rt::ui::Window& w, List& l) {
   auto shown = l.pager.shownRows();
-  for (size_t i = 1; i < shown.size(); i += 2)
-    for (auto& c : shown[i].cells)
-      if (c.bg == rt::ui::COLOUR_NONE) c.bg = 0xFFF1EE;
+  band(shown, BROWSEBARS == 0);
   l.rows.replace(std::move(shown));
   w.showScrollBar(l.control, int(l.pager.rows().size()) >= l.pager.lines());
   w.selectRow(l.control, l.pager.highlight() + 1);

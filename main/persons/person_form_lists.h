@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "main/company/register_pager.h"
+#include "main/common/paged_list.h"
 #include "main/persons/person_lists_rules.h"
 #include "runtime/core/event.h"
 #include "runtime/ui/list_rows.h"
@@ -34,7 +34,7 @@ class PersonFormLists {
   struct List {
     PersonList kind;
     int control, add, open, del, count;
-    coform::RegisterPager pager{coform::RegisterView{}};
+    common::PagedList<> pager{common::PagedView{}};
     rt::ui::ListRows rows;
   };
   void setUp(rt::ui::Window& w, List& l);

@@ -12,8 +12,8 @@ namespace tq::persons {
 
 namespace {
 
-using coform::RegisterView;
-using coform::SortValue;
+using common::PagedView;
+using common::SortValue;
 using rt::ui::Cell;
 using rt::ui::Row;
 
@@ -30,7 +30,7 @@ std::string date(int32_t d) { return d ? rt::format(int64_t(d), "@d06") : std::s
 
 // The range of one person on a key that leads with the person's identifier.
 template <class Clear>
-void personRange(RegisterView& v, Clear clear, int32_t* field, int32_t id) {
+void personRange(PagedView& v, Clear clear, int32_t* field, int32_t id) {
   v.primeStart = [=] {
     clear();
     *field = id;
@@ -60,8 +60,8 @@ Row appointmentRow(const DIRECTORS_RECORD& d, const COMPANY_RECORD& c) {
 
 }  // namespace
 
-RegisterView personListView(PersonList list, int32_t personId, int certificateOrder) {
-  RegisterView v;
+PagedView personListView(PersonList list, int32_t personId, int certificateOrder) {
+  PagedView v;
   switch (list) {
     case PersonList::Directorships:
       v.table = &DIRECTORS;

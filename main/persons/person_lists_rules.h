@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "main/company/register_pager.h"
+#include "main/common/paged_list.h"
 
 namespace tq::persons {
 
 enum class PersonList { Directorships, Others, Secretaryships, Memberships, Certificates };
 
 // `certificateOrder`: 1 by share description (also the Date heading), 2 by company name.
-coform::RegisterView personListView(PersonList list, int32_t personId, int certificateOrder = 1);
+common::PagedView personListView(PersonList list, int32_t personId, int certificateOrder = 1);
 std::vector<rt::ui::Column> personListColumns(PersonList list);
 
 // Memberships of the person in companies of type "LLP" that are not hidden

@@ -9,8 +9,8 @@ namespace tq::persons {
 
 namespace {
 
-using coform::RegisterView;
-using coform::SortValue;
+using common::PagedView;
+using common::SortValue;
 using rt::ui::Cell;
 using rt::ui::Row;
 
@@ -103,8 +103,8 @@ int selectOrderOfColumn(int column) {
   }
 }
 
-RegisterView selectListView(const SelectListOptions& o) {
-  RegisterView v;
+PagedView selectListView(const SelectListOptions& o) {
+  PagedView v;
   v.table = &PERSON;
   v.key = keyOf(o.order);
   const int order = o.order;

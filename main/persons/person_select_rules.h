@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "main/company/register_pager.h"
+#include "main/common/paged_list.h"
 
 namespace tq::persons {
 
@@ -19,7 +19,7 @@ struct SelectListOptions {
   int32_t personToMerge = 0;
   bool passwordIcons = true;
 };
-coform::RegisterView selectListView(const SelectListOptions& o);
+common::PagedView selectListView(const SelectListOptions& o);
 const std::vector<std::string>& selectListIcons();
 std::vector<std::string> selectListHeadings(int order, bool descending);
 

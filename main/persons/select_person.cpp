@@ -1,11 +1,13 @@
 // The person selection: the page comes from the register pager over the view
 // of person_select_rules.h.
+#include "main/persons/list_helpers.h"
 #include "main/persons/select_person.h"
 
 #include <cstdlib>
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/globals/handover_settings.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/member/members.h"
@@ -34,12 +36,11 @@ constexpr const char* kRightsList = "Access|Insert|Delete|||||||||||||||||||||||
 enum Right : uint32_t { ACCESS = 1, INSERT = 2, DELETE = 4 };
 constexpr int KEY_CTRL_ENTER = rt::ui::KEY_CTRL | rt::ui::KEY_ENTER;
 constexpr int KEY_CTRL_ALT_F8 = rt::ui::KEY_CTRL | rt::ui::KEY_ALT | rt::ui::KEY_F8;
-constexpr rt::ui::Colour kBand = 0xFFF1EE;
 
 struct Selection {
   rt::ui::Window w{"Person", "SelectPerson"};
   rt::ui::ListRows rows;
-  coform::RegisterPager pager{coform::RegisterView{}};
+  common::PagedList<> pager{common::PagedView{}};
   SelectListOptions options;
   bool selecting = false, descending = false;
   uint32_t rights = ~0u;
@@ -57,13 +58,11 @@ struct Selection {
 
   void show() {
     auto shown = pager.shownRows();
-    for (size_t i = 1; i < shown.size(); i += 2)
-      for (auto& c : shown[i].cells)
-        if (c.bg == rt::ui::COLOUR_NONE) c.bg = kBand;
+    band(shown, BROWSEBARS == 0);
     rows.replace(std::move(shown));
     w.showScrollBar(SP_LIST, int(pager.rows().size()) >= pager.lines());
     w.selectRow(SP_LIST, pager.highlight() + 1);
-    if (pager.hasThumbTable()) w.setProgress(SP_LIST, pager.thumbPosition());
+    if (pager.hasThumbTable()) w.setProgress(SP_LIST, persons::thumbPosition(pager));
     if (!pager.select()) PERSON.clear();
     const bool any = !pager.rows().empty();
     const bool onMerged = any && options.personToMerge && PER.PERSONID == options.personToMerge;

@@ -12,7 +12,7 @@
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
-#include "main/company/register_pager.h"
+#include "main/common/paged_list.h"
 #include "main/persons/duplicate_flag_rules.h"
 #include "main/persons/people_list_rules.h"
 #include "runtime/core/path.h"
@@ -92,7 +92,7 @@ BENCHMARK(FlagDuplicatesOfOneSurname)->Unit(benchmark::kMillisecond);
 void PeopleListFirstPage(benchmark::State& state) {
   setUp();
   for (auto _ : state) {
-    tq::coform::RegisterPager pager(tq::persons::peopleListView({}));
+    tq::common::PagedList<> pager(tq::persons::peopleListView({}));
     pager.setLines(30);
     pager.top();
     pager.buildThumbTable();
@@ -107,7 +107,7 @@ void PeopleListFirstPageOfDuplicates(benchmark::State& state) {
   tq::persons::PeopleListOptions o;
   o.showDuplicates = true;
   for (auto _ : state) {
-    tq::coform::RegisterPager pager(tq::persons::peopleListView(o));
+    tq::common::PagedList<> pager(tq::persons::peopleListView(o));
     pager.setLines(30);
     pager.top();
     benchmark::DoNotOptimize(pager.rows().size());
