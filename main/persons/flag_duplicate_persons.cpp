@@ -16,7 +16,9 @@ void FlagDuplicatePersons(uint8_t all, std::string_view surname, std::string_vie
   p.text = "Checking Person details";
   p.tableName = "Person";
   p.total = PERSON.records();
-  p.perTick = 25;
+  // 25 persons of the run on each tick; in one-surname mode most records read
+  // are not in the run, so a tick reads further to reach its 25.
+  p.perTick = all ? 25 : 2000;
   PERSON.stream();
   PERSON.clear();
   const bool started = PERSON.set(PER.NAMEKEY) == rt::kNoError;
