@@ -165,3 +165,34 @@ TEST_F(DuplicateFlaggingRun, AllPersonsAndOneSurnameWriteOnlyTheMarks) {
 }
 
 }  // namespace
+
+#include "dictionary/globals/thread_globals.h"
+#include "main/persons/flag_duplicate_persons.h"
+
+namespace {
+
+TEST_F(DuplicateFlaggingRun, TheProcessAnswersCompletedOnlyWhenAPersonWasInRange) {
+  pfix::addPerson(1, "O'Brien", "Pat");
+  pfix::addPerson(2, "OBrien", "Pat");
+  int response = 0;
+  run([&] {
+        tq::FlagDuplicatePersons(1, "", "");
+        response = tq::GLOBALRESPONSE;
+      },
+      [](rt::ui::TestDriver& d) {
+        while (d.hasWindow("Processing Records")) d.tick(d.window("Processing Records"));
+        EXPECT_EQ(d.openedCount("Processing Records"), 1u);
+      });
+  EXPECT_EQ(response, 1);
+  EXPECT_EQ(storedMarks(2), (std::vector<int>{1, 1}));
+  run([&] {
+        tq::FlagDuplicatePersons(0, "Nobody", "");
+        response = tq::GLOBALRESPONSE;
+      },
+      [](rt::ui::TestDriver& d) {
+        while (d.hasWindow("Processing Records")) d.tick(d.window("Processing Records"));
+      });
+  EXPECT_EQ(response, 2);
+}
+
+}  // namespace
