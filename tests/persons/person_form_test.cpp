@@ -241,3 +241,52 @@ TEST_F(PersonFormTest, AChangeByAnotherStationLeavesEveryTableAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PersonFormTest, ANewPersonIsNumberedSavedAndGivenItsUniqueReference) {
+  int response = 0;
+  run(
+      [&] {
+        rt::TableUse use(PERSON);
+        PERSON.clear();
+        tq::GLOBALREQUEST = 1;
+        tq::UpdatePerson();
+        response = tq::GLOBALRESPONSE;
+      },
+      [](TestDriver& d) {
+        int w = d.window("New Person Details");
+        d.press(w, SAVE);
+        answerTitled(d, "Cannot Save Record", rt::BUTTON_OK);  // no surname yet
+        d.type(w, SURNAME, "Young");
+        d.type(w, FORENAMES, "Amy");
+        EXPECT_EQ(d.read(w, FILEDAS), "Young Amy");
+        d.press(w, SAVE);
+      });
+  EXPECT_EQ(response, 1);
+  rt::TableUse use(PERSON);
+  ASSERT_TRUE(pfix::readPerson(2));
+  EXPECT_EQ(PER.SURNAME.clip(), "Young");
+  EXPECT_EQ(PER.FILEDAS.clip(), "Young Amy");
+  EXPECT_FALSE(PER.UNIQUEREF.blank());
+  EXPECT_EQ(pfix::count(PERSON), 2);
+}
+
+TEST_F(PersonFormTest, ACancelledNewPersonLeavesNoRow) {
+  run(
+      [] {
+        rt::TableUse use(PERSON);
+        PERSON.clear();
+        tq::GLOBALREQUEST = 1;
+        tq::UpdatePerson();
+      },
+      [](TestDriver& d) {
+        int w = d.window("New Person Details");
+        d.type(w, SURNAME, "Young");
+        d.press(w, CANCEL);
+        answerTitled(d, "Update Cancelled", rt::BUTTON_YES);
+      });
+  EXPECT_EQ(pfix::count(PERSON), 1);
+}
+
+}  // namespace
