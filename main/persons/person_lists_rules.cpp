@@ -149,28 +149,28 @@ PagedView personListView(PersonList list, int32_t personId, int certificateOrder
 }
 
 std::vector<rt::ui::Column> personListColumns(PersonList list) {
-  std::vector<std::pair<std::string, int>> spec;
+  std::vector<std::pair<std::string, int>> columns;
   switch (list) {
     case PersonList::Directorships:
     case PersonList::Secretaryships:
-      spec = {{"Company Name", 150}, {"", 12}, {"Co. Reg No", 80}, {"From", 55}, {"To", 55}, {"Reason left", 100},
+      columns = {{"Company Name", 150}, {"", 12}, {"Co. Reg No", 80}, {"From", 55}, {"To", 55}, {"Reason left", 100},
               {list == PersonList::Directorships ? "Group Name" : "LOC : Sec Group Name", 80}};
       break;
     case PersonList::Memberships:
-      spec = {{"Company Name", 150}, {"", 12}, {"Co. Reg No", 80}, {"From", 55}, {"To", 55}, {"Folio", 40}, {"", 100}};
+      columns = {{"Company Name", 150}, {"", 12}, {"Co. Reg No", 80}, {"From", 55}, {"To", 55}, {"Folio", 40}, {"", 100}};
       break;
     case PersonList::Others:
-      spec = {{"Company Name", 150}, {"Co. Reg No", 80}, {"From", 55}, {"To", 55}, {"Comments", 100}};
+      columns = {{"Company Name", 150}, {"Co. Reg No", 80}, {"From", 55}, {"To", 55}, {"Comments", 100}};
       break;
     case PersonList::Certificates:
-      spec = {{"Date", 48}, {"Company Name", 156}, {"Share Description", 138}, {"Certificate No.", 60}, {"No. Shares", 64}};
+      columns = {{"Date", 48}, {"Company Name", 156}, {"Share Description", 138}, {"Certificate No.", 60}, {"No. Shares", 64}};
       break;
   }
   std::vector<rt::ui::Column> out;
-  for (size_t i = 0; i < spec.size(); ++i) {
+  for (size_t i = 0; i < columns.size(); ++i) {
     rt::ui::Column c;
-    c.heading = spec[i].first;
-    c.width = spec[i].second;
+    c.heading = columns[i].first;
+    c.width = columns[i].second;
     c.indent = 2;
     c.resizable = true;
     const bool lock = list != PersonList::Others && list != PersonList::Certificates && i == 1;
