@@ -10,7 +10,7 @@
 #include "dictionary/tables/layouts/ozl_export.h"
 #include "functions/paths/URLENCODE.h"
 #include "main/conversion_history/BrowseData_Version.h"
-#include "main/frame/ShellOpenFile.h"
+#include "main/common/ShellOpenFile.h"
 #include "runtime/core/event.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"

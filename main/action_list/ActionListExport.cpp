@@ -19,8 +19,8 @@
 #include "functions/paths/ADDSLASH.h"
 #include "functions/paths/REMOVEFILE.h"
 #include "main/action_list/action_list_columns.h"
-#include "main/frame/ShellOpenFile.h"
-#include "main/frame/choice_message.h"
+#include "main/common/ShellOpenFile.h"
+#include "main/common/choice_message.h"
 #include "runtime/core/file_warning.h"
 #include "runtime/ui/window.h"
 

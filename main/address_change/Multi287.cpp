@@ -6,7 +6,7 @@
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/person/presenters.h"
-#include "main/preferences/bindings.h"
+#include "runtime/ui/binding.h"
 #include "runtime/core/message.h"
 #include "runtime/ui/window.h"
 
@@ -92,7 +92,7 @@ void Multi287() {
         {8, 72, 300, 10});
   w.add(Kind::Prompt, LIST_PROMPT, "Select Presenter:", {8, 86, 100, 10});
   w.add(Kind::List, PRESENTER_LIST, "", {8, 96, 304, 80}).column({"Name", 200}).rows(presenters);
-  forms::bind(w.add(Kind::Check, INCLUDE_ALL,
+  rt::ui::bind(w.add(Kind::Check, INCLUDE_ALL,
                     "Include all companies for this presenter regardless of registered office flag", {8, 180, 304, 10}),
               GLO::INCLUDEALL);
   w.add(Kind::Text, NOTE,
@@ -100,7 +100,7 @@ void Multi287() {
         "unless \"Blank Address\" ticked below",
         {8, 192, 304, 20})
       .flags(CF_READONLY);
-  forms::bind(w.add(Kind::Check, BLANK_ADDRESS, "Print forms with Blank Address", {8, 214, 200, 10}),
+  rt::ui::bind(w.add(Kind::Check, BLANK_ADDRESS, "Print forms with Blank Address", {8, 214, 200, 10}),
               GLO::PRINTBLANKADDRESS);
   w.open();
   // The presenter already chosen stays highlighted; otherwise none is.

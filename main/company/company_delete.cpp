@@ -10,7 +10,7 @@
 #include "main/company/company_form.h"
 #include "main/integrity/ri_delete.h"
 #include "main/integrity/ri_snapshot.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "main/sync_out/company_sync_out.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"

@@ -19,7 +19,7 @@
 #include "main/company/company_rules.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/integrity/ri_update.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "main/sync_out/company_sync_out.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"

@@ -11,6 +11,7 @@
 #include "main/company/register_keys.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq::coform {
@@ -26,20 +27,10 @@ using rt::ui::Column;
 using rt::ui::Control;
 using rt::ui::Kind;
 using rt::ui::Window;
+using rt::ui::bind;
 
-template <size_t N>
-Control& text(Control& c, rt::Text<N>& field) {
-  return c.use([&field] { return field.clip(); }, [&field](const std::string& v) { field = v; });
-}
-template <class T>
-Control& number(Control& c, T& field) {
-  return c.use([&field] { return std::to_string(field); },
-               [&field](const std::string& v) { field = static_cast<T>(std::atoll(v.c_str())); });
-}
-Control& date(Control& c, int32_t& field) {
-  return c.use([&field] { return field ? rt::format(int64_t(field), "@d06b") : std::string(); },
-               [&field](const std::string& v) { field = int32_t(std::atoll(rt::deformat(v, "@d06b").c_str())); });
-}
+Control& date(Control& c, int32_t& field) { return rt::ui::bindPicture(c, field, "@d06b"); }
+
 Control& countText(Control& c, int& value) {
   return c.flags(rt::ui::CF_READONLY).use([&value] { return std::to_string(value); }, [](const std::string&) {});
 }
@@ -76,8 +67,8 @@ void declareWindow(CompanyForm& f, Window& w) {
   w.alertKey(KEY_SET_ACCESS);
 
   w.add(Kind::Panel, PANEL3, "", {4, 2, 420, 16});
-  text(w.add(Kind::String, NAME_HEADER, "", {8, 5, 300, 10}), COM.NAME);
-  number(w.add(Kind::Check, EXPORTED, "Exported", {360, 5, 60, 10}), COM.EXPORTED)
+  bind(w.add(Kind::String, NAME_HEADER, "", {8, 5, 300, 10}), COM.NAME);
+  bind(w.add(Kind::Check, EXPORTED, "Exported", {360, 5, 60, 10}), COM.EXPORTED)
       .tip("Change the \"Exported\" status of this company");
 
   w.add(Kind::Sheet, CURRENTTAB, "", {4, 20, 420, 276});
@@ -100,55 +91,55 @@ void declareWindow(CompanyForm& f, Window& w) {
     return w.add(Kind::Entry, id, "", {x, y, width, 11}).parent(T).alertKey(KEY_RECALL);
   };
   prompt("Company Name:", 10, 40);
-  text(entry(NAME, 80, 40, 180), COM.NAME)
+  bind(entry(NAME, 80, 40, 180), COM.NAME)
       .flags(rt::ui::CF_REQUIRED)
       .tip("Enter the name of the company, including the word Limited\r\nor Ltd. etc.");
   w.add(Kind::Button, BUTTON30, "Long Name", {264, 40, 40, 11}).parent(T)
       .tip("If the name of the Company is greater than 50 characters,\r\nclick on this button to enter a long company name.");
   w.add(Kind::String, LONGFLAG, ">>", {306, 41, 10, 10}).parent(T);
   prompt("Registration No.", 10, 54);
-  text(entry(REGNO, 80, 54, 70), COM.REGNO);
+  bind(entry(REGNO, 80, 54, 70), COM.REGNO);
   w.add(Kind::Button, CERTBUTTON, "View Cert. Incorp.", {154, 54, 70, 11}).parent(T);
   prompt("Company Type:", 10, 68);
-  text(w.add(Kind::DropList, TYPECOMPANY, "", {80, 68, 180, 11}).parent(T).alertKey(KEY_RECALL), COM.TYPECOMPANY)
+  bind(w.add(Kind::DropList, TYPECOMPANY, "", {80, 68, 180, 11}).parent(T).alertKey(KEY_RECALL), COM.TYPECOMPANY)
       .choices(companyTypes(GLO::LLP_ENABLED != 0));
-  number(w.add(Kind::Check, TRADEDPLC, "A PLC traded on a regulated market", {264, 68, 150, 10}).parent(T), COM.TRADEDPLC);
+  bind(w.add(Kind::Check, TRADEDPLC, "A PLC traded on a regulated market", {264, 68, 150, 10}).parent(T), COM.TRADEDPLC);
   prompt("Place of Registration:", 10, 82);
-  text(w.add(Kind::Combo, PLACEREG, "", {80, 82, 100, 11}).parent(T).alertKey(KEY_RECALL), COM.PLACEREG)
+  bind(w.add(Kind::Combo, PLACEREG, "", {80, 82, 100, 11}).parent(T).alertKey(KEY_RECALL), COM.PLACEREG)
       .choices({"England and Wales", "Scotland", "Northern Ireland", "Isle of Man"});
   prompt("A/c Ref. Date:", 10, 96);
-  number(w.add(Kind::Spin, YEAR_END_DAY, "", {80, 96, 30, 11}).parent(T).range(0, 31).alertKey(KEY_RECALL),
+  bind(w.add(Kind::Spin, YEAR_END_DAY, "", {80, 96, 30, 11}).parent(T).range(0, 31).alertKey(KEY_RECALL),
          COM.YEAR_END_DAY);
-  text(w.add(Kind::DropList, YEAR_END_MONTH, "", {114, 96, 66, 11}).parent(T).alertKey(KEY_RECALL), COM.YEAR_END_MONTH)
+  bind(w.add(Kind::DropList, YEAR_END_MONTH, "", {114, 96, 66, 11}).parent(T).alertKey(KEY_RECALL), COM.YEAR_END_MONTH)
       .choices({" ", "January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
                 "November", "December"});
   prompt("Date of Incorporation:", 10, 110, 80);
   date(entry(DATEINCORP, 90, 110, 54), COM.DATEINCORP);
   calendar(DATEINCORP, 145, 110, T);
   prompt("Last AGM No.", 160, 110, 48);
-  number(entry(N2, 208, 110, 28), COM.N2);
+  bind(entry(N2, 208, 110, 28), COM.N2);
   prompt("eFiling CAC Code:", 10, 124);
-  text(entry(EF_TAG, 80, 124, 40), COM.EF_TAG).flags(rt::ui::CF_READONLY);
+  bind(entry(EF_TAG, 80, 124, 40), COM.EF_TAG).flags(rt::ui::CF_READONLY);
   w.add(Kind::Button, BUTTON_TAG, "...", {124, 124, 14, 11}).parent(T);
   prompt("Registered Office:", 10, 138);
-  text(entry(ADD1, 80, 138, 150), COM.ADD1);
-  text(entry(ADD2, 80, 150, 150), COM.ADD2);
+  bind(entry(ADD1, 80, 138, 150), COM.ADD1);
+  bind(entry(ADD2, 80, 150, 150), COM.ADD2);
   prompt("Post Town:", 10, 162);
-  text(entry(ADD3, 80, 162, 150), COM.ADD3);
+  bind(entry(ADD3, 80, 162, 150), COM.ADD3);
   prompt("County / Region:", 10, 174);
-  text(entry(ADD4, 80, 174, 150), COM.ADD4);
+  bind(entry(ADD4, 80, 174, 150), COM.ADD4);
   prompt("Postcode:", 10, 186);
-  text(entry(ADD5, 80, 186, 60), COM.ADD5);
+  bind(entry(ADD5, 80, 186, 60), COM.ADD5);
   prompt("Country:", 10, 198);
-  text(w.add(Kind::DropList, COUNTRYISO, "", {80, 198, 50, 11}).parent(T).alertKey(KEY_RECALL), COM.COUNTRYISO);
-  text(entry(ADD_COUNTRY, 134, 198, 96), COM.ADD_COUNTRY)
+  bind(w.add(Kind::DropList, COUNTRYISO, "", {80, 198, 50, 11}).parent(T).alertKey(KEY_RECALL), COM.COUNTRYISO);
+  bind(entry(ADD_COUNTRY, 134, 198, 96), COM.ADD_COUNTRY)
       .flags(rt::ui::CF_READONLY)
       .tip("Can only be directly edited if the Country is set to \"Non-UK\"");
-  number(w.add(Kind::Check, REG_OFFICE_FLAG, "Registered Office at Presenter", {80, 212, 150, 10}).parent(T),
+  bind(w.add(Kind::Check, REG_OFFICE_FLAG, "Registered Office at Presenter", {80, 212, 150, 10}).parent(T),
          COM.REG_OFFICE_FLAG)
       .tip("Check this box if the company's registered office\r\nis at the presenter's address");
   prompt("Group Name:", 10, 226);
-  text(w.add(Kind::Combo, GROUPNAME, "", {80, 226, 100, 11}).parent(T).alertKey(KEY_RECALL), COM.GROUPNAME);
+  bind(w.add(Kind::Combo, GROUPNAME, "", {80, 226, 100, 11}).parent(T).alertKey(KEY_RECALL), COM.GROUPNAME);
   prompt("Presenter:", 10, 240);
   w.add(Kind::Combo, PRESENTER, "", {80, 240, 150, 11}).parent(T).use(f.presenterName)
       .tip("Presenter (entries highlighted in Green have eFiling enabled)");
@@ -157,13 +148,13 @@ void declareWindow(CompanyForm& f, Window& w) {
       [] { return COM.NOTES.str(); }, [](const std::string& v) { COM.NOTES = v; });
   // Company tab: right column.
   prompt("Auditors:", 240, 82, 58);
-  text(entry(T2, 298, 82, 120), COM.T2);
+  bind(entry(T2, 298, 82, 120), COM.T2);
   prompt("Contact:", 240, 96, 58);
-  text(entry(CONTACT, 298, 96, 120), COM.CONTACT);
+  bind(entry(CONTACT, 298, 96, 120), COM.CONTACT);
   prompt("Client Reference:", 240, 110, 58);
-  text(entry(CLIENTREF_ENTRY, 298, 110, 80), COM.CLIENTREF);
+  bind(entry(CLIENTREF_ENTRY, 298, 110, 80), COM.CLIENTREF);
   prompt("Manager:", 240, 124, 58);
-  text(w.add(Kind::Combo, T3, "", {298, 124, 80, 11}).parent(T).alertKey(KEY_RECALL), COM.T3);
+  bind(w.add(Kind::Combo, T3, "", {298, 124, 80, 11}).parent(T).alertKey(KEY_RECALL), COM.T3);
   w.add(Kind::Button, MABUTTON, "View Mem. && Arts.", {298, 138, 80, 11}).parent(T);
   w.add(Kind::Group, autoId(), "Accounts", {236, 152, 184, 50}).parent(T);
   prompt("Last A/Cs made up to:", 240, 162, 80);
@@ -197,24 +188,24 @@ void declareWindow(CompanyForm& f, Window& w) {
     return w.add(Kind::Check, id, label, {x, y, 180, 10}).parent(M).alertKey(KEY_RECALL);
   };
   w.add(Kind::Group, autoId(), "Other", {10, 40, 200, 70}).parent(M);
-  number(check(TODO, "Mark this company as 'To Do'", 16, 50), COM.TODO);
-  number(check(ARCHIVE_FLAG, "Hide this company from the company list", 16, 62), COM.ARCHIVE_FLAG);
-  number(check(DORMANT_FLAG, "This is a Dormant company", 16, 74), COM.DORMANT_FLAG);
-  number(check(COMPANYSEAL, "Company seal held", 16, 86), COM.COMPANYSEAL);
-  number(check(EXPORTED2, "This company has been exported", 16, 98), COM.EXPORTED);
+  bind(check(TODO, "Mark this company as 'To Do'", 16, 50), COM.TODO);
+  bind(check(ARCHIVE_FLAG, "Hide this company from the company list", 16, 62), COM.ARCHIVE_FLAG);
+  bind(check(DORMANT_FLAG, "This is a Dormant company", 16, 74), COM.DORMANT_FLAG);
+  bind(check(COMPANYSEAL, "Company seal held", 16, 86), COM.COMPANYSEAL);
+  bind(check(EXPORTED2, "This company has been exported", 16, 98), COM.EXPORTED);
   w.add(Kind::Group, autoId(), "Contact Details", {10, 114, 200, 64}).parent(M);
   w.add(Kind::Prompt, autoId(), "Telephone:", {16, 124, 40, 10}).parent(M);
-  text(w.add(Kind::Entry, TELEPHONE, "", {60, 124, 100, 11}).parent(M).alertKey(KEY_RECALL), COM.TELEPHONE);
+  bind(w.add(Kind::Entry, TELEPHONE, "", {60, 124, 100, 11}).parent(M).alertKey(KEY_RECALL), COM.TELEPHONE);
   w.add(Kind::Prompt, autoId(), "Fax:", {16, 136, 40, 10}).parent(M);
-  text(w.add(Kind::Entry, FAX, "", {60, 136, 100, 11}).parent(M).alertKey(KEY_RECALL), COM.FAX);
+  bind(w.add(Kind::Entry, FAX, "", {60, 136, 100, 11}).parent(M).alertKey(KEY_RECALL), COM.FAX);
   w.add(Kind::Prompt, autoId(), "Email:", {16, 148, 40, 10}).parent(M);
-  text(w.add(Kind::Entry, T1, "", {60, 148, 140, 11}).parent(M).alertKey(KEY_RECALL), COM.T1);
+  bind(w.add(Kind::Entry, T1, "", {60, 148, 140, 11}).parent(M).alertKey(KEY_RECALL), COM.T1);
   w.add(Kind::Button, BUTTON50, "Dates && Contacts", {60, 161, 80, 13}).parent(M);
   w.add(Kind::Group, autoId(), "PAYE", {10, 182, 200, 24}).parent(M);
   w.add(Kind::Prompt, autoId(), "Reference:", {16, 191, 40, 10}).parent(M);
-  text(w.add(Kind::Entry, PAYE_REFERENCE, "", {60, 191, 100, 11}).parent(M).alertKey(KEY_RECALL), COM.PAYE_REFERENCE);
+  bind(w.add(Kind::Entry, PAYE_REFERENCE, "", {60, 191, 100, 11}).parent(M).alertKey(KEY_RECALL), COM.PAYE_REFERENCE);
   w.add(Kind::Group, EF_AUTHGROUP, "eFiling Authoriser Designation (pre-Oct 09)", {10, 210, 200, 26}).parent(M);
-  text(w.add(Kind::DropList, EF_AUTHORISERDESIGNATION, "", {16, 220, 150, 11}).parent(M).alertKey(KEY_RECALL),
+  bind(w.add(Kind::DropList, EF_AUTHORISERDESIGNATION, "", {16, 220, 150, 11}).parent(M).alertKey(KEY_RECALL),
        COM.EF_AUTHORISERDESIGNATION)
       .choices({"Director", "Secretary", "Administrator", "Administrative Receiver", "Receiver Manager", "Receiver"});
   w.add(Kind::Group, autoId(), "Elective resolutions in force", {216, 40, 200, 36}).parent(M);
@@ -226,7 +217,7 @@ void declareWindow(CompanyForm& f, Window& w) {
       {"Not Checked", "0"}, {"Company No. Not Found", "3"}, {"Non-Critical Differences", "20"}, {"OK", "1"},
       {"Critical Differences", "2"}};
   auto statusGroup = [&](int option, int dateId, const char* caption, int y, uint8_t& flag, int32_t& checked) {
-    number(w.add(Kind::Option, option, caption, {216, y, 200, 80}).parent(M).alertKey(KEY_RECALL), flag);
+    bind(w.add(Kind::Option, option, caption, {216, y, 200, 80}).parent(M).alertKey(KEY_RECALL), flag);
     int ry = y + 10;
     for (auto& [label, value] : status) {
       w.add(Kind::Radio, autoId(), label, {222, ry, 120, 10}).parent(option).value(value);
@@ -240,7 +231,7 @@ void declareWindow(CompanyForm& f, Window& w) {
               COM.DATECHECKED_DETAILED);
   w.add(Kind::Group, autoId(), "Companies House Data Check", {216, 248, 200, 26}).parent(M);
   w.add(Kind::Button, BUTTON52, "Reset Status", {222, 258, 60, 12}).parent(M);
-  number(w.add(Kind::Check, CHDATA_DONTCHECK, "Exclude from bulk check", {290, 259, 120, 10}).parent(M), COM.CHDATA_DONTCHECK);
+  bind(w.add(Kind::Check, CHDATA_DONTCHECK, "Exclude from bulk check", {290, 259, 120, 10}).parent(M), COM.CHDATA_DONTCHECK);
 
   // Register tabs.
   auto list = [&](int id, int tab, RegisterList& l, std::vector<Column> columns, const char* tip) {

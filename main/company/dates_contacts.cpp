@@ -14,6 +14,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/picture.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -38,15 +39,6 @@ struct DateRow {
   DateRule rule;
   const int16_t* threshold;
 };
-
-void bindDate(rt::ui::Control& c, int32_t& d) {
-  c.use([&d] { return d ? rt::format(int64_t(d), "@d06b") : std::string(); },
-        [&d](const std::string& v) { d = int32_t(std::atoll(rt::deformat(v, "@d06b").c_str())); });
-}
-template <size_t N>
-void bindText(rt::ui::Control& c, rt::Text<N>& t) {
-  c.use([&t] { return t.clip(); }, [&t](const std::string& v) { t = v; });
-}
 
 }  // namespace
 
@@ -82,7 +74,7 @@ void DatesAndContacts(uint8_t viewOnly) {
   w.add(Kind::String, autoId(), "Comments", {200, 22, 60, 10}).parent(TAB_DATES);
   w.add(Kind::String, autoId(), " Overdue if:", {330, 22, 60, 10}).parent(TAB_DATES);
   w.add(Kind::Prompt, autoId(), "Date of Incorporation", {10, 34, 110, 10}).parent(TAB_DATES);
-  bindDate(w.add(Kind::Entry, DATEINCORP, "", {130, 34, 50, 11}).parent(TAB_DATES), COM.DATEINCORP);
+  rt::ui::bindPicture(w.add(Kind::Entry, DATEINCORP, "", {130, 34, 50, 11}).parent(TAB_DATES), COM.DATEINCORP, "@d06b");
   w.add(Kind::Button, calendar, "", {182, 34, 12, 11}).parent(TAB_DATES);
   calendars.push_back({calendar++, &COM.DATEINCORP});
   int y = 46;
@@ -94,10 +86,10 @@ void DatesAndContacts(uint8_t viewOnly) {
     }
     std::string caption = r.caption ? r.caption : captions[i - 4]->clip();
     w.add(Kind::Prompt, autoId(), caption, {10, y, 110, 10}).parent(TAB_DATES);
-    bindDate(w.add(Kind::Entry, r.id, "", {130, y, 50, 11}).parent(TAB_DATES), *r.date);
+    rt::ui::bindPicture(w.add(Kind::Entry, r.id, "", {130, y, 50, 11}).parent(TAB_DATES), *r.date, "@d06b");
     w.add(Kind::Button, calendar, "", {182, y, 12, 11}).parent(TAB_DATES);
     calendars.push_back({calendar++, r.date});
-    bindText(w.add(Kind::Entry, field++, "", {200, y, 125, 11}).parent(TAB_DATES), *r.comment);
+    rt::ui::bind(w.add(Kind::Entry, field++, "", {200, y, 125, 11}).parent(TAB_DATES), *r.comment);
     w.add(Kind::String, autoId(), r.overdueText->clip(), {330, y, 80, 10}).parent(TAB_DATES);
     y += 12;
   }
@@ -109,7 +101,7 @@ void DatesAndContacts(uint8_t viewOnly) {
   // Contacts.
   auto entry = [&](int tab, const char* prompt, int yy, auto& value) {
     if (prompt) w.add(Kind::Prompt, autoId(), prompt, {14, yy, 60, 10}).parent(tab);
-    bindText(w.add(Kind::Entry, field++, "", {80, yy, 200, 11}).parent(tab), value);
+    rt::ui::bind(w.add(Kind::Entry, field++, "", {80, yy, 200, 11}).parent(tab), value);
   };
   w.add(Kind::Group, autoId(), "Company Contact", {8, 22, 400, 100}).parent(TAB_CONTACTS);
   entry(TAB_CONTACTS, "Name:", 32, COM.CONTACT);

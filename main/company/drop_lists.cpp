@@ -8,7 +8,7 @@
 #include "dictionary/tables/settings/ukcountries.h"
 #include "main/company/company_controls.h"
 #include "main/company/company_form.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "runtime/core/text.h"
 #include "runtime/ui/window.h"
 

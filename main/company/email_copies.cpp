@@ -9,7 +9,7 @@
 #include "functions/net/desktop_services.h"
 #include "main/company/company_rules.h"
 #include "main/company/satellites.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"

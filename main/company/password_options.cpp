@@ -4,7 +4,7 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/company/password_options.h"
 #include "main/company/satellites.h"
 #include "runtime/core/message.h"

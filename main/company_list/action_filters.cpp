@@ -15,6 +15,7 @@
 #include "main/company_list/action_filters_rules.h"
 #include "runtime/core/file_warning.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -25,15 +26,7 @@ using namespace action_filters;
 using rt::ui::Control;
 using rt::ui::Kind;
 
-Control& bindSwitch(Control& c, uint8_t& var) {
-  return c.use([&var] { return std::string(var ? "1" : "0"); },
-               [&var](const std::string& v) { var = (v == "1") ? 1 : 0; });
-}
-
-template <size_t N>
-Control& bindText(Control& c, rt::Text<N>& var) {
-  return c.use([&var] { return var.clip(); }, [&var](const std::string& v) { var = v; });
-}
+using rt::ui::bind;
 
 // Criteria in tab order, two to a row: the first of each pair sits on the left.
 constexpr int kTabOrder[colist::kFilterCriteria] = {8, 9, 0, 10, 1, 11, 2, 12, 3, 13, 4, 14, 5, 15, 6, 16, 7, 17};
@@ -43,21 +36,21 @@ void declareWindow(rt::ui::Window& w) {
   w.at({0, 0, 340, 258}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Group, GROUP, "Show Companies for...", {6, 4, 328, 46});
   w.add(Kind::Prompt, MANAGER_PROMPT, "Manager:", {12, 16, 40, 10}).parent(GROUP);
-  bindText(w.add(Kind::DropList, MANAGER_LIST, "", {54, 15, 110, 11}).parent(GROUP), MANAGERREF);
+  bind(w.add(Kind::DropList, MANAGER_LIST, "", {54, 15, 110, 11}).parent(GROUP), MANAGERREF);
   w.add(Kind::Prompt, PRESENTER_PROMPT, "Presenter:", {12, 32, 40, 10}).parent(GROUP);
-  bindText(w.add(Kind::DropList, PRESENTER_LIST, "", {54, 31, 110, 11}).parent(GROUP), PRESENTER_SELECTED);
-  bindSwitch(w.add(Kind::Check, ALL_PRESENTERS_CHECK, "All Presenters", {180, 32, 100, 10})
+  bind(w.add(Kind::DropList, PRESENTER_LIST, "", {54, 31, 110, 11}).parent(GROUP), PRESENTER_SELECTED);
+  bind(w.add(Kind::Check, ALL_PRESENTERS_CHECK, "All Presenters", {180, 32, 100, 10})
                  .parent(GROUP)
                  .tip("Ticked - list shows entries for all presenters\r\n"
                       "Unticked - list only shows entries for selected presenter"),
              ALL_PRESENTERS);
-  bindSwitch(w.add(Kind::Check, ALL_MANAGERS_CHECK, "All Managers", {180, 16, 100, 10})
+  bind(w.add(Kind::Check, ALL_MANAGERS_CHECK, "All Managers", {180, 16, 100, 10})
                  .parent(GROUP)
                  .tip("Ticked - list shows entries for all managers\r\n"
                       "Unticked - list only shows entries for selected manager"),
              ALLMANAGERS);
 
-  bindText(w.add(Kind::Option, OPTION, "", {6, 54, 328, 52}), GLO::ACTIONFILTER_ANDOR);
+  bind(w.add(Kind::Option, OPTION, "", {6, 54, 328, 52}), GLO::ACTIONFILTER_ANDOR);
   const std::pair<const char*, const char*> radios[] = {
       {"ALL Companies", "ALL"},
       {"Companies with ANY Action Required", "ANY"},
@@ -69,18 +62,18 @@ void declareWindow(rt::ui::Window& w) {
   for (int t = 0; t < colist::kFilterCriteria; ++t) {
     int index = kTabOrder[t];
     int x = t % 2 == 0 ? 12 : 174, y = 112 + 12 * (t / 2);
-    bindSwitch(w.add(Kind::Check, CRITERION + index, colist::filterCriterionCaption(index), {x, y, 156, 10}),
+    bind(w.add(Kind::Check, CRITERION + index, colist::filterCriterionCaption(index), {x, y, 156, 10}),
                colist::filterCriterion(index));
   }
-  bindSwitch(w.add(Kind::Check, YEAR_END_CHECK, "Year End in:", {12, 222, 60, 10}), GLO::ACTIONFILTER_YEAREND);
-  bindText(w.add(Kind::DropList, MONTH_LIST, "", {74, 221, 90, 11})
+  bind(w.add(Kind::Check, YEAR_END_CHECK, "Year End in:", {12, 222, 60, 10}), GLO::ACTIONFILTER_YEAREND);
+  bind(w.add(Kind::DropList, MONTH_LIST, "", {74, 221, 90, 11})
                .choices({"** Blank Year End **", "January", "February", "March", "April", "May", "June", "July",
                          "August", "September", "October", "November", "December"})
                .tip("Click on down-arrow to select year end"),
            YR_MONTH);
   w.add(Kind::Button, SHOW_ALL_BUTTON, "Show All Companies", {174, 236, 90, 14});
   w.add(Kind::Button, OK_BUTTON, "OK", {270, 236, 60, 14}).flags(CF_DEFAULT);
-  bindSwitch(w.add(Kind::Check, HIDDEN_CHECK, "Include Hidden Companies", {12, 238, 150, 10})
+  bind(w.add(Kind::Check, HIDDEN_CHECK, "Include Hidden Companies", {12, 238, 150, 10})
                  .tip("Tick to include companies that have been flagged as archived"),
              ARCH);
 }

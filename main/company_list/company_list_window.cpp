@@ -26,7 +26,7 @@
 #include "main/company_list/list_filter.h"
 #include "main/company_list/list_window.h"
 #include "main/company_list/recent_companies.h"
-#include "main/frame/frame_run.h"
+#include "main/common/frame_notices.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
 #include "runtime/core/path.h"

@@ -13,10 +13,11 @@
 #include "dictionary/tables/events/minwiz.h"
 #include "functions/mail/one_instance.h"
 #include "main/integrity/ri_update.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -75,14 +76,10 @@ int16_t daysOf(const std::string& text, bool digitsOnly) {
 }
 
 Control& bindDays(Control& c, int16_t& var, bool digitsOnly) {
-  return c.use([&var] { return std::to_string(var); },
-               [&var, digitsOnly](const std::string& v) { var = daysOf(v, digitsOnly); });
+  return rt::ui::bind<int16_t>(c, var, [digitsOnly](const std::string& v) { return daysOf(v, digitsOnly); });
 }
 
-template <size_t N>
-Control& bindText(Control& c, rt::Text<N>& var, size_t width = N) {
-  return c.use([&var] { return var.clip(); }, [&var, width](const std::string& v) { var = rt::cut(v, width); });
-}
+using rt::ui::bind;
 
 void declareForm(rt::ui::Window& w) {
   using namespace rt::ui;
@@ -124,13 +121,13 @@ void declareForm(rt::ui::Window& w) {
   for (int i = 0; i < 10; ++i) {
     int y = 50 + 14 * i;
     w.add(Kind::Prompt, prompt++, "User Date " + std::to_string(i + 1) + ":", {12, y + 1, 48, 10}).parent(USER_TAB);
-    bindText(w.add(Kind::Entry, DATE_ENTRY + i, "", {62, y, 122, 11})
+    bind(w.add(Kind::Entry, DATE_ENTRY + i, "", {62, y, 122, 11})
                  .parent(USER_TAB)
                  .picture("@s30")
                  .tip("User defined date description")
                  .alertKey(KEY_RECALL),
              MINWIZ.record.*kDates[size_t(i)]);
-    bindText(w.add(Kind::Entry, HEADING_ENTRY + i, "", {188, y, 76, 11})
+    bind(w.add(Kind::Entry, HEADING_ENTRY + i, "", {188, y, 76, 11})
                  .parent(USER_TAB)
                  .picture("@s14")
                  .alertKey(KEY_RECALL),

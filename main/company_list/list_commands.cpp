@@ -11,7 +11,7 @@
 #include "functions/passwords/ENTERPASSWORD.h"
 #include "main/company_list/list_filter.h"
 #include "main/company_list/list_window.h"
-#include "main/frame/frame_run.h"
+#include "main/common/frame_notices.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
 #include "runtime/core/halt.h"

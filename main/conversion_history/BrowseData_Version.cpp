@@ -4,7 +4,7 @@
 
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/settings/data_version.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/path.h"
 #include "runtime/core/picture.h"

@@ -6,7 +6,6 @@
 namespace tq {
 
 namespace {
-std::atomic<int> runningFrame{1};
 std::atomic<int> broughtForward{0};
 }  // namespace
 
@@ -26,8 +25,6 @@ std::string quellonIdString(const DirectKey& key) {
   return name + ">";
 }
 
-int frameThread() { return runningFrame; }
-void setFrameThread(int thread) { runningFrame = thread; }
 int frameBroughtForwardCount() { return broughtForward; }
 void noteFrameBroughtForward() { ++broughtForward; }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "main/common/frame_notices.h"
+
 namespace tq {
 
 // The direct-mode key of the command line that won, and its value.
@@ -37,10 +39,6 @@ struct FrameRun {
   uint8_t dontPromptToBackup = 0;
 };
 
-// The thread that runs the frame (1 in the program); other threads post
-// close-down and the synchronisation notices to it.
-int frameThread();
-void setFrameThread(int thread);
 // How many times a later launch brought this copy's frame forward.
 int frameBroughtForwardCount();
 void noteFrameBroughtForward();

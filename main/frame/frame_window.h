@@ -21,8 +21,6 @@ enum FrameMenu {
 
 // The user event that brings the frame forward when a later launch asks.
 constexpr int kBringForwardEvent = 1024 + 900;
-// The synchronisation notices (user events 1124 and 1125).
-constexpr int kSyncStartedEvent = 1024 + 100, kSyncEndedEvent = 1024 + 101;
 
 void declareFrame(rt::ui::Window& w, const FrameRun& run);
 // Title and the menus enabled by the mode of the run.

@@ -2,7 +2,7 @@
 
 #include "dictionary/services/procedures.h"
 #include "functions/net/desktop_services.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/company_list/company_list_window.h"
 #include "runtime/rights/rights.h"
 

@@ -5,8 +5,8 @@
 
 #include "main/integrity/relations.h"
 #include "main/integrity/routine_frame.h"
-#include "main/integrity/saved_error.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/saved_error.h"
+#include "main/common/standard_warning.h"
 #include "runtime/storage/table.h"
 
 namespace tq::integrity {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "main/integrity/check_open.h"
-#include "main/integrity/saved_error.h"
+#include "main/common/saved_error.h"
 #include "runtime/storage/table.h"
 #include "runtime/storage/transaction.h"
 

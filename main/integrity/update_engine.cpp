@@ -9,8 +9,8 @@
 
 #include "main/integrity/relations.h"
 #include "main/integrity/routine_frame.h"
-#include "main/integrity/saved_error.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/saved_error.h"
+#include "main/common/standard_warning.h"
 
 namespace tq::integrity {
 

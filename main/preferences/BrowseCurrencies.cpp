@@ -9,7 +9,7 @@
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/member/currency.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "runtime/rights/rights.h"
 #include "runtime/ui/window.h"
 

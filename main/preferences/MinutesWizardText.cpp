@@ -9,7 +9,7 @@
 #include "dictionary/tables/events/minwiz.h"
 #include "functions/mail/one_instance.h"
 #include "main/integrity/ri_update.h"
-#include "main/preferences/bindings.h"
+#include "runtime/ui/binding.h"
 #include "main/preferences/record_compare.h"
 #include "main/preferences/single_record_form.h"
 #include "runtime/core/message.h"
@@ -75,7 +75,7 @@ void declareForm(rt::ui::Window& w) {
       y = 24;
     }
     w.add(Kind::Prompt, FIRST_CAPTION + i, p.caption, {10, y, 380, 10}).parent(tab);
-    forms::bind(w.add(Kind::Text, FIRST_TEXT + i, "", {10, y + 10, 380, 60}).parent(tab).alertKey(kKeyRecall),
+    rt::ui::bind(w.add(Kind::Text, FIRST_TEXT + i, "", {10, y + 10, 380, 60}).parent(tab).alertKey(kKeyRecall),
                 MINWIZ.*p.memo);
     y += 74;
   }

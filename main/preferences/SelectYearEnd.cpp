@@ -2,7 +2,7 @@
 
 #include "dictionary/globals/handover_action_filter.h"
 #include "dictionary/services/procedures.h"
-#include "main/preferences/bindings.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -18,7 +18,7 @@ void SelectYearEnd() {
   Window w("Select Year End", "SelectYearEnd");
   w.at({0, 0, 180, 60}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Prompt, PROMPT, "Select Year-end Month:", {8, 10, 80, 10});
-  forms::bind(w.add(Kind::DropList, MONTH, "", {90, 10, 82, 11})
+  rt::ui::bind(w.add(Kind::DropList, MONTH, "", {90, 10, 82, 11})
                   .choices({kBlankYearEnd, "January", "February", "March", "April", "May", "June", "July", "August",
                             "September", "October", "November", "December"}),
               YR_MONTH);

@@ -7,9 +7,9 @@
 #include "functions/messages/REQUIREDFIELDSMESSAGE.h"
 #include "main/integrity/ri_delete.h"
 #include "main/integrity/ri_update.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "main/preferences/BrowseCurrencies.h"
-#include "main/preferences/bindings.h"
+#include "runtime/ui/binding.h"
 #include "main/preferences/record_compare.h"
 #include "main/preferences/single_record_form.h"
 #include "runtime/core/message.h"
@@ -52,9 +52,9 @@ void UpdateCurrency() {
   w.add(Kind::Sheet, SHEET, "", {4, 4, 252, 62});
   w.add(Kind::Tab, TAB, "Tab 1").parent(SHEET);
   w.add(Kind::Prompt, CODE_PROMPT, "Currency Code:", {10, 24, 60, 10}).parent(TAB);
-  forms::bind(w.add(Kind::Entry, CODE, "", {74, 24, 30, 11}).parent(TAB).picture("@s3").flags(CF_REQUIRED), CUR.CODE);
+  rt::ui::bind(w.add(Kind::Entry, CODE, "", {74, 24, 30, 11}).parent(TAB).picture("@s3").flags(CF_REQUIRED), CUR.CODE);
   w.add(Kind::Prompt, DESCRIPTION_PROMPT, "Description:", {10, 40, 60, 10}).parent(TAB);
-  forms::bind(w.add(Kind::Entry, DESCRIPTION, "", {74, 40, 176, 11}).parent(TAB).picture("@s100"), CUR.DESCRIPTION);
+  rt::ui::bind(w.add(Kind::Entry, DESCRIPTION, "", {74, 40, 176, 11}).parent(TAB).picture("@s100"), CUR.DESCRIPTION);
   w.add(Kind::Button, OK, "OK", {140, 70, 54, 14}).flags(CF_DEFAULT);
   w.add(Kind::Button, CANCEL, "Cancel", {200, 70, 54, 14}).flags(CF_CANCEL);
   w.open();

@@ -5,12 +5,12 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/tables/subscription.h"
-#include "main/preferences/bindings.h"
+#include "runtime/ui/binding.h"
 
 namespace tq::prefs {
 
 using namespace rt::ui;
-using forms::bind;
+using rt::ui::bind;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "runtime/core/message.h"
 
 namespace tq::forms {

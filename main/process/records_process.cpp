@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/storage/table.h"
 #include "runtime/ui/window.h"

@@ -2,7 +2,7 @@
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/services/procedures.h"
-#include "main/frame/frame_window.h"
+#include "main/common/frame_notices.h"
 #include "main/synchronisation/SyncOutFlagged.h"
 #include "runtime/core/event.h"
 

@@ -12,7 +12,7 @@
 #include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/person/directors.h"
 #include "main/company/company_controls.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/message.h"
 #include "runtime/storage/open_protocol.h"

@@ -9,7 +9,7 @@
 #include "dictionary/services/procedures.h"
 #include "frame_fixture.h"
 #include "functions/net/desktop_services.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/company_list/company_list_window.h"
 #include "main/frame/program_services.h"
 #include "main/help/ShowHelpContents.h"

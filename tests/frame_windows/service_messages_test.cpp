@@ -7,7 +7,7 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/tables/settings/info.h"
 #include "file_server.h"
-#include "main/frame/choice_message.h"
+#include "main/common/choice_message.h"
 #include "main/service_messages/ShowServiceMsg.h"
 #include "main/service_messages/service_message_rules.h"
 #include "runtime/core/date.h"

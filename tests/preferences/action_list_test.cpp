@@ -17,7 +17,7 @@
 #include "functions/dialogs/CHOOSEFOLDER.h"
 #include "main/action_list/ActionListExport.h"
 #include "main/company_list/list_filter.h"
-#include "main/frame/choice_message.h"
+#include "main/common/choice_message.h"
 #include "prefs_fixture.h"
 #include "runtime/core/date.h"
 #include "runtime/shell/shell.h"

@@ -1,4 +1,4 @@
-#include "main/frame/choice_message.h"
+#include "main/common/choice_message.h"
 
 #include <string>
 #include <vector>

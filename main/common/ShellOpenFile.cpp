@@ -1,4 +1,4 @@
-#include "main/frame/ShellOpenFile.h"
+#include "main/common/ShellOpenFile.h"
 
 #include "runtime/core/text.h"
 #include "runtime/shell/shell.h"

@@ -1,9 +1,9 @@
 // Titles, texts and buttons of the standard warnings.
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 
 #include <string>
 
-#include "main/integrity/saved_error.h"
+#include "main/common/saved_error.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/storage_error.h"

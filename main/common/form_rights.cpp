@@ -1,4 +1,4 @@
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 
 #include <mutex>
 #include <string>

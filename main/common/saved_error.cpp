@@ -1,5 +1,5 @@
 // The thread's saved storage error and its text.
-#include "main/integrity/saved_error.h"
+#include "main/common/saved_error.h"
 
 #include "runtime/core/text.h"
 #include "runtime/storage/storage_error.h"

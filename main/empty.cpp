@@ -1,1 +1,0 @@
-// Keeps the main program library non-empty before its areas exist.
