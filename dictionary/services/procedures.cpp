@@ -24,6 +24,8 @@ rt::Procedure find(std::string_view name) {
   std::lock_guard<std::mutex> lock(r.mutex);
   auto it = r.procedures.find(name);
   if (it != r.procedures.end()) return it->second;
+  if (const StandIn* standIn = findStandIn(name); standIn && standIn->kind == StandInKind::Routine)
+    return [](const rt::ThreadParameters&) {};
   std::string text = standInText(name);
   return [text](const rt::ThreadParameters&) { rt::message(text, "Not Available", rt::Icon::Information); };
 }
@@ -42,16 +44,18 @@ bool procedureRegistered(std::string_view name) {
   return r.procedures.count(name) != 0;
 }
 
-void callProcedure(std::string_view name, std::string_view p1, std::string_view p2, std::string_view p3) {
+void callProcedure(ProcedureName name, std::string_view p1, std::string_view p2, std::string_view p3) {
   find(name)(rt::ThreadParameters{std::string(p1), std::string(p2), std::string(p3)});
 }
 
-int startProcedure(std::string_view name, std::string_view p1, std::string_view p2, std::string_view p3,
+int startProcedure(ProcedureName name, std::string_view p1, std::string_view p2, std::string_view p3,
                    std::size_t stackBytes) {
   return rt::start(find(name), p1, p2, p3, stackBytes);
 }
 
 std::string standInText(std::string_view name) {
+  const StandIn* standIn = findStandIn(name);
+  if (standIn && !standIn->opens.empty()) return std::string(standIn->opens) + " is not available in this version.";
   return std::string(name) + " is not available in this version.";
 }
 

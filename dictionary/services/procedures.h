@@ -1,11 +1,14 @@
 #pragma once
 // Procedures known by name. An area registers its procedures when the program
 // loads; a caller in another area calls or starts them by name, so the areas
-// stay independent. A procedure that no area has registered yet is a stand-in:
-// calling it tells the user what would have opened, and nothing else happens.
+// stay independent. Callers name a procedure by its constant
+// (procedure_names.h: tq::proc::UpdateCompany). A procedure that no area has
+// registered yet is a stand-in: a window's stand-in tells the user what would
+// have opened, a routine's does nothing; nothing else happens.
 #include <string>
 #include <string_view>
 
+#include "dictionary/services/procedure_names.h"
 #include "runtime/core/thread.h"
 
 namespace tq {
@@ -18,14 +21,14 @@ void registerProcedure(std::string_view name, rt::Procedure procedure);
 bool procedureRegistered(std::string_view name);
 
 // Calls the procedure on the calling thread and returns when it returns.
-void callProcedure(std::string_view name, std::string_view p1 = {}, std::string_view p2 = {},
+void callProcedure(ProcedureName name, std::string_view p1 = {}, std::string_view p2 = {},
                    std::string_view p3 = {});
 
 // Starts the procedure on a new thread and returns its thread number.
-int startProcedure(std::string_view name, std::string_view p1 = {}, std::string_view p2 = {},
+int startProcedure(ProcedureName name, std::string_view p1 = {}, std::string_view p2 = {},
                    std::string_view p3 = {}, std::size_t stackBytes = 0);
 
-// The stand-in's message for a procedure not built yet.
+// The stand-in's message for a window not built yet: what would have opened.
 std::string standInText(std::string_view name);
 
 // Registers a procedure when the program loads:

@@ -32,16 +32,16 @@ enum {
   BLANK_ADDRESS,
 };
 
-const char* formOf(int control) {
+const ProcedureName* formOf(int control) {
   switch (control) {
     case LLP_SAIL:
-      return "FORM_LLAD02";
+      return &proc::FORM_LLAD02;
     case LLP_AD01:
-      return "FORM_LLAD01";
+      return &proc::FORM_LLAD01;
     case CO_SAIL:
-      return "FORM_AD02";
+      return &proc::FORM_AD02;
     case CO_AD01:
-      return "FORM_AD01";
+      return &proc::FORM_AD01;
     default:
       return nullptr;
   }
@@ -59,7 +59,7 @@ void loadPresenters(rt::ui::ListRows& rows) {
   }
 }
 
-void startForm(const char* form) {
+void startForm(ProcedureName form) {
   unsigned b = rt::message("Do you wish to remove any Filing Action Reminders|for the forms being produced?",
                            "Filing Action Reminders", rt::Icon::Question, rt::BUTTON_YES | rt::BUTTON_NO);
   startProcedure(form, b == rt::BUTTON_YES ? "1" : "", "Y", "", 50000);
@@ -117,8 +117,8 @@ void Multi287() {
     if (e.code != rt::EVENT_ACCEPTED) continue;
     if (e.control == CLOSE)
       w.post(rt::EVENT_CLOSEWINDOW);
-    else if (const char* form = formOf(e.control))
-      startForm(form);
+    else if (const ProcedureName* form = formOf(e.control))
+      startForm(*form);
   }
 }
 

@@ -179,11 +179,11 @@ void fetchCompanyDetails(CompanyForm& f) {
       f.chFetched = std::atoi(f.chError.c_str()) == 0 ? 1 : 0;
     }
     if (!rt::clip(f.chError).empty()) {
-      callProcedure("ShowCHError", COM.REGNO.clip(), f.chError);
+      callProcedure(proc::ShowCHError, COM.REGNO.clip(), f.chError);
     } else {
       parseCompanyDetails(f.chResponse);
       if (f.request == 1) {
-        callProcedure("CHLiveDataCheck", "1");
+        callProcedure(proc::CHLiveDataCheck, "1");
         if (f.upperCaseChoice == 1) {
           COM.NAME = rt::upper(COM.NAME.view());
           COM.CORRESPADDRESS = rt::upper(COM.CORRESPADDRESS.view());
@@ -193,7 +193,7 @@ void fetchCompanyDetails(CompanyForm& f) {
                     "the|individual lines of address have imported into the correct fields.",
                     "Import data from Companies House", rt::Icon::Information);
       } else {
-        callProcedure("CHLiveDataCheck", "0");
+        callProcedure(proc::CHLiveDataCheck, "0");
       }
       if (f.window) f.window->display();
     }
@@ -206,7 +206,7 @@ void recordCHCheckResult(CompanyForm& f) {
   if (f.chFetched != 1) return;
   // The live data check hands its result back in GLOBALRESPONSE.
   GLOBALRESPONSE = 0;
-  callProcedure("CHLiveDataCheck", "2");
+  callProcedure(proc::CHLiveDataCheck, "2");
   int r = GLOBALRESPONSE;
   GLOBALRESPONSE = 0;
   if (recordChanged(f)) {
@@ -280,7 +280,7 @@ void companiesHouseCheck(CompanyForm& f) {
 
 void newCompanyImport(CompanyForm& f) {
   GLOBALRESPONSE = 0;
-  callProcedure("ImportCHCompany");
+  callProcedure(proc::ImportCHCompany);
   f.upperCaseChoice = uint8_t(GLOBALRESPONSE == 1);
   GLOBALRESPONSE = 0;
   if (!COM.REGNO.blank()) fetchCompanyDetails(f);

@@ -59,7 +59,7 @@ void eFilingLog(CompanyForm& f) {
     return;
   int32_t id = COM.COMPANYID;
   if (PRE.EFILEMETHOD.clip() == "XM") {
-    callProcedure("EF_ViewEFLog", std::to_string(id), "1");
+    callProcedure(proc::EF_ViewEFLog, std::to_string(id), "1");
   } else {
     rt::message("The presenter for this company does not have eFiling enabled.", "eFiling Not Available",
                 rt::Icon::Exclamation);
@@ -78,7 +78,7 @@ void eventsLog(CompanyForm& f) {
   COMPANY_RECORD kept = COM;
   EVENT_COID = COM.COMPANYID;
   COMP_NAME = COM.NAME;
-  callProcedure("Events_log");
+  callProcedure(proc::Events_log);
   COMPANY.clear();
   COM.COMPANYID = kept.COMPANYID;
   COMPANY.get(COM.COMPANYIDKEY);
@@ -114,7 +114,7 @@ bool runCommand(CompanyForm& f, int control) {
       return true;
     case BUTTON_TAG:
       COID = std::to_string(COM.COMPANYID);
-      callProcedure("CompanyAuthCode", recordChanged(f) ? "1" : "0");
+      callProcedure(proc::CompanyAuthCode, recordChanged(f) ? "1" : "0");
       w.display(EF_TAG);
       return true;
     case BUTTON30:
@@ -148,29 +148,29 @@ bool runCommand(CompanyForm& f, int control) {
       return true;
     case SIGHOLDINGSBUTTON:
       setHandOverGlobals();
-      callProcedure("BrowseSignificantHoldings");
+      callProcedure(proc::BrowseSignificantHoldings);
       afterCalledWindow(f);
       return true;
     case BUTTON61:
       return true;
     case SHAREREORGBUTTON:
-      callProcedure("Reorganisation_Wizard");
+      callProcedure(proc::Reorganisation_Wizard);
       buildHoldingColumns(f);
       afterCalledWindow(f);
       return true;
     case BUTTON56:
       setHandOverGlobals();
-      startProcedure("AutoShareCertScreen", {}, {}, {}, kStack);
+      startProcedure(proc::AutoShareCertScreen, {}, {}, {}, kStack);
       refreshWindow(f);
       return true;
     case BUTTON55:
       setHandOverGlobals();
-      startProcedure("PRINT_SHARECERTLOG_COMPANY", {}, {}, {}, kStack);
+      startProcedure(proc::PRINT_SHARECERTLOG_COMPANY, {}, {}, {}, kStack);
       refreshWindow(f);
       return true;
     case EDITLOGBUTTON:
       GLOBALREQUEST = 2;
-      callProcedure("UpdateCertlog");
+      callProcedure(proc::UpdateCertlog);
       afterCalledWindow(f);
       return true;
     case DELETECERTLOG:
@@ -178,18 +178,18 @@ bool runCommand(CompanyForm& f, int control) {
       return true;
     case BUTTONARCHIVESCANS:
       if (f.rights & 32) {
-        callProcedure("ArchiveScans");
+        callProcedure(proc::ArchiveScans);
         afterCalledWindow(f);
       }
       return true;
     case BUTTON34:
-      if (f.rights & 4) startProcedure("BrowseDoctype", {}, {}, {}, kStack);
+      if (f.rights & 4) startProcedure(proc::BrowseDoctype, {}, {}, {}, kStack);
       return true;
     case BUTTON36:
       COMP_NAME = COM.NAME;
       ATYPE = uint8_t(f.allTypes);
       STYPE = f.selectType;
-      startProcedure("PRINT_SCANNED_DOCS", {}, {}, {}, kStack);
+      startProcedure(proc::PRINT_SCANNED_DOCS, {}, {}, {}, kStack);
       return true;
     case CH_CHECKBUTTON:
       companiesHouseCheck(f);
@@ -200,7 +200,7 @@ bool runCommand(CompanyForm& f, int control) {
                     "individual company cannot be made until it has finished.",
                     "Cannot perform Filing History Check", rt::Icon::Information);
       else
-        callProcedure("CHFilingHistory");
+        callProcedure(proc::CHFilingHistory);
       afterCalledWindow(f);
       return true;
     case EFILINGLOGBUTTON:
@@ -210,7 +210,7 @@ bool runCommand(CompanyForm& f, int control) {
       COMP_NAME = COM.NAME;
       COMP_NUMBER = COM.REGNO;
       tq::CLIENTREF = COM.CLIENTREF;
-      callProcedure("otherfiles");
+      callProcedure(proc::otherfiles);
       afterCalledWindow(f);
       return true;
     case MINUTESBUTTON:
@@ -221,19 +221,19 @@ bool runCommand(CompanyForm& f, int control) {
       COMP_NAME = fullName();
       COMP_NUMBER = COM.REGNO;
       PDF_COEMAIL = COM.T1;
-      callProcedure("Minute_list");
+      callProcedure(proc::Minute_list);
       afterCalledWindow(f);
       return true;
     case EVENTBUTTON:
       eventsLog(f);
       return true;
     case TRADEBUTTON:
-      callProcedure("TradeClassifications", f.request == 6 ? "1" : "0", "0");
+      callProcedure(proc::TradeClassifications, f.request == 6 ? "1" : "0", "0");
       afterCalledWindow(f);
       return true;
     case REGISTERBUTTON:
       COID = std::to_string(COM.COMPANYID);
-      callProcedure("LocationOfRegisters");
+      callProcedure(proc::LocationOfRegisters);
       afterCalledWindow(f);
       startFilingActionCheck();
       return true;
@@ -252,7 +252,7 @@ bool runCommand(CompanyForm& f, int control) {
       WARRANT_CO_ADD4 = COM.ADD4;
       WARRANT_CO_ADD5 = COM.ADD5;
       YEAR_END_TEXT = std::to_string(COM.YEAR_END_DAY) + " " + COM.YEAR_END_MONTH.clip();
-      callProcedure("Dividends_prev_saved");
+      callProcedure(proc::Dividends_prev_saved);
       afterCalledWindow(f);
       return true;
     default:

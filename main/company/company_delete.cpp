@@ -45,7 +45,7 @@ void deleteCompany(CompanyForm& f) {
                       company.NAME.clip() + " added to their list of ''External'' Other Directorships?",
                   "Other Directorships", rt::Icon::Information, rt::BUTTON_YES | rt::BUTTON_NO,
                   rt::BUTTON_YES) == rt::BUTTON_YES)
-    callProcedure("ValidateOtherDirectorships", "3");
+    callProcedure(proc::ValidateOtherDirectorships, "3");
   COM = company;
   f.oldName = COM.NAME.clip();
   f.oldLongName = rt::clip(COM.CORRESPADDRESS.view());

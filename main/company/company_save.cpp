@@ -352,7 +352,7 @@ void closeOffers(CompanyForm& f) {
                         " (Change of Registered Office Address) now?",
                     "Change of Registered Office", rt::Icon::Information, rt::BUTTON_YES | rt::BUTTON_NO,
                     rt::BUTTON_YES) == rt::BUTTON_YES)
-      callProcedure("StatFormsSelect_Company", form);
+      callProcedure(proc::StatFormsSelect_Company, form);
   }
   if (COM.YEAR_END_DAY != s.YEAR_END_DAY || !(COM.YEAR_END_MONTH == s.YEAR_END_MONTH)) {
     std::string form = changeFormNumber(ChangeKind::AccountingReferenceDate, llp, rt::today(), GLO::XML_MODE);
@@ -364,7 +364,7 @@ void closeOffers(CompanyForm& f) {
                     rt::BUTTON_YES) == rt::BUTTON_YES) {
       ACCREFNEWDATE = COM.NEXTACSTODATE;
       ACCREFDATE = s.NEXTACSTODATE;
-      callProcedure("StatFormsSelect_Company", form);
+      callProcedure(proc::StatFormsSelect_Company, form);
     }
   }
 }

@@ -24,7 +24,7 @@ void CompanyTaskPanel::EXECUTEACTION(std::int32_t header, std::int32_t task, int
                          "Reminders.||Do you want to save changes now?"))
       return;
     COID = std::to_string(COM.COMPANYID);
-    if (kind == 1) callProcedure("BrowseFilingAction", COM.REGNO.clip(), "COM");
+    if (kind == 1) callProcedure(proc::BrowseFilingAction, COM.REGNO.clip(), "COM");
     COM.COMPANYID = std::atoi(COID.clip().c_str());
     COMPANY.get(COM.COMPANYIDKEY);
     startFilingActionCheck();
@@ -32,7 +32,7 @@ void CompanyTaskPanel::EXECUTEACTION(std::int32_t header, std::int32_t task, int
     return;
   }
   if (task == 9 && kind == 1) {
-    callProcedure("EmailDirectorsMembers");
+    callProcedure(proc::EmailDirectorsMembers);
     afterCalledWindow(f);
   }
 }

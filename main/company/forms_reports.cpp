@@ -62,7 +62,7 @@ void formsReportsMenu(CompanyForm& f) {
   PDF_COEMAIL = COM.T1;
   // The menu leaves the chosen row in the REPORTS buffer; a closed menu leaves it clear.
   REPORTS.clear();
-  callProcedure("REPORTMENU");
+  callProcedure(proc::REPORTMENU);
   int choice = REP.ID;
   auto handOver = [] {
     COID = std::to_string(COM.COMPANYID);
@@ -81,7 +81,7 @@ void formsReportsMenu(CompanyForm& f) {
       T_ADD5 = REG.DEB_POSTCODE;
       ACCREFNEWDATE = 0;
       ACCREFDATE = COM.NEXTACSTODATE;
-      callProcedure("StatFormsSelect_Company", "");
+      callProcedure(proc::StatFormsSelect_Company, "");
       COMPANY.get(COM.COMPANYIDKEY);
       break;
     case 2:
@@ -93,29 +93,29 @@ void formsReportsMenu(CompanyForm& f) {
       }
       INSERTMODE = int16_t(f.request);
       ARLONGCONAME = fullName();
-      callProcedure("PrintRegisters");
+      callProcedure(proc::PrintRegisters);
       break;
     case 3:
       handOver();
       DIRID = 0;
-      startProcedure("PRINT_OTHER_DIRECTORSHPS", {}, {}, {}, stack);
+      startProcedure(proc::PRINT_OTHER_DIRECTORSHPS, {}, {}, {}, stack);
       break;
     case 4:
       COID = std::to_string(COM.COMPANYID);
-      startProcedure("FORM42COMBINEDREPORT", {}, {}, {}, stack);
+      startProcedure(proc::FORM42COMBINEDREPORT, {}, {}, {}, stack);
       break;
     case 5:
       COID = std::to_string(COM.COMPANYID);
-      callProcedure("AutoAcceptForm42");
+      callProcedure(proc::AutoAcceptForm42);
       break;
-    case 6: handOver(); startProcedure("PRINT_MEMBER_ADDRESSES", {}, {}, {}, stack); break;
-    case 7: handOver(); startProcedure("PRINT_MEMBERS_LABELS", {}, {}, {}, stack); break;
-    case 8: handOver(); startProcedure("PRINT_DIRECTORS_LABELS", {}, {}, {}, stack); break;
-    case 9: handOver(); startProcedure("PRINT_MEMBER_ADDRESSSHEETS", {}, {}, {}, stack); break;
-    case 10: handOver(); startProcedure("PRINT_DIRECTOR_ADDRESS_SHEETS", {}, {}, {}, stack); break;
-    case 11: handOver(); startProcedure("Mailmerge", COID.clip(), {}, {}, stack); break;
-    case 12: handOver(); startProcedure("AutoShareCertScreen", {}, {}, {}, stack); break;
-    case 15: callProcedure("Reorganisation_Wizard"); break;
+    case 6: handOver(); startProcedure(proc::PRINT_MEMBER_ADDRESSES, {}, {}, {}, stack); break;
+    case 7: handOver(); startProcedure(proc::PRINT_MEMBERS_LABELS, {}, {}, {}, stack); break;
+    case 8: handOver(); startProcedure(proc::PRINT_DIRECTORS_LABELS, {}, {}, {}, stack); break;
+    case 9: handOver(); startProcedure(proc::PRINT_MEMBER_ADDRESSSHEETS, {}, {}, {}, stack); break;
+    case 10: handOver(); startProcedure(proc::PRINT_DIRECTOR_ADDRESS_SHEETS, {}, {}, {}, stack); break;
+    case 11: handOver(); startProcedure(proc::Mailmerge, COID.clip(), {}, {}, stack); break;
+    case 12: handOver(); startProcedure(proc::AutoShareCertScreen, {}, {}, {}, stack); break;
+    case 15: callProcedure(proc::Reorganisation_Wizard); break;
     default: break;
   }
   afterCalledWindow(f);

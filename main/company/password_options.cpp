@@ -88,7 +88,7 @@ void CompanyPasswordOptions() {
     for (;;) {
       rt::Event e = w.accept();
       if (e.code == rt::EVENT_NONE) break;
-      if (e.code == rt::EVENT_ALERTKEY && e.param == 1655) callProcedure("ds_SetAccess", "Company Password", "Access");
+      if (e.code == rt::EVENT_ALERTKEY && e.param == 1655) callProcedure(proc::ds_SetAccess, "Company Password", "Access");
       if (e.code != rt::EVENT_ACCEPTED) continue;
       if (e.control == OK) w.post(rt::EVENT_CLOSEWINDOW);
       if (e.control == REMOVE_LINK &&

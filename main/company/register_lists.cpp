@@ -175,7 +175,7 @@ bool navigate(RegisterList& l, int vcr) {
 
 // Calls a record form by name with a request and follows its navigation
 // requests, then sets the page at the record it left.
-void runRecordForm(CompanyForm& f, RegisterList& l, const char* form, int request) {
+void runRecordForm(CompanyForm& f, RegisterList& l, ProcedureName form, int request) {
   rt::Table& table = registerTable(f, l);
   setUp(f, l);
   if (request == 1) {
@@ -424,15 +424,15 @@ bool listCommand(CompanyForm& f, int control) {
   struct Binding {
     int open, add, del;
     RegisterList CompanyForm::*list;
-    const char* form;
+    ProcedureName form;
   };
   const Binding bindings[] = {
-      {CHANGE3, INSERT3, DELETE3, &CompanyForm::officers, "UpdateDirectors"},
-      {CHANGE5, INSERT5, DELETE5, &CompanyForm::shares, "UpdateShareTypes"},
-      {CHANGE7, INSERT7, DELETE7, &CompanyForm::members, "UpdateMembers"},
-      {CHANGE2, INSERT2, DELETE2, &CompanyForm::mortgages, "UpdateMortgage"},
-      {CHANGE4, INSERT4, DELETE4, &CompanyForm::debentures, "UpdateDebenture"},
-      {VIEWEDIT, INSERT_DOC, DELETE_DOC, &CompanyForm::documents, "ScannedDocument"},
+      {CHANGE3, INSERT3, DELETE3, &CompanyForm::officers, proc::UpdateDirectors},
+      {CHANGE5, INSERT5, DELETE5, &CompanyForm::shares, proc::UpdateShareTypes},
+      {CHANGE7, INSERT7, DELETE7, &CompanyForm::members, proc::UpdateMembers},
+      {CHANGE2, INSERT2, DELETE2, &CompanyForm::mortgages, proc::UpdateMortgage},
+      {CHANGE4, INSERT4, DELETE4, &CompanyForm::debentures, proc::UpdateDebenture},
+      {VIEWEDIT, INSERT_DOC, DELETE_DOC, &CompanyForm::documents, proc::ScannedDocument},
   };
   for (const Binding& b : bindings) {
     if (control != b.open && control != b.add && control != b.del) continue;
@@ -447,7 +447,7 @@ bool listCommand(CompanyForm& f, int control) {
     EVE.EVENTID = CERTLOG.EVENTLOGID;
     if (EVENTS.get(EVE.BYEVENTID) != 0) EVENTS.clear();
     GLOBALREQUEST = 2;
-    callProcedure("UpdateEvent");
+    callProcedure(proc::UpdateEvent);
     afterCalledWindow(f);
     return true;
   }

@@ -196,8 +196,8 @@ void syncWarnings() {
 // The end of the form, whichever way it ends.
 void endForm(CompanyForm& f) {
   if (f.tablesOpen && f.request != 3 && f.response == 1)
-    callProcedure("ValidateOtherDirectorships", std::to_string(f.openingRequest == 1 ? 1 : 2));
-  if (f.openingRequest != 3) callProcedure("AddRecentCompany");
+    callProcedure(proc::ValidateOtherDirectorships, std::to_string(f.openingRequest == 1 ? 1 : 2));
+  if (f.openingRequest != 3) callProcedure(proc::AddRecentCompany);
   if (!COM.PASSWORD.blank() && MASTER_PASSWORD.blank())
     rt::message("This company is password-protected, but no Master Password has been set in the Preferences window."
                 "|Anyone could then set a Master Password and so gain access to every password-protected company."
@@ -365,7 +365,7 @@ void UpdateCompany() {
         break;
       case rt::EVENT_ALERTKEY:
         if (e.param == KEY_RECALL && f.request != 6) recallLastSaved(f, e.control);
-        if (e.param == KEY_SET_ACCESS) callProcedure("ds_SetAccess", "Combined Register", kRightsList);
+        if (e.param == KEY_SET_ACCESS) callProcedure(proc::ds_SetAccess, "Combined Register", kRightsList);
         break;
       case rt::EVENT_HEADERPRESSED:
         headerPressed(f, e.control, int(e.param));

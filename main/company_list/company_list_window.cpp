@@ -276,7 +276,7 @@ void ListWindow::move(int code, long long param) {
 
 void ListWindow::keyPressed(int key, const std::string& typed) {
   if (key == KEY_CTRL_ALT_F8) {
-    callProcedure("ds_SetAccess", "Company List", "Access|Insert|Delete|Formation|Import CSVs|||||||||||||||||||||||||||");
+    callProcedure(proc::ds_SetAccess, "Company List", "Access|Insert|Delete|Formation|Import CSVs|||||||||||||||||||||||||||");
     return;
   }
   if (key == rt::ui::KEY_INSERT) return command(NEW_BUTTON);
@@ -343,7 +343,7 @@ void ListWindow::StartCompanyListCount(bool fullReload) {
   displayed.clear();
   GLO::FIA_COUNT = 0;
   RefreshTaskPanel();
-  startProcedure("CountCompanyList", fullReload ? "1" : "", {}, {}, 50000);
+  startProcedure(proc::CountCompanyList, fullReload ? "1" : "", {}, {}, 50000);
   lastRecount = rt::clockNow();
   w.display();
 }
@@ -371,8 +371,8 @@ void ListWindow::CheckDuplicatePersons() {
     show = date && rt::today() >= date;
   }
   if (!show) return;
-  callProcedure("DuplicatePersonRecords");
-  callProcedure("BrowsePerson");
+  callProcedure(proc::DuplicatePersonRecords);
+  callProcedure(proc::BrowsePerson);
 }
 
 void ListWindow::run() {
@@ -385,12 +385,12 @@ void ListWindow::run() {
   // 3. The automatic update check, once per run.
   if (GLO::NOAUTOCHECKFORUPDATES == 0 && GLO::HAVEAUTOUPDATED == 0) {
     GLO::HAVEAUTOUPDATED = 1;
-    callProcedure("AutoCheckForUpdates");
+    callProcedure(proc::AutoCheckForUpdates);
   }
   // 4. Rights.
   rights = companyListRights();
   if (!(rights & RIGHT_ACCESS)) {
-    callProcedure("ds_SecwinMessage", "AccessRestricted");
+    callProcedure(proc::ds_SecwinMessage, "AccessRestricted");
     GLOBALRESPONSE = 2;
     return;
   }
@@ -414,7 +414,7 @@ void ListWindow::run() {
                                                         &COUNTRIES, &EF_LOG_HEADER, &FILINGACTION, &MANAGER, &MINWIZ, &PERSON,
                                                         &PRESENTERS, &REPORTS, &SUBSCRIPTION, &UKCOUNTRIES})
     uses.push_back(std::make_unique<rt::TableUse>(*t));
-  callProcedure("LoadDateCriteria");
+  callProcedure(proc::LoadDateCriteria);
   int companies = COMPANY.records();
   rt::putIni("version", "number", VERNO.clip(), "version.ini");
   rt::putIni("version", "distributor", rt::clip(DISTRIBUTOR_1.str().substr(0, 4)), "version.ini");
@@ -464,7 +464,7 @@ void ListWindow::run() {
     switch (e.code) {
       case rt::EVENT_OPENWINDOW:
         if (rt::getIniNumber("preferences", "Service Messages at Startup", 1, "tessalon.ini") == 1)
-          callProcedure("ShowServiceMessages", "1", "0");
+          callProcedure(proc::ShowServiceMessages, "1", "0");
         CheckDuplicatePersons();
         RefreshTaskPanel();
         if (!panelBuilt) {

@@ -80,7 +80,7 @@ void ListWindow::command(int id) {
       if (filterIsSet())
         clearActionFilter();
       else
-        callProcedure("ActionFilters");
+        callProcedure(proc::ActionFilters);
       RefreshFilterButton();
       refreshFlag = true;
       RefreshCompanyList();
@@ -94,7 +94,7 @@ void ListWindow::command(int id) {
       if (rights & RIGHT_FORMATION) rt::shell::run(programFolder() + "ecorp.exe", {"tsln"});
       break;
     case MENU_EMAIL_DATA:
-      callProcedure("email_tpsfiles");
+      callProcedure(proc::email_tpsfiles);
       break;
     case MENU_BACKUP:
       handOver("backup_tq.exe");
@@ -117,11 +117,11 @@ void ListWindow::command(int id) {
       break;
     }
     case MENU_REQUEST_CAC:
-      startProcedure("SendCACEmail", "", {}, {}, 25000);
+      startProcedure(proc::SendCACEmail, "", {}, {}, 25000);
       break;
     case MENU_IMPORT_MOSKIN:
       if (!moskinShown) break;
-      callProcedure("MoskinCompanyImport");
+      callProcedure(proc::MoskinCompanyImport);
       refreshFlag = true;
       RefreshCompanyList();
       break;
@@ -129,10 +129,10 @@ void ListWindow::command(int id) {
       ShowReportMenu();
       break;
     case MENU_CROSS_CHECK:
-      startProcedure("CrossCheckDirInt", {}, {}, {}, 25000);
+      startProcedure(proc::CrossCheckDirInt, {}, {}, {}, 25000);
       break;
     case MENU_CHECK_TRANSFERS:
-      callProcedure("CheckNetTransfers");
+      callProcedure(proc::CheckNetTransfers);
       RefreshCompanyList();
       break;
     case MENU_SYNC_NOW:
@@ -152,11 +152,11 @@ void ListWindow::task(int number) {
   rereadHighlighted();
   switch (number) {
     case TASK_REMINDERS:
-      callProcedure("BrowseFilingAction", "", "");
+      callProcedure(proc::BrowseFilingAction, "", "");
       StartCompanyListCount(false);
       break;
     case TASK_ACTION_FILTER:
-      callProcedure("ActionFilters");
+      callProcedure(proc::ActionFilters);
       RefreshCompanyList();
       RefreshFilterButton();
       refreshFlag = true;
@@ -164,15 +164,15 @@ void ListWindow::task(int number) {
       StartCompanyListCount(false);
       break;
     case TASK_ACTION_REPORT:
-      startProcedure("ACTIONREPORT", std::to_string(pager.order()), descending ? "1" : "0", {}, 50000);
+      startProcedure(proc::ACTIONREPORT, std::to_string(pager.order()), descending ? "1" : "0", {}, 50000);
       RefreshCompanyList();
       break;
     case TASK_MAILMERGE:
-      startProcedure("ActionListExport", {}, {}, {}, 25000);
+      startProcedure(proc::ActionListExport, {}, {}, {}, 25000);
       RefreshCompanyList();
       break;
     case TASK_PERSONS:
-      callProcedure("BrowsePerson");
+      callProcedure(proc::BrowsePerson);
       RefreshCompanyList();
       CheckDuplicatePersons();
       RefreshTaskPanel();
@@ -190,10 +190,10 @@ void ListWindow::task(int number) {
       runWithToken(exchangeProgram);
       break;
     case TASK_UPDATE:
-      callProcedure("CheckForUpdates");
+      callProcedure(proc::CheckForUpdates);
       break;
     case TASK_SERVICE_MESSAGES:
-      callProcedure("ShowServiceMessages", "0", "1");
+      callProcedure(proc::ShowServiceMessages, "0", "1");
       refreshFlag = true;
       RefreshCompanyList();
       RefreshTaskPanel();
@@ -201,17 +201,17 @@ void ListWindow::task(int number) {
     case TASK_EVENT_LOG:
       EVENT_COID = 0;
       COMP_NAME = "All Companies";
-      callProcedure("Events_log", "");
+      callProcedure(proc::Events_log, "");
       RefreshCompanyList();
       break;
     case TASK_DATA_CHECK:
-      startProcedure("CHDataCheckAll", {}, {}, {}, 50000);
+      startProcedure(proc::CHDataCheckAll, {}, {}, {}, 50000);
       RefreshCompanyList();
       refreshFlag = true;
       RefreshCompanyList();
       break;
     case TASK_EFILING_LOG:
-      callProcedure("EF_ViewEFLog", "", "");
+      callProcedure(proc::EF_ViewEFLog, "", "");
       StartCompanyListCount(false);
       break;
     case TASK_REPORTS:
@@ -278,37 +278,37 @@ void ListWindow::ShowReportMenu() {
   }
   // REPORTMENU shows the rows and leaves the chosen identifier in GLOBALRESPONSE.
   GLOBALRESPONSE = 0;
-  callProcedure("REPORTMENU");
+  callProcedure(proc::REPORTMENU);
   startReport(GLOBALRESPONSE);
 }
 
 void ListWindow::startReport(int id) {
   std::string order = std::to_string(pager.order()), desc = descending ? "1" : "0";
-  auto report = [](const char* name, std::string p1 = {}, std::string p2 = {}, size_t stack = 25000) {
+  auto report = [](ProcedureName name, std::string p1 = {}, std::string p2 = {}, size_t stack = 25000) {
     startProcedure(name, p1, p2, {}, stack);
   };
   switch (id) {
-    case 5: report("ACTIONREPORT", order, desc); break;
-    case 10: setFilterHeadings(); report("PRINT_LIST_COMPANIES"); break;
-    case 20: report("PRINTDORMANTCOMPANIES"); break;
-    case 30: report("PRINTARCHIVEDCOMPANIES"); break;
-    case 40: setFilterHeadings(); report("PRINT_REG_OFFICE_AT_PRESENTER"); break;
-    case 50: setFilterHeadings(); report("PRINT_COMPANIESBYACCDATE"); break;
-    case 60: setFilterHeadings(); report("PRINT_COMPANIESBYCLIENTREF"); break;
-    case 70: report("PRINT_COMPANIESBYARDATE"); break;
-    case 80: setFilterHeadings(); report("SelectYearEnd"); break;
-    case 90: setFilterHeadings(); report("PRINT_COMPANIESBYNAME_SELECTED"); break;
+    case 5: report(proc::ACTIONREPORT, order, desc); break;
+    case 10: setFilterHeadings(); report(proc::PRINT_LIST_COMPANIES); break;
+    case 20: report(proc::PRINTDORMANTCOMPANIES); break;
+    case 30: report(proc::PRINTARCHIVEDCOMPANIES); break;
+    case 40: setFilterHeadings(); report(proc::PRINT_REG_OFFICE_AT_PRESENTER); break;
+    case 50: setFilterHeadings(); report(proc::PRINT_COMPANIESBYACCDATE); break;
+    case 60: setFilterHeadings(); report(proc::PRINT_COMPANIESBYCLIENTREF); break;
+    case 70: report(proc::PRINT_COMPANIESBYARDATE); break;
+    case 80: setFilterHeadings(); report(proc::SelectYearEnd); break;
+    case 90: setFilterHeadings(); report(proc::PRINT_COMPANIESBYNAME_SELECTED); break;
     case 100:
       GLO::FROMCOID = 0;
       GLO::TOCOID = 2147483647;
-      report("FORM42COMBINEDREPORT");
+      report(proc::FORM42COMBINEDREPORT);
       break;
-    case 110: setFilterHeadings(); report("PRINTALLDIRECTORS"); break;
-    case 120: report("PRINTALLMEMBERS"); break;
-    case 130: report("ActionListExport"); break;
-    case 135: report("Mailmerge", ""); break;
-    case 136: report("DATAUSAGEREPORT"); break;
-    case 140: report("Multi287"); break;
+    case 110: setFilterHeadings(); report(proc::PRINTALLDIRECTORS); break;
+    case 120: report(proc::PRINTALLMEMBERS); break;
+    case 130: report(proc::ActionListExport); break;
+    case 135: report(proc::Mailmerge, ""); break;
+    case 136: report(proc::DATAUSAGEREPORT); break;
+    case 140: report(proc::Multi287); break;
     default: break;
   }
 }
@@ -328,9 +328,9 @@ void ListWindow::ReadSyncFlags() {
 
 void ListWindow::RunSyncNow() {
   if (syncOnThisThread)
-    callProcedure("SyncNow");
+    callProcedure(proc::SyncNow);
   else
-    startProcedure("SyncNow", {}, {}, {}, 25000);
+    startProcedure(proc::SyncNow, {}, {}, {}, 25000);
   lastSync = rt::clockNow();
 }
 

@@ -25,7 +25,7 @@ void ListWindow::CallCompanyForm(int request) {
   for (;;) {
     GLOBALREQUEST = request;
     VCRREQUEST = 0;
-    callProcedure("UpdateCompany");
+    callProcedure(proc::UpdateCompany);
     int vcr = VCRREQUEST;
     if (vcr == VCR_NONE) break;
     if (vcr == VCR_INSERT_ANOTHER) {

@@ -46,6 +46,7 @@ void clean() {
 ProcedureRegistration loadReg("LoadRecentCompanies", [](const rt::ThreadParameters&) { LoadRecentCompanies(); });
 ProcedureRegistration cleanReg("CleanRecentCompanies", [](const rt::ThreadParameters&) { CleanRecentCompanies(); });
 ProcedureRegistration saveReg("SaveRecentCompanies", [](const rt::ThreadParameters&) { SaveRecentCompanies(); });
+ProcedureRegistration addReg(proc::AddRecentCompany, [](const rt::ThreadParameters&) { AddRecentCompany(); });
 
 }  // namespace
 
@@ -66,6 +67,19 @@ void LoadRecentCompanies() {
 void CleanRecentCompanies() {
   rt::LockGuard guard(GLO::RECENTCOMPANYQ.lock());
   clean();
+}
+
+void AddRecentCompany() {
+  std::string name = COM.NAME.clip();
+  auto& q = GLO::RECENTCOMPANYQ;
+  rt::LockGuard guard(q.lock());
+  for (size_t i = q.records(); i >= 1; --i) {
+    q.get(i);
+    if (q.NAME.clip() == name) q.deleteEntry();
+  }
+  q.clear();
+  q.NAME = name;
+  q.add(1);
 }
 
 void SaveRecentCompanies() {

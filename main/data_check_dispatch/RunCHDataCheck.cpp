@@ -17,12 +17,12 @@ std::map<std::string, CHDataCheckWindow, std::less<>>& windows() {
   return m;
 }
 
-int32_t runWindow(std::string_view name, int32_t companyId, int32_t& date, uint8_t fromFiling,
+int32_t runWindow(ProcedureName name, int32_t companyId, int32_t& date, uint8_t fromFiling,
                   const std::string& authCode) {
   CHDataCheckWindow window;
   {
     std::lock_guard<std::mutex> lock(mutex);
-    auto it = windows().find(name);
+    auto it = windows().find(name.view());
     if (it != windows().end()) window = it->second;
   }
   if (window) return window(companyId, date, fromFiling, authCode);
@@ -45,7 +45,7 @@ int32_t RunCHDataCheck(std::string_view authCode, int32_t companyId, int32_t asA
   int32_t result = 0;
   do {
     const bool current = date >= rulesChange || GLO::XML_MODE == 2;
-    result = runWindow(current ? "CHData_XML" : "CHData_XML_pre2009", companyId, date, fromFiling, code);
+    result = runWindow(current ? proc::CHData_XML : proc::CHData_XML_pre2009, companyId, date, fromFiling, code);
   } while (date != 0);
   return result;
 }

@@ -56,7 +56,7 @@ void CountCompanyList(std::string_view mode) {
     GLO::COLISTFILTERCOUNT = GLO::DISABLECOLISTFILTERCOUNT ? 0 : listed;
     ADDARFILINGACTIONS();
     ACTUAL_COMPANIES = COMPANY.records();
-    if (procedureRegistered("CleanRecentCompanies")) callProcedure("CleanRecentCompanies");
+    if (procedureRegistered(proc::CleanRecentCompanies)) callProcedure(proc::CleanRecentCompanies);
     CountFilingActionReminders();
   }
   if (!rt::clip(mode).empty()) GLO::REFRESHCOLIST = 1;

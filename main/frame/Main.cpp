@@ -36,18 +36,18 @@ void menuChoice(FrameRun& run, rt::ui::Window& w, int item) {
   int32_t appNum = AppNumQueue.records() && AppNumQueue.get(size_t(1)) ? AppNumQueue.APPNUM : 0;
   switch (item) {
     case MENU_COMPANYLIST:
-      startProcedure("Company_List", {}, {}, {}, 25000);
+      startProcedure(proc::Company_List, {}, {}, {}, 25000);
       break;
     case MENU_PREFERENCES:
-      callProcedure("PreferencesWindow");
-      callProcedure("LoadDateCriteria");
+      callProcedure(proc::PreferencesWindow);
+      callProcedure(proc::LoadDateCriteria);
       break;
     case MENU_PRESENTERS:
-      callProcedure("PresenterList");
-      startProcedure("CountCompanyList", "", {}, {}, 50000);
+      callProcedure(proc::PresenterList);
+      startProcedure(proc::CountCompanyList, "", {}, {}, 50000);
       break;
     case MENU_COMMSLOG:
-      callProcedure("ViewTQLog");
+      callProcedure(proc::ViewTQLog);
       break;
     case MENU_EXIT:
       w.post(rt::EVENT_CLOSEWINDOW);
@@ -68,13 +68,13 @@ void menuChoice(FrameRun& run, rt::ui::Window& w, int item) {
       askReset(run);
       break;
     case MENU_CONTENTS:
-      callProcedure("ShowHelpContents");
+      callProcedure(proc::ShowHelpContents);
       break;
     case MENU_CONTACT:
-      startProcedure("ContactInformation", {}, {}, {}, 25000);
+      startProcedure(proc::ContactInformation, {}, {}, {}, 25000);
       break;
     case MENU_ABOUT:
-      startProcedure("About_Tessaly", {}, {}, {}, 25000);
+      startProcedure(proc::About_Tessaly, {}, {}, {}, 25000);
       break;
     default:
       break;

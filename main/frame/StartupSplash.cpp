@@ -62,7 +62,7 @@ void StartupSplash() {
         if (PERSON.get(PERSON_RECORD::BYUNIQUEREF) != 0)
           notFound("The company secretarial record for this person was not found.", "Person Not Found");
         GLOBALREQUEST = 2;
-        callProcedure("UpdatePerson");
+        callProcedure(proc::UpdatePerson);
       } else {
         if (!findCompany(key))
           notFound(key.key == "CONAME" ? "The company secretarial record for " + key.value + " was not found."
@@ -70,7 +70,7 @@ void StartupSplash() {
                    "Company Not Found");
         COID = std::to_string(COM.COMPANYID);
         GLOBALREQUEST = 2;
-        callProcedure("UpdateCompany");
+        callProcedure(proc::UpdateCompany);
       }
       return;
     }
@@ -87,8 +87,8 @@ void StartupSplash() {
     }
   }
   if (closeDown) return;
-  if (rt::commandSwitch("/SERVERMODE")) startProcedure("EF_ViewEFLog", "0", "0", {}, 50000);
-  else if (!directModeKey().active()) startProcedure("Company_List", {}, {}, {}, 50000);
+  if (rt::commandSwitch("/SERVERMODE")) startProcedure(proc::EF_ViewEFLog, "0", "0", {}, 50000);
+  else if (!directModeKey().active()) startProcedure(proc::Company_List, {}, {}, {}, 50000);
 }
 
 }  // namespace tq

@@ -236,7 +236,7 @@ void openingSteps(FrameRun& run) {
   openFrameTables();
   run.tablesOpened = true;
   AssignEFLTRAN_ParentIDs();
-  callProcedure("LoadDateCriteria");
+  callProcedure(proc::LoadDateCriteria);
   fillCountryLists();
   registrarAddresses();
   COMPANYFLAG = 1;

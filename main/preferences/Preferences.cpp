@@ -162,22 +162,22 @@ class PreferencesRun {
         applyEfilingMode(l_.xmlMode);
         break;
       case TEST_SYNCIN:
-        callProcedure("SyncIn");
+        callProcedure(proc::SyncIn);
         break;
       case BUTTON_MINUTES_WIZARD:
-        callProcedure("MinutesWizardText");
+        callProcedure(proc::MinutesWizardText);
         w_.display();
         break;
       case BUTTON_DATE_CRITERIA:
-        callProcedure("DateCriteria");
+        callProcedure(proc::DateCriteria);
         w_.display();
         break;
       case BUTTON_CURRENCIES:
-        callProcedure("BrowseCurrencies");
+        callProcedure(proc::BrowseCurrencies);
         w_.display();
         break;
       case BUTTON_STANDARD_MINUTES:
-        startProcedure("StandardMinList", {}, {}, {}, 25000);
+        startProcedure(proc::StandardMinList, {}, {}, {}, 25000);
         break;
       case GATEWAY_APPLICATION:
         ShellOpenFile(w_.id(), gatewayApplicationAddress(), 0);

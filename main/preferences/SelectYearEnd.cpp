@@ -32,7 +32,7 @@ void SelectYearEnd() {
     if (e.code != rt::EVENT_ACCEPTED) continue;
     if (e.control == PRODUCE) {
       w.post(rt::EVENT_CLOSEWINDOW);
-      callProcedure("PRINT_COMPANIESBYYEAREND");
+      callProcedure(proc::PRINT_COMPANIESBYYEAREND);
     } else if (e.control == CLOSE) {
       w.post(rt::EVENT_CLOSEWINDOW);
     }

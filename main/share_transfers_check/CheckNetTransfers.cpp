@@ -57,7 +57,7 @@ void CheckNetTransfers() {
     }
   });
   COMPANY.flush();
-  callProcedure("VIEWLOG", "Share Transfers Check", shareTransfersLog(errorsFound, errorLog, cleanList), "1");
+  callProcedure(proc::VIEWLOG, "Share Transfers Check", shareTransfersLog(errorsFound, errorLog, cleanList), "1");
 }
 
 namespace {

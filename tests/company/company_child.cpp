@@ -1,20 +1,35 @@
 // A second workstation: opens company ID in the company form, types NAME into
 // the company name and saves. Exit code: the form's response (1 saved).
 //   company_child FOLDER ID NAME
+// A later run of the program on this workstation: loads the recent companies
+// as the Company List does when it opens and prints them, one a line.
+//   company_child FOLDER recent
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "company_fixture.h"
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/queues/recent_company_q.h"
 #include "dictionary/tables/company.h"
 #include "main/company/company_controls.h"
 #include "main/company/update_company.h"
+#include "main/company_list/recent_companies.h"
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/test_driver.h"
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[2]) == "recent") {
+    cofixture::useFolder(argv[1]);
+    rt::TableUse company(COMPANY), alias(ALIAS_COMPANY);
+    tq::LoadRecentCompanies();
+    auto& q = GLO::RECENTCOMPANYQ;
+    for (size_t i = 1; q.get(i); ++i) std::printf("%s\n", q.NAME.clip().c_str());
+    return 0;
+  }
   if (argc < 4) return 99;
   cofixture::useFolder(argv[1]);
   int32_t id = std::atoi(argv[2]);

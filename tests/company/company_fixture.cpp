@@ -29,9 +29,6 @@ namespace cofixture {
 void useFolder(const std::string& folder) {
   rt::setCurrentFolder(folder);
   GLO::DATAPATH = folder;
-  // Windows of other areas the form calls on its way out answer quietly here.
-  for (const char* name : {"AddRecentCompany", "ValidateOtherDirectorships"})
-    tq::registerProcedure(name, [](const rt::ThreadParameters&) {});
 }
 
 void addPresenter(int32_t id, const std::string& name, const std::string& add1) {

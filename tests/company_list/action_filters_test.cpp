@@ -84,7 +84,7 @@ class ActionFiltersTest : public ColistTest {
   }
   // Opens the window on a thread of its own, as a list would call it.
   int open(rt::ui::TestDriver& d) {
-    thread_ = tq::startProcedure("ActionFilters");
+    thread_ = tq::startProcedure(tq::proc::ActionFilters);
     d.settle();
     return d.window("Action Filters");
   }

@@ -40,7 +40,7 @@ class DateCriteriaTest : public ColistTest {
     ColistTest::TearDown();
   }
   int open(rt::ui::TestDriver& d) {
-    thread_ = tq::startProcedure("DateCriteriaProbe");
+    thread_ = tq::startProcedure(tq::ProcedureName{"DateCriteriaProbe"});
     d.settle();
     return d.window("Date Criteria");
   }
@@ -158,7 +158,7 @@ TEST_F(DateCriteriaTest, AChangeByAnotherStationIsShownAndTheHistoryKeyRecallsTh
 TEST_F(DateCriteriaTest, ASecondCallBringsTheOpenFormForward) {
   rt::ui::TestDriver d;
   int w = open(d);
-  int second = tq::startProcedure("DateCriteria");
+  int second = tq::startProcedure(tq::proc::DateCriteria);
   d.settle();
   EXPECT_TRUE(rt::waitThread(second));
   EXPECT_EQ(d.openedCount("Date Criteria"), 1u);

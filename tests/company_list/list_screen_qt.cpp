@@ -115,7 +115,7 @@ class ListOnScreen : public ColistTest {
   void openList() {
     frame = rt::start(Frame);
     ASSERT_TRUE(rt::ui::processUntilIdle());
-    thread = tq::startProcedure("Company_List", {}, {}, {}, 50000);
+    thread = tq::startProcedure(tq::proc::Company_List, {}, {}, {}, 50000);
     ASSERT_TRUE(rt::ui::processUntilIdle());
     rt::Event tick;
     tick.code = rt::EVENT_TIMER;

@@ -108,7 +108,7 @@ class ListWindowTest : public ColistTest {
 
 TEST_F(ListWindowTest, OpensByNameSortsByHeadingsAndShowsCounts) {
   rt::ui::TestDriver d;
-  int thread = tq::startProcedure("Company_List", {}, {}, {}, 50000);
+  int thread = tq::startProcedure(tq::proc::Company_List, {}, {}, {}, 50000);
   d.settle();
   int w = d.window("Company List");
   // The hidden company is filtered out; name order ascending.
@@ -140,7 +140,7 @@ TEST_F(ListWindowTest, OpensByNameSortsByHeadingsAndShowsCounts) {
 
 TEST_F(ListWindowTest, NewCallsTheFormAndHighlightsTheNewCompany) {
   rt::ui::TestDriver d;
-  int thread = tq::startProcedure("Company_List", {}, {}, {}, 50000);
+  int thread = tq::startProcedure(tq::proc::Company_List, {}, {}, {}, 50000);
   d.settle();
   int w = d.window("Company List");
   d.press(w, NEW_BUTTON);
@@ -160,7 +160,7 @@ TEST_F(ListWindowTest, KeysActAsTheKeyboardSendsThem) {
       ++rightsEdits;
   });
   rt::ui::TestDriver d;
-  int thread = tq::startProcedure("Company_List", {}, {}, {}, 50000);
+  int thread = tq::startProcedure(tq::proc::Company_List, {}, {}, {}, 50000);
   d.settle();
   int w = d.window("Company List");
   auto highlighted = [&] { return d.cell(w, LIST, d.selectedRow(w, LIST), 7); };
@@ -221,9 +221,9 @@ TEST(CompanyListLocator, AppliesKeysToTheOrdersText) {
 
 TEST_F(ListWindowTest, ASecondStartBringsTheOpenListForward) {
   rt::ui::TestDriver d;
-  int first = tq::startProcedure("Company_List", {}, {}, {}, 50000);
+  int first = tq::startProcedure(tq::proc::Company_List, {}, {}, {}, 50000);
   d.settle();
-  int second = tq::startProcedure("Company_List", {}, {}, {}, 50000);
+  int second = tq::startProcedure(tq::proc::Company_List, {}, {}, {}, 50000);
   EXPECT_TRUE(rt::waitThread(second));
   d.settle();
   EXPECT_EQ(tq::COMPANY_LIST_THREAD, first);

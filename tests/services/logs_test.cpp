@@ -164,7 +164,7 @@ TEST_F(Logs, ViewLogClearsTheCallersTextCopiesAndHidesClearWhenAsked) {
   EXPECT_EQ(log, "");
 
   // By name, as the share transfers check calls it, with "Clear" hidden.
-  t = rt::start([](const rt::ThreadParameters&) { callProcedure("VIEWLOG", "Share Transfers Check", "No errors", "1"); });
+  t = rt::start([](const rt::ThreadParameters&) { callProcedure(tq::proc::VIEWLOG, "Share Transfers Check", "No errors", "1"); });
   drv.settle();
   w = drv.window("Share Transfers Check");
   EXPECT_FALSE(drv.visible(w, VIEWLOG_CLEAR));

@@ -43,7 +43,7 @@ class ReportMenu : public ServicesTest {
       REPORTS.clear();
       GLOBALRESPONSE = -1;
       if (byName)
-        callProcedure("REPORTMENU");
+        callProcedure(tq::proc::REPORTMENU);
       else
         result = REPORTMENU();
       response = GLOBALRESPONSE;

@@ -1,0 +1,102 @@
+#include "dictionary/services/procedure_names.h"
+
+namespace tq {
+
+namespace {
+
+#define TQ_PROCEDURE_NAME_ENTRY(name) proc::name,
+constexpr ProcedureName kNames[] = {TQ_PROCEDURE_NAMES(TQ_PROCEDURE_NAME_ENTRY)};
+#undef TQ_PROCEDURE_NAME_ENTRY
+
+using enum StandInKind;
+
+// Names no area registers yet. A window's stand-in tells the user what would
+// have opened; a routine's runs as a step of other work (after every save, on
+// every synchronisation pass) and so does nothing at all.
+constexpr StandIn kStandIns[] = {
+    {proc::ACTIONREPORT, Window, "The report of the companies passing the action filter"},
+    {proc::ArchiveScans, Window, "The window \"Archive Scanned Documents\""},
+    {proc::AutoAcceptForm42, Window, "The window \"Auto-accept Form 42 entries\""},
+    {proc::AutoShareCertScreen, Window, "The share certificate window"},
+    {proc::BrowseDoctype, Window, "The window \"Document Types\""},
+    {proc::BrowseFilingAction, Window, "The window \"Filing Action Reminders\""},
+    {proc::BrowsePerson, Window, "The window \"People in All Companies\""},
+    {proc::BrowseSignificantHoldings, Window, "The window \"Significant Shareholders\""},
+    {proc::CHDataCheckAll, Window, "The window \"Companies House Data Check\""},
+    {proc::CHData_XML, Window, "The window \"Companies House Detailed Data Check\""},
+    {proc::CHData_XML_pre2009, Window, "The window \"Companies House Detailed Data Check (pre-October 2009)\""},
+    {proc::CHFilingHistory, Window, "The window \"Companies House Live Data Check - Filing History\""},
+    {proc::CHLiveDataCheck, Window, "The window \"Companies House Live Data Check\""},
+    {proc::CompanyAuthCode, Window, "The window \"Company Authentication Code\""},
+    {proc::CrossCheckDirInt, Window, "The rebuilding of the directors' interests in their companies' shares"},
+    {proc::DATAUSAGEREPORT, Window, "The \"Data Usage Report\""},
+    {proc::Dividends_prev_saved, Window, "The window \"Previous Dividends\""},
+    {proc::EF_ViewEFLog, Window, "The e-filing log window"},
+    {proc::EmailDirectorsMembers, Window, "The window \"Email Directors & Members\""},
+    {proc::Events_log, Window, "The window \"Report/Event Log\""},
+    {proc::FORM42COMBINEDREPORT, Window, "The Form 42 schedules report"},
+    {proc::FORM_AD01, Window, "Form AD01"},
+    {proc::FORM_AD02, Window, "Form AD02"},
+    {proc::FORM_LLAD01, Window, "Form LL AD01"},
+    {proc::FORM_LLAD02, Window, "Form LL AD02"},
+    {proc::ImportCHCompany, Window, "The window \"Import data from Companies House\""},
+    {proc::LocationOfRegisters, Window, "The window \"Location of Registers\""},
+    {proc::Mailmerge, Window, "The window \"Mailmerge\""},
+    {proc::Minute_list, Window, "The window \"Minutes and Resolutions\""},
+    {proc::MoskinCompanyImport, Window, "The window \"Moskin - Company Import\""},
+    {proc::PRINTALLDIRECTORS, Window, "The list of all directors and secretaries"},
+    {proc::PRINTALLMEMBERS, Window, "The list of all members"},
+    {proc::PRINTARCHIVEDCOMPANIES, Window, "The list of hidden companies"},
+    {proc::PRINTDORMANTCOMPANIES, Window, "The list of dormant companies"},
+    {proc::PRINT_COMPANIESBYACCDATE, Window, "The list of companies by accounts date"},
+    {proc::PRINT_COMPANIESBYARDATE, Window, "The list of companies by annual return date"},
+    {proc::PRINT_COMPANIESBYCLIENTREF, Window, "The list of companies by client reference"},
+    {proc::PRINT_COMPANIESBYNAME_SELECTED, Window, "The list of the selected companies"},
+    {proc::PRINT_COMPANIESBYYEAREND, Window, "The list of companies by year end"},
+    {proc::PRINT_DIRECTORS_LABELS, Window, "The directors' labels"},
+    {proc::PRINT_DIRECTOR_ADDRESS_SHEETS, Window, "The directors' address sheets"},
+    {proc::PRINT_LIST_COMPANIES, Window, "The list of companies"},
+    {proc::PRINT_MEMBERS_LABELS, Window, "The members' labels"},
+    {proc::PRINT_MEMBER_ADDRESSES, Window, "The members' addresses"},
+    {proc::PRINT_MEMBER_ADDRESSSHEETS, Window, "The members' address sheets"},
+    {proc::PRINT_OTHER_DIRECTORSHPS, Window, "The report of the directors' other directorships"},
+    {proc::PRINT_REG_OFFICE_AT_PRESENTER, Window, "The list of companies with their registered office at the presenter"},
+    {proc::PRINT_SCANNED_DOCS, Window, "The list of scanned documents"},
+    {proc::PRINT_SHARECERTLOG_COMPANY, Window, "The share certificate log"},
+    {proc::PresenterList, Window, "The window \"Presenters\""},
+    {proc::PrintRegisters, Window, "The window \"Print Registers etc.\""},
+    {proc::Reorganisation_Wizard, Window, "The window \"Share Reorganisation Wizard\""},
+    {proc::ScannedDocument, Window, "The scanned-document form"},
+    {proc::SendCACEmail, Window, "The window \"Request Company Authentication Codes (CAC's)\""},
+    {proc::ShowCHError, Window, "The text of the XML gateway error"},
+    {proc::ShowHelpContents, Window, "The help"},
+    {proc::StandardMinList, Window, "The window \"List of Standard Minutes\""},
+    {proc::StatFormsSelect_Company, Window, "The window \"Select Form\""},
+    {proc::SyncIn, Routine, {}},
+    {proc::TradeClassifications, Window, "The window \"Trade Classifications\""},
+    {proc::UpdateCertlog, Window, "The certificate-log form"},
+    {proc::UpdateDebenture, Window, "The debenture form"},
+    {proc::UpdateDirectors, Window, "The officer appointment form"},
+    {proc::UpdateEvent, Window, "The event form"},
+    {proc::UpdateMembers, Window, "The member form"},
+    {proc::UpdateMortgage, Window, "The charge form"},
+    {proc::UpdatePerson, Window, "The person form"},
+    {proc::UpdateShareTypes, Window, "The share class form"},
+    {proc::ValidateOtherDirectorships, Routine, {}},
+    {proc::ViewTQLog, Window, "The communications log window"},
+    {proc::otherfiles, Window, "The window \"Other Files for this Company\""},
+};
+
+}  // namespace
+
+std::span<const ProcedureName> procedureNames() { return kNames; }
+
+std::span<const StandIn> standIns() { return kStandIns; }
+
+const StandIn* findStandIn(std::string_view name) {
+  for (const StandIn& s : kStandIns)
+    if (s.name.view() == name) return &s;
+  return nullptr;
+}
+
+}  // namespace tq

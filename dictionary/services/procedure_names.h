@@ -1,0 +1,76 @@
+#pragma once
+// The name of every procedure that is called or started by name, one
+// constant each: tq::proc::UpdateCompany. callProcedure and startProcedure
+// take only a ProcedureName, so a caller cannot mistype a name; a test checks
+// that every name here is either registered by an area or listed below as a
+// stand-in.
+//
+// Adding a call by name: add the name to TQ_PROCEDURE_NAMES; if no area
+// registers it yet, add it to the stand-ins (procedure_names.cpp) with its kind.
+#include <span>
+#include <string_view>
+
+namespace tq {
+
+class ProcedureName {
+ public:
+  constexpr explicit ProcedureName(std::string_view name) : name_(name) {}
+  constexpr std::string_view view() const { return name_; }
+  constexpr operator std::string_view() const { return name_; }
+  friend constexpr bool operator==(ProcedureName a, ProcedureName b) { return a.name_ == b.name_; }
+
+ private:
+  std::string_view name_;
+};
+
+// clang-format off
+#define TQ_PROCEDURE_NAMES(X) \
+  X(ACTIONREPORT) X(About_Tessaly) X(ActionFilters) X(ActionListExport) X(AddRecentCompany) X(ArchiveScans) \
+  X(AutoAcceptForm42) X(AutoCheckForUpdates) X(AutoShareCertScreen) X(BrowseCurrencies) X(BrowseDoctype) \
+  X(BrowseFilingAction) X(BrowsePerson) X(BrowseSignificantHoldings) X(CHDataCheckAll) X(CHData_XML) \
+  X(CHData_XML_pre2009) X(CHFilingHistory) X(CHLiveDataCheck) X(CheckForUpdates) X(CheckNetTransfers) \
+  X(CleanRecentCompanies) X(CompanyAuthCode) X(CompanyPasswordOptions) X(Company_List) X(ContactInformation) \
+  X(CountCompanyList) X(CrossCheckDirInt) X(DATAUSAGEREPORT) X(DateCriteria) X(Dividends_prev_saved) \
+  X(DuplicatePersonRecords) X(EF_ViewEFLog) X(EmailDirectorsMembers) X(Events_log) X(FORM42COMBINEDREPORT) \
+  X(FORM_AD01) X(FORM_AD02) X(FORM_LLAD01) X(FORM_LLAD02) X(ImportCHCompany) X(LoadDateCriteria) \
+  X(LocationOfRegisters) X(Mailmerge) X(Minute_list) X(MinutesWizardText) X(MoskinCompanyImport) X(Multi287) \
+  X(PRINTALLDIRECTORS) X(PRINTALLMEMBERS) X(PRINTARCHIVEDCOMPANIES) X(PRINTDORMANTCOMPANIES) \
+  X(PRINT_COMPANIESBYACCDATE) X(PRINT_COMPANIESBYARDATE) X(PRINT_COMPANIESBYCLIENTREF) \
+  X(PRINT_COMPANIESBYNAME_SELECTED) X(PRINT_COMPANIESBYYEAREND) X(PRINT_DIRECTORS_LABELS) \
+  X(PRINT_DIRECTOR_ADDRESS_SHEETS) X(PRINT_LIST_COMPANIES) X(PRINT_MEMBERS_LABELS) X(PRINT_MEMBER_ADDRESSES) \
+  X(PRINT_MEMBER_ADDRESSSHEETS) X(PRINT_OTHER_DIRECTORSHPS) X(PRINT_REG_OFFICE_AT_PRESENTER) \
+  X(PRINT_SCANNED_DOCS) X(PRINT_SHARECERTLOG_COMPANY) X(PreferencesWindow) X(PresenterList) X(PrintRegisters) \
+  X(REPORTMENU) X(Reorganisation_Wizard) X(ScannedDocument) X(SelectYearEnd) X(SendCACEmail) X(ShowCHError) \
+  X(ShowHelpContents) X(ShowServiceMessages) X(StandardMinList) X(StatFormsSelect_Company) X(SyncIn) X(SyncNow) \
+  X(TradeClassifications) X(UpdateCertlog) X(UpdateCompany) X(UpdateDebenture) X(UpdateDirectors) \
+  X(UpdateEvent) X(UpdateMembers) X(UpdateMortgage) X(UpdatePerson) X(UpdateShareTypes) X(VIEWLOG) \
+  X(ValidateOtherDirectorships) X(ViewTQLog) X(ds_SecwinMessage) X(ds_SetAccess) X(email_tpsfiles) X(otherfiles)
+// clang-format on
+
+namespace proc {
+#define TQ_PROCEDURE_NAME_CONSTANT(name) inline constexpr ProcedureName name{#name};
+TQ_PROCEDURE_NAMES(TQ_PROCEDURE_NAME_CONSTANT)
+#undef TQ_PROCEDURE_NAME_CONSTANT
+}  // namespace proc
+
+// Every name above.
+std::span<const ProcedureName> procedureNames();
+
+// What a stand-in does in place of a procedure that no area registers yet.
+enum class StandInKind {
+  Window,   // tells the user what would have opened
+  Routine,  // a step of other work: does nothing and tells no one
+};
+
+struct StandIn {
+  ProcedureName name;
+  StandInKind kind;
+  std::string_view opens;  // Window: what would open ("the window \"People in All Companies\"")
+};
+
+// The stand-ins, one per name above that no area registers.
+std::span<const StandIn> standIns();
+// The stand-in of `name`, or nullptr when it is none.
+const StandIn* findStandIn(std::string_view name);
+
+}  // namespace tq
