@@ -4,7 +4,25 @@
 #include <filesystem>
 
 #include "functions/logs/MAKEPDF.h"
+#include "runtime/core/text.h"
 #include "runtime/shell/shell.h"
+
+namespace tq {
+
+bool safeWebLink(std::string_view link) {
+  std::string text = rt::clip(link);
+  std::string lower = rt::lower(text);
+  size_t rest;
+  if (lower.rfind("https://", 0) == 0) rest = 8;
+  else if (lower.rfind("http://", 0) == 0) rest = 7;
+  else return false;
+  if (text.size() <= rest) return false;
+  for (unsigned char c : text)
+    if (c <= ' ' || c == 0x7f || c == '"' || c == '\\') return false;
+  return true;
+}
+
+}  // namespace tq
 
 namespace tq::desktop {
 
@@ -44,21 +62,27 @@ void makePdf(const std::string& imageFile) {
   else MAKEPDF(imageFile);  // the document image service itself
 }
 
-bool shellOpen(const std::string& target) {
+bool shellOpen(const std::string& target, OpenOptions options) {
   if (target.empty()) return false;
+  const rt::shell::Verb verb = options.print ? rt::shell::Verb::Print : rt::shell::Verb::Open;
   std::string scheme = schemeOf(target);
   if (!scheme.empty()) {
+    if (scheme == "mailto" && options.mail) {
+      for (unsigned char c : target)
+        if (c < ' ' || c == 0x7f) return false;
+      return rt::shell::execute(target, verb);
+    }
     // Only web addresses reach the browser; a host must follow the scheme.
     if (scheme != "http" && scheme != "https") return false;
-    if (target.compare(scheme.size(), 3, "://") != 0 || target.size() == scheme.size() + 3) return false;
-    return rt::shell::execute(target);
+    if (target.compare(scheme.size(), 3, "://") != 0 || !safeWebLink(target)) return false;
+    return rt::shell::execute(target, verb);
   }
   // A file or folder: it must exist, and goes to the shell as an absolute path
   // so that it can never be read as an option or an address.
   std::error_code ec;
   std::filesystem::path path = std::filesystem::absolute(target, ec);
   if (ec || !std::filesystem::exists(path, ec)) return false;
-  return rt::shell::execute(path.lexically_normal().string());
+  return rt::shell::execute(path.lexically_normal().string(), verb);
 }
 
 void useShellServices() {

@@ -1,15 +1,13 @@
 #include "main/common/ShellOpenFile.h"
 
+#include "functions/net/desktop_services.h"
 #include "runtime/core/text.h"
-#include "runtime/shell/shell.h"
 
 namespace tq {
 
 void ShellOpenFile(int32_t, std::string_view target, uint8_t print) {
-  std::string item = rt::clip(target);
-  item = rt::cut(item, 2047);
-  if (item.empty()) return;
-  rt::shell::execute(item, print ? rt::shell::Verb::Print : rt::shell::Verb::Open);
+  std::string item = rt::cut(rt::clip(target), 2047);
+  desktop::shellOpen(item, {.print = print != 0, .mail = true});
 }
 
 }  // namespace tq

@@ -1,6 +1,9 @@
 #pragma once
-// ShellOpenFile: hands a file, folder or web address to the desktop, to open
-// in its associated program or to print; reports nothing.
+// ShellOpenFile: hands a file, folder, web or mail address to the desktop, to
+// open in its associated program or to print; reports nothing. It goes through
+// desktop::shellOpen (functions/net/desktop_services.h), which refuses what is
+// not an existing file or folder, an http(s) address without blanks or control
+// characters, or a mail address.
 #include <cstdint>
 #include <string_view>
 

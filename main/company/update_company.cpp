@@ -38,7 +38,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "dictionary/tables/settings/ukcountries.h"
 #include "functions/events/WRITEOZLX.h"
-#include "functions/passwords/ENTERPASSWORD.h"
+#include "functions/passwords/password_prompt.h"
 #include "main/company/company_controls.h"
 #include "main/company/company_form.h"
 #include "main/company/company_rules.h"
@@ -83,15 +83,6 @@ std::vector<std::unique_ptr<rt::TableUse>> openFormTables() {
     t.push_back(std::make_unique<rt::TableUse>(*table));
   return t;
 }
-
-bool askPassword(const std::string& notes, const std::function<bool(const std::string&)>& accepted) {
-  ENTERED_PWRD.clear();
-  PASSWORD_NOTES = notes;
-  ENTERPASSWORD();
-  return accepted(ENTERED_PWRD.clip());
-}
-
-bool passwordsEqual(const std::string& a, std::string_view b) { return rt::clip(a) == rt::clip(b); }
 
 // Date captions and reminder texts of the dates window, from the first MINWIZ record.
 void loadDateSettings() {
@@ -236,8 +227,7 @@ void UpdateCompany() {
                                    "order to delete this Company."
                                  : "A password has previously been created for this Company. Please enter this "
                                    "password below.";
-      std::string expected = master ? MASTER_PASSWORD.clip() : COM.PASSWORD.clip();
-      if (!askPassword(notes, [&](const std::string& e) { return passwordsEqual(e, expected); })) {
+      if (!pwd::promptMatches(notes, {master ? MASTER_PASSWORD.view() : COM.PASSWORD.view()})) {
         rt::message("The password that you entered was incorrect.  The company cannot be deleted",
                     "Incorrect Password", rt::Icon::Exclamation);
         return end();
@@ -254,10 +244,7 @@ void UpdateCompany() {
     if (!MASTER_PASSWORD.blank())
       notes += "\r\n\r\nYou may also gain access by entering the system \"Master Password\" that has previously been "
                "created.";
-    std::string pw = COM.PASSWORD.clip(), master = MASTER_PASSWORD.clip();
-    if (!askPassword(notes, [&](const std::string& e) {
-          return passwordsEqual(e, pw) || (!master.empty() && passwordsEqual(e, master));
-        })) {
+    if (!pwd::promptMatches(notes, {COM.PASSWORD.view(), MASTER_PASSWORD.view()})) {
       rt::message("The password entered was incorrect", "Incorrect Password", rt::Icon::Exclamation);
       if (f.directMode) rt::halt("Incorrect company password");
       return end();

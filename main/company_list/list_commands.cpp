@@ -8,7 +8,7 @@
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/events/reports.h"
 #include "dictionary/tables/subscription.h"
-#include "functions/passwords/ENTERPASSWORD.h"
+#include "functions/passwords/password_prompt.h"
 #include "main/company_list/list_filter.h"
 #include "main/company_list/list_window.h"
 #include "main/common/frame_notices.h"
@@ -103,13 +103,10 @@ void ListWindow::command(int id) {
       if (!(rights & RIGHT_IMPORT)) break;
       SUBSCRIPTION.set();
       if (SUBSCRIPTION.next() != 0) SUBSCRIPTION.clear();
-      std::string master = SUB.OWN_PWRD.str();
-      bool allowed = rt::clip(master).empty();
-      if (!allowed) {
-        PASSWORD_NOTES = "A \"Master Password\" has previously been created and must now be entered below in order to access the CSV Import.";
-        ENTERPASSWORD();
-        allowed = ENTERED_PWRD.padded() == rt::Text<20>(master).padded();
-      }
+      bool allowed = SUB.OWN_PWRD.blank() ||
+                     pwd::promptMatches("A \"Master Password\" has previously been created and must now be entered "
+                                        "below in order to access the CSV Import.",
+                                        {SUB.OWN_PWRD.view()});
       if (allowed)
         handOver("ImportToVARDO.exe");
       else

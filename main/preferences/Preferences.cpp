@@ -13,8 +13,7 @@
 #include "dictionary/tables/contacts.h"
 #include "dictionary/tables/subscription.h"
 #include "functions/mail/one_instance.h"
-#include "functions/passwords/ENTERPASSWORD.h"
-#include "functions/passwords/password_digest.h"
+#include "functions/passwords/password_prompt.h"
 #include "main/common/form_rights.h"
 #include "main/common/ShellOpenFile.h"
 #include "main/preferences/preference_settings.h"
@@ -41,18 +40,9 @@ enum : uint32_t { RIGHT_ACCESS = 1, RIGHT_SAVE = 2, RIGHT_MASTER = 4, RIGHT_GLOB
 
 void refuseAccess() { rt::message("Incorrect Password - Access Denied!", "Incorrect Password", rt::Icon::Exclamation); }
 
-// Asks for a password with `notes` and tells whether it matched `expected`
-// exactly (trailing blanks aside); the typed text is wiped.
+// Asks for a password with `notes` and tells whether it matched `expected`.
 bool passwordMatches(std::string_view notes, std::string_view expected, bool ignoreCase) {
-  PASSWORD_NOTES = notes;
-  ENTERED_PWRD.clear();
-  ENTERPASSWORD();
-  std::string typed = ENTERED_PWRD.str();
-  ENTERED_PWRD.clear();
-  if (ignoreCase) typed = rt::upper(typed);
-  bool same = pwd::sameDigest(pwd::digestOf(typed), pwd::digestOf(expected));
-  pwd::wipe(typed);
-  return same;
+  return pwd::promptMatches(notes, {expected}, ignoreCase);
 }
 
 // The master-password reminder; true when the user wants to create one now.

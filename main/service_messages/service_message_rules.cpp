@@ -15,17 +15,4 @@ bool serviceMessageApplies(const INFO_RECORD& m, int32_t today, int32_t now) {
   return m.BUILD.blank() || VERNO < m.BUILD;
 }
 
-bool safeWebLink(std::string_view link) {
-  std::string text = rt::clip(link);
-  std::string lower = rt::lower(text);
-  size_t rest;
-  if (lower.rfind("https://", 0) == 0) rest = 8;
-  else if (lower.rfind("http://", 0) == 0) rest = 7;
-  else return false;
-  if (text.size() <= rest) return false;
-  for (unsigned char c : text)
-    if (c <= ' ' || c == 0x7f || c == '"' || c == '\\') return false;
-  return true;
-}
-
 }  // namespace tq

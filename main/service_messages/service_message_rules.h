@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "functions/net/desktop_services.h"
+
 struct INFO_RECORD;
 
 namespace tq {
@@ -14,8 +16,7 @@ namespace tq {
 // below (compared as text).
 bool serviceMessageApplies(const INFO_RECORD& message, int32_t today, int32_t now);
 
-// True only for an absolute http or https address without blanks or control
-// characters: nothing else from the downloaded file reaches the shell.
-bool safeWebLink(std::string_view link);
+// safeWebLink (functions/net/desktop_services.h) decides which of a message's
+// links may reach the shell.
 
 }  // namespace tq

@@ -8,7 +8,9 @@
 #include <filesystem>
 
 #include "company_fixture.h"
+#include "dictionary/globals/handover_current.h"
 #include "dictionary/queues/recent_company_q.h"
+#include "dictionary/tables/company.h"
 #include "main/company/company_controls.h"
 #include "main/company_list/recent_companies.h"
 #include "runtime/core/lock.h"
@@ -63,6 +65,45 @@ TEST_F(CompanyFormTest, ClosingPutsUpNoStandInAndTheCompanyIsRecentInTheNextRun)
   // The Company List saves the list when it closes; the next run loads it.
   tq::SaveRecentCompanies();
   EXPECT_EQ(recentInLaterRun(folder()), "Earlier Ltd\nOpened Ltd\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The company's password or the master password opens a protected company;
+// either way the typed password does not stay behind in the hand-over buffer.
+TEST_F(CompanyFormTest, ProtectedCompanyOpensWithItsOrTheMasterPasswordOnly) {
+  cofixture::addCompany(1, "Guarded Ltd", "01234567");
+  {
+    rt::TableUse use(COMPANY);
+    ASSERT_TRUE(cofixture::readCompany(1));
+    COM.PASSWORD = "Secret";
+    ASSERT_EQ(COMPANY.put(), 0);
+  }
+  tq::MASTER_PASSWORD = "Master";
+  struct Case {
+    const char* typed;
+    bool opens;
+  };
+  for (const Case& c : {Case{"Secret", true}, Case{"Master", true}, Case{"secret", false}, Case{"", false}}) {
+    bool opened = false;
+    runForm(2, 1, [&](rt::ui::TestDriver& d, int) {
+      int pw = d.window("Enter Password");
+      d.type(pw, 3, c.typed);
+      d.press(pw, 4);
+      d.settle();
+      opened = d.hasWindow("Combined Register");
+      if (!opened) {
+        answerTitled(d, "Incorrect Password", rt::BUTTON_OK);
+        return;
+      }
+      d.press(d.window("Combined Register"), CANCEL);
+    });
+    EXPECT_EQ(opened, c.opens) << c.typed;
+    EXPECT_TRUE(tq::ENTERED_PWRD.blank()) << c.typed;
+  }
+  tq::MASTER_PASSWORD.clear();
 }
 
 }  // namespace

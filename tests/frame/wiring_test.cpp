@@ -9,6 +9,7 @@
 #include "dictionary/services/procedures.h"
 #include "frame_fixture.h"
 #include "functions/net/desktop_services.h"
+#include "main/common/ShellOpenFile.h"
 #include "main/common/form_rights.h"
 #include "main/company_list/company_list_window.h"
 #include "main/frame/program_services.h"
@@ -148,10 +149,27 @@ TEST_F(WiringTest, HelpContentsOpensTheGuideShippedBesideTheProgram) {
   EXPECT_NE(text.find("<title>"), std::string::npos);
   rt::shell::Recorder recorder;
   rt::headless::clearMessages();
-  ASSERT_TRUE(tq::procedureRegistered("ShowHelpContents"));
-  tq::callProcedure("ShowHelpContents");
+  ASSERT_TRUE(tq::procedureRegistered(tq::proc::ShowHelpContents));
+  tq::callProcedure(tq::proc::ShowHelpContents);
   ASSERT_EQ(recorder.requests().size(), 1u);
   EXPECT_EQ(recorder.requests()[0].target, guide);
   EXPECT_EQ(recorder.requests()[0].verb, rt::shell::Verb::Open);
   EXPECT_TRUE(rt::headless::shownMessages().empty());
+}
+
+// ShellOpenFile goes through the same check: a mail address and an existing
+// file pass (the file printed when asked), a script address or a missing file
+// never reaches the shell.
+TEST_F(WiringTest, ShellOpenFileTakesTheCheckedWayWithMailAddressesAndPrinting) {
+  std::ofstream(folder() + "/letter.txt") << "x";
+  rt::shell::Recorder recorder;
+  tq::ShellOpenFile(0, "mailto:help@example.com?subject=Support Request  ", 0);
+  tq::ShellOpenFile(0, folder() + "/letter.txt", 1);
+  for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "https://a b", "missing.txt", "mailto:a\nb"})
+    tq::ShellOpenFile(0, refused, 0);
+  ASSERT_EQ(recorder.requests().size(), 2u);
+  EXPECT_EQ(recorder.requests()[0].target, "mailto:help@example.com?subject=Support Request");
+  EXPECT_EQ(recorder.requests()[0].verb, rt::shell::Verb::Open);
+  EXPECT_EQ(recorder.requests()[1].target, folder() + "/letter.txt");
+  EXPECT_EQ(recorder.requests()[1].verb, rt::shell::Verb::Print);
 }
