@@ -1,379 +1,529 @@
-// The window "Combined Register": its sheet of nine tabs, the controls
-// outside the sheet, their bindings to the COMPANY buffer, and its refresh.
-#include <atomic>
+// UpdateCompany: the company form "Combined Register". Opening: the checks
+// before the window, the delete path, the record and the window set up; the
+// event loop, one short routine per kind of event; the end of the form.
+#include "main/company/company_window.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_date_criteria.h"
+#include "dictionary/globals/handover_print.h"
+#include "dictionary/globals/handover_settings.h"
+#include "dictionary/globals/handover_shares.h"
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/company/colistflags.h"
+#include "dictionary/tables/company/manager.h"
+#include "dictionary/tables/company/registers.h"
+#include "dictionary/tables/company/si_code.h"
+#include "dictionary/tables/events/doctype.h"
+#include "dictionary/tables/events/document.h"
+#include "dictionary/tables/events/events.h"
+#include "dictionary/tables/events/filingaction.h"
+#include "dictionary/tables/events/minwiz.h"
+#include "dictionary/tables/events/reports.h"
+#include "dictionary/tables/member/certlog.h"
+#include "dictionary/tables/member/debentures.h"
+#include "dictionary/tables/member/dividends.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/member/mortgages.h"
+#include "dictionary/tables/member/movements.h"
+#include "dictionary/tables/member/sharetypes.h"
+#include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/person/dirinterest.h"
+#include "dictionary/tables/person/person.h"
+#include "dictionary/tables/person/presenters.h"
+#include "dictionary/tables/settings/ukcountries.h"
+#include "functions/events/WRITEOZLX.h"
+#include "functions/passwords/password_prompt.h"
 #include "main/company/company_controls.h"
 #include "main/company/company_form.h"
 #include "main/company/company_rules.h"
-#include "main/company/register_keys.h"
-#include "runtime/core/picture.h"
+#include "main/common/form_rights.h"
+#include "main/company/navigation_toolbar.h"
+#include "main/integrity/ri_delete.h"
+#include "main/integrity/ri_snapshot.h"
+#include "main/common/standard_warning.h"
+#include "main/sync_out/company_sync_out.h"
+#include "runtime/core/cmdline.h"
+#include "runtime/core/date.h"
+#include "runtime/core/halt.h"
+#include "runtime/core/ini.h"
+#include "runtime/core/message.h"
+#include "runtime/core/path.h"
 #include "runtime/core/text.h"
-#include "runtime/ui/binding.h"
+#include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"
 
-namespace tq::coform {
+namespace tq {
 
 namespace {
-// Identifiers of controls the procedure never addresses.
-int autoId() {
-  static std::atomic<int> next{5000};
-  return ++next;
+
+using namespace coform;
+
+constexpr const char* kRightsList = "Access|Save|Insert|Delete|Scan Tab|Archive Scans";
+
+bool directModeNow() {
+  return !rt::commandValue("CONAME").empty() || !rt::commandValue("GUID").empty() ||
+         !rt::commandValue("TQGUID").empty();
 }
 
-using rt::ui::Column;
-using rt::ui::Control;
-using rt::ui::Kind;
-using rt::ui::Window;
-using rt::ui::bind;
-
-Control& date(Control& c, int32_t& field) { return rt::ui::bindPicture(c, field, "@d06b"); }
-
-Control& countText(Control& c, int& value) {
-  return c.flags(rt::ui::CF_READONLY).use([&value] { return std::to_string(value); }, [](const std::string&) {});
+// The tables the form keeps open while it runs.
+std::vector<std::unique_ptr<rt::TableUse>> openFormTables() {
+  std::vector<std::unique_ptr<rt::TableUse>> t;
+  for (rt::Table* table :
+       std::initializer_list<rt::Table*>{&ALIAS_COMPANY, &ALIAS_MEMBERS, &CERTLOG, &COLISTFLAGS, &COMPANY, &DEBENTURES,
+                                         &DIRINTEREST, &DIRECTORS, &DIVIDENDS, &DOCTYPE, &DOCUMENT, &EVENTS,
+                                         &FILINGACTION, &MANAGER, &MEMBERS, &MINWIZ, &MORTGAGES, &MOVEMENTS,
+                                         &PERSON, &PRESENTERS, &REGISTERS, &REPORTS, &SI_CODE, &SHARETYPES,
+                                         &UKCOUNTRIES})
+    t.push_back(std::make_unique<rt::TableUse>(*table));
+  return t;
 }
 
-const char* kTipResort = "To re-sort the list, click on the column headings.\r\nTo find records in the list, simply start typing.";
-
-void tabWithTip(Window& w, int id, const char* caption, const char* tip) {
-  auto& t = w.add(Kind::Tab, id, caption).parent(CURRENTTAB);
-  if (tip) t.tip(tip);
+// Date captions and reminder texts of the dates window, from the first MINWIZ record.
+void loadDateSettings() {
+  MINWIZ.clear();
+  if (MINWIZ.set() == 0 && MINWIZ.next() == 0) {
+  } else {
+    MINWIZ.clear();
+  }
+  rt::Text<30>* captions[] = {&DATE1, &DATE2, &DATE3, &DATE4, &DATE5, &DATE6, &DATE7, &DATE8, &DATE9, &DATE10};
+  const rt::Text<30>* src[] = {&MINWIZ.DATE1, &MINWIZ.DATE2, &MINWIZ.DATE3, &MINWIZ.DATE4, &MINWIZ.DATE5,
+                               &MINWIZ.DATE6, &MINWIZ.DATE7, &MINWIZ.DATE8, &MINWIZ.DATE9, &MINWIZ.DATE10};
+  int16_t* dred[] = {&DRED1, &DRED2, &DRED3, &DRED4, &DRED5, &DRED6, &DRED7, &DRED8, &DRED9, &DRED10};
+  const int16_t* srcDred[] = {&MINWIZ.DRED1, &MINWIZ.DRED2, &MINWIZ.DRED3, &MINWIZ.DRED4, &MINWIZ.DRED5,
+                              &MINWIZ.DRED6, &MINWIZ.DRED7, &MINWIZ.DRED8, &MINWIZ.DRED9, &MINWIZ.DRED10};
+  rt::Text<40>* drd[] = {&DRD1, &DRD2, &DRD3, &DRD4, &DRD5, &DRD6, &DRD7, &DRD8, &DRD9, &DRD10};
+  for (int i = 0; i < 10; ++i) {
+    *captions[i] = *src[i];
+    *dred[i] = *srcDred[i];
+    *drd[i] = *dred[i] < 0 ? withinText(-*dred[i]) : overText(*dred[i]);
+  }
+  ACTION1 = MINWIZ.ACTION1;
+  ACTION2 = MINWIZ.ACTION2;
+  ACTION3 = MINWIZ.ACTION3;
+  ACTION4 = MINWIZ.ACTION4;
+  DRLASTAR = overText(ACTION3);
+  DRLASTAC = overText(ACTION1);
+  DRNEXTAC = withinText(ACTION2);
+  DRNEXTAR = withinText(ACTION4);
 }
 
-void listButtons(Window& w, int tab, int open, int add, int del, int y) {
-  if (open) w.add(Kind::Button, open, "Open", {162, y, 45, 14}).parent(tab);
-  if (add) w.add(Kind::Button, add, "New", {212, y, 45, 14}).parent(tab);
-  if (del) w.add(Kind::Button, del, "Delete", {262, y, 45, 14}).parent(tab);
+void readRegisters(const CompanyForm& f) {
+  REGISTERS.clear();
+  REG.COMPANYID = COM.COMPANYID;
+  if (REGISTERS.get(REG.COMPANYIDKEY) != 0) {
+    REGISTERS.clear();
+    REG.COMPANYID = COM.COMPANYID;
+    if (f.request != 1) REGISTERS.add();
+  }
+}
+
+// Registered office at the presenter's address, as checked when the form opens.
+void checkPresenterOffice(CompanyForm& f) {
+  if (COM.REG_OFFICE_FLAG != 1) return;
+  if (COM.ADD1 == PRE.ADD1.view() && COM.ADD2 == PRE.ADD2.view() && COM.ADD3 == PRE.ADD3.view() &&
+      COM.ADD4 == PRE.POSTCODE.view() && !PRE.POSTCODE.blank() && COM.ADD5.blank()) {
+    rt::message("The registered office address of this company has been amended on screen to position the "
+                "postcode etc. in the correct lines.  This change will only be made permanent once you click on "
+                "the Save button.",
+                "Registered Office Address", rt::Icon::Exclamation);
+    copyPresenterOffice(f);
+  }
+  OfficeLines lines = splitPresenterLine(PRE.ADD1.view());
+  bool differs = !(COM.ADD1 == lines.add1) || !(COM.ADD2 == lines.add2) || !(COM.ADD3 == PRE.ADD2.view()) ||
+                 !(COM.ADD4 == PRE.ADD3.view()) || !(COM.ADD5 == PRE.POSTCODE.view()) ||
+                 !(COM.ADD_COUNTRY == PRE.COUNTRY.view());
+  if (!differs) return;
+  if (!(COM.ADD1 == PRE.ADD1.view()) || !(COM.ADD3 == PRE.ADD2.view()) || !(COM.ADD4 == PRE.ADD3.view()) ||
+      !(COM.ADD5 == PRE.POSTCODE.view()))
+    rt::message("The presenter for this company is " + PRE.NAME.clip() + "." +
+                    "|Their address has changed since this company's details were last saved." +
+                    "|Since the company's registered office is situated at the presenter's" +
+                    "|address, the registered office address of this company has been changed." +
+                    "|This will only be made permanent if you click on the Save button.",
+                "Registered Office Address", rt::Icon::Exclamation);
+  copyPresenterOffice(f);
+  setCountryFields(f);
+}
+
+void checkSicCodes() {
+  bool missing = false;
+  for (const rt::Text<10>* code : {&COM.SICODE, &COM.SICODE2, &COM.SICODE3, &COM.SICODE4}) {
+    if (code->blank()) continue;
+    SI_CODE.clear();
+    SIC.CODE = *code;
+    if (SI_CODE.get(SIC.CODEKEY) != 0) missing = true;
+  }
+  if (missing)
+    rt::message("One or more of the Trade Classification codes has been changed by Companies House.  Please amend "
+                "codes as necessary.",
+                "Codes Changed", rt::Icon::Exclamation);
+}
+
+void syncWarnings() {
+  std::string syncIni = rt::joinPath(GLO::DATAPATH.clip(), "sync.ini");
+  std::string name = rt::clip(rt::getIni("3rdParty", "3rdPartyApplicationName", "the 3rd Party Application", syncIni));
+  if (COM.IMPORTEDFROM3RDPARTY) {
+    rt::message("Warning: This Company has been created during|data synchronisation with " + name + "." +
+                    "||Please check that the imported data is complete and accurate.",
+                "Check Data", rt::Icon::Information);
+    COM.IMPORTEDFROM3RDPARTY = 0;
+  }
+  if (COM.REGOFFICECHANGEDBY3RDPARTY) {
+    rt::message("Warning: This Company's Registered Office Address was previously set to \"At Presenter\".|The "
+                "Registered Office Address has been changed during data synchronisation|with " +
+                    name + "," + "|and the \"At Presenter\" indicator has been unticked." +
+                    "||Please check that the imported data is complete and accurate.",
+                "Check Data", rt::Icon::Information);
+    COM.REGOFFICECHANGEDBY3RDPARTY = 0;
+  }
+}
+
+// The end of the form, whichever way it ends.
+void endForm(CompanyForm& f) {
+  if (f.tablesOpen && f.request != 3 && f.response == 1)
+    callProcedure(proc::ValidateOtherDirectorships, std::to_string(f.openingRequest == 1 ? 1 : 2));
+  if (f.openingRequest != 3) callProcedure(proc::AddRecentCompany);
+  if (!COM.PASSWORD.blank() && MASTER_PASSWORD.blank())
+    rt::message("This company is password-protected, but no Master Password has been set in the Preferences window."
+                "|Anyone could then set a Master Password and so gain access to every password-protected company."
+                "|Creating a Master Password is highly recommended.",
+                "Warning", rt::Icon::Exclamation);
+  ENTERED_PWRD.clear();
+  GLOBALRESPONSE = f.response ? f.response : 2;
 }
 
 }  // namespace
 
-void declareWindow(CompanyForm& f, Window& w) {
-  // A calendar button beside the date entry `entry`.
-  auto calendar = [&w](int entry, int x, int y, int tab) {
-    for (const CalendarButton& c : calendarButtons())
-      if (c.entry == entry) w.add(Kind::Button, c.button, "", {x, y, 12, 11}).parent(tab).icons({"~cal.ico"});
-  };
-  w.at({0, 0, 560, 330}).flags(rt::ui::WF_SYSTEM_MENU | rt::ui::WF_RESIZABLE | rt::ui::WF_MDI_CHILD).timer(100);
-  w.menus({{MENU_EDIT, "&Edit", {}, {}, false,
-            {{MENU_COPY, "&Copy to Clipboard", {}, {}, false,
-              {{MENU_MEMBER_EMAILS, "&Members' email addresses",
-                "Copies all members' email addresses to the Windows Clipboard so they can be pasted into your email "
-                "\"TO\", \"CC\" or \"BCC\" fields for emailing all members"},
-               {MENU_DIRECTOR_EMAILS, "&Directors' email addresses"}}}}},
-           {MENU_FORMS, "Forms/Reports", {}, {}, false, {{MENU_SHOW_LIST, "Show List"}}}});
-  w.alertKey(KEY_SET_ACCESS);
+namespace {
 
-  w.add(Kind::Panel, PANEL3, "", {4, 2, 420, 16});
-  bind(w.add(Kind::String, NAME_HEADER, "", {8, 5, 300, 10}), COM.NAME);
-  bind(w.add(Kind::Check, EXPORTED, "Exported", {360, 5, 60, 10}), COM.EXPORTED)
-      .tip("Change the \"Exported\" status of this company");
-
-  w.add(Kind::Sheet, CURRENTTAB, "", {4, 20, 420, 276});
-  tabWithTip(w, TAB_COMPANY, "Company", "Click on this Tab to view/amend\r\ndetails of Company name, registered office etc.");
-  tabWithTip(w, MOREINFOTAB, "More Info", nullptr);
-  tabWithTip(w, DIRECTORSTAB, "Directors etc.", "Click on this Tab to insert/view/amend\r\ndetails of Directors and Secretaries.");
-  tabWithTip(w, SHARETYPESTAB, "ShareTypes", "Click on this Tab to insert/view/amend\r\ndetails of classes of share capital.");
-  tabWithTip(w, TAB_MEMBERS, "Members", "Click on this Tab to insert/view/amend\r\ndetails of Members.");
-  tabWithTip(w, CERTTAB, "Share Certificates", nullptr);
-  tabWithTip(w, TAB_MORTGAGES, "Mortgages", "Click on this Tab to insert/view/amend\r\ndetails of Mortgages and Charges.");
-  tabWithTip(w, TAB_DEBENTURES, "Debentures", "Click on this Tab to insert/view/amend\r\ndetails of Debentures.");
-  tabWithTip(w, TAB_SCAN, "Scan", "Click on this Tab to insert/view/amend\r\nscanned documents.");
-
-  // Company tab: left column.
-  const int T = TAB_COMPANY;
-  auto prompt = [&](const char* label, int x, int y, int width = 70) {
-    w.add(Kind::Prompt, autoId(), label, {x, y + 1, width, 10}).parent(T);
-  };
-  auto entry = [&](int id, int x, int y, int width) -> Control& {
-    return w.add(Kind::Entry, id, "", {x, y, width, 11}).parent(T).alertKey(KEY_RECALL);
-  };
-  prompt("Company Name:", 10, 40);
-  bind(entry(NAME, 80, 40, 180), COM.NAME)
-      .flags(rt::ui::CF_REQUIRED)
-      .tip("Enter the name of the company, including the word Limited\r\nor Ltd. etc.");
-  w.add(Kind::Button, BUTTON30, "Long Name", {264, 40, 40, 11}).parent(T)
-      .tip("If the name of the Company is greater than 50 characters,\r\nclick on this button to enter a long company name.");
-  w.add(Kind::String, LONGFLAG, ">>", {306, 41, 10, 10}).parent(T);
-  prompt("Registration No.", 10, 54);
-  bind(entry(REGNO, 80, 54, 70), COM.REGNO);
-  w.add(Kind::Button, CERTBUTTON, "View Cert. Incorp.", {154, 54, 70, 11}).parent(T);
-  prompt("Company Type:", 10, 68);
-  bind(w.add(Kind::DropList, TYPECOMPANY, "", {80, 68, 180, 11}).parent(T).alertKey(KEY_RECALL), COM.TYPECOMPANY)
-      .choices(companyTypes(GLO::LLP_ENABLED != 0));
-  bind(w.add(Kind::Check, TRADEDPLC, "A PLC traded on a regulated market", {264, 68, 150, 10}).parent(T), COM.TRADEDPLC);
-  prompt("Place of Registration:", 10, 82);
-  bind(w.add(Kind::Combo, PLACEREG, "", {80, 82, 100, 11}).parent(T).alertKey(KEY_RECALL), COM.PLACEREG)
-      .choices({"England and Wales", "Scotland", "Northern Ireland", "Isle of Man"});
-  prompt("A/c Ref. Date:", 10, 96);
-  bind(w.add(Kind::Spin, YEAR_END_DAY, "", {80, 96, 30, 11}).parent(T).range(0, 31).alertKey(KEY_RECALL),
-         COM.YEAR_END_DAY);
-  bind(w.add(Kind::DropList, YEAR_END_MONTH, "", {114, 96, 66, 11}).parent(T).alertKey(KEY_RECALL), COM.YEAR_END_MONTH)
-      .choices({" ", "January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
-                "November", "December"});
-  prompt("Date of Incorporation:", 10, 110, 80);
-  date(entry(DATEINCORP, 90, 110, 54), COM.DATEINCORP);
-  calendar(DATEINCORP, 145, 110, T);
-  prompt("Last AGM No.", 160, 110, 48);
-  bind(entry(N2, 208, 110, 28), COM.N2);
-  prompt("eFiling CAC Code:", 10, 124);
-  bind(entry(EF_TAG, 80, 124, 40), COM.EF_TAG).flags(rt::ui::CF_READONLY);
-  w.add(Kind::Button, BUTTON_TAG, "...", {124, 124, 14, 11}).parent(T);
-  prompt("Registered Office:", 10, 138);
-  bind(entry(ADD1, 80, 138, 150), COM.ADD1);
-  bind(entry(ADD2, 80, 150, 150), COM.ADD2);
-  prompt("Post Town:", 10, 162);
-  bind(entry(ADD3, 80, 162, 150), COM.ADD3);
-  prompt("County / Region:", 10, 174);
-  bind(entry(ADD4, 80, 174, 150), COM.ADD4);
-  prompt("Postcode:", 10, 186);
-  bind(entry(ADD5, 80, 186, 60), COM.ADD5);
-  prompt("Country:", 10, 198);
-  bind(w.add(Kind::DropList, COUNTRYISO, "", {80, 198, 50, 11}).parent(T).alertKey(KEY_RECALL), COM.COUNTRYISO);
-  bind(entry(ADD_COUNTRY, 134, 198, 96), COM.ADD_COUNTRY)
-      .flags(rt::ui::CF_READONLY)
-      .tip("Can only be directly edited if the Country is set to \"Non-UK\"");
-  bind(w.add(Kind::Check, REG_OFFICE_FLAG, "Registered Office at Presenter", {80, 212, 150, 10}).parent(T),
-         COM.REG_OFFICE_FLAG)
-      .tip("Check this box if the company's registered office\r\nis at the presenter's address");
-  prompt("Group Name:", 10, 226);
-  bind(w.add(Kind::Combo, GROUPNAME, "", {80, 226, 100, 11}).parent(T).alertKey(KEY_RECALL), COM.GROUPNAME);
-  prompt("Presenter:", 10, 240);
-  w.add(Kind::Combo, PRESENTER, "", {80, 240, 150, 11}).parent(T).use(f.presenterName)
-      .tip("Presenter (entries highlighted in Green have eFiling enabled)");
-  prompt("Notes:", 10, 254);
-  w.add(Kind::Text, NOTES, "", {80, 254, 150, 36}).parent(T).use(
-      [] { return COM.NOTES.str(); }, [](const std::string& v) { COM.NOTES = v; });
-  // Company tab: right column.
-  prompt("Auditors:", 240, 82, 58);
-  bind(entry(T2, 298, 82, 120), COM.T2);
-  prompt("Contact:", 240, 96, 58);
-  bind(entry(CONTACT, 298, 96, 120), COM.CONTACT);
-  prompt("Client Reference:", 240, 110, 58);
-  bind(entry(CLIENTREF_ENTRY, 298, 110, 80), COM.CLIENTREF);
-  prompt("Manager:", 240, 124, 58);
-  bind(w.add(Kind::Combo, T3, "", {298, 124, 80, 11}).parent(T).alertKey(KEY_RECALL), COM.T3);
-  w.add(Kind::Button, MABUTTON, "View Mem. && Arts.", {298, 138, 80, 11}).parent(T);
-  w.add(Kind::Group, autoId(), "Accounts", {236, 152, 184, 50}).parent(T);
-  prompt("Last A/Cs made up to:", 240, 162, 80);
-  date(entry(DATE_LAST_ACS, 330, 162, 60), COM.DATE_LAST_ACS);
-  calendar(DATE_LAST_ACS, 391, 162, T);
-  prompt("Next A/Cs made up to:", 240, 174, 80);
-  date(entry(NEXTACSTODATE, 330, 174, 60), COM.NEXTACSTODATE);
-  calendar(NEXTACSTODATE, 391, 174, T);
-  prompt("Next A/Cs due:", 240, 186, 80);
-  date(entry(N1, 330, 186, 60), COM.N1);
-  calendar(N1, 391, 186, T);
-  w.add(Kind::Group, autoId(), "Annual Return", {236, 206, 184, 62}).parent(T);
-  prompt("Last A/R made up to:", 240, 216, 80);
-  date(entry(DATE_LAST_AR, 330, 216, 60), COM.DATE_LAST_AR);
-  calendar(DATE_LAST_AR, 391, 216, T);
-  prompt("Next A/R made up to:", 240, 228, 80);
-  date(entry(NEXTARTODATE, 330, 228, 60), COM.NEXTARTODATE);
-  calendar(NEXTARTODATE, 391, 228, T);
-  prompt("Next A/R due:", 240, 240, 80);
-  date(entry(NEXTARDUEDATE, 330, 240, 60), COM.NEXTARDUEDATE);
-  calendar(NEXTARDUEDATE, 391, 240, T);
-  w.add(Kind::Button, A2FBUTTON, "", {404, 240, 12, 11}).parent(T).flags(rt::ui::CF_HIDDEN)
-      .tip("There is an outstanding Consentry request\r\nfor an Annual Return for this company.");
-  prompt("Last Full Members list:", 240, 252, 80);
-  date(entry(LASTFULLMEMDATE, 330, 252, 60), COM.LASTFULLMEMDATE);
-  calendar(LASTFULLMEMDATE, 391, 252, T);
-
-  // More Info tab.
-  const int M = MOREINFOTAB;
-  auto check = [&](int id, const char* label, int x, int y) -> Control& {
-    return w.add(Kind::Check, id, label, {x, y, 180, 10}).parent(M).alertKey(KEY_RECALL);
-  };
-  w.add(Kind::Group, autoId(), "Other", {10, 40, 200, 70}).parent(M);
-  bind(check(TODO, "Mark this company as 'To Do'", 16, 50), COM.TODO);
-  bind(check(ARCHIVE_FLAG, "Hide this company from the company list", 16, 62), COM.ARCHIVE_FLAG);
-  bind(check(DORMANT_FLAG, "This is a Dormant company", 16, 74), COM.DORMANT_FLAG);
-  bind(check(COMPANYSEAL, "Company seal held", 16, 86), COM.COMPANYSEAL);
-  bind(check(EXPORTED2, "This company has been exported", 16, 98), COM.EXPORTED);
-  w.add(Kind::Group, autoId(), "Contact Details", {10, 114, 200, 64}).parent(M);
-  w.add(Kind::Prompt, autoId(), "Telephone:", {16, 124, 40, 10}).parent(M);
-  bind(w.add(Kind::Entry, TELEPHONE, "", {60, 124, 100, 11}).parent(M).alertKey(KEY_RECALL), COM.TELEPHONE);
-  w.add(Kind::Prompt, autoId(), "Fax:", {16, 136, 40, 10}).parent(M);
-  bind(w.add(Kind::Entry, FAX, "", {60, 136, 100, 11}).parent(M).alertKey(KEY_RECALL), COM.FAX);
-  w.add(Kind::Prompt, autoId(), "Email:", {16, 148, 40, 10}).parent(M);
-  bind(w.add(Kind::Entry, T1, "", {60, 148, 140, 11}).parent(M).alertKey(KEY_RECALL), COM.T1);
-  w.add(Kind::Button, BUTTON50, "Dates && Contacts", {60, 161, 80, 13}).parent(M);
-  w.add(Kind::Group, autoId(), "PAYE", {10, 182, 200, 24}).parent(M);
-  w.add(Kind::Prompt, autoId(), "Reference:", {16, 191, 40, 10}).parent(M);
-  bind(w.add(Kind::Entry, PAYE_REFERENCE, "", {60, 191, 100, 11}).parent(M).alertKey(KEY_RECALL), COM.PAYE_REFERENCE);
-  w.add(Kind::Group, EF_AUTHGROUP, "eFiling Authoriser Designation (pre-Oct 09)", {10, 210, 200, 26}).parent(M);
-  bind(w.add(Kind::DropList, EF_AUTHORISERDESIGNATION, "", {16, 220, 150, 11}).parent(M).alertKey(KEY_RECALL),
-       COM.EF_AUTHORISERDESIGNATION)
-      .choices({"Director", "Secretary", "Administrator", "Administrative Receiver", "Receiver Manager", "Receiver"});
-  w.add(Kind::Group, autoId(), "Elective resolutions in force", {216, 40, 200, 36}).parent(M);
-  w.add(Kind::Check, RESOLUTION_AGM, "Dispense with Annual General Meetings", {222, 50, 190, 10}).parent(M)
-      .use(f.resolutionAgm);
-  w.add(Kind::Check, RESOLUTION_ACCOUNTS, "Dispense with laying accounts in Gen Meetings", {222, 62, 190, 10})
-      .parent(M).use(f.resolutionAccounts);
-  const std::vector<std::pair<const char*, const char*>> status = {
-      {"Not Checked", "0"}, {"Company No. Not Found", "3"}, {"Non-Critical Differences", "20"}, {"OK", "1"},
-      {"Critical Differences", "2"}};
-  auto statusGroup = [&](int option, int dateId, const char* caption, int y, uint8_t& flag, int32_t& checked) {
-    bind(w.add(Kind::Option, option, caption, {216, y, 200, 80}).parent(M).alertKey(KEY_RECALL), flag);
-    int ry = y + 10;
-    for (auto& [label, value] : status) {
-      w.add(Kind::Radio, autoId(), label, {222, ry, 120, 10}).parent(option).value(value);
-      ry += 11;
-    }
-    w.add(Kind::Prompt, autoId(), "Last Checked:", {300, y + 10, 50, 10}).parent(M);
-    date(w.add(Kind::Entry, dateId, "", {350, y + 10, 60, 11}).parent(M).flags(rt::ui::CF_READONLY), checked);
-  };
-  statusGroup(CHDATAFLAG, DATECHECKED, "CH Data Check (Company)", 80, COM.CHDATAFLAG, COM.DATECHECKED);
-  statusGroup(CHDATAFLAG_DETAILED, DATECHECKED_DETAILED, "CH Data Check (Detailed)", 164, COM.CHDATAFLAG_DETAILED,
-              COM.DATECHECKED_DETAILED);
-  w.add(Kind::Group, autoId(), "Companies House Data Check", {216, 248, 200, 26}).parent(M);
-  w.add(Kind::Button, BUTTON52, "Reset Status", {222, 258, 60, 12}).parent(M);
-  bind(w.add(Kind::Check, CHDATA_DONTCHECK, "Exclude from bulk check", {290, 259, 120, 10}).parent(M), COM.CHDATA_DONTCHECK);
-
-  // Register tabs.
-  auto list = [&](int id, int tab, RegisterList& l, std::vector<Column> columns, const char* tip) {
-    auto& c = w.add(Kind::List, id, "", {10, 40, 400, 200}).parent(tab).rows(l.rows).pageLoaded();
-    for (auto& col : columns) c.column(col);
-    if (tip) c.tip(tip);
-    alertListKeys(c);
-  };
-  auto col = [](const char* h, int width, rt::ui::Align a = rt::ui::Align::Left, const char* tip = "") {
-    Column c;
-    c.heading = h;
-    c.width = width;
-    c.align = a;
-    c.tip = tip;
-    return c;
-  };
-  using rt::ui::Align;
-  Column iconCol = col("", 13, Align::Left, "Form needs to be filed");
-  iconCol.iconOnly = true;
-  list(BROWSE_OFFICERS, DIRECTORSTAB, f.officers,
-       {iconCol, col("Surname", 148), col("Forenames", 115), col("", 10, Align::Right, "First Director/Secretary"),
-        col("Director / Secretary", 102, Align::Left, "Category - Director, Secretary etc."), col("Filed As", 140)},
-       kTipResort);
-  w.control(BROWSE_OFFICERS).icons({"~F_fia.ico"});
-  listButtons(w, DIRECTORSTAB, CHANGE3, INSERT3, DELETE3, 244);
-  w.add(Kind::Prompt, autoId(), "Directors:", {10, 262, 40, 10}).parent(DIRECTORSTAB);
-  countText(w.add(Kind::Entry, TOT_DIRECTORS, "", {50, 262, 30, 11}).parent(DIRECTORSTAB), f.totDirectors);
-  w.add(Kind::Prompt, autoId(), "Secretaries:", {90, 262, 40, 10}).parent(DIRECTORSTAB);
-  countText(w.add(Kind::Entry, TOT_SECS, "", {130, 262, 30, 11}).parent(DIRECTORSTAB), f.totSecs);
-  w.add(Kind::Prompt, autoId(), "As at:", {10, 246, 24, 10}).parent(DIRECTORSTAB);
-  date(w.add(Kind::Entry, TEMPDATE_ENTRY, "", {36, 246, 56, 11}).parent(DIRECTORSTAB), TEMPDATE);
-  calendar(TEMPDATE_ENTRY, 93, 246, DIRECTORSTAB);
-  w.add(Kind::Check, FLAG_CHECK, "Include all", {108, 246, 50, 10}).parent(DIRECTORSTAB).use(
-      [] { return std::to_string(FLAG); }, [](const std::string& v) { FLAG = uint8_t(std::atoi(v.c_str())); });
-
-  list(BROWSE_SHARES, SHARETYPESTAB, f.shares,
-       {col("Description", 180, Align::Left, "Share description"), col("", 80, Align::Left, "Share description"),
-        col("Authorised", 54, Align::Right, "Authorised Share Capital"),
-        col("Issued", 56, Align::Right, "Issued Share Capital")},
-       kTipResort);
-  listButtons(w, SHARETYPESTAB, CHANGE5, INSERT5, DELETE5, 244);
-  w.add(Kind::Prompt, autoId(), "Records:", {10, 262, 40, 10}).parent(SHARETYPESTAB);
-  countText(w.add(Kind::Entry, TOT_SHARES, "", {50, 262, 30, 11}).parent(SHARETYPESTAB), f.totShares);
-
-  std::vector<Column> memberCols = {col("Surname", 100), col("Forenames", 100, Align::Left, "Forename"),
-                                    col("Folio", 50, Align::Left, "Folio"),
-                                    col("Total Shareholding", 65, Align::Right, "Total Shareholding from all classes of shares")};
-  for (int k = 0; k < 10; ++k) memberCols.push_back(col("", 0, Align::Right));
-  memberCols.push_back(col("", 0));
-  memberCols.push_back(col("", 0, Align::Left, "Designated Member (LLP)"));
-  memberCols.push_back(col("Joint Names", 140, Align::Left, "Names of joint shareholders"));
-  memberCols.push_back(col("Filed As", 140, Align::Left, "Filed as"));
-  Column w1 = col("", 12, Align::Left, "Default dividend waivers"), w2 = col("", 12, Align::Left, "No tax on dividends");
-  w1.iconOnly = w2.iconOnly = true;
-  memberCols.push_back(w1);
-  memberCols.push_back(w2);
-  list(BROWSE_MEMBERS, TAB_MEMBERS, f.members, memberCols, kTipResort);
-  w.control(BROWSE_MEMBERS).icons({"~blank2.ico", "~waive.ico", "~waive2.ico"});
-  listButtons(w, TAB_MEMBERS, CHANGE7, INSERT7, DELETE7, 244);
-  w.add(Kind::Prompt, autoId(), "Records:", {10, 262, 40, 10}).parent(TAB_MEMBERS);
-  countText(w.add(Kind::Entry, TOT_MEMBERS, "", {50, 262, 30, 11}).parent(TAB_MEMBERS), f.totMembers);
-  w.add(Kind::Prompt, autoId(), "As at:", {10, 246, 24, 10}).parent(TAB_MEMBERS);
-  date(w.add(Kind::Entry, M_TEMPDATE_ENTRY, "", {36, 246, 56, 11}).parent(TAB_MEMBERS), M_TEMPDATE)
-      .tip("Enter the date at which to display list");
-  calendar(M_TEMPDATE_ENTRY, 93, 246, TAB_MEMBERS);
-  w.add(Kind::Check, M_FLAG_CHECK, "Include all", {108, 246, 50, 10}).parent(TAB_MEMBERS).use(
-      [] { return std::to_string(M_FLAG); }, [](const std::string& v) { M_FLAG = uint8_t(std::atoi(v.c_str())); });
-  for (int id : {SIGHOLDINGSBUTTON, SHAREREORGBUTTON, BUTTON61})
-    w.add(Kind::Button, id, id == SIGHOLDINGSBUTTON ? "SignificantHoldings"
-                           : id == SHAREREORGBUTTON ? "Share Reorganisation Wizard" : "Delete 500", {0, 0, 0, 0})
-        .parent(TAB_MEMBERS);
-
-  list(LIST_CERTLOG, CERTTAB, f.certlog,
-       {col("Date", 48, Align::Right), col("Share Type", 122, Align::Left, "Class of shares"),
-        col("Member", 100, Align::Left, "Member name"), col("Certificate No.", 51), col("No. Shares", 64, Align::Right)},
-       nullptr);
-  w.add(Kind::String, autoId(), "Log only shows certificates produced from build version 10.00.00 onwards", {10, 262, 300, 10})
-      .parent(CERTTAB);
-  w.add(Kind::Button, OPENBUTTON, "Open", {10, 244, 40, 14}).parent(CERTTAB);
-  w.add(Kind::Button, BUTTON56, "Produce Certificates", {54, 244, 80, 14}).parent(CERTTAB);
-  w.add(Kind::Button, BUTTON55, "Print Log", {138, 244, 50, 14}).parent(CERTTAB);
-  w.add(Kind::Button, EDITLOGBUTTON, "Edit Log", {192, 244, 50, 14}).parent(CERTTAB);
-  w.add(Kind::Button, DELETECERTLOG, "Delete", {246, 244, 45, 14}).parent(CERTTAB);
-
-  list(LIST_MORTGAGES, TAB_MORTGAGES, f.mortgages, {col("Date", 47, Align::Right), col("Description", 215)}, nullptr);
-  listButtons(w, TAB_MORTGAGES, CHANGE2, INSERT2, DELETE2, 244);
-  w.control(CHANGE2).tip("Edit/Amend details of Highlighted entry");
-  w.add(Kind::Prompt, autoId(), "Records:", {10, 262, 40, 10}).parent(TAB_MORTGAGES);
-  countText(w.add(Kind::Entry, TOT_MORTGAGE, "", {50, 262, 30, 11}).parent(TAB_MORTGAGES), f.totMortgage);
-
-  list(LIST_DEBENTURES, TAB_DEBENTURES, f.debentures,
-       {col("Date", 60, Align::Centre, "Date of debenture"), col("Deed Date", 60, Align::Centre, "Date of deed"),
-        col("Description of Charged Property", 1020)},
-       nullptr);
-  listButtons(w, TAB_DEBENTURES, CHANGE4, INSERT4, DELETE4, 244);
-  w.add(Kind::Prompt, autoId(), "Records:", {10, 262, 40, 10}).parent(TAB_DEBENTURES);
-  countText(w.add(Kind::Entry, TOT_DEBENTURE, "", {50, 262, 30, 11}).parent(TAB_DEBENTURES), f.totDebenture);
-
-  list(LIST_DOCS, TAB_SCAN, f.documents,
-       {col("Date", 42, Align::Right), col("Description", 145), col("Document Type", 77), col("File Size", 39, Align::Right),
-        col("Document", 64)},
-       kTipResort);
-  w.add(Kind::Button, VIEWEDIT, "Open", {150, 244, 45, 14}).parent(TAB_SCAN).tip("View Document Details");
-  w.add(Kind::Button, INSERT_DOC, "New", {200, 244, 45, 14}).parent(TAB_SCAN);
-  w.add(Kind::Button, DELETE_DOC, "Delete", {250, 244, 45, 14}).parent(TAB_SCAN);
-  w.add(Kind::Button, BUTTONARCHIVESCANS, "Archive", {300, 244, 45, 14}).parent(TAB_SCAN);
-  w.add(Kind::Prompt, autoId(), "Documents:", {10, 262, 40, 10}).parent(TAB_SCAN);
-  countText(w.add(Kind::Entry, TOT_DOCS, "", {50, 262, 30, 11}).parent(TAB_SCAN), f.totDocs);
-  w.add(Kind::Button, BUTTON34, "Edit Document Types", {90, 262, 80, 12}).parent(TAB_SCAN);
-  w.add(Kind::Check, ALLTYPES, "Show All Document Types", {176, 262, 100, 10}).parent(TAB_SCAN).use(f.allTypes);
-  w.add(Kind::Prompt, SELECTEXT, "Select Type:", {280, 262, 40, 10}).parent(TAB_SCAN).flags(rt::ui::CF_HIDDEN);
-  w.add(Kind::DropList, SELECTTYPE, "", {320, 262, 60, 11}).parent(TAB_SCAN).flags(rt::ui::CF_HIDDEN).use(f.selectType);
-  w.add(Kind::Button, BUTTON36, "Print Index", {384, 262, 30, 12}).parent(TAB_SCAN);
-
-  // Below the sheet, and the buttons the task panel mirrors: they take no
-  // room in the window, so the panel's tasks are the way to them.
-  w.add(Kind::String, CLICKSAVE, "Click \"Save\" to save new record. On re-opening, all tabs will be available",
-        {8, 300, 300, 10});
-  w.add(Kind::Image, XPTASKPANEL, "", {428, 2, 128, 294});
-  struct Hidden {
-    int id;
-    const char* text;
-    const char* tip;
-  };
-  for (const Hidden& h : std::initializer_list<Hidden>{
-           {CH_CHECKBUTTON, "Companies House Data Check", "Compare basic company information with live Companies House data"},
-           {REPORTSBUTTON, "Reports", ""},
-           {FILINGHISTORYBUTTON, "Filing History", "Review filing history from live Companies House data"},
-           {EFILINGLOGBUTTON, "eFiling Log", "View the electronic filing log for this company"},
-           {USERFILESBUTTON, "", "Open other files for this company"},
-           {DATESBUTTON, "", "View/edit dates log and Contacts entry for this Company"},
-           {MINUTESBUTTON, "", "Edit/create/print minutes and resolutions"},
-           {EVENTBUTTON, "", "View/edit events log entries including Lodgepoint"},
-           {TRADEBUTTON, "", "Enter Trade Classifications (SIC 92 Codes)"},
-           {REGISTERBUTTON, "", "Enter details of location of registers if other than at Registered Office"},
-           {PWBUTTON, "", "Change company password"},
-           {BUTTON39, "Check at Companies House", ""},
-           {DIVIBUTTON, "", "Process Dividends and Waivers for this Company"}})
-    w.add(Kind::Button, h.id, h.text, {0, 0, 0, 0}).tip(h.tip);  // no size: reached through the task panel
-  w.add(Kind::Button, OK, "Save", {444, 306, 50, 16}).flags(rt::ui::CF_DEFAULT).tip("Save Company Details");
-  w.add(Kind::Button, CANCEL, "Cancel", {500, 306, 50, 16}).flags(rt::ui::CF_CANCEL).tip("Cancel any Changes - Do Not Save");
+// A delete asks for the master password, else the company's, when either is set.
+bool deletePasswordAccepted() {
+  if (MASTER_PASSWORD.blank() && COM.PASSWORD.blank()) return true;
+  bool master = !MASTER_PASSWORD.blank();
+  std::string notes = master ? "A \"Master Password\" has previously been created and must now be entered in "
+                               "order to delete this Company."
+                             : "A password has previously been created for this Company. Please enter this "
+                               "password below.";
+  if (pwd::promptMatches(notes, {master ? MASTER_PASSWORD.view() : COM.PASSWORD.view()})) return true;
+  rt::message("The password that you entered was incorrect.  The company cannot be deleted", "Incorrect Password",
+              rt::Icon::Exclamation);
+  return false;
 }
+
+// A protected company opens with its own password or the master password.
+bool companyPasswordAccepted(const CompanyForm& f) {
+  std::string notes = "A password has previously been created for this Company. Please enter this password below.";
+  if (!MASTER_PASSWORD.blank())
+    notes += "\r\n\r\nYou may also gain access by entering the system \"Master Password\" that has previously been "
+             "created.";
+  if (!pwd::promptMatches(notes, {COM.PASSWORD.view(), MASTER_PASSWORD.view()})) {
+    rt::message("The password entered was incorrect", "Incorrect Password", rt::Icon::Exclamation);
+    if (f.directMode) rt::halt("Incorrect company password");
+    return false;
+  }
+  return true;
+}
+
+// Before the window opens: the exported-company warning, the passwords and the
+// rights. End: the form ends at once; Leave: it leaves without its ending steps.
+enum class Start { Open, End, Leave };
+
+Start checkAccess(CompanyForm& f) {
+  // Exported company.
+  if (COM.EXPORTED && (f.request == 2 || f.request == 3)) {
+    if (rt::message("WARNING!||This company has been exported by the Data Exchange Module.|Therefore, you should "
+                    "not make any changes to this record,|as they will be lost when the company is re-imported "
+                    "later.||Are you sure you want to continue?",
+                    "Exported Company", rt::Icon::Exclamation, rt::BUTTON_YES | rt::BUTTON_NO,
+                    rt::BUTTON_YES) != rt::BUTTON_YES)
+      return Start::End;
+  }
+  if (f.request == 3 && !deletePasswordAccepted()) return Start::End;
+  TEMPDATE = rt::today();
+  M_TEMPDATE = rt::today();
+  FLAG = 1;
+  M_FLAG = 1;
+  if (!COM.PASSWORD.blank() && f.request != 3 && !companyPasswordAccepted(f)) return Start::End;
+  COID = std::to_string(COM.COMPANYID);
+  GLO::SEAL = 1;
+  DIRSEC = 1;
+  f.rights = askRights("Combined Register", kRightsList);
+  if (!(f.rights & 1)) {
+    showAccessRestricted("Combined Register");
+    GLOBALRESPONSE = 2;
+    return Start::Leave;
+  }
+  return Start::Open;
+}
+
+// The record and the hand-over values the window starts from; false ends the form.
+bool prepareRecord(CompanyForm& f) {
+  DPATH = rt::addSlash(rt::joinPath(rt::currentFolder(), "pdfscans"));
+  f.oldName = COM.NAME.clip();
+  f.oldLongName = rt::clip(COM.CORRESPADDRESS.view());
+  readRegisters(f);
+  f.resolutionAgm = REG.RESOLUTION_AGM;
+  f.resolutionAccounts = REG.RESOLUTION_ACCOUNTS;
+  loadDateSettings();
+  loadGroupNames(f);
+  f.previousNextArTo = COM.NEXTARTODATE;
+  f.exportFlagAtOpening = COM.DONTEXPORTTOOZL;
+  RISnap_Company();
+  takeSnapshot(f);
+  if (f.request == 1) {
+    if (!primeNewCompany(f)) return false;
+    f.response = 2;
+  }
+
+  return true;
+}
+
+void openWindow(CompanyForm& f, rt::ui::Window& w) {
+  f.window = &w;
+  declareWindow(f, w);
+  w.open();
+  readPresenter();
+  NEWSHARECERTNO = 0;
+  setPresenterGlobals();
+  checkPresenterOffice(f);
+  if (COM.T1.blank()) {
+    COM.T1 = COM.EMAIL;
+    COM.EMAIL.clear();
+  }
+  bool insert = f.request == 1;
+  w.hide(CLICKSAVE, !insert);
+  for (int c : {MOREINFOTAB, DIRECTORSTAB, SHARETYPESTAB, TAB_MEMBERS, CERTTAB, TAB_MORTGAGES, TAB_DEBENTURES,
+                TAB_SCAN, MINUTESBUTTON, PWBUTTON, USERFILESBUTTON, EVENTBUTTON, TRADEBUTTON, REGISTERBUTTON,
+                DIVIBUTTON})
+    w.enable(c, !insert);
+  showScanTab(f);
+  w.hide(LONGFLAG, rt::clip(COM.CORRESPADDRESS.view()).empty());
+  copyPresenterOffice(f);
+  FROM_DATE = 0;
+  TO_DATE = rt::today();
+  applyCompanyTypeRules(f);
+  checkSicCodes();
+  buildHoldingColumns(f);
+  prepareLists(f);
+  ARLONGCONAME = fullName();
+  f.chBaseline = COM;
+  COM.T3 = rt::upper(COM.T3.view());
+  w.select(NAME);
+  syncWarnings();
+  applyRights(f);
+  if (f.request == 6) setViewOnly(f);
+  enableHistoryButton(f);
+  refreshWindow(f, true);
+
+}
+
+void presenterChosen(CompanyForm& f) {
+  for (const auto& p : f.presenters)
+    if (rt::equalNoCase(p.name, rt::clip(f.presenterName))) COM.PRESENTER_ID = p.id;
+  readPresenter();
+  copyPresenterOffice(f);
+  setPresenterGlobals();
+  GLO::PRESENTERID = PRE.ID;
+}
+
+// A manager typed that is not in the list yet joins it.
+void managerTyped(CompanyForm& f, rt::ui::Window& w) {
+  bool found = false;
+  for (const auto& m : f.managers)
+    if (rt::equalNoCase(m, COM.T3.clip())) {
+      COM.T3 = m;
+      found = true;
+    }
+  if (!found && !COM.T3.blank()) {
+    MAN.MANAGER = COM.T3;
+    if (MANAGER.add() != 0) w.select(T3);
+    loadDropLists(f);
+  }
+}
+
+// A field of the window accepted: typed into, chosen or ticked.
+void fieldAccepted(CompanyForm& f, rt::ui::Window& w, int control) {
+  switch (control) {
+    case CURRENTTAB:
+      refreshWindow(f);
+      break;
+    case NAME:
+      checkDuplicateName(f);
+      break;
+    case GROUPNAME:
+      GLO::GROUPNAME = COM.GROUPNAME;
+      break;
+    case PRESENTER:
+      presenterChosen(f);
+      break;
+    case T3:
+      managerTyped(f, w);
+      break;
+    case TYPECOMPANY:
+      if (!f.savePass) applyCompanyTypeRules(f);
+      break;
+    case REG_OFFICE_FLAG:
+      readPresenter();
+      copyPresenterOffice(f);
+      w.select(REG_OFFICE_FLAG);
+      break;
+    case NEXTARTODATE:
+      nextArToAccepted(f);
+      break;
+    case TEMPDATE_ENTRY:
+    case FLAG_CHECK:
+    case M_TEMPDATE_ENTRY:
+    case M_FLAG_CHECK:
+      refreshWindow(f, true);
+      break;
+    case ALLTYPES:
+      w.hide(SELECTTYPE, f.allTypes == 1);
+      w.hide(SELECTEXT, f.allTypes == 1);
+      refreshWindow(f, true);
+      break;
+    case SELECTTYPE:
+      refreshWindow(f, true);
+      break;
+    default:
+      break;
+  }
+}
+
+void windowEvent(CompanyForm& f, rt::ui::Window& w, const rt::Event& e) {
+  switch (e.code) {
+    case rt::EVENT_OPENWINDOW:
+      SetToolbarTarget(f);
+      SetToolbarTips(f);
+      loadDropLists(f);
+      if (f.firstFocus) {
+        f.firstFocus = false;
+        setCHCommands(f);
+      }
+      break;
+    case rt::EVENT_GAINFOCUS:
+      f.rights = askRights("Combined Register", kRightsList);
+      reenableRightsControls(f);
+      applyRights(f);
+      if (f.firstFocus) {
+        f.firstFocus = false;
+        setCHCommands(f);
+      } else {
+        refreshWindow(f, true);
+      }
+      break;
+    case rt::EVENT_TIMER:
+      if (GLO::CHECKFILINGACTIONCOMPLETE.exchange(0) == 1) refreshFilingActionTitle(f);
+      break;
+    case rt::EVENT_ALERTKEY:
+      if (e.param == KEY_RECALL && f.request != 6) recallLastSaved(f, e.control);
+      if (e.param == KEY_SET_ACCESS) callProcedure(proc::ds_SetAccess, "Combined Register", kRightsList);
+      break;
+    case rt::EVENT_HEADERPRESSED:
+      headerPressed(f, e.control, int(e.param));
+      break;
+    case rt::EVENT_SIZED:  // the lists show another number of rows
+      refreshWindow(f, true);
+      break;
+    case rt::EVENT_CLOSEWINDOW:
+    case rt::EVENT_CLOSEDOWN:
+      if (!confirmCancel(f)) {
+        w.keepOpen();
+        w.select(NAME);
+        break;
+      }
+      dropPrimedCompany(f);
+      break;
+    case rt::EVENT_ACCEPTED:
+    case rt::EVENT_NEWSELECTION:
+      if (!listCommand(f, e.control) &&
+          !(e.code == rt::EVENT_ACCEPTED && (calendarCommand(f, e.control) || runCommand(f, e.control))))
+        fieldAccepted(f, w, e.control);
+      break;
+    default:
+      break;
+  }
+}
+
+// What every event but the timer's brings up to date.
+void everyPass(CompanyForm& f, rt::ui::Window& w, const rt::Event& e) {
+  SetToolbarTarget(f);
+  if (e.code != rt::EVENT_TIMER && !f.savePass) {
+    w.setColours(PANEL3, rt::ui::COLOUR_NONE, COM.EXPORTED ? 0x0000FF : 0xD98E59);
+    w.hide(EXPORTED, !COM.EXPORTED);
+    std::string base = rt::lower(rt::joinPath(rt::currentFolder(), "pdfdocs"));
+    w.hide(MABUTTON, !std::filesystem::exists(base + "/m" + rt::lower(COM.REGNO.clip()) + ".pdf"));
+    w.hide(CERTBUTTON, !std::filesystem::exists(base + "/c" + rt::lower(COM.REGNO.clip()) + ".pdf"));
+    NUMSHTYPES = f.totShares;
+  }
+  copyPresenterOffice(f);
+  setEFileGlobals();
+  if (COM.TYPECOMPANY.clip() != "PLC") {
+    COM.TRADEDPLC = 0;
+    w.disable(TRADEDPLC);
+  } else if (f.request != 6) {
+    w.enable(TRADEDPLC);
+  }
+  setHandOverGlobals();
+  setCountryFields(f);
+  applyRights(f);
+}
+
+void handleEvent(CompanyForm& f, rt::ui::Window& w, const rt::Event& e) {
+  if (ForwardToolbarButton(f, e)) return;
+  if (!listEvent(f, e)) windowEvent(f, w, e);
+  if (w.isOpen()) everyPass(f, w, e);
+}
+
+}  // namespace
+
+void UpdateCompany() {
+  CompanyForm f;
+  f.directMode = directModeNow();
+  f.request = f.openingRequest = GLOBALREQUEST;
+  f.response = 2;
+  GLOBALREQUEST = 0;
+  GLOBALRESPONSE = 0;
+
+  switch (checkAccess(f)) {
+    case Start::Leave: return;
+    case Start::End: return endForm(f);
+    case Start::Open: break;
+  }
+  auto tables = openFormTables();
+  f.tablesOpen = true;
+  if (f.request == 3) {
+    deleteCompany(f);
+    if (f.response != 1 && f.response != 2) f.response = 2;
+    return endForm(f);
+  }
+  if (!prepareRecord(f)) return endForm(f);
+
+  rt::ui::Window w("Combined Register", "UpdateCompany");
+  openWindow(f, w);
+  for (;;) {
+    rt::Event e = w.accept();
+    if (e.code == rt::EVENT_NONE) break;
+    handleEvent(f, w, e);
+  }
+  f.window = nullptr;
+  if (f.response == 1 || f.response == 2) closeOffers(f);
+  endForm(f);
+}
+
+namespace {
+ProcedureRegistration reg("UpdateCompany", [](const rt::ThreadParameters&) { UpdateCompany(); });
+}
+
+}  // namespace tq
+
+namespace tq::coform {
 
 void refreshWindow(CompanyForm& f, bool forceLists) {
   if (f.savePass || !f.window) return;

@@ -14,7 +14,7 @@
 #include "dictionary/queues/recent_company_q.h"
 #include "dictionary/tables/company.h"
 #include "main/company/company_controls.h"
-#include "main/company/update_company.h"
+#include "main/company/company_window.h"
 #include "main/company_list/recent_companies.h"
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"

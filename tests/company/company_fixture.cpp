@@ -16,7 +16,7 @@
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
-#include "main/company/update_company.h"
+#include "main/company/company_window.h"
 #include "runtime/core/date.h"
 #include "runtime/core/halt.h"
 #include "runtime/core/message.h"

@@ -15,7 +15,7 @@
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/tables/company.h"
 #include "main/company/company_controls.h"
-#include "main/company/update_company.h"
+#include "main/company/company_window.h"
 #include "runtime/core/event.h"
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"

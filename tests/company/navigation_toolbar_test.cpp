@@ -19,7 +19,7 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/member/certlog.h"
 #include "main/company/company_controls.h"
-#include "main/company/update_company.h"
+#include "main/company/company_window.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
