@@ -61,55 +61,6 @@ constexpr int32_t kHour = 360000;
 void setRightsQuery(RightsQuery query) { rightsQuery = query; }
 unsigned companyListRights() { return rightsQuery ? rightsQuery() : 31u; }
 
-std::string markedHeading(const std::string& heading, bool desc) {
-  return (desc ? "\xC2\xAB" : "\xC2\xBB") + heading;
-}
-
-namespace {
-
-// The length of the UTF-8 sequence that starts with byte `lead`.
-size_t sequenceLength(unsigned char lead) {
-  return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
-
-size_t characterCount(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
-}  // namespace
-
-bool Locator::key(int order, int key, const std::string& typed, int32_t now) {
-  std::string add = typed;
-  if (key == rt::ui::KEY_SPACE && add.empty()) add = " ";
-  if (key != rt::ui::KEY_BACKSPACE && (add.empty() || (key & (rt::ui::KEY_CTRL | rt::ui::KEY_ALT)))) return false;
-  // A key more than 2 seconds after the last selection change starts afresh.
-  if (now < lastChange_ || now - lastChange_ > 200) clearAll();
-  lastChange_ = now;
-  std::string& t = texts_[size_t(order - 1)];
-  if (key == rt::ui::KEY_BACKSPACE) {
-    while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
-    if (!t.empty()) t.pop_back();
-    return true;
-  }
-  size_t count = characterCount(t);
-  for (size_t i = 0; i < add.size() && count < 30;) {
-    size_t len = std::min(sequenceLength(static_cast<unsigned char>(add[i])), add.size() - i);
-    unsigned char c = static_cast<unsigned char>(add[i]);
-    if (len > 1 || (c >= 32 && c != 127)) {
-      t.append(add, i, len);
-      ++count;
-    }
-    i += len;
-  }
-  return true;
-}
-
-void Locator::clearAll() {
-  for (auto& t : texts_) t.clear();
-}
-
 ListWindow::ListWindow()
     : w("Company List", "Company_List"),
       pager(
@@ -118,45 +69,7 @@ ListWindow::ListWindow()
             return CheckCompanyRow(f);
           },
           [] { return FillCompanyRow({}, rt::today()); }, applyListFlags) {
-  using namespace rt::ui;
-  w.at({0, 0, 525, 275}).flags(WF_MDI_CHILD | WF_RESIZABLE | WF_MAXIMISED | WF_SYSTEM_MENU).font("MS Sans Serif", 8).timer(50);
-  w.menus({{0, "&File", "", "", false,
-            {{MENU_EMAIL_DATA, "Email Data Files"},
-             {MENU_BACKUP, "Backup/Restore Data Files"},
-             {MENU_IMPORT_CSV, "Import from CSV Files"},
-             {MENU_REQUEST_CAC, "Request CAC Codes", "Request CAC Codes from Companies House"},
-             {MENU_IMPORT_MOSKIN, "Import Moskin Company Data"}}},
-           {0, "Forms/Reports", "", "", false, {{MENU_REPORT_LIST, "Show List"}}},
-           {0, "&Tools", "", "", false,
-            {{0, "Maintenance", "", "", false, {{MENU_CROSS_CHECK, "Cross-check all Directors Interests in Own Shares"},
-                                                 {MENU_CHECK_TRANSFERS, "Check Share Transfers for all companies"}}},
-             {MENU_SYNC_NOW, "Sync Now"}}}});
-  w.add(Kind::Panel, PANEL, "", {4, 5, 125, 249}).anchor(ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_BOTTOM);
-  w.add(Kind::Sheet, SHEET, "", {132, 4, 389, 251}).anchor(ANCHOR_GROW);
-  w.add(Kind::Tab, TAB, "Companies").parent(SHEET);
-  auto& list = w.add(Kind::List, LIST, "", {136, 10, 381, 223}).parent(TAB).anchor(ANCHOR_GROW).rows(rows).pageLoaded();
-  for (auto& c : companyListColumns()) list.column(c);
-  list.icons(companyListIcons());
-  list.tip("To re-sort the list, click on the column headings.\r\nTo find records in the list, simply start typing.");
-  for (int k : {int(KEY_BACKSPACE), int(KEY_INSERT), int(KEY_DELETE), KEY_CTRL_ENTER}) list.alertKey(k);
-  for (int k : characterKeys()) list.alertKey(k);
-  w.alertKey(KEY_CTRL_ALT_F8);
-  unsigned bottomLeft = ANCHOR_LEFT | ANCHOR_BOTTOM, bottomRight = ANCHOR_RIGHT | ANCHOR_BOTTOM;
-  w.add(Kind::Prompt, DISPLAYED_PROMPT, "Displayed", {136, 258, 34, 10}).anchor(bottomLeft);
-  w.add(Kind::String, DISPLAYED, "", {170, 258, 30, 10}).anchor(bottomLeft).use(displayed);
-  w.add(Kind::Button, FILTER_BUTTON, "Filter", {202, 257, 34, 12}).anchor(bottomLeft);
-  w.add(Kind::Image, BUSY, "progress.gif", {238, 258, 12, 10}).anchor(bottomLeft).flags(CF_HIDDEN);
-  w.add(Kind::Prompt, TOTAL_PROMPT, "Total", {254, 258, 20, 10}).anchor(bottomLeft);
-  w.add(Kind::String, TOTAL, "", {274, 258, 30, 10}).anchor(bottomLeft).use(total);
-  w.add(Kind::Button, NEW_BUTTON, "New", {310, 257, 50, 14}).tip("Insert a New Company").anchor(bottomRight);
-  w.add(Kind::Button, OPEN_BUTTON, "Open", {362, 257, 50, 14}).tip("Select Highlighted Company").anchor(bottomRight);
-  w.add(Kind::Button, DELETE_BUTTON, "Delete", {414, 257, 50, 14}).tip("Delete Highlighted Company").anchor(bottomRight);
-  w.add(Kind::Button, EXIT_BUTTON, "Exit Program", {466, 257, 50, 14}).tip("Exit the program").anchor(bottomRight);
-  // Commands the task panel mirrors: the full-sync warning and the formation program.
-  w.add(Kind::Button, FULL_SYNC, "Full Sync Required", {0, 0, 1, 1}).flags(CF_HIDDEN);
-  w.add(Kind::Button, FORMATIONS, "Formations", {0, 0, 1, 1}).flags(CF_HIDDEN);
-  auto cols = companyListColumns();
-  for (int c = 1; c <= kColumns; ++c) keptHeadings[size_t(c)] = cols[size_t(c - 1)].heading;
+  declareWindow(*this);
 }
 
 void ListWindow::setHeadings() {
@@ -375,12 +288,13 @@ void ListWindow::CheckDuplicatePersons() {
   callProcedure(proc::BrowsePerson);
 }
 
-void ListWindow::run() {
+// Before the window (steps 2 to 5): false when the list is not to open.
+bool ListWindow::mayOpen() {
   // 2. Abandoned data conversion.
   if (DATA_NOT_CONVERTED == 1) {
     COMPANYFLAG = 0;
     rt::message("Program Terminating as data conversion aborted");
-    return;
+    return false;
   }
   // 3. The automatic update check, once per run.
   if (GLO::NOAUTOCHECKFORUPDATES == 0 && GLO::HAVEAUTOUPDATED == 0) {
@@ -392,29 +306,44 @@ void ListWindow::run() {
   if (!(rights & RIGHT_ACCESS)) {
     callProcedure(proc::ds_SecwinMessage, "AccessRestricted");
     GLOBALRESPONSE = 2;
-    return;
+    return false;
   }
-  // 5. One instance.
+  // 5. One instance: a second start brings the running list forward.
   int running = 0;
   if (!COMPANY_LIST_THREAD.compare_exchange_strong(running, rt::thisThread())) {
     rt::Event gain;
     gain.code = rt::EVENT_GAINFOCUS;
     rt::post(running, gain);
-    return;
+    return false;
   }
+  return true;
+}
 
+void ListWindow::run() {
+  if (!mayOpen()) return;
   // The marker is cleared however the window ends.
   struct MarkerReset {
     ~MarkerReset() { COMPANY_LIST_THREAD = 0; }
   } markerReset;
 
-  // OpenCompanyList.
   std::vector<std::unique_ptr<rt::TableUse>> uses;
   for (rt::Table* t : std::initializer_list<rt::Table*>{&ALIAS_COMPANY, &ALIAS_FILINGACTION, &COLISTFLAGS, &COMPANY, &CONTACTS,
                                                         &COUNTRIES, &EF_LOG_HEADER, &FILINGACTION, &MANAGER, &MINWIZ, &PERSON,
                                                         &PRESENTERS, &REPORTS, &SUBSCRIPTION, &UKCOUNTRIES})
     uses.push_back(std::make_unique<rt::TableUse>(*t));
-  callProcedure(proc::LoadDateCriteria);
+  open();
+  for (;;) {
+    rt::Event e = w.accept();
+    if (e.code == rt::EVENT_NONE) break;
+    handle(e);
+  }
+  SaveRecentCompanies();
+  uses.clear();
+  close();
+}
+
+// version.ini in the program's folder says what this workstation runs.
+void ListWindow::writeVersionFile() {
   int companies = COMPANY.records();
   rt::putIni("version", "number", VERNO.clip(), "version.ini");
   rt::putIni("version", "distributor", rt::clip(DISTRIBUTOR_1.str().substr(0, 4)), "version.ini");
@@ -425,16 +354,26 @@ void ListWindow::run() {
     std::error_code ec;
     std::filesystem::create_directories(rt::joinPath(rt::currentFolder(), folder), ec);
   }
+}
+
+// The product's captions and the user-date headings of the date-criteria record.
+void ListWindow::readCaptions() {
   CONTACTS.set();
   if (CONTACTS.next() != 0) CONTACTS.clear();
   formsCaption = CON.PRODUCTNAME_FORMS.clip();
-  // User-date headings from the date-criteria record.
   MINWIZ.set();
   if (MINWIZ.next() == 0) {
     const rt::Text<20>* captions[10] = {&MINWIZ.DCOMAB1, &MINWIZ.DCOMAB2, &MINWIZ.DCOMAB3, &MINWIZ.DCOMAB4, &MINWIZ.DCOMAB5,
                                         &MINWIZ.DCOMAB6, &MINWIZ.DCOMAB7, &MINWIZ.DCOMAB8, &MINWIZ.DCOMAB9, &MINWIZ.DCOMAB10};
     for (int i = 0; i < 10; ++i) keptHeadings[size_t(kFirstUserDateColumn + i)] = captions[i]->clip();
   }
+}
+
+// OpenCompanyList.
+void ListWindow::open() {
+  callProcedure(proc::LoadDateCriteria);
+  writeVersionFile();
+  readCaptions();
   w.open();
   opened = true;
   lastRecount = rt::clockNow();
@@ -457,106 +396,102 @@ void ListWindow::run() {
   descending = false;
   previousOrder = 0;
   applyRights();
+}
 
-  for (;;) {
-    rt::Event e = w.accept();
-    if (e.code == rt::EVENT_NONE) break;
-    switch (e.code) {
-      case rt::EVENT_OPENWINDOW:
-        if (rt::getIniNumber("preferences", "Service Messages at Startup", 1, "tessalon.ini") == 1)
-          callProcedure(proc::ShowServiceMessages, "1", "0");
-        CheckDuplicatePersons();
-        RefreshTaskPanel();
-        if (!panelBuilt) {
-          buildTaskPanel();
-          LoadRecentCompanies();
-          RefreshRecentTasks();
-          RefreshCompanyList();
-        }
-        w.select(LIST);
-        break;
-      case rt::EVENT_LOSEFOCUS:
-        lostFocus = true;
-        break;
-      case rt::EVENT_GAINFOCUS:
-        if (lostFocus) {
-          StartCompanyListCount(false);
-          lostFocus = false;
-        }
-        rights = companyListRights();
-        applyRights();
-        w.showWindow(true);
-        COMPANY_LIST_THREAD = rt::thisThread();
-        if (panelBuilt) {
-          refreshFlag = true;
-          RefreshCompanyList();
-        } else {
-          buildTaskPanel();
-          LoadRecentCompanies();
-          RefreshRecentTasks();
-          RefreshCompanyList();
-        }
-        break;
-      case rt::EVENT_TIMER:
-        timer();
-        break;
-      case rt::EVENT_SIZED:
-        if (e.param > 0) pager.setLines(int(e.param));
-        w.post(EVENT_RELOAD);
-        break;
-      case EVENT_RELOAD:
-        refreshFlag = true;
-        RefreshCompanyList();
-        break;
-      case EVENT_TASK:
-        task(int(e.param));
-        break;
-      case rt::EVENT_CLOSEWINDOW:
-        if (rt::message("Are you sure you wish to exit?", "Close Program", rt::Icon::Information,
-                        rt::BUTTON_YES | rt::BUTTON_NO) == rt::BUTTON_YES) {
-          rt::Event down;
-          down.code = rt::EVENT_CLOSEDOWN;
-          rt::post(frameThread(), down);
-        } else {
-          w.keepOpen();
-        }
-        break;
-      case rt::EVENT_HEADERPRESSED:
-        if (e.control == LIST) headerClicked(int(e.param));
-        break;
-      case rt::EVENT_NEWSELECTION:
-        if (e.control == LIST && e.param > 0) {
-          pager.setHighlight(int(e.param) - 1);
-          selectionChange();
-        }
-        break;
-      case rt::EVENT_SCROLLUP: case rt::EVENT_SCROLLDOWN: case rt::EVENT_PAGEUP: case rt::EVENT_PAGEDOWN:
-      case rt::EVENT_SCROLLTOP: case rt::EVENT_SCROLLBOTTOM: case rt::EVENT_SCROLLDRAG:
-        move(e.code, e.param);
-        break;
-      case rt::EVENT_ALERTKEY:
-        keyPressed(int(e.param), e.text);
-        break;
-      case rt::EVENT_REJECTED:
-        w.display(e.control);
-        w.select(e.control);
-        break;
-      case rt::EVENT_ACCEPTED:
-        if (e.control == LIST) {
-          if (e.param > 0) pager.setHighlight(int(e.param) - 1);
-          command(OPEN_BUTTON);
-        } else {
-          command(e.control);
-        }
-        break;
-      default:
-        break;
-    }
+// The task panel with the recent companies, and the list read, the first time.
+void ListWindow::buildPanelAndList() {
+  buildTaskPanel();
+  LoadRecentCompanies();
+  RefreshRecentTasks();
+  RefreshCompanyList();
+}
+
+void ListWindow::windowOpened() {
+  if (rt::getIniNumber("preferences", "Service Messages at Startup", 1, "tessalon.ini") == 1)
+    callProcedure(proc::ShowServiceMessages, "1", "0");
+  CheckDuplicatePersons();
+  RefreshTaskPanel();
+  if (!panelBuilt) buildPanelAndList();
+  w.select(LIST);
+}
+
+void ListWindow::gainedFocus() {
+  if (lostFocus) {
+    StartCompanyListCount(false);
+    lostFocus = false;
   }
+  rights = companyListRights();
+  applyRights();
+  w.showWindow(true);
+  COMPANY_LIST_THREAD = rt::thisThread();
+  if (panelBuilt) {
+    refreshFlag = true;
+    RefreshCompanyList();
+  } else {
+    buildPanelAndList();
+  }
+}
 
-  // CloseCompanyList.
-  SaveRecentCompanies();
-  uses.clear();
+void ListWindow::closeAsked() {
+  if (rt::message("Are you sure you wish to exit?", "Close Program", rt::Icon::Information,
+                  rt::BUTTON_YES | rt::BUTTON_NO) == rt::BUTTON_YES) {
+    rt::Event down;
+    down.code = rt::EVENT_CLOSEDOWN;
+    rt::post(frameThread(), down);
+  } else {
+    w.keepOpen();
+  }
+}
+
+void ListWindow::handle(const rt::Event& e) {
+  switch (e.code) {
+    case rt::EVENT_OPENWINDOW: windowOpened(); break;
+    case rt::EVENT_LOSEFOCUS: lostFocus = true; break;
+    case rt::EVENT_GAINFOCUS: gainedFocus(); break;
+    case rt::EVENT_TIMER: timer(); break;
+    case rt::EVENT_SIZED:
+      if (e.param > 0) pager.setLines(int(e.param));
+      w.post(EVENT_RELOAD);
+      break;
+    case EVENT_RELOAD:
+      refreshFlag = true;
+      RefreshCompanyList();
+      break;
+    case EVENT_TASK: task(int(e.param)); break;
+    case rt::EVENT_CLOSEWINDOW: closeAsked(); break;
+    case rt::EVENT_HEADERPRESSED:
+      if (e.control == LIST) headerClicked(int(e.param));
+      break;
+    case rt::EVENT_NEWSELECTION:
+      if (e.control == LIST && e.param > 0) {
+        pager.setHighlight(int(e.param) - 1);
+        selectionChange();
+      }
+      break;
+    case rt::EVENT_SCROLLUP: case rt::EVENT_SCROLLDOWN: case rt::EVENT_PAGEUP: case rt::EVENT_PAGEDOWN:
+    case rt::EVENT_SCROLLTOP: case rt::EVENT_SCROLLBOTTOM: case rt::EVENT_SCROLLDRAG:
+      move(e.code, e.param);
+      break;
+    case rt::EVENT_ALERTKEY: keyPressed(int(e.param), e.text); break;
+    case rt::EVENT_REJECTED:
+      w.display(e.control);
+      w.select(e.control);
+      break;
+    case rt::EVENT_ACCEPTED:
+      if (e.control == LIST) {
+        if (e.param > 0) pager.setHighlight(int(e.param) - 1);
+        command(OPEN_BUTTON);
+      } else {
+        command(e.control);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// CloseCompanyList (the recent companies saved and the tables closed first).
+void ListWindow::close() {
   sortColumn = 0;
   setHeadings();
   COMPANYFLAG = 0;

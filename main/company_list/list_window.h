@@ -37,6 +37,18 @@ class ListWindow {
   ListWindow();
   void run();
 
+  // Opening, the events and closing.
+  bool mayOpen();
+  void open();
+  void writeVersionFile();
+  void readCaptions();
+  void buildPanelAndList();
+  void handle(const rt::Event& e);
+  void windowOpened();
+  void gainedFocus();
+  void closeAsked();
+  void close();
+
   // Steps of the window (names as the design gives them).
   void RefreshCompanyList();
   void ApplySortColumn();
