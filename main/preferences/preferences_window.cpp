@@ -1,166 +1,289 @@
-// The preferences window's four tabs, the hidden debug group and the Save
-// and Close buttons, each control bound to what it edits.
+// The preferences window: opening checks (rights, one instance, master
+// password), the reactions of its switches, the debug mode and Save.
 #include "main/preferences/preferences_window.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_settings.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/contacts.h"
 #include "dictionary/tables/subscription.h"
-#include "runtime/ui/binding.h"
+#include "functions/mail/one_instance.h"
+#include "functions/passwords/password_prompt.h"
+#include "main/common/form_rights.h"
+#include "main/common/ShellOpenFile.h"
+#include "main/preferences/preferences_rules.h"
+#include "main/preferences/preferences_controls.h"
+#include "runtime/core/ini.h"
+#include "runtime/core/message.h"
+#include "runtime/core/path.h"
+#include "runtime/core/program_folder.h"
+#include "runtime/rights/rights.h"
+#include "runtime/shell/shell.h"
 
-namespace tq::prefs {
-
-using namespace rt::ui;
-using rt::ui::bind;
+namespace tq {
 
 namespace {
 
-void declareMasterTab(Window& w) {
-  w.add(Kind::Tab, TAB_MASTER, "Optional Master Password").parent(SHEET);
-  w.add(Kind::Text, MASTER_TEXT,
-        "A Master Password, when set, is asked before this window opens, before a company is deleted, before "
-        "persons whose companies are all password-protected are shown and before the CSV import starts. It also "
-        "opens any company that has its own password.",
-        {16, 30, 300, 60})
-      .parent(TAB_MASTER)
-      .flags(CF_READONLY);
-  w.add(Kind::Prompt, MASTER_PROMPT, "Master Password:", {16, 100, 70, 10}).parent(TAB_MASTER);
-  bind(w.add(Kind::Entry, MASTER_PASSWORD_ENTRY, "", {90, 100, 90, 11}).parent(TAB_MASTER).flags(CF_PASSWORD),
-       SUB.OWN_PWRD);
+using namespace prefs;
+using rt::ui::Window;
+
+std::atomic<int> openInstance{0};
+
+constexpr const char* kAccessKey = "Subscription";
+constexpr const char* kRightsList = "Access|Save|Master PW|Global Pref|W/S Pref";
+enum : uint32_t { RIGHT_ACCESS = 1, RIGHT_SAVE = 2, RIGHT_MASTER = 4, RIGHT_GLOBAL = 8, RIGHT_WORKSTATION = 16 };
+
+void refuseAccess() { rt::message("Incorrect Password - Access Denied!", "Incorrect Password", rt::Icon::Exclamation); }
+
+// Asks for a password with `notes` and tells whether it matched `expected`.
+bool passwordMatches(std::string_view notes, std::string_view expected, bool ignoreCase) {
+  return pwd::promptMatches(notes, {expected}, ignoreCase);
 }
 
-void declareGlobalTab(Window& w, PreferencesLocals& l) {
-  w.add(Kind::Tab, TAB_GLOBAL, "Global Preferences").parent(SHEET);
-  const int T = TAB_GLOBAL;
-  w.add(Kind::Button, BUTTON_MINUTES_WIZARD, "Customise Minutes Wizards", {16, 30, 100, 14}).parent(T);
-  w.add(Kind::Button, BUTTON_STANDARD_MINUTES, "Edit Standard Minutes", {120, 30, 100, 14}).parent(T);
-  w.add(Kind::Button, BUTTON_DATE_CRITERIA, "Customise Date Criteria", {224, 30, 100, 14}).parent(T);
-  w.add(Kind::Button, BUTTON_CURRENCIES, "Edit Currency Codes", {328, 30, 100, 14}).parent(T);
-  w.add(Kind::Group, SYNC_GROUP, "Synchronisation with other software", {16, 50, 412, 100}).parent(T);
-  bind(w.add(Kind::Check, SYNC_IN, "Receive data from other compatible software", {24, 62, 200, 10}).parent(T),
-       SUB.ENABLESYNCIN);
-  bind(w.add(Kind::Check, SYNC_IN_DIRECTORS, "Include Directors/Secretaries", {36, 74, 150, 10}).parent(T),
-       SUB.ENABLESYNCINDIRECTORS);
-  bind(w.add(Kind::Check, SYNC_IN_MEMBERS, "Include Members", {36, 86, 150, 10}).parent(T), SUB.ENABLESYNCINMEMBERS);
-  w.add(Kind::Prompt, INTERVAL_PROMPT, "Check for new data every", {36, 98, 90, 10}).parent(T);
-  w.add(Kind::Spin, INTERVAL, "", {128, 98, 30, 11}).parent(T).range(0, 255).use(l.minutes);
-  w.add(Kind::Prompt, INTERVAL_UNITS, "minutes", {162, 98, 40, 10}).parent(T);
-  w.add(Kind::String, SYNC_WARNING, "", {24, 110, 300, 10}).parent(T).use(l.syncWarning);
-  bind(w.add(Kind::Check, SYNC_OUT, "Send data to other compatible software", {230, 62, 190, 10}).parent(T),
-       SUB.ENABLESYNCOUT);
-  bind(w.add(Kind::Check, SYNC_OUT_DIRECTORS, "Include Directors/Secretaries", {242, 74, 150, 10}).parent(T),
-       SUB.ENABLESYNCOUTDIRECTORS);
-  bind(w.add(Kind::Check, SYNC_OUT_MEMBERS, "Include Members", {242, 86, 150, 10}).parent(T), SUB.ENABLESYNCOUTMEMBERS);
-  bind(w.add(Kind::Check, EXPORT_LINK, l.exportCaption, {24, 122, 250, 10}).parent(T), SUB.ENABLEEXPORTTOOZL);
-  w.add(Kind::Button, TEST_SYNCIN, "Test SyncIn", {360, 132, 60, 14}).parent(T);
-  bind(w.add(Kind::Check, NEVER_BACKUP, "Never offer to backup on exit", {16, 154, 200, 10}).parent(T),
-       SUB.DONTPROMPTTOBACKUP);
-  w.add(Kind::Group, OPTIONS_GROUP, "Options", {16, 168, 412, 74}).parent(T);
-  w.add(Kind::Prompt, CH_URL_PROMPT, "Companies House URL:", {24, 180, 80, 10}).parent(T);
-  bind(w.add(Kind::Entry, CH_URL, "", {106, 180, 314, 11}).parent(T), SUB.COMPANIESHOUSEURL);
-  w.add(Kind::Prompt, APPDATE_PROMPT, "CH Detailed Data Check - appointment dates non-critical if not matched and over",
-        {24, 194, 290, 10})
-      .parent(T);
-  bind(w.add(Kind::Spin, APPDATE, "", {316, 194, 30, 11}).parent(T).range(0, 999), SUB.APPDATECRITICALPERIOD);
-  w.add(Kind::Prompt, APPDATE_UNITS, "months ago.", {350, 194, 50, 10}).parent(T);
-  bind(w.add(Kind::Check, CREATE_EVENTS, "Create Event Log entries", {24, 208, 200, 10}).parent(T),
-       SUB.DEFAULT_CREATEEVENTS);
-  bind(w.add(Kind::Check, SAVE_REPORTS, "Usually save PDF reports (can be turned off for each report produced)",
-             {24, 220, 300, 10})
-           .parent(T),
-       SUB.DEFAULT_SAVEREPORTS);
-  w.add(Kind::String, GLOBAL_NOTE, "These preferences apply to ALL users on ALL workstations", {16, 248, 300, 10})
-      .parent(T);
+// The master-password reminder; true when the user wants to create one now.
+bool remindMasterPassword(Window& w) {
+  unsigned b = rt::message(
+      "No \"Master Password\" has been created.  It is highly|recommended that you do this now.||Do you wish to "
+      "create a \"Master Password\"?",
+      "Warning", rt::Icon::Exclamation, rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_YES);
+  if (b != rt::BUTTON_YES) return false;
+  w.selectTab(SHEET, TAB_MASTER);
+  w.select(MASTER_PASSWORD_ENTRY);
+  return true;
 }
 
-void declareWorkstationTab(Window& w, PreferencesLocals& l) {
-  w.add(Kind::Tab, TAB_WORKSTATION, "Preferences for this Workstaton").parent(SHEET);
-  const int T = TAB_WORKSTATION;
-  int y = 30;
-  auto row = [&](int id, const char* text) -> Control& {
-    Control& c = w.add(Kind::Check, id, text, {16, y, 260, 10}).parent(T);
-    y += 12;
-    return c;
-  };
-  bind(row(HELP_BUBBLES, "Display \"Tool Tips\" (Help Bubbles)"), HELPBUBBLE);
-  bind(row(PRINT_FOOTER_SWITCH, "Print Date on Reports"), PRINT_FOOTER);
-  row(PROMPT_BACKUP, "Prompt to backup data files on exit").use(l.ws.promptBackup);
-  bind(row(ENABLE_FORMATIONS, "Enable Incorvia Button"), ENABLE_EF);
-  bind(row(NO_BARS, "Disable coloured bars on lists"), BROWSEBARS);
-  bind(row(NO_AUTO_UPDATE, "Disable automatic check for program updates when program starts"),
-       GLO::NOAUTOCHECKFORUPDATES);
-  bind(row(CAN_EMAIL, "Allow sending & receiving Companies House instructions"), GLO::WORKSTATIONCANEMAIL);
-  bind(row(LIVE_DATA, "Allow Companies House live data check"), GLO::CHDATAMODULE);
-  row(SERVICE_MESSAGES, "Automatically display unread service messages when program starts").use(l.ws.serviceMessages);
-  row(EFILING_DEBUG, "Copy eFiling submissions to clipboard (for troubleshooting only)").use(l.ws.efilingDebug);
-  bind(row(FILTERED_FIA_COUNT, "Count Filing Action Reminders when Filtered (slower)"), GLO::SHOWFILTEREDFIACOUNT);
-  bind(row(NO_EF_TOTALS, "Disable Total Counts on eFiling Log (faster)"), GLO::DISABLEEFTOTALS);
-  bind(row(NO_PERSON_ICONS, "Disable Password/Warning Icons on Person List (faster)"), GLO::DISABLEPERSONPASSWORDICONS);
-  bind(row(SCANNED_DOCUMENTS, "Enable Scanned Document Tab (to view/print documents)"), ENABLE_DS);
-  w.add(Kind::Prompt, PERFORMANCE_HEADING, "Performance Options (default is unticked for all):", {16, y, 260, 10})
-      .parent(T);
-  y += 12;
-  bind(row(NO_COLIST_COUNT, "Disable Total Count on Company List"), GLO::DISABLECOLISTFILTERCOUNT);
-  bind(row(NO_CSQ_CHECK, "Disable Consentry Check on Company List"), GLO::DISABLECSQCHECK);
-  bind(row(NO_FIA_CHECK, "Disable FilingAction Check on Company List"), GLO::DISABLEFILINGACTIONCHECK);
-  w.add(Kind::Group, PROXY_GROUP, "Proxy Settings", {290, 30, 150, 80}).parent(T);
-  w.add(Kind::Prompt, PROXY_HTTP_PROMPT, "Allow program to use Proxy for", {296, 42, 140, 10}).parent(T);
-  w.add(Kind::Check, PROXY_HTTP, "Company Data Check (http)", {296, 54, 140, 10}).parent(T).use(l.ws.useHttpProxy);
-  w.add(Kind::Prompt, PROXY_HTTPS_PROMPT, "Allow program to use Proxy for XML", {296, 66, 140, 10}).parent(T);
-  w.add(Kind::Check, PROXY_HTTPS, "eFiling & Detailed Data Check (https)", {296, 78, 140, 10})
-      .parent(T)
-      .use(l.ws.useHttpsProxy);
-  w.add(Kind::Button, PROXY_RESET, "Reset to Defaults", {296, 92, 70, 14}).parent(T);
-  w.add(Kind::Button, MAIL_METHOD, "Set method for outgoing ad hoc emails", {290, 120, 150, 14}).parent(T);
-  w.add(Kind::String, WORKSTATION_NOTE, "These preferences apply only to THIS workstation ONLY", {16, y + 4, 260, 10})
-      .parent(T);
+// The window's own values, read before it opens.
+PreferencesLocals readLocals() {
+  PreferencesLocals locals;
+  locals.minutes = std::min(SUB.SYNCININTERVAL / 60, 255);
+  locals.xmlMode = GLO::XML_MODE;
+  locals.ws = readWorkstationLocals();
+  locals.exportCaption = "Enable export to " + rt::getIni("install", "productname", "Ostrel software", "OstrelP.ini");
+  return locals;
 }
 
-void declareGatewayTab(Window& w) {
-  w.add(Kind::Tab, TAB_GATEWAY, "XML Gateway A/c").parent(SHEET);
-  const int T = TAB_GATEWAY;
-  bind(w.add(Kind::Check, OWN_ACCOUNT, "Use Own Companies House XML Gateway Account", {16, 30, 220, 10}).parent(T),
-       SUB.USEOWNXMLACCOUNT);
-  w.add(Kind::Group, GATEWAY_GROUP, "XML Gateway", {16, 44, 300, 84}).parent(T);
-  w.add(Kind::Prompt, GATEWAY_USER + 100, "Sender ID", {24, 56, 80, 10}).parent(GATEWAY_GROUP);
-  bind(w.add(Kind::Entry, GATEWAY_USER, "", {110, 56, 150, 11}).parent(GATEWAY_GROUP), SUB.XMLUSERID);
-  w.add(Kind::Prompt, GATEWAY_PASSWORD + 100, "Customer Password", {24, 70, 80, 10}).parent(GATEWAY_GROUP);
-  bind(w.add(Kind::Entry, GATEWAY_PASSWORD, "", {110, 70, 150, 11}).parent(GATEWAY_GROUP).flags(CF_PASSWORD),
-       SUB.XMLPASSWORD);
-  w.add(Kind::Prompt, GATEWAY_LAST_ID + 100, "XML Gateway Last Instruction ID", {24, 84, 120, 10})
-      .parent(GATEWAY_GROUP);
-  bind(w.add(Kind::Entry, GATEWAY_LAST_ID, "", {150, 84, 60, 11}).parent(GATEWAY_GROUP).picture("@n-14"),
-       SUB.XMLLASTINSTRUCTIONID);
-  w.add(Kind::String, GATEWAY_WARNING, "Do NOT change Last Instruction ID unless instructed to do so.",
-        {24, 100, 280, 10})
-      .parent(GATEWAY_GROUP);
-  w.add(Kind::Button, GATEWAY_APPLICATION, "Companies House XML Gateway Application", {16, 136, 170, 14}).parent(T);
-}
+class PreferencesRun {
+ public:
+  PreferencesRun(Window& w, PreferencesLocals& l, uint32_t rights) : w_(w), l_(l), rights_(rights) {}
+
+  void applyCreateEventsRule() {
+    w_.enable(SAVE_REPORTS, SUB.DEFAULT_CREATEEVENTS != 0);
+    SUB.DEFAULT_SAVEREPORTS = SUB.DEFAULT_CREATEEVENTS ? 1 : 0;
+  }
+
+  void applyDependents() {
+    const bool canReceive = !GLO::SYNCINFOLDER.blank();
+    w_.enable(SYNC_IN, canReceive);
+    for (int id :
+         {int(SYNC_IN_DIRECTORS), int(SYNC_IN_MEMBERS), int(INTERVAL_PROMPT), int(INTERVAL), int(INTERVAL_UNITS)})
+      w_.enable(id, canReceive && SUB.ENABLESYNCIN);
+    for (int id : {int(SYNC_OUT_DIRECTORS), int(SYNC_OUT_MEMBERS)}) w_.enable(id, SUB.ENABLESYNCOUT != 0);
+    if (SUB.DONTPROMPTTOBACKUP) l_.ws.promptBackup = 0;
+    w_.enable(PROMPT_BACKUP, !SUB.DONTPROMPTTOBACKUP);
+    if (!ENABLE_DS) ENABLE_SCANS = 0;
+    for (int id : {int(GATEWAY_GROUP), int(GATEWAY_USER), int(GATEWAY_PASSWORD), int(GATEWAY_LAST_ID),
+                   int(GATEWAY_WARNING), GATEWAY_USER + 100, GATEWAY_PASSWORD + 100, GATEWAY_LAST_ID + 100})
+      w_.hide(id, !SUB.USEOWNXMLACCOUNT);
+    w_.display();
+  }
+
+  void applyRights() {
+    rights_ = askRights(kAccessKey, kRightsList);
+    w_.enable(SAVE, rights_ & RIGHT_SAVE);
+    w_.enable(TAB_MASTER, rights_ & RIGHT_MASTER);
+    w_.enable(TAB_WORKSTATION, rights_ & RIGHT_WORKSTATION);
+    w_.enable(TAB_GLOBAL, rights_ & RIGHT_GLOBAL);
+  }
+
+  // True when the window is to close.
+  bool debugMode() {
+    if (!passwordMatches("Enter DEBUG Mode password:", debugAccessCode(), true)) {
+      refuseAccess();
+      return true;
+    }
+    w_.unhide(DEBUG_GROUP);
+    w_.unhide(XML_MODE_LIST);
+    return false;
+  }
+
+  // True when saved (the window then closes).
+  bool save(bool haveRecord) {
+    if (!(rights_ & RIGHT_SAVE)) return false;
+    if (SUB.OWN_PWRD.blank() && remindMasterPassword(w_)) return false;
+    SUB.SYNCININTERVAL = std::clamp(l_.minutes * 60, 60, 3600);
+    writeWorkstationPrefs(l_.ws);
+    GLO::ENABLESYNCIN = SUB.ENABLESYNCIN;
+    GLO::SYNCININTERVAL = SUB.SYNCININTERVAL;
+    GLO::ENABLESYNCOUT = SUB.ENABLESYNCOUT;
+    GLO::ENABLESYNCINMEMBERS = SUB.ENABLESYNCINMEMBERS;
+    GLO::ENABLESYNCOUTMEMBERS = SUB.ENABLESYNCOUTMEMBERS;
+    GLO::ENABLESYNCINDIRECTORS = SUB.ENABLESYNCINDIRECTORS;
+    GLO::ENABLESYNCOUTDIRECTORS = SUB.ENABLESYNCOUTDIRECTORS;
+    GLO::APPDATECRITICALPERIOD = SUB.APPDATECRITICALPERIOD;
+    GLO::OZL_ENABLED = SUB.ENABLEEXPORTTOOZL;
+    MASTER_PASSWORD = SUB.OWN_PWRD;
+    // A failed write is not reported: the last writer wins.
+    if (haveRecord)
+      SUBSCRIPTION.put();
+    else
+      SUBSCRIPTION.add();
+    return true;
+  }
+
+  // Handles one accepted control; true when the window is to close.
+  void open() {
+    w_.open();
+    CONTACTS.clear();
+    if (CONTACTS.set() == 0 && CONTACTS.next() == 0 && CON.DOCUMENTSMODULEDISABLED) {
+      w_.hide(SCANNED_DOCUMENTS);
+      ENABLE_DS = 0;
+    }
+    if (GLO::SYNCINFOLDER.blank()) {
+      SUB.ENABLESYNCIN = SUB.ENABLESYNCINMEMBERS = SUB.ENABLESYNCINDIRECTORS = 0;
+      l_.syncWarning = "Other software Sync Folder not specified - receiving disabled";
+    }
+    applyCreateEventsRule();
+    applyDependents();
+    applyRights();
+  }
+
+  void handle(const rt::Event& e, bool haveRecord) {
+    switch (e.code) {
+      case rt::EVENT_OPENWINDOW:
+        if (SUB.OWN_PWRD.blank()) remindMasterPassword(w_);
+        break;
+      case rt::EVENT_GAINFOCUS:
+        w_.showWindow(true);
+        applyRights();
+        w_.display();
+        break;
+      case rt::EVENT_ALERTKEY:
+        if (e.param == kDebugKey && debugMode()) w_.post(rt::EVENT_CLOSEWINDOW);
+        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRightsList);
+        break;
+      case rt::EVENT_ACCEPTED:
+        if (accepted(e.control, haveRecord)) w_.post(rt::EVENT_CLOSEWINDOW);
+        break;
+      default:
+        break;
+    }
+  }
+
+  bool accepted(int control, bool haveRecord) {
+    switch (control) {
+      case SYNC_IN:
+      case SYNC_OUT:
+      case NEVER_BACKUP:
+      case OWN_ACCOUNT:
+      case SCANNED_DOCUMENTS:
+        applyDependents();
+        break;
+      case CREATE_EVENTS:
+        applyCreateEventsRule();
+        w_.display();
+        break;
+      case INTERVAL:
+        SUB.SYNCININTERVAL = l_.minutes * 60;
+        break;
+      case PROXY_RESET:
+        l_.ws.useHttpsProxy = 0;
+        l_.ws.useHttpProxy = 1;
+        w_.display();
+        break;
+      case XML_MODE_LIST:
+        GLO::XML_MODE = uint8_t(l_.xmlMode);
+        applyEfilingMode(l_.xmlMode);
+        break;
+      case TEST_SYNCIN:
+        callProcedure(proc::SyncIn);
+        break;
+      case BUTTON_MINUTES_WIZARD:
+        callProcedure(proc::MinutesWizardText);
+        w_.display();
+        break;
+      case BUTTON_DATE_CRITERIA:
+        callProcedure(proc::DateCriteria);
+        w_.display();
+        break;
+      case BUTTON_CURRENCIES:
+        callProcedure(proc::BrowseCurrencies);
+        w_.display();
+        break;
+      case BUTTON_STANDARD_MINUTES:
+        startProcedure(proc::StandardMinList, {}, {}, {}, 25000);
+        break;
+      case GATEWAY_APPLICATION:
+        ShellOpenFile(w_.id(), gatewayApplicationAddress(), 0);
+        break;
+      case MAIL_METHOD:
+        rt::shell::run(rt::joinPath(rt::programFolder(), "mailparam"), {});
+        break;
+      case SAVE:
+        if (save(haveRecord)) {
+          GLOBALRESPONSE = 1;
+          return true;
+        }
+        break;
+      case CLOSE:
+        return true;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  Window& w_;
+  PreferencesLocals& l_;
+  uint32_t rights_;
+};
 
 }  // namespace
 
-void declarePreferences(Window& w, PreferencesLocals& l) {
-  w.at({0, 0, 460, 300}).flags(WF_SYSTEM_MENU | WF_CENTRED).alertKey(kDebugKey).alertKey(0x0600 | 0x77);
-  w.add(Kind::Sheet, SHEET, "", {4, 4, 452, 266});
-  declareMasterTab(w);
-  declareGlobalTab(w, l);
-  declareWorkstationTab(w, l);
-  declareGatewayTab(w);
-  w.add(Kind::Group, DEBUG_GROUP, "DEBUG", {330, 136, 110, 30}).parent(TAB_GATEWAY).flags(CF_HIDDEN);
-  w.add(Kind::DropList, XML_MODE_LIST, "", {336, 148, 60, 11})
-      .parent(DEBUG_GROUP)
-      .tip("XML eFiling Mode:")
-      .choices({"None", "Live", "Test"})
-      .use(
-          [&l] {
-            static const char* names[] = {"None", "Live", "Test"};
-            return std::string(l.xmlMode >= 0 && l.xmlMode <= 2 ? names[l.xmlMode] : "");
-          },
-          [&l](const std::string& v) { l.xmlMode = v == "Live"   ? 1
-                                                   : v == "Test" ? 2
-                                                                 : 0; });
-  w.add(Kind::Button, SAVE, "Save", {330, 276, 56, 16})
-      .tip("Save details - You must exit program and re-start it for changes to take effect");
-  w.add(Kind::Button, CLOSE, "Close", {396, 276, 56, 16}).flags(CF_CANCEL).tip("Close without saving");
+void Preferences() {
+  GLOBALREQUEST = 0;
+  GLOBALRESPONSE = 2;
+  uint32_t rights = askRights(kAccessKey, kRightsList);
+  if (!(rights & RIGHT_ACCESS)) {
+    showAccessRestricted(kAccessKey);
+    return;
+  }
+  OneInstance instance(openInstance);
+  if (!instance.claimed()) return;
+
+  rt::TableUse useContacts(CONTACTS), useSettings(SUBSCRIPTION);
+  SUBSCRIPTION.clear();
+  bool haveRecord = SUBSCRIPTION.set() == 0 && SUBSCRIPTION.next() == 0;
+  if (!haveRecord) SUBSCRIPTION.clear();
+  if (!SUB.OWN_PWRD.blank() &&
+      !passwordMatches("A \"Master Password\" has previously been created and must now be entered in order to access "
+                       "the Subscription Details window.",
+                       SUB.OWN_PWRD.view(), false)) {
+    refuseAccess();
+    return;
+  }
+
+  PreferencesLocals locals = readLocals();
+
+  Window w("Preferences", "Preferences");
+  declarePreferences(w, locals);
+  PreferencesRun run(w, locals, rights);
+  run.open();
+
+  for (;;) {
+    rt::Event e = w.accept();
+    if (e.code == rt::EVENT_NONE) break;
+    run.handle(e, haveRecord);
+  }
 }
 
-}  // namespace tq::prefs
+static ProcedureRegistration registerPreferences("Preferences", [](const rt::ThreadParameters&) { Preferences(); });
+static ProcedureRegistration registerPreferencesWindow("PreferencesWindow",
+                                                       [](const rt::ThreadParameters&) { Preferences(); });
+
+}  // namespace tq

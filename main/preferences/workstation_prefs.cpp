@@ -2,7 +2,7 @@
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_settings.h"
-#include "main/preferences/preference_settings.h"
+#include "main/preferences/preferences_rules.h"
 #include "runtime/core/ini.h"
 
 namespace tq::prefs {

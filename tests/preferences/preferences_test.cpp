@@ -1,7 +1,7 @@
 // The preferences window: the master password at opening, Save storing the
 // practice record and the workstation entries and copying them to the
 // globals, the interval limits, and the rules between its switches.
-#include "main/preferences/Preferences.h"
+#include "main/preferences/preferences_window.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "dictionary/tables/subscription.h"
 #include "main/frame/frame_run.h"
 #include "main/frame/startup_settings.h"
-#include "main/preferences/preferences_window.h"
+#include "main/preferences/preferences_controls.h"
 #include "prefs_fixture.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"

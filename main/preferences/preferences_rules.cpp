@@ -1,4 +1,4 @@
-#include "main/preferences/preference_settings.h"
+#include "main/preferences/preferences_rules.h"
 
 #include <cstdlib>
 
