@@ -9,7 +9,7 @@
 #include "dictionary/tables/contacts.h"
 #include "dictionary/tables/efiling_log/ef_log_header.h"
 #include "dictionary/tables/efiling_log/ef_log_trans.h"
-#include "main/about/About_Tessaly.h"
+#include "main/about/about_window.h"
 #include "main/conversion_history/BrowseData_Version.h"
 #include "main/data_check_dispatch/RunCHDataCheck.h"
 #include "main/frame/AssignEFLTRAN_ParentIDs.h"

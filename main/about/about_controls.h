@@ -1,10 +1,9 @@
 #pragma once
-// The About window (version, folders, the state of the two synchronisation
-// links, and buttons for the conversion history, remote assistance, the
-// supplier's web site and a support e-mail) and the contact window.
-#include <atomic>
+// The About window's and the contact window's control ids, the values the
+// About window shows, and the routine that declares it.
 #include <string>
-#include <string_view>
+
+#include "runtime/ui/window.h"
 
 namespace tq {
 
@@ -25,15 +24,17 @@ enum ContactControls : int {
   CONTACT_NAME_SUPPORT, CONTACT_TELEPHONE_SUPPORT, CONTACT_EMAIL_SUPPORT, CONTACT_CLOSE,
 };
 
-// The thread of the open About window, 0 when none.
-inline std::atomic<int> ABOUT_THREAD{0};
+// What the About window shows, filled after it opens.
+struct AboutValues {
+  std::string version, build, beta, distributor1, distributor2;
+  std::string progPath, dataPath, winPath, tempPath;
+  std::string amlName, amlBuild, amlProg, amlData, exportToOzl;
+  long long awaiting = 0;
+  std::string thirdName, thirdExe, syncInFolder, lastFullSync, vardoReq, thirdReq;
+  long long syncInCount = 0, syncOutCount = 0;
+};
 
-void About_Tessaly();
-void ContactInformation();
-
-// The mailto link of "Email Support": address, "?subject=", product name,
-// " - Support Request&body=" and the encoded body, cut to 255 characters
-// after "mailto:".
-std::string supportMailLink(std::string_view supportAddress, std::string_view productName, std::string_view build);
+// Declares the About window over `v`: the header, one routine per tab, the buttons.
+void declareAbout(rt::ui::Window& w, AboutValues& v);
 
 }  // namespace tq
