@@ -15,7 +15,7 @@ namespace {
 
 std::atomic<int> openInstance{0};
 
-ProcedureRegistration registration("VIEWLOG", [](const rt::ThreadParameters& p) {
+ProcedureRegistration registration(proc::VIEWLOG, [](const rt::ThreadParameters& p) {
   std::string log(p.p2);
   std::string hide = rt::clip(p.p3);
   VIEWLOG(p.p1, log, hide.empty() || hide == "0" ? 0 : 1);

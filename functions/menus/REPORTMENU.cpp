@@ -48,7 +48,7 @@ int rowForKey(const std::vector<REPORTS_RECORD>& entries, int current, int key) 
   return current;
 }
 
-ProcedureRegistration registration("REPORTMENU", [](const rt::ThreadParameters&) { REPORTMENU(); });
+ProcedureRegistration registration(proc::REPORTMENU, [](const rt::ThreadParameters&) { REPORTMENU(); });
 
 }  // namespace
 

@@ -198,8 +198,8 @@ void ContactInformation() {
 }
 
 namespace {
-ProcedureRegistration aboutReg("About_Tessaly", [](const rt::ThreadParameters&) { About_Tessaly(); });
-ProcedureRegistration contactReg("ContactInformation", [](const rt::ThreadParameters&) { ContactInformation(); });
+ProcedureRegistration aboutReg(proc::About_Tessaly, [](const rt::ThreadParameters&) { About_Tessaly(); });
+ProcedureRegistration contactReg(proc::ContactInformation, [](const rt::ThreadParameters&) { ContactInformation(); });
 }  // namespace
 
 }  // namespace tq

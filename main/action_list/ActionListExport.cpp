@@ -130,7 +130,7 @@ void ActionListExport() {
   if (choice == 1) ShellOpenFile(0, MERGEFILE.str(), 0);
 }
 
-static ProcedureRegistration registerActionListExport("ActionListExport",
+static ProcedureRegistration registerActionListExport(proc::ActionListExport,
                                                       [](const rt::ThreadParameters&) { ActionListExport(); });
 
 }  // namespace tq

@@ -122,6 +122,6 @@ void Multi287() {
   }
 }
 
-static ProcedureRegistration registerMulti287("Multi287", [](const rt::ThreadParameters&) { Multi287(); });
+static ProcedureRegistration registerMulti287(proc::Multi287, [](const rt::ThreadParameters&) { Multi287(); });
 
 }  // namespace tq

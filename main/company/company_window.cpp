@@ -518,7 +518,7 @@ void UpdateCompany() {
 }
 
 namespace {
-ProcedureRegistration reg("UpdateCompany", [](const rt::ThreadParameters&) { UpdateCompany(); });
+ProcedureRegistration reg(proc::UpdateCompany, [](const rt::ThreadParameters&) { UpdateCompany(); });
 }
 
 }  // namespace tq

@@ -110,7 +110,7 @@ void CompanyPasswordOptions() {
 }
 
 namespace {
-ProcedureRegistration reg("CompanyPasswordOptions", [](const rt::ThreadParameters&) { CompanyPasswordOptions(); });
+ProcedureRegistration reg(proc::CompanyPasswordOptions, [](const rt::ThreadParameters&) { CompanyPasswordOptions(); });
 }
 
 }  // namespace tq

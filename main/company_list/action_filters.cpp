@@ -176,6 +176,6 @@ void ActionFilters() {
   if (!failed) colist::buildFilterDescriptions();
 }
 
-static ProcedureRegistration registerActionFilters("ActionFilters", [](const rt::ThreadParameters&) { ActionFilters(); });
+static ProcedureRegistration registerActionFilters(proc::ActionFilters, [](const rt::ThreadParameters&) { ActionFilters(); });
 
 }  // namespace tq

@@ -38,7 +38,7 @@
 namespace tq {
 
 namespace {
-ProcedureRegistration reg("Company_List", [](const rt::ThreadParameters&) { Company_List(); });
+ProcedureRegistration reg(proc::Company_List, [](const rt::ThreadParameters&) { Company_List(); });
 }  // namespace
 
 void Company_List() {

@@ -254,6 +254,6 @@ void DateCriteria() {
   if (GLOBALRESPONSE != 1) setActions(opening);
 }
 
-static ProcedureRegistration registerDateCriteria("DateCriteria", [](const rt::ThreadParameters&) { DateCriteria(); });
+static ProcedureRegistration registerDateCriteria(proc::DateCriteria, [](const rt::ThreadParameters&) { DateCriteria(); });
 
 }  // namespace tq

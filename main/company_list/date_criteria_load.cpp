@@ -47,7 +47,7 @@ void LoadDateCriteria() {
   DRNEXTAR = "Within " + std::to_string(ACTION4) + " days of today";
 }
 
-static ProcedureRegistration registerLoadDateCriteria("LoadDateCriteria",
+static ProcedureRegistration registerLoadDateCriteria(proc::LoadDateCriteria,
                                                       [](const rt::ThreadParameters&) { LoadDateCriteria(); });
 
 }  // namespace tq

@@ -44,7 +44,7 @@ void clean() {
 }
 
 ProcedureRegistration loadReg("LoadRecentCompanies", [](const rt::ThreadParameters&) { LoadRecentCompanies(); });
-ProcedureRegistration cleanReg("CleanRecentCompanies", [](const rt::ThreadParameters&) { CleanRecentCompanies(); });
+ProcedureRegistration cleanReg(proc::CleanRecentCompanies, [](const rt::ThreadParameters&) { CleanRecentCompanies(); });
 ProcedureRegistration saveReg("SaveRecentCompanies", [](const rt::ThreadParameters&) { SaveRecentCompanies(); });
 ProcedureRegistration addReg(proc::AddRecentCompany, [](const rt::ThreadParameters&) { AddRecentCompany(); });
 

@@ -67,7 +67,7 @@ void DuplicatePersonRecords() {
              "tessalon.ini");
 }
 
-static ProcedureRegistration registerDuplicatePersonRecords("DuplicatePersonRecords", [](const rt::ThreadParameters&) {
+static ProcedureRegistration registerDuplicatePersonRecords(proc::DuplicatePersonRecords, [](const rt::ThreadParameters&) {
   DuplicatePersonRecords();
 });
 

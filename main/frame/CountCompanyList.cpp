@@ -24,7 +24,7 @@ namespace {
 // annual-return reminder or rebuild MANAGER at once.
 std::mutex recountMutex;
 
-static ProcedureRegistration reg("CountCompanyList",
+static ProcedureRegistration reg(proc::CountCompanyList,
                                  [](const rt::ThreadParameters& p) { CountCompanyList(p.p1); });
 static ProcedureRegistration regTotals("CompanyListTotals", [](const rt::ThreadParameters&) { CompanyListTotals(); });
 

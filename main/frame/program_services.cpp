@@ -11,8 +11,8 @@ namespace tq {
 namespace {
 
 // The user-rights library's windows, called by name from the secured windows.
-ProcedureRegistration secwinMessage("ds_SecwinMessage", [](const rt::ThreadParameters&) { rt::ds_SecwinMessage(); });
-ProcedureRegistration setAccess("ds_SetAccess",
+ProcedureRegistration secwinMessage(proc::ds_SecwinMessage, [](const rt::ThreadParameters&) { rt::ds_SecwinMessage(); });
+ProcedureRegistration setAccess(proc::ds_SetAccess,
                                 [](const rt::ThreadParameters& p) { rt::ds_SetAccess(p.p1, p.p2); });
 
 unsigned companyListRights() { return rt::ds_Allowed("Company List", kCompanyListRights); }

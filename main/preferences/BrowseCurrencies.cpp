@@ -152,7 +152,7 @@ void BrowseCurrencies() {
   for (int c = 1; c <= 2; ++c) w.setHeading(LIST, c, kHeadings[c]);
 }
 
-static ProcedureRegistration registerBrowseCurrencies("BrowseCurrencies",
+static ProcedureRegistration registerBrowseCurrencies(proc::BrowseCurrencies,
                                                       [](const rt::ThreadParameters&) { BrowseCurrencies(); });
 
 }  // namespace tq

@@ -155,7 +155,7 @@ void MinutesWizardText() {
   }
 }
 
-static ProcedureRegistration registerMinutesWizardText("MinutesWizardText",
+static ProcedureRegistration registerMinutesWizardText(proc::MinutesWizardText,
                                                        [](const rt::ThreadParameters&) { MinutesWizardText(); });
 
 }  // namespace tq

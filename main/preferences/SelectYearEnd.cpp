@@ -39,7 +39,7 @@ void SelectYearEnd() {
   }
 }
 
-static ProcedureRegistration registerSelectYearEnd("SelectYearEnd",
+static ProcedureRegistration registerSelectYearEnd(proc::SelectYearEnd,
                                                    [](const rt::ThreadParameters&) { SelectYearEnd(); });
 
 }  // namespace tq

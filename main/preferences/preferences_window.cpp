@@ -283,7 +283,7 @@ void Preferences() {
 }
 
 static ProcedureRegistration registerPreferences("Preferences", [](const rt::ThreadParameters&) { Preferences(); });
-static ProcedureRegistration registerPreferencesWindow("PreferencesWindow",
+static ProcedureRegistration registerPreferencesWindow(proc::PreferencesWindow,
                                                        [](const rt::ThreadParameters&) { Preferences(); });
 
 }  // namespace tq

@@ -281,7 +281,7 @@ void ShowServiceMsg(uint8_t onlyWhenUnread) {
 namespace {
 void byName(const rt::ThreadParameters& p) { ShowServiceMsg(uint8_t(std::atoi(p.p1.c_str()))); }
 ProcedureRegistration reg("ShowServiceMsg", byName);
-ProcedureRegistration regMessages("ShowServiceMessages", byName);
+ProcedureRegistration regMessages(proc::ShowServiceMessages, byName);
 }  // namespace
 
 }  // namespace tq

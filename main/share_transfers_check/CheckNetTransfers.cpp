@@ -61,7 +61,7 @@ void CheckNetTransfers() {
 }
 
 namespace {
-ProcedureRegistration reg("CheckNetTransfers", [](const rt::ThreadParameters&) { CheckNetTransfers(); });
+ProcedureRegistration reg(proc::CheckNetTransfers, [](const rt::ThreadParameters&) { CheckNetTransfers(); });
 }  // namespace
 
 }  // namespace tq

@@ -203,7 +203,7 @@ void email_tpsfiles() {
 }
 
 namespace {
-ProcedureRegistration reg("email_tpsfiles", [](const rt::ThreadParameters&) { email_tpsfiles(); });
+ProcedureRegistration reg(proc::email_tpsfiles, [](const rt::ThreadParameters&) { email_tpsfiles(); });
 ProcedureRegistration optionsReg("EmailDataFilesOptions", [](const rt::ThreadParameters&) {
   std::string password;
   EmailDataFilesOptions(password);

@@ -34,6 +34,6 @@ void SyncNow() {
   if (GLO::ENABLESYNCOUT) SyncOutFlagged();
 }
 
-static ProcedureRegistration registerSyncNow("SyncNow", [](const rt::ThreadParameters&) { SyncNow(); });
+static ProcedureRegistration registerSyncNow(proc::SyncNow, [](const rt::ThreadParameters&) { SyncNow(); });
 
 }  // namespace tq

@@ -131,8 +131,8 @@ void AutoCheckForUpdates() {
 void CheckForUpdates() { checkAndOffer(Form::Manual); }
 
 namespace {
-ProcedureRegistration autoReg("AutoCheckForUpdates", [](const rt::ThreadParameters&) { AutoCheckForUpdates(); });
-ProcedureRegistration manualReg("CheckForUpdates", [](const rt::ThreadParameters&) { CheckForUpdates(); });
+ProcedureRegistration autoReg(proc::AutoCheckForUpdates, [](const rt::ThreadParameters&) { AutoCheckForUpdates(); });
+ProcedureRegistration manualReg(proc::CheckForUpdates, [](const rt::ThreadParameters&) { CheckForUpdates(); });
 }  // namespace
 
 }  // namespace tq
