@@ -2,7 +2,7 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_settings.h"
 #include "functions/company_list/COUNTCOLISTRECORDS.h"
-#include "main/frame/CountCompanyList.h"
+#include "main/company_list/CountCompanyList.h"
 #include "runtime/core/picture.h"
 #include "runtime/ui/window.h"
 

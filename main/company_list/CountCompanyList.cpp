@@ -1,4 +1,4 @@
-#include "main/frame/CountCompanyList.h"
+#include "main/company_list/CountCompanyList.h"
 
 #include <mutex>
 
