@@ -38,9 +38,9 @@ class ProcedureName {
   X(PRINT_COMPANIESBYACCDATE) X(PRINT_COMPANIESBYARDATE) X(PRINT_COMPANIESBYCLIENTREF) \
   X(PRINT_COMPANIESBYNAME_SELECTED) X(PRINT_COMPANIESBYYEAREND) X(PRINT_DIRECTORS_LABELS) \
   X(PRINT_DIRECTOR_ADDRESS_SHEETS) X(PRINT_LIST_COMPANIES) X(PRINT_MEMBERS_LABELS) X(PRINT_MEMBER_ADDRESSES) \
-  X(PRINT_MEMBER_ADDRESSSHEETS) X(PRINT_OTHER_DIRECTORSHPS) X(PRINT_REG_OFFICE_AT_PRESENTER) \
+  X(PRINT_MEMBER_ADDRESSSHEETS) X(PRINT_OTHER_DIRECTORSHPS) X(PRINT_REG_OFFICE_AT_PRESENTER) X(PRINT_REG_OFF_AT_PR_SINGLE) \
   X(PRINT_SCANNED_DOCS) X(PRINT_SHARECERTLOG_COMPANY) X(PreferencesWindow) X(PresenterList) X(PrintRegisters) \
-  X(REPORTMENU) X(Reorganisation_Wizard) X(ScannedDocument) X(SelectYearEnd) X(SendCACEmail) X(ShowCHError) \
+  X(REPORTMENU) X(Reorganisation_Wizard) X(ScannedDocument) X(SelectYearEnd) X(SendCACEmail) X(SendEfileEmail) X(ShowCHError) \
   X(ShowHelpContents) X(ShowServiceMessages) X(StandardMinList) X(StatFormsSelect_Company) X(SyncIn) X(SyncNow) \
   X(TradeClassifications) X(UpdateCertlog) X(UpdateCompany) X(UpdateDebenture) X(UpdateDirectors) \
   X(UpdateEvent) X(UpdateMembers) X(UpdateMortgage) X(UpdatePerson) X(UpdateShareTypes) X(VIEWLOG) \

@@ -10,7 +10,7 @@
 #include "main/efiling/reg_office_rules.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/integrity/ri_update.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"

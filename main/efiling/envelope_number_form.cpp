@@ -4,7 +4,7 @@
 #include "dictionary/tables/subscription.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/integrity/ri_update.h"
-#include "main/preferences/bindings.h"
+#include "runtime/ui/binding.h"
 #include "runtime/core/message.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"
@@ -32,7 +32,7 @@ void EnvelopeNumberForm() {
   w.add(Kind::Sheet, SHEET, "", {4, 4, 212, 84});
   w.add(Kind::Tab, TAB, "Companies House eFiling").parent(SHEET);
   w.add(Kind::Prompt, PROMPT, "Last \"Envelope\" Number:", {12, 26, 90, 10}).parent(TAB);
-  forms::bind(w.add(Kind::Entry, NUMBER, "", {104, 26, 60, 11}).parent(TAB).picture("@n14"), SUB.EF_LASTENVNO);
+  rt::ui::bind(w.add(Kind::Entry, NUMBER, "", {104, 26, 60, 11}).parent(TAB).picture("@n14"), SUB.EF_LASTENVNO);
   w.add(Kind::Prompt, NOTE1, "The \"Envelope\" Number is common to all presenters", {12, 44, 200, 10}).parent(TAB);
   w.add(Kind::Prompt, NOTE2, "Do NOT amend unless directed to do so", {12, 58, 200, 10}).parent(TAB);
   w.add(Kind::Button, SAVE, "Save", {110, 92, 50, 14}).flags(CF_DEFAULT);

@@ -21,18 +21,18 @@
 #include "functions/passwords/ENTERPASSWORD.h"
 #include "functions/passwords/password_digest.h"
 #include "functions/regno/LOOKUPUK_COUNTRYISO.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/efiling/UpdateComRegOffice.h"
 #include "main/efiling/comms_test.h"
 #include "main/efiling/envelope_number_form.h"
 #include "main/efiling/presenter_form_rules.h"
-#include "main/frame/choice_message.h"
+#include "main/common/choice_message.h"
 #include "main/integrity/ri_delete.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/integrity/ri_update.h"
-#include "main/integrity/standard_warning.h"
-#include "main/preferences/bindings.h"
-#include "main/preferences/record_compare.h"
+#include "main/common/standard_warning.h"
+#include "runtime/ui/binding.h"
+#include "main/common/record_compare.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
@@ -47,7 +47,7 @@ namespace {
 
 using namespace rt::ui;
 using namespace presenter_form;
-using forms::bind;
+using rt::ui::bind;
 
 constexpr const char* kAccessKey = "Presenter Details";
 constexpr const char* kRightsList = "Access|Save";
@@ -448,8 +448,8 @@ void sendTestEmail() {
   // The sending window belongs to the e-mail part of e-filing; until it is
   // registered the stand-in says what would open.
   GLOBALRESPONSE = 0;
-  callProcedure("SendEfileEmail");
-  if (!procedureRegistered("SendEfileEmail")) return;
+  callProcedure(proc::SendEfileEmail);
+  if (!procedureRegistered(proc::SendEfileEmail)) return;
   const std::string to = PRE.CSQ_EMAILADDRESS.clip(), cc = PRE.CHEF_CC_EMAIL.clip();
   if (GLOBALRESPONSE == 1)
     rt::message("The test email was successfully sent to " + to + "\r\n" + (cc.empty() ? "" : "BCC'd to " + cc) +
@@ -645,7 +645,7 @@ void UpdatePresenter() {
           }
           case MENU_REG_OFFICE:
             COID = std::to_string(PRE.ID);
-            startProcedure("PRINT_REG_OFF_AT_PR_SINGLE", {}, {}, {}, 25000);
+            startProcedure(proc::PRINT_REG_OFF_AT_PR_SINGLE, {}, {}, {}, 25000);
             break;
           case PASTE_DETAILS: PRE.EMAIL_FOOTER = PRE.EMAIL_FOOTER.clip() + efiling::presenterDetailsBlock(PRE); break;
           case LOGO_BROWSE: {

@@ -6,7 +6,7 @@
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/efiling/presenter_form.h"
 #include "runtime/core/date.h"
 #include "runtime/core/event.h"

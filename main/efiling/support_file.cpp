@@ -14,7 +14,7 @@
 #include "functions/efiling/xml_text.h"
 #include "functions/mail/EMAIL_TEXTFILE.h"
 #include "functions/text/STRIPCHARS.h"
-#include "main/frame/choice_message.h"
+#include "main/common/choice_message.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
 #include "runtime/core/picture.h"

@@ -10,7 +10,7 @@
 #include "functions/mail/one_instance.h"
 #include "main/integrity/ri_update.h"
 #include "runtime/ui/binding.h"
-#include "main/preferences/record_compare.h"
+#include "main/common/record_compare.h"
 #include "main/preferences/single_record_form.h"
 #include "runtime/core/message.h"
 #include "runtime/ui/window.h"

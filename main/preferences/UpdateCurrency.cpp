@@ -10,7 +10,7 @@
 #include "main/common/standard_warning.h"
 #include "main/preferences/BrowseCurrencies.h"
 #include "runtime/ui/binding.h"
-#include "main/preferences/record_compare.h"
+#include "main/common/record_compare.h"
 #include "main/preferences/single_record_form.h"
 #include "runtime/core/message.h"
 #include "runtime/storage/storage_error.h"

@@ -38,6 +38,7 @@ TEST(ProcedureNames, NamesAndStandInsAreListedOnce) {
 
 TEST(ProcedureNames, AWindowStandInTellsWhatWouldOpenAndARoutineStandInIsSilent) {
   for (const tq::StandIn& s : tq::standIns()) {
+    if (tq::procedureRegistered(s.name)) continue;  // the real one runs instead (the first test says so)
     rt::headless::clearMessages();
     tq::callProcedure(s.name);
     auto shown = rt::headless::shownMessages();
