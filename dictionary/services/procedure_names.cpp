@@ -14,12 +14,18 @@ using enum StandInKind;
 // have opened; a routine's runs as a step of other work (after every save, on
 // every synchronisation pass) and so does nothing at all.
 constexpr StandIn kStandIns[] = {
-    {proc::ArchiveScans, Window, "The window \"Archive Scanned Documents\""},
+    {proc::Create_MovForm42Info, Window, "The window \"Checking Form 42 Data for Movements\""},
+    {proc::PRINTAGEEXCEPTION, Window, "The report of directors by age"},
+    {proc::PRINTMERGENARRATIVE, Window, "The print-out of the person merge"},
+    {proc::REPORTPERSON, Window, "The list of all persons"},
+    {proc::REPORTPERSONDETAIL, Window, "The detail report of the person"},
+    {proc::RequestPersonalAuthData, Window, "The request for the person's authentication data"},
+    {proc::Screen_288c, Window, "The window \"Form 288c\""},
+    {proc::Screen_DirChange, Window, "The window \"Change of Details (CH01-04)\""},
+    {proc::ShowHelp, Window, "The help"},
+    {proc::UpdateOtherDirectorships, Window, "The other directorship form"},
     {proc::AutoAcceptForm42, Window, "The window \"Auto-accept Form 42 entries\""},
     {proc::AutoShareCertScreen, Window, "The share certificate window"},
-    {proc::BrowseDoctype, Window, "The window \"Document Types\""},
-    {proc::BrowseFilingAction, Window, "The window \"Filing Action Reminders\""},
-    {proc::BrowsePerson, Window, "The window \"People in All Companies\""},
     {proc::BrowseSignificantHoldings, Window, "The window \"Significant Shareholders\""},
     {proc::CHDataCheckAll, Window, "The window \"Companies House Data Check\""},
     {proc::CHData_XML, Window, "The window \"Companies House Detailed Data Check\""},
@@ -31,7 +37,6 @@ constexpr StandIn kStandIns[] = {
     {proc::Dividends_prev_saved, Window, "The window \"Previous Dividends\""},
     {proc::EF_ViewEFLog, Window, "The e-filing log window"},
     {proc::EmailDirectorsMembers, Window, "The window \"Email Directors & Members\""},
-    {proc::Events_log, Window, "The window \"Report/Event Log\""},
     {proc::FORM42COMBINEDREPORT, Window, "The Form 42 schedules report"},
     {proc::FORM_AD01, Window, "Form AD01"},
     {proc::FORM_AD02, Window, "Form AD02"},
@@ -57,7 +62,6 @@ constexpr StandIn kStandIns[] = {
     {proc::SendCACEmail, Window, "The window \"Request Company Authentication Codes (CAC's)\""},
     {proc::SendEfileEmail, Window, "The sending of e-filing e-mail"},
     {proc::ShowCHError, Window, "The text of the XML gateway error"},
-    {proc::ShowHelpContents, Window, "The help"},
     {proc::StandardMinList, Window, "The window \"List of Standard Minutes\""},
     {proc::StatFormsSelect_Company, Window, "The window \"Select Form\""},
     {proc::SyncIn, Routine, {}},
@@ -65,10 +69,8 @@ constexpr StandIn kStandIns[] = {
     {proc::UpdateCertlog, Window, "The certificate-log form"},
     {proc::UpdateDebenture, Window, "The debenture form"},
     {proc::UpdateDirectors, Window, "The officer appointment form"},
-    {proc::UpdateEvent, Window, "The event form"},
     {proc::UpdateMembers, Window, "The member form"},
     {proc::UpdateMortgage, Window, "The charge form"},
-    {proc::UpdatePerson, Window, "The person form"},
     {proc::UpdateShareTypes, Window, "The share class form"},
     {proc::ValidateOtherDirectorships, Routine, {}},
     {proc::ViewTQLog, Window, "The communications log window"},
@@ -78,6 +80,12 @@ constexpr StandIn kStandIns[] = {
 }  // namespace
 
 std::span<const ProcedureName> procedureNames() { return kNames; }
+
+const ProcedureName* findProcedureName(std::string_view name) {
+  for (const ProcedureName& n : kNames)
+    if (n.view() == name) return &n;
+  return nullptr;
+}
 
 std::span<const StandIn> standIns() { return kStandIns; }
 

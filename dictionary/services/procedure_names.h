@@ -44,7 +44,9 @@ class ProcedureName {
   X(ShowHelpContents) X(ShowServiceMessages) X(StandardMinList) X(StatFormsSelect_Company) X(SyncIn) X(SyncNow) \
   X(TradeClassifications) X(UpdateCertlog) X(UpdateCompany) X(UpdateDebenture) X(UpdateDirectors) \
   X(UpdateEvent) X(UpdateMembers) X(UpdateMortgage) X(UpdatePerson) X(UpdateShareTypes) X(VIEWLOG) \
-  X(ValidateOtherDirectorships) X(ViewTQLog) X(ds_SecwinMessage) X(ds_SetAccess) X(email_tpsfiles) X(otherfiles)
+  X(ValidateOtherDirectorships) X(ViewTQLog) X(ds_SecwinMessage) X(ds_SetAccess) X(email_tpsfiles) X(otherfiles) \
+  X(Create_MovForm42Info) X(PRINTAGEEXCEPTION) X(PRINTEVENT_SINGLE) X(PRINTMERGENARRATIVE) X(PRINT_EVENTSLOG) X(PersonsMailmergeExport) X(REPORTFILINGACTION) X(REPORTPERSON) X(REPORTPERSONDETAIL) X(SelectPerson) X(ShowHelp) \
+  X(UpdateOtherDirectorships) X(Screen_DirChange) X(Screen_288c) X(RequestPersonalAuthData)
 // clang-format on
 
 namespace proc {
@@ -55,6 +57,8 @@ TQ_PROCEDURE_NAMES(TQ_PROCEDURE_NAME_CONSTANT)
 
 // Every name above.
 std::span<const ProcedureName> procedureNames();
+// The constant named `name` (names read from records), or nullptr.
+const ProcedureName* findProcedureName(std::string_view name);
 
 // What a stand-in does in place of a procedure that no area registers yet.
 enum class StandInKind {

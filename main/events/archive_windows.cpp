@@ -13,7 +13,7 @@
 #include "dictionary/tables/events/events.h"
 #include "dictionary/tables/member/certlog.h"
 #include "functions/dialogs/CALPOP.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/events/archive_rules.h"
 #include "main/events/date_binding.h"
 #include "runtime/core/ini.h"

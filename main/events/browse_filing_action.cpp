@@ -23,12 +23,12 @@
 #include "functions/company_list/PROCESSACTIONFILTER.h"
 #include "functions/filing_actions/BULKDELETEFILINGACTION.h"
 #include "functions/messages/INFOMESSAGE.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/events/event_list.h"
 #include "main/events/filing_action_rules.h"
 #include "main/events/reminder_actions.h"
-#include "main/integrity/saved_error.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/saved_error.h"
+#include "main/common/standard_warning.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/rights/rights.h"
@@ -443,7 +443,7 @@ void BrowseFilingAction(std::string_view ownerId, std::string_view ownerType) {
             reload(l);
             break;
           case PRINT:
-            callProcedure("REPORTFILINGACTION", std::to_string(events::reportOrder(l.owner)), l.ownerId, l.ownerType);
+            callProcedure(proc::REPORTFILINGACTION, std::to_string(events::reportOrder(l.owner)), l.ownerId, l.ownerType);
             reload(l);
             break;
           case CLOSE:

@@ -14,9 +14,9 @@
 #include "main/integrity/ri_delete.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/integrity/ri_update.h"
-#include "main/integrity/saved_error.h"
-#include "main/integrity/standard_warning.h"
-#include "main/preferences/bindings.h"
+#include "main/common/saved_error.h"
+#include "main/common/standard_warning.h"
+#include "runtime/ui/binding.h"
 #include "main/preferences/single_record_form.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -89,7 +89,7 @@ void UpdateDoctype() {
   Window w(request == 1 ? "New Document Type" : request == 2 ? "Amending Name" : "View Record", "UpdateDoctype");
   w.at({0, 0, 200, 60}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL);
   w.add(Kind::Prompt, FORM_PROMPT, "Name:", {6, 8, 30, 10});
-  forms::bind(w.add(Kind::Entry, FORM_NAME, "", {40, 8, 100, 11}).picture("@s20").alertKey(KEY_CTRL | KEY_OEM_3),
+  rt::ui::bind(w.add(Kind::Entry, FORM_NAME, "", {40, 8, 100, 11}).picture("@s20").alertKey(KEY_CTRL | KEY_OEM_3),
               DOCTYP.NAME);
   w.add(Kind::Button, FORM_OK, "OK", {80, 40, 54, 14}).flags(CF_DEFAULT);
   w.add(Kind::Button, FORM_CANCEL, "Cancel", {140, 40, 54, 14}).flags(CF_CANCEL);

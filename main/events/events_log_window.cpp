@@ -19,14 +19,14 @@
 #include "dictionary/tables/person/person.h"
 #include "dictionary/kit/task_panel.h"
 #include "functions/text/STRIPNULLS.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/events/archive_windows.h"
 #include "main/events/date_binding.h"
 #include "main/events/event_list.h"
 #include "main/events/event_rules.h"
 #include "main/events/events_log.h"
-#include "main/integrity/saved_error.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/saved_error.h"
+#include "main/common/standard_warning.h"
 #include "runtime/core/date.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
@@ -370,17 +370,17 @@ void Events_log() {
         load(false);
         break;
       case EFILING_LOG:
-        startProcedure("EF_ViewEFLog", COID.clip(), "1", {}, 25000);
+        startProcedure(proc::EF_ViewEFLog, COID.clip(), "1", {}, 25000);
         break;
       case MENU_RANGE:
         if (s.company == 0 && !reread()) break;
         printHandOver();
-        startProcedure("PRINT_EVENTSLOG", {}, {}, {}, 25000);
+        startProcedure(proc::PRINT_EVENTSLOG, {}, {}, {}, 25000);
         break;
       case MENU_HIGHLIGHTED:
         if (!reread() || EVE.DESCRIPTION.blank()) break;
         printHandOver();
-        startProcedure("PRINTEVENT_SINGLE", "", std::to_string(EVE.EVENTID), {}, 25000);
+        startProcedure(proc::PRINTEVENT_SINGLE, "", std::to_string(EVE.EVENTID), {}, 25000);
         break;
       case MENU_ARCHIVE:
         ArchiveEvents();

@@ -20,7 +20,7 @@
 #include "functions/passwords/ENTERPASSWORD.h"
 #include "functions/passwords/password_digest.h"
 #include "functions/text/ACTUALOCCUPATION.h"
-#include "main/frame/choice_message.h"
+#include "main/common/choice_message.h"
 #include "main/integrity/ri_delete.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
@@ -376,13 +376,17 @@ void ProduceReminderForm() {
     default: setOfficerHandOver(); break;
   }
   setScreenHandOver(screen);
+  // The form's name comes from the reminder record: a name not among the
+  // constants is still called, and its stand-in says it is not available.
+  const ProcedureName* known = findProcedureName(screen);
+  const ProcedureName form = known ? *known : ProcedureName(screen);
   if (rs.path == LoadPath::Company) {
-    callProcedure(screen, FIA.FORMNO.clip());
+    callProcedure(form, FIA.FORMNO.clip());
   } else if (rs.givesLink) {
-    callProcedure(screen, FIA.LINKID_STRING.clip());
+    callProcedure(form, FIA.LINKID_STRING.clip());
     GLO::PERSONID = 0;
   } else {
-    callProcedure(screen);
+    callProcedure(form);
   }
 }
 

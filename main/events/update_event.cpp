@@ -20,16 +20,16 @@
 #include "functions/paths/CPATH.h"
 #include "functions/paths/GETFILECRC.h"
 #include "functions/pdf/PDF_PRINTOPTIONS.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/events/date_binding.h"
 #include "main/events/event_rules.h"
 #include "main/events/events_log.h"
 #include "main/integrity/ri_delete.h"
 #include "main/integrity/ri_update.h"
-#include "main/integrity/saved_error.h"
-#include "main/integrity/standard_warning.h"
-#include "main/preferences/bindings.h"
-#include "main/preferences/record_compare.h"
+#include "main/common/saved_error.h"
+#include "main/common/standard_warning.h"
+#include "runtime/ui/binding.h"
+#include "main/common/record_compare.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
@@ -155,7 +155,7 @@ void UpdateEvent() {
   w.add(Kind::Tab, TAB, "General").parent(SHEET);
   w.add(Kind::Group, PDF_GROUP, "", {8, 20, 314, 46}).parent(TAB);
   w.add(Kind::Prompt, PDF_PROMPT, "PDF Filename:", {12, 26, 60, 10}).parent(PDF_GROUP);
-  forms::bind(w.add(Kind::Entry, PDF_NAME, "", {76, 26, 240, 11}).parent(PDF_GROUP).flags(CF_READONLY),
+  rt::ui::bind(w.add(Kind::Entry, PDF_NAME, "", {76, 26, 240, 11}).parent(PDF_GROUP).flags(CF_READONLY),
               EVE.PDF_FILENAME);
   w.add(Kind::Prompt, CRC_PROMPT, "CRC Checksum:", {12, 40, 60, 10}).parent(PDF_GROUP);
   w.add(Kind::Entry, CRC, "", {76, 40, 60, 11})
@@ -169,18 +169,18 @@ void UpdateEvent() {
       EVE.DATE);
   w.add(Kind::String, MANUAL_TEXT, "", {140, 72, 120, 10}).parent(TAB).use(manualText);
   w.add(Kind::Prompt, EVENT_PROMPT, "Event:", {12, 88, 60, 10}).parent(TAB);
-  forms::bind(w.add(Kind::Entry, DESCRIPTION, "", {76, 88, 240, 11})
+  rt::ui::bind(w.add(Kind::Entry, DESCRIPTION, "", {76, 88, 240, 11})
                   .parent(TAB)
                   .flags(CF_READONLY)
                   .tip("Enter a one line brief description of event"),
               EVE.DESCRIPTION);
-  forms::bind(w.add(Kind::String, USER, "", {76, 102, 240, 10}).parent(TAB), EVE.USER);
+  rt::ui::bind(w.add(Kind::String, USER, "", {76, 102, 240, 10}).parent(TAB), EVE.USER);
   w.add(Kind::Prompt, COMPANY_PROMPT, "Company:", {12, 116, 60, 10}).parent(TAB);
   w.add(Kind::Entry, COMPANY_NAME, "", {76, 116, 150, 11}).parent(TAB).flags(CF_READONLY).use(companyName);
   w.add(Kind::Prompt, REGNO_PROMPT, "Reg No:", {232, 116, 30, 10}).parent(TAB);
   w.add(Kind::Entry, REGNO, "", {264, 116, 52, 11}).parent(TAB).flags(CF_READONLY).use(regNo);
   w.add(Kind::Prompt, NOTES_PROMPT, "Notes:", {12, 132, 60, 10}).parent(TAB);
-  forms::bind(w.add(Kind::Text, NOTES, "", {76, 132, 240, 60}).parent(TAB).tip("Enter detailed information"), EVE.NOTE);
+  rt::ui::bind(w.add(Kind::Text, NOTES, "", {76, 132, 240, 60}).parent(TAB).tip("Enter detailed information"), EVE.NOTE);
   w.add(Kind::Button, VIEW_REPORT, "View/Print Report", {8, 218, 70, 14});
   w.add(Kind::Button, PRINT_ENTRY, "View/Print Log Entry", {82, 218, 74, 14});
   w.add(Kind::Button, DOWNLOAD, "Download Document Image", {160, 196, 100, 14}).flags(CF_HIDDEN);
@@ -321,7 +321,7 @@ void UpdateEvent() {
         case PRINT_ENTRY:
           ARLONGCONAME = fullName();
           COMP_NAME = fullName();
-          startProcedure("PRINTEVENT_SINGLE", "", std::to_string(EVE.EVENTID), {}, 25000);
+          startProcedure(proc::PRINTEVENT_SINGLE, "", std::to_string(EVE.EVENTID), {}, 25000);
           break;
         case DOWNLOAD:
           download();

@@ -14,17 +14,17 @@
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/dialogs/CALPOP.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/events/browse_filing_action.h"
 #include "main/events/date_binding.h"
 #include "main/events/filing_action_rules.h"
 #include "main/integrity/ri_delete.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/integrity/ri_update.h"
-#include "main/integrity/saved_error.h"
-#include "main/integrity/standard_warning.h"
-#include "main/preferences/bindings.h"
-#include "main/preferences/record_compare.h"
+#include "main/common/saved_error.h"
+#include "main/common/standard_warning.h"
+#include "runtime/ui/binding.h"
+#include "main/common/record_compare.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
@@ -179,18 +179,18 @@ void UpdateFilingAction() {
   w.add(Kind::Sheet, FORM_SHEET, "", {4, 4, 312, 170});
   w.add(Kind::Tab, FORM_TAB, "General").parent(FORM_SHEET);
   w.add(Kind::Prompt, FORM_COMPANY_PROMPT, "Company No/Name:", {10, 22, 70, 10}).parent(FORM_TAB);
-  forms::bind(w.add(Kind::Entry, FORM_REGNO, "", {84, 22, 50, 11}).parent(FORM_TAB).flags(CF_READONLY),
+  rt::ui::bind(w.add(Kind::Entry, FORM_REGNO, "", {84, 22, 50, 11}).parent(FORM_TAB).flags(CF_READONLY),
               FIA.COMPANYREGNO);
-  forms::bind(w.add(Kind::Entry, FORM_COMPANYNAME, "", {138, 22, 170, 11}).parent(FORM_TAB).flags(CF_READONLY),
+  rt::ui::bind(w.add(Kind::Entry, FORM_COMPANYNAME, "", {138, 22, 170, 11}).parent(FORM_TAB).flags(CF_READONLY),
               FIA.COMPANYNAME);
   w.add(Kind::Prompt, FORM_PERSON_PROMPT, "Person:", {10, 38, 70, 10}).parent(FORM_TAB);
-  forms::bind(w.add(Kind::Entry, FORM_PERSON, "", {84, 38, 224, 11})
+  rt::ui::bind(w.add(Kind::Entry, FORM_PERSON, "", {84, 38, 224, 11})
                   .parent(FORM_TAB)
                   .flags(CF_READONLY)
                   .tip("Concatenation of Surname<space>Forename for sorting"),
               FIA.PERSONFILEDAS);
   w.add(Kind::Prompt, FORM_FORM_PROMPT, "Form:", {10, 54, 70, 10}).parent(FORM_TAB);
-  forms::bind(w.add(Kind::Entry, FORM_FORMNO, "", {84, 54, 50, 11}).parent(FORM_TAB).flags(CF_READONLY), FIA.FORMNO);
+  rt::ui::bind(w.add(Kind::Entry, FORM_FORMNO, "", {84, 54, 50, 11}).parent(FORM_TAB).flags(CF_READONLY), FIA.FORMNO);
   w.add(Kind::Entry, FORM_DESCRIPTION, "", {138, 54, 170, 11}).parent(FORM_TAB).flags(CF_READONLY).use(description);
   w.add(Kind::Prompt, FORM_EVENTDATE_PROMPT, "Event Date:", {10, 70, 70, 10}).parent(FORM_TAB);
   events::bindDate(w.add(Kind::Entry, FORM_EVENTDATE, "", {84, 70, 50, 11}).parent(FORM_TAB).flags(CF_READONLY),
@@ -205,7 +205,7 @@ void UpdateFilingAction() {
       .use([] { return FIA.TIME ? rt::format(int64_t(FIA.TIME), "@t04") : std::string(); },
            [](const std::string&) {});
   w.add(Kind::Prompt, FORM_NOTES_PROMPT, "Notes:", {10, 102, 70, 10}).parent(FORM_TAB);
-  forms::bind(w.add(Kind::Text, FORM_NOTES, "", {84, 102, 224, 66}).parent(FORM_TAB), FIA.NOTES);
+  rt::ui::bind(w.add(Kind::Text, FORM_NOTES, "", {84, 102, 224, 66}).parent(FORM_TAB), FIA.NOTES);
   w.add(Kind::Button, FORM_OK, "OK", {200, 180, 54, 14}).flags(CF_DEFAULT).tip("Accept data and close the window");
   w.add(Kind::Button, FORM_CANCEL, "Cancel", {260, 180, 54, 14}).flags(CF_CANCEL).tip("Cancel operation");
   for (int id : {FORM_REGNO, FORM_COMPANYNAME, FORM_PERSON, FORM_FORMNO, FORM_EVENTDATE, FORM_CREATEDDATE,

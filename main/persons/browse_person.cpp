@@ -20,8 +20,8 @@
 #include "functions/passwords/CHECKPERSONPASSWORD.h"
 #include "functions/passwords/ENTERPASSWORD.h"
 #include "functions/persons/REMOVEUNLINKEDPERSONS.h"
-#include "main/company/form_rights.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/form_rights.h"
+#include "main/common/standard_warning.h"
 #include "main/persons/flag_duplicate_persons.h"
 #include "main/persons/merge_person_records.h"
 #include "main/persons/people_list_rules.h"
@@ -232,7 +232,7 @@ struct People {
   void key(int k, const std::string& typed) {
     using namespace rt::ui;
     if (k == KEY_CTRL_ALT_F8) {
-      callProcedure("ds_SetAccess", "BrowsePerson", kRightsList);
+      callProcedure(proc::ds_SetAccess, "BrowsePerson", kRightsList);
       return;
     }
     if (k == KEY_MOUSERIGHT || k == KEY_APPS) {
@@ -293,16 +293,16 @@ struct People {
         break;
       case BP_PROTECTED: toggleProtected(); break;
       case BP_PRINTDETAIL:
-        if (selected()) startProcedure("REPORTPERSONDETAIL", std::to_string(PER.PERSONID), {}, {}, 25000);
+        if (selected()) startProcedure(proc::REPORTPERSONDETAIL, std::to_string(PER.PERSONID), {}, {}, 25000);
         break;
       case BP_PRINTALLPERSONS:
         GLO::PRINTONLYDUPLICATES = showDuplicates;
-        startProcedure("REPORTPERSON", {}, {}, {}, 25000);
+        startProcedure(proc::REPORTPERSON, {}, {}, {}, 25000);
         break;
-      case BP_PRINTALLDIRECTORS: startProcedure("PRINTALLDIRECTORS", {}, {}, {}, 25000); break;
-      case BP_AGEEXCEPTION: startProcedure("PRINTAGEEXCEPTION", {}, {}, {}, 25000); break;
-      case BP_PRINTALLMEMBERS: startProcedure("PRINTALLMEMBERS", {}, {}, {}, 25000); break;
-      case BP_HELP: case BP_BUTTONHELP: callProcedure("ShowHelp", "Persons.htm"); break;
+      case BP_PRINTALLDIRECTORS: startProcedure(proc::PRINTALLDIRECTORS, {}, {}, {}, 25000); break;
+      case BP_AGEEXCEPTION: startProcedure(proc::PRINTAGEEXCEPTION, {}, {}, {}, 25000); break;
+      case BP_PRINTALLMEMBERS: startProcedure(proc::PRINTALLMEMBERS, {}, {}, {}, 25000); break;
+      case BP_HELP: case BP_BUTTONHELP: callProcedure(proc::ShowHelp, "Persons.htm"); break;
       case BP_CLOSE:
         response = 1;
         w.post(rt::EVENT_CLOSEWINDOW);
@@ -415,7 +415,7 @@ struct People {
                   "Persons.||This procedure is only ever run when person records have been merged - please press OK "
                   "to proceed.",
                   "Performing cross-reference", rt::Icon::Information);
-      callProcedure("CrossCheckDirInt");
+      callProcedure(proc::CrossCheckDirInt);
     }
     GLO::DUPLICATEWARNINGFLAG = totalsRun && totals.duplicates > 0 ? 1 : 0;
   }
@@ -424,9 +424,9 @@ struct People {
 void PeopleTaskPanel::EXECUTEACTION(std::int32_t header, std::int32_t task, int kind, std::int32_t value) {
   POTaskPanelClass::EXECUTEACTION(header, task, kind, value);
   if (task == owner_.personsMailmerge && header == owner_.actions)
-    startProcedure("PersonsMailmergeExport", {}, {}, {}, 25000);
+    startProcedure(proc::PersonsMailmergeExport, {}, {}, {}, 25000);
   else if (task == owner_.officersMailmerge && header == owner_.actions)
-    startProcedure("Mailmerge", "", {}, {}, 25000);
+    startProcedure(proc::Mailmerge, "", {}, {}, 25000);
 }
 
 }  // namespace

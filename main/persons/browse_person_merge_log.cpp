@@ -4,7 +4,7 @@
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/person/personmergelog.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "main/persons/merge_log_rules.h"
 #include "runtime/core/date.h"
 #include "runtime/ui/keys.h"

@@ -81,7 +81,7 @@ void MergePersonRecords(int32_t remove) {
   auto choose = [&] {
     GLOBALREQUEST = 4;
     PER = removed;  // the list names the person to merge, starts on it and refuses it
-    callProcedure("SelectPerson", "0", std::to_string(remove), "0");
+    callProcedure(proc::SelectPerson, "0", std::to_string(remove), "0");
     choice.keep = PER.PERSONID;
     kept = PERSON_RECORD{};
     if (choice.keep && readPerson(choice.keep)) kept = PER;
@@ -147,7 +147,7 @@ void MergePersonRecords(int32_t remove) {
                       "wish to do this now?",
                       "Recalculate Form 42 Information", rt::Icon::Exclamation, rt::BUTTON_YES | rt::BUTTON_NO,
                       rt::BUTTON_YES) == rt::BUTTON_YES;
-    if (recalculate) callProcedure("Create_MovForm42Info", "0", "1", std::to_string(choice.keep));
+    if (recalculate) callProcedure(proc::Create_MovForm42Info, "0", "1", std::to_string(choice.keep));
   };
 
   for (;;) {
@@ -163,7 +163,7 @@ void MergePersonRecords(int32_t remove) {
         w.post(rt::EVENT_CLOSEWINDOW);
         break;
       case MERGE_PRINT:
-        startProcedure("PRINTMERGENARRATIVE", narrative, {}, {}, 25000);
+        startProcedure(proc::PRINTMERGENARRATIVE, narrative, {}, {}, 25000);
         break;
       case MERGE_CANCEL:
         w.post(rt::EVENT_CLOSEWINDOW);

@@ -14,7 +14,7 @@
 #include "dictionary/tables/person/otherdirectorships.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/passwords/ENTERPASSWORD.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "main/persons/person_form_controls.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -41,12 +41,12 @@ const char* labelOf(PersonList l) {
   }
 }
 
-const char* formOf(PersonList l) {
+ProcedureName formOf(PersonList l) {
   switch (l) {
     case PersonList::Directorships:
-    case PersonList::Secretaryships: return "UpdateDirectors";
-    case PersonList::Others: return "UpdateOtherDirectorships";
-    default: return "UpdateMembers";
+    case PersonList::Secretaryships: return proc::UpdateDirectors;
+    case PersonList::Others: return proc::UpdateOtherDirectorships;
+    default: return proc::UpdateMembers;
   }
 }
 
@@ -245,7 +245,7 @@ bool PersonFormLists::handle(rt::ui::Window& w, const rt::Event& e) {
   if (e.code == rt::EVENT_ACCEPTED) {
     switch (e.control) {
       case RECALCFORM42BUTTON:
-        callProcedure("Create_MovForm42Info", "0", "1", std::to_string(personId_));
+        callProcedure(proc::Create_MovForm42Info, "0", "1", std::to_string(personId_));
         return true;
       case EDITLOGBUTTON: {
         List& l = lists_[4];
@@ -254,7 +254,7 @@ bool PersonFormLists::handle(rt::ui::Window& w, const rt::Event& e) {
         if (row > 0) l.pager.setHighlight(row - 1);
         l.pager.select();
         GLOBALREQUEST = 2;
-        callProcedure("UpdateCertlog");
+        callProcedure(proc::UpdateCertlog);
         PER = person;
         read(w, l);
         return true;
@@ -270,7 +270,7 @@ bool PersonFormLists::handle(rt::ui::Window& w, const rt::Event& e) {
         EVE.EVENTID = CERTLOG.EVENTLOGID;
         if (EVENTS.get(EVE.BYEVENTID) == rt::kNoError) {
           GLOBALREQUEST = 2;
-          callProcedure("UpdateEvent");
+          callProcedure(proc::UpdateEvent);
         }
         PER = person;
         return true;

@@ -14,8 +14,8 @@
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/passwords/CHECKPERSONPASSWORD.h"
-#include "main/company/form_rights.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/form_rights.h"
+#include "main/common/standard_warning.h"
 #include "main/persons/person_select_rules.h"
 #include "main/persons/update_person.h"
 #include "runtime/core/date.h"
@@ -179,7 +179,7 @@ struct Selection {
 
   void key(int k, const std::string& typed) {
     using namespace rt::ui;
-    if (k == KEY_CTRL_ALT_F8) return callProcedure("ds_SetAccess", "SelectPerson", kRightsList);
+    if (k == KEY_CTRL_ALT_F8) return callProcedure(proc::ds_SetAccess, "SelectPerson", kRightsList);
     const bool empty = pager.rows().empty();
     if (k == KEY_MOUSERIGHT || k == KEY_APPS) {
       int choice = popup(empty ? "New|~Open|~&Delete|-|~&Select"

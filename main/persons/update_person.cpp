@@ -24,9 +24,9 @@
 #include "functions/passwords/CHECKPERSONPASSWORD.h"
 #include "functions/persons/CHECKDEFAULTOCCUPATION.h"
 #include "functions/text/ALPHANUMSPACEONLY.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/integrity/ri_delete.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "main/persons/duplicate_flag_rules.h"
 #include "main/persons/flag_duplicate_persons.h"
 #include "main/persons/person_form_controls.h"
@@ -121,7 +121,7 @@ void fillChangeFormValues() {
 }
 
 // A window called on the form's thread may read other persons: the form's record stays.
-void callKeeping(std::string_view procedure, std::string_view p1 = {}, std::string_view p2 = {}) {
+void callKeeping(ProcedureName procedure, std::string_view p1 = {}, std::string_view p2 = {}) {
   const PERSON_RECORD keep = PER;
   callProcedure(procedure, p1, p2);
   PER = keep;
@@ -380,7 +380,7 @@ void closing(Form& f) {
     F288C_DATEFILED = 0;
     const bool series2009 = DATE_CHANGE >= persons::firstDayOf2009Forms() ||
                             (DATE_CHANGE == 0 && rt::today() >= persons::firstDayOf2009Forms());
-    callProcedure(series2009 ? "Screen_DirChange" : "Screen_288c");
+    callProcedure(series2009 ? proc::Screen_DirChange : proc::Screen_288c);
   }
   GLO::PERSONID = 0;
   PERSON.clear();
@@ -459,7 +459,7 @@ void UpdatePerson(uint8_t fromForm, int32_t leftOutDirector, int32_t leftOutMemb
       f.rights = askRights("UpdatePerson", "Access|Insert|Change|Delete|Save");
       w.enable(SAVE, (f.rights & kSave) && f.request != 6);
     } else if (e.code == rt::EVENT_ALERTKEY) {
-      if (e.param == kSetAccessKey) callProcedure("ds_SetAccess", "UpdatePerson", "Access|Insert|Change|Delete|Save");
+      if (e.param == kSetAccessKey) callProcedure(proc::ds_SetAccess, "UpdatePerson", "Access|Insert|Change|Delete|Save");
       if (e.param == kDebugKey) w.unhide(DEBUG_TAB);
       if (e.param == kRecallKey && f.request != 6) {
         recall(e.control, personDitto());
@@ -494,21 +494,21 @@ void UpdatePerson(uint8_t fromForm, int32_t leftOutDirector, int32_t leftOutMemb
           fillChangeFormValues();
           GLO::PERSONID = PER.PERSONID;
           F288C_DATEFILED = 0;
-          callKeeping(e.control == MENU_288C ? "Screen_288c" : "Screen_DirChange");
+          callKeeping(e.control == MENU_288C ? proc::Screen_288c : proc::Screen_DirChange);
           GLO::PERSONID = 0;
           f.lists.load(w);
           break;
         }
         case MENU_DETAIL_REPORT:
-          startProcedure("REPORTPERSONDETAIL", std::to_string(PER.PERSONID), {}, {}, 25000);
+          startProcedure(proc::REPORTPERSONDETAIL, std::to_string(PER.PERSONID), {}, {}, 25000);
           break;
         case MENU_REMINDERS:
         case FILING_ACTION_BUTTON:
-          callKeeping("BrowseFilingAction", PER.UNIQUEREF.clip(), "PER");
+          callKeeping(proc::BrowseFilingAction, PER.UNIQUEREF.clip(), "PER");
           startCheckFilingAction("PER", PER.UNIQUEREF.clip());
           break;
         case REQUEST_PAD_BUTTON:
-          callKeeping("RequestPersonalAuthData", PER.EMAIL.clip(), "");
+          callKeeping(proc::RequestPersonalAuthData, PER.EMAIL.clip(), "");
           break;
         case BIRTH_CALENDAR:
           CALPOP(PER.DATE_BIRTH);

@@ -10,7 +10,7 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_settings.h"
 #include "file_server.h"
-#include "main/frame/choice_message.h"
+#include "main/common/choice_message.h"
 #include "main/frame/frame_run.h"
 #include "main/frame/opening_steps.h"
 #include "main/updates/ProgramUpdateWindow.h"

@@ -61,7 +61,7 @@ TEST_F(PersonsExportTest, PersonsCsvMatchesTheFixture) {
 
 #include "dictionary/globals/glo.h"
 #include "functions/dialogs/CHOOSEFOLDER.h"
-#include "main/frame/choice_message.h"
+#include "main/common/choice_message.h"
 
 namespace {
 
