@@ -90,8 +90,7 @@ uint8_t PROCESSACTIONFILTER(int32_t coid, std::optional<uint8_t> consentryFlag,
       {GLO::ACTIONFILTER_FILINGACTION,
        [](int32_t, auto&, std::optional<uint8_t>& fia) {
          if (!fia) {
-           CHECKFILINGACTION("COM", COM.REGNO.view(), "");
-           fia = GLO::CHECKFILINGACTIONCOUNT.load() > 0 ? 1 : 0;
+           fia = CHECKFILINGACTION("COM", COM.REGNO.view(), "") > 0 ? 1 : 0;
          }
          return *fia == 1;
        }},

@@ -4,7 +4,7 @@
 
 namespace tq::colist {
 
-void storeFlags(int32_t companyId, uint8_t consentry, uint8_t filingAction) {
+int storeFlags(int32_t companyId, uint8_t consentry, uint8_t filingAction) {
   COLISTFLAGS.clear();
   CLF.COMPANYID = companyId;
   const bool existing = COLISTFLAGS.get(CLF.BYCOMPANYID) == 0;
@@ -14,10 +14,7 @@ void storeFlags(int32_t companyId, uint8_t consentry, uint8_t filingAction) {
   }
   CLF.CONSENTRY = consentry;
   CLF.FILINGACTION = filingAction;
-  if (existing)
-    COLISTFLAGS.put();
-  else
-    COLISTFLAGS.add();
+  return existing ? COLISTFLAGS.put() : COLISTFLAGS.add();
 }
 
 }  // namespace tq::colist

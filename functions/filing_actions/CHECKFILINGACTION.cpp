@@ -48,7 +48,7 @@ int32_t countReminders(std::string_view type, std::string_view id) {
 
 }  // namespace
 
-void CHECKFILINGACTION(std::string_view type, std::string_view id, std::string_view openFiles) {
+int32_t CHECKFILINGACTION(std::string_view type, std::string_view id, std::string_view openFiles) {
   GLO::CHECKFILINGACTIONCOUNT.store(0);
   std::optional<rt::TableUse> use;
   if (!rt::clip(openFiles).empty()) use.emplace(ALIAS_FILINGACTION);
@@ -56,6 +56,7 @@ void CHECKFILINGACTION(std::string_view type, std::string_view id, std::string_v
   // The count first, the flag last: a poller that sees the flag reads the finished count.
   GLO::CHECKFILINGACTIONCOUNT.store(count);
   GLO::CHECKFILINGACTIONCOMPLETE.store(1);
+  return count;
 }
 
 int startCheckFilingAction(std::string_view type, std::string_view id) {

@@ -49,8 +49,7 @@ bool exportBatch(Export& x) {
     }
     ++x.read;
     const uint8_t awaiting = CHECKCONSENTRY(COM.COMPANYID, 1);
-    CHECKFILINGACTION("COM", COM.REGNO.clip(), "");
-    const uint8_t reminders = GLO::CHECKFILINGACTIONCOUNT.load() > 0 ? 1 : 0;
+    const uint8_t reminders = CHECKFILINGACTION("COM", COM.REGNO.clip(), "") > 0 ? 1 : 0;
     if (PROCESSACTIONFILTER(COM.COMPANYID, awaiting, reminders) == 2) continue;
     PRESENTERS.clear();
     PRE.ID = COM.PRESENTER_ID;

@@ -1,5 +1,6 @@
 // The side effects of a company save: filing-action reminders for a changed
-// registered office or accounting reference date, and the export-link rows.
+// registered office or accounting reference date, added inside the save's
+// transaction, and the export-link rows, written once it has committed.
 #include "dictionary/globals/glo.h"
 #include "dictionary/tables/events/filingaction.h"
 #include "dictionary/tables/member/members.h"
@@ -10,11 +11,11 @@
 #include "functions/events/WRITEOZLX.h"
 #include "main/company/company_form.h"
 #include "main/company/company_rules.h"
+#include "main/integrity/saved_error.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
-#include "runtime/storage/open_protocol.h"
 
 namespace tq::coform {
 
@@ -25,10 +26,12 @@ std::string office(const COMPANY_RECORD& r, bool withCountry) {
                                 withCountry ? r.ADD_COUNTRY.view() : std::string_view{}));
 }
 
-void addReminder(const std::string& form, const std::string& notes, int32_t oldAcRefDate) {
-  bool direct = !rt::commandValue("CONAME").empty() || !rt::commandValue("GUID").empty() ||
-                !rt::commandValue("TQGUID").empty();
-  rt::TableUse use(FILINGACTION);
+bool directMode() {
+  return !rt::commandValue("CONAME").empty() || !rt::commandValue("GUID").empty() ||
+         !rt::commandValue("TQGUID").empty();
+}
+
+bool addReminder(const ChangeReminder& r) {
   int32_t id = 1;
   FILINGACTION.clear();
   if (FILINGACTION.setEnd(FIA.BYFILINGACTIONID) == 0 && FILINGACTION.previous() == 0) id = FIA.FILINGACTIONID + 1;
@@ -37,40 +40,54 @@ void addReminder(const std::string& form, const std::string& notes, int32_t oldA
   FIA.COMPANYREGNO = COM.REGNO;
   FIA.COMPANYNAME = COM.NAME;
   FIA.DIRECTORID = 0;
-  FIA.FORMNO = form;
+  FIA.FORMNO = r.form;
   FIA.DATE = rt::today();
   FIA.EVENTDATE = rt::today();
   FIA.TIME = rt::clockNow();
-  FIA.FORM225_OLDACREFDATE = oldAcRefDate;
-  FIA.NOTES = notes;
-  if (direct)
-    rt::message("A Filing Action Reminder has been created for Form " + rt::clip(form) +
-                    ".|The person responsible for filing company forms will need to log into|" +
-                    GLO::PRODUCTNAME.clip() + " and take appropriate action.",
-                "Filing Action Reminder Created", rt::Icon::Information);
-  if (FILINGACTION.add() != 0)
-    rt::message("Error adding FilingAction entry:|" + std::to_string(FILINGACTION.errorCode()) + " - " +
-                    rt::clip(FILINGACTION.errorText()) + "|Proc: UpdateCompany (When Complete)",
-                form, rt::Icon::Exclamation);
+  FIA.FORM225_OLDACREFDATE = r.oldAcRefDate;
+  FIA.NOTES = r.notes;
+  if (FILINGACTION.add() == 0) return true;
+  const std::string error = std::to_string(FILINGACTION.errorCode()) + " - " + rt::clip(FILINGACTION.errorText());
+  RISAVEERROR(FILINGACTION);  // rolls the save back before the message holds the files
+  rt::message("Error adding FilingAction entry:|" + error + "|Proc: UpdateCompany (When Complete)", r.form,
+              rt::Icon::Exclamation);
+  return false;
 }
 
 }  // namespace
 
-void addChangeReminders(CompanyForm& f) {
-  if (COM.REGNO.blank() || f.request == 1) return;
+std::vector<ChangeReminder> changeReminders(const CompanyForm& f) {
+  std::vector<ChangeReminder> out;
+  if (COM.REGNO.blank() || f.request == 1) return out;
   const COMPANY_RECORD& s = f.snapshot;
   bool llp = COM.TYPECOMPANY.clip() == "LLP";
   if (!COMPAREADDRESSES(office(s, false), office(COM, false))) {
     std::string notes = "Registered Office changed\r\n\r\nFrom:\r\n" + office(s, true) + "\r\n\r\nTo:\r\n" + office(COM, true);
-    addReminder(changeFormNumber(ChangeKind::RegisteredOffice, llp, rt::today(), GLO::XML_MODE), notes, 0);
+    out.push_back({changeFormNumber(ChangeKind::RegisteredOffice, llp, rt::today(), GLO::XML_MODE), notes, 0});
   }
   if (COM.YEAR_END_DAY != s.YEAR_END_DAY || !(COM.YEAR_END_MONTH == s.YEAR_END_MONTH)) {
     std::string notes = "Accounting Reference Date changed from:  " + std::to_string(s.YEAR_END_DAY) + " " +
                         s.YEAR_END_MONTH.clip() + " to: " + std::to_string(COM.YEAR_END_DAY) + " " +
                         COM.YEAR_END_MONTH.clip();
-    addReminder(changeFormNumber(ChangeKind::AccountingReferenceDate, llp, rt::today(), GLO::XML_MODE), notes,
-                s.NEXTACSTODATE);
+    out.push_back({changeFormNumber(ChangeKind::AccountingReferenceDate, llp, rt::today(), GLO::XML_MODE), notes,
+                   s.NEXTACSTODATE});
   }
+  return out;
+}
+
+bool addChangeReminders(const std::vector<ChangeReminder>& reminders) {
+  for (const ChangeReminder& r : reminders)
+    if (!addReminder(r)) return false;
+  return true;
+}
+
+void tellRemindersAdded(const std::vector<ChangeReminder>& reminders) {
+  if (!directMode()) return;
+  for (const ChangeReminder& r : reminders)
+    rt::message("A Filing Action Reminder has been created for Form " + rt::clip(r.form) +
+                    ".|The person responsible for filing company forms will need to log into|" +
+                    GLO::PRODUCTNAME.clip() + " and take appropriate action.",
+                "Filing Action Reminder Created", rt::Icon::Information);
 }
 
 void writeExportLinkRows(CompanyForm& f) {

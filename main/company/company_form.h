@@ -135,7 +135,18 @@ bool primeNewCompany(CompanyForm& f);
 bool confirmCancel(CompanyForm& f);
 void dropPrimedCompany(CompanyForm& f);
 void closeOffers(CompanyForm& f);
-void addChangeReminders(CompanyForm& f);
+// The filing-action reminders a save adds for a changed registered office or
+// accounting reference date: planned before the save, added inside its
+// transaction (false after the failure was shown and the save rolled back),
+// and told in direct mode once it has committed.
+struct ChangeReminder {
+  std::string form;
+  std::string notes;
+  int32_t oldAcRefDate = 0;
+};
+std::vector<ChangeReminder> changeReminders(const CompanyForm& f);
+bool addChangeReminders(const std::vector<ChangeReminder>& reminders);
+void tellRemindersAdded(const std::vector<ChangeReminder>& reminders);
 void writeExportLinkRows(CompanyForm& f);
 bool checkDuplicateName(CompanyForm& f);
 void nextArToAccepted(CompanyForm& f);

@@ -1,6 +1,11 @@
 // Saving the company form: the Save button with its checks and completion
 // steps, the save without closing, the record created for a new company,
 // and what happens when the form is cancelled or closed.
+//
+// A save writes the company record and its satellite rows (register
+// locations, filing-action reminders, the Company List flags) in one
+// transaction: refused or failed, it leaves every table as it was. The
+// change file and the export-link rows are written only once it committed.
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_current.h"
@@ -8,7 +13,10 @@
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/create_guid.h"
 #include "dictionary/services/procedures.h"
+#include "dictionary/tables/company/colistflags.h"
 #include "dictionary/tables/company/registers.h"
+#include "dictionary/tables/efiling_log/ef_log_header.h"
+#include "dictionary/tables/events/filingaction.h"
 #include "functions/address/COMPAREADDRESSES.h"
 #include "functions/address/CONCATADDRESS.h"
 #include "functions/company_list/PUTCOLISTFLAGS.h"
@@ -17,9 +25,12 @@
 #include "main/company/company_controls.h"
 #include "main/company/company_form.h"
 #include "main/company/company_rules.h"
+#include "main/integrity/relations.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/integrity/ri_update.h"
+#include "main/common/saved_error.h"
 #include "main/common/standard_warning.h"
+#include "main/integrity/routine_frame.h"
 #include "main/sync_out/company_sync_out.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
@@ -72,6 +83,96 @@ bool duplicatesKey() {
 
 void closeForm(CompanyForm& f) {
   if (f.window) f.window->post(rt::EVENT_CLOSEWINDOW);
+}
+
+// Register locations and elective resolutions: the company's REGISTERS row,
+// added when it has none.
+bool writeRegisters(const CompanyForm& f) {
+  REG.RESOLUTION_AGM = uint8_t(f.resolutionAgm);
+  REG.RESOLUTION_ACCOUNTS = uint8_t(f.resolutionAccounts);
+  REG.COMPANYID = COM.COMPANYID;
+  const REGISTERS_RECORD edited = REG;
+  const bool existing = REGISTERS.get(REG.COMPANYIDKEY) == 0;
+  REG = edited;
+  if ((existing ? REGISTERS.put() : REGISTERS.add()) == 0) return true;
+  RISAVEERROR(REGISTERS);
+  STANDARDWARNING(WARN_UPDATE_ERROR, REGISTERS.label());
+  return false;
+}
+
+bool writeListFlags() {
+  if (PUTCOLISTFLAGS() == 0) return true;
+  RISAVEERROR(COLISTFLAGS);
+  STANDARDWARNING(WARN_UPDATE_ERROR, COLISTFLAGS.label());
+  return false;
+}
+
+// The satellite rows a save writes with the company record, inside its
+// transaction: the reminders, and with `all` the register locations and the
+// Company List flags (which count the reminders just added).
+integrity::SaveAlong satellites(const CompanyForm& f, const std::vector<ChangeReminder>& reminders, bool all) {
+  integrity::SaveAlong along;
+  along.tables = {TQ_REF(FILINGACTION, "FilingAction")};
+  if (all) {
+    along.tables.push_back(TQ_REF(REGISTERS, "Registers"));
+    along.tables.push_back(TQ_REF(ALIAS_FILINGACTION, "FilingAction"));
+    along.tables.push_back(TQ_REF(EF_LOG_HEADER, "EF_Log_Header"));
+    along.tables.push_back(TQ_REF(COLISTFLAGS, "CoListFlags"));
+  }
+  along.write = [&f, &reminders, all] {
+    if (all && !writeRegisters(f)) return false;
+    if (!addChangeReminders(reminders)) return false;
+    return !all || writeListFlags();
+  };
+  return along;
+}
+
+// Writes `along`, and with `withRecord` the company record as it stands, in
+// one transaction. For a new company, whose record was added when the form
+// primed it, and for a save that changed nothing of the record itself.
+// Returns 0 when committed; otherwise the reason was shown and nothing
+// was written.
+unsigned char writeTogether(const integrity::SaveAlong& along, bool withRecord) {
+  const std::vector<integrity::TableRef> tables = integrity::tablesWith(COMPANY, {}, &along);
+  integrity::RelatedTables related(tables);
+  integrity::RoutineTransaction transaction(COMPANY, tables);
+  if (!transaction.began()) {
+    RISAVEERROR(transaction.status());
+    STANDARDWARNING(WARN_FRAMING_ERROR, "Update", "Company");
+    return 1;
+  }
+  if (along.write && !along.write()) return 1;
+  if (withRecord) {
+    positionOn(COM.COMPANYID);
+    if (COMPANY.put() != 0) {
+      const int code = COMPANY.errorCode();
+      const std::string text = COMPANY.errorText();
+      transaction.rollback();
+      if (code == rt::kDuplicateKey || duplicatesKey()) {
+        rt::message("This record cannot be added, as it would create a duplicate entry in the file",
+                    "Creates Duplicate", rt::Icon::Exclamation);
+      } else {
+        rt::message("An error was experienced during the update of record.  Error: " + text + ".",
+                    "Record Insert Error", rt::Icon::Exclamation);
+      }
+      return 1;
+    }
+  }
+  if (transaction.commit() != rt::kNoError) {
+    RISAVEERROR(transaction.status());
+    STANDARDWARNING(WARN_UPDATE_ERROR, "Company");
+    return 1;
+  }
+  return 0;
+}
+
+// What a committed save writes outside its transaction: the change file
+// (`syncOut`), the export-link rows, and in direct mode the word that
+// reminders were added.
+void afterCommit(CompanyForm& f, const std::vector<ChangeReminder>& reminders, bool syncOut) {
+  if (syncOut) syncOutLine(f);
+  writeExportLinkRows(f);
+  tellRemindersAdded(reminders);
 }
 
 }  // namespace
@@ -188,62 +289,41 @@ void completionSteps(CompanyForm& f) {
       return;
     }
   }
-  // Register locations and elective resolutions.
-  REG.RESOLUTION_AGM = uint8_t(f.resolutionAgm);
-  REG.RESOLUTION_ACCOUNTS = uint8_t(f.resolutionAccounts);
-  REG.COMPANYID = COM.COMPANYID;
-  if (insert) {
-    if (REGISTERS.add() != 0) REGISTERS.put();
-  } else {
-    REGISTERS_RECORD edited = REG;
-    if (REGISTERS.get(REG.COMPANYIDKEY) == 0) {
-      REG = edited;
-      REGISTERS.put();
-    } else {
-      REG = edited;
-      REGISTERS.add();
-    }
-  }
   recordCHCheckResult(f);
   resetCHCheckStatus(f);
-  if (insert) syncOutLine(f);
-  addChangeReminders(f);
   if (COM.TQ_GUID.blank()) COM.TQ_GUID = CREATEGUID();
-  PUTCOLISTFLAGS();
-  writeExportLinkRows(f);
+  // Kept before the save: after a refusal the user recalls the edits from it.
   rememberLastSaved();
+  const std::vector<ChangeReminder> reminders = changeReminders(f);
+  const integrity::SaveAlong along = satellites(f, reminders, true);
 
   if (insert) {
-    positionOn(COM.COMPANYID);
-    if (COMPANY.put() == 0) {
-      f.response = 1;
-      closeForm(f);
+    if (writeTogether(along, true) != 0) {
+      selectField(f, NAME);
       return;
     }
-    if (COMPANY.errorCode() == rt::kDuplicateKey || duplicatesKey()) {
-      rt::message("This record cannot be added, as it would create a duplicate entry in the file", "Creates Duplicate",
-                  rt::Icon::Exclamation);
-    } else {
-      rt::message("An error was experienced during the update of record.  Error: " + COMPANY.errorText() + ".",
-                  "Record Insert Error", rt::Icon::Exclamation);
-    }
-    selectField(f, NAME);
+    afterCommit(f, reminders, true);
+    f.response = 1;
+    closeForm(f);
     return;
   }
   f.response = 2;
   if (!recordChanged(f)) {
+    // The record is as it was read; its register locations may still have changed.
+    if (writeTogether(along, false) != 0) return;
+    afterCommit(f, reminders, false);
     f.response = VCRREQUEST ? 2 : 1;
     closeForm(f);
     return;
   }
-  syncOutLine(f);
   for (;;) {
     unsigned char rc;
     {
       rt::ui::WaitCursor wait(f.window);
-      rc = RIUpdate_Company(1);
+      rc = RIUpdate_Company(1, &along);
     }
     if (rc == 0) {
+      afterCommit(f, reminders, true);
       f.response = 1;
       closeForm(f);
       return;
@@ -271,11 +351,17 @@ void saveCompanyNow(CompanyForm& f, bool withReminders) {
     changeCompanyType(f);
     if (f.cancelFlag) return;
   }
-  positionOn(COM.COMPANYID);
-  COMPANY.put();
-  syncOutLine(f);
-  writeExportLinkRows(f);
-  if (withReminders) addChangeReminders(f);
+  const std::vector<ChangeReminder> reminders = withReminders ? changeReminders(f) : std::vector<ChangeReminder>{};
+  const integrity::SaveAlong along = satellites(f, reminders, false);
+  // A new company's primed record is written as it stands; a saved one
+  // through the integrity routine, which refuses another station's change.
+  const unsigned char rc = f.request == 1 ? writeTogether(along, true) : RIUpdate_Company(1, &along);
+  if (rc != 0) {
+    f.cancelFlag = true;
+    if (rc == 2 && f.window) f.window->display();
+    return;
+  }
+  afterCommit(f, reminders, true);
   RISnap_Company();
   takeSnapshot(f);
   f.oldName = COM.NAME.clip();

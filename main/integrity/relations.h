@@ -2,6 +2,7 @@
 // The parent-child rules of the referential-integrity routines, declared as
 // data: each routine names its table, the tables it opens and takes into its
 // transaction, and its relation steps in order. One engine runs them all.
+#include <functional>
 #include <vector>
 
 #include "main/integrity/link_value.h"
@@ -58,10 +59,26 @@ struct UpdateRoutine {
   bool transacted = true;  // false for an in-memory work table
 };
 
+// Writes of other tables that make one save with the record (a form's
+// satellite rows): their tables are opened before the transaction begins and
+// taken into it, and `write` runs inside it after the dependants and before
+// the record itself, so a refused or failed save leaves them as they were.
+// `write` returns false when a write failed, after RISAVEERROR (which rolls
+// the transaction back) and telling the user. It shows nothing otherwise:
+// the transaction holds the files while it runs.
+struct SaveAlong {
+  std::vector<TableRef> tables;
+  std::function<bool()> write;
+};
+
 // Runs a routine on the current record of its table (ri_delete.h and
 // ri_update.h tell the results).
 unsigned char runDelete(const DeleteRoutine& routine);
-unsigned char runUpdate(const UpdateRoutine& routine, unsigned char fromForm);
+unsigned char runUpdate(const UpdateRoutine& routine, unsigned char fromForm, const SaveAlong* along = nullptr);
+
+// The tables of a routine and of what is saved along with it, each once and
+// never the routine's own table.
+std::vector<TableRef> tablesWith(const rt::Table& table, const std::vector<TableRef>& tables, const SaveAlong* along);
 
 }  // namespace tq::integrity
 

@@ -9,9 +9,15 @@
 //      still holds the edited record;
 //   2: not written because another station changed the record after it was
 //      read; the buffer now holds that station's version.
+// A company form passes the writes of its satellite tables as `along`
+// (relations.h): they commit with the company or not at all.
 namespace tq {
 
-unsigned char RIUpdate_Company(unsigned char fromForm = 1);
+namespace integrity {
+struct SaveAlong;
+}
+
+unsigned char RIUpdate_Company(unsigned char fromForm = 1, const integrity::SaveAlong* along = nullptr);
 unsigned char RIUpdate_Members(unsigned char fromForm = 1);
 unsigned char RIUpdate_Dividends(unsigned char fromForm = 1);
 unsigned char RIUpdate_Doctype(unsigned char fromForm = 1);

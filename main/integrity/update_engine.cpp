@@ -2,9 +2,10 @@
 // changed linking values are carried to the dependants and the record is
 // written, failing when another station wrote it since it was read.
 //
-// The dependants are updated before the record itself: when a dependant
-// cannot be written, the record has not been written either, so the storage
-// layer's watch on it still holds and the user can save again.
+// The dependants, and the rows saved along with the record, are written
+// before the record itself: when one of them cannot be written, the record
+// has not been written either, so the storage layer's watch on it still holds
+// and the user can save again.
 #include "runtime/storage/table.h"
 
 #include "main/integrity/relations.h"
@@ -69,12 +70,28 @@ unsigned char write(rt::Table& table, const char* label, unsigned char fromForm)
 
 }  // namespace
 
-unsigned char runUpdate(const UpdateRoutine& routine, unsigned char fromForm) {
+std::vector<TableRef> tablesWith(const rt::Table& table, const std::vector<TableRef>& tables, const SaveAlong* along) {
+  std::vector<TableRef> all;
+  auto add = [&](const TableRef& ref) {
+    const rt::Table* t = &ref.instance();
+    if (t == &table) return;
+    for (const TableRef& have : all)
+      if (&have.instance() == t) return;
+    all.push_back(ref);
+  };
+  for (const TableRef& ref : tables) add(ref);
+  if (along)
+    for (const TableRef& ref : along->tables) add(ref);
+  return all;
+}
+
+unsigned char runUpdate(const UpdateRoutine& routine, unsigned char fromForm, const SaveAlong* along) {
   rt::Table& table = routine.table.instance();
   const char* label = routine.table.label;
   if (!routine.transacted) return write(table, label, fromForm);
-  RelatedTables children(routine.children);
-  RoutineTransaction transaction(table, routine.children);
+  const std::vector<TableRef> tables = tablesWith(table, routine.children, along);
+  RelatedTables children(tables);
+  RoutineTransaction transaction(table, tables);
   if (!transaction.began()) {
     RISAVEERROR(transaction.status());
     STANDARDWARNING(WARN_FRAMING_ERROR, "Update", label);
@@ -85,6 +102,10 @@ unsigned char runUpdate(const UpdateRoutine& routine, unsigned char fromForm) {
       transaction.rollback();
       return 1;
     }
+  }
+  if (along && along->write && !along->write()) {
+    transaction.rollback();
+    return 1;
   }
   if (unsigned char result = write(table, label, fromForm)) return result;
   if (transaction.commit() != rt::kNoError) {

@@ -56,14 +56,14 @@ unsigned char updateAlone(const integrity::TableRef& table, unsigned char fromFo
 
 }  // namespace
 
-unsigned char RIUpdate_Company(unsigned char fromForm) {
+unsigned char RIUpdate_Company(unsigned char fromForm, const integrity::SaveAlong* along) {
   static const UpdateRoutine r{TQ_REF(COMPANY, "Company"),
                                {document, filingaction},
                                {
                                    {document, "CONAMEKEY", "NAME", "CONAME", &oldCompanyName},
                                    {filingaction, "BYCOMPANYREGNO", "REGNO", "COMPANYREGNO", &oldRegNo},
                                }};
-  return integrity::runUpdate(r, fromForm);
+  return integrity::runUpdate(r, fromForm, along);
 }
 
 unsigned char RIUpdate_Members(unsigned char fromForm) {
