@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include <openssl/crypto.h>
+
 #include "runtime/core/event.h"
 
 namespace rt {
@@ -22,9 +24,11 @@ struct Registry {
   bool firstTaken = false;
 };
 
+// Never destroyed: detached threads may still be ending while the process
+// runs its exit handlers.
 Registry& registry() {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry;
+  return *r;
 }
 
 // The thread that loaded the library is the process's first thread.
@@ -42,11 +46,14 @@ void runProcedure(int number, Procedure procedure, ThreadParameters params) {
     std::fprintf(stderr, "thread %d ended by an error\n", number);
   }
   detail::threadEnded(number);
+  // The crypto library's state of this thread goes now, not when the thread
+  // has gone: the process may be ending, and its exit frees the library's locks.
+  OPENSSL_thread_stop();
   auto& r = registry();
-  {
-    std::lock_guard<std::mutex> lock(r.mutex);
-    r.running.erase(number);
-  }
+  // Told under the lock: a waiter that sees the thread gone may let the
+  // process end at once.
+  std::lock_guard<std::mutex> lock(r.mutex);
+  r.running.erase(number);
   r.ended.notify_all();
 }
 

@@ -50,7 +50,33 @@ QColor colourOf(Colour c) {
 
 QString textOf(const std::string& s) { return QString::fromStdString(s); }
 
-QtBackend::QtBackend(const ProgramOptions& options) : options_(options), gui_(new QObject) {
+void GuiQueue::push(std::function<void()> work) {
+  ++pending_;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    work_.push_back(std::move(work));
+  }
+  QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+}
+
+bool GuiQueue::event(QEvent* e) {
+  // Whatever the event, run what is queued, in order; the event itself is not
+  // looked at (it belongs to Qt).
+  for (;;) {
+    std::function<void()> work;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (work_.empty()) break;
+      work = std::move(work_.front());
+      work_.pop_front();
+    }
+    work();
+    --pending_;
+  }
+  return QObject::event(e);
+}
+
+QtBackend::QtBackend(const ProgramOptions& options) : options_(options), gui_(new GuiQueue) {
   current = this;
 }
 
@@ -60,16 +86,7 @@ QtBackend::~QtBackend() {
   delete gui_;
 }
 
-void QtBackend::onGui(std::function<void()> work) {
-  ++inFlight_;
-  QMetaObject::invokeMethod(
-      gui_,
-      [this, work = std::move(work)] {
-        work();
-        --inFlight_;
-      },
-      Qt::QueuedConnection);
-}
+void QtBackend::onGui(std::function<void()> work) { gui_->push(std::move(work)); }
 
 void QtBackend::open(int window, int thread, std::shared_ptr<const WindowDecl> decl) {
   onGui([this, window, thread, decl] {

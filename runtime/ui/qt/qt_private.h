@@ -2,6 +2,7 @@
 // Private to the Qt backend: the objects that live on the screen's thread.
 #include <QAbstractTableModel>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -10,9 +11,11 @@
 #include <QTreeView>
 #include <QWidget>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "runtime/core/event.h"
 #include "runtime/core/message.h"
@@ -107,6 +110,24 @@ QObject* makeKeyFilter(KeyHandler handler, QObject* parent);
 using StateHandler = std::function<void(QEvent::Type type, Qt::WindowStates was, Qt::WindowStates now)>;
 QObject* makeStateFilter(StateHandler handler, QObject* parent);
 
+// The work procedure threads queue for the screen's thread. The work itself
+// passes through this queue's own lock, which every tool that checks threads
+// sees; Qt only wakes the screen's thread with an event that carries nothing.
+class GuiQueue final : public QObject {
+ public:
+  void push(std::function<void()> work);
+  // Work queued and not yet finished.
+  int pending() const { return pending_.load(); }
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  std::mutex mutex_;
+  std::deque<std::function<void()>> work_;
+  std::atomic<int> pending_{0};
+};
+
 class QtBackend final : public Backend, public MessagePresenter {
  public:
   explicit QtBackend(const ProgramOptions& options);
@@ -119,7 +140,7 @@ class QtBackend final : public Backend, public MessagePresenter {
   int popup(const std::string& menu) override;
   unsigned present(const MessageBox& box) override;
 
-  bool busy() const { return inFlight_ > 0; }
+  bool busy() const { return gui_->pending() > 0; }
 
   // Screen-thread state, used by the windows.
   QMdiArea* mdiArea() const { return mdi_; }
@@ -134,11 +155,10 @@ class QtBackend final : public Backend, public MessagePresenter {
 
  private:
   ProgramOptions options_;
-  QObject* gui_;  // lives on the screen's thread; receives the queued work
+  GuiQueue* gui_;  // lives on the screen's thread; runs the queued work
   std::map<int, std::unique_ptr<QtWindow>> windows_;
   QPointer<QMainWindow> frame_;
   QPointer<QMdiArea> mdi_;
-  std::atomic<int> inFlight_{0};
 };
 
 QtBackend* currentQtBackend();
