@@ -14,9 +14,9 @@ std::shared_ptr<Backend>& current() {
 }
 }  // namespace
 
-Backend& backend() {
+std::shared_ptr<Backend> backend() {
   std::lock_guard<std::mutex> lock(backendMutex);
-  return *current();
+  return current();
 }
 
 void setBackend(std::shared_ptr<Backend> b) {
@@ -24,8 +24,8 @@ void setBackend(std::shared_ptr<Backend> b) {
   current() = b ? std::move(b) : std::make_shared<HeadlessBackend>();
 }
 
-std::optional<std::string> chooseFile(const FileRequest& request) { return backend().chooseFile(request); }
+std::optional<std::string> chooseFile(const FileRequest& request) { return backend()->chooseFile(request); }
 
-int popup(const std::string& menu) { return backend().popup(menu); }
+int popup(const std::string& menu) { return backend()->popup(menu); }
 
 }  // namespace rt::ui

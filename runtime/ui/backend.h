@@ -80,8 +80,9 @@ class Backend {
   }
 };
 
-// The process's backend; headless until another is installed.
-Backend& backend();
+// The process's backend; headless until another is installed. The caller
+// holds it for its call: another thread may install a new one meanwhile.
+std::shared_ptr<Backend> backend();
 void setBackend(std::shared_ptr<Backend> backend);
 
 // Asks for a file or folder through the backend.

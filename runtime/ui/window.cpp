@@ -162,7 +162,7 @@ void Window::open() {
   open_ = true;
   closing_ = false;
   openWindows.push_back(this);
-  backend().open(id_, thread_, std::make_shared<const WindowDecl>(decl_));
+  backend()->open(id_, thread_, std::make_shared<const WindowDecl>(decl_));
   display();
   nextTick_ = Clock::now() + std::chrono::milliseconds(decl_.timer * 10);
   post(EVENT_OPENWINDOW);
@@ -180,7 +180,7 @@ Event Window::accept() {
   };
   for (;;) {
     std::optional<Clock::time_point> deadline;
-    if (decl_.timer > 0 && backend().realTimers()) deadline = nextTick_;
+    if (decl_.timer > 0 && backend()->realTimers()) deadline = nextTick_;
     auto e = waitEvent(match, deadline);
     if (!e) {
       nextTick_ = Clock::now() + std::chrono::milliseconds(decl_.timer * 10);
@@ -259,7 +259,7 @@ void Window::close() {
   if (!open_) return;
   open_ = false;
   closing_ = false;
-  backend().close(id_);
+  backend()->close(id_);
   int self = id_;
   dropEvents([self](const Event& e) { return e.window == self; });
   openWindows.erase(std::remove(openWindows.begin(), openWindows.end(), this), openWindows.end());
@@ -275,7 +275,7 @@ void Window::post(int code, int control, long long param) {
 }
 
 void Window::send(Change change) {
-  if (open_) backend().apply(id_, change);
+  if (open_) backend()->apply(id_, change);
 }
 
 void Window::display(int id) {

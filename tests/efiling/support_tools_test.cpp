@@ -121,6 +121,7 @@ TEST_F(SupportFileTest, AllTakesOnlySubmittedInstructionsAndMasksTheirSecrets) {
 
 TEST_F(SupportFileTest, NothingToSendIsSaidAndNoMailIsOpened) {
   addInstruction(1, 101, "Accepted", 0);
+  driver();  // the screen is in place before the procedure opens its window
   int t = rt::start([](const rt::ThreadParameters&) { tq::SendXMLData(); });
   driver().settle();
   int w = driver().window("Send XML Data");
@@ -140,6 +141,7 @@ TEST(EnterEfilePIN, ComparesExactlyButIgnoresTrailingBlanks) {
 
 TEST_F(SupportFileTest, AWrongPinIsToldAndAskedAgainUntilCancelled) {
   std::atomic<int> result{-1};
+  driver();  // the screen is in place before the procedure opens its window
   int t = rt::start([&](const rt::ThreadParameters&) { result = tq::EnterEfilePIN("Ab12", "Smith & Co   "); });
   driver().settle();
   int w = driver().window("Companies House eFiling");

@@ -68,7 +68,8 @@ class QtTray final : public TrayArea {
   // may wait for the screen, never the other way round).
   template <class F>
   bool run(F work) {
-    auto* b = dynamic_cast<qt::QtBackend*>(&backend());
+    const auto held = backend();
+    auto* b = dynamic_cast<qt::QtBackend*>(held.get());
     if (!b) return false;
     auto done = std::make_shared<std::promise<bool>>();
     auto answer = done->get_future();
@@ -82,7 +83,7 @@ class QtTray final : public TrayArea {
 
 TrayArea& trayArea() {
   static QtTray qtTray;
-  if (dynamic_cast<qt::QtBackend*>(&backend())) return qtTray;
+  if (dynamic_cast<qt::QtBackend*>(backend().get())) return qtTray;
   return headlessTray();
 }
 
