@@ -11,7 +11,7 @@
 #include "functions/events/WRITEOZLX.h"
 #include "main/company/company_form.h"
 #include "main/company/company_rules.h"
-#include "main/integrity/saved_error.h"
+#include "main/common/saved_error.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
