@@ -17,9 +17,17 @@ bool isPlainPartName(std::string_view name) {
   return true;
 }
 
-std::string PartFilePath(std::string_view name) {
-  const std::string folder = rt::clip(GLO::TEMPFOLDER.str());
+std::string PartFilePath(std::string_view name) { return PartFilePath(name, {}); }
+
+std::string PartFilePath(std::string_view name, std::string_view sub) {
+  std::string folder = rt::clip(GLO::TEMPFOLDER.str());
   if (folder.empty() || !isPlainPartName(name)) return {};
+  if (!sub.empty()) {
+    if (!isPlainPartName(sub)) return {};
+    folder = rt::addSlash(folder) + std::string(sub);
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+  }
   const std::string path = rt::addSlash(folder) + std::string(name);
   std::error_code ec;
   std::filesystem::remove(path, ec);

@@ -16,5 +16,8 @@ bool isPlainPartName(std::string_view name);
 // file of that name. Blank when the name is not plain, no temporary folder is
 // set, or the old file exists and cannot be deleted (nothing is to be written then).
 std::string PartFilePath(std::string_view name);
+// The same in the plain sub-folder `folder` of GLO:TEMPFOLDER (made when missing):
+// the combined register's parts live in its "Reports" folder.
+std::string PartFilePath(std::string_view name, std::string_view folder);
 
 }  // namespace tq

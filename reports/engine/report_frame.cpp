@@ -1,24 +1,47 @@
 #include "reports/engine/report_frame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 
+#include "runtime/core/date.h"
 #include "runtime/core/message.h"
+#include "runtime/report/fonts.h"
 #include "runtime/report/paper.h"
 #include "runtime/report/report.h"
 #include "runtime/report/view.h"
 
 namespace tq {
 
+namespace {
+std::function<int32_t()>& clockSlot() {
+  static std::function<int32_t()> clock;
+  return clock;
+}
+}  // namespace
+
+int32_t reportToday() {
+  const auto& clock = clockSlot();
+  return clock ? clock() : rt::today();
+}
+
+void setReportClock(std::function<int32_t()> clock) { clockSlot() = std::move(clock); }
+
 std::string footerText(bool printFooter) {
   if (!printFooter) return {};
-  auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-  std::chrono::year_month_day ymd{days};
+  int32_t day = reportToday();
   char buf[32];
-  std::snprintf(buf, sizeof buf, "Printed on %02u/%02u/%04d", static_cast<unsigned>(ymd.day()),
-                static_cast<unsigned>(ymd.month()), static_cast<int>(ymd.year()));
+  std::snprintf(buf, sizeof buf, "Printed on %02d/%02d/%04d", rt::dayOf(day), rt::monthOf(day), rt::yearOf(day));
   return buf;
+}
+
+double longNameExtra(const rt::report::Report& report, const rt::report::Control& name) {
+  const rt::report::FontSpec& font = name.font ? *name.font : report.font;
+  std::string text = name.source ? name.source() : name.text;
+  double width = rt::report::toThousandths(name.w, report.unit);
+  double lines = static_cast<double>(std::max<size_t>(1, rt::report::wrapText(font, text, width).size()));
+  return std::max(0.0, lines * rt::report::lineHeight(font) - rt::report::toThousandths(name.h, report.unit));
 }
 
 namespace {
@@ -113,6 +136,12 @@ int ReportFrame::run() {
   writer.SETPAGEMODE(0);
   writer.SETVIEWERPREFS(partFile ? 40 : 32);
   writer.SETPREVIEW(0);
+
+  // A long company name that wraps in the page header pushes the body down.
+  if (longName) {
+    double extra = longNameExtra(report_, *longName);
+    if (extra > 0) report_.shiftBody(extra / rt::report::toThousandths(1, report_.unit));
+  }
 
   // Timer ticks: a batch of records each, Cancel seen between batches.
   bool atEnd = false;

@@ -4,6 +4,7 @@
 // per timer tick, the bands printed into page images, the PDF written by the
 // report writer with the options every report passes, and the hand-over to
 // the print options (or a part file left for the caller to join).
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,7 @@
 namespace rt::report {
 class Report;
 class View;
+struct Control;
 }  // namespace rt::report
 
 namespace tq {
@@ -28,9 +30,18 @@ class ReportProgressDisplay {
   virtual void close() = 0;
 };
 
+// "Today" of the reports (footers, cut-offs): the platform's date unless a
+// clock was set (tests set a fixed day; an empty function restores the platform's).
+int32_t reportToday();
+void setReportClock(std::function<int32_t()> clock);
+
 // "Printed on " and today's date as day/month/four-digit year when
 // `printFooter` is set, else blank.
 std::string footerText(bool printFooter);
+
+// Thousandths of an inch that a header's long name needs beyond its one-line
+// box: its line count times its line height, less the box's height.
+double longNameExtra(const rt::report::Report& report, const rt::report::Control& name);
 
 // The message every report with a no-data flag shows when it printed nothing:
 // "No Report Information", and no PDF is made.
@@ -65,6 +76,10 @@ class ReportFrame {
   std::function<int()> validateRecord;                          // RECORD_OK when none
   std::function<void(rt::report::Report&)> printRecord;         // prints the bands of one record
   std::function<void(const std::string& pdf)> printOptions;     // print-options reports
+  // The page header's long company name, one line high in the layout: before
+  // the first detail the body moves down (and shortens) by the height its
+  // extra lines need.
+  const rt::report::Control* longName = nullptr;
 
   // Runs the report; COMPLETED or CANCELLED (the value for GLOBALRESPONSE).
   int run();
