@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "dictionary/globals/fil.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_minutes.h"
@@ -22,6 +23,7 @@
 void RegistersTest::SetUp() {
   OfficeTest::SetUp();
   tq::setReportClock([] { return rt::makeDate(17, 12, 2026); });
+  FIL::SORT = root() + "/temp/sort.tps";
   tq::COID = std::to_string(kCompany);
   tq::ARLONGCONAME = "FIXTURE HOLDINGS LIMITED";
   tq::COMP_NUMBER = "Company Reg. No. 01234567";

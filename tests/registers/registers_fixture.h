@@ -9,14 +9,16 @@
 #include "tests/office_reports/office_fixture.h"
 
 class RegistersTest : public OfficeTest {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-
+ public:
   // Every switch of the combined register on, or off.
   static void allSwitches(uint8_t on);
   // The day number of d/m/y.
   static int32_t day(int d, int m, int y);
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
   // The part file `file` under the temporary folder's Reports folder.
   std::string partFile(const std::string& file) const;
   bool partExists(const std::string& file) const;
