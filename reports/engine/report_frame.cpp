@@ -165,6 +165,7 @@ int ReportFrame::run() {
   }
 
   if (local == COMPLETED) {
+    if (afterLast) afterLast(report_);
     report_.endPage();
     int generated = writer.GENERATE(report_.pageQueue(), partFile, 0, 0);
     if (generated == 1 && !partFile && printOptions) printOptions(outputFile);

@@ -76,6 +76,8 @@ class ReportFrame {
   std::function<int()> validateRecord;                          // RECORD_OK when none
   std::function<void(rt::report::Report&)> printRecord;         // prints the bands of one record
   std::function<void(const std::string& pdf)> printOptions;     // print-options reports
+  // Prints the bands that close a completed run (report totals), after the last record.
+  std::function<void(rt::report::Report&)> afterLast;
   // The page header's long company name, one line high in the layout: before
   // the first detail the body moves down (and shortens) by the height its
   // extra lines need.
