@@ -78,7 +78,9 @@ TEST(RegisterParts, TableOrderFilesAndRegisteredNames) {
 TEST_F(RegisterRunTest, SwitchSetsAgainstPartFiles) {
   addMinute(1, day(1, 1, 2020), "Board meeting on the from date");
   const std::vector<std::string> front{"Print_register_cover.pdf", "Print_register_contents.pdf"};
-  const std::vector<std::string> info{"Print_company_info.pdf"}, types{"Print_share_types.pdf"};
+  const std::vector<std::string> info{"Print_company_info.pdf"}, types{"Print_share_types.pdf"},
+      allotments{"Print_list_allotments.pdf"}, balances{"Print_shareholder_balances.pdf"},
+      members{"Print_reg_members.pdf"};
   auto join = [](std::vector<std::vector<std::string>> groups) {
     std::vector<std::string> out;
     for (auto& g : groups) out.insert(out.end(), g.begin(), g.end());
@@ -91,23 +93,26 @@ TEST_F(RegisterRunTest, SwitchSetsAgainstPartFiles) {
     std::vector<std::string> expected;
   } cases[] = {
       {"all on, a minute in the period", [] {}, "Private Limited",
-       join({front, dividers({1}), info, dividers({2}), types, dividers({3, 4, 5, 6, 7, 8}), {"Print_reg_members.pdf"}, dividers({9, 10, 11, 12})})},
+       join({front, dividers({1}), info, dividers({2}), types, dividers({3, 4, 5, 6}), allotments, dividers({7}),
+             balances, dividers({8}), members, dividers({9, 10, 11, 12})})},
       {"no dividers", [] { tq::PRINT_DIVIDERS = 0; }, "Private Limited",
-       join({front, info, types, {"Print_reg_members.pdf"}})},
+       join({front, info, types, allotments, balances, members})},
       {"section 12 off", [] { tq::REGISTER_PRINT_12 = 0; }, "Private Limited",
-       join({front, dividers({1}), info, dividers({2}), types, dividers({3, 4, 5, 6, 7, 8}), {"Print_reg_members.pdf"}, dividers({9, 10, 11})})},
+       join({front, dividers({1}), info, dividers({2}), types, dividers({3, 4, 5, 6}), allotments, dividers({7}),
+             balances, dividers({8}), members, dividers({9, 10, 11})})},
       {"no minute in the period: the no-entries divider",
        [] { tq::FROM_DATE = RegistersTest::day(2, 1, 2020); }, "Private Limited",
-       join({front, dividers({1}), info, dividers({2}), types, dividers({3, 4, 5, 6, 7, 8}), {"Print_reg_members.pdf"}, dividers({9, 10, 11}),
-             {"Print_register_divider_12_noentries.pdf"}})},
+       join({front, dividers({1}), info, dividers({2}), types, dividers({3, 4, 5, 6}), allotments, dividers({7}), balances,
+             dividers({8}), members, dividers({9, 10, 11}), {"Print_register_divider_12_noentries.pdf"}})},
       {"only section 8, no cover or contents",
        [] {
          RegistersTest::allSwitches(0);
          tq::REGISTER_PRINT_8 = tq::PRINT_DIVIDERS = 1;
        },
-       "Private Limited", join({dividers({8}), {"Print_reg_members.pdf"}})},
+       "Private Limited", join({dividers({8}), members})},
       {"LLP: section 7 is the list without holdings", [] {}, "LLP",
-       join({front, dividers({1}), info, dividers({2}), types, dividers({3, 4, 5, 6, 7, 8}), {"Print_reg_members.pdf"}, dividers({9, 10, 11, 12})})},
+       join({front, dividers({1}), info, dividers({2}), types, dividers({3, 4, 5, 6}), allotments, dividers({7, 8}),
+             members, dividers({9, 10, 11, 12})})},
   };
   for (const Case& c : cases) {
     allSwitches(1);
@@ -129,7 +134,7 @@ TEST_F(RegisterRunTest, StaleFileIsDeletedWhileItsPartIsOff) {
   tq::PRINT_DIVIDERS = 0;
   tq::REGISTER_PRINT_8 = 0;
   tq::PRINT_COVERPAGE = 0;
-  tq::REGISTER_PRINT_1 = tq::REGISTER_PRINT_2 = 0;
+  tq::REGISTER_PRINT_1 = tq::REGISTER_PRINT_2 = tq::REGISTER_PRINT_6 = tq::REGISTER_PRINT_7 = 0;
   auto result = runRegisterParts("Private Limited", 0);
   for (const char* f : {"Print_register_divider_3.pdf", "Print_reg_members.pdf", "Print_register_cover.pdf",
                         "Print_company_info.pdf"})
@@ -202,8 +207,8 @@ TEST_F(RegisterRunTest, JoinedRegisterPagesAndTexts) {
   rt::pdf::Document check;
   ASSERT_TRUE(check.read(out));
   EXPECT_EQ(check.pageCount(), expectedPages);
-  EXPECT_EQ(check.pageCount(), 18)
-      << "cover, contents, 12 dividers, company details on two pages, share types, one member";
+  EXPECT_EQ(check.pageCount(), 21) << "cover, contents, 12 dividers, company details on two pages, share types, "
+                                       "allotments (kind and class totals), holdings, one member";
   std::string text = pdfText(out);
   size_t at = text.find("COMBINED REGISTER");
   EXPECT_NE(at, std::string::npos);
