@@ -80,7 +80,7 @@ TEST_F(RegisterRunTest, SwitchSetsAgainstPartFiles) {
   const std::vector<std::string> front{"Print_register_cover.pdf", "Print_register_contents.pdf"};
   const std::vector<std::string> info{"Print_company_info.pdf"}, types{"Print_share_types.pdf"},
       allotments{"Print_list_allotments.pdf"}, balances{"Print_shareholder_balances.pdf"},
-      members{"Print_reg_members.pdf"};
+      members{"Print_reg_members.pdf"}, minutes{"Print_register_minutes.pdf"};
   auto join = [](std::vector<std::vector<std::string>> groups) {
     std::vector<std::string> out;
     for (auto& g : groups) out.insert(out.end(), g.begin(), g.end());
@@ -94,9 +94,9 @@ TEST_F(RegisterRunTest, SwitchSetsAgainstPartFiles) {
   } cases[] = {
       {"all on, a minute in the period", [] {}, "Private Limited",
        join({front, dividers({1}), info, dividers({2}), types, dividers({3, 4, 5, 6}), allotments, dividers({7}),
-             balances, dividers({8}), members, dividers({9, 10, 11, 12})})},
+             balances, dividers({8}), members, dividers({9, 10, 11, 12}), minutes})},
       {"no dividers", [] { tq::PRINT_DIVIDERS = 0; }, "Private Limited",
-       join({front, info, types, allotments, balances, members})},
+       join({front, info, types, allotments, balances, members, minutes})},
       {"section 12 off", [] { tq::REGISTER_PRINT_12 = 0; }, "Private Limited",
        join({front, dividers({1}), info, dividers({2}), types, dividers({3, 4, 5, 6}), allotments, dividers({7}),
              balances, dividers({8}), members, dividers({9, 10, 11})})},
@@ -112,7 +112,7 @@ TEST_F(RegisterRunTest, SwitchSetsAgainstPartFiles) {
        "Private Limited", join({dividers({8}), members})},
       {"LLP: section 7 is the list without holdings", [] {}, "LLP",
        join({front, dividers({1}), info, dividers({2}), types, dividers({3, 4, 5, 6}), allotments, dividers({7, 8}),
-             members, dividers({9, 10, 11, 12})})},
+             members, dividers({9, 10, 11, 12}), minutes})},
   };
   for (const Case& c : cases) {
     allSwitches(1);
@@ -190,7 +190,9 @@ TEST_F(RegisterRunTest, CoverNotesFollowTheFlags) {
 }
 
 TEST_F(RegisterRunTest, JoinedRegisterPagesAndTexts) {
-  addMinute(1, day(3, 3, 2020), "Approval of accounts");
+  addMinute(1, day(3, 3, 2020), "Approval of accounts",
+            kCompany, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 MINUTES OF A MEETING OF THE BOARD\\par It was resolved "
+                      "that the accounts be approved.\\par}");
   auto result = runRegisterParts("Private Limited", 0);
   ASSERT_FALSE(result.files.empty());
   rt::pdf::Document joined;
@@ -207,8 +209,8 @@ TEST_F(RegisterRunTest, JoinedRegisterPagesAndTexts) {
   rt::pdf::Document check;
   ASSERT_TRUE(check.read(out));
   EXPECT_EQ(check.pageCount(), expectedPages);
-  EXPECT_EQ(check.pageCount(), 21) << "cover, contents, 12 dividers, company details on two pages, share types, "
-                                       "allotments (kind and class totals), holdings, one member";
+  EXPECT_EQ(check.pageCount(), 22) << "cover, contents, 12 dividers, company details on two pages, share types, "
+                                       "allotments (kind and class totals), holdings, one member, one minute";
   std::string text = pdfText(out);
   size_t at = text.find("COMBINED REGISTER");
   EXPECT_NE(at, std::string::npos);
@@ -219,6 +221,10 @@ TEST_F(RegisterRunTest, JoinedRegisterPagesAndTexts) {
   }
   EXPECT_NE(text.find("MINUTES & RESOLUTIONS"), std::string::npos);
   EXPECT_NE(text.find("Approval of accounts"), std::string::npos);
+  EXPECT_NE(text.find("MINUTES OF A MEETING OF THE BOARD"), std::string::npos) << "the narrative as plain text";
+  EXPECT_NE(text.find("It was resolved that the accounts be approved."), std::string::npos);
+  EXPECT_EQ(text.find("fonttbl"), std::string::npos);
+  EXPECT_NE(text.find("12.1"), std::string::npos);
   EXPECT_NE(text.find("REGISTER OF MEMBERS"), std::string::npos);
   EXPECT_NE(text.find("8.1"), std::string::npos);
   EXPECT_NE(text.find("1.1"), std::string::npos);

@@ -113,13 +113,14 @@ void addMovement(int32_t member, int32_t shareType, int32_t date, long long shar
   ASSERT_EQ(MOVEMENTS.add(), 0) << MOVEMENTS.errorText();
 }
 
-void addMinute(int32_t id, int32_t date, const std::string& subject, int32_t company) {
+void addMinute(int32_t id, int32_t date, const std::string& subject, int32_t company, const std::string& narrative) {
   rt::TableUse use(MINUTES);
   MINUTES.clear();
   MIN.ID = id;
   MIN.COMPANYID = company;
   MIN.DATE = date;
   MIN.SUBJECT = subject;
+  MIN.NARRATIVE = narrative.empty() ? subject : narrative;
   ASSERT_EQ(MINUTES.add(), 0) << MINUTES.errorText();
 }
 

@@ -35,7 +35,8 @@ void addShareType(int32_t id, const std::string& description, int32_t company = 
 void addMovement(int32_t member, int32_t shareType, int32_t date, long long shares, const std::string& number = "",
                  bool unregistered = false, int32_t company = kCompany, const std::string& type = "Allotment",
                  const std::string& payable = "1");
-void addMinute(int32_t id, int32_t date, const std::string& subject, int32_t company = kCompany);
+void addMinute(int32_t id, int32_t date, const std::string& subject, int32_t company = kCompany,
+               const std::string& narrative = "");
 void addCertificate(int32_t id, int32_t date, const std::string& type, const std::string& prefix, int32_t suffix,
                     int32_t member, long long shares, bool cancelled = false, const std::string& notes = "");
 // The one record of CERT that the record-less pages read.
