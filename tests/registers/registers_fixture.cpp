@@ -24,6 +24,7 @@ void RegistersTest::SetUp() {
   OfficeTest::SetUp();
   tq::setReportClock([] { return rt::makeDate(17, 12, 2026); });
   FIL::SORT = root() + "/temp/sort.tps";
+  FIL::DIRINTTP = root() + "/temp/dirinttp.tps";
   tq::COID = std::to_string(kCompany);
   tq::ARLONGCONAME = "FIXTURE HOLDINGS LIMITED";
   tq::COMP_NUMBER = "Company Reg. No. 01234567";
