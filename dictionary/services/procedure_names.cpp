@@ -55,7 +55,7 @@ constexpr StandIn kStandIns[] = {
     {proc::PRINT_MEMBER_ADDRESSES, Window, "The members' addresses"},
     {proc::PRINT_MEMBER_ADDRESSSHEETS, Window, "The members' address sheets"},
     {proc::PRINT_OTHER_DIRECTORSHPS, Window, "The report of the directors' other directorships"},
-    {proc::PRINT_SHARECERTLOG_COMPANY, Window, "The share certificate log"},
+    {proc::PRINT_MEMBERLIST_NOHOLDINGS, Window, "The list of members without holdings"},
     {proc::PrintRegisters, Window, "The window \"Print Registers etc.\""},
     {proc::Reorganisation_Wizard, Window, "The window \"Share Reorganisation Wizard\""},
     {proc::ScannedDocument, Window, "The scanned-document form"},

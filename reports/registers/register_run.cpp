@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "reports/registers/register_parts.h"
 #include "reports/registers/workstation_lock.h"
@@ -14,14 +15,15 @@ RegisterRunResult runRegisterParts(std::string_view companyType, uint8_t residen
   for (const RegisterPart& part : registerParts()) {
     std::string_view name = part.procedure;
     if (part.order == 16) name = sectionSevenProcedure(companyType);
-    if (!procedureRegistered(name)) {
+    const ProcedureName* procedure = findProcedureName(name);
+    if (!procedure || !procedureRegistered(*procedure)) {
       // The part's old file must not enter the join either.
       partPath(part.file);
       result.notAvailable.emplace_back(name);
       continue;
     }
     bool takesOption = name == "PRINTREGDIRECTORS" || name == "PRINT_REG_MEMBERS";
-    callProcedure(name, takesOption ? std::to_string(residential) : std::string());
+    callProcedure(*procedure, takesOption ? std::to_string(residential) : std::string());
   }
   result.files = existingPartFiles();
   return result;

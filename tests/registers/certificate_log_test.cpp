@@ -2,6 +2,7 @@
 // certificates, holder names, and nothing at all without log lines.
 #include <gtest/gtest.h>
 
+#include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "registers_fixture.h"
 #include "reports/registers/certificate_log.h"
@@ -19,8 +20,8 @@ TEST_F(CertificateLogTest, LinesInOrderWithCancelledNotes) {
   addCertificate(2, day(2, 3, 2020), "Ordinary", "A", 9, 2, 250, true, "Lost in the post");
   addCertificate(3, day(1, 3, 2020), "Ordinary", "A", 11, 1, 10, true);
   addCertificate(4, day(1, 3, 2020), "Ordinary", "Z", 1, 9, 5);  // holder unknown: blank name
-  ASSERT_TRUE(tq::procedureRegistered("PRINT_SHARECERTLOG_COMPANY"));
-  tq::callProcedure("PRINT_SHARECERTLOG_COMPANY");
+  ASSERT_TRUE(tq::procedureRegistered(tq::proc::PRINT_SHARECERTLOG_COMPANY));
+  tq::callProcedure(tq::proc::PRINT_SHARECERTLOG_COMPANY);
   ASSERT_EQ(handed.size(), 1u) << ::testing::PrintToString(messages());
   EXPECT_EQ(handed[0].companyId, kCompany);
   std::string text = lastText();
