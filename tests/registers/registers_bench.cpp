@@ -1,11 +1,16 @@
-// The register of members of one company with 2,000 members and 20,000
-// movements, written as its part file.
+// The full combined register of one company with 2,000 members and 20,000
+// movements: every part run in order on one thread, as the driver runs them.
 #include <benchmark/benchmark.h>
 
+#include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_print.h"
 #include "dictionary/tables/company.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/member/movements.h"
+#include "dictionary/tables/person/person.h"
 #include "registers_fixture.h"
-#include "reports/registers/reg_members.h"
+#include "reports/registers/register_run.h"
+#include "runtime/storage/open_protocol.h"
 
 namespace {
 
@@ -16,23 +21,30 @@ class Fixture : public RegistersTest {
   void down() { TearDown(); }
 };
 
-void BM_RegisterOfMembers(benchmark::State& state) {
+void BM_FullRegister(benchmark::State& state) {
   Fixture f;
   f.up();
+  addCertRecord();
   addCompany(kCompany, "BENCH PLC", [] { COM.TYPECOMPANY = "Public Limited"; });
   addShareType(1, "Ordinary");
   addShareType(2, "Preference");
-  for (int p = 1; p <= 2000; ++p) {
-    addPerson(p, "Mr", "Member", "Number " + std::to_string(p));
-    addMember(p, "F" + std::to_string(p), p);
-    for (int m = 0; m < 10; ++m)
-      addMovement(p, 1 + m % 2, RegistersTest::day(1 + m, 1, 2020), 100 + m, "T" + std::to_string(p * 10 + m));
+  {
+    rt::TableUse persons(PERSON), members(MEMBERS), movements(MOVEMENTS);
+    for (int p = 1; p <= 2000; ++p) {
+      addPerson(p, "Mr", "Member", "Number " + std::to_string(p));
+      addMember(p, "F" + std::to_string(p), p);
+      for (int m = 0; m < 10; ++m)
+        addMovement(p, 1 + m % 2, RegistersTest::day(1 + m, 1, 2020), 100 + m, "T" + std::to_string(p * 10 + m));
+    }
   }
   tq::M_FLAG = 1;
-  for (auto _ : state) tq::PRINT_REG_MEMBERS(0);
+  tq::FLAG = 1;
+  size_t files = 0;
+  for (auto _ : state) files = tq::registers::runRegisterParts("Public Limited", 0).files.size();
+  state.counters["part_files"] = static_cast<double>(files);
   f.down();
 }
-BENCHMARK(BM_RegisterOfMembers)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FullRegister)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
