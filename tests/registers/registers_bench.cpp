@@ -11,6 +11,7 @@
 #include "registers_fixture.h"
 #include "reports/registers/register_run.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/storage/transaction.h"
 
 namespace {
 
@@ -30,12 +31,14 @@ void BM_FullRegister(benchmark::State& state) {
   addShareType(2, "Preference");
   {
     rt::TableUse persons(PERSON), members(MEMBERS), movements(MOVEMENTS);
+    rt::Transaction batch({&PERSON, &MEMBERS, &MOVEMENTS}, 30);
     for (int p = 1; p <= 2000; ++p) {
       addPerson(p, "Mr", "Member", "Number " + std::to_string(p));
       addMember(p, "F" + std::to_string(p), p);
       for (int m = 0; m < 10; ++m)
         addMovement(p, 1 + m % 2, RegistersTest::day(1 + m, 1, 2020), 100 + m, "T" + std::to_string(p * 10 + m));
     }
+    batch.commit();
   }
   tq::M_FLAG = 1;
   tq::FLAG = 1;
