@@ -20,13 +20,32 @@ std::map<std::string, std::string>& cache() {
   return *c;
 }
 
+// The salt of the files this process creates with a password: one random
+// salt per password, so a new data folder derives its key once rather than
+// once per file. Each file still carries the salt at its head and opens with
+// the password alone; the cipher takes a fresh nonce for every page it writes.
+std::map<std::string, std::string>& newSalts() {
+  static auto* s = new std::map<std::string, std::string>;
+  return *s;
+}
+
 }  // namespace
 
 std::string fileKey(std::string_view password, const unsigned char* fileSalt) {
-  unsigned char salt[kSaltBytes];
-  if (fileSalt) std::copy(fileSalt, fileSalt + kSaltBytes, salt);
-  else RAND_bytes(salt, kSaltBytes);
-  std::string saltText(reinterpret_cast<const char*>(salt), kSaltBytes);
+  std::string saltText;
+  if (fileSalt) {
+    saltText.assign(reinterpret_cast<const char*>(fileSalt), kSaltBytes);
+  } else {
+    std::lock_guard<std::mutex> g(cacheMutex);
+    std::string& salt = newSalts()[std::string(password)];
+    if (salt.empty()) {
+      unsigned char fresh[kSaltBytes];
+      RAND_bytes(fresh, kSaltBytes);
+      salt.assign(reinterpret_cast<const char*>(fresh), kSaltBytes);
+    }
+    saltText = salt;
+  }
+  const auto* salt = reinterpret_cast<const unsigned char*>(saltText.data());
   std::string id = saltText + std::string(password);
   {
     std::lock_guard<std::mutex> g(cacheMutex);

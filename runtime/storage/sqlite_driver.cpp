@@ -8,7 +8,10 @@
 // every commit rewrites the change counter) and this connection's write count
 // are checked; when either moved (a commit by any connection or process, or a
 // write of this thread), the walk seeks again from the current record, so a
-// read sees every write committed before it.
+// read sees every write committed before it. A read-ahead taken inside a
+// transaction of the connection (a write transaction, or the read transaction
+// of a list page) is served without reading the head while that transaction
+// lasts: no other connection can commit to a file it holds locked.
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -119,6 +122,7 @@ class SqliteDriver final : public Driver {
   void close() override {
     clearSaved();
     dropAhead();
+    stream(false);
     if (session_ && file_) session_->detach(file_);
     file_ = nullptr;
     session_.reset();
@@ -310,7 +314,11 @@ class SqliteDriver final : public Driver {
     return s;
   }
 
-  void stream(bool on) override { streaming_ = on; }
+  void stream(bool on) override {
+    if (on == streaming_) return;
+    streaming_ = on;
+    if (session_ && file_ && !memory_) session_->bulk(*file_, on);
+  }
   void readAhead(int records) override { firstBatch_ = std::clamp(records, 1, kStreamBatch); }
 
  private:
@@ -634,7 +642,8 @@ class SqliteDriver final : public Driver {
   // the file or this connection wrote since the read-ahead was taken.
   bool serveAhead() {
     Probe now;
-    if (session_->writeCount() != aheadWrites_ || !probeFile(now) || now != aheadProbe_) {
+    bool locked = aheadLocked_ && session_->inTransaction() && session_->transactionSerial() == aheadSerial_;
+    if (session_->writeCount() != aheadWrites_ || (!locked && (!probeFile(now) || now != aheadProbe_))) {
       dropAhead();
       return false;
     }
@@ -669,6 +678,9 @@ class SqliteDriver final : public Driver {
     ReadScope read(*session_);
     stale = false;
     aheadWrites_ = session_->writeCount();
+    // Taken inside a transaction that outlasts this call: its locks keep the file as read.
+    aheadLocked_ = !read.own && session_->inTransaction() && !session_->shared();
+    aheadSerial_ = session_->transactionSerial();
     bool probed = false;
     // Keeps the records `st` gives (at most `limit` in all). The head of the
     // file is read while the statement holds its read lock, so it belongs to
@@ -872,6 +884,8 @@ class SqliteDriver final : public Driver {
   int batch_ = kFirstBatch;       // size of the last read-ahead
   Probe aheadProbe_{};
   uint64_t aheadWrites_ = 0;
+  bool aheadLocked_ = false;  // taken inside the transaction counted by aheadSerial_
+  uint64_t aheadSerial_ = 0;
   bool streaming_ = false;
 };
 

@@ -18,6 +18,12 @@ namespace rt::sqlite {
 namespace {
 
 constexpr int kDefaultBusyMs = 10000;
+// Page cache of an attached file, in KiB: ordinary work keeps list pages and
+// key walks in memory; bulk work keeps the pages of all indexes that grow with
+// the table, so adds cost about the same at a million records as at ten
+// thousand. Memory is taken only as pages are read.
+constexpr int kCacheKiB = 8 * 1024;
+constexpr int kBulkCacheKiB = 512 * 1024;
 constexpr const char* kAnchorName = ".tessalon-txn";
 // A byte of the anchor file far beyond the engine's own lock bytes: each
 // connection waiting for a lock holds a shared lock on it while it waits.
@@ -97,6 +103,7 @@ Session::Session(const std::string& folder, bool shared) : shared_(shared), fold
   // again each time a new value is bound.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
   sqlite3_create_collation(db_, "TQNOCASE", SQLITE_UTF8, nullptr, compareAsCapitals);
+  sqlite3_rollback_hook(db_, [](void* self) { ++static_cast<Session*>(self)->ends_; }, this);
 }
 
 Session::~Session() {
@@ -134,7 +141,9 @@ int Session::onBusy(void* self, int count) {
 }
 
 int Session::onCommit(void* self) {
-  static_cast<Session*>(self)->markWaiting(false);
+  auto* session = static_cast<Session*>(self);
+  ++session->ends_;
+  session->markWaiting(false);
   return 0;
 }
 
@@ -218,11 +227,20 @@ StorageStatus Session::attach(const std::string& path, const std::string& key, b
   sqlite3_finalize(st);
   if (!s) return s;
   // A larger page cache than the engine's default keeps list pages and key walks in memory.
-  sqlite3_exec(db_, ("PRAGMA " + f->schema + ".cache_size = -8192").c_str(), nullptr, nullptr, nullptr);
+  sqlite3_exec(db_, ("PRAGMA " + f->schema + ".cache_size = -" + std::to_string(kCacheKiB)).c_str(), nullptr, nullptr, nullptr);
   f->refs = 1;
   out = f.get();
   files_.emplace(path, std::move(f));
   return {};
+}
+
+void Session::bulk(AttachedFile& file, bool on) {
+  int before = file.bulk;
+  file.bulk = std::max(0, file.bulk + (on ? 1 : -1));
+  if ((before == 0) == (file.bulk == 0)) return;
+  int kib = file.bulk ? kBulkCacheKiB : kCacheKiB;
+  // Lowering the size gives the pages beyond it back at once.
+  sqlite3_exec(db_, ("PRAGMA " + file.schema + ".cache_size = -" + std::to_string(kib)).c_str(), nullptr, nullptr, nullptr);
 }
 
 void Session::detach(AttachedFile* file) {
@@ -255,6 +273,7 @@ bool Session::beginRead() {
 void Session::endRead() {
   sqlite3_step(endRead_);
   sqlite3_reset(endRead_);
+  ++ends_;
 }
 
 StorageStatus Session::begin(int waitSeconds) {

@@ -20,6 +20,7 @@ struct AttachedFile {
   std::string schema;  // name of the attachment, "f12"
   std::string path;    // the file's absolute path, or the memory table's name
   int refs = 0;
+  int bulk = 0;  // tables of this thread doing bulk work on the file (stream() until flush())
   std::unordered_map<std::string, sqlite3_stmt*> statements;
 };
 
@@ -33,6 +34,8 @@ class Session {
   ~Session();
 
   sqlite3* db() const { return db_; }
+  // True for the connection that all threads share.
+  bool shared() const { return shared_; }
 
   // Attaches the file (or returns the attachment this thread already has).
   // `key` is the cipher key ("" for a file in the clear).
@@ -54,6 +57,17 @@ class Session {
   StorageStatus commit();
   void rollback();
   bool inTransaction() const;
+
+  // Counts the ends of this connection's transactions (commit, rollback, end
+  // of a read): while the count stands and a transaction is open, the files
+  // it has read cannot change under it (no other connection commits to a file
+  // another holds a read or write lock on).
+  uint64_t transactionSerial() const { return ends_; }
+
+  // Bulk work on `file` (import, conversion, a batch process): a page cache
+  // large enough for its indexes while at least one table streams, the
+  // ordinary one after.
+  void bulk(AttachedFile& file, bool on);
 
   // Counts this connection's writes and rollbacks: records read ahead at one
   // count may be stale at another.
@@ -92,6 +106,7 @@ class Session {
   unsigned long long anchorDev_ = 0, anchorIno_ = 0;
   bool waiting_ = false, counted_ = false;
   unsigned random_ = 0;
+  uint64_t ends_ = 0;
   std::unordered_map<std::string, std::unique_ptr<AttachedFile>> files_;
 };
 

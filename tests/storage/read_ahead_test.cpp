@@ -165,9 +165,8 @@ TEST_F(ReadAhead, AWalkSeesWritesOfAnotherThread) {
   EXPECT_EQ(code7, "changed");
 }
 
-TEST_F(ReadAhead, AWalkSeesWritesOfAnotherProcessAndOfItsOwnTransaction) {
-  rt::TableUse use(COMPANY);
-  rt::TableUse alias(ALIAS_COMPANY);
+// Adds companies 1..40 named "Company <id>" in one transaction.
+void addCompanies() {
   rt::Transaction adding({&COMPANY}, 5);
   for (int id = 1; id <= 40; ++id) {
     COMPANY.clear();
@@ -178,6 +177,12 @@ TEST_F(ReadAhead, AWalkSeesWritesOfAnotherProcessAndOfItsOwnTransaction) {
     ASSERT_EQ(COMPANY.add(), 0) << COMPANY.errorText();
   }
   ASSERT_EQ(adding.commit(), 0);
+}
+
+TEST_F(ReadAhead, AWalkSeesWritesOfAnotherProcessAndOfItsOwnTransaction) {
+  rt::TableUse use(COMPANY);
+  rt::TableUse alias(ALIAS_COMPANY);
+  addCompanies();
   COMPANY.set(COM.NAMEKEY);
   ASSERT_EQ(COMPANY.next(), 0);
   EXPECT_EQ(COM.NAME, "Company 1");
@@ -210,6 +215,40 @@ TEST_F(ReadAhead, AWalkSeesWritesOfAnotherProcessAndOfItsOwnTransaction) {
     if (id != 30) expected.push_back("Company " + std::to_string(id));
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names, expected);
+}
+
+// Records read ahead inside a transaction are served without looking at the
+// file while it lasts; once it ends, another process may commit, and the walk
+// must see that, also inside the next transaction.
+TEST_F(ReadAhead, AReadAheadTakenInATransactionIsCheckedAgainWhenItEnds) {
+  rt::TableUse use(COMPANY);
+  addCompanies();
+  COMPANY.set(COM.NAMEKEY);
+  {
+    rt::ReadTogether page(COMPANY);
+    ASSERT_EQ(COMPANY.next(), 0);
+    EXPECT_EQ(COM.NAME, "Company 1");
+  }
+  ASSERT_EQ(runChild("put 30 'Company 100'"), 0);
+  ASSERT_EQ(COMPANY.next(), 0);
+  EXPECT_EQ(COM.NAME, "Company 10");
+  ASSERT_EQ(COMPANY.next(), 0);
+  EXPECT_EQ(COM.NAME, "Company 100");
+  {
+    rt::Transaction first({&COMPANY}, 5);
+    COMPANY.clear();
+    COM.NAME = "Company 11";
+    COMPANY.setAt(COM.NAMEKEY);
+    ASSERT_EQ(COMPANY.next(), 0);
+    EXPECT_EQ(COM.NAME, "Company 11");
+    ASSERT_EQ(first.commit(), 0);
+  }
+  ASSERT_EQ(runChild("put 12 'Company 111'"), 0);
+  rt::Transaction second({&COMPANY}, 5);
+  ASSERT_EQ(COMPANY.next(), 0);
+  EXPECT_EQ(COM.NAME, "Company 111");
+  ASSERT_EQ(COMPANY.next(), 0);
+  EXPECT_EQ(COM.NAME, "Company 13");
 }
 
 }  // namespace

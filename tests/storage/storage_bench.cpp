@@ -1,13 +1,20 @@
-// COMPANY with all its keys, 100,000 records: each operation through the table
-// interface beside the same operation written directly against the engine on
-// a file of the same form (same columns, indexes and cipher).
+// COMPANY with all its keys: each operation through the table interface beside
+// the same operation written directly against the engine on a file of the same
+// form (same columns, indexes and cipher).
+//
+// TQ_BENCH_RECORDS sets the records of the file the reads work on (100,000
+// unless set); TQ_BENCH_ADDS the sizes of the bulk adds, each into a new file
+// ("10000,100000" unless set). Every file lives in a temporary folder that is
+// removed at the end.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,8 +26,27 @@
 
 namespace {
 
-constexpr int kRecords = 100000;
-constexpr int kBatch = 1000;
+int envNumber(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
+}
+
+const int kRecords = envNumber("TQ_BENCH_RECORDS", 100000);
+// Records added in one transaction by bulk work.
+constexpr int kBatch = 10000;
+// The page cache of the direct side's bulk adds: what the tables take for bulk work.
+constexpr int kBulkCacheKiB = 512 * 1024;
+
+// The benchmark's temporary folder, removed when the program ends.
+struct Scratch {
+  std::filesystem::path base =
+      std::filesystem::temp_directory_path() / ("tq-bench-" + std::to_string(getpid()));
+  ~Scratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(base, ec);
+  }
+};
+Scratch scratch;
 
 std::string ours, direct;  // data folders
 std::vector<int> order;    // name number of each company id
@@ -43,18 +69,23 @@ void fill(int id) {
   COM.DATE1 = 80000 + id % 365;
 }
 
-void setUp() {
-  if (!ours.empty()) return;
-  order.resize(kRecords);
+void shuffleNames(int records) {
+  if (int(order.size()) >= records) return;
+  order.resize(size_t(records));
   std::iota(order.begin(), order.end(), 1);
   std::shuffle(order.begin(), order.end(), std::mt19937(42));
-  auto base = std::filesystem::temp_directory_path() / ("tq-bench-" + std::to_string(getpid()));
-  ours = (base / "ours").string();
-  direct = (base / "direct").string();
+}
+
+// Two empty files of COMPANY's form in new folders under the scratch folder:
+// `ours` opened as COMPANY, `direct` for the engine alone.
+void newFiles(const std::string& name) {
+  COMPANY.close();
+  ours = (scratch.base / (name + "-ours")).string();
+  direct = (scratch.base / (name + "-direct")).string();
   std::filesystem::create_directories(ours);
   std::filesystem::create_directories(direct);
   rt::setCurrentFolder(direct);
-  COMPANY.create();  // an empty file of the same form for the direct side
+  COMPANY.create();
   rt::setCurrentFolder(ours);
   rt::openTable(COMPANY, true);
 }
@@ -71,8 +102,12 @@ int capitals(void*, int na, const void* a, int nb, const void* b) {
   return na == nb ? 0 : (na < nb ? -1 : 1);
 }
 
-sqlite3* directDb() {
+sqlite3* directDb(bool reopen = false) {
   static sqlite3* db = nullptr;
+  if (reopen && db) {
+    sqlite3_close(db);
+    db = nullptr;
+  }
   if (!db) {
     sqlite3_open((direct + "/COMPANY.TPS").c_str(), &db);
     sqlite3_key(db, "517", 3);
@@ -99,24 +134,64 @@ int64_t readRow(sqlite3_stmt* st) {
   return sum;
 }
 
-void BM_Add_Table(benchmark::State& state) {
-  setUp();
-  for (auto _ : state) {
-    for (int id = 1; id <= kRecords; id += kBatch) {
-      rt::Transaction tx({&COMPANY}, 5);
-      for (int i = id; i < id + kBatch; ++i) {
-        fill(i);
-        if (COMPANY.add()) state.SkipWithError(COMPANY.errorText().c_str());
-      }
-      tx.commit();
+// Adds `records` companies to a new file as bulk work does: streaming, in
+// transactions of kBatch records.
+void addCompanies(benchmark::State& state, int records) {
+  COMPANY.stream();
+  for (int id = 1; id <= records; id += kBatch) {
+    rt::Transaction tx({&COMPANY}, 5);
+    for (int i = id; i < std::min(id + kBatch, records + 1); ++i) {
+      fill(i);
+      if (COMPANY.add()) state.SkipWithError(COMPANY.errorText().c_str());
     }
+    if (tx.commit()) state.SkipWithError("commit failed");
   }
-  state.SetItemsProcessed(kRecords);
+  COMPANY.flush();
+}
+
+void addDirect(benchmark::State& state, sqlite3* db, int records);
+
+// The file the reads work on: kRecords companies on both sides.
+void setUp() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  shuffleNames(kRecords);
+  newFiles("reads");
+}
+
+void BM_Add_Table(benchmark::State& state) {
+  int records = int(state.range(0));
+  shuffleNames(records);
+  for (auto _ : state) {
+    state.PauseTiming();
+    newFiles("add" + std::to_string(records));
+    state.ResumeTiming();
+    addCompanies(state, records);
+  }
+  COMPANY.close();
+  state.SetItemsProcessed(records);
 }
 
 void BM_Add_Direct(benchmark::State& state) {
-  setUp();
-  sqlite3* db = directDb();
+  int records = int(state.range(0));
+  shuffleNames(records);
+  for (auto _ : state) {
+    state.PauseTiming();
+    newFiles("add" + std::to_string(records));
+    sqlite3* db = directDb(true);
+    sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(kBulkCacheKiB)).c_str(), nullptr, nullptr, nullptr);
+    state.ResumeTiming();
+    addDirect(state, db, records);
+    state.PauseTiming();
+    directDb(true);
+    state.ResumeTiming();
+  }
+  COMPANY.close();
+  state.SetItemsProcessed(records);
+}
+
+void addDirect(benchmark::State& state, sqlite3* db, int records) {
   // The same columns in the same order as the table interface writes them.
   std::string sql = "INSERT INTO records(";
   std::string values;
@@ -129,10 +204,10 @@ void BM_Add_Direct(benchmark::State& state) {
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
   auto text = [&](int i, const std::string& s) { sqlite3_bind_text(st, i, s.data(), int(s.size()), SQLITE_TRANSIENT); };
-  for (auto _ : state) {
-    for (int id = 1; id <= kRecords; id += kBatch) {
+  {
+    for (int id = 1; id <= records; id += kBatch) {
       sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-      for (int i = id; i < id + kBatch; ++i) {
+      for (int i = id; i < std::min(id + kBatch, records + 1); ++i) {
         for (size_t f = 0; f < fields.size(); ++f) {
           if (fields[f].kind == rt::FieldKind::Text || fields[f].kind == rt::FieldKind::Memo) text(int(f) + 1, "");
           else sqlite3_bind_int(st, int(f) + 1, 0);
@@ -152,7 +227,19 @@ void BM_Add_Direct(benchmark::State& state) {
     }
   }
   sqlite3_finalize(st);
-  state.SetItemsProcessed(kRecords);
+}
+
+// Fills the files the reads work on, once.
+void BM_Fill(benchmark::State& state) {
+  for (auto _ : state) {
+    setUp();
+    addCompanies(state, kRecords);
+    sqlite3* db = directDb(true);
+    sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(kBulkCacheKiB)).c_str(), nullptr, nullptr, nullptr);
+    addDirect(state, db, kRecords);
+    directDb(true);
+  }
+  state.SetItemsProcessed(2 * kRecords);
 }
 
 void BM_GetByUniqueKey_Table(benchmark::State& state) {
@@ -178,9 +265,12 @@ void BM_GetByUniqueKey_Direct(benchmark::State& state) {
   sqlite3_finalize(st);
 }
 
-void BM_PageOf20_Table(benchmark::State& state) {
+// A page of 20 along the name key from a name looked up.
+void pageOf20(benchmark::State& state, bool together) {
   std::mt19937 rng(9);
   for (auto _ : state) {
+    std::optional<rt::ReadTogether> read;
+    if (together) read.emplace(COMPANY);
     COMPANY.clear();
     char buf[32];
     std::snprintf(buf, sizeof buf, "company %06d", int(rng() % (kRecords - 40)) + 1);
@@ -190,6 +280,10 @@ void BM_PageOf20_Table(benchmark::State& state) {
       if (COMPANY.next()) state.SkipWithError("short page");
   }
 }
+
+void BM_PageOf20_Table(benchmark::State& state) { pageOf20(state, false); }
+// As the paged lists read a page: in one read transaction.
+void BM_PageOf20_Together(benchmark::State& state) { pageOf20(state, true); }
 
 void BM_PageOf20_Direct(benchmark::State& state) {
   sqlite3* db = directDb();
@@ -240,13 +334,28 @@ void BM_FullWalk_Direct(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
-BENCHMARK(BM_Add_Table)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Add_Direct)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The sizes of the bulk adds.
+void addSizes(benchmark::internal::Benchmark* b) {
+  const char* v = std::getenv("TQ_BENCH_ADDS");
+  std::string sizes = v && *v ? v : "10000,100000";
+  for (size_t at = 0; at < sizes.size();) {
+    size_t comma = sizes.find(',', at);
+    if (comma == std::string::npos) comma = sizes.size();
+    if (int n = std::atoi(sizes.substr(at, comma - at).c_str()); n > 0) b->Arg(n);
+    at = comma + 1;
+  }
+}
+
+// The reads first, on their own file; the bulk adds last, each into a new file.
+BENCHMARK(BM_Fill)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetByUniqueKey_Table)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GetByUniqueKey_Direct)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageOf20_Table)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageOf20_Together)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageOf20_Direct)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullWalk_Table)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullWalk_Direct)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Add_Table)->Apply(addSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Add_Direct)->Apply(addSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
