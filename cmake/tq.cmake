@@ -14,6 +14,9 @@ function(tq_test_pch)
   add_executable(tq_test_pch ${main})
   target_link_libraries(tq_test_pch PRIVATE GTest::gtest)
   target_precompile_headers(tq_test_pch PRIVATE <gtest/gtest.h> <string> <vector> <filesystem>)
+  # A precompiled header serves only code compiled with the same code model;
+  # Qt asks -fPIC of the code that uses it, so every test program takes it.
+  target_compile_options(tq_test_pch PRIVATE -fPIC)
 endfunction()
 
 # tq_test(<name> SOURCES ... LIBS ...): one GoogleTest program per area, its
@@ -27,6 +30,7 @@ function(tq_test name)
   # program uses the one precompiled header of tq_test_pch.
   tq_test_pch()
   target_precompile_headers(${name} REUSE_FROM tq_test_pch)
+  target_compile_options(${name} PRIVATE -fPIC)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TQ_HEADLESS=1")

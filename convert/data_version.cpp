@@ -11,7 +11,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/path.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::convert {
 

@@ -25,7 +25,7 @@
 #include <cstdint>
 
 #include "runtime/core/decimal.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/memo.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"

@@ -6,7 +6,7 @@
 // form fills the group before it hands it on. GLO::CH_DATA = {} clears it.
 #include <cstdint>
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

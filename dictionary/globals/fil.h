@@ -5,7 +5,7 @@
 // the procedures that write those files.
 #include <string_view>
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace FIL {
 

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace GLO {
 

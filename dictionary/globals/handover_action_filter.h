@@ -3,7 +3,7 @@
 // headings that name them; not saved between runs.
 #include <cstdint>
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

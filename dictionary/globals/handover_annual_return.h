@@ -2,7 +2,7 @@
 // Values of the paper annual return and its print options.
 #include <cstdint>
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -4,7 +4,7 @@
 // start-up and after the preferences window returns.
 #include <cstdint>
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -3,7 +3,7 @@
 // printed on forms.
 #include <cstdint>
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

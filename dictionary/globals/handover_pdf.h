@@ -3,7 +3,7 @@
 // print options (file, descriptions, e-mail values, date and time).
 #include <cstdint>
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

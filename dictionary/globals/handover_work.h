@@ -2,7 +2,7 @@
 // Working and scratch values shared between procedures.
 #include <cstdint>
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The per-thread mail hand-off fields (MM:): the message a procedure hands to
 // the mail drop on its own thread. Every thread starts with them blank.
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace MM {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "runtime/core/message.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -1,6 +1,6 @@
 #include "dictionary/kit/queue_progress.h"
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/ui/window.h"
 
 namespace tq {

@@ -6,7 +6,7 @@
 #include "dictionary/kit/pxp_global.h"
 #include "dictionary/kit/item_ids.h"
 #include "runtime/core/message.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/ui/theme.h"
 
 namespace tq {

@@ -1,6 +1,6 @@
 #include "dictionary/kit/tray_icon.h"
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/tray.h"
 #include "runtime/ui/window.h"

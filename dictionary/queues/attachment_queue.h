@@ -3,7 +3,7 @@
 // program (display name and full path); the hand-off writes one
 // MAPI_ATTACHMENT record per entry.
 #include "runtime/core/queue.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

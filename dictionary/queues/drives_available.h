@@ -1,7 +1,7 @@
 #pragma once
 // DRIVES_AVAILABLE: the drives found on the workstation, one letter per entry.
 #include "runtime/core/queue.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -3,7 +3,7 @@
 // first, shown by the Company List. The recount thread cleans it while the
 // Company List's thread uses it, so both hold its lock() around their work.
 #include "runtime/core/queue.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "runtime/core/queue.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // SHAREHOLDINGS: a list of share-holding flag texts.
 #include "runtime/core/queue.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -1,6 +1,6 @@
 #pragma once
 // CREATEGUID: a new GUID for the GUID fields of the tables.
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "runtime/core/ini.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

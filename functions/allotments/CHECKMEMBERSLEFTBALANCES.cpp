@@ -7,6 +7,7 @@
 #include "dictionary/tables/person/person.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/picture.h"
+#include "runtime/core/text.h"
 
 namespace tq {
 

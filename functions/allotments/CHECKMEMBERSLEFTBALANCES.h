@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

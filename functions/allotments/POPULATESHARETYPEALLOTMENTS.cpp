@@ -9,7 +9,7 @@
 #include "dictionary/tables/person/person.h"
 #include "functions/capital/per_share_amounts.h"
 #include "functions/capital/share_class.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -9,7 +9,7 @@
 #include "dictionary/tables/member/sharetypes.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/picture.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -2,7 +2,7 @@
 
 #include "functions/dialogs/CALPOP.h"
 #include "runtime/core/picture.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/ui/window.h"
 
 namespace tq {

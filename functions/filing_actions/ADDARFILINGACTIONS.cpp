@@ -7,7 +7,7 @@
 #include "functions/filing_actions/NEXTARAWAITINGCSQ.h"
 #include "functions/filing_actions/annual_return_forms.h"
 #include "runtime/core/date.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

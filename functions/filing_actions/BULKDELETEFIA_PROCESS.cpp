@@ -7,7 +7,7 @@
 #include "functions/filing_actions/deletion_progress.h"
 #include "functions/persons/ri_warnings.h"
 #include "runtime/core/message.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

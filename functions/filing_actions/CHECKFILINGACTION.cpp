@@ -4,7 +4,7 @@
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/tables/events/filingaction.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/core/thread.h"
 
 namespace tq {

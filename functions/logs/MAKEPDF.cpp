@@ -1,7 +1,7 @@
 #include "functions/logs/MAKEPDF.h"
 
 #include "dictionary/globals/glo.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/pdf/image_pages.h"
 
 namespace tq {

@@ -12,7 +12,7 @@
 #include "functions/pdf/PDF_PRINTOPTIONS.h"
 #include "functions/pdf/PDF_SETTEMPFILENAME.h"
 #include "runtime/core/file_warning.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/ui/window.h"

@@ -7,7 +7,7 @@
 #include "functions/logs/log_text.h"
 #include "functions/mail/one_instance.h"
 #include "functions/net/desktop_services.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/ui/window.h"
 
 namespace tq {

@@ -1,6 +1,6 @@
 #include "functions/logs/log_text.h"
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -20,6 +20,7 @@
 #include "functions/pdf/WRITEPDF_PASSWORD.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
+#include "runtime/core/text.h"
 #include "runtime/rights/rights.h"
 #include "runtime/ui/window.h"
 

@@ -18,7 +18,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 namespace {

@@ -1,7 +1,7 @@
 #include "functions/messages/INFOMESSAGE.h"
 
 #include "functions/messages/dont_show_again.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/ui/window.h"
 
 namespace tq {

@@ -1,7 +1,7 @@
 #include "functions/messages/STANDARDMESSAGE.h"
 
 #include "runtime/core/message.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 namespace {

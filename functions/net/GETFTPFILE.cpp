@@ -6,7 +6,7 @@
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/core/thread.h"
 #include "runtime/net/async_transfer.h"
 #include "runtime/ui/window.h"

@@ -10,7 +10,7 @@
 #include "functions/passwords/ENTERPASSWORD.h"
 #include "functions/passwords/password_digest.h"
 #include "runtime/core/message.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/memo.h"
 
 namespace tq {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "functions/paths/file_dates.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

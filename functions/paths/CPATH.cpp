@@ -2,7 +2,7 @@
 
 #include "functions/paths/ADDSLASH.h"
 #include "runtime/core/path.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -9,7 +9,7 @@
 #include "runtime/core/crc32.h"
 #include "runtime/core/halt.h"
 #include "runtime/core/message.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

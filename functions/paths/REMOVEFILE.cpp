@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "runtime/core/message.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

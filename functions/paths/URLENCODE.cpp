@@ -1,6 +1,6 @@
 #include "functions/paths/URLENCODE.h"
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -1,6 +1,6 @@
 #include "functions/paths/URLHANDLER.h"
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/shell/shell.h"
 
 namespace tq {

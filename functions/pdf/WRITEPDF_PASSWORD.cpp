@@ -6,7 +6,7 @@
 #include "functions/paths/ADDSLASH.h"
 #include "functions/pdf/stamp.h"
 #include "runtime/core/date.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/pdf/pdf_document.h"
 
 namespace tq {

@@ -1,7 +1,7 @@
 #include "functions/regno/LOOKUPUK_COUNTRYISO.h"
 
 #include "dictionary/tables/settings/ukcountries.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -1,7 +1,7 @@
 #include "functions/regno/VERIFYCONUMBERFORMAT.h"
 
 #include "functions/regno/regno_check.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -8,7 +8,7 @@
 
 #include "runtime/core/decimal.h"
 #include "runtime/core/picture.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -1,7 +1,7 @@
 #include "functions/text/DDMMCCYY.h"
 
 #include "functions/text/code_points.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include <cstdio>
 #include "runtime/core/date.h"
 

@@ -1,7 +1,7 @@
 #include "functions/text/FORMATFORPROMPT.h"
 
 #include "functions/text/code_points.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

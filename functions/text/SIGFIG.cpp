@@ -4,7 +4,7 @@
 
 #include "functions/text/STRIPTRAILINGZEROS.h"
 #include "runtime/core/decimal.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -4,7 +4,7 @@
 
 #include "dictionary/globals/handover_shares.h"
 #include "runtime/core/decimal.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -8,7 +8,7 @@
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/ui/backend.h"
 #include "runtime/ui/window.h"
 #include "runtime/zip/include_patterns.h"

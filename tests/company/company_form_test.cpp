@@ -15,6 +15,7 @@
 #include "main/common/form_rights.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/message.h"
+#include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "runtime/core/decimal.h"
 #include "runtime/core/queue.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "dictionary/queues/folder_q.h"
 #include "dictionary/queues/recent_company_q.h"
 #include "dictionary/queues/report_queue.h"
+#include "runtime/core/text.h"
 
 namespace {
 

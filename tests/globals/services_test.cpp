@@ -16,7 +16,7 @@
 #include "dictionary/services/critical_section.h"
 #include "dictionary/services/easy_resize_app.h"
 #include "runtime/core/decimal.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace fs = std::filesystem;
 

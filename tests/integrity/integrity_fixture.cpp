@@ -11,7 +11,7 @@
 #include "runtime/core/halt.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 void DataFolderTest::SetUp() {
   previous_ = rt::currentFolder();

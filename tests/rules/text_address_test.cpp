@@ -28,7 +28,7 @@
 #include "functions/text/STRIPNULLS.h"
 #include "functions/text/STRIPTRAILINGZEROS.h"
 #include "runtime/core/date.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace {
 
