@@ -4,6 +4,7 @@
 #include "dictionary/tables/all_tables.h"
 #include "dictionary/tables/contacts.h"
 #include "runtime/core/path.h"
+#include "runtime/storage/create_together.h"
 #include "runtime/storage/table.h"
 
 namespace tq::convert {
@@ -20,6 +21,8 @@ bool isDataFolderTable(const TableEntry& entry) {
 std::vector<std::string> createMissingTables(std::vector<std::string>* failures) {
   std::vector<std::string> created;
   std::string folder = rt::currentFolder();
+  // The files are written together and reach the disk with one flush.
+  rt::CreateTogether together;
   for (const TableEntry& entry : allTables()) {
     if (!isDataFolderTable(entry)) continue;
     const rt::TableDecl& decl = entry.decl();
@@ -29,6 +32,10 @@ std::vector<std::string> createMissingTables(std::vector<std::string>* failures)
       created.push_back(decl.label);
     else if (failures)
       failures->push_back(decl.label + ": " + table->errorText());
+  }
+  if (rt::StorageStatus s = together.commit(); !s) {
+    if (failures) failures->push_back(s.text);
+    created.clear();
   }
   return created;
 }

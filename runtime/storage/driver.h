@@ -36,7 +36,9 @@ class Driver {
 
   virtual int64_t recordNumber() const = 0;  // of the current record; 0 when none
   virtual StorageStatus rebuildKeys(const std::string& path) { return storageFailure(kNotSupported); }
-  virtual void stream(bool on) {}
+  // Bulk work on (true) or over (false); false reports a failure to commit
+  // the writes batched meanwhile.
+  virtual StorageStatus stream(bool on) { return {}; }
   virtual void readAhead(int records) {}
   // True when the file behind this driver lives only in memory.
   virtual bool inMemory() const { return false; }

@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "runtime/core/path.h"
+#include "runtime/storage/create_together.h"
 #include "runtime/storage/driver.h"
 #include "runtime/storage/file_key.h"
 #include "runtime/storage/password_check.h"
@@ -131,6 +132,7 @@ class SqliteDriver final : public Driver {
   }
 
   StorageStatus create(const std::string& path) override {
+    CreateTogether* together = memory_ ? nullptr : CreateTogether::current();
     if (!memory_) {
       auto probe = Session::current(folderOf(path));
       if (probe->attached(path)) return storageFailure(kFileAlreadyOpen);
@@ -138,10 +140,14 @@ class SqliteDriver final : public Driver {
       std::filesystem::remove(path, ec);
       std::filesystem::remove(path + "-journal", ec);
     }
-    StorageStatus s = attach(path);
+    StorageStatus s = attach(together ? together->place(path) : path);
+    // Created together with other files: nothing waits for the disk until they all are written.
+    if (s && together) s = session_->exec("PRAGMA " + file_->schema + ".journal_mode = MEMORY");
+    if (s && together) s = session_->exec("PRAGMA " + file_->schema + ".synchronous = OFF");
     if (s) s = memory_ ? ensureSchema() : buildSchema();
     if (memory_ && s) s = emptyRecords();
     close();
+    if (!s && together) together->drop(path);
     return s;
   }
 
@@ -243,11 +249,13 @@ class SqliteDriver final : public Driver {
     if (!st) return prepareFailure();
     StatementReset r{st};
     bindAll(st, 1);
+    if (batched()) session_->batchWrite();
     session_->noteWrite();
     int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
     rowid_ = sqlite3_last_insert_rowid(session_->db());
     version_ = 0;
+    if (batched()) session_->batchWritten();
     return {};
   }
 
@@ -263,11 +271,13 @@ class SqliteDriver final : public Driver {
     int n = bindAll(st, 1);
     sqlite3_bind_int64(st, n, rowid_);
     if (onlyIfUnchanged) sqlite3_bind_int64(st, n + 1, version_);
+    if (batched()) session_->batchWrite();
     session_->noteWrite();
     int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
     if (sqlite3_changes(session_->db()) == 0) return storageFailure(onlyIfUnchanged ? kRecordChanged : kRecordNotFound);
     ++version_;
+    if (batched()) session_->batchWritten();
     return {};
   }
 
@@ -277,11 +287,13 @@ class SqliteDriver final : public Driver {
     if (!st) return prepareFailure();
     StatementReset r{st};
     sqlite3_bind_int64(st, 1, rowid_);
+    if (batched()) session_->batchWrite();
     session_->noteWrite();
     int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
     if (sqlite3_changes(session_->db()) == 0) return storageFailure(kRecordNotFound);
     rowid_ = 0;
+    if (batched()) session_->batchWritten();
     return {};
   }
 
@@ -314,10 +326,11 @@ class SqliteDriver final : public Driver {
     return s;
   }
 
-  void stream(bool on) override {
-    if (on == streaming_) return;
+  StorageStatus stream(bool on) override {
+    if (on == streaming_) return {};
     streaming_ = on;
-    if (session_ && file_ && !memory_) session_->bulk(*file_, on);
+    if (session_ && file_ && !memory_) return session_->bulk(*file_, on);
+    return {};
   }
   void readAhead(int records) override { firstBatch_ = std::clamp(records, 1, kStreamBatch); }
 
@@ -352,6 +365,9 @@ class SqliteDriver final : public Driver {
   }
 
   std::string table() const { return file_->schema + ".records"; }
+
+  // Writes of bulk work on a data file join the thread's batch of writes.
+  bool batched() const { return streaming_ && !memory_; }
 
   sqlite3_stmt* stmt(const std::string& id, const std::string& sql) { return session_->statement(*file_, id, sql); }
 

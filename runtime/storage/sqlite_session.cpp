@@ -24,6 +24,11 @@ constexpr int kDefaultBusyMs = 10000;
 // thousand. Memory is taken only as pages are read.
 constexpr int kCacheKiB = 8 * 1024;
 constexpr int kBulkCacheKiB = 512 * 1024;
+// A batch of bulk writes: large enough that a commit writes each changed page
+// of the indexes once for many records, short enough that other writers of the
+// file wait well within their lock wait.
+constexpr int kBatchWrites = 20000;
+constexpr auto kBatchSeconds = std::chrono::seconds(3);
 constexpr const char* kAnchorName = ".tessalon-txn";
 // A byte of the anchor file far beyond the engine's own lock bytes: each
 // connection waiting for a lock holds a shared lock on it while it waits.
@@ -107,6 +112,7 @@ Session::Session(const std::string& folder, bool shared) : shared_(shared), fold
 }
 
 Session::~Session() {
+  endBatch();
   sqlite3_finalize(beginRead_);
   sqlite3_finalize(endRead_);
   for (auto& [path, f] : files_)
@@ -234,13 +240,41 @@ StorageStatus Session::attach(const std::string& path, const std::string& key, b
   return {};
 }
 
-void Session::bulk(AttachedFile& file, bool on) {
+StorageStatus Session::bulk(AttachedFile& file, bool on) {
+  StorageStatus s;
+  streams_ = std::max(0, streams_ + (on ? 1 : -1));
+  if (!streams_) s = endBatch();
   int before = file.bulk;
   file.bulk = std::max(0, file.bulk + (on ? 1 : -1));
-  if ((before == 0) == (file.bulk == 0)) return;
+  if ((before == 0) == (file.bulk == 0)) return s;
   int kib = file.bulk ? kBulkCacheKiB : kCacheKiB;
   // Lowering the size gives the pages beyond it back at once.
   sqlite3_exec(db_, ("PRAGMA " + file.schema + ".cache_size = -" + std::to_string(kib)).c_str(), nullptr, nullptr, nullptr);
+  return s;
+}
+
+StorageStatus Session::batchWrite() {
+  if (batchOpen_ || inTransaction() || shared_) return {};
+  // Without a batch the write commits on its own, as any write outside a transaction.
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return {};
+  batchOpen_ = true;
+  batchWrites_ = 0;
+  batchStart_ = std::chrono::steady_clock::now();
+  return {};
+}
+
+StorageStatus Session::batchWritten() {
+  if (!batchOpen_) return {};
+  if (++batchWrites_ < kBatchWrites && std::chrono::steady_clock::now() - batchStart_ < kBatchSeconds) return {};
+  // A commit kept from its turn by readers stays open and is tried again later.
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK || !inTransaction()) batchOpen_ = false;
+  return {};
+}
+
+StorageStatus Session::endBatch() {
+  if (!batchOpen_) return {};
+  batchOpen_ = false;
+  return commit();
 }
 
 void Session::detach(AttachedFile* file) {
@@ -277,6 +311,7 @@ void Session::endRead() {
 }
 
 StorageStatus Session::begin(int waitSeconds) {
+  if (StorageStatus s = endBatch(); !s) return s;
   if (inTransaction()) return storageFailure(kTransactionActive);
   // Super-journals left by a transaction that was killed before its end.
   if (!shared_) removeStaleSuperJournals(folder_, kAnchorName);

@@ -66,8 +66,18 @@ class Session {
 
   // Bulk work on `file` (import, conversion, a batch process): a page cache
   // large enough for its indexes while at least one table streams, the
-  // ordinary one after.
-  void bulk(AttachedFile& file, bool on);
+  // ordinary one after. When the thread's last streaming table stops, the
+  // batch of writes is committed (its failure is returned).
+  StorageStatus bulk(AttachedFile& file, bool on);
+
+  // The batch of bulk writes: a write of a streaming table outside a
+  // transaction joins the thread's batch transaction (opened by
+  // batchWrite()), which batchWritten() commits once it holds kBatchWrites
+  // writes or has been open kBatchSeconds. A transaction that begins commits
+  // the batch first.
+  StorageStatus batchWrite();
+  StorageStatus batchWritten();
+  StorageStatus endBatch();
 
   // Counts this connection's writes and rollbacks: records read ahead at one
   // count may be stale at another.
@@ -107,6 +117,10 @@ class Session {
   bool waiting_ = false, counted_ = false;
   unsigned random_ = 0;
   uint64_t ends_ = 0;
+  int streams_ = 0;  // tables of this thread doing bulk work
+  bool batchOpen_ = false;
+  int batchWrites_ = 0;
+  std::chrono::steady_clock::time_point batchStart_;
   std::unordered_map<std::string, std::unique_ptr<AttachedFile>> files_;
 };
 

@@ -260,7 +260,7 @@ void Table::stream() {
 }
 
 void Table::flush() {
-  if (open_) driver_->stream(false);
+  if (open_) done(driver_->stream(false));
 }
 
 void Table::readAhead(int records) {

@@ -65,8 +65,12 @@ class Table {
 
   // Instructions to the storage layer: "Recover=10" (recover a file left locked).
   int send(std::string_view instruction);
-  // Batch reading: walks read ahead in larger batches until flush(). Every
-  // read still sees the writes committed before it.
+  // Bulk work (import, conversion, batch processes) until flush(): walks read
+  // ahead in larger batches, the file gets a page cache that holds its keys,
+  // and writes outside a transaction are committed in batches (by a few
+  // thousand records or seconds, when a transaction begins, and at flush(),
+  // which sets the error of a batch that could not be committed). Every read
+  // still sees the writes committed before it.
   void stream();
   void flush();
   // The number of records the next walk reads in its first batch: a list

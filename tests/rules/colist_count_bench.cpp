@@ -1,7 +1,9 @@
-// COUNTCOLISTRECORDS over 10,000 companies, each with filing-action reminders
-// and e-filing log rows, as the Company List's recount runs it.
+// COUNTCOLISTRECORDS over 10,000 companies (TQ_BENCH_RECORDS), each with
+// filing-action reminders and e-filing log rows, as the Company List's recount
+// runs it. The scratch folder is removed after each run.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "dictionary/globals/glo.h"
@@ -15,7 +17,11 @@
 
 namespace {
 
-constexpr int kCompanies = 10000;
+int companiesToCount() {
+  const char* v = std::getenv("TQ_BENCH_RECORDS");
+  return v && std::atoi(v) > 0 ? std::atoi(v) : 10000;
+}
+const int kCompanies = companiesToCount();
 
 void fillRegister() {
   rt::TableUse companies(COMPANY), reminders(FILINGACTION), log(EF_LOG_HEADER);

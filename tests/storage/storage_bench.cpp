@@ -4,7 +4,8 @@
 //
 // TQ_BENCH_RECORDS sets the records of the file the reads work on (100,000
 // unless set); TQ_BENCH_ADDS the sizes of the bulk adds, each into a new file
-// ("10000,100000" unless set). Every file lives in a temporary folder that is
+// ("10000,100000" unless set); the direct side adds in transactions of
+// TQ_BENCH_BATCH records. Every file lives in a temporary folder that is
 // removed at the end.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -32,8 +33,9 @@ int envNumber(const char* name, int fallback) {
 }
 
 const int kRecords = envNumber("TQ_BENCH_RECORDS", 100000);
-// Records added in one transaction by bulk work.
-constexpr int kBatch = 10000;
+// Records the direct side adds in one transaction (TQ_BENCH_BATCH): the
+// batch of the tables' bulk work.
+const int kBatch = envNumber("TQ_BENCH_BATCH", 20000);
 // The page cache of the direct side's bulk adds: what the tables take for bulk work.
 constexpr int kBulkCacheKiB = 512 * 1024;
 
@@ -134,19 +136,16 @@ int64_t readRow(sqlite3_stmt* st) {
   return sum;
 }
 
-// Adds `records` companies to a new file as bulk work does: streaming, in
-// transactions of kBatch records.
+// Adds `records` companies to a new file as bulk work does: streaming, each
+// add outside a transaction, the storage layer committing them in batches.
 void addCompanies(benchmark::State& state, int records) {
   COMPANY.stream();
-  for (int id = 1; id <= records; id += kBatch) {
-    rt::Transaction tx({&COMPANY}, 5);
-    for (int i = id; i < std::min(id + kBatch, records + 1); ++i) {
-      fill(i);
-      if (COMPANY.add()) state.SkipWithError(COMPANY.errorText().c_str());
-    }
-    if (tx.commit()) state.SkipWithError("commit failed");
+  for (int id = 1; id <= records; ++id) {
+    fill(id);
+    if (COMPANY.add()) state.SkipWithError(COMPANY.errorText().c_str());
   }
   COMPANY.flush();
+  if (COMPANY.errorCode()) state.SkipWithError(COMPANY.errorText().c_str());
 }
 
 void addDirect(benchmark::State& state, sqlite3* db, int records);
