@@ -255,7 +255,8 @@ class SqliteDriver final : public Driver {
     if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
     rowid_ = sqlite3_last_insert_rowid(session_->db());
     version_ = 0;
-    if (batched()) session_->batchWritten();
+    if (batched())
+      if (StorageStatus s = session_->batchWritten(); !s) return s;
     return {};
   }
 
@@ -277,7 +278,8 @@ class SqliteDriver final : public Driver {
     if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
     if (sqlite3_changes(session_->db()) == 0) return storageFailure(onlyIfUnchanged ? kRecordChanged : kRecordNotFound);
     ++version_;
-    if (batched()) session_->batchWritten();
+    if (batched())
+      if (StorageStatus s = session_->batchWritten(); !s) return s;
     return {};
   }
 
@@ -293,7 +295,8 @@ class SqliteDriver final : public Driver {
     if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
     if (sqlite3_changes(session_->db()) == 0) return storageFailure(kRecordNotFound);
     rowid_ = 0;
-    if (batched()) session_->batchWritten();
+    if (batched())
+      if (StorageStatus s = session_->batchWritten(); !s) return s;
     return {};
   }
 
@@ -329,7 +332,7 @@ class SqliteDriver final : public Driver {
   StorageStatus stream(bool on) override {
     if (on == streaming_) return {};
     streaming_ = on;
-    if (session_ && file_ && !memory_) return session_->bulk(*file_, on);
+    if (session_ && file_ && !memory_ && !session_->shared()) return session_->bulk(*file_, on);
     return {};
   }
   void readAhead(int records) override { firstBatch_ = std::clamp(records, 1, kStreamBatch); }
@@ -601,6 +604,7 @@ class SqliteDriver final : public Driver {
     if ((at_ == At::End && forward) || (at_ == At::Start && !forward)) return storageFailure(kRecordNotAvailable);
     // In-memory tables are walked by one seek per record.
     if (memory_) return stepOnce(forward);
+    if (streaming_) session_->batchRead();
     if (aheadKey_ == posKey_ && aheadForward_ == forward && aheadAt_ < ahead_.size() && serveAhead()) return {};
     bool continued = aheadKey_ == posKey_ && aheadForward_ == forward;
     for (int tries = 0; tries < 3; ++tries) {

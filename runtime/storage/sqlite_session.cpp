@@ -264,17 +264,36 @@ StorageStatus Session::batchWrite() {
 }
 
 StorageStatus Session::batchWritten() {
-  if (!batchOpen_) return {};
-  if (++batchWrites_ < kBatchWrites && std::chrono::steady_clock::now() - batchStart_ < kBatchSeconds) return {};
-  // A commit kept from its turn by readers stays open and is tried again later.
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK || !inTransaction()) batchOpen_ = false;
-  return {};
+  if (batchOpen_) {
+    ++batchWrites_;
+    batchRead();
+  }
+  StorageStatus s = std::move(batchFailure_);
+  batchFailure_ = {};
+  return s;
+}
+
+void Session::batchRead() {
+  if (!batchOpen_) return;
+  if (batchWrites_ < kBatchWrites && std::chrono::steady_clock::now() - batchStart_ < kBatchSeconds) return;
+  // A commit kept from its turn by readers stays open and is tried again later;
+  // one that failed and took the batch with it is told at the next write or flush().
+  int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) batchOpen_ = false;
+  else if (!inTransaction()) {
+    batchOpen_ = false;
+    batchFailure_ = failure(sqlite3_extended_errcode(db_));
+    ++writes_;
+  }
 }
 
 StorageStatus Session::endBatch() {
-  if (!batchOpen_) return {};
+  StorageStatus s = std::move(batchFailure_);
+  batchFailure_ = {};
+  if (!batchOpen_) return s;
   batchOpen_ = false;
-  return commit();
+  StorageStatus c = commit();
+  return s ? c : s;
 }
 
 void Session::detach(AttachedFile* file) {

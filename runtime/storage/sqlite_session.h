@@ -77,6 +77,9 @@ class Session {
   // the batch first.
   StorageStatus batchWrite();
   StorageStatus batchWritten();
+  // A read of bulk work: a batch open too long is committed, so a walk that
+  // seldom writes never keeps other writers waiting.
+  void batchRead();
   StorageStatus endBatch();
 
   // Counts this connection's writes and rollbacks: records read ahead at one
@@ -119,6 +122,7 @@ class Session {
   uint64_t ends_ = 0;
   int streams_ = 0;  // tables of this thread doing bulk work
   bool batchOpen_ = false;
+  StorageStatus batchFailure_;  // of a batch that could not be committed, until told
   int batchWrites_ = 0;
   std::chrono::steady_clock::time_point batchStart_;
   std::unordered_map<std::string, std::unique_ptr<AttachedFile>> files_;
