@@ -1,7 +1,7 @@
 #include "reports/office/action_report_rules.h"
 
 #include "dictionary/globals/glo.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::office {
 

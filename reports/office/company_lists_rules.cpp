@@ -1,7 +1,7 @@
 #include "reports/office/company_lists_rules.h"
 
 #include "dictionary/tables/company.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::office {
 

@@ -21,6 +21,7 @@
 #include "reports/office/office_rules.h"
 #include "reports/office/report_sort.h"
 #include "runtime/core/date.h"
+#include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace tq {

@@ -5,7 +5,7 @@
 #include "functions/text/STRIPNULLS.h"
 #include "reports/office/office_rules.h"
 #include "runtime/core/date.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::office {
 

@@ -5,7 +5,7 @@
 #include "dictionary/globals/handover_action_filter.h"
 #include "dictionary/globals/handover_print.h"
 #include "runtime/core/date.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::office {
 

@@ -2,7 +2,7 @@
 
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/events/filingaction.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::office {
 
