@@ -4,7 +4,7 @@
 
 #include "functions/passwords/password_digest.h"
 #include "runtime/core/message.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/ui/window.h"
 
 namespace tq {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "functions/efiling/xml_text.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::efiling {
 

@@ -9,7 +9,7 @@
 #include "functions/efiling/gateway_settings.h"
 #include "functions/efiling/xml_text.h"
 #include "runtime/core/date.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/transaction.h"
 
 namespace tq {

@@ -4,7 +4,7 @@
 
 #include "dictionary/globals/glo.h"
 #include "runtime/core/path.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

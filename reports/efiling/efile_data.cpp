@@ -27,7 +27,7 @@
 #include "runtime/core/decimal.h"
 #include "runtime/core/file_warning.h"
 #include "runtime/core/picture.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/storage_error.h"
 

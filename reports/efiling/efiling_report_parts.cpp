@@ -2,7 +2,7 @@
 
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/person/presenters.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::efiling_reports {
 

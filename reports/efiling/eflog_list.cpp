@@ -19,7 +19,7 @@
 #include "reports/office/office_report.h"
 #include "runtime/core/date.h"
 #include "runtime/core/picture.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace tq {

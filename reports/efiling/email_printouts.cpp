@@ -13,7 +13,7 @@
 #include "reports/office/layout_parts.h"
 #include "reports/office/office_report.h"
 #include "runtime/core/picture.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace tq {

@@ -18,7 +18,7 @@
 #include "reports/office/office_rules.h"
 #include "runtime/core/date.h"
 #include "runtime/core/picture.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/report/fonts.h"
 #include "runtime/storage/open_protocol.h"
 

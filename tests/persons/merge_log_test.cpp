@@ -5,6 +5,7 @@
 #include "main/persons/browse_person_merge_log.h"
 #include "main/persons/merge_log_rules.h"
 #include "persons_fixture.h"
+#include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/keys.h"
 

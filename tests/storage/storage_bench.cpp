@@ -2,9 +2,9 @@
 // the same operation written directly against the engine on a file of the same
 // form (same columns, indexes and cipher).
 //
-// TQ_BENCH_RECORDS sets the records of the file the reads work on (100,000
+// TQ_BENCH_RECORDS sets the records of the file the reads work on (10,000
 // unless set); TQ_BENCH_ADDS the sizes of the bulk adds, each into a new file
-// ("10000,100000" unless set); the direct side adds in transactions of
+// ("10000" unless set, "10000,100000,1000000" for the growth); the direct side adds in transactions of
 // TQ_BENCH_BATCH records. Every file lives in a temporary folder that is
 // removed at the end.
 #include <benchmark/benchmark.h>
@@ -32,7 +32,7 @@ int envNumber(const char* name, int fallback) {
   return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
 }
 
-const int kRecords = envNumber("TQ_BENCH_RECORDS", 100000);
+const int kRecords = envNumber("TQ_BENCH_RECORDS", 10000);
 // Records the direct side adds in one transaction (TQ_BENCH_BATCH): the
 // batch of the tables' bulk work.
 const int kBatch = envNumber("TQ_BENCH_BATCH", 20000);
@@ -336,7 +336,7 @@ void BM_FullWalk_Direct(benchmark::State& state) {
 // The sizes of the bulk adds.
 void addSizes(benchmark::internal::Benchmark* b) {
   const char* v = std::getenv("TQ_BENCH_ADDS");
-  std::string sizes = v && *v ? v : "10000,100000";
+  std::string sizes = v && *v ? v : "10000";
   for (size_t at = 0; at < sizes.size();) {
     size_t comma = sizes.find(',', at);
     if (comma == std::string::npos) comma = sizes.size();
