@@ -15,7 +15,7 @@
 #include <type_traits>
 
 #include "runtime/core/picture.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/memo.h"
 #include "runtime/ui/window.h"
 
