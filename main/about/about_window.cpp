@@ -15,7 +15,7 @@
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"

@@ -8,7 +8,7 @@
 #include "dictionary/tables/layouts/xmailmerge2.h"
 #include "dictionary/tables/person/presenters.h"
 #include "runtime/core/picture.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::action_list {
 

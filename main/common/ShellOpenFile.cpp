@@ -1,7 +1,7 @@
 #include "main/common/ShellOpenFile.h"
 
 #include "functions/net/desktop_services.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

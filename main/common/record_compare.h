@@ -2,7 +2,7 @@
 // Field-by-field comparison of two record buffers of a declared table, for
 // forms that write only when something changed. Texts compare without their
 // trailing blanks (memos too), numbers by value.
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::forms {
 

@@ -16,6 +16,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
+#include "runtime/storage/open_protocol.h"
 
 namespace tq::coform {
 

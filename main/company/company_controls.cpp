@@ -11,7 +11,7 @@
 #include "main/company/company_rules.h"
 #include "main/company/register_keys.h"
 #include "runtime/core/picture.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 

@@ -3,7 +3,7 @@
 #include "main/company/company_form.h"
 
 #include "main/company/company_task_panel.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::coform {
 

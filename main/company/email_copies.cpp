@@ -10,7 +10,7 @@
 #include "main/company/company_rules.h"
 #include "main/company/satellites.h"
 #include "main/common/standard_warning.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"
 

@@ -9,6 +9,7 @@
 #include "main/company/company_controls.h"
 #include "main/company/company_form.h"
 #include "main/company/company_rules.h"
+#include "runtime/core/text.h"
 #include "runtime/ui/window.h"
 
 namespace tq::coform {

@@ -10,7 +10,7 @@
 #include "dictionary/tables/company/registers.h"
 #include "dictionary/tables/events/reports.h"
 #include "main/company/company_form.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace tq::coform {

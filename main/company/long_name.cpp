@@ -4,7 +4,7 @@
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "main/company/satellites.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"
 

@@ -26,7 +26,7 @@
 #include "main/common/standard_warning.h"
 #include "runtime/core/date.h"
 #include "runtime/core/event.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/table.h"
 #include "runtime/ui/backend.h"
 #include "runtime/ui/keys.h"

@@ -13,7 +13,7 @@
 #include "functions/company_list/COUNTCOLISTRECORDS.h"
 #include "functions/company_list/PROCESSACTIONFILTER.h"
 #include "functions/filing_actions/ADDARFILINGACTIONS.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace tq {

@@ -8,7 +8,7 @@
 #include "dictionary/globals/handover_print.h"
 #include "dictionary/tables/events/minwiz.h"
 #include "main/company_list/list_filter.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::colist {
 

@@ -7,7 +7,7 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/company/colistflags.h"
 #include "runtime/core/picture.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::colist {
 

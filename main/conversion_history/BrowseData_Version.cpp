@@ -8,7 +8,7 @@
 #include "runtime/core/ini.h"
 #include "runtime/core/path.h"
 #include "runtime/core/picture.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/ui/window.h"

@@ -13,7 +13,7 @@
 #include "main/common/standard_warning.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/transaction.h"
 #include "runtime/ui/window.h"

@@ -9,7 +9,7 @@
 #include "functions/paths/FIXCRLF.h"
 #include "main/efiling/status_poll_rules.h"
 #include "runtime/core/date.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

@@ -4,7 +4,7 @@
 #include "functions/efiling/gateway_settings.h"
 #include "functions/efiling/govtalk_envelope.h"
 #include "functions/efiling/xml_text.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::efiling {
 

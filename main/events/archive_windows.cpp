@@ -18,7 +18,7 @@
 #include "main/events/date_binding.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/core/thread.h"
 #include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"

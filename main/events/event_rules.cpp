@@ -4,7 +4,7 @@
 #include "dictionary/tables/events/events.h"
 #include "dictionary/tables/member/certlog.h"
 #include "runtime/core/path.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::events {
 

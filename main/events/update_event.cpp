@@ -32,7 +32,7 @@
 #include "main/common/record_compare.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/keys.h"

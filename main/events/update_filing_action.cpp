@@ -23,6 +23,7 @@
 #include "main/integrity/ri_update.h"
 #include "main/common/saved_error.h"
 #include "main/common/standard_warning.h"
+#include "runtime/core/text.h"
 #include "runtime/ui/binding.h"
 #include "main/common/record_compare.h"
 #include "runtime/core/date.h"

@@ -13,7 +13,7 @@
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
 #include "runtime/core/program_folder.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/shell/shell.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"

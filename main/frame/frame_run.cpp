@@ -1,7 +1,7 @@
 #include "main/frame/frame_run.h"
 
 #include "runtime/core/cmdline.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

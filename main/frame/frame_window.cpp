@@ -6,7 +6,7 @@
 #include "dictionary/globals/handover_settings.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/rights/rights.h"
 #include "runtime/ui/toolbar.h"
 

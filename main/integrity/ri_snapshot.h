@@ -6,7 +6,7 @@
 // routines of tables without update relations keep nothing.
 #include <cstdint>
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

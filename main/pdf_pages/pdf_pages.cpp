@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq {
 

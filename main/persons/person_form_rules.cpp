@@ -1,6 +1,7 @@
 #include "main/persons/person_form_rules.h"
 
 #include "dictionary/tables/settings/countries.h"
+#include "runtime/core/text.h"
 
 namespace tq::persons {
 

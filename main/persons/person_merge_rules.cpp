@@ -9,6 +9,7 @@
 #include "dictionary/tables/person/otherdirectorships.h"
 #include "main/persons/person_change_rules.h"
 #include "main/persons/person_records.h"
+#include "runtime/core/text.h"
 #include "runtime/storage/transaction.h"
 
 namespace tq {

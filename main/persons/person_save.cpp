@@ -25,6 +25,7 @@
 #include "main/sync_out/person_sync_out.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
+#include "runtime/core/text.h"
 #include "runtime/storage/transaction.h"
 
 namespace tq {

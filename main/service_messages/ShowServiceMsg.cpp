@@ -17,7 +17,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"
 

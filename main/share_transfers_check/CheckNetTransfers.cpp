@@ -7,7 +7,7 @@
 #include "functions/allotments/VALIDATETRANSFERS.h"
 #include "main/process/records_process.h"
 #include "runtime/core/date.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace tq {

@@ -1,7 +1,7 @@
 #include "main/support/EmailDataFilesOptions.h"
 
 #include "runtime/core/message.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/ui/window.h"
 
 namespace tq {

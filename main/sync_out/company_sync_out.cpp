@@ -12,7 +12,7 @@
 #include "main/sync_out/sync_out_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace tq {

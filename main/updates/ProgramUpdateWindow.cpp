@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dictionary/services/procedures.h"
-#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
