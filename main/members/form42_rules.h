@@ -1,0 +1,64 @@
+#pragma once
+// Form 42 information of a share movement: whether it applies, the state of
+// the information, and what a save does with it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dictionary/tables/member/movements.h"
+#include "runtime/core/decimal.h"
+
+namespace tq::members {
+
+inline constexpr const char* kForm42NotAppliedText =
+    "The member is either not receiving shares, or is not a director, secretary or employee on the date of this "
+    "transaction, so Form 42 has not been applied.";
+inline constexpr const char* kForm42AppliesText =
+    "The member receiving shares is a director, secretary or employee on the date of this transaction, so Form "
+    "42 should apply.";
+
+// What the decision knows of a movement. `shares` is the number as the form
+// shows it (a transfer and a purchase of own shares positive).
+struct Form42Facts {
+  bool transfer = false;
+  bool directionTo = false;   // a transfer "To" the other member
+  rt::Decimal shares;
+  bool memberEmployee = false, otherEmployee = false;  // MEM:EMPLOYEE of this and the other member
+  bool memberOfficer = false, otherOfficer = false;    // officer of the company on the date
+};
+
+// True when Form 42 applies: the receiving member is an employee, director or
+// secretary on the date and receives at least one share.
+bool form42Applies(const Form42Facts& f);
+
+// Whether an appointment from `appointed` to `left` (0: still in office)
+// covers `date`.
+bool appointmentCovers(int32_t appointed, int32_t left, int32_t date);
+
+// True for a class whose Form 42 type of securities is "A" to "G".
+bool form42Class(std::string_view typeOfSecurities);
+
+// Clears the information (MOV:FORM42APPLIES 0, texts blank, amounts and dates
+// 0); the state is left alone.
+void clearForm42(MOVEMENTS_RECORD& m);
+
+// The apply step: MOV:FORM42APPLIES 1, the information cleared again when the
+// class cannot carry it, and the defaults of the class's type ("1" elections
+// for B, C and D; "x" nature of reduction for F).
+void applyForm42(MOVEMENTS_RECORD& m, std::string_view typeOfSecurities);
+
+// The last step of a save: blanks the field the class's type does not use.
+void blankUnusedForm42(MOVEMENTS_RECORD& m, std::string_view typeOfSecurities);
+
+// The question of the save for a state that waits for acceptance ("" when the
+// state asks nothing).
+std::string form42Question(std::string_view state);
+
+// The line of the Form 42 tab for a state ("" for none).
+std::string form42StateLine(std::string_view state, bool newTransaction);
+
+// The count of registered movements whose information is not accepted, as
+// the notice under the holdings list says it ("" for none).
+std::string form42Notice(int count);
+
+}  // namespace tq::members
