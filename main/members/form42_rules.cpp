@@ -62,6 +62,38 @@ void blankUnusedForm42(MOVEMENTS_RECORD& m, std::string_view typeOfSecurities) {
   }
 }
 
+Form42Told decideForm42(MOVEMENTS_RECORD& m, const Form42Facts& f, std::string_view typeOfSecurities, bool& decided) {
+  if (decided) return Form42Told::Nothing;
+  if (!form42Applies(f)) {
+    clearForm42(m);
+    m.FORM42CONVERSIONFLAG = "A";
+    return Form42Told::NotApplied;
+  }
+  decided = true;
+  applyForm42(m, typeOfSecurities);
+  return Form42Told::Applies;
+}
+
+std::string form42BeforeQuestion(MOVEMENTS_RECORD& m, const Form42Facts& f, std::string_view typeOfSecurities,
+                                 bool newMovement, bool& decided, Form42Told& told) {
+  told = Form42Told::Nothing;
+  if (newMovement && m.FORM42CONVERSIONFLAG == "N") told = decideForm42(m, f, typeOfSecurities, decided);
+  if (f.shares.sign() <= 0 || m.FORM42APPLIES != 1) m.FORM42CONVERSIONFLAG = "A";
+  return form42Question(m.FORM42CONVERSIONFLAG.view());
+}
+
+bool form42AfterQuestion(MOVEMENTS_RECORD& m, const rt::Decimal& shares, std::string_view typeOfSecurities,
+                         int answer) {
+  if (answer == 2) return false;
+  if (answer == 1) m.FORM42CONVERSIONFLAG = "A";
+  if (m.FORM42APPLIES == 0 || shares < rt::Decimal(1)) {
+    clearForm42(m);
+    m.FORM42CONVERSIONFLAG = "A";
+  }
+  blankUnusedForm42(m, typeOfSecurities);
+  return true;
+}
+
 std::string form42Question(std::string_view state) {
   const std::string tail = "||Do you want to accept this information as correct, go back and check it now, or check it later?";
   const std::string s = rt::clip(state);

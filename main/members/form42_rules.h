@@ -50,6 +50,27 @@ void applyForm42(MOVEMENTS_RECORD& m, std::string_view typeOfSecurities);
 // The last step of a save: blanks the field the class's type does not use.
 void blankUnusedForm42(MOVEMENTS_RECORD& m, std::string_view typeOfSecurities);
 
+// The decision on a movement: unless `decided` is already set, Form 42 is
+// cleared with the state "A" when it does not apply (NotApplied, told with
+// kForm42NotAppliedText), or applied with `decided` set (Applies, told with
+// kForm42AppliesText); the state is otherwise left as it was.
+enum class Form42Told { Nothing, Applies, NotApplied };
+Form42Told decideForm42(MOVEMENTS_RECORD& m, const Form42Facts& f, std::string_view typeOfSecurities, bool& decided);
+
+// The Form 42 steps of a save before its question: a new movement in state
+// "N" is decided (what to tell goes to `told`); no shares received or Form 42
+// not applying settles the state at "A". Returns the question to ask ("" for
+// none, the state then "A").
+std::string form42BeforeQuestion(MOVEMENTS_RECORD& m, const Form42Facts& f, std::string_view typeOfSecurities,
+                                 bool newMovement, bool& decided, Form42Told& told);
+
+// The answer to the question (1 "Accept", 2 "Check it now", 3 "Check it
+// later", 0 when none was asked) and the last steps: false for "Check it now"
+// (the save stops); otherwise the information cleared where it cannot apply
+// and the fields the class's type does not use blanked.
+bool form42AfterQuestion(MOVEMENTS_RECORD& m, const rt::Decimal& shares, std::string_view typeOfSecurities,
+                         int answer);
+
 // The question of the save for a state that waits for acceptance ("" when the
 // state asks nothing).
 std::string form42Question(std::string_view state);

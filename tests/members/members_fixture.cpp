@@ -136,9 +136,11 @@ RefusedWrites::RefusedWrites(rt::Table& (*table)(), int64_t onlyRecord) : table_
   std::vector<std::string> sql;
   for (const char* op : {"INSERT", "UPDATE", "DELETE"}) {
     std::string when;
-    if (onlyRecord) {
+    if (onlyRecord > 0) {
       if (std::string(op) == "INSERT") continue;
       when = " WHEN old.rowid = " + std::to_string(onlyRecord);
+    } else if (onlyRecord < 0 && std::string(op) != "INSERT") {
+      continue;
     }
     sql.push_back(std::string("CREATE TRIGGER f1.refuse_") + op + " BEFORE " + op + " ON records" + when +
                   " BEGIN SELECT RAISE(ABORT, 'refused for the test'); END");

@@ -27,7 +27,8 @@ std::vector<MOVEMENTS_RECORD> movements();
 int count(rt::Table& table);
 
 // While it lives, the engine refuses writes of the table's file (all of them,
-// or only updates and deletes of record `onlyRecord`), as a full disk would.
+// only updates and deletes of record `onlyRecord`, or only inserts for -1),
+// as a full disk would.
 class RefusedWrites {
  public:
   explicit RefusedWrites(rt::Table& (*table)(), int64_t onlyRecord = 0);
