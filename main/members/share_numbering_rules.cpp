@@ -1,5 +1,6 @@
 #include "main/members/share_numbering_rules.h"
 
+#include "dictionary/tables/member/movements.h"
 #include "runtime/core/text.h"
 
 namespace tq::members {
@@ -55,6 +56,29 @@ std::string nextReference(const std::vector<std::string>& references, std::strin
     }
   }
   return proposal;
+}
+
+std::string proposeReference(int32_t companyId, std::string_view type) {
+  std::vector<std::string> references;
+  rt::TableUse use(ALIAS_MOVEMENTS);
+  ALIAS_MOVEMENTS.clear();
+  A_MOV.COMPANYID = companyId;
+  if (ALIAS_MOVEMENTS.setAt(A_MOV.COIDDATETFFOLIOKEY) == 0)
+    while (ALIAS_MOVEMENTS.next() == 0 && A_MOV.COMPANYID == companyId)
+      if (A_MOV.TYPE.clip() == rt::clip(type)) references.push_back(A_MOV.ALLOT_TRANSFER_NUMBER.clip());
+  return nextReference(references, type, "");
+}
+
+rt::Decimal highestShareNumber(int32_t companyId, int32_t classId) {
+  rt::Decimal highest(0);
+  rt::TableUse use(ALIAS_MOVEMENTS);
+  ALIAS_MOVEMENTS.clear();
+  A_MOV.COMPANYID = companyId;
+  if (ALIAS_MOVEMENTS.setAt(A_MOV.COIDDATETFFOLIOKEY) == 0)
+    while (ALIAS_MOVEMENTS.next() == 0 && A_MOV.COMPANYID == companyId)
+      if (A_MOV.SHARETYPEID == classId && A_MOV.DISTINCTIVE_NUMBERS_TO.value() > highest)
+        highest = A_MOV.DISTINCTIVE_NUMBERS_TO.value();
+  return highest;
 }
 
 ShareNumbers nextShareNumbers(const rt::Decimal& highestTo, const rt::Decimal& shares) {

@@ -24,6 +24,15 @@ std::string referenceAfter(std::string_view highest, std::string_view previous =
 std::string nextReference(const std::vector<std::string>& references, std::string_view type,
                           std::string_view before);
 
+// The reference proposed for a new movement of `type` in company `companyId`:
+// nextReference over the company's references of that type (ALIAS_MOVEMENTS
+// is read; the MOVEMENTS buffer is left alone).
+std::string proposeReference(int32_t companyId, std::string_view type);
+
+// The highest last distinctive number of share class `classId` in company
+// `companyId` (ALIAS_MOVEMENTS is read).
+rt::Decimal highestShareNumber(int32_t companyId, int32_t classId);
+
 // The distinctive numbers proposed for `shares` new shares after the class's
 // highest last number `highestTo` (0 with none): highest + 1 to highest + shares.
 struct ShareNumbers {
