@@ -117,6 +117,8 @@ int insertFailed(rt::Transaction& t) {
 
 }  // namespace
 
+bool sameMemberRecord(const MEMBERS_RECORD& a, const MEMBERS_RECORD& b) { return sameMember(a, b); }
+
 MEMBERS_RECORD memberDitto() {
   std::lock_guard<std::mutex> lock(dittoLock);
   return ditto;

@@ -22,6 +22,9 @@ struct MemberSave {
   int syncLines = 0;           // synchronisation lines written after the commit
 };
 
+// True when two member records are the same in every field, notes included.
+bool sameMemberRecord(const MEMBERS_RECORD& a, const MEMBERS_RECORD& b);
+
 // The ditto copy of the member form: the last member saved in this run.
 MEMBERS_RECORD memberDitto();
 

@@ -59,13 +59,15 @@ std::string nextReference(const std::vector<std::string>& references, std::strin
 }
 
 std::string proposeReference(int32_t companyId, std::string_view type) {
+  // Blank references (the new movement itself among them) play no part.
   std::vector<std::string> references;
   rt::TableUse use(ALIAS_MOVEMENTS);
   ALIAS_MOVEMENTS.clear();
   A_MOV.COMPANYID = companyId;
   if (ALIAS_MOVEMENTS.setAt(A_MOV.COIDDATETFFOLIOKEY) == 0)
     while (ALIAS_MOVEMENTS.next() == 0 && A_MOV.COMPANYID == companyId)
-      if (A_MOV.TYPE.clip() == rt::clip(type)) references.push_back(A_MOV.ALLOT_TRANSFER_NUMBER.clip());
+      if (A_MOV.TYPE.clip() == rt::clip(type) && !A_MOV.ALLOT_TRANSFER_NUMBER.blank())
+        references.push_back(A_MOV.ALLOT_TRANSFER_NUMBER.clip());
   return nextReference(references, type, "");
 }
 
