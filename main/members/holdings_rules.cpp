@@ -81,7 +81,10 @@ HoldingTotals memberHoldings(const std::string& memberLink, bool showAll, int32_
     if (readError) *readError = MOVEMENTS.errorCode();
     return t;
   }
-  MOVEMENTS.readAhead(512);
+  MOVEMENTS.stream();
+  struct Flush {
+    ~Flush() { MOVEMENTS.flush(); }
+  } flush;
   for (;;) {
     const int rc = MOVEMENTS.next();
     if (rc == rt::kRecordNotAvailable) break;
@@ -127,6 +130,12 @@ common::PagedView holdingsView(const std::string& memberLink, bool showAll, int3
         const std::string held = rt::upper(MOV.MEMBE_COMPANYRID.clip());
         return held < upperLink ? -1 : held > upperLink ? 1 : 0;
       };
+      // Just past the member's movements: the link followed by a character above every other.
+      if (link.size() < 20)
+        v.primeEnd = [=] {
+          MOVEMENTS.clear();
+          MOV.MEMBE_COMPANYRID = rt::clip(link) + "\x7f";
+        };
     }
     v.qualifies = [=] { return inSelection(showAll, asAt) && rt::upper(MOV.MEMBE_COMPANYRID.clip()) == upperLink; };
   }
