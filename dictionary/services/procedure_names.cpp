@@ -14,7 +14,6 @@ using enum StandInKind;
 // have opened; a routine's runs as a step of other work (after every save, on
 // every synchronisation pass) and so does nothing at all.
 constexpr StandIn kStandIns[] = {
-    {proc::Create_MovForm42Info, Window, "The window \"Checking Form 42 Data for Movements\""},
     {proc::PRINTAGEEXCEPTION, Window, "The report of directors by age"},
     {proc::PRINTMERGENARRATIVE, Window, "The print-out of the person merge"},
     {proc::REPORTPERSON, Window, "The list of all persons"},
@@ -69,12 +68,17 @@ constexpr StandIn kStandIns[] = {
     {proc::UpdateCertlog, Window, "The certificate-log form"},
     {proc::UpdateDebenture, Window, "The debenture form"},
     {proc::UpdateDirectors, Window, "The officer appointment form"},
-    {proc::UpdateMembers, Window, "The member form"},
     {proc::UpdateMortgage, Window, "The charge form"},
     {proc::UpdateShareTypes, Window, "The share class form"},
     {proc::ValidateOtherDirectorships, Routine, {}},
     {proc::ViewTQLog, Window, "The communications log window"},
     {proc::otherfiles, Window, "The window \"Other Files for this Company\""},
+    {proc::Find_next_share_number, Window, "The window \"Previous Share Allotments and Transfers\""},
+    {proc::Find_next_reference_number, Window, "The window \"Previous Share Allotments and Transfers\""},
+    {proc::CheckDirIntOwnShares, Routine, {}},
+    {proc::STOCK_TRANSFER, Window, "The stock transfer form"},
+    {proc::Auto_print_cert_transferandAllot_window, Window, "The share certificate of the movement"},
+    {proc::ReportSelect_Mem, Window, "The member's forms and reports"},
 };
 
 }  // namespace

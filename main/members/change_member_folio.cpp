@@ -4,6 +4,7 @@
 
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/member/members.h"
 #include "main/members/folio_rules.h"
@@ -59,6 +60,6 @@ void ChangeMemberFolio() {
   }
 }
 
-static ProcedureRegistration registration("ChangeMemberFolio", [](const rt::ThreadParameters&) { ChangeMemberFolio(); });
+static ProcedureRegistration registration(proc::ChangeMemberFolio, [](const rt::ThreadParameters&) { ChangeMemberFolio(); });
 
 }  // namespace tq

@@ -1,7 +1,7 @@
 #include "main/members/movement_save.h"
 
-#include "main/integrity/saved_error.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/saved_error.h"
+#include "main/common/standard_warning.h"
 #include "main/members/movement_rules.h"
 #include "runtime/core/message.h"
 #include "runtime/storage/transaction.h"

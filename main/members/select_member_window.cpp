@@ -6,11 +6,12 @@
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/CALPOP.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "main/members/select_member_rules.h"
 #include "runtime/core/date.h"
 #include "runtime/core/picture.h"
@@ -228,6 +229,6 @@ void SelectMember() {
   GLOBALRESPONSE = s.response;
 }
 
-static ProcedureRegistration registration("SelectMember", [](const rt::ThreadParameters&) { SelectMember(); });
+static ProcedureRegistration registration(proc::SelectMember, [](const rt::ThreadParameters&) { SelectMember(); });
 
 }  // namespace tq

@@ -7,6 +7,7 @@
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/globals/handover_shares.h"
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/events/events.h"
@@ -17,9 +18,9 @@
 #include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/CALPOP.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/integrity/ri_snapshot.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/standard_warning.h"
 #include "main/members/change_member_folio.h"
 #include "main/members/folio_rules.h"
 #include "main/members/form42_rules.h"
@@ -123,7 +124,7 @@ struct MemberForm {
     const COMPANY_RECORD company = COM;
     const int64_t memberAt = MEMBERS.recordNumber();
     GLOBALREQUEST = 4;
-    callProcedure("SelectPerson", "1");
+    callProcedure(proc::SelectPerson, "1");
     const int answer = GLOBALRESPONSE;
     if (memberAt) MEMBERS.getRecordNumber(memberAt);
     MEM = member;
@@ -141,7 +142,7 @@ struct MemberForm {
     const COMPANY_RECORD company = COM;
     const int64_t memberAt = MEMBERS.recordNumber();
     GLOBALREQUEST = 2;
-    callProcedure("UpdatePerson", "1", "0", std::to_string(std::atoi(MEM.MEMBERID.clip().c_str())));
+    callProcedure(proc::UpdatePerson, "1", "0", std::to_string(std::atoi(MEM.MEMBERID.clip().c_str())));
     if (memberAt) MEMBERS.getRecordNumber(memberAt);
     MEM = member;
     COM = company;
@@ -330,11 +331,11 @@ struct MemberForm {
       EVE.EVENTID = CERTLOG.EVENTLOGID;
       if (EVENTS.get(EVE.BYEVENTID) != 0) EVENTS.clear();
       GLOBALREQUEST = 2;
-      callProcedure("UpdateEvent");
+      callProcedure(proc::UpdateEvent);
       response = GLOBALRESPONSE == 1 ? 1 : response;
     } else if (control == MB_CERT_EDIT) {
       GLOBALREQUEST = 2;
-      callProcedure("UpdateCertlog");
+      callProcedure(proc::UpdateCertlog);
       response = GLOBALRESPONSE == 1 ? 1 : response;
     } else if (control == MB_CERT_DELETE) {
       if (rt::message("Deleting this Share Certificate Log Entry will also delete|the related Report/Event Log entry "
@@ -632,16 +633,16 @@ void MemberForm::handle(const rt::Event& e) {
     case MB_SUMMARY: showHoldings(); return;
     case MB_CERT_EDIT: case MB_CERT_DELETE: case MB_CERT_OPEN: certlogCommand(e.control); return;
     case MB_WAIVER: if (MEM.N_1 == 0) MEM.WIAVER_PERCENT = rt::Decimal(0); break;
-    case MB_MINUTES: callProcedure("Minute_list"); return;
+    case MB_MINUTES: callProcedure(proc::Minute_list); return;
     case MB_STOCK_TF: case MB_CERTIFICATE: {
       if (!holdings.select()) return;
       COID = std::to_string(MOV.COMPANYID);
       TRANSFERNO = MOV.ALLOT_TRANSFER_NUMBER;
-      callProcedure(e.control == MB_STOCK_TF ? "STOCK_TRANSFER" : "Auto_print_cert_transferandAllot_window");
+      callProcedure(e.control == MB_STOCK_TF ? proc::STOCK_TRANSFER : proc::Auto_print_cert_transferandAllot_window);
       return;
     }
-    case MB_FORMS: callProcedure("ReportSelect_Mem"); return;
-    case MB_FILING: callProcedure("BrowseFilingAction", "MEM", MEM.UNIQUEREF.clip()); return;
+    case MB_FORMS: callProcedure(proc::ReportSelect_Mem); return;
+    case MB_FILING: callProcedure(proc::BrowseFilingAction, "MEM", MEM.UNIQUEREF.clip()); return;
     default: break;
   }
   w.display();
@@ -694,7 +695,7 @@ void runWindow(MemberForm& f) {
 void endForm(MemberForm& f, bool tablesOpen) {
   if (tablesOpen && (f.request == 1 || f.request == 3 || MEM.DATE_ENTERED != f.enteredAtStart ||
                      MEM.DATE_CEASED != f.ceasedAtStart))
-    callProcedure("CheckDirIntOwnShares");
+    callProcedure(proc::CheckDirIntOwnShares);
   if (!f.totalShares.isZero() && MEM.DATE_CEASED != 0)
     rt::message("WARNING|You have entered a Date of cessation as a member, but this member still has a balance of "
                 "shares issued to them",
@@ -725,7 +726,7 @@ void UpdateMembers() {
     const MEMBERS_RECORD member = MEM;
     const COMPANY_RECORD company = COM;
     GLOBALREQUEST = 4;
-    callProcedure("SelectPerson", "1");
+    callProcedure(proc::SelectPerson, "1");
     const int answer = GLOBALRESPONSE;
     MEM = member;
     COM = company;
@@ -769,6 +770,6 @@ void UpdateMembers() {
   endForm(f, true);
 }
 
-static ProcedureRegistration registration("UpdateMembers", [](const rt::ThreadParameters&) { UpdateMembers(); });
+static ProcedureRegistration registration(proc::UpdateMembers, [](const rt::ThreadParameters&) { UpdateMembers(); });
 
 }  // namespace tq

@@ -7,6 +7,7 @@
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_shares.h"
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/events/filingaction.h"
@@ -16,8 +17,8 @@
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/CALPOP.h"
-#include "main/company/form_rights.h"
-#include "main/integrity/standard_warning.h"
+#include "main/common/form_rights.h"
+#include "main/common/standard_warning.h"
 #include "main/members/folio_rules.h"
 #include "main/members/form42_recalc.h"
 #include "main/members/form42_rules.h"
@@ -342,8 +343,8 @@ struct MovementForm {
     LOOKUPFLAG.clear();
     THIS_FROM = rt::Decimal(0);
     THIS_TO = rt::Decimal(0);
-    if (procedureRegistered("Find_next_share_number")) {
-      callProcedure("Find_next_share_number");
+    if (procedureRegistered(proc::Find_next_share_number)) {
+      callProcedure(proc::Find_next_share_number);
     } else {
       THIS_FROM = n.from;
       THIS_TO = n.to;
@@ -670,7 +671,7 @@ void MovementForm::handle(const rt::Event& e) {
       THISSHARETYPEID = MOV.SHARETYPEID;
       THISTYPE = MOV.TYPE;
       LOOKUPFLAG.clear();
-      callProcedure("Find_next_reference_number");
+      callProcedure(proc::Find_next_reference_number);
       break;
     case MF_F42_APPLIES:
       if (MOV.FORM42APPLIES) members::applyForm42(MOV, classType());
@@ -798,6 +799,6 @@ void UpdateMovements() {
   GLOBALRESPONSE = f.response;
 }
 
-static ProcedureRegistration registration("UpdateMovements", [](const rt::ThreadParameters&) { UpdateMovements(); });
+static ProcedureRegistration registration(proc::UpdateMovements, [](const rt::ThreadParameters&) { UpdateMovements(); });
 
 }  // namespace tq

@@ -11,7 +11,7 @@
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
 #include "main/company/company_controls.h"
-#include "main/company/update_company.h"
+#include "main/company/company_window.h"
 #include "main/members/member_form_controls.h"
 #include "main/members/movement_form_controls.h"
 #include "main/members/movement_save.h"
