@@ -1,0 +1,160 @@
+// The member form and the member selection driven headless: the folio
+// change with its refusals and what carries the new link, and the answers of
+// the member selection.
+#include <gtest/gtest.h>
+
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/member/divi_waivers.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/member/movements.h"
+#include "dictionary/tables/person/person.h"
+#include "main/members/change_member_folio.h"
+#include "main/members/member_form_controls.h"
+#include "main/members/select_member_window.h"
+#include "main/members/select_member_rules.h"
+#include "main/members/update_members.h"
+#include "members_fixture.h"
+#include "runtime/core/date.h"
+
+namespace {
+
+using rt::ui::TestDriver;
+
+class MemberForm : public MembersTest {
+ protected:
+  void SetUp() override {
+    MembersTest::SetUp();
+    mfix::addCompany(45, "Alpha Ltd");
+    mfix::addPerson(1, "Smith", "Ann");
+    mfix::addPerson(2, "Jones", "Bob");
+    mfix::addMember(45, 1, "0001");
+    mfix::addMember(45, 2, "0002");
+    mfix::addClass(1, 45, "Ordinary", "A");
+  }
+
+  static void openMember(const std::string& folio, int request) {
+    rt::TableUse m(MEMBERS), p(PERSON), c(COMPANY);
+    COMPANY.clear();
+    COM.COMPANYID = 45;
+    ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+    MEMBERS.clear();
+    MEM.MEMBERID = folio;
+    MEM.COMPANYID = 45;
+    ASSERT_EQ(MEMBERS.get(MEM.MEMBERIDKEY), 0);
+    PERSON.clear();
+    PER.PERSONID = MEM.PERSONID;
+    PERSON.get(PER.BYPERSONID);
+    tq::COID = "45";
+    tq::GLOBALREQUEST = request;
+    tq::UpdateMembers();
+  }
+};
+
+TEST_F(MemberForm, AFolioChangeIsRefusedBlankOrTakenAndOtherwiseCarriedEverywhere) {
+  mfix::addMovement(45, "0001", 1, "Allotment", 100, rt::makeDate(1, 1, 2021));
+  const int32_t out = mfix::addMovement(45, "0001", 1, "Transfer", -10, rt::makeDate(1, 2, 2021));
+  const int32_t in = mfix::addMovement(45, "0002", 1, "Transfer", 10, rt::makeDate(1, 2, 2021));
+  {
+    rt::TableUse use(MOVEMENTS), w(DIVI_WAIVERS);
+    for (auto [id, match, other] : {std::tuple{out, in, "0002"}, std::tuple{in, out, "0001"}}) {
+      MOVEMENTS.clear();
+      MOV.MOVEMENTID = id;
+      ASSERT_EQ(MOVEMENTS.get(MOV.BYMOVEMENTID), 0);
+      MOV.MATCHINGMOVEMENTID = match;
+      MOV.OTHER_MEMBERID = other;
+      ASSERT_EQ(MOVEMENTS.put(), 0);
+    }
+    DIVI_WAIVERS.clear();
+    DIVW.DIVIID = 1;
+    DIVW.MEMBER_CO_ID = "0001C45";
+    ASSERT_EQ(DIVI_WAIVERS.add(), 0);
+  }
+  run([] { openMember("0001", 2); },
+      [](TestDriver& d) {
+        const int member = d.window("Amending Member Details");
+        d.press(member, tq::MB_CHANGE_FOLIO);
+        const int folio = d.window("Change Member Folio Number");
+        d.press(folio, tq::CF_SAVE);
+        ASSERT_EQ(d.pendingMessages().size(), 1u);
+        EXPECT_EQ(d.pendingMessages()[0].title, "Folio Blank");
+        d.answer("Folio cannot be blank!", rt::BUTTON_OK);
+        d.type(folio, tq::CF_NEW, "0002");
+        d.press(folio, tq::CF_SAVE);
+        d.answer("Folio Already Exists!", rt::BUTTON_OK);
+        EXPECT_TRUE(d.hasWindow("Change Member Folio Number"));
+        d.type(folio, tq::CF_NEW, "0007");
+        d.press(folio, tq::CF_SAVE);  // the member form saves at once and closes
+      });
+  std::vector<std::string> links;
+  for (const auto& m : mfix::movements()) links.push_back(m.MEMBE_COMPANYRID.clip() + "/" + m.OTHER_MEMBERID.clip());
+  EXPECT_EQ(links, (std::vector<std::string>{"0007C45/", "0007C45/0002", "0002C45/0007"}));
+  rt::TableUse m(MEMBERS), w(DIVI_WAIVERS);
+  DIVI_WAIVERS.set();
+  ASSERT_EQ(DIVI_WAIVERS.next(), 0);
+  EXPECT_EQ(DIVW.MEMBER_CO_ID, "0007C45");
+  MEMBERS.clear();
+  MEM.MEMBERID = "0007";
+  MEM.COMPANYID = 45;
+  ASSERT_EQ(MEMBERS.get(MEM.MEMBERIDKEY), 0);
+  EXPECT_EQ(MEM.MEMBER_COMPANYID, "0007C45");
+  EXPECT_NE(MEM.NOTES.str().find(": Changed Folio from 0001 to 0007"), std::string::npos);
+}
+
+TEST_F(MemberForm, AMemberWithMovementsCannotBeDeleted) {
+  mfix::addMovement(45, "0001", 1, "Allotment", 100, rt::makeDate(1, 1, 2021));
+  run([] { openMember("0001", 3); }, [](TestDriver&) {});
+  EXPECT_EQ(shown(), (std::vector<std::string>{
+                         "Cannot Delete Member: This member has share transactions, and therefore cannot be deleted."}));
+  EXPECT_EQ(mfix::count(MEMBERS), 2);
+}
+
+// The member selection over company `company`, leaving out `leftOut`; its answer.
+int selectMember(const std::string& company, const std::string& leftOut) {
+  rt::TableUse m(MEMBERS), p(PERSON);
+  tq::COID = company;
+  tq::TEMP_MEMBERID = leftOut;
+  tq::M_TEMPDATE = rt::makeDate(1, 6, 2022);
+  tq::M_FLAG = 0;
+  MEMBERS.clear();
+  tq::GLOBALREQUEST = 4;
+  tq::SelectMember();
+  return tq::GLOBALRESPONSE;
+}
+
+TEST_F(MemberForm, TheMemberSelectionAnswersCancelledWhenThereIsNoOneToChoose) {
+  mfix::addCompany(46, "Empty Ltd");
+  std::atomic<int> answer{-1};
+  run([&] { answer = selectMember("46", ""); },
+      [](TestDriver& d) {
+        const int w = d.window("Select a Member");
+        EXPECT_TRUE(d.rows(w, tq::SM_LIST).empty());
+        EXPECT_FALSE(d.enabled(w, tq::SM_OK));
+        d.press(w, tq::SM_CANCEL);
+      });
+  EXPECT_EQ(answer, 2);
+  // With members, the one left out is not listed; OK answers the highlighted one.
+  run([&] { answer = selectMember("45", "0001"); },
+      [](TestDriver& d) {
+        const int w = d.window("Select a Member");
+        ASSERT_EQ(d.rows(w, tq::SM_LIST).size(), 1u);
+        EXPECT_EQ(d.cell(w, tq::SM_LIST, 1, 3), "0002");
+        d.press(w, tq::SM_OK);
+      });
+  EXPECT_EQ(answer, 1);
+}
+
+TEST(SelectMemberRules, ListsMembersOnTheDateOrAll) {
+  const int32_t entered = rt::makeDate(1, 1, 2020), ceased = rt::makeDate(30, 6, 2022);
+  using tq::members::memberListed;
+  EXPECT_FALSE(memberListed(entered, ceased, ceased, false, "0001", ""));
+  EXPECT_TRUE(memberListed(entered, ceased, ceased - 1, false, "0001", ""));
+  EXPECT_TRUE(memberListed(entered, ceased, ceased, true, "0001", ""));
+  EXPECT_TRUE(tq::members::notMemberOn(entered, ceased, ceased));
+  EXPECT_FALSE(memberListed(entered, 0, entered - 1, false, "0001", ""));
+  EXPECT_FALSE(memberListed(entered, 0, entered, true, "0001 ", "0001"));
+}
+
+}  // namespace
