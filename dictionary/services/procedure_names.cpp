@@ -73,8 +73,6 @@ constexpr StandIn kStandIns[] = {
     {proc::ValidateOtherDirectorships, Routine, {}},
     {proc::ViewTQLog, Window, "The communications log window"},
     {proc::otherfiles, Window, "The window \"Other Files for this Company\""},
-    {proc::Find_next_share_number, Window, "The window \"Previous Share Allotments and Transfers\""},
-    {proc::Find_next_reference_number, Window, "The window \"Previous Share Allotments and Transfers\""},
     {proc::CheckDirIntOwnShares, Routine, {}},
     {proc::STOCK_TRANSFER, Window, "The stock transfer form"},
     {proc::Auto_print_cert_transferandAllot_window, Window, "The share certificate of the movement"},

@@ -344,7 +344,19 @@ struct MovementForm {
     THIS_FROM = rt::Decimal(0);
     THIS_TO = rt::Decimal(0);
     if (procedureRegistered(proc::Find_next_share_number)) {
+      // The window walks the movements: this movement, its class and member are put back after it.
+      const MOVEMENTS_RECORD movement = MOV;
+      const SHARETYPES_RECORD shareClass = SHA;
+      const MEMBERS_RECORD member = MEM;
+      const int64_t classAt = SHARETYPES.recordNumber(), memberAt = MEMBERS.recordNumber();
+      COID = std::to_string(companyId);
       callProcedure(proc::Find_next_share_number);
+      if (at) MOVEMENTS.getRecordNumber(at);
+      MOV = movement;
+      if (classAt) SHARETYPES.getRecordNumber(classAt);
+      SHA = shareClass;
+      if (memberAt) MEMBERS.getRecordNumber(memberAt);
+      MEM = member;
     } else {
       THIS_FROM = n.from;
       THIS_TO = n.to;
@@ -671,6 +683,7 @@ void MovementForm::handle(const rt::Event& e) {
       THISSHARETYPEID = MOV.SHARETYPEID;
       THISTYPE = MOV.TYPE;
       LOOKUPFLAG.clear();
+      COID = std::to_string(companyId);
       callProcedure(proc::Find_next_reference_number);
       break;
     case MF_F42_APPLIES:

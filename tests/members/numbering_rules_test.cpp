@@ -5,6 +5,10 @@
 #include "dictionary/tables/member/members.h"
 #include "main/members/folio_rules.h"
 #include "main/members/share_numbering_rules.h"
+#include "main/members/share_numbering_windows.h"
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_shares.h"
+#include "dictionary/tables/member/movements.h"
 #include "members_fixture.h"
 #include "runtime/core/date.h"
 
@@ -116,6 +120,53 @@ TEST(DistinctiveNumbers, ContinueAfterTheHighestLastNumber) {
   EXPECT_EQ(n.from.toString() + "-" + n.to.toString(), "101-125");
   n = tq::members::nextShareNumbers(rt::Decimal(900), rt::Decimal(0));
   EXPECT_EQ(n.from.toString() + "-" + n.to.toString(), "901-900");
+}
+
+}  // namespace
+
+namespace {
+
+class NumberingWindows : public MembersTest {};
+
+TEST_F(NumberingWindows, TheShareNumberWindowProposesAfterTheHighestLastNumber) {
+  mfix::addCompany(1, "Alpha Ltd");
+  mfix::addPerson(1, "Smith", "Ann");
+  mfix::addMember(1, 1, "0001");
+  mfix::addClass(1, 1, "Ordinary");
+  mfix::addClass(2, 1, "Preference");
+  const int32_t day = rt::makeDate(1, 1, 2021);
+  for (auto [from, to, type, unregistered, shareClass] :
+       {std::tuple{1, 100, "Allotment", 0, 1}, std::tuple{1, 50, "Transfer", 0, 1},
+        std::tuple{101, 900, "Transfer", 1, 1}, std::tuple{1, 5000, "Allotment", 0, 2}}) {
+    const int32_t id = mfix::addMovement(1, "0001", shareClass, type, to - from + 1, unregistered ? 0 : day, uint8_t(unregistered));
+    rt::TableUse use(MOVEMENTS);
+    MOVEMENTS.clear();
+    MOV.MOVEMENTID = id;
+    ASSERT_EQ(MOVEMENTS.get(MOV.BYMOVEMENTID), 0);
+    MOV.DISTINCTIVE_NUMBERS_FROM = rt::Decimal(from);
+    MOV.DISTINCTIVE_NUMBERS_TO = rt::Decimal(to);
+    ASSERT_EQ(MOVEMENTS.put(), 0);
+  }
+  auto open = [&](int button) {
+    run([] {
+          tq::COID = "1";
+          tq::THISSHARETYPEID = 1;
+          tq::THISNOSHARES = rt::Decimal(25);
+          tq::THIS_FROM = rt::Decimal(0);
+          tq::THIS_TO = rt::Decimal(0);
+          tq::Find_next_share_number();
+        },
+        [&](rt::ui::TestDriver& d) {
+          const int w = d.window("Previous Share Allotments and Transfers");
+          EXPECT_EQ(d.read(w, tq::SN_COUNT), "3");
+          EXPECT_EQ(d.read(w, tq::SN_FROM), "901");  // the unregistered transfer counts
+          EXPECT_EQ(d.read(w, tq::SN_TO), "925");
+          d.press(w, button);
+        });
+    return tq::THIS_FROM.value().toString() + "-" + tq::THIS_TO.value().toString();
+  };
+  EXPECT_EQ(open(tq::SN_ACCEPT), "901-925");
+  EXPECT_EQ(open(tq::SN_CANCEL), "0-0");
 }
 
 }  // namespace
