@@ -27,6 +27,8 @@
 #include "main/members/holdings_rules.h"
 #include "main/members/member_form_controls.h"
 #include "main/members/member_save.h"
+#include "main/members/service_address_rules.h"
+#include "main/members/service_address_window.h"
 #include "main/members/update_movements.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -101,22 +103,27 @@ struct MemberForm {
   }
 
   void fillAddress() {
-    if (MEM.SERVICEADDRESSOPTION == 2) {
-      address = "The LLP's Registered Office";
-      return;
-    }
-    const bool own = MEM.SERVICEADDRESSOPTION == 3;
+    const std::vector<std::string> shown = members::serviceAddressShown(MEM.SERVICEADDRESSOPTION);
+    if (shown.empty()) return;
     std::string out;
-    for (const std::string& part :
-         own ? std::vector<std::string>{MEM.SERVICEADDRESS1.clip(), MEM.SERVICEADDRESS2.clip(),
-                                        MEM.SERVICEADDRESS3.clip(), MEM.SERVICEADDRESSTOWN.clip(),
-                                        MEM.SERVICEADDRESSCOUNTY.clip(), MEM.SERVICEADDRESSPOSTCODE.clip(),
-                                        MEM.SERVICEADDRESSCOUNTRY.clip()}
-             : std::vector<std::string>{PER.ADDRESS1.clip(), PER.ADDRESS2.clip(), PER.ADDRESS3.clip(),
-                                        PER.ADDRESSTOWN.clip(), PER.ADDRESSCOUNTY.clip(), PER.ADDRESSPOSTCODE.clip(),
-                                        PER.ADDRESSCOUNTRY.clip()})
-      if (!part.empty()) out += (out.empty() ? "" : "\r\n") + part;
+    for (size_t i = 0; i + 1 < shown.size(); ++i)
+      if (!shown[i].empty()) out += (out.empty() ? "" : "\r\n") + shown[i];
     address = out;
+  }
+
+  void layoutForCompany() {
+    const bool llp = COM.TYPECOMPANY == "LLP", corporate = PER.CORPORATE_INDICATOR != 0;
+    w.hide(MB_SERVICE_OPTION, !llp || corporate);
+    if (!llp || corporate) MEM.SERVICEADDRESSOPTION = 1;
+    w.setText(MB_ADDRESS_PROMPT, llp && !corporate ? "Service Address:"
+                                 : corporate        ? "Registered Office:"
+                                                    : "Residential Address:");
+    w.hide(MB_EDIT_ADDRESS, !llp || MEM.SERVICEADDRESSOPTION != 3);
+  }
+
+  void editAddress() {
+    UpdateMemberServiceAddress();
+    fillAddress();
   }
 
   void selectPerson() {
@@ -466,6 +473,13 @@ void MemberForm::declare() {
   w.add(Kind::Text, MB_NOTES, "", {8, 192, 420, 70}).parent(G).tip("Enter optional notes").use(notes);
   w.add(Kind::Button, MB_SELECT_PERSON, "Select Person", {8, 268, 70, 14}).parent(G).flags(CF_HIDDEN);
   w.add(Kind::Button, MB_PERSON_DETAILS, "View/Amend Personal Details", {82, 268, 110, 14}).parent(G);
+  bindNumber(w.add(Kind::Option, MB_SERVICE_OPTION, "Address to use as \"Service Address\"", {230, 86, 196, 36})
+                 .parent(G).flags(CF_HIDDEN),
+             MEM.SERVICEADDRESSOPTION);
+  w.add(Kind::Radio, MB_SERVICE_RESIDENTIAL, "Residential Address", {234, 96, 90, 10}).parent(MB_SERVICE_OPTION).value("1");
+  w.add(Kind::Radio, MB_SERVICE_OFFICE, "Registered Office", {234, 106, 90, 10}).parent(MB_SERVICE_OPTION).value("2");
+  w.add(Kind::Radio, MB_SERVICE_OTHER, "Other", {330, 96, 40, 10}).parent(MB_SERVICE_OPTION).value("3");
+  w.add(Kind::Button, MB_EDIT_ADDRESS, "Edit Address", {372, 106, 54, 12}).parent(G).flags(CF_HIDDEN);
   const int S = MB_TAB_SHARES;
   auto& list = w.add(Kind::List, MB_HOLDINGS, "", {8, 22, 420, 150}).parent(S).rows(holdingRows).pageLoaded();
   const std::pair<const char*, int> columns[] = {
@@ -561,6 +575,7 @@ void MemberForm::declare() {
 }
 
 void MemberForm::windowOpened() {
+  layoutForCompany();
   fillAddress();
   w.hide(MB_PERSON_DETAILS, drillDown);
   const bool insert = request == 1;
@@ -622,6 +637,8 @@ void MemberForm::handle(const rt::Event& e) {
     case MB_CANCEL: response = 2; w.post(rt::EVENT_CLOSEWINDOW); return;
     case MB_SELECT_PERSON: selectPerson(); break;
     case MB_PERSON_DETAILS: personDetails(); break;
+    case MB_SERVICE_OPTION: fillAddress(); layoutForCompany(); break;
+    case MB_EDIT_ADDRESS: editAddress(); break;
     case MB_CHANGE_FOLIO: changeFolio(); return;
     case MB_HOLDINGS: if (e.param > 0) holdings.setHighlight(int(e.param) - 1); movementForm(2); return;
     case MB_NEW: if (rights & INSERT) movementForm(1); return;
