@@ -23,7 +23,7 @@ enum MemberFormControl : int {
   // DEBUG
   MB_UNIQUEREF, MB_GUID,
   // Bottom
-  MB_INSERT_PROMPT, MB_FORMS, MB_SAVE, MB_CANCEL, MB_FILING,
+  MB_INSERT_PROMPT, MB_FORMS, MB_SAVE, MB_CANCEL, MB_FILING, MB_HEADING,
 };
 
 }  // namespace tq

@@ -5,7 +5,10 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_settings.h"
+#include "dictionary/globals/handover_minutes.h"
+#include "dictionary/globals/handover_print.h"
 #include "dictionary/globals/handover_shares.h"
+#include "dictionary/globals/handover_work.h"
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
@@ -288,6 +291,32 @@ struct MemberForm {
     showHoldings();
   }
 
+  // The share certificate or stock transfer form of the highlighted movement,
+  // on a thread of its own with the hand-over values set just before.
+  void documentForMovement(int control) {
+    const int row = w.selectedRow(MB_HOLDINGS);
+    if (row > 0) holdings.setHighlight(row - 1);
+    if (!holdings.select()) return;
+    SHARETYPES.clear();
+    SHA.SHARETYPEID = MOV.SHARETYPEID;
+    if (SHARETYPES.get(SHA.SHARETYOEIDKEY) != 0) SHARETYPES.clear();
+    COID = std::to_string(MOV.COMPANYID);
+    TRANSFERNO = MOV.ALLOT_TRANSFER_NUMBER;
+    TEMPSTRING = SHA.DESCRIPTION;
+    if (control == MB_STOCK_TF) {
+      if (!(MOV.TYPE == "Transfer")) return;
+      STOCK_CO_NAME = COM.NAME;
+      CANCEL2 = 0;  // a transfer: "N"
+      startProcedure(proc::STOCK_TRANSFER, {}, {}, {}, 25000);
+      return;
+    }
+    TEMPID = SHA.SHARETYPEID;
+    TEMP_MEMBERID = MEM.MEMBERID;
+    FROM_DATE = TO_DATE = MOV.DATE;
+    COMP_NAME = COM.NAME;
+    startProcedure(proc::Auto_print_cert_transferandAllot_window, {}, {}, {}, 25000);
+  }
+
   // --- the certificate log ---------------------------------------------------------
 
   void reloadCertlog() {
@@ -435,7 +464,7 @@ struct MemberForm {
 
 void MemberForm::declare() {
   using namespace rt::ui;
-  w.at({0, 0, 440, 330}).flags(WF_SYSTEM_MENU | WF_CENTRED);
+  w.at({0, 0, 440, 334}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Sheet, MB_SHEET, "", {4, 4, 432, 300});
   w.add(Kind::Tab, MB_TAB_GENERAL, "General").parent(MB_SHEET);
   w.add(Kind::Tab, MB_TAB_SHARES, "Share Transactions").parent(MB_SHEET);
@@ -565,6 +594,7 @@ void MemberForm::declare() {
   bindText(w.add(Kind::Entry, MB_UNIQUEREF, "", {70, 22, 300, 10}).parent(X), MEM.UNIQUEREF);
   bindText(w.add(Kind::Entry, MB_GUID, "", {70, 34, 300, 10}).parent(X)
                .tip("GUIDs usually 32 ASCII chars + 4 hyphens = 36 chars"), MEM.GUID_3RDPARTY);
+  w.add(Kind::String, MB_HEADING, "", {4, 320, 240, 10}).use(heading);
   w.add(Kind::String, MB_INSERT_PROMPT, "Click \"Save\" to save new record. On re-opening, all tabs will be available",
         {4, 308, 240, 10}).flags(CF_HIDDEN);
   w.add(Kind::Button, MB_FORMS, "Forms/Reports", {248, 308, 50, 14});
@@ -650,14 +680,14 @@ void MemberForm::handle(const rt::Event& e) {
     case MB_SUMMARY: showHoldings(); return;
     case MB_CERT_EDIT: case MB_CERT_DELETE: case MB_CERT_OPEN: certlogCommand(e.control); return;
     case MB_WAIVER: if (MEM.N_1 == 0) MEM.WIAVER_PERCENT = rt::Decimal(0); break;
-    case MB_MINUTES: callProcedure(proc::Minute_list); return;
-    case MB_STOCK_TF: case MB_CERTIFICATE: {
-      if (!holdings.select()) return;
-      COID = std::to_string(MOV.COMPANYID);
-      TRANSFERNO = MOV.ALLOT_TRANSFER_NUMBER;
-      callProcedure(e.control == MB_STOCK_TF ? proc::STOCK_TRANSFER : proc::Auto_print_cert_transferandAllot_window);
+    case MB_MINUTES:
+      MINUTES_ACCOUNTSDATE = COM.DATE_LAST_ACS;
+      MINUTES_AUDITORSNAME = COM.T2;
+      MINUTES_LASTAGMNO = COM.N2;
+      COMP_NAME = COM.NAME;
+      startProcedure(proc::Minute_list, {}, {}, {}, 25000);
       return;
-    }
+    case MB_STOCK_TF: case MB_CERTIFICATE: documentForMovement(e.control); return;
     case MB_FORMS: callProcedure(proc::ReportSelect_Mem); return;
     case MB_FILING: callProcedure(proc::BrowseFilingAction, "MEM", MEM.UNIQUEREF.clip()); return;
     default: break;
@@ -759,6 +789,9 @@ void UpdateMembers() {
   MNAME = PER.FORENAMES.clip() + " " + PER.SURNAME.clip();
   TEMP_MEMBERID = MEM.MEMBERID;
   CHANGEMEMBERFOLIO_ALLOWED = 0;
+  G_HEADING = MEM.MEMBERID.clip() + ": " + PER.FORENAMES.clip() + " " + PER.SURNAME.clip();
+  f.heading = COM.NAME.clip() + "  -  " + PER.TITLE.clip() + " " + rt::cut(PER.FORENAMES.clip(), 1) + " " +
+              PER.SURNAME.clip();
   f.enteredAtStart = MEM.DATE_ENTERED;
   f.ceasedAtStart = MEM.DATE_CEASED;
   if (f.request == 3) {
