@@ -3,9 +3,12 @@
 // the member selection.
 #include <gtest/gtest.h>
 
+#include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
+#include "dictionary/tables/layouts/ozl_export.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/member/divi_waivers.h"
 #include "dictionary/tables/member/members.h"
@@ -155,6 +158,65 @@ TEST(SelectMemberRules, ListsMembersOnTheDateOrAll) {
   EXPECT_TRUE(tq::members::notMemberOn(entered, ceased, ceased));
   EXPECT_FALSE(memberListed(entered, 0, entered - 1, false, "0001", ""));
   EXPECT_FALSE(memberListed(entered, 0, entered, true, "0001 ", "0001"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberForm, ANewMemberTakesTheProposedFolioAndAFailedAddLeavesNoExportRow) {
+  // The person selection answers person 2 at once.
+  tq::registerProcedure(tq::proc::SelectPerson, [](const rt::ThreadParameters&) {
+    PERSON.clear();
+    PER.PERSONID = 2;
+    PERSON.get(PER.BYPERSONID);
+    tq::GLOBALRESPONSE = 1;
+  });
+  GLO::OZL_ENABLED = 1;
+  auto insert = [&](const std::string& folio) {
+    run(
+        [] {
+          rt::TableUse m(MEMBERS), p(PERSON), c(COMPANY);
+          COMPANY.clear();
+          COM.COMPANYID = 45;
+          ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+          MEMBERS.clear();
+          MEM.COMPANYID = 45;
+          tq::COID = "45";
+          tq::GLOBALREQUEST = 1;
+          tq::UpdateMembers();
+        },
+        [&](TestDriver& d) {
+          const int w = d.window("New Member Details");
+          EXPECT_EQ(d.read(w, tq::MB_FOLIO), "0003");
+          EXPECT_EQ(d.read(w, tq::MB_SURNAME), "Jones");
+          EXPECT_FALSE(d.enabled(w, tq::MB_TAB_SHARES));
+          if (!folio.empty()) d.type(w, tq::MB_FOLIO, folio);
+          d.press(w, tq::MB_SAVE);
+          if (d.hasWindow("New Member Details")) {
+            for (const auto& m : d.pendingMessages()) d.answer(m.text, rt::BUTTON_OK);
+            d.press(w, tq::MB_CANCEL);
+            d.answer("Are you sure you want to cancel?", rt::BUTTON_YES);
+          }
+        });
+  };
+  insert("0001");
+  EXPECT_NE(std::find(shown().begin(), shown().end(),
+                      "Creates Duplicate: This record cannot be added, as it would create a duplicate entry in the file"),
+            shown().end());
+  EXPECT_EQ(mfix::count(MEMBERS), 2);
+  EXPECT_EQ(mfix::count(OZL_EXPORT), 0);
+  insert("");
+  EXPECT_EQ(mfix::count(MEMBERS), 3);
+  EXPECT_EQ(mfix::count(OZL_EXPORT), 1);
+  rt::TableUse m(MEMBERS);
+  MEMBERS.clear();
+  MEM.MEMBERID = "0003";
+  MEM.COMPANYID = 45;
+  ASSERT_EQ(MEMBERS.get(MEM.MEMBERIDKEY), 0);
+  EXPECT_EQ(MEM.MEMBER_COMPANYID, "0003C45");
+  EXPECT_EQ(MEM.PERSONID, 2);
+  EXPECT_EQ(MEM.UNIQUEREF.str().rfind("UID:", 0), 0u);
 }
 
 }  // namespace
