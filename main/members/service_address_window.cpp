@@ -5,16 +5,12 @@
 #include "dictionary/tables/settings/countries.h"
 #include "main/common/standard_warning.h"
 #include "main/members/service_address_rules.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
 
 namespace {
-
-template <size_t N>
-void bindText(rt::ui::Control& c, rt::Text<N>& t) {
-  c.use([&t] { return t.clip(); }, [&t](const std::string& v) { t = v; });
-}
 
 void countryChanged(rt::ui::Window& w) {
   const bool other = MEM.SERVICEADDRESSCOUNTRYISO == "OTHER";
@@ -49,18 +45,18 @@ void UpdateMemberServiceAddress() {
   Window w("Members Service Address for this company", "UpdateMemberServiceAddress");
   w.at({0, 0, 260, 130}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Prompt, SA_ADDRESS_PROMPT, "Address:", {6, 6, 50, 10});
-  bindText(w.add(Kind::Entry, SA_LINE1, "", {60, 6, 190, 10}), MEM.SERVICEADDRESS1);
-  bindText(w.add(Kind::Entry, SA_LINE2, "", {60, 18, 190, 10}), MEM.SERVICEADDRESS2);
-  bindText(w.add(Kind::Entry, SA_LINE3, "", {60, 30, 190, 10}), MEM.SERVICEADDRESS3);
+  rt::ui::bind(w.add(Kind::Entry, SA_LINE1, "", {60, 6, 190, 10}), MEM.SERVICEADDRESS1);
+  rt::ui::bind(w.add(Kind::Entry, SA_LINE2, "", {60, 18, 190, 10}), MEM.SERVICEADDRESS2);
+  rt::ui::bind(w.add(Kind::Entry, SA_LINE3, "", {60, 30, 190, 10}), MEM.SERVICEADDRESS3);
   w.add(Kind::Prompt, SA_TOWN_PROMPT, "Town:", {6, 42, 50, 10});
-  bindText(w.add(Kind::Entry, SA_TOWN, "", {60, 42, 190, 10}), MEM.SERVICEADDRESSTOWN);
+  rt::ui::bind(w.add(Kind::Entry, SA_TOWN, "", {60, 42, 190, 10}), MEM.SERVICEADDRESSTOWN);
   w.add(Kind::Prompt, SA_COUNTY_PROMPT, "County:", {6, 54, 50, 10});
-  bindText(w.add(Kind::Entry, SA_COUNTY, "", {60, 54, 190, 10}), MEM.SERVICEADDRESSCOUNTY);
+  rt::ui::bind(w.add(Kind::Entry, SA_COUNTY, "", {60, 54, 190, 10}), MEM.SERVICEADDRESSCOUNTY);
   w.add(Kind::Prompt, SA_POSTCODE_PROMPT, "Postcode:", {6, 66, 50, 10});
-  bindText(w.add(Kind::Entry, SA_POSTCODE, "", {60, 66, 80, 10}), MEM.SERVICEADDRESSPOSTCODE);
+  rt::ui::bind(w.add(Kind::Entry, SA_POSTCODE, "", {60, 66, 80, 10}), MEM.SERVICEADDRESSPOSTCODE);
   w.add(Kind::Prompt, SA_COUNTRY_PROMPT, "Country:", {6, 78, 50, 10});
-  bindText(w.add(Kind::DropList, SA_COUNTRY_CODE, "", {60, 78, 60, 11}).choices(codes), MEM.SERVICEADDRESSCOUNTRYISO);
-  bindText(w.add(Kind::Entry, SA_COUNTRY, "", {124, 78, 126, 10}), MEM.SERVICEADDRESSCOUNTRY);
+  rt::ui::bind(w.add(Kind::DropList, SA_COUNTRY_CODE, "", {60, 78, 60, 11}).choices(codes), MEM.SERVICEADDRESSCOUNTRYISO);
+  rt::ui::bind(w.add(Kind::Entry, SA_COUNTRY, "", {124, 78, 126, 10}), MEM.SERVICEADDRESSCOUNTRY);
   w.add(Kind::Button, SA_OK, "OK", {150, 110, 48, 14}).flags(CF_DEFAULT);
   w.add(Kind::Button, SA_CANCEL, "Cancel", {202, 110, 48, 14});
   w.open();

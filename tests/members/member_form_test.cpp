@@ -18,7 +18,7 @@
 #include "main/members/member_form_controls.h"
 #include "main/members/select_member_window.h"
 #include "main/members/select_member_rules.h"
-#include "main/members/update_members.h"
+#include "main/members/member_form_window.h"
 #include "members_fixture.h"
 #include "runtime/core/date.h"
 

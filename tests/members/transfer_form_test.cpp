@@ -15,7 +15,7 @@
 #include "main/members/member_form_controls.h"
 #include "main/members/movement_form_controls.h"
 #include "main/members/movement_save.h"
-#include "main/members/update_members.h"
+#include "main/members/member_form_window.h"
 #include "members_fixture.h"
 #include "runtime/core/date.h"
 

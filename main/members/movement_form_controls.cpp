@@ -1,0 +1,136 @@
+// The controls of the share transaction form, one routine per tab.
+#include "main/members/movement_form_controls.h"
+
+#include "dictionary/tables/member/movements.h"
+#include "main/members/movement_form_state.h"
+#include "runtime/core/text.h"
+#include "runtime/ui/binding.h"
+
+namespace tq::movform {
+
+using namespace rt::ui;
+
+namespace {
+
+template <int D, int P>
+void bindDecimal(rt::ui::Control& c, rt::Dec<D, P>& d) {
+  c.use([&d] { return d.value().isZero() ? std::string() : d.value().toString(P); },
+        [&d](const std::string& v) {
+          const std::string s = rt::clip(rt::trimLeft(v));
+          if (s.empty()) d = rt::Decimal(0);
+          else if (auto parsed = rt::Decimal::parse(s)) d = *parsed;
+        });
+}
+
+}  // namespace
+
+namespace {
+
+void declareFrame(MovementForm& f) {
+  Window& w = f.w;
+  w.at({0, 0, 400, 330}).flags(WF_SYSTEM_MENU | WF_CENTRED);
+  w.add(Kind::String, MF_BANNER, "", {4, 2, 300, 10}).use(f.memberName);
+  w.add(Kind::String, MF_UNREG_WORD, "UNREGISTERED", {310, 2, 80, 10}).flags(CF_HIDDEN);
+  w.add(Kind::Sheet, MF_SHEET, "", {4, 14, 392, 292});
+  w.add(Kind::Tab, MF_TAB_DETAILS, "Transaction Details").parent(MF_SHEET);
+  w.add(Kind::Tab, MF_TAB_F42, "Form 42 Information").parent(MF_SHEET);
+}
+
+void declareDetailsTab(MovementForm& f) {
+  Window& w = f.w;
+  const int T = MF_TAB_DETAILS;
+  w.add(Kind::Prompt, MF_CLASS_PROMPT, "Share Type:", {8, 30, 60, 10}).parent(T);
+  w.add(Kind::DropList, MF_CLASS, "", {70, 30, 150, 11}).parent(T).use(f.classText);
+  w.add(Kind::String, MF_RESTRICTED, "", {70, 42, 300, 10}).parent(T).use(f.restricted);
+  w.add(Kind::Prompt, MF_TYPE_PROMPT, "Transaction Type:", {8, 54, 60, 10}).parent(T);
+  bind(w.add(Kind::DropList, MF_TYPE, "", {70, 54, 150, 11}).parent(T).choices({"Transfer", "Allotment",
+           "Reorganisation", "Purchase Own Shares", "Balance B/Fwd", "Other"}), MOV.TYPE);
+  w.add(Kind::String, MF_TYPE_TEXT, "", {8, 66, 380, 16}).parent(T).use(f.typeLine);
+  w.add(Kind::Check, MF_SUBSCRIBER, "Subscriber Shares", {230, 54, 90, 10}).parent(T)
+      .tip("Check box if allotment relates to Subscriber Shares")
+      .use([] { return std::to_string(MOV.SUBSCRIBER); }, [](const std::string& v) { MOV.SUBSCRIBER = int16_t(std::atoi(v.c_str())); });
+  w.add(Kind::Group, MF_TRANSFER_GROUP, "Transfer - Details of Other Member", {8, 84, 380, 50}).parent(T);
+  w.add(Kind::Option, MF_DIRECTION, "Transfer", {12, 94, 80, 12}).parent(T).use(f.direction);
+  w.add(Kind::Radio, MF_DIRECTION_TO, "To", {14, 96, 30, 10}).parent(MF_DIRECTION).value("To");
+  w.add(Kind::Radio, MF_DIRECTION_FROM, "From", {46, 96, 40, 10}).parent(MF_DIRECTION).value("From");
+  bind(w.add(Kind::Entry, MF_OTHER_ID, "", {96, 96, 50, 10}).parent(T)
+               .tip("Click box and select member to/from which transfer relates from list"), MOV.OTHER_MEMBERID);
+  w.add(Kind::Button, MF_FIND_MEMBER, "Find Member", {150, 95, 50, 12}).parent(T)
+      .tip("Click here to choose the member\r\nto/from whom the shares are being transferred");
+  w.add(Kind::String, MF_OTHER_NAME, "", {204, 96, 180, 10}).parent(T).use(f.otherName);
+  w.add(Kind::String, MF_TOFROM_PROMPT, "", {12, 112, 30, 10}).parent(T).use(f.tofromPrompt);
+  w.add(Kind::String, MF_TRANSFER_MSG, "", {44, 112, 300, 10}).parent(T).use(f.transferMsg);
+  w.add(Kind::Prompt, MF_REF_PROMPT, "Reference No.", {8, 138, 60, 10}).parent(T);
+  bind(w.add(Kind::Entry, MF_REFERENCE, "", {70, 138, 80, 10}).parent(T)
+               .tip("Enter the reference for the allotment or transfer"), MOV.ALLOT_TRANSFER_NUMBER);
+  w.add(Kind::Button, MF_HISTORY, "History", {154, 137, 40, 12}).parent(T);
+  w.add(Kind::String, MF_AUTO_NOTE, "(auto-allocated)", {198, 138, 60, 10}).parent(T).flags(CF_HIDDEN);
+  w.add(Kind::Prompt, MF_DATE_PROMPT, "Date:", {8, 152, 60, 10}).parent(T);
+  bindPicture(w.add(Kind::Entry, MF_DATE, "", {70, 152, 60, 10}).parent(T), MOV.DATE, "@d06b");
+  w.add(Kind::Button, MF_DATE_CAL, "...", {132, 152, 14, 10}).parent(T);
+  w.add(Kind::Check, MF_UNREGISTERED, "Unregistered", {154, 152, 70, 10}).parent(T)
+      .use([] { return std::to_string(MOV.UNREGISTERED); }, [](const std::string& v) { MOV.UNREGISTERED = uint8_t(std::atoi(v.c_str())); });
+  w.add(Kind::Prompt, MF_SHARES_PROMPT, "No. Shares:", {8, 166, 60, 10}).parent(T);
+  bindDecimal(w.add(Kind::Entry, MF_SHARES, "", {70, 166, 80, 10}).parent(T)
+                  .tip("Enter number of shares (No decimal places)."), MOV.NOSHARES);
+  w.add(Kind::Check, MF_REVERSAL, "Reversal", {154, 166, 60, 10}).parent(T).use(f.reversal);
+  w.add(Kind::Group, MF_AMOUNTS_GROUP, "Amount Payable", {8, 180, 380, 80}).parent(T);
+  w.add(Kind::Option, MF_CONSIDERATION, "", {12, 190, 120, 12}).parent(T).use(f.considerationType);
+  w.add(Kind::Radio, MF_CONS_MONETARY, "Monetary", {14, 192, 50, 10}).parent(MF_CONSIDERATION).value("Monetary");
+  w.add(Kind::Radio, MF_CONS_WORDS, "In words", {66, 192, 50, 10}).parent(MF_CONSIDERATION).value("In words");
+  w.add(Kind::String, MF_HELP, "", {140, 190, 240, 20}).parent(T).use(f.help);
+  w.add(Kind::Prompt, MF_PAID_DATE_PROMPT, "Date Paid:", {12, 206, 60, 10}).parent(T);
+  bindPicture(w.add(Kind::Entry, MF_PAID_DATE, "", {76, 206, 60, 10}).parent(T), MOV.DATE_PAID, "@d06b");
+  w.add(Kind::Button, MF_PAID_CAL, "...", {138, 206, 14, 10}).parent(T);
+  w.add(Kind::Prompt, MF_PAID_REF_PROMPT, "Payment Reference:", {12, 218, 60, 10}).parent(T);
+  bind(w.add(Kind::Entry, MF_PAID_REF, "", {76, 218, 200, 10}).parent(T), MOV.PAID_REF);
+  w.add(Kind::Prompt, MF_PER_SHARE_PROMPT, "Payable per share:", {12, 230, 60, 10}).parent(T);
+  bindDecimal(w.add(Kind::Entry, MF_PER_SHARE, "", {76, 230, 80, 10}).parent(T), MOV.PAYABLE_PER_SHARE);
+  w.add(Kind::Prompt, MF_TOTAL_PROMPT, "Payable total:", {160, 230, 50, 10}).parent(T);
+  bindDecimal(w.add(Kind::Entry, MF_TOTAL, "", {212, 230, 80, 10}).parent(T), MOV.PAYABLE_TOTAL);
+  w.add(Kind::Button, MF_FULLY_PAID, "Mark Fully Paid", {296, 229, 70, 12}).parent(T)
+      .tip("Click to insert:\r\nDate Paid of transaction date\r\nTotal Paid of Payable Total");
+  w.add(Kind::Prompt, MF_CREDITED_PROMPT, "Total paid/credited:", {12, 244, 60, 10}).parent(T);
+  bindDecimal(w.add(Kind::Entry, MF_CREDITED, "", {76, 244, 80, 10}).parent(T), MOV.AMOUNT_CREDITED);
+  w.add(Kind::Group, MF_NUMBERS_GROUP, "Distinctive Numbers of Shares", {8, 262, 380, 22}).parent(T);
+  w.add(Kind::Prompt, MF_FROM_PROMPT, "From:", {12, 270, 24, 10}).parent(T);
+  bindDecimal(w.add(Kind::Entry, MF_FROM, "", {38, 270, 60, 10}).parent(T).flags(CF_READONLY), MOV.DISTINCTIVE_NUMBERS_FROM);
+  w.add(Kind::Prompt, MF_TO_PROMPT, "To:", {102, 270, 20, 10}).parent(T);
+  bindDecimal(w.add(Kind::Entry, MF_TO, "", {124, 270, 60, 10}).parent(T).flags(CF_READONLY), MOV.DISTINCTIVE_NUMBERS_TO);
+  w.add(Kind::Button, MF_ALLOCATE, "Allocate Distinctive Numbers", {190, 269, 110, 12}).parent(T);
+  w.add(Kind::Prompt, MF_COMMENTS_PROMPT, "Comments:", {8, 288, 60, 10}).parent(T);
+  bind(w.add(Kind::Entry, MF_COMMENTS, "", {70, 288, 310, 10}).parent(T), MOV.COMMENTS);
+}
+
+void declareForm42Tab(MovementForm& f) {
+  Window& w = f.w;
+  const int F = MF_TAB_F42;
+  w.add(Kind::Check, MF_F42_APPLIES, "Form 42 Applies", {8, 30, 100, 10}).parent(F)
+      .tip("Tick this box if this transaction requires entry on Form 42 Section 2, and then complete the information "
+           "below.")
+      .use([] { return std::to_string(MOV.FORM42APPLIES); },
+           [](const std::string& v) { MOV.FORM42APPLIES = uint8_t(std::atoi(v.c_str())); });
+  w.add(Kind::Group, MF_F42_GROUP, "Form 42 Section 2", {8, 44, 380, 200}).parent(F);
+  bind(w.add(Kind::Entry, MF_F42_ELECTIONS, "", {200, 60, 20, 10}).parent(F), MOV.F42_RESTRICTIONELECTIONS);
+  bind(w.add(Kind::Entry, MF_F42_REDUCTION, "", {200, 74, 20, 10}).parent(F), MOV.F42_NATUREOFREDUCTION);
+  bind(w.add(Kind::DropList, MF_F42_PAYE_OPERATED, "", {200, 88, 40, 11}).parent(F).choices({"", "No", "Yes"}),
+           MOV.F42_PAYE_OPERATED);
+  w.add(Kind::String, MF_F42_STATE, "", {8, 250, 380, 30}).parent(F).use(f.stateLine);
+}
+
+void declareButtons(MovementForm& f) {
+  Window& w = f.w;
+  w.add(Kind::Button, MF_SAVE, "Save", {292, 310, 48, 14}).tip("Save Entry").flags(CF_DEFAULT);
+  w.add(Kind::Button, MF_CANCEL, "Cancel", {344, 310, 48, 14}).tip("Cancel Changes - Do Not Save");
+}
+
+}  // namespace
+
+void declareWindow(MovementForm& f) {
+  declareFrame(f);
+  declareDetailsTab(f);
+  declareForm42Tab(f);
+  declareButtons(f);
+}
+
+}  // namespace tq::movform
