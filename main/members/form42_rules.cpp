@@ -1,5 +1,6 @@
 #include "main/members/form42_rules.h"
 
+#include "functions/text/GETSHORTNAME.h"
 #include "runtime/core/text.h"
 
 namespace tq::members {
@@ -125,6 +126,24 @@ std::string form42StateLine(std::string_view state, bool newTransaction) {
     return "The Form 42 Information for this Transaction was changed automatically when the 'Restricted Status' of "
            "the Share Type was changed. You may need to enter more Form 42 information.";
   return {};
+}
+
+Form42Shown form42Shown(std::string_view title, std::string_view forenames, std::string_view surname,
+                        std::string_view niNumber, std::string_view companyName, std::string_view payeReference) {
+  Form42Shown s;
+  s.name = rt::clip(GETSHORTNAME(title, forenames, surname));
+  s.employer = rt::clip(companyName);
+  s.niNumber = rt::clip(niNumber);
+  s.niMissing = s.niNumber.empty();
+  if (s.niMissing) s.niNumber = "[Person's NI No. missing]";
+  s.payeReference = rt::clip(payeReference);
+  s.payeMissing = s.payeReference.empty();
+  if (s.payeMissing) s.payeReference = "[Company PAYE Ref. missing]";
+  return s;
+}
+
+std::string form42GroupCaption(std::string_view typeOfSecurities) {
+  return "Form 42 Section 2 (Security Type " + rt::clip(typeOfSecurities) + "was selected)";
 }
 
 std::string form42Notice(int count) {

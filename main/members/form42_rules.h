@@ -78,6 +78,20 @@ std::string form42Question(std::string_view state);
 // The line of the Form 42 tab for a state ("" for none).
 std::string form42StateLine(std::string_view state, bool newTransaction);
 
+// What the Form 42 tab shows of the recipient and the employer: the short
+// name (title, initials, surname), the NI number, the employer's name and
+// PAYE reference; a missing NI number or PAYE reference is shown as
+// "[Person's NI No. missing]" or "[Company PAYE Ref. missing]".
+struct Form42Shown {
+  std::string name, niNumber, employer, payeReference;
+  bool niMissing = false, payeMissing = false;
+};
+Form42Shown form42Shown(std::string_view title, std::string_view forenames, std::string_view surname,
+                        std::string_view niNumber, std::string_view companyName, std::string_view payeReference);
+
+// The caption of the tab's group for a class's type of securities.
+std::string form42GroupCaption(std::string_view typeOfSecurities);
+
 // The count of registered movements whose information is not accepted, as
 // the notice under the holdings list says it ("" for none).
 std::string form42Notice(int count);

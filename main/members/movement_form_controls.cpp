@@ -111,6 +111,19 @@ void declareForm42Tab(MovementForm& f) {
       .use([] { return std::to_string(MOV.FORM42APPLIES); },
            [](const std::string& v) { MOV.FORM42APPLIES = uint8_t(std::atoi(v.c_str())); });
   w.add(Kind::Group, MF_F42_GROUP, "Form 42 Section 2", {8, 44, 380, 200}).parent(F);
+  w.add(Kind::Prompt, MF_F42_ELECTIONS_PROMPT, "(2.10) Elections:", {12, 60, 180, 10}).parent(F);
+  w.add(Kind::Prompt, MF_F42_REDUCTION_PROMPT, "(2.09) Nature of Artificial Reduction:", {12, 74, 180, 10}).parent(F);
+  w.add(Kind::Prompt, MF_F42_OPERATED_PROMPT, "(2.12) If tax arises, has PAYE/NIC been operated?", {12, 88, 180, 10})
+      .parent(F);
+  w.add(Kind::Prompt, MF_F42_NAME_PROMPT, "(2.01) Employee Name:", {12, 120, 180, 10}).parent(F);
+  w.add(Kind::String, MF_F42_RECIPIENT_NOTE, "(RECIPIENT OF SHARES)", {12, 110, 180, 10}).parent(F).flags(CF_HIDDEN);
+  w.add(Kind::Prompt, MF_F42_NI_PROMPT, "(2.02) National Insurance Number:", {12, 132, 180, 10}).parent(F);
+  w.add(Kind::Prompt, MF_F42_EMPLOYER_PROMPT, "(2.03) Employer Name:", {12, 144, 180, 10}).parent(F);
+  w.add(Kind::Prompt, MF_F42_PAYE_PROMPT, "(2.04) PAYE Reference:", {12, 156, 180, 10}).parent(F);
+  w.add(Kind::String, MF_F42_NAME, "", {200, 120, 180, 10}).parent(F).use(f.f42Name);
+  w.add(Kind::String, MF_F42_NI, "", {200, 132, 180, 10}).parent(F).use(f.f42Ni);
+  w.add(Kind::String, MF_F42_EMPLOYER, "", {200, 144, 180, 10}).parent(F).use(f.f42Employer);
+  w.add(Kind::String, MF_F42_PAYE, "", {200, 156, 180, 10}).parent(F).use(f.f42Paye);
   bind(w.add(Kind::Entry, MF_F42_ELECTIONS, "", {200, 60, 20, 10}).parent(F), MOV.F42_RESTRICTIONELECTIONS);
   bind(w.add(Kind::Entry, MF_F42_REDUCTION, "", {200, 74, 20, 10}).parent(F), MOV.F42_NATUREOFREDUCTION);
   bind(w.add(Kind::DropList, MF_F42_PAYE_OPERATED, "", {200, 88, 40, 11}).parent(F).choices({"", "No", "Yes"}),

@@ -171,6 +171,24 @@ void MovementForm::setComment() {
 }
 
 void MovementForm::refreshForm42Tab() {
+  // The recipient: this member's person, or the other member's for a transfer "To".
+  const int32_t recipient = isTransfer() && direction == "To" && otherPerson ? otherPerson : MEM.PERSONID;
+  PERSON_RECORD kept = PER;
+  PERSON.clear();
+  PER.PERSONID = recipient;
+  if (PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
+  const members::Form42Shown shown = members::form42Shown(PER.TITLE.view(), PER.FORENAMES.view(), PER.SURNAME.view(),
+                                                          PER.NI_NUMBER.view(), COM.NAME.view(), COM.PAYE_REFERENCE.view());
+  PER = kept;
+  f42Name = shown.name;
+  f42Ni = shown.niNumber;
+  f42Employer = shown.employer;
+  f42Paye = shown.payeReference;
+  w.setColours(MF_F42_NI, shown.niMissing ? 0xFFFFFF : rt::ui::COLOUR_NONE, shown.niMissing ? 0x0000FF : rt::ui::COLOUR_NONE);
+  w.setColours(MF_F42_PAYE, shown.payeMissing ? 0xFFFFFF : rt::ui::COLOUR_NONE,
+               shown.payeMissing ? 0x0000FF : rt::ui::COLOUR_NONE);
+  w.setText(MF_F42_GROUP, members::form42GroupCaption(classType()));
+  w.hide(MF_F42_RECIPIENT_NOTE, !(isTransfer() && direction == "To"));
   const bool positive = MOV.NOSHARES.value().sign() > 0;
   stateLine = positive ? members::form42StateLine(MOV.FORM42CONVERSIONFLAG.view(), request == 1) : "";
   if (positive && !members::form42Class(classType())) members::clearForm42(MOV);

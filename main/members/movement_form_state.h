@@ -35,6 +35,7 @@ struct MovementForm {
   int reversal = 0;
   int32_t otherPerson = 0;
   bool decided = false, saved = false;
+  std::string f42Name, f42Ni, f42Employer, f42Paye;  // the Form 42 tab's display values
   bool isTransfer() const { return MOV.TYPE == "Transfer"; }
 
   const ShareClass* currentClass() const;

@@ -186,3 +186,18 @@ TEST_F(Form42Recalculation, ReportsTheWritesThatFailed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Form42Tab, ShowsTheRecipientAndMarksWhatIsMissing) {
+  auto s = tq::members::form42Shown("Mr", "john paul", "Smith", "", "Alpha Ltd", "123/AB456");
+  EXPECT_EQ(s.name, "Mr J. P. Smith");
+  EXPECT_EQ(s.niNumber, "[Person's NI No. missing]");
+  EXPECT_TRUE(s.niMissing);
+  EXPECT_EQ(s.payeReference, "123/AB456");
+  s = tq::members::form42Shown("", "Ann", "Jones", "AB123456C", "Alpha Ltd", " ");
+  EXPECT_EQ(s.payeReference, "[Company PAYE Ref. missing]");
+  EXPECT_EQ(tq::members::form42GroupCaption("B"), "Form 42 Section 2 (Security Type Bwas selected)");
+}
+
+}  // namespace
