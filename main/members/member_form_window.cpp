@@ -23,6 +23,7 @@
 #include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/CALPOP.h"
+#include "functions/filing_actions/CHECKFILINGACTION.h"
 #include "main/common/form_rights.h"
 #include "main/common/standard_warning.h"
 #include "main/integrity/ri_snapshot.h"
@@ -180,6 +181,7 @@ void MemberForm::changeFolio() {
 }
 
 void MemberForm::windowOpened() {
+  startCheckFilingAction("MEM", MEM.UNIQUEREF.clip());
   layoutForCompany();
   fillAddress();
   w.hide(MB_PERSON_DETAILS, drillDown);
@@ -211,6 +213,12 @@ void MemberForm::windowOpened() {
 
 void MemberForm::handle(const rt::Event& e) {
   switch (e.code) {
+    case rt::EVENT_TIMER:
+      if (GLO::CHECKFILINGACTIONCOMPLETE.exchange(0) == 1) {
+        const int n = GLO::CHECKFILINGACTIONCOUNT;
+        w.setText(MB_MENU_FILING, n ? "Filing Action Reminders (" + std::to_string(n) + ")" : "Filing Action Reminders");
+      }
+      return;
     case rt::EVENT_OPENWINDOW: windowOpened(); return;
     case rt::EVENT_GAINFOCUS: reloadHoldings(false); return;
     case rt::EVENT_HEADERPRESSED:
@@ -263,8 +271,12 @@ void MemberForm::handle(const rt::Event& e) {
       startProcedure(proc::Minute_list, {}, {}, {}, 25000);
       return;
     case MB_STOCK_TF: case MB_CERTIFICATE: documentForMovement(e.control); return;
-    case MB_FORMS: callProcedure(proc::ReportSelect_Mem); return;
-    case MB_FILING: callProcedure(proc::BrowseFilingAction, "MEM", MEM.UNIQUEREF.clip()); return;
+    case MB_FORMS: case MB_MENU_FORMS: callProcedure(proc::ReportSelect_Mem); return;
+    case MB_MENU_FILING: callProcedure(proc::BrowseFilingAction, "MEM", MEM.UNIQUEREF.clip()); return;
+    case MB_FILING:
+      callProcedure(proc::BrowseFilingAction, "MEM", MEM.UNIQUEREF.clip());
+      startCheckFilingAction("MEM", MEM.UNIQUEREF.clip());
+      return;
     default: break;
   }
   w.display();

@@ -220,3 +220,4 @@ TEST_F(MemberForm, ANewMemberTakesTheProposedFolioAndAFailedAddLeavesNoExportRow
 }
 
 }  // namespace
+
