@@ -16,6 +16,7 @@ void declareFrame(MemberForm& f) {
   Window& w = f.w;
   w.menus({{MB_MENU_FORMS, "Forms/Reports"}, {MB_MENU_FILING, "Filing Action Reminders"}});
   w.timer(50);
+  w.alertKey(KEY_CTRL | KEY_OEM_3);  // the ditto key
   w.at({0, 0, 440, 334}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Sheet, MB_SHEET, "", {4, 4, 432, 300});
   w.add(Kind::Tab, MB_TAB_GENERAL, "General").parent(MB_SHEET);

@@ -43,6 +43,40 @@ namespace memform {
 
 namespace {
 
+constexpr int kRecallKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;  // Ctrl+'
+
+// The fields the ditto key recalls, by the control that edits them.
+void recall(int control, const MEMBERS_RECORD& d) {
+  auto& m = MEM;
+  switch (control) {
+    case MB_FOLIO: m.MEMBERID = d.MEMBERID; break;
+    case MB_ENTERED: m.DATE_ENTERED = d.DATE_ENTERED; break;
+    case MB_CEASED: m.DATE_CEASED = d.DATE_CEASED; break;
+    case MB_REF1: m.REFERENCE1 = d.REFERENCE1; break;
+    case MB_REF2: m.REFERENCE2 = d.REFERENCE2; break;
+    case MB_SERVICE_OPTION: m.SERVICEADDRESSOPTION = d.SERVICEADDRESSOPTION; break;
+    case MB_JOINT_SURNAME: m.USER_3 = d.USER_3; break;
+    case MB_JOINT_FORENAMES: m.USER_2 = d.USER_2; break;
+    case MB_JOINT_TITLE: m.USER_1 = d.USER_1; break;
+    case MB_WAIVER: m.N_1 = d.N_1; break;
+    case MB_WAIVER_TYPE: m.WAIVERTYPE = d.WAIVERTYPE; break;
+    case MB_PERCENT: m.WIAVER_PERCENT = d.WIAVER_PERCENT; break;
+    case MB_MONETARY: m.MONETARYVALUE = d.MONETARYVALUE; break;
+    case MB_NO_TAX: m.S_1 = d.S_1; break;
+    case MB_PAYEE: m.PAYEENAME = d.PAYEENAME; break;
+    case MB_BACS: m.BACSREF = d.BACSREF; break;
+    case MB_SORTCODE: m.SORTCODE = d.SORTCODE; break;
+    case MB_ACCOUNT: m.ACCOUNTNO = d.ACCOUNTNO; break;
+    case MB_PAYEE_COMMENTS: m.PAYEECOMMENTS = d.PAYEECOMMENTS; break;
+    case MB_NO_DIRINTEREST: m.NODIRINTEREST = d.NODIRINTEREST; break;
+    case MB_EMPLOYEE: m.EMPLOYEE = d.EMPLOYEE; break;
+    case MB_SIGNIFICANT: m.FORCESIGNIFICANTSHAREHOLDER = d.FORCESIGNIFICANTSHAREHOLDER; break;
+    case MB_UNIQUEREF: m.UNIQUEREF = d.UNIQUEREF; break;
+    case MB_GUID: m.GUID_3RDPARTY = d.GUID_3RDPARTY; break;
+    default: break;
+  }
+}
+
 constexpr const char* kNoShareCapital[] = {"Private Unlimited Company without Share Capital",
                                            "Private Company Limited by Guarantee (exempt)",
                                            "Private Company Limited by Guarantee (no share cap)"};
@@ -237,6 +271,10 @@ void MemberForm::handle(const rt::Event& e) {
       if (e.control == MB_HOLDINGS) moveHoldings(e.code, e.param);
       return;
     case rt::EVENT_ALERTKEY:
+      if (e.param == kRecallKey && request != 6) {
+        recall(e.control, members::memberDitto());
+        w.display();
+      }
       if (e.param == (rt::ui::KEY_ALT | rt::ui::KEY_SHIFT | 'D')) {
         w.unhide(MB_TAB_DEBUG);
         w.unhide(MB_SELECT_PERSON);

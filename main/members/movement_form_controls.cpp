@@ -5,6 +5,7 @@
 #include "main/members/movement_form_state.h"
 #include "runtime/core/text.h"
 #include "runtime/ui/binding.h"
+#include "runtime/ui/keys.h"
 
 namespace tq::movform {
 
@@ -28,6 +29,7 @@ namespace {
 
 void declareFrame(MovementForm& f) {
   Window& w = f.w;
+  w.alertKey(KEY_CTRL | KEY_OEM_3);  // the ditto key
   w.at({0, 0, 400, 330}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::String, MF_BANNER, "", {4, 2, 300, 10}).use(f.memberName);
   w.add(Kind::String, MF_UNREG_WORD, "UNREGISTERED", {310, 2, 80, 10}).flags(CF_HIDDEN);

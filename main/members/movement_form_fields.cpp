@@ -30,6 +30,7 @@
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
+#include "runtime/ui/keys.h"
 
 namespace tq::movform {
 
@@ -364,7 +365,43 @@ void MovementForm::typeChosen() {
   prepareTransfer();
 }
 
+namespace {
+
+// The fields the ditto key recalls, by the control that edits them.
+void recall(int control, const MOVEMENTS_RECORD& d) {
+  auto& m = MOV;
+  switch (control) {
+    case MF_TYPE: m.TYPE = d.TYPE; break;
+    case MF_SUBSCRIBER: m.SUBSCRIBER = d.SUBSCRIBER; break;
+    case MF_OTHER_ID: m.OTHER_MEMBERID = d.OTHER_MEMBERID; break;
+    case MF_REFERENCE: m.ALLOT_TRANSFER_NUMBER = d.ALLOT_TRANSFER_NUMBER; break;
+    case MF_DATE: m.DATE = d.DATE; break;
+    case MF_UNREGISTERED: m.UNREGISTERED = d.UNREGISTERED; break;
+    case MF_SHARES: m.NOSHARES = d.NOSHARES.value().abs(); break;
+    case MF_PAID_DATE: m.DATE_PAID = d.DATE_PAID; break;
+    case MF_PAID_REF: m.PAID_REF = d.PAID_REF; break;
+    case MF_PER_SHARE: m.PAYABLE_PER_SHARE = d.PAYABLE_PER_SHARE; break;
+    case MF_TOTAL: m.PAYABLE_TOTAL = d.PAYABLE_TOTAL; break;
+    case MF_CREDITED: m.AMOUNT_CREDITED = d.AMOUNT_CREDITED; break;
+    case MF_FROM: m.DISTINCTIVE_NUMBERS_FROM = d.DISTINCTIVE_NUMBERS_FROM; break;
+    case MF_TO: m.DISTINCTIVE_NUMBERS_TO = d.DISTINCTIVE_NUMBERS_TO; break;
+    case MF_COMMENTS: m.COMMENTS = d.COMMENTS; break;
+    case MF_F42_APPLIES: m.FORM42APPLIES = d.FORM42APPLIES; break;
+    case MF_F42_ELECTIONS: m.F42_RESTRICTIONELECTIONS = d.F42_RESTRICTIONELECTIONS; break;
+    case MF_F42_REDUCTION: m.F42_NATUREOFREDUCTION = d.F42_NATUREOFREDUCTION; break;
+    case MF_F42_PAYE_OPERATED: m.F42_PAYE_OPERATED = d.F42_PAYE_OPERATED; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
 void MovementForm::handle(const rt::Event& e) {
+  if (e.code == rt::EVENT_ALERTKEY && e.param == (rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3) && request != 6) {
+    recall(e.control, members::movementDitto());
+    w.display();
+    return;
+  }
   if (e.code == rt::EVENT_NEWSELECTION && e.control == MF_SHEET && w.selectedTab(MF_SHEET) == MF_TAB_F42) {
     form42TabOpened();
     w.display();

@@ -138,6 +138,7 @@ void MovementForm::save() {
   if (isTransfer()) MOV.NOSHARES = members::storedShares("Transfer", direction, false, MOV.NOSHARES.value());
   MOV.COMPANYID = companyId;
   MOV.MEMBE_COMPANYRID = memberLink;
+  members::keepMovementDitto(MOV);
   if (request == 2 && members::sameMovement(MOV, snapshot)) {
     response = VCRREQUEST == 0 ? 1 : response;
     saved = true;

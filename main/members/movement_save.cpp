@@ -1,5 +1,7 @@
 #include "main/members/movement_save.h"
 
+#include <mutex>
+
 #include "main/common/saved_error.h"
 #include "main/common/standard_warning.h"
 #include "main/members/movement_rules.h"
@@ -114,6 +116,21 @@ int saveChange(rt::Transaction& t) {
 }
 
 }  // namespace
+
+namespace {
+std::mutex dittoLock;
+MOVEMENTS_RECORD ditto{};
+}  // namespace
+
+MOVEMENTS_RECORD movementDitto() {
+  std::lock_guard<std::mutex> lock(dittoLock);
+  return ditto;
+}
+
+void keepMovementDitto(const MOVEMENTS_RECORD& m) {
+  std::lock_guard<std::mutex> lock(dittoLock);
+  ditto = m;
+}
 
 int32_t nextMovementId(int* error) {
   if (error) *error = 0;

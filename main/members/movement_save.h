@@ -30,6 +30,11 @@ int saveMovement(int request, int64_t at, const std::string& memberFolio);
 // linked transfer: 0 deleted, 1 failed (nothing deleted).
 int deleteMovement();
 
+// The ditto copy of the share transaction form: the last movement saved in
+// this run, in any thread.
+MOVEMENTS_RECORD movementDitto();
+void keepMovementDitto(const MOVEMENTS_RECORD& m);
+
 // The messages the save shows.
 inline constexpr const char* kTransferChangeText =
     "The entry you are changing is a Transfer from one member to another.  As such, the other member will have a "
