@@ -6,6 +6,7 @@
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
+#include "dictionary/tables/events/filingaction.h"
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/person/person.h"
@@ -14,6 +15,7 @@
 #include "main/company/company_window.h"
 #include "main/members/member_form_controls.h"
 #include "main/members/movement_form_controls.h"
+#include "main/members/movement_rules.h"
 #include "main/members/movement_save.h"
 #include "main/members/member_form_window.h"
 #include "members_fixture.h"
@@ -176,6 +178,44 @@ TEST_F(TransferForm, ATransferToAnotherMemberIsSavedChangedAndFailsWhole) {
   bool toldProblem = false;
   for (const std::string& m : shown()) toldProblem |= m.rfind("Share Transfer: A problem occurred", 0) == 0;
   EXPECT_TRUE(toldProblem);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferForm, AnAllotmentAddsItsReminderAndAPerShareAmountNeedsShares) {
+  onMemberForm([&](TestDriver& d, int member) {
+    d.chooseTab(member, tq::MB_SHEET, tq::MB_TAB_SHARES);
+    d.press(member, tq::MB_NEW);
+    const int form = d.window("New Share Transaction");
+    d.chooseValue(form, tq::MF_TYPE, "Allotment");
+    EXPECT_EQ(d.read(form, tq::MF_REFERENCE), "A0001");
+    d.type(form, tq::MF_DATE, "30/09/2009");
+    d.type(form, tq::MF_TOTAL, "10.00");
+    // No shares yet: the per-share amount stays 0 and the user is told, rather than a division by 0.
+    ASSERT_EQ(d.pendingMessages().size(), 1u);
+    EXPECT_EQ(d.pendingMessages()[0].text, tq::members::kPerShareNotWorkedOutText);
+    answerAll(d);
+    EXPECT_EQ(d.read(form, tq::MF_PER_SHARE), "");
+    d.type(form, tq::MF_SHARES, "40");
+    d.type(form, tq::MF_TOTAL, "10.00");
+    EXPECT_EQ(d.read(form, tq::MF_PER_SHARE), "0.2500000");
+    d.press(form, tq::MF_SAVE);
+    answerAll(d);
+    EXPECT_FALSE(d.hasWindow("New Share Transaction"));
+    d.press(member, tq::MB_CANCEL);
+  });
+  rt::TableUse use(FILINGACTION);
+  ASSERT_EQ(FILINGACTION.records(), 1);
+  FILINGACTION.set();
+  ASSERT_EQ(FILINGACTION.next(), 0);
+  EXPECT_EQ(FIA.FORMNO, "88(2)");
+  EXPECT_EQ(FIA.EVENTDATE, rt::makeDate(30, 9, 2009));
+  const auto rows = mfix::movements();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].NOSHARES.toString(), "40");
+  EXPECT_EQ(rows[1].PAYABLE_PER_SHARE.value().toString(7), "0.2500000");
 }
 
 }  // namespace
