@@ -1,0 +1,60 @@
+#pragma once
+// The form bodies of the 2009 officer forms for the Companies House XML
+// gateway: the FormSubmission element that the submission places inside the
+// GovTalk envelope. Body_AP01 writes OfficerAppointment (AP01-AP04, LL AP01,
+// LL AP02), Body_TM01 OfficerResignation (TM01, TM02, LL TM01). They read the
+// thread's EFILE_COMPANY_CSV record, the presenter in PRE and the package
+// reference; they check nothing and never fail.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dictionary/tables/efiling_work/efile_company_csv.h"
+
+namespace tq {
+
+struct XmlBuffer;
+
+namespace officer_forms {
+
+// What a body reads besides the work record.
+struct BodyContext {
+  std::string presenterName;
+  std::string presenterTelephone;
+  std::string packageReference;
+};
+
+// The company number as filed: all digits gives eight digits with leading
+// zeros, anything else is upper-cased.
+std::string normalisedCompanyNumber(std::string_view number);
+
+// A date held as dd/mm/yyyy written as yyyy-mm-dd; empty when it is no date.
+std::string isoDate(std::string_view ddmmyyyy);
+std::string isoDate(int32_t date);
+
+// The attribute text of a personal attribute code ("1" BIRTOWN .. "9" DAD;
+// 2 and 4 give nothing; any other value, blank included, DAD).
+std::string personalAttribute(std::string_view code);
+
+// The opening of FormSubmission and its FormHeader, DateSigned and the
+// opening of Form, shared by every officer form body.
+void writeFormHead(XmlBuffer& xml, const EFILE_COMPANY_CSV_RECORD& row, std::string_view formIdentifier,
+                   int32_t submissionNumber, int32_t dateSigned, const BodyContext& context);
+void writeFormTail(XmlBuffer& xml);
+
+// The bodies over a given record (its company number normalised in place).
+std::string appointmentBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNumber, int32_t dateSigned,
+                            const BodyContext& context, bool* cutOff = nullptr);
+std::string terminationBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNumber, int32_t dateSigned,
+                            const BodyContext& context, bool* cutOff = nullptr);
+
+// The context of the calling thread: PRE:NAME, PRE:TELEPHONE, GLO:XML_PACKAGEREF.
+BodyContext threadBodyContext();
+
+}  // namespace officer_forms
+
+// Over the thread's EFILE record and presenter.
+std::string Body_AP01(int32_t submissionNumber, int32_t dateSigned);
+std::string Body_TM01(int32_t submissionNumber, int32_t dateSigned);
+
+}  // namespace tq

@@ -1,0 +1,264 @@
+#include "main/officer_forms/submission.h"
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_efiling.h"
+#include "dictionary/globals/handover_settings.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/efiling_log/ef_log_header.h"
+#include "dictionary/tables/efiling_log/ef_log_trans.h"
+#include "dictionary/tables/efiling_work/efile_company_csv.h"
+#include "dictionary/tables/person/presenters.h"
+#include "functions/efiling/efiling_log.h"
+#include "functions/efiling/gateway.h"
+#include "functions/efiling/gateway_settings.h"
+#include "functions/efiling/govtalk_envelope.h"
+#include "functions/efiling/xml_text.h"
+#include "functions/identifiers/FULLCONAME.h"
+#include "functions/identifiers/GETCOMPANY.h"
+#include "functions/messages/STANDARDMESSAGE.h"
+#include "functions/net/desktop_services.h"
+#include "main/officer_forms/body_rules.h"
+#include "main/officer_forms/work_file.h"
+#include "runtime/core/date.h"
+#include "runtime/core/message.h"
+#include "runtime/core/picture.h"
+#include "runtime/core/text.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/storage/transaction.h"
+
+namespace tq::officer_forms {
+
+namespace {
+
+SubmissionHooks defaultHooks() {
+  SubmissionHooks h;
+  h.requestAuthority = [](std::string_view, std::string_view, std::string_view title, std::string_view, int32_t,
+                          uint8_t) { callProcedure("RequestAuthority", title); };
+  return h;
+}
+
+int32_t readFormDate(Family family) {
+  const auto& text = family == Family::Appointment ? EFILE.APPOINTMENT_DATE : EFILE.DATE_TERMINATION;
+  auto d = rt::readDate(text.clip(), "@d06");
+  return d ? *d : 0;
+}
+
+// Rewrites the instruction in EFL over its stored row, in one transaction.
+int rewriteHeader() {
+  const EF_LOG_HEADER_RECORD wanted = EFL;
+  int code = 0;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    rt::Transaction tx({&EF_LOG_HEADER}, 10);
+    if (!tx.active()) {
+      code = tx.status().code;
+      continue;
+    }
+    EF_LOG_HEADER.clear();
+    EFL.EF_LOG_HEADERID = wanted.EF_LOG_HEADERID;
+    if (EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID) != 0) {
+      EFL = wanted;
+      return EF_LOG_HEADER.errorCode();
+    }
+    EFL = wanted;
+    if (EF_LOG_HEADER.put() != 0) return EF_LOG_HEADER.errorCode();
+    code = tx.commit();
+    if (code == 0) return 0;
+  }
+  EFL = wanted;
+  return code;
+}
+
+void problemBox(std::string_view text) {
+  rt::message(text, kProblemCaption, rt::Icon::Information);
+}
+
+void showOutcome(int32_t outcome, const OutcomeEffect& e, const std::string& answer, const std::string& errorText) {
+  using S = OutcomeEffect::Shown;
+  switch (e.shown) {
+    case S::StandardMessage:
+      STANDARDMESSAGE(e.messageKey);
+      break;
+    case S::BlankAnswerBox:
+      problemBox(blankAnswerText(efiling::gatewayAddress()));
+      break;
+    case S::NoIdentifierBox:
+      if (rt::message(noIdentifierText(), kProblemCaption, rt::Icon::Information, "&OK|Details...", 1) == 2) {
+        const std::string text = rt::clip(answer);
+        if (!text.empty()) {
+          desktop::copyToClipboard(text);
+          rt::message(text + "||The error has also been copied to the clipboard.", "XML Error Details");
+        } else {
+          rt::message(blankAnswerText(efiling::gatewayAddress()), "XML Error Details");
+        }
+      }
+      break;
+    case S::GatewayErrorBox:
+      problemBox(gatewayErrorText(outcome, errorText));
+      break;
+  }
+}
+
+}  // namespace
+
+SubmissionHooks& submissionHooks() {
+  static SubmissionHooks hooks = defaultHooks();
+  return hooks;
+}
+
+std::string logFailureText(std::string_view detail) {
+  return "The eFiling Log could not be updated for this instruction (" + std::string(detail) +
+         ").||Please check the eFiling Log before filing this form again.";
+}
+
+void submitForm(Family family, uint8_t awaitAuthority) {
+  const bool authority = awaitAuthority != 0;
+  rt::TableUse companies(COMPANY), presenters(PRESENTERS), headers(EF_LOG_HEADER), rows(EF_LOG_TRANS);
+  if (!readWorkRow()) {
+    rt::message("The eFiling work file holds no form to file, so nothing has been sent.", "Companies House eFiling",
+                rt::Icon::Exclamation);
+    return;
+  }
+  const int32_t created = rt::today(), createdTime = rt::clockNow();
+  const std::string formCode = EFILE.FORMREF.clip();
+
+  XmlBuffer document(kDocumentLimit);
+  std::string transactionId;
+  int32_t envelope = 0;
+  if (!authority) {
+    envelope = GetNextEnvelopeNumber();
+    if (envelope == 0) {
+      rt::message("The next envelope number could not be taken, so this instruction HAS NOT BEEN SUBMITTED.",
+                  "Companies House eFiling", rt::Icon::Exclamation);
+      return;
+    }
+    document.append(WriteGovTalkHeader(formCode, created, transactionId));
+  }
+  const std::string body = family == Family::Appointment ? Body_AP01(envelope, created) : Body_TM01(envelope, created);
+  document.append(body);
+  if (!authority) document.append(rt::clip(WriteGovTalkFooter()));
+  if (document.cutOff) {
+    rt::message("The document of Form " + formCode +
+                    " is longer than 500,000 characters, so it has not been filed and nothing has been sent.",
+                "Companies House eFiling", rt::Icon::Exclamation);
+    return;
+  }
+  const std::string stored = rt::clip(document.text);
+
+  EF_LOG_HEADER.clear();
+  EFL.COMPANYID = int32_t(std::strtol(COID.clip().c_str(), nullptr, 10));
+  GETCOMPANY(EFL.COMPANYID);
+  EFL.COMPANYNAME = FULLCONAME();
+  if (F288_DIRECTORID != 0) {
+    EFL.DIRECTORID = F288_DIRECTORID;
+  } else {
+    EFL.DIRECTORID = 0;
+    EFL.MEMBER_COMPANYID = MEMCOID.view();
+  }
+  EFL.EFILEMETHOD = "XML";
+  EFL.ENVELOPENUMBER = envelope;
+  EFL.CH_XML_SUBMISSIONTRANSACTIONID = transactionId;
+  EFL.FORMNUMBER = formCode;
+  EFL.FORMDATE = readFormDate(family);
+  EFL.FILINGSTATUS = authority ? "Preparing CSQ" : std::string(efiling::kNotSubmitted);
+  EFL.DATECREATED = created;
+  EFL.TIMECREATED = createdTime;
+  EFL.BODYTEXTBLOB = stored;
+  EFL.GENERATEDBYBUILDNO = VERNO.view();
+  if (const int code = efiling::addHeaderRow(); code != 0) {
+    rt::message(logFailureText(EF_LOG_HEADER.errorText()) + "||Nothing has been sent.", "Companies House eFiling",
+                rt::Icon::Exclamation);
+    return;
+  }
+
+  if (authority) {
+    COMPANY.clear();
+    COM.COMPANYID = EFL.COMPANYID;
+    COMPANY.get(COM.COMPANYIDKEY);
+    PRESENTERS.clear();
+    PRE.ID = COM.PRESENTER_ID;
+    PRESENTERS.get(PRE.IDKEY);
+    const bool llp = COM.TYPECOMPANY.clip() == "LLP";
+    submissionHooks().requestAuthority("", "", authorityTitle(family, formCode, llp), stored, created, 0);
+    return;
+  }
+  if (GLO::WORKSTATIONCANEMAIL == 0) {
+    STANDARDMESSAGE("efile_offline");
+    return;
+  }
+
+  std::string answer, errorText;
+  const int32_t outcome =
+      CommunicateWithCH(waitText(formCode), transactionId, stored, false, answer, errorText, 0, 0);
+  answer = rt::cut(answer, 50000);
+  errorText = rt::cut(errorText, 500);
+  const OutcomeEffect e = outcomeEffect(outcome);
+  int logCode = 0;
+  std::string logError;
+  if (e.headerTouched) {
+    const std::string ref = EFILE_CONTACT_REF.clip();
+    EFL.FILINGSTATUS = e.rejected ? std::string(efiling::kRejected) : std::string(efiling::kSubmittedAwaiting);
+    EFL.USERMEMO = headerMemo(outcome, ref);
+    EFL.SUBMITTEDBYBUILDNO = VERNO.view();
+    if (e.transactionRow) {
+      EF_LOG_TRANS.clear();
+      EFLTRAN.EF_LOG_HEADERID = EFL.EF_LOG_HEADERID;
+      EFLTRAN.ENVELOPENUMBER = EFL.ENVELOPENUMBER;
+      EFLTRAN.CH_XML_TRANSACTIONID = EFL.CH_XML_SUBMISSIONTRANSACTIONID.view();
+      EFLTRAN.FORMNUMBER = formCode;
+      EFLTRAN.DATE = rt::today();
+      EFLTRAN.TIME = rt::clockNow();
+      if (e.rejected) {
+        EFLTRAN.TYPEENTRY = efiling::kEntryRejected;
+        EFLTRAN.DOCPROCESSINGSTATUS = 1;
+        EFLTRAN.REJECTCODE = "Error";
+        EFLTRAN.REJECTTEXT = gatewayRejectText(outcome, errorText);
+        EFLTRAN.REJECTEXAMINERCOMMENT = rejectExaminerComment();
+      } else {
+        EFLTRAN.TYPEENTRY = efiling::kEntrySubmitted;
+      }
+      EFLTRAN.BODYTEXTBLOB = exchangeRecord(stored, answer);
+      if (!ref.empty()) EFLTRAN.USERMEMO = "Contact/Ref. " + ref;
+      EFL.DATESUBMITTED = EFLTRAN.DATE;
+      EFL.TIMESUBMITTED = EFLTRAN.TIME;
+      logCode = efiling::saveInstructionWithRow(false);
+      if (logCode != 0) logError = EF_LOG_TRANS.errorText().empty() ? EF_LOG_HEADER.errorText() : EF_LOG_TRANS.errorText();
+    } else {
+      EFL.DATESUBMITTED = rt::today();
+      EFL.TIMESUBMITTED = rt::clockNow();
+      logCode = rewriteHeader();
+      if (logCode != 0) logError = EF_LOG_HEADER.errorText();
+    }
+  }
+  if (logCode != 0 && outcome == 0) {
+    rt::message("The instruction was sent to Companies House, but " + logFailureText(logError),
+                "Companies House eFiling", rt::Icon::Exclamation);
+    return;
+  }
+  showOutcome(outcome, e, answer, errorText);
+  if (logCode != 0) rt::message(logFailureText(logError), "Companies House eFiling", rt::Icon::Exclamation);
+}
+
+}  // namespace tq::officer_forms
+
+namespace tq {
+
+void Efile_AP01_submit(uint8_t awaitAuthority) {
+  officer_forms::submitForm(officer_forms::Family::Appointment, awaitAuthority);
+}
+
+void Efile_TM01_submit(uint8_t awaitAuthority) {
+  officer_forms::submitForm(officer_forms::Family::Termination, awaitAuthority);
+}
+
+namespace {
+const ProcedureRegistration kAp01Submit("Efile_AP01_submit", [](const rt::ThreadParameters& p) {
+  Efile_AP01_submit(uint8_t(std::atoi(std::string(p.p1).c_str())));
+});
+const ProcedureRegistration kTm01Submit("Efile_TM01_submit", [](const rt::ThreadParameters& p) {
+  Efile_TM01_submit(uint8_t(std::atoi(std::string(p.p1).c_str())));
+});
+}  // namespace
+
+}  // namespace tq

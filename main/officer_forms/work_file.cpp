@@ -1,0 +1,81 @@
+#include "main/officer_forms/work_file.h"
+
+#include <mutex>
+
+#include "dictionary/tables/efiling_log/efile_instructionid.h"
+#include "runtime/core/text.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/storage/transaction.h"
+
+namespace tq::officer_forms {
+
+namespace {
+
+std::mutex& workFileMutex() {
+  static std::mutex m;
+  return m;
+}
+thread_local std::unique_lock<std::mutex> tHeld;
+
+}  // namespace
+
+int32_t takeInstructionNumber() {
+  rt::TableUse use(EFILE_INSTRUCTIONID);
+  if (!EFILE_INSTRUCTIONID.isOpen()) return 0;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    rt::Transaction tx({&EFILE_INSTRUCTIONID}, 10);
+    if (!tx.active()) continue;
+    EFILE_INSTRUCTIONID.clear();
+    int32_t number = 0;
+    if (EFILE_INSTRUCTIONID.set() == 0 && EFILE_INSTRUCTIONID.next() == 0) {
+      number = EFI.LASTINSTRUCTIONID + 1;
+      EFI.LASTINSTRUCTIONID = number;
+      if (EFILE_INSTRUCTIONID.put() != 0) continue;
+    } else {
+      EFILE_INSTRUCTIONID.clear();
+      number = 1;
+      EFI.LASTINSTRUCTIONID = number;
+      if (EFILE_INSTRUCTIONID.add() != 0) continue;
+    }
+    if (tx.commit() == 0) return number;
+  }
+  return 0;
+}
+
+std::string instructionReference(std::string_view account, int32_t number) {
+  return rt::clip(account) + "/" + std::to_string(number);
+}
+
+bool holdsWorkFile() { return tHeld.owns_lock(); }
+
+void releaseWorkFile() {
+  if (tHeld.owns_lock()) tHeld.unlock();
+  tHeld = std::unique_lock<std::mutex>();
+}
+
+bool writeWorkRow(const EFILE_COMPANY_CSV_RECORD& row) {
+  if (!tHeld.owns_lock()) tHeld = std::unique_lock<std::mutex>(workFileMutex());
+  rt::TableUse use(EFILE_COMPANY_CSV, rt::AccessMode::ReadWriteExclusive);
+  bool ok = EFILE_COMPANY_CSV.isOpen() && EFILE_COMPANY_CSV.empty() == 0;
+  if (ok) {
+    EFILE = row;
+    ok = EFILE_COMPANY_CSV.add() == 0;
+  }
+  if (!ok) releaseWorkFile();
+  return ok;
+}
+
+bool readWorkRow() {
+  if (!tHeld.owns_lock()) tHeld = std::unique_lock<std::mutex>(workFileMutex());
+  bool ok = false;
+  {
+    rt::TableUse use(EFILE_COMPANY_CSV, rt::AccessMode::ReadWriteDenyWrite);
+    EFILE_COMPANY_CSV.clear();
+    ok = EFILE_COMPANY_CSV.isOpen() && EFILE_COMPANY_CSV.set() == 0 && EFILE_COMPANY_CSV.next() == 0;
+    if (!ok) EFILE_COMPANY_CSV.clear();
+  }
+  releaseWorkFile();
+  return ok;
+}
+
+}  // namespace tq::officer_forms

@@ -1,0 +1,40 @@
+#pragma once
+// The workstation's e-filing work file and the instruction counter as the
+// officer forms use them.
+//
+// The work file holds the one row of the form being filed. A window writes it
+// and the submission reads it back on the same thread; between the two the
+// file is held by a workstation-wide lock, so two windows of this program
+// never file each other's row. The file is emptied before every row.
+//
+// The instruction counter (EFILE_INSTRUCTIONID) is read, raised and written
+// in one transaction, retried when another workstation wrote it meanwhile.
+#include <cstdint>
+#include <string>
+
+#include "dictionary/tables/efiling_work/efile_company_csv.h"
+
+namespace tq::officer_forms {
+
+// The next instruction number (1 on an empty counter); 0 when it could not be taken.
+int32_t takeInstructionNumber();
+
+// The instruction reference: the clipped account, "/" and the number.
+std::string instructionReference(std::string_view account, int32_t number);
+
+// Takes the workstation's work-file lock for the calling thread, empties the
+// file and writes `row` as its only record. The lock is held until
+// readWorkRow() on the same thread (or releaseWorkFile()). False (and the
+// lock released) when the file could not be written.
+bool writeWorkRow(const EFILE_COMPANY_CSV_RECORD& row);
+
+// Reads the first row of the work file into the thread's EFILE buffer and
+// releases the lock the thread holds (taking it for the read when it holds
+// none). False when there is no row.
+bool readWorkRow();
+
+// Releases the thread's lock when it holds one.
+void releaseWorkFile();
+bool holdsWorkFile();
+
+}  // namespace tq::officer_forms
