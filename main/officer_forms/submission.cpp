@@ -20,6 +20,7 @@
 #include "functions/messages/STANDARDMESSAGE.h"
 #include "functions/net/desktop_services.h"
 #include "main/officer_forms/body_rules.h"
+#include "main/officer_forms/handover.h"
 #include "main/officer_forms/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -120,6 +121,7 @@ void submitForm(Family family, uint8_t awaitAuthority) {
                 rt::Icon::Exclamation);
     return;
   }
+  const OfficerHandOver handOver = currentHandOver();
   const int32_t created = rt::today(), createdTime = rt::clockNow();
   const std::string formCode = EFILE.FORMREF.clip();
 
@@ -147,14 +149,14 @@ void submitForm(Family family, uint8_t awaitAuthority) {
   const std::string stored = rt::clip(document.text);
 
   EF_LOG_HEADER.clear();
-  EFL.COMPANYID = int32_t(std::strtol(COID.clip().c_str(), nullptr, 10));
+  EFL.COMPANYID = int32_t(std::strtol(rt::clip(handOver.coid).c_str(), nullptr, 10));
   GETCOMPANY(EFL.COMPANYID);
   EFL.COMPANYNAME = FULLCONAME();
-  if (F288_DIRECTORID != 0) {
-    EFL.DIRECTORID = F288_DIRECTORID;
+  if (handOver.directorId != 0) {
+    EFL.DIRECTORID = handOver.directorId;
   } else {
     EFL.DIRECTORID = 0;
-    EFL.MEMBER_COMPANYID = MEMCOID.view();
+    EFL.MEMBER_COMPANYID = rt::cut(handOver.memcoid, 20);
   }
   EFL.EFILEMETHOD = "XML";
   EFL.ENVELOPENUMBER = envelope;
@@ -197,7 +199,7 @@ void submitForm(Family family, uint8_t awaitAuthority) {
   int logCode = 0;
   std::string logError;
   if (e.headerTouched) {
-    const std::string ref = EFILE_CONTACT_REF.clip();
+    const std::string ref = rt::clip(handOver.contactRef);
     EFL.FILINGSTATUS = e.rejected ? std::string(efiling::kRejected) : std::string(efiling::kSubmittedAwaiting);
     EFL.USERMEMO = headerMemo(outcome, ref);
     EFL.SUBMITTEDBYBUILDNO = VERNO.view();

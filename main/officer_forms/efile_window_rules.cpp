@@ -1,0 +1,386 @@
+#include "main/officer_forms/efile_window_rules.h"
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/person/person.h"
+#include "dictionary/tables/person/presenters.h"
+#include "functions/efiling/gateway.h"
+#include "functions/regno/FORMATREGNOFOREFILING.h"
+#include "functions/text/ACTUALOCCUPATION.h"
+#include "functions/text/ISALPHAONLY.h"
+#include "functions/text/ISNUMONLY.h"
+#include "runtime/core/text.h"
+
+namespace tq::officer_forms {
+
+namespace {
+const std::string kQ = "\"";
+std::string c(std::string_view s) { return rt::clip(s); }
+}  // namespace
+
+void addProblem(std::string& problems, std::string_view line) {
+  problems += std::string(line) + "\r\n";
+  if (problems.size() > kProblemsLimit) problems.resize(kProblemsLimit);
+}
+
+std::string officerTypeText(std::string_view appType) {
+  const std::string t = c(appType);
+  if (t == "0") return "Director";
+  if (t == "1") return "Secretary";
+  if (t == "2") return "Member (Non-Designated)";
+  if (t == "3") return "Member (Designated)";
+  return {};
+}
+
+FormChoice appointmentForm(bool llp, std::string_view directorFlag, int indicator) {
+  if (indicator != 0 && indicator != 1) return {};
+  if (llp) return indicator == 0 ? FormChoice{"LL AP01", "Appointment of LLP Member"}
+                                 : FormChoice{"LL AP02", "Appointment of corporate LLP Member"};
+  if (c(directorFlag) == "Director")
+    return indicator == 0 ? FormChoice{"AP01", "Appointment of director"}
+                          : FormChoice{"AP02", "Appointment of corporate director"};
+  return indicator == 0 ? FormChoice{"AP03", "Appointment of secretary"}
+                        : FormChoice{"AP04", "Appointment of corporate secretary"};
+}
+
+FormChoice terminationForm(bool llp, std::string_view directorFlag) {
+  if (llp) return {"LL TM01", "Termination of appointment of an LLP Member"};
+  if (c(directorFlag) == "Director") return {"TM01", "Termination of appointment of director"};
+  return {"TM02", "Termination of appointment of secretary"};
+}
+
+std::string presenterCompanyChecks(bool xmlEfiling) {
+  std::string p;
+  const std::string pre = PRE.NAME.clip(), com = COM.NAME.clip();
+  if (!pre.empty()) {
+    if (PRE.ADD1.blank()) addProblem(p, "Presenter " + pre + " does not have address line 1.");
+    if (PRE.EFILEMETHOD.clip() != "XM") {
+      addProblem(p, "Presenter " + pre + " has no eFiling Account.");
+    } else {
+      if (PRE.CHEF_PRESENTERID.blank()) addProblem(p, "Presenter " + pre + " has no Companies House Presenter ID.");
+      if (PRE.CHEF_AUTHCODE.blank())
+        addProblem(p, "Presenter " + pre + " has no Companies House " + kQ + "Auth Code" + kQ + ".");
+      const std::string id = PRE.CHEF_PRESENTERID.clip();
+      if (id.size() != 11 || !ISNUMONLY(id))
+        addProblem(p, "Presenter ID " + kQ + id + kQ + " format invalid - must be exactly 11 characters, all numeric.");
+      if (PRE.CHEF_AUTHCODE.clip().size() != 11)
+        addProblem(p, "Presenter Auth Code format invalid - must be exactly 11 characters.");
+    }
+  } else {
+    addProblem(p, "Company " + com + " has no Presenter.");
+  }
+  if (xmlEfiling && PRE.EFILEMETHOD.clip() == "XM") {
+    const std::string t = CheckCoNumberFormat();
+    if (!t.empty()) p += t;
+  }
+  if (COM.REGNO.blank()) addProblem(p, "Company " + com + " has no Company Registration Number.");
+  std::string digits, prefix;
+  const std::string t = FORMATREGNOFOREFILING(COM.REGNO.clip(), digits, prefix);
+  if (!t.empty()) p += t;
+  if (!COM.EF_TAG.blank() && COM.EF_TAG.clip().size() != 6)
+    addProblem(p, "Company " + com + " Authentication Code must be 6 characters.");
+  if (COM.EF_TAG_ACCEPTED == 0) addProblem(p, "Company " + com + " Authentication Code not marked as accepted.");
+  if (p.size() > kProblemsLimit) p.resize(kProblemsLimit);
+  return p;
+}
+
+std::string padChecks(std::string_view opening, const PadItems& it) {
+  std::string p;
+  const std::string open(opening);
+  int count = 0;
+  bool wrongLength = false;
+  struct Item {
+    std::string_view value;
+    int test;  // 0 none, 1 letters, 2 digits
+    const char* name;
+  } items[] = {{it.pad1, 1, "Town of Birth"},         {it.pad3, 2, "Telephone Number"},
+               {it.pad5, 0, ""},                      {it.pad6, 2, "Passport Number"},
+               {it.pad7, 1, "Mother's Maiden Name"},  {it.pad8, 1, "Eye Colour"},
+               {it.pad9, 1, "Father's First Forename"}};
+  std::string characterLines;
+  for (auto& i : items) {
+    const std::string v = c(i.value);
+    if (v.empty()) continue;
+    ++count;
+    if (v.size() != 3) wrongLength = true;
+    if (i.test == 1 && !ISALPHAONLY(v))
+      characterLines += open + " Personal Authentication Data " + kQ + i.name + kQ + " must be letters only.\r\n";
+    if (i.test == 2 && !ISNUMONLY(v))
+      characterLines += open + " Personal Authentication Data " + kQ + i.name + kQ + " must be numbers only.\r\n";
+  }
+  p += characterLines;
+  if (std::strtol(c(it.pad10).c_str(), nullptr, 10) == 0) {
+    addProblem(p, open + " does not have Personal Authentication Data enabled.");
+    return p;
+  }
+  if (count > 3) addProblem(p, open + " has more than 3 Personal Authentication Data entries.");
+  if (count < 3) addProblem(p, open + " has less than 3 Personal Authentication Data entries.");
+  if (wrongLength) addProblem(p, open + " has Personal Authentication Data entries that are not 3 characters.");
+  return p;
+}
+
+namespace {
+
+template <typename Record>
+PadItems padsOf(const Record& r) {
+  return {r.PAD_1.view(), r.PAD_3.view(), r.PAD_5.view(), r.PAD_6.view(),
+          r.PAD_7.view(), r.PAD_8.view(), r.PAD_9.view(), r.PAD_10.view()};
+}
+
+void corporateChecks(std::string& p, const std::string& who) {
+  const std::string sur = PER.SURNAME.clip();
+  if (PER.COMPANY_PERSON_SURNAME.blank() || PER.COMPANY_PERSON_FORENAMES.blank())
+    addProblem(p, who + sur + " is a Company, but has incomplete 'Officer' details.");
+  if (PER.CORPORATEEEA == 1) {
+    if (PER.CORPORATEPLACEOFREGISTRATION.blank() || PER.CORPORATEREGNO.blank())
+      addProblem(p, who + sur + " is a Company within the EEA, so must have " + kQ + "Place of Registration" + kQ +
+                        " and " + kQ + "Registration No." + kQ + ".");
+  } else if (PER.CORPORATELAWGOVERNED.blank() || PER.CORPORATELEGALFORM.blank()) {
+    addProblem(p, who + sur + " is a Company not within the EEA, so must have " + kQ + "Governing Law" + kQ + " and " +
+                      kQ + "Legal Form" + kQ + ".");
+  }
+}
+
+template <typename Record>
+void serviceAddressChecks(std::string& p, const std::string& opening, const Record& r) {
+  if (r.SERVICEADDRESSOPTION != 3) return;
+  if (r.SERVICEADDRESS1.blank()) addProblem(p, opening + " - Service Address line 1 is blank.");
+  if (r.SERVICEADDRESSTOWN.blank()) addProblem(p, opening + " - Service Address " + kQ + "Town" + kQ + " is blank.");
+  if (r.SERVICEADDRESSCOUNTRY.blank())
+    addProblem(p, opening + " - Service Address " + kQ + "Country" + kQ + " is blank.");
+}
+
+void residentialChecks(std::string& p, const std::string& opening) {
+  if (PER.ADDRESS1.blank()) addProblem(p, opening + " - Residential Address line 1 is blank.");
+  if (PER.ADDRESSTOWN.blank()) addProblem(p, opening + " - Residential Address " + kQ + "Town" + kQ + " is blank.");
+  if (PER.ADDRESSCOUNTRY.blank())
+    addProblem(p, opening + " - Residential Address " + kQ + "Country" + kQ + " is blank.");
+}
+
+}  // namespace
+
+std::string appointmentDirectorChecks() {
+  std::string p;
+  const std::string sur = PER.SURNAME.clip(), fore = PER.FORENAMES.clip(), name = fore + " " + sur;
+  const bool corporate = PER.CORPORATE_INDICATOR != 0;
+  if (corporate) {
+    corporateChecks(p, "Director/Secretary ");
+  } else {
+    if (PER.FORENAMES.blank()) addProblem(p, "Director/Secretary " + sur + " does not have a Forename entered.");
+    if (DIR.DIRECTORFLAG.clip() == "Director") {
+      if (rt::clip(ACTUALOCCUPATION()).empty())
+        addProblem(p, "Director " + name + " does not have an Occupation entered.");
+      if (PER.NATIONAILTY.blank()) addProblem(p, "Director " + name + " does not have a Nationality entered.");
+      if (PER.DATE_BIRTH == 0) addProblem(p, "Director " + name + " does not have a Date of Birth entered.");
+    }
+  }
+  const std::string opening = "Director/Secretary: " + sur + ", " + fore;
+  residentialChecks(p, opening);
+  serviceAddressChecks(p, opening, DIR);
+  if (DIR.DATE_APPOINTED == 0)
+    addProblem(p, "Director/Secretary " + name + " does not have a Date of Appointment entered.");
+  else if (DIR.DATE_APP_FILED != 0)
+    addProblem(p, "Director/Secretary " + name + " already has an 'Appointment Filed' date entered.");
+  p += padChecks("Director/Secretary " + name, padsOf(DIR));
+  if (p.size() > kProblemsLimit) p.resize(kProblemsLimit);
+  return p;
+}
+
+std::string appointmentMemberChecks() {
+  std::string p;
+  const std::string sur = PER.SURNAME.clip(), fore = PER.FORENAMES.clip(), name = fore + " " + sur;
+  const bool corporate = PER.CORPORATE_INDICATOR != 0;
+  if (corporate) {
+    corporateChecks(p, "Member ");
+  } else {
+    if (PER.FORENAMES.blank()) addProblem(p, "Member " + sur + " does not have a Forename entered.");
+    if (PER.DATE_BIRTH == 0) addProblem(p, "Member " + name + " does not have a Date of Birth entered.");
+  }
+  if (corporate) {
+    if (PER.ADDRESS1.blank()) addProblem(p, "Member: " + sur + " - Registered Office Address line 1 is blank.");
+    if (PER.ADDRESSTOWN.blank())
+      addProblem(p, "Member: " + sur + " - Registered Office Address " + kQ + "Town" + kQ + " is blank.");
+    if (PER.ADDRESSCOUNTRY.blank())
+      addProblem(p, "Member: " + sur + " - Registered Office Address " + kQ + "Country" + kQ + " is blank.");
+  } else {
+    residentialChecks(p, "Member: " + sur + ", " + fore);
+  }
+  serviceAddressChecks(p, "Member: " + sur + ", " + fore, MEM);
+  if (MEM.DATE_ENTERED == 0)
+    addProblem(p, "Member " + name + " does not have a Date of Appointment entered.");
+  else if (MEM.LLP_DATEAPPOINTMENTFILED != 0)
+    addProblem(p, "Member " + name + " already has an 'Appointment Filed' date entered.");
+  p += padChecks("Member " + name, padsOf(MEM));
+  if (p.size() > kProblemsLimit) p.resize(kProblemsLimit);
+  return p;
+}
+
+namespace {
+
+std::string terminationChecks(const std::string& who, const std::string& dobWho, bool dobTested, int32_t left,
+                              int32_t leftFiled, int32_t today) {
+  std::string p;
+  const std::string sur = PER.SURNAME.clip(), fore = PER.FORENAMES.clip(), name = fore + " " + sur;
+  if (PER.CORPORATE_INDICATOR != 0 && (PER.COMPANY_PERSON_SURNAME.blank() || PER.COMPANY_PERSON_FORENAMES.blank()))
+    addProblem(p, who + name + " is a Company, but has incomplete 'Officer' details.");
+  if (PER.CORPORATE_INDICATOR == 0 && PER.FORENAMES.blank())
+    addProblem(p, who + sur + " does not have a Forename entered.");
+  if (dobTested && PER.CORPORATE_INDICATOR == 0 && PER.DATE_BIRTH == 0)
+    addProblem(p, dobWho + name + " does not have a Date of Birth entered.");
+  if (left == 0)
+    addProblem(p, who + name + " does not have a Date of Termination of Appointment entered.");
+  else if (left > today)
+    addProblem(p, who + name + " has a future Date of Termination of Appointment.");
+  else if (leftFiled != 0)
+    addProblem(p, who + name + " already has a 'Leaving Filed' date entered.");
+  return p;
+}
+
+}  // namespace
+
+std::string terminationDirectorChecks(int32_t today) {
+  return terminationChecks("Director/Secretary ", "Director ", DIR.DIRECTORFLAG.clip() == "Director", DIR.DATE_LEFT,
+                           DIR.DATE_LEFT_FILED, today);
+}
+
+std::string terminationMemberChecks(int32_t today) {
+  return terminationChecks("LLP Member ", "LLP Member ", true, MEM.DATE_CEASED, MEM.LLP_DATELEFTFILED, today);
+}
+
+namespace {
+
+void commonRow(EFILE_COMPANY_CSV_RECORD& r, const OfficerHandOver& h, std::string_view reference,
+               std::string_view formCode) {
+  r.FIRMACCOUNTNO = rt::cut(h.ref, 20);
+  r.FIRMNAME = h.firmName;
+  r.EFILEREF = reference;
+  r.CACNO = rt::cut(h.cac, 6);
+  r.FORMREF = formCode;
+  r.EMAIL = h.email;
+  r.SOFTWAREPACKAGE = "TSLPP " + GLO::VERSION.clip();
+  r.COMPANYNAME = h.coname;
+  r.COMPANYNUMBER = h.conumber;
+  r.ADD1 = h.add[0];
+  r.ADD2 = h.add[1];
+  r.ADD3 = h.add[2];
+  r.ADD4 = h.add[3];
+  r.ADD5 = h.add[4];
+  r.ADDCOUNTRY = h.addCountry;
+  r.CHARGE_FILING = rt::Decimal::fromText("1.00");
+  r.CHARGE_FEES = rt::Decimal::fromText("0.00");
+  r.CHARGE_VAT = rt::Decimal::fromText("0.18");
+  r.CHARGE_TOTAL = rt::Decimal::fromText("1.18");
+  r.REFERENCE = h.contactRef;
+  r.APPOINTMENT_DATE = h.appDate;
+  r.APPOINTMENT_TYPE = h.appType;
+  r.DIRECTOR_TITLE = h.title;
+  r.CORPORATE_INDICATOR = h.corpIndicator;
+  r.CORPORATE_AUTH_SURNAME = h.corpSurname;
+  r.CORPORATE_AUTH_FORENAME = h.corpAuthForename;
+  r.DIRECTOR_SURNAME = h.surname;
+  r.DIRECTOR_FORENAMES = h.forenames;
+  r.PREVIOUS_SURNAME = h.prevSurname;
+  r.PREVIOUS_FORENAMES = h.prevForenames;
+  r.AUTHORISERDESIGNATION = COM.EF_AUTHORISERDESIGNATION.view();
+}
+
+template <typename Record>
+void serviceBlock(EFILE_COMPANY_CSV_RECORD& r, const Record& o) {
+  switch (o.SERVICEADDRESSOPTION) {
+    case 1:
+      r.SERVICEADDRESS1 = PER.ADDRESS1.view();
+      r.SERVICEADDRESS2 = PER.ADDRESS2.view();
+      r.SERVICEADDRESS3 = PER.ADDRESS3.view();
+      r.SERVICEADDRESSTOWN = PER.ADDRESSTOWN.view();
+      r.SERVICEADDRESSCOUNTY = PER.ADDRESSCOUNTY.view();
+      r.SERVICEADDRESSPOSTCODE = PER.ADDRESSPOSTCODE.view();
+      r.SERVICEADDRESSCOUNTRYISO = PER.COUNTRYISO.view();
+      r.SERVICEADDRESSCOUNTRY = PER.ADDRESSCOUNTRY.view();
+      break;
+    case 2:
+      r.SERVICEADDRESS1 = "<RegOffAddr>";
+      break;
+    case 3:
+      r.SERVICEADDRESS1 = o.SERVICEADDRESS1.view();
+      r.SERVICEADDRESS2 = o.SERVICEADDRESS2.view();
+      r.SERVICEADDRESS3 = o.SERVICEADDRESS3.view();
+      r.SERVICEADDRESSTOWN = o.SERVICEADDRESSTOWN.view();
+      r.SERVICEADDRESSCOUNTY = o.SERVICEADDRESSCOUNTY.view();
+      r.SERVICEADDRESSPOSTCODE = o.SERVICEADDRESSPOSTCODE.view();
+      r.SERVICEADDRESSCOUNTRYISO = o.SERVICEADDRESSCOUNTRYISO.view();
+      r.SERVICEADDRESSCOUNTRY = o.SERVICEADDRESSCOUNTRY.view();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+EFILE_COMPANY_CSV_RECORD appointmentWorkRow(const OfficerHandOver& h, std::string_view reference,
+                                            std::string_view formCode, bool llp) {
+  EFILE_COMPANY_CSV_RECORD r{};
+  commonRow(r, h, reference, formCode);
+  r.ADDCOUNTRYISO = COM.COUNTRYISO.view();
+  r.CORPORATEEEA = std::to_string(PER.CORPORATEEEA);
+  r.CORPORATEPLACEOFREGISTRATION = PER.CORPORATEPLACEOFREGISTRATION.view();
+  r.CORPORATEREGNO = PER.CORPORATEREGNO.view();
+  r.CORPORATELAWGOVERNED = PER.CORPORATELAWGOVERNED.view();
+  r.CORPORATELEGALFORM = PER.CORPORATELEGALFORM.view();
+  const std::string type = rt::clip(h.appType);
+  if (type == "0") {
+    r.DIRECTOR_DOB = h.dob;
+    r.NATIONALITY = h.nationality;
+    r.OCCUPATION = h.occupation;
+  } else if (type == "2" || type == "3") {
+    r.DIRECTOR_DOB = h.dob;
+  }
+  const bool member = type == "2" || type == "3";
+  if (member && MEM.SERVICEADDRESSOPTION == 1) {
+    r.DIRECTOR_ADD1 = "<ServAddr>";
+    r.DIRECTOR_COUNTRY = PER.ADDRESSCOUNTRY.view();
+  } else {
+    r.DIRECTOR_ADD1 = h.add1;
+    r.DIRECTOR_ADD2 = h.add2;
+    r.DIRECTOR_ADD3 = h.add3;
+    r.DIRECTOR_TOWN = h.town;
+    r.DIRECTOR_COUNTY = h.county;
+    r.DIRECTOR_COUNTRY = h.country;
+    r.DIRECTOR_POSTCODE = h.postcode;
+    r.DIRECTOR_COUNTRYISO = PER.COUNTRYISO.view();
+  }
+  r.PAD_CODE1 = h.pai[0];
+  r.PAD_DATA1 = h.pad[0];
+  r.PAD_CODE2 = h.pai[1];
+  r.PAD_DATA2 = h.pad[1];
+  r.PAD_CODE3 = h.pai[2];
+  r.PAD_DATA3 = h.pad[2];
+  if (member) serviceBlock(r, MEM);
+  else serviceBlock(r, DIR);
+  (void)llp;
+  return r;
+}
+
+EFILE_COMPANY_CSV_RECORD terminationWorkRow(const OfficerHandOver& h, std::string_view reference,
+                                            std::string_view formCode) {
+  EFILE_COMPANY_CSV_RECORD r{};
+  commonRow(r, h, reference, formCode);
+  if (rt::clip(h.appType) != "1") {
+    r.DIRECTOR_DOB = h.dob;
+    r.NATIONALITY = h.nationality;
+    r.OCCUPATION = h.occupation;
+  }
+  r.DIRECTOR_ADD1 = h.add1;
+  r.DIRECTOR_ADD2 = h.add2;
+  r.DIRECTOR_ADD3 = h.add3;
+  r.DIRECTOR_TOWN = h.town;
+  r.DIRECTOR_COUNTY = h.county;
+  r.DIRECTOR_COUNTRY = h.country;
+  r.DIRECTOR_POSTCODE = h.postcode;
+  r.DATE_TERMINATION = h.termDate;
+  return r;
+}
+
+}  // namespace tq::officer_forms
