@@ -1,0 +1,19 @@
+#pragma once
+// Screen_DirAppoint ("Appointment Form (AP01-04)") and Screen_DirTerminate
+// ("Termination of Appointment (TM01-02)"): the choice between e-filing a
+// form and producing the printed form, for the officer in the caller's
+// DIRECTORS, PERSON and COMPANY buffers. Called on the caller's thread; each
+// returns 1 when the user started the e-filing window or the printed form,
+// and then offers to remove the filing-action reminders of its family.
+#include <cstdint>
+
+namespace tq {
+
+enum OfficerScreen_CONTROL {
+  OSCR_SHEET = 1, OSCR_TAB, OSCR_PANEL, OSCR_HEADING, OSCR_HEADING2, OSCR_PROMPT, OSCR_EFILE, OSCR_PRODUCE, OSCR_CLOSE,
+};
+
+uint8_t Screen_DirAppoint();
+uint8_t Screen_DirTerminate();
+
+}  // namespace tq
