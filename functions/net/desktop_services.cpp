@@ -6,6 +6,7 @@
 #include "functions/logs/MAKEPDF.h"
 #include "runtime/core/text.h"
 #include "runtime/shell/shell.h"
+#include "runtime/ui/clipboard.h"
 
 namespace tq {
 
@@ -55,6 +56,7 @@ void openWithShell(const std::string& path) {
 
 void copyToClipboard(const std::string& text) {
   if (services().copyToClipboard) services().copyToClipboard(text);
+  else rt::ui::setClipboardText(text);
 }
 
 void makePdf(const std::string& imageFile) {

@@ -3,7 +3,8 @@
 // folder with its associated program, the clipboard, and turning a document
 // image into a PDF. Each is a replaceable function so the program plugs in
 // the real service and tests record the calls; until one is plugged in,
-// opening and the clipboard do nothing and no PDF is made.
+// opening does nothing, the clipboard is the desktop's (runtime/ui/clipboard.h)
+// and no PDF is made.
 //
 // useShellServices() plugs in the desktop shell for opening: a file or folder
 // that exists opens in its associated program, a web address only when it is

@@ -78,6 +78,9 @@ class Backend {
     (void)menu;
     return 0;
   }
+  // Puts a text on the clipboard (runtime/ui/clipboard.h); recorded unless a
+  // backend with a real clipboard overrides it.
+  virtual void setClipboardText(const std::string& text);
 };
 
 // The process's backend; headless until another is installed. The caller

@@ -2,6 +2,7 @@
 // never waits for them; message boxes and file dialogs answer through a
 // promise the asking procedure thread waits on.
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QCursor>
 #include <QFontMetricsF>
@@ -141,6 +142,10 @@ int QtBackend::popup(const std::string& menu) {
   });
   IdleScope idle;
   return result.get();
+}
+
+void QtBackend::setClipboardText(const std::string& text) {
+  onGui([text] { QApplication::clipboard()->setText(QString::fromStdString(text)); });
 }
 
 std::optional<std::string> QtBackend::chooseFile(const FileRequest& request) {

@@ -138,6 +138,7 @@ class QtBackend final : public Backend, public MessagePresenter {
   bool realTimers() const override { return true; }
   std::optional<std::string> chooseFile(const FileRequest& request) override;
   int popup(const std::string& menu) override;
+  void setClipboardText(const std::string& text) override;
   unsigned present(const MessageBox& box) override;
 
   bool busy() const { return gui_->pending() > 0; }
