@@ -138,11 +138,14 @@ TEST_F(AppointmentListTest, AnOverriddenOccupationIsPassedOverAndTold) {
   F288_CHANGE_OTHER_TYPE = "Occupation";
   appointment(1, 1, "Director", 0, "Pilot");
   appointment(2, 2, "Director");
-  rt::headless::clearMessages();
+  const std::string told = officer_forms::occupationMessage(ChangeWindow::Form288c, 1);
+  EXPECT_EQ(told.rfind("Form 288c will not be eFiled for 1 director.||", 0), 0u);
+  driver().answerInAdvance(told, rt::BUTTON_OK);
   officer_forms::buildAppointmentList(ChangeWindow::Form288c, checks, false, state);
   EXPECT_EQ(rows().size(), 1u);
   EXPECT_EQ(state.occupationOverrideCount, 1);
-  EXPECT_NE(shownMessages().find("eFile 288c: Form 288c will not be eFiled for 1 director.||"), std::string::npos);
+  ASSERT_EQ(driver().shownMessages().size(), 1u);
+  EXPECT_EQ(driver().shownMessages()[0].title, "eFile 288c");
   EXPECT_EQ(officer_forms::occupationMessage(ChangeWindow::CH, 2),
             "The Change Form will not be eFiled for 2 directors.||This is because you asked to file a change of the "
             "\"default\" occupation, but the occupations have been overridden in each of these director entries.");

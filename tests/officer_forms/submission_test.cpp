@@ -3,6 +3,7 @@
 // that may not send, and two filings at once.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "dictionary/globals/glo.h"
@@ -19,6 +20,8 @@
 #include "officer_fixture.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
+#include "runtime/core/thread.h"
+#include "runtime/net/async_transfer.h"
 
 namespace {
 
@@ -46,10 +49,35 @@ class SubmissionTest : public OfficerFormsTest {
     r.DIRECTOR_FORENAMES = "John";
     return r;
   }
-  void file(const char* form = "AP01", uint8_t authority = 0) {
-    ASSERT_TRUE(officer_forms::writeWorkRow(row(form)));
-    if (std::string(form).find("TM") != std::string::npos) Efile_TM01_submit(authority);
-    else Efile_AP01_submit(authority);
+  // Files on a thread of its own, as a window would, answering each message
+  // with its first button (or `button` for a question with captions).
+  void file(const char* form = "AP01", uint8_t authority = 0, unsigned button = rt::BUTTON_OK) {
+    const EFILE_COMPANY_CSV_RECORD r = row(form);
+    const bool termination = std::string(form).find("TM") != std::string::npos;
+    bool written = false;
+    std::atomic<bool> done{false};
+    rt::start([&, r, termination, authority](const rt::ThreadParameters&) {
+      written = officer_forms::writeWorkRow(r);
+      if (written) {
+        if (termination) Efile_TM01_submit(authority);
+        else Efile_AP01_submit(authority);
+      }
+      done = true;
+    });
+    for (int round = 0; round < 1000 && !done; ++round) {
+      driver().settle();
+      rt::net::waitTransfersIdle();
+      driver().settle();
+      auto pending = driver().pendingMessages();
+      if (!pending.empty()) driver().answer(pending[0].text, pending[0].captions.empty() ? rt::BUTTON_OK : button);
+    }
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(written);
+  }
+  std::string shown() {
+    std::string out;
+    for (auto& m : driver().shownMessages()) out += m.title + ": " + m.text + "\n";
+    return out;
   }
 };
 
@@ -91,7 +119,6 @@ TEST_F(SubmissionTest, EachOutcomeIsLoggedThenShown) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     gateway->answer([&](const std::string& body) { return c.reply(transactionIdOf(body)); });
-    rt::headless::clearMessages();
     file();
     auto log = loggedInstructions();
     ASSERT_EQ(log.size(), size_t(n + 1));
@@ -104,7 +131,7 @@ TEST_F(SubmissionTest, EachOutcomeIsLoggedThenShown) {
     EXPECT_NE(h.submitted, 0);
     EXPECT_NE(h.body.find("<SubmissionNumber>" + std::string(n < 9 ? "00012" : "0001") + std::to_string(3 + n)),
               std::string::npos);
-    EXPECT_NE(shownMessages().find(c.shown), std::string::npos) << shownMessages();
+    EXPECT_NE(shown().find(c.shown), std::string::npos) << shown();
     auto rows = loggedRows();
     if (*c.rowType) {
       ASSERT_FALSE(rows.empty());
@@ -133,7 +160,7 @@ TEST_F(SubmissionTest, ARefusedConnectionLeavesTheInstructionToBeSentAgain) {
   EXPECT_EQ(log[0].form, "TM01");
   EXPECT_NE(log[0].body.find("<OfficerResignation"), std::string::npos);
   EXPECT_NE(log[0].body.find("</GovTalkMessage>"), std::string::npos);
-  EXPECT_NE(shownMessages().find("There was a problem sending the electronic filing instruction"), std::string::npos);
+  EXPECT_NE(shown().find("There was a problem sending the electronic filing instruction"), std::string::npos);
   EXPECT_TRUE(loggedRows().empty());
 }
 
@@ -142,14 +169,13 @@ TEST_F(SubmissionTest, NoIdentifierDetailsCopyTheAnswerToTheClipboard) {
   gateway->answer([](const std::string&) { return std::string("<html>busy</html>"); });
   std::vector<std::string> copied;
   desktop::services().copyToClipboard = [&](const std::string& t) { copied.push_back(t); };
-  rt::headless::scriptAnswer(2);  // "Details..."
-  file();
+  file("AP01", 0, 2);  // "Details..."
   desktop::services().copyToClipboard = nullptr;
   ASSERT_EQ(copied.size(), 1u);
   EXPECT_EQ(copied[0], "<html>busy</html>");
-  EXPECT_NE(shownMessages().find("XML Error Details: <html>busy</html>||The error has also been copied"),
+  EXPECT_NE(shown().find("XML Error Details: <html>busy</html>||The error has also been copied"),
             std::string::npos)
-      << shownMessages();
+      << shown();
 }
 
 TEST_F(SubmissionTest, AWorkstationThatMayNotSendQueuesTheWholeEnvelope) {
@@ -163,7 +189,7 @@ TEST_F(SubmissionTest, AWorkstationThatMayNotSendQueuesTheWholeEnvelope) {
   EXPECT_EQ(log[0].transactionId.size(), 16u);
   EXPECT_NE(log[0].body.find("<GovTalkMessage"), std::string::npos);
   EXPECT_TRUE(gateway->bodies().empty());
-  EXPECT_NE(shownMessages().find("HAS NOT YET BEEN SUBMITTED"), std::string::npos);
+  EXPECT_NE(shown().find("HAS NOT YET BEEN SUBMITTED"), std::string::npos);
 }
 
 TEST_F(SubmissionTest, AuthorityModeStoresTheBodyAloneAndHandsTheRowOver) {
