@@ -56,7 +56,10 @@ class ProcedureName {
   X(PRINT_REG_MORTG) X(PRINT_REG_DEB) X(PRINT_REGISTER_MINUTES) X(POPULATESIGNIFICANTHOLDINGS) \
   X(PRINT_SIGNIFICANTMEMBERS) \
   X(UpdateMovements) X(SelectMember) X(ChangeMemberFolio) X(Find_next_share_number) X(Find_next_reference_number) \
-  X(CheckDirIntOwnShares) X(STOCK_TRANSFER) X(Auto_print_cert_transferandAllot_window) X(ReportSelect_Mem)
+  X(CheckDirIntOwnShares) X(STOCK_TRANSFER) X(Auto_print_cert_transferandAllot_window) X(ReportSelect_Mem) \
+  X(Screen_DirAppoint) X(Screen_DirTerminate) X(Efile_AP01) X(Efile_TM01) X(Efile_AP01_submit) X(Efile_TM01_submit) \
+  X(ViewProblems) X(ReportSelect_Dir) X(RequestAuthority) X(ClientAuthorityNotAvailable) X(FORM_AP01) X(FORM_AP02) \
+  X(FORM_AP03) X(FORM_AP04) X(FORM_LLAP01) X(FORM_LLAP02) X(FORM_TM01) X(FORM_TM02) X(FORM_LLTM01)
 // clang-format on
 
 namespace proc {

@@ -6,6 +6,7 @@
 #include "dictionary/globals/handover_pdf.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/efiling_log/efile_instructionid.h"
@@ -158,7 +159,7 @@ void renderPrintedForm(const EfileWindow& s) {
   COID = s.h.coid;
   DIRID = s.h.dirid;
   MEMCOID = s.h.memcoid;
-  callProcedure(form, "NO INPUT");
+  if (const ProcedureName* name = findProcedureName(form)) callProcedure(*name, "NO INPUT");
 }
 
 // Stamps today as the filing date of the officer; false when it could not be written.
@@ -231,7 +232,7 @@ void takeEvent(rt::ui::Window& w, EfileWindow& s, const rt::Event& e) {
   switch (e.control) {
     case EFO_AWAIT:
       if (!consentryAvailable()) {
-        callProcedure("ClientAuthorityNotAvailable", "0");
+        callProcedure(proc::ClientAuthorityNotAvailable, "0");
         s.await = 0;
         w.display(EFO_AWAIT);
       }
@@ -304,10 +305,10 @@ void Efile_AP01() { runWindow(Family::Appointment, officer_forms::startedHandOve
 void Efile_TM01() { runWindow(Family::Termination, officer_forms::startedHandOver()); }
 
 namespace {
-const ProcedureRegistration kAp01("Efile_AP01", [](const rt::ThreadParameters& p) {
+const ProcedureRegistration kAp01(proc::Efile_AP01, [](const rt::ThreadParameters& p) {
   runWindow(Family::Appointment, handOverOf(p));
 });
-const ProcedureRegistration kTm01("Efile_TM01", [](const rt::ThreadParameters& p) {
+const ProcedureRegistration kTm01(proc::Efile_TM01, [](const rt::ThreadParameters& p) {
   runWindow(Family::Termination, handOverOf(p));
 });
 }  // namespace

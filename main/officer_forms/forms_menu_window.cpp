@@ -4,6 +4,7 @@
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/events/reports.h"
 #include "dictionary/tables/person/directors.h"
@@ -160,7 +161,7 @@ int32_t ReportSelect_Dir() {
 }
 
 namespace {
-const ProcedureRegistration kMenu("ReportSelect_Dir", [](const rt::ThreadParameters&) { ReportSelect_Dir(); });
+const ProcedureRegistration kMenu(proc::ReportSelect_Dir, [](const rt::ThreadParameters&) { ReportSelect_Dir(); });
 }  // namespace
 
 }  // namespace tq

@@ -79,7 +79,7 @@ OfficerHandOver currentHandOver() { return tScope ? *tScope : takeOfficerHandOve
 HandOverScope::HandOverScope(const OfficerHandOver& values) : previous_(tScope) { tScope = &values; }
 HandOverScope::~HandOverScope() { tScope = previous_; }
 
-int startWithHandOver(const std::string& procedure) {
+int startWithHandOver(ProcedureName procedure) {
   long ticket;
   {
     std::lock_guard lock(startedMutex());

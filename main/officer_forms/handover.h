@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "dictionary/services/procedure_names.h"
+
 namespace tq::officer_forms {
 
 struct OfficerHandOver {
@@ -43,7 +45,7 @@ class HandOverScope {
 // Starts `procedure` (registered by name) on a new thread with a stack of
 // 25000 bytes; the started window reads the values copied here, never the
 // process-wide ones that the caller may change meanwhile.
-int startWithHandOver(const std::string& procedure);
+int startWithHandOver(ProcedureName procedure);
 // The copy handed to the calling thread by startWithHandOver (else the
 // process-wide values as they are now).
 OfficerHandOver startedHandOver();

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/filing_actions/REMOVEFILINGACTION.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/officer_forms/handover.h"
 #include "main/officer_forms/screen_rules.h"
 #include "runtime/rights/rights.h"
@@ -22,13 +23,13 @@ namespace {
 struct ScreenSpec {
   const char* title;
   const char* accessKey;
-  const char* efileWindow;
+  ProcedureName efileWindow;
   const char* family;
   bool appointment;
 };
 
-constexpr ScreenSpec kAppoint{"Appointment Form (AP01-04)", "Screen_DirAppoint", "Efile_AP01", "AP0x", true};
-constexpr ScreenSpec kTerminate{"Termination of Appointment (TM01-02)", "Screen_DirTerminate", "Efile_TM01", "TM0x",
+constexpr ScreenSpec kAppoint{"Appointment Form (AP01-04)", "Screen_DirAppoint", proc::Efile_AP01, "AP0x", true};
+constexpr ScreenSpec kTerminate{"Termination of Appointment (TM01-02)", "Screen_DirTerminate", proc::Efile_TM01, "TM0x",
                                 false};
 
 const char* kPrompt =
@@ -94,7 +95,7 @@ uint8_t runScreen(const ScreenSpec& spec) {
                                                                              DIR.DIRECTORFLAG.view())
                                      : officer_forms::printedTerminationForm(DIR.DIRECTORFLAG.view());
         if (!form.empty()) {
-          startProcedure(form, "", "", "", 25000);
+          if (const ProcedureName* name = findProcedureName(form)) startProcedure(*name, "", "", "", 25000);
           produced = 1;
         }
       } else if (e.control == OSCR_CLOSE) {
@@ -114,8 +115,8 @@ uint8_t Screen_DirAppoint() { return runScreen(kAppoint); }
 uint8_t Screen_DirTerminate() { return runScreen(kTerminate); }
 
 namespace {
-const ProcedureRegistration kAppointReg("Screen_DirAppoint", [](const rt::ThreadParameters&) { Screen_DirAppoint(); });
-const ProcedureRegistration kTerminateReg("Screen_DirTerminate",
+const ProcedureRegistration kAppointReg(proc::Screen_DirAppoint, [](const rt::ThreadParameters&) { Screen_DirAppoint(); });
+const ProcedureRegistration kTerminateReg(proc::Screen_DirTerminate,
                                           [](const rt::ThreadParameters&) { Screen_DirTerminate(); });
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_efiling.h"
 #include "dictionary/globals/handover_settings.h"
+#include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/efiling_log/ef_log_header.h"
@@ -36,7 +37,7 @@ namespace {
 SubmissionHooks defaultHooks() {
   SubmissionHooks h;
   h.requestAuthority = [](std::string_view, std::string_view, std::string_view title, std::string_view, int32_t,
-                          uint8_t) { callProcedure("RequestAuthority", title); };
+                          uint8_t) { callProcedure(proc::RequestAuthority, title); };
   return h;
 }
 
@@ -255,10 +256,10 @@ void Efile_TM01_submit(uint8_t awaitAuthority) {
 }
 
 namespace {
-const ProcedureRegistration kAp01Submit("Efile_AP01_submit", [](const rt::ThreadParameters& p) {
+const ProcedureRegistration kAp01Submit(proc::Efile_AP01_submit, [](const rt::ThreadParameters& p) {
   Efile_AP01_submit(uint8_t(std::atoi(std::string(p.p1).c_str())));
 });
-const ProcedureRegistration kTm01Submit("Efile_TM01_submit", [](const rt::ThreadParameters& p) {
+const ProcedureRegistration kTm01Submit(proc::Efile_TM01_submit, [](const rt::ThreadParameters& p) {
   Efile_TM01_submit(uint8_t(std::atoi(std::string(p.p1).c_str())));
 });
 }  // namespace

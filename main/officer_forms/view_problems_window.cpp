@@ -1,6 +1,7 @@
 #include "main/officer_forms/view_problems_window.h"
 
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "functions/net/desktop_services.h"
 #include "reports/office/problems_scanned.h"
@@ -52,7 +53,7 @@ void ViewProblems(std::string_view problems) {
 }
 
 namespace {
-const ProcedureRegistration kViewProblems("ViewProblems",
+const ProcedureRegistration kViewProblems(proc::ViewProblems,
                                           [](const rt::ThreadParameters& p) { ViewProblems(p.p1); });
 }  // namespace
 

@@ -22,7 +22,7 @@ void Backend::setClipboardText(const std::string& text) {
   record().push_back(text);
 }
 
-void setClipboardText(const std::string& text) { backend().setClipboardText(text); }
+void setClipboardText(const std::string& text) { backend()->setClipboardText(text); }
 
 std::vector<std::string> recordedClipboard() {
   std::lock_guard lock(recordMutex());

@@ -12,6 +12,7 @@
 #include "dictionary/globals/handover_efiling.h"
 #include "dictionary/globals/handover_pdf.h"
 #include "runtime/net/async_transfer.h"
+#include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/efiling_log/efile_instructionid.h"
@@ -44,7 +45,7 @@ class EfileWindowTest : public OfficerFormsTest {
     handOverDirector();
   }
   int open(const char* procedure = "Efile_AP01") {
-    officer_forms::startWithHandOver(procedure);
+    officer_forms::startWithHandOver(*findProcedureName(procedure));
     driver().settle();
     return driver().window(std::string(procedure) == "Efile_AP01" ? "eFile Officer Appointment"
                                                                   : "eFile Officer Termination");

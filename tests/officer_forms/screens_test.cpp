@@ -12,7 +12,7 @@
 #include "dictionary/tables/events/filingaction.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "dictionary/globals/handover_efiling.h"
 #include "main/officer_forms/efile_windows.h"
 #include "main/officer_forms/forms_menu_window.h"
