@@ -1,0 +1,28 @@
+#pragma once
+// ReceiveEfileEmails: empties a presenter's mailbox once per send and receive
+// cycle. Each message is classified (client reply to a Consentry request,
+// Companies House answer, or other), its effects are written to the e-filing
+// log in one transaction, and only then is it deleted from the server; a
+// message whose writes failed stays there for the next cycle. Acknowledgements
+// to clients are only queued. 1 when the mailbox was read to its end.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+uint8_t ReceiveEfileEmails(std::string_view presenterId, std::string_view user, std::string_view password,
+                           std::string_view server, int32_t port, uint8_t ssl);
+
+namespace efiling {
+
+// Applies one raw message to the log; true when its rows were committed.
+bool applyReceivedMessage(std::string_view raw);
+
+// Makes every following write of applyReceivedMessage fail (a storage fault),
+// for the tests of what stays on the server.
+void failReceivedMessageWrites(bool fail);
+
+}  // namespace efiling
+
+}  // namespace tq

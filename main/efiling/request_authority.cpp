@@ -1,0 +1,248 @@
+#include "main/efiling/request_authority.h"
+
+#include <filesystem>
+#include <string>
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_efiling.h"
+#include "dictionary/globals/handover_pdf.h"
+#include "dictionary/globals/mm.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/efiling_log/ef_log_header.h"
+#include "dictionary/tables/efiling_log/ef_log_trans.h"
+#include "dictionary/tables/person/presenters.h"
+#include "functions/efiling/SetDefaultAuthorityEmails.h"
+#include "functions/efiling/efiling_log.h"
+#include "functions/paths/ADDSLASH.h"
+#include "functions/paths/GETFILECRC.h"
+#include "main/efiling/authority_request_rules.h"
+#include "main/efiling/consentry_pdf.h"
+#include "main/efiling/mail_reply_rules.h"
+#include "main/efiling/send_email.h"
+#include "main/frame/ShellOpenFile.h"
+#include "runtime/core/date.h"
+#include "runtime/core/message.h"
+#include "runtime/core/path.h"
+#include "runtime/core/text.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/ui/window.h"
+
+namespace tq {
+
+namespace {
+
+using namespace rt::ui;
+using namespace efiling;
+
+struct Request {
+  std::string to, subject, text, sender, form, xmlBody;
+  bool multi = false;
+  uint8_t result = 1;
+};
+
+void send(Request& r) {
+  std::string entry, status;
+  uint8_t later = 1;
+  if (GLO::WORKSTATIONCANEMAIL) {
+    const bool sent =
+        SendEfileEmail(PRE.CHEF_SMTP_PORT, PRE.CHEF_SMTP_SSL, PRE.CHEF_SMTP_USERNAME.clip(),
+                       PRE.CHEF_SMTP_PASSWORD.clip(), PRE.CHEF_SMTP_SERVER.clip(), r.sender, r.to,
+                       PRE.CHEF_CC_EMAIL.clip(), r.subject, r.text, "\"" + PDF_FILENAME.clip() + "\"") == 1;
+    if (sent) {
+      if (!r.multi)
+        rt::message("This form has been added to the eFiling queue, and|a PDF copy has been sent to the client to "
+                    "authorise.||Once authority has been received, the form will be eFiled|automatically by the "
+                    "eFiling Server or the receiving workstation.",
+                    "Companies House eFiling", rt::Icon::Information);
+      entry = kEntryRequestSent;
+      status = kAwaitingAuthority;
+      later = 0;
+      r.result = 0;
+    } else {
+      if (!r.multi)
+        rt::message("There was a problem sending the Consentry request.||This may be caused by a problem connecting "
+                    "to the Internet, your security settings,|incorrect Email parameters, or a problem with your "
+                    "email account.||The instruction has been added to the electronic filing log ready to be "
+                    "re-sent.",
+                    "Problem sending Email", rt::Icon::Exclamation);
+      entry = kEntryRequestPending;
+      status = kConsentryNotSent;
+      r.result = 2;
+    }
+  } else {
+    if (!r.multi)
+      rt::message("This workstation is set not to send or receive Companies House emails.||This form has been added "
+                  "to the eFiling queue to be sent by the eFiling Server or another workstation.",
+                  "Companies House eFiling", rt::Icon::Information);
+    entry = kEntryRequestPending;
+    status = kConsentryNotSent;
+    r.result = 3;
+  }
+  const EF_LOG_HEADER_RECORD kept = EFL;
+  AddEFLogTrans(kept.EF_LOG_HEADERID, kept.ENVELOPENUMBER, later, r.subject, r.to, EFILE_CONTACT_REF.clip(), entry,
+                r.xmlBody, r.text, r.form);
+  EFL = kept;
+  EFL.FILINGSTATUS = status;
+  EFL.CONSENTRYACTION = 1;
+  MM::TOADDRESS = r.to;
+}
+
+bool copyTo(const std::string& from, const std::string& folder, const std::string& name) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return std::filesystem::copy_file(from, folder + name, std::filesystem::copy_options::overwrite_existing, ec) && !ec;
+}
+
+// The instruction keeps the client's copy of the form: it is written with the
+// copy's name and checksum, or left as the caller wrote it when the copies are abandoned.
+void keepPdf() {
+  const std::string name = PDF_FILEDESCRIPTION.clip();
+  if (name.empty()) return;
+  const std::string data = ADDSLASH(GLO::DATAPATH.clip());
+  for (;;) {
+    const bool ok = plainFileName(name) && copyTo(PDF_FILENAME.clip(), data + "Consentry/", name) &&
+                    copyTo(PDF_FILENAME.clip(), data + "Reports/", name);
+    if (ok) break;
+    if (rt::message("There was an error trying to save the PDF copy of this form.|Please make sure that your PDF "
+                    "viewer is closed, and try again.||If this error persists, please contact technical support.",
+                    "Error Saving PDF", rt::Icon::Exclamation, "Try Again|Cancel") != 1)
+      return;
+  }
+  const std::string copy = data + "Consentry/" + name;
+  PDF_FILENAME = copy;
+  const EF_LOG_HEADER_RECORD wanted = EFL;
+  EF_LOG_HEADER.clear();
+  EFL.EF_LOG_HEADERID = wanted.EF_LOG_HEADERID;
+  if (EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID) != 0) {
+    EFL = wanted;
+    return;
+  }
+  EFL = wanted;
+  EFL.PDF_FILENAME = name;
+  EFL.ATTACHMENTCHECKSUM = uint32_t(GETFILECRC(copy));
+  EF_LOG_HEADER.put();
+}
+
+void deleteInstruction(int32_t id) {
+  EF_LOG_HEADER.clear();
+  EFL.EF_LOG_HEADERID = id;
+  if (EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID) == 0) EF_LOG_HEADER.deleteRecord();
+}
+
+void showWindow(Request& r) {
+  std::string note =
+      "This instruction will be added to the eFiling queue, and a PDF copy will be sent to the client to authorise. "
+      "Once authorisation has been received, the form will be eFiled automatically by the receiving workstation on "
+      "the next Send/Receive.";
+  const bool first = GLO::CSQ_MULTIFILINGCOUNT == 1;
+  if (first)
+    note = "This is the first email that will be sent as part of this multi-filing. Please enter the correct email "
+           "address above, which will be used for ALL the Consentry emails in this filing.";
+  std::string attachment = PDF_FILENAME.clip();
+  Window w("Request Authority to eFile", "RequestAuthority");
+  w.at({0, 0, 420, 330}).flags(WF_MODAL | WF_CENTRED);
+  auto& n = w.add(Kind::Text, REQAUTH_NOTE, "", {70, 6, 344, 40}).use(note).flags(CF_READONLY);
+  if (first) n.colours(0x0000C0);
+  w.add(Kind::Image, REQAUTH_PICTURE, "consentry_200.gif", {6, 6, 60, 40});
+  w.add(Kind::Prompt, REQAUTH_SUBJECT_PROMPT, "Subject:", {6, 52, 60, 10});
+  w.add(Kind::Entry, REQAUTH_SUBJECT, "", {70, 52, 344, 10}).use(r.subject);
+  w.add(Kind::Prompt, REQAUTH_ATTACH_PROMPT, "Attachment:", {6, 66, 60, 10});
+  w.add(Kind::Entry, REQAUTH_ATTACH, "", {70, 66, 290, 10}).use(attachment).flags(CF_READONLY);
+  w.add(Kind::Button, REQAUTH_VIEWPDF, "View PDF", {364, 65, 50, 12});
+  w.add(Kind::Prompt, REQAUTH_TO_PROMPT, "To:", {6, 80, 60, 10});
+  w.add(Kind::Entry, REQAUTH_TO, "", {70, 80, 344, 10}).use(r.to);
+  w.add(Kind::Prompt, REQAUTH_MESSAGE_PROMPT, "Message:", {6, 94, 60, 10});
+  w.add(Kind::Text, REQAUTH_MESSAGE, "", {70, 94, 344, 210}).use(r.text);
+  w.add(Kind::Button, REQAUTH_SEND, "&Send", {300, 310, 55, 14}).flags(CF_DEFAULT);
+  w.add(Kind::Button, REQAUTH_CANCEL, "&Cancel", {360, 310, 55, 14}).flags(CF_CANCEL);
+  w.open();
+  w.enable(REQAUTH_SEND, !rt::clip(r.to).empty());
+  for (;;) {
+    rt::Event e = w.accept();
+    if (e.code == rt::EVENT_NONE) break;
+    w.enable(REQAUTH_SEND, !rt::clip(r.to).empty());
+    if (e.code != rt::EVENT_ACCEPTED) continue;
+    if (e.control == REQAUTH_VIEWPDF) ShellOpenFile(0, PDF_FILENAME.clip(), 0);
+    if (e.control == REQAUTH_CANCEL) {
+      r.result = 1;
+      w.close();
+    }
+    if (e.control == REQAUTH_SEND && !rt::clip(r.to).empty()) {
+      r.to = rt::clip(r.to);
+      send(r);
+      w.close();
+    }
+  }
+}
+
+}  // namespace
+
+uint8_t RequestAuthority(int32_t date, uint8_t resend, std::string_view recipient, std::string_view reference,
+                         std::string_view form, std::string_view xmlBody) {
+  rt::TableUse headers(EF_LOG_HEADER), rows(EF_LOG_TRANS);
+  SetDefaultAuthorityEmails();
+  Request r;
+  r.form = std::string(form);
+  r.xmlBody = std::string(xmlBody);
+  r.to = rt::clip(recipient).empty() ? COM.T1.clip() : rt::clip(recipient);
+  r.sender = "\"" + PRE.NAME.clip() + "\" <" + PRE.CSQ_EMAILADDRESS.clip() + ">";
+  const uint32_t checksum = uint32_t(GETFILECRC(PDF_FILENAME.clip()));
+  r.subject = authoritySubject(form, EFL.EF_LOG_HEADERID, checksum);
+  AuthorityMessageInput in;
+  in.form = r.form;
+  in.date = date;
+  const std::string longName = rt::clip(COM.CORRESPADDRESS.view());
+  in.companyName = longName.empty() ? COM.NAME.clip() : longName;
+  in.reference = rt::clip(reference);
+  in.requestText = PRE.USEDEFAULTAUTHEMAILBODY ? GLO::DEFAULTAUTHEMAILBODY.clip() : rt::clip(PRE.AUTHEMAILBODY.view());
+  in.footer = PRE.EMAIL_FOOTER.clip();
+  in.instructionId = EFL.EF_LOG_HEADERID;
+  in.checksum = checksum;
+  r.text = authorityMessage(in);
+  if (GLO::CSQ_MULTIFILINGCOUNT > 1) {
+    r.multi = true;
+    r.to = MM::TOADDRESS.clip();
+    send(r);
+  } else {
+    showWindow(r);
+  }
+  rt::setCurrentFolder(GLO::DATAPATH.clip());
+  if (r.result == 1) {
+    if (!resend) deleteInstruction(EFL.EF_LOG_HEADERID);
+    PDF_FILENAME = "";
+    PDF_FILEDESCRIPTION = "";
+  } else {
+    keepPdf();
+  }
+  return r.result;
+}
+
+void ClientAuthorityNotAvailable(uint8_t somePresentersNotXml) {
+  char which = 0;
+  if (somePresentersNotXml)
+    which = 'A';
+  else if (PRE.EFILEMETHOD.clip() != "XM")
+    which = 'B';
+  else if (PRE.USECONSENTRY)
+    return;
+  else
+    which = 'C';
+  rt::message(efiling::consentryNotAvailableText(which), "Consentry Not Available", rt::Icon::Exclamation);
+}
+
+namespace {
+
+// By name (the officer and company forms): p1 the form text, p2 the recipient,
+// p3 the reference; the XML body in MM:MESSAGETEXT is not large enough, so
+// callers by name pass it in the instruction's stored body. GLOBALRESPONSE
+// takes the result.
+ProcedureRegistration registerRequestAuthority("RequestAuthority", [](const rt::ThreadParameters& p) {
+  const std::string body(EFL.BODYTEXTBLOB.view());
+  GLOBALRESPONSE = RequestAuthority(rt::today(), 0, p.p2, p.p3, p.p1, body);
+});
+
+}  // namespace
+
+}  // namespace tq
