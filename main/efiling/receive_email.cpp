@@ -297,7 +297,7 @@ uint8_t ReceiveEfileEmails(std::string_view presenterId, std::string_view user, 
   const std::string lead = "(Receive Email) Companies House Presenter ID " + rt::clip(presenterId) + ": ";
   rt::net::MailServer s;
   s.host = rt::clip(server);
-  s.port = port == 0 ? 110 : port;
+  s.port = port == 0 ? 110 : (port < 0 ? uint16_t(port) : port);
   s.ssl = ssl != 0;
   s.user = rt::clip(user);
   s.password = rt::clip(password);

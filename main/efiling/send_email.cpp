@@ -23,10 +23,7 @@ std::string attachmentPath(std::string_view list) {
   return path;
 }
 
-std::vector<std::string> addressList(std::string_view list) {
-  auto out = rt::net::addressesOf(list);
-  return out;
-}
+std::vector<std::string> addressList(std::string_view list) { return rt::net::addressesOf(list, true); }
 
 }  // namespace
 
@@ -37,7 +34,8 @@ uint8_t SendEfileEmail(int16_t port, uint8_t ssl, std::string_view user, std::st
   if (!GLO::WORKSTATIONCANEMAIL) return 0;
   rt::net::MailServer s;
   s.host = rt::clip(server);
-  s.port = port == 0 ? 25 : port;
+  // The stored port is a signed 16-bit field: ports above 32767 come back negative.
+  s.port = port == 0 ? 25 : uint16_t(port);
   s.ssl = ssl != 0;
   s.user = rt::clip(user);
   s.password = rt::clip(password);

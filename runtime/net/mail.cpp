@@ -81,7 +81,7 @@ std::string dateLine() {
 
 // The bare address of a sender line for the envelope.
 std::string envelopeAddress(const std::string& shown) {
-  auto list = addressesOf(shown);
+  auto list = addressesOf(shown, true);
   return list.empty() ? oneLine(shown) : list.front();
 }
 

@@ -33,17 +33,18 @@ std::string addressLine(GMimeMessage* m, GMimeAddressType type) {
   return take(internet_address_list_to_string(list, nullptr, FALSE));
 }
 
-void collectAddresses(InternetAddressList* list, std::vector<std::string>& out) {
+void collectAddresses(InternetAddressList* list, std::vector<std::string>& out, bool asWritten) {
   const int n = internet_address_list_length(list);
   for (int i = 0; i < n; ++i) {
     InternetAddress* a = internet_address_list_get_address(list, i);
     if (INTERNET_ADDRESS_IS_MAILBOX(a)) {
       std::string addr = internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(a));
-      std::transform(addr.begin(), addr.end(), addr.begin(),
-                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      if (!asWritten)
+        std::transform(addr.begin(), addr.end(), addr.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
       if (!addr.empty()) out.push_back(addr);
     } else if (INTERNET_ADDRESS_IS_GROUP(a)) {
-      collectAddresses(internet_address_group_get_members(INTERNET_ADDRESS_GROUP(a)), out);
+      collectAddresses(internet_address_group_get_members(INTERNET_ADDRESS_GROUP(a)), out, asWritten);
     }
   }
 }
@@ -90,13 +91,13 @@ ReceivedMail parseMail(std::string_view raw) {
   return mail;
 }
 
-std::vector<std::string> addressesOf(std::string_view list) {
+std::vector<std::string> addressesOf(std::string_view list, bool asWritten) {
   initOnce();
   std::vector<std::string> out;
   const std::string text(list);
   InternetAddressList* parsed = internet_address_list_parse(nullptr, text.c_str());
   if (!parsed) return out;
-  collectAddresses(parsed, out);
+  collectAddresses(parsed, out, asWritten);
   g_object_unref(parsed);
   return out;
 }

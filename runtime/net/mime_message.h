@@ -15,8 +15,8 @@ struct ReceivedMail {
 
 ReceivedMail parseMail(std::string_view raw);
 
-// The bare addresses (addr-spec) of an address list, in lower case; names,
-// groups and comments dropped.
-std::vector<std::string> addressesOf(std::string_view list);
+// The bare addresses (addr-spec) of an address list, in lower case unless
+// `asWritten`; names, groups and comments dropped.
+std::vector<std::string> addressesOf(std::string_view list, bool asWritten = false);
 
 }  // namespace rt::net

@@ -34,7 +34,8 @@ SmtpCapture::SmtpCapture(const std::string& folder) : folder_(folder) {
     dup2(out[1], 1);
     close(in[1]);
     close(out[0]);
-    execlp("python3", "python3", SMTP_CAPTURE_SCRIPT, folder_.c_str(), static_cast<char*>(nullptr));
+    // The Debian interpreter, which has the python3-aiosmtpd package.
+    execl("/usr/bin/python3", "python3", SMTP_CAPTURE_SCRIPT, folder_.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(in[0]);
