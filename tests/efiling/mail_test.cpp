@@ -19,6 +19,7 @@
 #include "functions/paths/GETFILECRC.h"
 #include "gateway_standin.h"
 #include "mail_standins.h"
+#include "main/efiling/cac_request.h"
 #include "main/efiling/mail_reply_rules.h"
 #include "main/efiling/receive_email.h"
 #include "main/efiling/request_authority.h"
@@ -382,6 +383,75 @@ TEST_F(MailTest, AnEmailFilingIsFramedByTheTaggedHeaderAndTrailer) {
   EXPECT_EQ(mailHeader(mails[0].data, "To"), kCh);
   EXPECT_EQ(mailHeader(mails[0].data, "Subject"), "Presenter ID 12345678901  Envelope 000123");
   EXPECT_EQ(header(id).FILINGSTATUS.clip(), tq::efiling::kSubmittedAwaiting);
+}
+
+}  // namespace
+
+namespace {
+
+class CacTest : public MailTest {
+ protected:
+  void addCompanies(int n) {
+    COMPANY.clear();
+    COM.COMPANYID = 1;
+    ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+    COM.EF_TAG = "AC1234";  // the fixture's company has its code
+    ASSERT_EQ(COMPANY.put(), 0);
+    for (int i = 0; i < n; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, "Company %02d Limited", i + 2);
+      addCompany(i + 2, name, "0700" + std::to_string(1000 + i));
+    }
+    addCompany(90, "No Number Limited", "");
+    addCompany(91, "Coded Limited", "07009999", 1, "ABC123");
+  }
+  // Opens the window, chooses the presenter and presses "Send CAC Request".
+  void send() {
+    driver();
+    thread = rt::start([](const rt::ThreadParameters&) { tq::SendCACEmail(); });
+    driver().settle();
+    const int w = driver().window("Request Company Authentication Codes (CAC's)");
+    driver().chooseValue(w, tq::CAC_PRESENTER, "Presenter 1");
+    driver().press(w, tq::CAC_SEND);
+  }
+  int marked() {
+    int n = 0;
+    COMPANY.set();
+    while (COMPANY.next() == 0) n += COM.EF_TAG.clip() == "X";
+    return n;
+  }
+  int thread = 0;
+};
+
+TEST_F(CacTest, NineteenCompaniesAreRefusedAndNothingIsSentOrMarked) {
+  addCompanies(19);
+  send();
+  driver().answer(kTooFewCompanies, 1);
+  ASSERT_TRUE(rt::waitThread(thread));
+  EXPECT_TRUE(smtp->messages().empty());
+  EXPECT_EQ(marked(), 0);
+  EXPECT_EQ(EF_LOG_HEADER.records(), 0);
+}
+
+TEST_F(CacTest, TwentyCompaniesGoInOneEmailAndAreMarked) {
+  addCompanies(20);
+  send();
+  driver().answer(
+      "Electronic filing Bulk CAC Request was sent successfully.||An entry has been placed in your eFiling log as "
+      "\"CAC Request\".",
+      1);
+  ASSERT_TRUE(rt::waitThread(thread));
+  auto mails = smtp->messages();
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mailHeader(mails[0].data, "Subject"), "Bulk Company Authentication Code Request");
+  EXPECT_NE(mails[0].data.find("Company 21 Limited (07001019)"), std::string::npos);
+  EXPECT_EQ(mails[0].data.find("No Number Limited"), std::string::npos);
+  EXPECT_EQ(mails[0].data.find("Coded Limited"), std::string::npos);
+  EXPECT_EQ(marked(), 20);
+  EF_LOG_HEADER.set();
+  ASSERT_EQ(EF_LOG_HEADER.next(), 0);
+  EXPECT_EQ(EFL.FORMNUMBER.clip(), "CAC Request");
+  EXPECT_EQ(EFL.FILINGSTATUS.clip(), "Other Email");
 }
 
 }  // namespace
