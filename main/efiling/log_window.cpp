@@ -24,6 +24,7 @@
 #include "main/company/form_rights.h"
 #include "main/efiling/comms_log_viewer.h"
 #include "main/efiling/log_window_rules.h"
+#include "main/efiling/manual_actions.h"
 #include "main/efiling/mail_reply_rules.h"
 #include "main/efiling/send_receive.h"
 #include "main/efiling/server_windows.h"
@@ -495,11 +496,17 @@ void EF_ViewEFLog(std::string_view companyIdText, std::string_view modeText) {
             }
             break;
           case EFLOG_ACCEPT:
-            if (highlighted(s, w)) callProcedure("MarkInstructionAccepted");
+            if (highlighted(s, w)) {
+              std::string reason;
+              if (MarkInstructionAccepted(reason)) acceptManually(reason);
+            }
             reload(s, w);
             break;
           case EFLOG_AUTHORISE:
-            if ((s.rights & RIGHT_AUTHORISE) && highlighted(s, w)) callProcedure("AuthoriseInstruction");
+            if ((s.rights & RIGHT_AUTHORISE) && highlighted(s, w)) {
+              std::string reason;
+              if (AuthoriseInstruction(reason)) authoriseManually(reason);
+            }
             reload(s, w);
             break;
           case EFLOG_RESEND:
@@ -512,7 +519,7 @@ void EF_ViewEFLog(std::string_view companyIdText, std::string_view modeText) {
             reload(s, w);
             break;
           case EFLOG_LINK:
-            if (highlighted(s, w)) callProcedure("LinkToInstruction");
+            if (highlighted(s, w)) LinkToInstruction();
             reload(s, w);
             break;
           case EFLOG_VIEW:

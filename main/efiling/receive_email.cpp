@@ -188,8 +188,9 @@ bool applyChAnswer(const Message& m) {
   return commit(b);
 }
 
-// The instruction's finished submission after the client's authority.
-bool release(EF_LOG_HEADER_RECORD& h, std::string& transactionId) {
+}  // namespace
+
+bool releaseInstruction(EF_LOG_HEADER_RECORD& h, std::string& transactionId) {
   const int32_t envelope = GetNextEnvelopeNumber();
   if (envelope == 0) return false;
   h.FILINGSTATUS = kNotSubmitted;
@@ -209,6 +210,8 @@ bool release(EF_LOG_HEADER_RECORD& h, std::string& transactionId) {
   return true;
 }
 
+namespace {
+
 bool applyClientReply(const Message& m, std::string kind, bool wrongSender, const std::string& ackTo) {
   EF_LOG_HEADER_RECORD h = EFL;
   COMPANY.clear();
@@ -220,7 +223,7 @@ bool applyClientReply(const Message& m, std::string kind, bool wrongSender, cons
   }
   SetDefaultAuthorityEmails();
   std::string transactionId;
-  if (kind == "AU" && !release(h, transactionId)) return false;
+  if (kind == "AU" && !releaseInstruction(h, transactionId)) return false;
   if (kind == "NA") {
     h.FILINGSTATUS = kNotAuthorised;
     h.CONSENTRYACTION = 1;
