@@ -75,7 +75,7 @@ std::vector<CapturedMail> SmtpCapture::messages() const {
   return out;
 }
 
-Pop3StandIn::Pop3StandIn() {
+Pop3StandIn::Pop3StandIn(SSL_CTX* tls) {
   server_ = std::make_unique<testnet::TcpServer>([this](testnet::Conn& c) {
     std::vector<bool> deleted;
     std::vector<std::string> box;
@@ -131,7 +131,7 @@ Pop3StandIn::Pop3StandIn() {
         c.write("-ERR\r\n");
       }
     }
-  });
+  }, tls);
 }
 
 Pop3StandIn::~Pop3StandIn() { server_.reset(); }

@@ -2,6 +2,8 @@
 // Loopback mail servers for the e-mail tests: the SMTP capture (a Python
 // aiosmtpd server writing each accepted message to a folder) and a POP3
 // mailbox served from memory, whose deletions take effect at QUIT.
+#include <openssl/ssl.h>
+
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,7 +35,8 @@ class SmtpCapture {
 
 class Pop3StandIn {
  public:
-  Pop3StandIn();
+  // `tls`: the connection is encrypted from the start (POP3S).
+  explicit Pop3StandIn(SSL_CTX* tls = nullptr);
   ~Pop3StandIn();
   int port() const;
   void deliver(const std::string& raw);

@@ -19,6 +19,8 @@
 #include "functions/paths/GETFILECRC.h"
 #include "gateway_standin.h"
 #include "mail_standins.h"
+#include "../net/tls_identity.h"
+#include "runtime/core/ini.h"
 #include "main/efiling/cac_request.h"
 #include "main/efiling/mail_reply_rules.h"
 #include "main/efiling/receive_email.h"
@@ -452,6 +454,24 @@ TEST_F(CacTest, TwentyCompaniesGoInOneEmailAndAreMarked) {
   ASSERT_EQ(EF_LOG_HEADER.next(), 0);
   EXPECT_EQ(EFL.FORMNUMBER.clip(), "CAC Request");
   EXPECT_EQ(EFL.FILINGSTATUS.clip(), "Other Email");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MailTest, AnEncryptedMailboxIsReadOnlyWithATrustedCertificate) {
+  testnet::TlsIdentity identity(folder() + "/pop3.pem");
+  Pop3StandIn secure(identity.context());
+  secure.deliver(rawMail("someone@elsewhere.test", "csq@example.test", "Hello", "text"));
+  // The workstation trusts only the gateway's certificate so far.
+  EXPECT_EQ(tq::ReceiveEfileEmails("P", "csq", "pop-secret", "127.0.0.1", secure.port(), 1), 0);
+  EXPECT_EQ(secure.mailbox().size(), 1u);
+  EXPECT_EQ(GLO::RECEIVEEMAILLOG.str().find("pop-secret"), std::string::npos);
+  rt::putIni("Downloads", "CA File", identity.certFile(), "tessalon.ini");
+  EXPECT_EQ(tq::ReceiveEfileEmails("P", "csq", "pop-secret", "127.0.0.1", secure.port(), 1), 1);
+  EXPECT_TRUE(secure.mailbox().empty());
+  EXPECT_EQ(secure.user(), "csq");
 }
 
 }  // namespace
