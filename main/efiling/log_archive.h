@@ -11,6 +11,15 @@
 
 namespace tq {
 
+enum ArchiveEfilingLog_CONTROL {
+  ARCH_SHEET = 1, ARCH_TAB_BULK, ARCH_TAB_ENTRIES, ARCH_TICK = 10, ARCH_TICK_ALL = 30, ARCH_UNTICK_ALL,
+  ARCH_DATE_FROM, ARCH_DATE_TO, ARCH_ENV_FROM, ARCH_ENV_TO, ARCH_ACTION, ARCH_SCOPE, ARCH_PROGRESS, ARCH_GO,
+  ARCH_LIVE, ARCH_ARCHIVED, ARCH_ARCHIVE_ONE, ARCH_RESTORE_ONE, ARCH_TOTALS, ARCH_CLOSE
+};
+
+// The window "Archive eFiling log Entries" for a company ID ("0": all) and the all-companies flag ("1").
+void ArchiveEfilingLog(std::string_view companyId, std::string_view allCompanies);
+
 // Moves the live instruction in the EF_LOG_HEADER buffer into the archive.
 bool ArchiveLogEntry();
 // Moves the archived instruction in the EF_ARCHIVE_HEADER buffer back into the live log.

@@ -11,6 +11,7 @@
 #include "functions/efiling/efiling_log.h"
 #include "main/efiling/log_archive.h"
 #include "runtime/core/date.h"
+#include "runtime/core/thread.h"
 
 namespace {
 
@@ -125,6 +126,28 @@ TEST_F(LogArchiveTest, ABulkRunMovesTheSelectedEntriesAndRestoresIntoAnEmptyLogF
   ASSERT_EQ(EF_LOG_HEADER.next(), 0);
   EXPECT_EQ(EFL.EF_LOG_HEADERID, 1);
   EXPECT_EQ(EF_LOG_TRANS.records(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogArchiveTest, GoInTheWindowArchivesWithTheDefaultsAndAnEntryComesBackFromTheList) {
+  addEntry(301, "Accepted", 1, rt::makeDate(1, 1, 2001));
+  addEntry(302, "Rejected", 1, rt::makeDate(1, 1, 2001));
+  driver();
+  const int thread = rt::start([](const rt::ThreadParameters&) { tq::ArchiveEfilingLog("0", "1"); });
+  driver().settle();
+  const int w = driver().window("Archive eFiling log Entries");
+  driver().press(w, tq::ARCH_GO);
+  EXPECT_EQ(driver().rows(w, tq::ARCH_LIVE).size(), 1u);
+  ASSERT_EQ(driver().rows(w, tq::ARCH_ARCHIVED).size(), 1u);
+  driver().chooseRow(w, tq::ARCH_ARCHIVED, 1);
+  driver().press(w, tq::ARCH_RESTORE_ONE);
+  EXPECT_EQ(driver().rows(w, tq::ARCH_LIVE).size(), 2u);
+  EXPECT_TRUE(driver().rows(w, tq::ARCH_ARCHIVED).empty());
+  driver().press(w, tq::ARCH_CLOSE);
+  EXPECT_TRUE(rt::waitThread(thread));
 }
 
 }  // namespace
