@@ -1,0 +1,80 @@
+// The instruction form: the "Resolved" mark of a rejected instruction, the
+// Consentry flag following the status, and the check of the client's PDF.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/tables/efiling_log/ef_log_header.h"
+#include "efiling_fixture.h"
+#include "functions/efiling/efiling_log.h"
+#include "functions/paths/GETFILECRC.h"
+#include "main/efiling/instruction_form.h"
+#include "runtime/core/thread.h"
+
+namespace {
+
+using namespace tq::efiling;
+
+class InstructionFormTest : public EfilingTest {
+ protected:
+  int32_t add(const std::string& status) {
+    EF_LOG_HEADER.clear();
+    EFL.ENVELOPENUMBER = 170;
+    EFL.FORMNUMBER = "AP01";
+    EFL.FILINGSTATUS = status;
+    EXPECT_EQ(addHeaderRow(), 0);
+    return EFL.EF_LOG_HEADERID;
+  }
+  // Opens the form for `id`, ticks or clears "Resolved" and presses OK.
+  void setResolved(int32_t id, bool on) {
+    driver();
+    const int thread = rt::start([id](const rt::ThreadParameters&) {
+      rt::TableUse use(EF_LOG_HEADER);
+      EF_LOG_HEADER.clear();
+      EFL.EF_LOG_HEADERID = id;
+      EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID);
+      tq::GLOBALREQUEST = 2;
+      tq::UpdateEFLog_Header();
+    });
+    driver().settle();
+    const int w = driver().window("Efiling Instruction");
+    EXPECT_EQ(driver().read(w, tq::EFH_RESOLVED), on ? "0" : "1");
+    driver().check(w, tq::EFH_RESOLVED, on);
+    driver().press(w, tq::EFH_OK);
+    ASSERT_TRUE(rt::waitThread(thread));
+  }
+  std::string statusOf(int32_t id) {
+    EF_LOG_HEADER.clear();
+    EFL.EF_LOG_HEADERID = id;
+    EXPECT_EQ(EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID), 0);
+    return EFL.FILINGSTATUS.clip();
+  }
+};
+
+TEST_F(InstructionFormTest, ARejectedInstructionIsResolvedAndBackAgain) {
+  const int32_t id = add("Rejected");
+  setResolved(id, true);
+  EXPECT_EQ(statusOf(id), "Rejected - Resolved");
+  setResolved(id, false);
+  EXPECT_EQ(statusOf(id), "Rejected");
+}
+
+TEST_F(InstructionFormTest, TheConsentryFlagFollowsTheStatusAndAnAlteredPdfIsReported) {
+  EXPECT_EQ(consentryActionFor("Not Authorised"), 1);
+  EXPECT_EQ(consentryActionFor("Accepted"), 0);
+  EXPECT_EQ(statusAfterResolved("Accepted", true), "Accepted");
+  std::filesystem::create_directories(folder() + "/data/Consentry");
+  const std::string pdf = folder() + "/data/Consentry/form.pdf";
+  std::ofstream(pdf) << "%PDF original";
+  const uint32_t crc = uint32_t(tq::GETFILECRC(pdf));
+  EXPECT_EQ(consentryPdfCheck("form.pdf", crc), "");
+  std::ofstream(pdf) << "%PDF altered";
+  EXPECT_EQ(consentryPdfCheck("form.pdf", crc), "WARNING! - PDF report file is NOT the same as originally saved");
+  EXPECT_EQ(consentryPdfCheck("gone.pdf", crc), "PDF report file not found");
+  EXPECT_EQ(consentryPdfCheck("../Consentry/form.pdf", crc), "PDF report file not found");  // only a plain name
+}
+
+}  // namespace
