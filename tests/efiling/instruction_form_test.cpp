@@ -78,3 +78,40 @@ TEST_F(InstructionFormTest, TheConsentryFlagFollowsTheStatusAndAnAlteredPdfIsRep
 }
 
 }  // namespace
+
+#include "dictionary/tables/efiling_log/ef_log_trans.h"
+#include "main/efiling/transaction_form.h"
+
+namespace {
+
+TEST(TransactionForm, TabsFollowTheEntryType) {
+  EXPECT_TRUE(transTabsFor("Sent Email").sent);
+  const auto received = transTabsFor("Received Email");
+  EXPECT_TRUE(received.sent && received.headers);
+  EXPECT_EQ(received.sentLabel, "Received Email");
+  const auto reply = transTabsFor("Consentry Not Authorised: ID# Not Matched");
+  EXPECT_TRUE(reply.data && reply.headers && !reply.sent);
+  EXPECT_EQ(reply.dataLabel, "Received Email");
+  EXPECT_TRUE(transTabsFor("Consentry Request to Client Pending").consentry);
+  EXPECT_TRUE(transTabsFor("Submitted to Companies House").data);
+}
+
+TEST_F(InstructionFormTest, MarkingAPendingRequestAsSentSetsTheInstructionAwaitingAuthority) {
+  const int32_t id = add("Consentry not sent");
+  tq::AddEFLogTrans(id, 0, 1, "s", "client@acme.test", "", "Consentry Request to Client Pending", "", "", "AP01");
+  EF_LOG_TRANS.clear();
+  EF_LOG_TRANS.set();
+  ASSERT_EQ(EF_LOG_TRANS.next(), 0);
+  EF_LOG_HEADER.clear();
+  EFL.EF_LOG_HEADERID = id;
+  ASSERT_EQ(EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID), 0);
+  ASSERT_TRUE(markRowAsSent());
+  EXPECT_EQ(statusOf(id), "Awaiting Authority");
+  EF_LOG_TRANS.clear();
+  EF_LOG_TRANS.set();
+  ASSERT_EQ(EF_LOG_TRANS.next(), 0);
+  EXPECT_EQ(EFLTRAN.SENDOUTGOINGEMAIL, 0);
+  EXPECT_EQ(EFLTRAN.TYPEENTRY.clip(), "Consentry Request Manually Marked as \"Sent\"");
+}
+
+}  // namespace
