@@ -140,3 +140,22 @@ TEST_F(LogWindowTest, TheServerAsksForItsPasswordAndRunsTheCycleOnItsTimer) {
 }
 
 }  // namespace
+
+#include "main/efiling/log_report_options.h"
+
+namespace {
+
+TEST(LogReportOptions, TheReportTypeSetsTheSections) {
+  ReportSwitches s;
+  s.fullDetail = 0;
+  applyReportType(s);
+  EXPECT_EQ(s.tCodes + s.tEmailBody + s.tHeaders + s.tNotes, 0);
+  s.fullDetail = 1;
+  applyReportType(s);
+  EXPECT_EQ(s.tCodes + s.tEmailBody + s.tHeaders + s.tNotes, 4);
+  s.type = "Transaction";
+  applyReportType(s);
+  EXPECT_EQ(s.hNotes + s.hEmailBody + s.hData + s.hHeaders, 0);
+}
+
+}  // namespace
