@@ -4,6 +4,8 @@
 // that keeps two workstations' cycles apart; the e-mail filing frame.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -39,9 +41,27 @@ const char* kCh = "answers@companieshouse.test";
 
 class MailTest : public EfilingTest {
  protected:
+  // One capture for the suite (starting the interpreter is the slow part);
+  // each test sees only the messages sent since it began.
+  static void SetUpTestSuite() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tq-smtp-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(tmpl.data()));
+    captureFolder = tmpl;
+    capture = std::make_unique<SmtpCapture>(captureFolder);
+  }
+  static void TearDownTestSuite() {
+    capture.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(captureFolder, ec);
+  }
+  std::vector<CapturedMail> mails() const {
+    auto all = capture->messages();
+    return std::vector<CapturedMail>(all.begin() + std::ptrdiff_t(std::min(seen, all.size())), all.end());
+  }
+
   void SetUp() override {
     EfilingTest::SetUp();
-    smtp = std::make_unique<SmtpCapture>(folder() + "/smtp");
+    seen = capture->messages().size();
     gateway = std::make_unique<GatewayStandIn>(folder());
     gateway->answer([](const std::string& body) {
       const std::string id = transactionIdOf(body);
@@ -56,7 +76,7 @@ class MailTest : public EfilingTest {
     GLO::SENDRECEIVEINPROGRESS = 0;
     addPresenter();
     PRE.CHEF_SMTP_SERVER = "127.0.0.1";
-    PRE.CHEF_SMTP_PORT = int16_t(smtp->port());
+    PRE.CHEF_SMTP_PORT = int16_t(capture->port());
     PRE.CHEF_POP3_SERVER = "127.0.0.1";
     PRE.CHEF_POP3_PORT = int16_t(pop.port());
     PRE.CHEF_POP3_USERNAME = "csq";
@@ -72,7 +92,6 @@ class MailTest : public EfilingTest {
   void TearDown() override {
     failReceivedMessageWrites(false);
     gateway.reset();
-    smtp.reset();
     EfilingTest::TearDown();
   }
 
@@ -118,7 +137,9 @@ class MailTest : public EfilingTest {
     return n;
   }
 
-  std::unique_ptr<SmtpCapture> smtp;
+  static inline std::unique_ptr<SmtpCapture> capture;
+  static inline std::string captureFolder;
+  size_t seen = 0;
   Pop3StandIn pop;
   std::unique_ptr<GatewayStandIn> gateway;
 };
@@ -176,15 +197,15 @@ TEST_F(MailTest, AnAuthorityRequestIsSentRepliedToReleasedAndFiled) {
   char ref[40];
   std::snprintf(ref, sizeof ref, "(ID#%012d-%012u)", id, crc);
   const std::string subject = std::string("Form AP01 (Appointment of a Director or Secretary) requires authorisation ") + ref;
-  auto mails = smtp->messages();
-  ASSERT_EQ(mails.size(), 1u);
-  EXPECT_EQ(mailHeader(mails[0].data, "Subject"), subject);
-  EXPECT_EQ(mailHeader(mails[0].data, "To"), kClient);
-  EXPECT_EQ(mails[0].data.find("Bcc"), std::string::npos);
-  EXPECT_EQ(mails[0].data.find("copy@practice.test"), std::string::npos);
-  EXPECT_EQ(mails[0].rcpt, (std::vector<std::string>{kClient, "copy@practice.test"}));
-  EXPECT_NE(mails[0].data.find("filename=\"printed.pdf\""), std::string::npos);
-  EXPECT_NE(mails[0].data.find("JVBERi0xLjQgdGhlIHByaW50ZWQgZm9ybQ=="), std::string::npos);  // the PDF, base64
+  auto sent = mails();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(mailHeader(sent[0].data, "Subject"), subject);
+  EXPECT_EQ(mailHeader(sent[0].data, "To"), kClient);
+  EXPECT_EQ(sent[0].data.find("Bcc"), std::string::npos);
+  EXPECT_EQ(sent[0].data.find("copy@practice.test"), std::string::npos);
+  EXPECT_EQ(sent[0].rcpt, (std::vector<std::string>{kClient, "copy@practice.test"}));
+  EXPECT_NE(sent[0].data.find("filename=\"printed.pdf\""), std::string::npos);
+  EXPECT_NE(sent[0].data.find("JVBERi0xLjQgdGhlIHByaW50ZWQgZm9ybQ=="), std::string::npos);  // the PDF, base64
 
   auto h = header(id);
   EXPECT_EQ(h.FILINGSTATUS.clip(), kAwaitingAuthority);
@@ -219,10 +240,10 @@ TEST_F(MailTest, AnAuthorityRequestIsSentRepliedToReleasedAndFiled) {
   EXPECT_EQ(submissions("marker=\"e2e\""), 1);
   h = header(id);
   EXPECT_EQ(h.FILINGSTATUS.clip(), tq::efiling::kSubmittedAwaiting);
-  mails = smtp->messages();
-  ASSERT_EQ(mails.size(), 2u);
-  EXPECT_EQ(mailHeader(mails[1].data, "Subject"), "Authority received: Re: " + subject);
-  EXPECT_EQ(mailHeader(mails[1].data, "To"), "CLIENT@acme.test");
+  sent = mails();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(mailHeader(sent[1].data, "Subject"), "Authority received: Re: " + subject);
+  EXPECT_EQ(mailHeader(sent[1].data, "To"), "CLIENT@acme.test");
   rows = rowsOf(id);
   EXPECT_EQ(rows[2].TYPEENTRY.clip(), kEntryAckSent);
   EXPECT_EQ(rows[2].SENDOUTGOINGEMAIL, 0);
@@ -380,10 +401,10 @@ TEST_F(MailTest, AnEmailFilingIsFramedByTheTaggedHeaderAndTrailer) {
   EXPECT_NE(body.find("6106=01\r\n<AP01><SubmissionNumber /></AP01>6199=END\r\n"), std::string::npos);
   EXPECT_TRUE(h.CH_XML_SUBMISSIONTRANSACTIONID.blank());
   tq::EfileServerSendReceive();
-  auto mails = smtp->messages();
-  ASSERT_GE(mails.size(), 1u);
-  EXPECT_EQ(mailHeader(mails[0].data, "To"), kCh);
-  EXPECT_EQ(mailHeader(mails[0].data, "Subject"), "Presenter ID 12345678901  Envelope 000123");
+  auto sent = mails();
+  ASSERT_GE(sent.size(), 1u);
+  EXPECT_EQ(mailHeader(sent[0].data, "To"), kCh);
+  EXPECT_EQ(mailHeader(sent[0].data, "Subject"), "Presenter ID 12345678901  Envelope 000123");
   EXPECT_EQ(header(id).FILINGSTATUS.clip(), tq::efiling::kSubmittedAwaiting);
 }
 
@@ -430,7 +451,7 @@ TEST_F(CacTest, NineteenCompaniesAreRefusedAndNothingIsSentOrMarked) {
   send();
   driver().answer(kTooFewCompanies, 1);
   ASSERT_TRUE(rt::waitThread(thread));
-  EXPECT_TRUE(smtp->messages().empty());
+  EXPECT_TRUE(mails().empty());
   EXPECT_EQ(marked(), 0);
   EXPECT_EQ(EF_LOG_HEADER.records(), 0);
 }
@@ -443,12 +464,12 @@ TEST_F(CacTest, TwentyCompaniesGoInOneEmailAndAreMarked) {
       "\"CAC Request\".",
       1);
   ASSERT_TRUE(rt::waitThread(thread));
-  auto mails = smtp->messages();
-  ASSERT_EQ(mails.size(), 1u);
-  EXPECT_EQ(mailHeader(mails[0].data, "Subject"), "Bulk Company Authentication Code Request");
-  EXPECT_NE(mails[0].data.find("Company 21 Limited (07001019)"), std::string::npos);
-  EXPECT_EQ(mails[0].data.find("No Number Limited"), std::string::npos);
-  EXPECT_EQ(mails[0].data.find("Coded Limited"), std::string::npos);
+  auto sent = mails();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(mailHeader(sent[0].data, "Subject"), "Bulk Company Authentication Code Request");
+  EXPECT_NE(sent[0].data.find("Company 21 Limited (07001019)"), std::string::npos);
+  EXPECT_EQ(sent[0].data.find("No Number Limited"), std::string::npos);
+  EXPECT_EQ(sent[0].data.find("Coded Limited"), std::string::npos);
   EXPECT_EQ(marked(), 20);
   EF_LOG_HEADER.set();
   ASSERT_EQ(EF_LOG_HEADER.next(), 0);
