@@ -208,7 +208,7 @@ void ListWindow::task(int number) {
       RefreshCompanyList();
       break;
     case TASK_EFILING_LOG:
-      callProcedure(proc::EF_ViewEFLog, "", "");
+      callProcedure(proc::EF_ViewEFLog, "0", "1");
       StartCompanyListCount(false);
       break;
     case TASK_REPORTS:
