@@ -18,7 +18,7 @@
 #include "functions/net/desktop_services.h"
 #include "functions/passwords/ENTERPASSWORD.h"
 #include "functions/passwords/password_digest.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/efiling/mail_reply_rules.h"
 #include "main/efiling/send_email.h"
 #include "runtime/core/date.h"
@@ -254,7 +254,7 @@ void SendCACEmail() {
 }
 
 namespace {
-ProcedureRegistration registerSendCACEmail("SendCACEmail", [](const rt::ThreadParameters&) { SendCACEmail(); });
+ProcedureRegistration registerSendCACEmail(proc::SendCACEmail, [](const rt::ThreadParameters&) { SendCACEmail(); });
 }  // namespace
 
 }  // namespace tq

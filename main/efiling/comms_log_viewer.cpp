@@ -87,7 +87,7 @@ void ViewSRLog() {
 }
 
 namespace {
-ProcedureRegistration registerViewSRLog("ViewSRLog", [](const rt::ThreadParameters&) { ViewSRLog(); });
+ProcedureRegistration registerViewSRLog(proc::ViewSRLog, [](const rt::ThreadParameters&) { ViewSRLog(); });
 }  // namespace
 
 }  // namespace tq

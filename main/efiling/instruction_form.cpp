@@ -19,7 +19,7 @@
 #include "main/efiling/consentry_pdf.h"
 #include "main/efiling/mail_reply_rules.h"
 #include "main/efiling/request_authority.h"
-#include "main/frame/ShellOpenFile.h"
+#include "main/common/ShellOpenFile.h"
 #include "main/integrity/ri_delete.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/integrity/ri_update.h"
@@ -290,8 +290,8 @@ void UpdateEFLog_Header() {
 }
 
 namespace {
-ProcedureRegistration registerHeaderForm("UpdateEFLog_Header", [](const rt::ThreadParameters&) { UpdateEFLog_Header(); });
-ProcedureRegistration registerResend("ResendAuthorityRequest", [](const rt::ThreadParameters&) { ResendAuthorityRequest(); });
+ProcedureRegistration registerHeaderForm(proc::UpdateEFLog_Header, [](const rt::ThreadParameters&) { UpdateEFLog_Header(); });
+ProcedureRegistration registerResend(proc::ResendAuthorityRequest, [](const rt::ThreadParameters&) { ResendAuthorityRequest(); });
 }  // namespace
 
 }  // namespace tq

@@ -172,7 +172,7 @@ void ArchiveEfilingLog(std::string_view companyId, std::string_view allCompanies
 }
 
 namespace {
-ProcedureRegistration registerArchive("ArchiveEfilingLog", [](const rt::ThreadParameters& p) {
+ProcedureRegistration registerArchive(proc::ArchiveEfilingLog, [](const rt::ThreadParameters& p) {
   ArchiveEfilingLog(p.p1, p.p2);
 });
 }  // namespace

@@ -151,7 +151,7 @@ void EfilingLogReport(int32_t companyId, uint8_t showAllCompanies, uint8_t showH
 }
 
 namespace {
-ProcedureRegistration registerReport("EfilingLogReport", [](const rt::ThreadParameters& p) {
+ProcedureRegistration registerReport(proc::EfilingLogReport, [](const rt::ThreadParameters& p) {
   EfilingLogReport(std::atoi(p.p1.c_str()), uint8_t(std::atoi(p.p2.c_str())), uint8_t(std::atoi(p.p3.c_str())));
 });
 }  // namespace

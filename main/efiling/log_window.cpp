@@ -21,7 +21,7 @@
 #include "functions/passwords/password_digest.h"
 #include "functions/text/STRIPNULLS.h"
 #include "main/common/paged_list.h"
-#include "main/company/form_rights.h"
+#include "main/common/form_rights.h"
 #include "main/efiling/comms_log_viewer.h"
 #include "main/efiling/log_window_rules.h"
 #include "main/efiling/manual_actions.h"
@@ -308,7 +308,7 @@ void largeLogWarning() {
                   "entries. (NB: Any archived entries|can easily be restored if required)||Do you wish to go to the "
                   "Archive window now?",
                   "eFiling Log", rt::Icon::Question, "&Yes|&No") == 1)
-    callProcedure("ArchiveEfilingLog", "0", "1");
+    callProcedure(proc::ArchiveEfilingLog, "0", "1");
   rt::putIni("preferences", "Last EF Log Records Warning", dateTime(rt::today(), 0), "tessalon.ini");
 }
 
@@ -480,7 +480,7 @@ void EF_ViewEFLog(std::string_view companyIdText, std::string_view modeText) {
                                                                    dateTime(EFL.DATESUBMITTED, EFL.TIMESUBMITTED) + ")");
               }
               EF_LOG_HEADER.put();
-              startProcedure("EfileServerSendReceive", "ShowErrors", {}, {}, 25000);
+              startProcedure(proc::EfileServerSendReceive, "ShowErrors", {}, {}, 25000);
               reload(s, w);
             }
             break;
@@ -514,7 +514,7 @@ void EF_ViewEFLog(std::string_view companyIdText, std::string_view modeText) {
               COMPANY.clear();
               COM.COMPANYID = EFL.COMPANYID;
               COMPANY.get(COM.COMPANYIDKEY);
-              callProcedure("ResendAuthorityRequest");
+              callProcedure(proc::ResendAuthorityRequest);
             }
             reload(s, w);
             break;
@@ -527,24 +527,24 @@ void EF_ViewEFLog(std::string_view companyIdText, std::string_view modeText) {
             if (e.control == EFLOG_DELETE && !(s.rights & RIGHT_DELETE)) break;
             if (highlighted(s, w)) {
               GLOBALREQUEST = e.control == EFLOG_DELETE ? 3 : 2;
-              callProcedure("UpdateEFLog_Header");
+              callProcedure(proc::UpdateEFLog_Header);
             }
             reload(s, w);
             break;
           case EFLOG_DETAILS:
             if (s.trans.select()) {
               GLOBALREQUEST = 2;
-              callProcedure("UpdateEF_Log_Trans");
+              callProcedure(proc::UpdateEF_Log_Trans);
             }
             showTransactions(s, w);
             break;
           case EFLOG_ARCHIVE:
-            if (s.rights & RIGHT_DELETE) callProcedure("ArchiveEfilingLog", companyText, std::to_string(s.showAll));
+            if (s.rights & RIGHT_DELETE) callProcedure(proc::ArchiveEfilingLog, companyText, std::to_string(s.showAll));
             reload(s, w);
             break;
           case EFLOG_COMMSLOG: ViewSRLog(); reload(s, w); break;
           case EFLOG_REPORTS:
-            callProcedure("EfilingLogReport", std::to_string(s.company), std::to_string(s.showAll),
+            callProcedure(proc::EfilingLogReport, std::to_string(s.company), std::to_string(s.showAll),
                           std::to_string(s.showHidden));
             break;
           case EFLOG_SETTINGS: EfileServerSettings(); reload(s, w); break;
@@ -586,7 +586,7 @@ void EF_ViewEFLog(std::string_view companyIdText, std::string_view modeText) {
 }
 
 namespace {
-ProcedureRegistration registerEfLog("EF_ViewEFLog",
+ProcedureRegistration registerEfLog(proc::EF_ViewEFLog,
                                     [](const rt::ThreadParameters& p) { EF_ViewEFLog(p.p1, p.p2); });
 }  // namespace
 

@@ -145,7 +145,7 @@ bool authoriseManually(std::string_view reason) {
                           "Manually authorised on " + ddmmyyyy(rt::today()) + ".\r\nComment:" + rt::clip(reason));
   if (!saveWithRow(h, "Manually Authorised", "Manually Authorised - no email received from client", reason))
     return false;
-  startProcedure("EfileServerSendReceive", "ShowErrors", {}, {}, 25000);
+  startProcedure(proc::EfileServerSendReceive, "ShowErrors", {}, {}, 25000);
   return true;
 }
 
@@ -270,7 +270,7 @@ void LinkToInstruction() {
 }
 
 namespace {
-ProcedureRegistration registerLink("LinkToInstruction", [](const rt::ThreadParameters&) { LinkToInstruction(); });
+ProcedureRegistration registerLink(proc::LinkToInstruction, [](const rt::ThreadParameters&) { LinkToInstruction(); });
 }  // namespace
 
 }  // namespace tq

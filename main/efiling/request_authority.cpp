@@ -21,7 +21,7 @@
 #include "main/efiling/consentry_pdf.h"
 #include "main/efiling/mail_reply_rules.h"
 #include "main/efiling/send_email.h"
-#include "main/frame/ShellOpenFile.h"
+#include "main/common/ShellOpenFile.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
@@ -238,10 +238,16 @@ namespace {
 // p3 the reference; the XML body in MM:MESSAGETEXT is not large enough, so
 // callers by name pass it in the instruction's stored body. GLOBALRESPONSE
 // takes the result.
-ProcedureRegistration registerRequestAuthority("RequestAuthority", [](const rt::ThreadParameters& p) {
+ProcedureRegistration registerRequestAuthority(proc::RequestAuthority, [](const rt::ThreadParameters& p) {
   const std::string body(EFL.BODYTEXTBLOB.view());
   GLOBALRESPONSE = RequestAuthority(rt::today(), 0, p.p2, p.p3, p.p1, body);
 });
+
+// By name: p1 "1" when some presenters do not file by XML.
+ProcedureRegistration registerClientAuthorityNotAvailable(proc::ClientAuthorityNotAvailable,
+                                                          [](const rt::ThreadParameters& p) {
+                                                            ClientAuthorityNotAvailable(p.p1 == "1" ? 1 : 0);
+                                                          });
 
 }  // namespace
 

@@ -62,7 +62,7 @@ namespace {
 
 // By name (the presenter form's test e-mail): the thread's presenter sends
 // MM:MESSAGETEXT with MM:SUBJECT to MM:TOADDRESS; GLOBALRESPONSE 1 when sent.
-ProcedureRegistration registerSendEfileEmail("SendEfileEmail", [](const rt::ThreadParameters&) {
+ProcedureRegistration registerSendEfileEmail(proc::SendEfileEmail, [](const rt::ThreadParameters&) {
   const std::string sender = "\"" + PRE.NAME.clip() + "\" <" + PRE.CSQ_EMAILADDRESS.clip() + ">";
   GLOBALRESPONSE = SendEfileEmail(PRE.CHEF_SMTP_PORT, PRE.CHEF_SMTP_SSL, PRE.CHEF_SMTP_USERNAME.clip(),
                                   PRE.CHEF_SMTP_PASSWORD.clip(), PRE.CHEF_SMTP_SERVER.clip(), sender,

@@ -394,7 +394,7 @@ void EfileServerSendReceive(std::string_view mode) {
 }
 
 namespace {
-ProcedureRegistration registerCycle("EfileServerSendReceive",
+ProcedureRegistration registerCycle(proc::EfileServerSendReceive,
                                     [](const rt::ThreadParameters& p) { EfileServerSendReceive(p.p1); });
 }  // namespace
 

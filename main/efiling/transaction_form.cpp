@@ -12,7 +12,7 @@
 #include "main/efiling/consentry_pdf.h"
 #include "main/efiling/instruction_form.h"
 #include "main/efiling/mail_reply_rules.h"
-#include "main/frame/ShellOpenFile.h"
+#include "main/common/ShellOpenFile.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/integrity/ri_update.h"
 #include "runtime/core/date.h"
@@ -216,7 +216,7 @@ void UpdateEF_Log_Trans() {
           w.disable(EFT_MARKSENT);
         }
         break;
-      case EFT_PRINT: callProcedure("EF_PRINTEMAILSENT"); break;
+      case EFT_PRINT: callProcedure(proc::EF_PRINTEMAILSENT); break;
       case EFT_VIEWPDF: ShellOpenFile(0, consentryPdfPath(EFL.PDF_FILENAME.view()), 0); break;
       case EFT_RESEND: ResendAuthorityRequest(); break;
       case EFT_OK: {
@@ -241,7 +241,7 @@ void UpdateEF_Log_Trans() {
 }
 
 namespace {
-ProcedureRegistration registerTransForm("UpdateEF_Log_Trans", [](const rt::ThreadParameters&) { UpdateEF_Log_Trans(); });
+ProcedureRegistration registerTransForm(proc::UpdateEF_Log_Trans, [](const rt::ThreadParameters&) { UpdateEF_Log_Trans(); });
 }  // namespace
 
 }  // namespace tq
