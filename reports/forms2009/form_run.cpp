@@ -1,0 +1,145 @@
+#include "reports/forms2009/form_run.h"
+
+#include <filesystem>
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_pdf.h"
+#include "dictionary/globals/handover_print.h"
+#include "dictionary/globals/handover_settings.h"
+#include "dictionary/globals/thread_globals.h"
+#include "functions/paths/CPATH.h"
+#include "functions/paths/part_file.h"
+#include "functions/pdf/PDF_PRINTOPTIONS.h"
+#include "functions/pdf/PDF_SETTEMPFILENAME.h"
+#include "reports/engine/report_frame.h"
+#include "reports/forms2009/form_rules.h"
+#include "reports/forms2009/presenter_details.h"
+#include "reports/office/office_report.h"
+#include "runtime/core/message.h"
+#include "runtime/report/report.h"
+#include "runtime/storage/storage_error.h"
+
+namespace tq::forms2009 {
+
+Hooks& hooks() {
+  static Hooks h{[](const std::string&, const PrintOptionsIds& ids) {
+                   PDF_PRINTOPTIONS(ids.companyId, ids.personId, ids.directorId, ids.memberCoid);
+                 },
+                 [] { INCLUDEPRESENTERDETAILS(); }, true};
+  return h;
+}
+
+int KeyRange::start(std::string_view) {
+  delivered_ = false;
+  int rc = start_();
+  return rc == 0 ? rt::report::READ_OK : rc;
+}
+
+int KeyRange::next() {
+  if (single && delivered_) return rt::report::READ_END;
+  for (;;) {
+    int rc = next_();
+    if (rc == rt::kRecordNotAvailable) return rt::report::READ_END;
+    if (rc != 0) {
+      error_ = errorOf ? errorOf() : std::string();
+      return rc;
+    }
+    if (matches_()) break;
+    if (!skipOthers) return rt::report::READ_END;
+  }
+  delivered_ = true;
+  return rt::report::READ_OK;
+}
+
+namespace {
+
+bool cancelled() { return rt::clip(CANCELFLAG.view()) == "Y"; }
+
+bool saveFirstRefused(int16_t insertMode) {
+  if (insertMode != 1) return false;
+  rt::message("Before you can print a form you must first save the new record", "Save Record First",
+              rt::Icon::Information);
+  return true;
+}
+
+}  // namespace
+
+FormRun::FormRun(FormSpec spec, std::string mode) : spec_(std::move(spec)), mode_(std::move(mode)) {}
+
+FormOutcome FormRun::run(rt::report::Report& report) {
+  FormOutcome out;
+  GLOBALREQUEST = 0;
+  GLOBALRESPONSE = 0;
+  const int16_t insertMode = INSERTMODE;
+  const bool createEvent = CREATE_EVENT == 1;
+  auto end = [&](int response) {
+    if (spec_.backToDataFolder && !DATAFOLDER.blank()) SETCPATH(DATAFOLDER.clip());
+    GLOBALRESPONSE = response;
+    out.response = response;
+    if (!out.pdf.empty()) PDF_FILENAME = out.pdf;
+    return out;
+  };
+
+  // Presenter prompt and the checks that come before anything is read.
+  const bool part = spec_.variant == Variant::Part;
+  if (!part && interactive() && hooks().presenterPrompt) {
+    hooks().presenterPrompt();
+    if (cancelled()) return end(CANCELLED);
+  }
+  if (spec_.variant == Variant::Change && (cancelled() || saveFirstRefused(insertMode))) return end(CANCELLED);
+
+  // The output file.
+  if (part) {
+    out.pdf = PartFilePath(spec_.partFile);
+    if (out.pdf.empty()) return end(CANCELLED);
+  } else {
+    PDF_SETTEMPFILENAME(spec_.description);
+    out.pdf = PDF_FILENAME.clip();
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(out.pdf).parent_path(), ec);
+    std::filesystem::remove(out.pdf, ec);
+  }
+
+  rt::report::View view(*source);
+  ReportFrame frame(report, view);
+  auto progress = office::progressWindow();
+  if (!hooks().progressWindows) progress.reset();
+  frame.progress = progress.get();
+  frame.outputFile = out.pdf;
+  frame.partFile = part;
+  frame.userText = spec_.description;
+  frame.recordsToProcess = 1;
+  frame.productName = GLO::PRODUCTNAME.clip();
+  frame.emailSubject = part ? std::string() : PDF_EMAILSUBJECT.clip();
+
+  bool tested = false;
+  frame.validateRecord = [&] {
+    if (tested) return ReportFrame::RECORD_OK;
+    tested = true;
+    if (spec_.variant == Variant::Appointment && (cancelled() || saveFirstRefused(insertMode)))
+      return ReportFrame::RECORD_END;
+    if (checks && !checks()) return ReportFrame::RECORD_END;
+    return ReportFrame::RECORD_OK;
+  };
+  bool placed = false;
+  frame.printRecord = [&](rt::report::Report& r) {
+    if (!placed) {
+      placed = true;
+      // The forms with the prompt stand at the margin origin; the parts at 0.
+      if (!part) r.setOrigin(originOf(LEFT_MARGIN.value().toDouble()), originOf(TOP_MARGIN.value().toDouble()));
+    }
+    if (print) print(r);
+  };
+  frame.printOptions = [&](const std::string& pdf) {
+    out.written = true;
+    if (eventRow && createEvent) eventRow();
+    if (interactive() && hooks().printOptions) hooks().printOptions(pdf, ids);
+  };
+  const int response = frame.run();
+  if (part) out.written = response == COMPLETED && std::filesystem::exists(out.pdf);
+  if (afterOutput) afterOutput(out.written);
+  return end(out.written ? COMPLETED : CANCELLED);
+}
+
+}  // namespace tq::forms2009

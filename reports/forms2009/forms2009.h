@@ -1,0 +1,17 @@
+#pragma once
+// The 2009-series printed forms. Each reads the hand-over globals of its
+// caller at its start, prints to the PDF named in PDF_FILENAME, and returns
+// what it did, so that a caller running two forms at once reads its own.
+// `mode`: empty = interactive (presenter prompt, print options), any other
+// text ("NO INPUT") = the PDF alone.
+#include <string_view>
+
+#include "reports/forms2009/form_run.h"
+
+namespace tq {
+
+forms2009::FormOutcome FORM_AP01(std::string_view mode = {});
+forms2009::FormOutcome FORM_AP03(std::string_view mode = {});
+forms2009::FormOutcome FORM_LLAP01(std::string_view mode = {});
+
+}  // namespace tq

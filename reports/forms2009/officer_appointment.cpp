@@ -1,0 +1,444 @@
+// Forms AP01, AP03 and LL AP01: the appointment of an individual as a
+// director, a secretary or a member of an LLP.
+#include "dictionary/globals/handover_annual_return.h"
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_pdf.h"
+#include "dictionary/globals/handover_settings.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/events/events.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/person/person.h"
+#include "dictionary/tables/person/presenters.h"
+#include "reports/forms2009/form_page.h"
+#include "reports/forms2009/form_records.h"
+#include "reports/forms2009/form_rules.h"
+#include "reports/forms2009/forms2009.h"
+#include "reports/forms2009/officer_values.h"
+#include "reports/forms2009/tick_boxes.h"
+#include "runtime/core/message.h"
+#include "runtime/report/report.h"
+#include "runtime/storage/open_protocol.h"
+
+namespace tq {
+
+namespace {
+
+using namespace forms2009;
+
+const std::vector<double> kDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
+const std::vector<double> kNumberX = {1573, 1844, 2115, 2385, 2656, 2917, 3188, 3458};
+
+struct Words {
+  const char* code;        // "AP01"
+  const char* llPrefix;    // "LL" above the code, or ""
+  const char* title;
+  std::vector<std::string> basis;
+  const char* who;         // "director"
+  const char* corporateForm;
+  const char* entity;      // "Company" / "LLP"
+};
+
+Words wordsOf(Officer o) {
+  switch (o) {
+    case Officer::Director:
+      return {"AP01", "", "Appointment of director", {"In accordance with", "Section 167 of the", "Companies Act 2006."},
+              "director", "AP02", "Company"};
+    case Officer::Secretary:
+      return {"AP03", "", "Appointment of secretary", {"In accordance with", "Section 276 of the", "Companies Act 2006."},
+              "secretary", "AP04", "Company"};
+    case Officer::LlpMember:
+      return {"AP01", "LL", "Appointment of member of a Limited Liability Partnership (LLP)",
+              {"In accordance with", "Section 9 of the", "Limited Liability", "Partnerships Act 2000."}, "member",
+              "LL AP02", "LLP"};
+  }
+  return {};
+}
+
+void labelled(rr::Band& b, const char* label, const std::string* value, double y, const char* name = "") {
+  text(b, label, 1563, y + 40, 1300, 170, arial(8));
+  field(b, name, value, 2900, y, 2840, 240);
+}
+
+// The label of a row of boxes, right-aligned in the left column.
+void boxLabel(rr::Band& b, const char* label, double y) {
+  b.add(rr::Control{.kind = rr::ControlKind::String, .x = 0, .y = y, .w = 1450, .h = 170, .text = label,
+                    .font = arial(8), .align = rr::Align::Right});
+}
+
+void address(rr::Band& b, const std::string* a1, const std::string* a2, const std::string* a3,
+             const std::string* town, const std::string* county, double y) {
+  labelled(b, "Building name/number", a1, y);
+  labelled(b, "Street", a2, y + 260);
+  labelled(b, "", a3, y + 520);
+  labelled(b, "Post town", town, y + 780);
+  labelled(b, "County/Region", county, y + 1040);
+}
+
+void guidance(rr::Band& b, const Words& w) {
+  text(b, "You can use the WebFiling service to file this form online.", 1563, 1000, 4200, 170, arial(8));
+  text(b, "Please go to www.companieshouse.gov.uk", 1563, 1170, 4200, 170, arial(8));
+  greyTick(b, 1563, 1450);
+  text(b, "What this form is for", 1850, 1450, 1800, 170, arial(8, BOLD));
+  lines(b, {"You may use this form", "to appoint an individual"}, 1850, 1620, 1800, 160, arial(8));
+  text(b, std::string("as a ") + w.who + ".", 1850, 1940, 1800, 160, arial(8));
+  greyCross(b, 3800, 1450);
+  text(b, "What this form is NOT for", 4090, 1450, 1800, 170, arial(8, BOLD));
+  lines(b, {"You cannot use the form to"}, 4090, 1620, 1800, 160, arial(8));
+  text(b, std::string("appoint a corporate ") + w.who + ".", 4090, 1780, 1800, 160, arial(8));
+  text(b, std::string("To do this, please use form ") + w.corporateForm, 4090, 1940, 1800, 160, arial(8));
+  text(b, std::string("'Appointment of corporate ") + w.who + "'.", 4090, 2100, 1800, 160, arial(8));
+  lines(b, {"For further information, please", "refer to our guidance at", "www.companieshouse.gov.uk"}, 5900,
+        1450, 1850, 160, arial(8));
+  lines(b, {"Filling in this form", "Please complete in typescript", "or in bold black capitals.",
+            "All fields are mandatory unless", "specified or indicated by *"},
+        5900, 3300, 1850, 160, arial(8));
+}
+
+void presenterPage(rr::Band& b, OfficerValues& v, Officer o, std::vector<std::string>& checkValues) {
+  text(b, "Presenter information", 0, 300, 5000, 260, arial(14, BOLD));
+  lines(b, {"You do not have to give any contact information, but if you do it will help Companies House",
+            "if there is a query on the form. The contact information you give will be visible to searchers",
+            "of the public record."},
+        0, 650, 5600, 170, arial(8));
+  b.add(rr::Control{.kind = rr::ControlKind::Box, .x = 0, .y = 1300, .w = 5600, .h = 4600, .lineWidth = 8,
+                    .colour = kGrey});
+  const double lx = 100;
+  auto row = [&](const char* label, const std::string* value, double y) {
+    text(b, label, lx, y + 40, 2100, 170, arial(8));
+    field(b, "", value, 2250, y, 3250, 240);
+  };
+  row("Contact name", &v.preName, 1450);
+  row("Address", &v.preAdd1, 2450);
+  row("Post town", &v.preAdd2, 2800);
+  row("County/Region", &v.preAdd3, 3150);
+  row("Country", &v.preCountry, 3700);
+  text(b, "Postcode", lx, 4343, 2100, 170, arial(8));
+  charBoxes(b, "LOC:PRESENTERPCODE", &v.presenterPcode, {2302, 2573, 2844, 3115, 3385, 3646, 3896, 4188}, 4323);
+  row("DX", &v.preDxNumber, 4750);
+  row("DX exchange", &v.preDxExchange, 5100);
+  row("Telephone", &v.preTelephone, 5450);
+  text(b, "Checklist", 0, 6100, 3000, 240, arial(12, BOLD));
+  lines(b, {"We may return forms completed incorrectly or", "with information missing.",
+            "Please make sure you have remembered the", "following:"},
+        0, 6400, 3300, 160, arial(8));
+  std::vector<const char*> items;
+  const std::string entity = o == Officer::LlpMember ? "LLP" : "company";
+  switch (o) {
+    case Officer::Director:
+      items = {"The company name and number match the information held on the public Register.",
+               "You have provided the business occupation.", "You have provided the date of birth.",
+               "You have provided the date of appointment.", "You have provided the nationality in Section 3.",
+               "You have provided both the service address and the usual residential address.",
+               "You have provided physical addresses (no PO Box, DX or LP numbers).",
+               "You have provided any former names used in the last 20 years.",
+               "Any application under section 243 is enclosed.", "The new director has signed the form.",
+               "The form has been signed by an authorising person."};
+      break;
+    case Officer::Secretary:
+      items = {"The company name and number match the information held on the public Register.",
+               "You have provided the date of appointment.", "You have provided the service address.",
+               "You have provided a physical address (no PO Box, DX or LP numbers).",
+               "You have provided any former names used in the last 20 years.",
+               "The new secretary has signed the form.", "The form has been signed by an authorising person."};
+      break;
+    case Officer::LlpMember:
+      items = {"The LLP name and number match the information held on the public Register.",
+               "You have provided the date of birth.", "You have provided the date of appointment.",
+               "You have provided the appointment type.", "You have indicated whether a designated member.",
+               "You have provided both the service address and the usual residential address.",
+               "You have provided physical addresses (no PO Box, DX or LP numbers).",
+               "You have provided any former names used in the last 20 years.",
+               "Any application under section 243 is enclosed.", "The new member has signed the form.",
+               "The form has been authorised by a designated member."};
+      break;
+  }
+  double y = 7150;
+  int n = 0;
+  for (const char* item : items) {
+    tickBox(b, "CHECK" + std::to_string(++n), &checkValues[0], 0, y);
+    text(b, item, 350, y + 20, 5300, 170, arial(8));
+    y += 260;
+  }
+  text(b, "Important information", 5900, 300, 1850, 200, arial(10, BOLD));
+  lines(b, {"Please note that all information", "on this form will appear on the", "public record, apart from",
+            "information relating to usual", "residential addresses."},
+        5900, 550, 1850, 160, arial(8));
+  text(b, "Where to send", 5900, 1500, 1850, 200, arial(10, BOLD));
+  lines(b, {"You may return this form to any", "Companies House address:", "England and Wales:",
+            "The Registrar of Companies,", "Companies House, Crown Way,", "Cardiff, Wales, CF14 3UZ",
+            "DX 33050 Cardiff", "Scotland:", "The Registrar of Companies,", "Companies House, Fourth floor,",
+            "Edinburgh Quay 2, 139 Fountainbridge,", "Edinburgh, Scotland, EH3 9FF",
+            "DX ED235 Edinburgh 1 or LP - 4 Edinburgh 2", "Northern Ireland:", "The Registrar of Companies,",
+            "Companies House, Second Floor,", "The Linenhall, 32-38 Linenhall Street,", "Belfast, BT2 8BG",
+            "DX 481 N.R. Belfast 1"},
+        5900, 1750, 1850, 160, arial(8));
+  text(b, "Section 243 exemption", 5900, 5000, 1850, 200, arial(10, BOLD));
+  lines(b, {"If you are applying for, or have", "been granted a section 243", "exemption, please post this",
+            "whole form to the different", "postal address below:", "The Registrar of Companies,",
+            "PO Box 4082, Cardiff, CF14 3WE"},
+        5900, 5250, 1850, 160, arial(8));
+  text(b, "Further information", 5900, 6500, 1850, 200, arial(10, BOLD));
+  lines(b, {"For further information, please", "see the guidance notes on the", "website at",
+            "www.companieshouse.gov.uk", "or email enquiries@companieshouse.gov.uk", "This form is available in an",
+            "alternative format."},
+        5900, 6750, 1850, 160, arial(8));
+}
+
+struct AppointmentLayout {
+  std::vector<rr::Band> pages;
+  std::vector<std::string> checkValues{"0"};
+};
+
+void buildAppointment(AppointmentLayout& l, Officer o, OfficerValues& v) {
+  const Words w = wordsOf(o);
+  const bool llp = o == Officer::LlpMember;
+  const std::string who = w.who;
+  const std::string whoTitle = std::string(1, static_cast<char>(std::toupper(who[0]))) + who.substr(1);
+  // Page 1.
+  rr::Band p1 = pageBand("Page1");
+  if (llp) text(p1, w.llPrefix, 0, 0, 700, 300, arial(18, BOLD));
+  formHead(p1, w.code, w.title, w.basis, &v.logo, &v.version);
+  guidance(p1, w);
+  section(p1, "1", llp ? "LLP details" : "Company details", 2900);
+  boxLabel(p1, llp ? "LLP number" : "Company number", 3458);
+  charBoxes(p1, "LOC:COMPANYNUMBER", &v.companyNumber, kNumberX, 3458);
+  boxLabel(p1, llp ? "LLP name in full" : "Company name in full", 3853);
+  field(p1, "COM:CORRESPADDRESS", &v.fullName, 1563, 3813, 4177, 417, true, true);
+  section(p1, "2", "Date of " + who + "'s appointment", 4300);
+  boxLabel(p1, "Date of appointment", 4645);
+  charBoxes(p1, "LOC:APPDATE", &v.date, kDateX, 4625);
+  datePicture(p1, kDateX, 4625);
+  section(p1, "3", "New " + who + "'s details", 4950);
+  labelled(p1, "Title *", &v.title, 5250, "PER:TITLE");
+  labelled(p1, "Full forename(s)", &v.forenames, 5530, "PER:FORENAMES");
+  labelled(p1, "Surname", &v.surname, 5810, "PER:SURNAME");
+  labelled(p1, "Former name(s)", &v.previousName, 6090, "LOC:PREVIOUSNAME");
+  lines(p1, {"Former name(s)", "Please provide any previous", "names (including maiden or",
+             "married names) which have", "been used for business", "purposes in the last 20 years.",
+             "Continue in section 6 if required."},
+        5900, 5530, 1850, 150, arial(7));
+  const double sectionFour = 7950;
+  if (o != Officer::Secretary) {
+    labelled(p1, "Country/State of residence", &v.countryOfResidence, 6370, "PER:ADDRESSCOUNTRY");
+    lines(p1, {"Country/State of residence", "This is in respect of your usual", "residential address as stated",
+               "in section 4a."},
+          5900, 6650, 1850, 150, arial(7));
+    if (o == Officer::Director) labelled(p1, "Nationality", &v.nationality, 6650, "PER:NATIONAILTY");
+    boxLabel(p1, "Date of birth", 7093);
+    charBoxes(p1, "LOC:DIRDOB", &v.dob, kDateX, 7073);
+    datePicture(p1, kDateX, 7073);
+    if (o == Officer::Director) {
+      labelled(p1, "Business occupation (if any)", &v.occupation, 7450, "LOC:BUSINESS_OCCUPATION");
+      lines(p1, {"Business occupation", "If you have a business", "occupation, please enter here.",
+                 "If you do not, please leave blank."},
+            5900, 7300, 1850, 150, arial(7));
+    } else {
+      text(p1, "Appointment type", 1563, 7420, 1300, 170, arial(8, BOLD));
+      text(p1, "Are you being appointed as a designated member?", 1563, 7600, 3000, 170, arial(8));
+      tickBox(p1, "LOC:DESIGNATED_YES", &v.designatedYes, 2900, 7780);
+      text(p1, "Yes", 3250, 7800, 400, 170, arial(8));
+      tickBox(p1, "LOC:DESIGNATED_NO", &v.designatedNo, 3800, 7780);
+      text(p1, "No", 4150, 7800, 400, 170, arial(8));
+    }
+  }
+  section(p1, "4", "New " + who + "'s service address", sectionFour);
+  if (o == Officer::Secretary) {
+    text(p1, "Please complete your service address below.", 1563, sectionFour + 320, 4177, 170, arial(8));
+  } else {
+    text(p1, "Please complete your service address below. You must also complete", 1563, sectionFour + 300, 4177,
+         160, arial(8));
+    text(p1, "your usual residential address in Section 4a.", 1563, sectionFour + 460, 4177, 160, arial(8));
+  }
+  lines(p1, {"Service address", "If you provide your residential", "address here it will appear on",
+             "the public record.", llp ? "Please state 'The LLP's" : "Please state 'The Company's",
+             "Registered Office' if your service", "address will be recorded in the", "register as the",
+             "registered office."},
+        5900, sectionFour + 300, 1850, 150, arial(7));
+  address(p1, &v.srv1, &v.srv2, &v.srv3, &v.srvTown, &v.srvCounty, 8500);
+  boxLabel(p1, "Postcode", 9895);
+  charBoxes(p1, "LOC:DIRSRVADDPCODE", &v.srvPcode, {1583, 1823, 2115, 2385, 2677, 2906, 3188, 3458}, 9875);
+  labelled(p1, "Country", &v.srvCountry, 10200, "LOC:SERVICEADDRESSCOUNTRY");
+  pageFoot(p1, kVersionOfficerForms, nullptr);
+  l.pages.push_back(std::move(p1));
+
+  // Page 2: the usual residential address (not the secretary's form).
+  if (o != Officer::Secretary) {
+    rr::Band p2 = pageBand("Page2");
+    text(p2, w.code, 0, 0, 1400, 300, arial(18, BOLD));
+    text(p2, w.title, 1563, 60, 4000, 240, arial(12, BOLD));
+    p2.add(rr::Control{.kind = rr::ControlKind::Box, .x = 7350, .y = 0, .w = 300, .h = 300, .lineWidth = 10});
+    text(p2, "X", 7350, 40, 300, 240, arial(12, BOLD));
+    text(p2, "This page is not shown on the public record", 1563, 700, 4177, 240, arial(10, BOLD));
+    text(p2, "Do not cover this barcode", 1563, 1000, 4177, 170, arial(8));
+    section(p2, "4a", "New " + who + "'s usual residential address", 2400);
+    text(p2, "Please complete your usual residential address below.", 1563, 2720, 4177, 170, arial(8));
+    lines(p2, {"Usual residential address", "If you provide 'Same as service", "address' here, your usual",
+               "residential address will not", "appear on the public record.", "You cannot use 'Same as service",
+               "address' if your service address", llp ? "is stated as 'The LLP's" : "is stated as 'The Company's",
+               "Registered Office'.", "The address cannot be a PO Box,", "DX or LP number."},
+          5900, 2720, 1850, 150, arial(7));
+    address(p2, &v.res1, &v.res2, &v.res3, &v.resTown, &v.resCounty, 3100);
+    boxLabel(p2, "Postcode", 4708);
+    charBoxes(p2, "LOC:DIRRESADDPCODE", &v.resPcode, {1573, 1813, 2125, 2396, 2667, 2917, 3188, 3458}, 4688);
+    labelled(p2, "Country", &v.resCountry, 5050, "LOC:RESADDRESSCOUNTRY");
+    text(p2, "Section 243 exemption", 1563, 5600, 4177, 220, arial(10, BOLD));
+    lines(p2, {"Only tick the box below if you are in the process of applying for, or have",
+               "been granted, exemption by the Registrar from disclosing your usual residential",
+               "address to credit reference agencies under section 243 of the Companies Act 2006."},
+          1563, 5880, 4177, 160, arial(8));
+    tickBox(p2, "SECTION243", &l.checkValues[0], 1563, 6420);
+    text(p2, "Different postal address: If you are applying for, or have been granted, a section 243 exemption,",
+         1563, 6750, 4177, 160, arial(8));
+    text(p2, "please post this whole form to the different postal address shown in 'Where to send'.", 1563, 6910,
+         4177, 160, arial(8));
+    text(p2, "Section 243 of", 5900, 5880, 1850, 150, arial(7));
+    text(p2, llp ? "the Companies Act 2006 as applied to LLPs" : "Companies Act 2006", 5900, 6030, 1850, 150,
+         arial(7));
+    p2.add(rr::Control{.kind = rr::ControlKind::Box, .x = 0, .y = 10300, .w = 300, .h = 300, .lineWidth = 10});
+    text(p2, "X", 0, 10340, 300, 240, arial(12, BOLD));
+    pageFoot(p2, kVersionOfficerForms, &v.identification);
+    l.pages.push_back(std::move(p2));
+  }
+
+  // Signatures and additional former names.
+  rr::Band p3 = pageBand("Signatures");
+  text(p3, w.code, 0, 0, 1400, 300, arial(18, BOLD));
+  text(p3, w.title, 1563, 60, 4000, 240, arial(12, BOLD));
+  section(p3, "5", "Signatures", 600);
+  if (llp) {
+    text(p3, "I consent to act as member of the above named LLP.", 1563, 950, 4177, 170, arial(8));
+  } else {
+    text(p3, "I consent to act as " + who + " of the above named company.", 1563, 950, 4177, 170, arial(8));
+  }
+  text(p3, "New " + who + "'s", 1563, 1250, 1300, 170, arial(8));
+  text(p3, "Signature", 1563, 1420, 1300, 170, arial(8));
+  p3.add(rr::Control{.kind = rr::ControlKind::Box, .x = 2900, .y = 1250, .w = 2840, .h = 500, .lineWidth = 8,
+                     .colour = kGrey});
+  text(p3, "Authorising signature", 1563, 2000, 1300, 170, arial(8));
+  text(p3, "Signature", 1563, 2170, 1300, 170, arial(8));
+  p3.add(rr::Control{.kind = rr::ControlKind::Box, .x = 2900, .y = 2000, .w = 2840, .h = 500, .lineWidth = 8,
+                     .colour = kGrey});
+  if (llp) {
+    lines(p3, {"This form may be signed and authorised by: Designated member,", "Judicial factor."}, 1563, 2700,
+          4177, 170, arial(8));
+  } else {
+    lines(p3, {"This form may be signed by:", "Director, Secretary, Person authorised, Administrator,",
+               "Administrative receiver, Receiver, Receiver manager,", "Charity commission receiver and manager,",
+               "CIC manager, Judicial factor."},
+          1563, 2700, 4177, 170, arial(8));
+    lines(p3, {"Societas Europaea", "If the form is being filed on", "behalf of a Societas Europaea",
+               "(SE) please delete 'director' and", "insert details of which organ", "of the SE the person",
+               "signing has membership.", "", "Person authorised", "Under either section 270 or 274",
+               "of the Companies Act 2006."},
+          5900, 1250, 1850, 150, arial(7));
+  }
+  section(p3, "6", "Additional former names (continued from Section 3)", 5500);
+  text(p3, "Former names", 1563, 5850, 1300, 170, arial(8));
+  p3.add(rr::Control{.kind = rr::ControlKind::Box, .x = 2900, .y = 5850, .w = 2840, .h = 2000, .lineWidth = 8,
+                     .colour = kGrey});
+  lines(p3, {"Additional former names", "Use this space to enter any", "additional names."}, 5900, 5850, 1850, 150,
+        arial(7));
+  pageFoot(p3, kVersionOfficerForms, &v.identification);
+  l.pages.push_back(std::move(p3));
+
+  rr::Band p4 = pageBand("Presenter");
+  text(p4, w.code, 0, 0, 1400, 300, arial(18, BOLD));
+  presenterPage(p4, v, o, l.checkValues);
+  pageFoot(p4, kVersionOfficerForms, &v.identification);
+  l.pages.push_back(std::move(p4));
+}
+
+FormOutcome appointmentForm(Officer o, std::string_view mode) {
+  // The caller's hand-over, read once.
+  const int32_t dirId = DIRID;
+  const std::string memcoid = rt::upper(MEMCOID.clip());
+  const int32_t coid = static_cast<int32_t>(std::atol(COID.clip().c_str()));
+  const bool llp = o == Officer::LlpMember;
+  const std::string name = appointmentFormName(o);
+  const std::string code = wordsOf(o).code;
+
+  rt::TableUse useCompany(COMPANY), useEvents(EVENTS), usePerson(PERSON), usePresenters(PRESENTERS);
+  std::optional<rt::TableUse> useOfficers;
+  if (llp) useOfficers.emplace(MEMBERS); else useOfficers.emplace(DIRECTORS);
+
+  OfficerValues v;
+  AppointmentLayout layout;
+  rr::Report report;
+  formReport(report);
+  buildAppointment(layout, o, v);
+  TickBoxes ticks;
+  struct {
+    int32_t companyId = 0, date = 0;
+    std::string description, note;
+  } event;
+
+  KeyRange source(
+      llp ? "MEMBERS" : "DIRECTORS",
+      [&] {
+        if (llp) {
+          // The identifier matches without regard to case, so the key is read from its start.
+          return MEMBERS.set(MEMBERS_RECORD::MEMBERCOMPANYIDKEY);
+        }
+        DIRECTORS.clear();
+        DIR.DIRECTORID = dirId;
+        return DIRECTORS.setAt(DIRECTORS_RECORD::DIRECTORIDKEY);
+      },
+      [&] { return llp ? MEMBERS.next() : DIRECTORS.next(); },
+      [&] { return llp ? rt::upper(MEM.MEMBER_COMPANYID.clip()) == memcoid : DIR.DIRECTORID == dirId; });
+  source.skipOthers = llp;
+  source.errorOf = [&] { return llp ? MEMBERS.errorText() : DIRECTORS.errorText(); };
+
+  FormRun run({.description = name, .variant = Variant::Appointment, .backToDataFolder = false},
+              std::string(mode));
+  run.source = &source;
+  run.checks = [&] {
+    if (!llp && DIR.S_1 == 1) {
+      rt::message("This person is flagged as being a First Director/Secretary and it is therefore inappropriate "
+                  "to print a Form " + code + ".",
+                  "First Director/Secretary", rt::Icon::Information);
+      return false;
+    }
+    if (!llp && DIR.DATE_APPOINTED == 0)
+      rt::message("The date appointed has not been entered - Form " + code + " will be printed with a blank date.",
+                  "Date not Entered", rt::Icon::Information);
+    if (llp && MEM.DATE_ENTERED == 0)
+      rt::message("The Date Entered has not been completed - Form LL AP01 will be printed with a blank date.",
+                  "Date not Entered", rt::Icon::Information);
+    return true;
+  };
+  run.print = [&](rr::Report& r) {
+    lookUpPerson(llp ? MEM.PERSONID : DIR.PERSONID);
+    lookUpCompany(llp ? MEM.COMPANYID : DIR.COMPANYID);
+    lookUpPresenter();
+    v.logo = logoAndPresenterRule(PRESENTER_FLAG);
+    fillAppointment(o, v);
+    v.logo = LOGOFILE.clip();
+    PDF_LONGDESCRIPTION = appointmentLongDescription(o);
+    ARCOMPANYNAME = v.identification;
+    run.ids = {coid, PER.PERSONID, llp ? 0 : DIR.DIRECTORID, llp ? MEM.MEMBER_COMPANYID.clip() : std::string()};
+    // The event row's values, as printed.
+    event = {llp ? MEM.COMPANYID : DIR.COMPANYID, llp ? MEM.DATE_ENTERED : DIR.DATE_APPOINTED,
+             appointmentEventDescription(o), appointmentEventNote(o)};
+    std::vector<rr::Band*> bands;
+    for (rr::Band& b : layout.pages) bands.push_back(&b);
+    ticks.apply(bands);
+    for (rr::Band* b : bands) r.print(*b);
+  };
+  run.eventRow = [&] { addFormEvent(event.companyId, event.date, event.description, event.note); };
+  return run.run(report);
+}
+
+}  // namespace
+
+FormOutcome FORM_AP01(std::string_view mode) { return appointmentForm(Officer::Director, mode); }
+FormOutcome FORM_AP03(std::string_view mode) { return appointmentForm(Officer::Secretary, mode); }
+FormOutcome FORM_LLAP01(std::string_view mode) { return appointmentForm(Officer::LlpMember, mode); }
+
+static ProcedureRegistration registerAp01("FORM_AP01", [](const rt::ThreadParameters& p) { FORM_AP01(p.p1); });
+static ProcedureRegistration registerAp03("FORM_AP03", [](const rt::ThreadParameters& p) { FORM_AP03(p.p1); });
+static ProcedureRegistration registerLlAp01("FORM_LLAP01",
+                                            [](const rt::ThreadParameters& p) { FORM_LLAP01(p.p1); });
+
+}  // namespace tq

@@ -1,0 +1,12 @@
+#pragma once
+// INCLUDEPRESENTERDETAILS: the "Presenter Details" window the 2009-series
+// forms show before they print: whether the presenter's details go on the
+// final page (PRESENTER_FLAG), with OK and Cancel (CANCELFLAG "N" or "Y").
+// It sets both margin adjustments to 0. One window in the whole process: a
+// second call while it is open brings it forward and returns at once with
+// CANCELFLAG "N".
+namespace tq {
+
+void INCLUDEPRESENTERDETAILS();
+
+}  // namespace tq
