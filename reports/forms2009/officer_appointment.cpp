@@ -15,6 +15,7 @@
 #include "reports/forms2009/form_records.h"
 #include "reports/forms2009/form_rules.h"
 #include "reports/forms2009/forms2009.h"
+#include "reports/forms2009/officer_pages.h"
 #include "reports/forms2009/officer_values.h"
 #include "reports/forms2009/tick_boxes.h"
 #include "runtime/core/message.h"
@@ -56,134 +57,34 @@ Words wordsOf(Officer o) {
   return {};
 }
 
-void labelled(rr::Band& b, const char* label, const std::string* value, double y, const char* name = "") {
-  text(b, label, 1563, y + 40, 1300, 170, arial(8));
-  field(b, name, value, 2900, y, 2840, 240);
-}
-
-// The label of a row of boxes, right-aligned in the left column.
-void boxLabel(rr::Band& b, const char* label, double y) {
-  b.add(rr::Control{.kind = rr::ControlKind::String, .x = 0, .y = y, .w = 1450, .h = 170, .text = label,
-                    .font = arial(8), .align = rr::Align::Right});
-}
-
-void address(rr::Band& b, const std::string* a1, const std::string* a2, const std::string* a3,
-             const std::string* town, const std::string* county, double y) {
-  labelled(b, "Building name/number", a1, y);
-  labelled(b, "Street", a2, y + 260);
-  labelled(b, "", a3, y + 520);
-  labelled(b, "Post town", town, y + 780);
-  labelled(b, "County/Region", county, y + 1040);
-}
-
-void guidance(rr::Band& b, const Words& w) {
-  text(b, "You can use the WebFiling service to file this form online.", 1563, 1000, 4200, 170, arial(8));
-  text(b, "Please go to www.companieshouse.gov.uk", 1563, 1170, 4200, 170, arial(8));
-  greyTick(b, 1563, 1450);
-  text(b, "What this form is for", 1850, 1450, 1800, 170, arial(8, BOLD));
-  lines(b, {"You may use this form", "to appoint an individual"}, 1850, 1620, 1800, 160, arial(8));
-  text(b, std::string("as a ") + w.who + ".", 1850, 1940, 1800, 160, arial(8));
-  greyCross(b, 3800, 1450);
-  text(b, "What this form is NOT for", 4090, 1450, 1800, 170, arial(8, BOLD));
-  lines(b, {"You cannot use the form to"}, 4090, 1620, 1800, 160, arial(8));
-  text(b, std::string("appoint a corporate ") + w.who + ".", 4090, 1780, 1800, 160, arial(8));
-  text(b, std::string("To do this, please use form ") + w.corporateForm, 4090, 1940, 1800, 160, arial(8));
-  text(b, std::string("'Appointment of corporate ") + w.who + "'.", 4090, 2100, 1800, 160, arial(8));
-  lines(b, {"For further information, please", "refer to our guidance at", "www.companieshouse.gov.uk"}, 5900,
-        1450, 1850, 160, arial(8));
-  lines(b, {"Filling in this form", "Please complete in typescript", "or in bold black capitals.",
-            "All fields are mandatory unless", "specified or indicated by *"},
-        5900, 3300, 1850, 160, arial(8));
-}
-
-void presenterPage(rr::Band& b, OfficerValues& v, Officer o, std::vector<std::string>& checkValues) {
-  text(b, "Presenter information", 0, 300, 5000, 260, arial(14, BOLD));
-  lines(b, {"You do not have to give any contact information, but if you do it will help Companies House",
-            "if there is a query on the form. The contact information you give will be visible to searchers",
-            "of the public record."},
-        0, 650, 5600, 170, arial(8));
-  b.add(rr::Control{.kind = rr::ControlKind::Box, .x = 0, .y = 1300, .w = 5600, .h = 4600, .lineWidth = 8,
-                    .colour = kGrey});
-  const double lx = 100;
-  auto row = [&](const char* label, const std::string* value, double y) {
-    text(b, label, lx, y + 40, 2100, 170, arial(8));
-    field(b, "", value, 2250, y, 3250, 240);
-  };
-  row("Contact name", &v.preName, 1450);
-  row("Address", &v.preAdd1, 2450);
-  row("Post town", &v.preAdd2, 2800);
-  row("County/Region", &v.preAdd3, 3150);
-  row("Country", &v.preCountry, 3700);
-  text(b, "Postcode", lx, 4343, 2100, 170, arial(8));
-  charBoxes(b, "LOC:PRESENTERPCODE", &v.presenterPcode, {2302, 2573, 2844, 3115, 3385, 3646, 3896, 4188}, 4323);
-  row("DX", &v.preDxNumber, 4750);
-  row("DX exchange", &v.preDxExchange, 5100);
-  row("Telephone", &v.preTelephone, 5450);
-  text(b, "Checklist", 0, 6100, 3000, 240, arial(12, BOLD));
-  lines(b, {"We may return forms completed incorrectly or", "with information missing.",
-            "Please make sure you have remembered the", "following:"},
-        0, 6400, 3300, 160, arial(8));
-  std::vector<const char*> items;
-  const std::string entity = o == Officer::LlpMember ? "LLP" : "company";
+std::vector<std::string> checklistOf(Officer o) {
   switch (o) {
     case Officer::Director:
-      items = {"The company name and number match the information held on the public Register.",
-               "You have provided the business occupation.", "You have provided the date of birth.",
-               "You have provided the date of appointment.", "You have provided the nationality in Section 3.",
-               "You have provided both the service address and the usual residential address.",
-               "You have provided physical addresses (no PO Box, DX or LP numbers).",
-               "You have provided any former names used in the last 20 years.",
-               "Any application under section 243 is enclosed.", "The new director has signed the form.",
-               "The form has been signed by an authorising person."};
-      break;
+      return {"The company name and number match the information held on the public Register.",
+              "You have provided the business occupation.", "You have provided the date of birth.",
+              "You have provided the date of appointment.", "You have provided the nationality in Section 3.",
+              "You have provided both the service address and the usual residential address.",
+              "You have provided physical addresses (no PO Box, DX or LP numbers).",
+              "You have provided any former names used in the last 20 years.",
+              "Any application under section 243 is enclosed.", "The new director has signed the form.",
+              "The form has been signed by an authorising person."};
     case Officer::Secretary:
-      items = {"The company name and number match the information held on the public Register.",
-               "You have provided the date of appointment.", "You have provided the service address.",
-               "You have provided a physical address (no PO Box, DX or LP numbers).",
-               "You have provided any former names used in the last 20 years.",
-               "The new secretary has signed the form.", "The form has been signed by an authorising person."};
-      break;
+      return {"The company name and number match the information held on the public Register.",
+              "You have provided the date of appointment.", "You have provided the service address.",
+              "You have provided a physical address (no PO Box, DX or LP numbers).",
+              "You have provided any former names used in the last 20 years.",
+              "The new secretary has signed the form.", "The form has been signed by an authorising person."};
     case Officer::LlpMember:
-      items = {"The LLP name and number match the information held on the public Register.",
-               "You have provided the date of birth.", "You have provided the date of appointment.",
-               "You have provided the appointment type.", "You have indicated whether a designated member.",
-               "You have provided both the service address and the usual residential address.",
-               "You have provided physical addresses (no PO Box, DX or LP numbers).",
-               "You have provided any former names used in the last 20 years.",
-               "Any application under section 243 is enclosed.", "The new member has signed the form.",
-               "The form has been authorised by a designated member."};
-      break;
+      return {"The LLP name and number match the information held on the public Register.",
+              "You have provided the date of birth.", "You have provided the date of appointment.",
+              "You have provided the appointment type.", "You have indicated whether a designated member.",
+              "You have provided both the service address and the usual residential address.",
+              "You have provided physical addresses (no PO Box, DX or LP numbers).",
+              "You have provided any former names used in the last 20 years.",
+              "Any application under section 243 is enclosed.", "The new member has signed the form.",
+              "The form has been authorised by a designated member."};
   }
-  double y = 7150;
-  int n = 0;
-  for (const char* item : items) {
-    tickBox(b, "CHECK" + std::to_string(++n), &checkValues[0], 0, y);
-    text(b, item, 350, y + 20, 5300, 170, arial(8));
-    y += 260;
-  }
-  text(b, "Important information", 5900, 300, 1850, 200, arial(10, BOLD));
-  lines(b, {"Please note that all information", "on this form will appear on the", "public record, apart from",
-            "information relating to usual", "residential addresses."},
-        5900, 550, 1850, 160, arial(8));
-  text(b, "Where to send", 5900, 1500, 1850, 200, arial(10, BOLD));
-  lines(b, {"You may return this form to any", "Companies House address:", "England and Wales:",
-            "The Registrar of Companies,", "Companies House, Crown Way,", "Cardiff, Wales, CF14 3UZ",
-            "DX 33050 Cardiff", "Scotland:", "The Registrar of Companies,", "Companies House, Fourth floor,",
-            "Edinburgh Quay 2, 139 Fountainbridge,", "Edinburgh, Scotland, EH3 9FF",
-            "DX ED235 Edinburgh 1 or LP - 4 Edinburgh 2", "Northern Ireland:", "The Registrar of Companies,",
-            "Companies House, Second Floor,", "The Linenhall, 32-38 Linenhall Street,", "Belfast, BT2 8BG",
-            "DX 481 N.R. Belfast 1"},
-        5900, 1750, 1850, 160, arial(8));
-  text(b, "Section 243 exemption", 5900, 5000, 1850, 200, arial(10, BOLD));
-  lines(b, {"If you are applying for, or have", "been granted a section 243", "exemption, please post this",
-            "whole form to the different", "postal address below:", "The Registrar of Companies,",
-            "PO Box 4082, Cardiff, CF14 3WE"},
-        5900, 5250, 1850, 160, arial(8));
-  text(b, "Further information", 5900, 6500, 1850, 200, arial(10, BOLD));
-  lines(b, {"For further information, please", "see the guidance notes on the", "website at",
-            "www.companieshouse.gov.uk", "or email enquiries@companieshouse.gov.uk", "This form is available in an",
-            "alternative format."},
-        5900, 6750, 1850, 160, arial(8));
+  return {};
 }
 
 struct AppointmentLayout {
@@ -200,7 +101,10 @@ void buildAppointment(AppointmentLayout& l, Officer o, OfficerValues& v) {
   rr::Band p1 = pageBand("Page1");
   if (llp) text(p1, w.llPrefix, 0, 0, 700, 300, arial(18, BOLD));
   formHead(p1, w.code, w.title, w.basis, &v.logo, &v.version);
-  guidance(p1, w);
+  guidance(p1, {"You may use this form", "to appoint an individual", "as a " + who + "."},
+           {"You cannot use the form to", "appoint a corporate " + who + ".",
+            std::string("To do this, please use form ") + w.corporateForm,
+            "'Appointment of corporate " + who + "'."});
   section(p1, "1", llp ? "LLP details" : "Company details", 2900);
   boxLabel(p1, llp ? "LLP number" : "Company number", 3458);
   charBoxes(p1, "LOC:COMPANYNUMBER", &v.companyNumber, kNumberX, 3458);
@@ -266,8 +170,7 @@ void buildAppointment(AppointmentLayout& l, Officer o, OfficerValues& v) {
   // Page 2: the usual residential address (not the secretary's form).
   if (o != Officer::Secretary) {
     rr::Band p2 = pageBand("Page2");
-    text(p2, w.code, 0, 0, 1400, 300, arial(18, BOLD));
-    text(p2, w.title, 1563, 60, 4000, 240, arial(12, BOLD));
+    pageHead(p2, w.code, w.title);
     p2.add(rr::Control{.kind = rr::ControlKind::Box, .x = 7350, .y = 0, .w = 300, .h = 300, .lineWidth = 10});
     text(p2, "X", 7350, 40, 300, 240, arial(12, BOLD));
     text(p2, "This page is not shown on the public record", 1563, 700, 4177, 240, arial(10, BOLD));
@@ -304,8 +207,7 @@ void buildAppointment(AppointmentLayout& l, Officer o, OfficerValues& v) {
 
   // Signatures and additional former names.
   rr::Band p3 = pageBand("Signatures");
-  text(p3, w.code, 0, 0, 1400, 300, arial(18, BOLD));
-  text(p3, w.title, 1563, 60, 4000, 240, arial(12, BOLD));
+  pageHead(p3, w.code, w.title);
   section(p3, "5", "Signatures", 600);
   if (llp) {
     text(p3, "I consent to act as member of the above named LLP.", 1563, 950, 4177, 170, arial(8));
@@ -344,8 +246,8 @@ void buildAppointment(AppointmentLayout& l, Officer o, OfficerValues& v) {
   l.pages.push_back(std::move(p3));
 
   rr::Band p4 = pageBand("Presenter");
-  text(p4, w.code, 0, 0, 1400, 300, arial(18, BOLD));
-  presenterPage(p4, v, o, l.checkValues);
+  pageHead(p4, w.code, w.title);
+  presenterPage(p4, presenterBlockOf(v), checklistOf(o), llp, &l.checkValues[0]);
   pageFoot(p4, kVersionOfficerForms, &v.identification);
   l.pages.push_back(std::move(p4));
 }
