@@ -50,7 +50,9 @@ std::string descriptionPerson(std::string_view title, std::string_view forenames
 }
 
 std::string shortName(std::string_view title, std::string_view forenames, std::string_view surname) {
-  return rt::clip(title) + " " + rt::sub(std::string(forenames), 1, 1) + " " + rt::clip(surname);
+  size_t first = forenames.find_first_not_of(' ');
+  std::string initial = first == std::string_view::npos ? std::string(" ") : rt::sub(forenames.substr(first), 1, 1);
+  return rt::clip(title) + " " + initial + " " + rt::clip(surname);
 }
 
 std::string ddmmyyyy(int32_t date) {

@@ -13,5 +13,8 @@ namespace tq {
 forms2009::FormOutcome FORM_AP01(std::string_view mode = {});
 forms2009::FormOutcome FORM_AP03(std::string_view mode = {});
 forms2009::FormOutcome FORM_LLAP01(std::string_view mode = {});
+forms2009::FormOutcome FORM_AP02(std::string_view mode = {});
+forms2009::FormOutcome FORM_AP04(std::string_view mode = {});
+forms2009::FormOutcome FORM_LLAP02(std::string_view mode = {});
 
 }  // namespace tq

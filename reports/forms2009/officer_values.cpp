@@ -42,13 +42,41 @@ int32_t appointmentDate(Officer officer) {
 
 }  // namespace
 
-std::string appointmentFormName(Officer officer) {
+std::string appointmentFormName(Officer officer, bool corporate) {
   switch (officer) {
-    case Officer::Director: return "Form AP01";
-    case Officer::Secretary: return "Form AP03";
-    case Officer::LlpMember: return "Form LL AP01";
+    case Officer::Director: return corporate ? "Form AP02" : "Form AP01";
+    case Officer::Secretary: return corporate ? "Form AP04" : "Form AP03";
+    case Officer::LlpMember: return corporate ? "Form LL AP02" : "Form LL AP01";
   }
   return {};
+}
+
+void fillCorporateAppointment(Officer officer, OfficerValues& v) {
+  fillAppointment(officer, v);
+  v.srv1 = PER.ADDRESS1.clip();
+  v.srv2 = PER.ADDRESS2.clip();
+  v.srv3 = PER.ADDRESS3.clip();
+  v.srvTown = PER.ADDRESSTOWN.clip();
+  v.srvCounty = PER.ADDRESSCOUNTY.clip();
+  v.srvPostcode = PER.ADDRESSPOSTCODE.clip();
+  v.srvCountry = PER.ADDRESSCOUNTRY.clip();
+  v.srvPcode = boxText(v.srvPostcode, 8);
+  v.res1 = v.res2 = v.res3 = v.resTown = v.resCounty = v.resCountry = v.resPostcode = "";
+  v.resPcode = std::string(8, ' ');
+  v.dob = std::string(8, ' ');
+  v.nationality = v.occupation = v.previousName = v.countryOfResidence = "";
+  if (PER.CORPORATEEEA == 1) {
+    v.eeaPlace = PER.CORPORATEPLACEOFREGISTRATION.clip();
+    v.eeaRegNo = PER.CORPORATEREGNO.clip();
+  } else {
+    v.nonEeaPlace = PER.CORPORATEPLACEOFREGISTRATION.clip();
+    v.nonEeaRegNo = PER.CORPORATEREGNO.clip();
+  }
+  v.legalForm = PER.CORPORATELEGALFORM.clip();
+  v.lawGoverned = PER.CORPORATELAWGOVERNED.clip();
+  v.identification = identificationLine(appointmentFormName(officer, true) + " for ", person(),
+                                        fullCompanyName(COM.CORRESPADDRESS.view(), COM.NAME.view()),
+                                        COM.REGNO.view());
 }
 
 void fillAppointment(Officer officer, OfficerValues& v) {
@@ -123,23 +151,24 @@ void fillAppointment(Officer officer, OfficerValues& v) {
                          COM.REGNO.view());
 }
 
-std::string appointmentLongDescription(Officer officer) {
-  const std::string lead = appointmentFormName(officer) + " for " + person() + " of " + COM.NAME.clip() + ":" + kCrlf;
-  if (officer == Officer::LlpMember) return lead + "Entered on " + ddmmyyyy(MEM.DATE_ENTERED);
+std::string appointmentLongDescription(Officer officer, bool corporate) {
+  const std::string lead = appointmentFormName(officer, corporate) + " for " + person() + " of " + COM.NAME.clip() + ":" + kCrlf;
+  if (officer == Officer::LlpMember)
+    return lead + (corporate ? "Appointed on " : "Entered on ") + ddmmyyyy(MEM.DATE_ENTERED);
   return lead + "Appointed on " + ddmmyyyy(DIR.DATE_APPOINTED);
 }
 
-std::string appointmentEventDescription(Officer officer) {
+std::string appointmentEventDescription(Officer officer, bool corporate) {
   const std::string sn = shortName(PER.TITLE.view(), PER.FORENAMES.view(), PER.SURNAME.view());
-  const std::string form = appointmentFormName(officer) + " " + GLO::PRINTORPDF.clip();
+  const std::string form = appointmentFormName(officer, corporate) + " " + GLO::PRINTORPDF.clip();
   if (officer == Officer::LlpMember) return form + " - Appointment of Member - " + sn;
   return form + " - Appointment of " + DIR.DIRECTORFLAG.clip() + " - " + sn;
 }
 
-std::string appointmentEventNote(Officer officer) {
+std::string appointmentEventNote(Officer officer, bool corporate) {
   const std::string sn = shortName(PER.TITLE.view(), PER.FORENAMES.view(), PER.SURNAME.view());
-  std::string note = USERLOGNAME.clip() + appointmentFormName(officer) + " " + GLO::PRINTORPDF.clip();
-  note += officer == Officer::LlpMember ? std::string(" - Appointment of Member ")
+  std::string note = USERLOGNAME.clip() + appointmentFormName(officer, corporate) + " " + GLO::PRINTORPDF.clip();
+  note += officer == Officer::LlpMember ? std::string(corporate ? " - Appointment of Member" : " - Appointment of Member ")
                                         : " - Appointment of " + DIR.DIRECTORFLAG.clip();
   note += kCrlf + sn + kCrlf;
   for (const auto* f : {&PER.ADDRESS1, &PER.ADDRESS2, &PER.ADDRESS3, &PER.ADDRESSTOWN, &PER.ADDRESSCOUNTY})

@@ -25,6 +25,8 @@ struct OfficerValues {
   std::string preName, preAdd1, preAdd2, preAdd3, preCountry, preTelephone, preDxNumber, preDxExchange;
   std::string presenterPcode = std::string(8, ' ');
   std::string logo, version, identification, empty = "0";
+  // Corporate officers: the body's registration, in the EEA or outside it.
+  std::string eeaPlace, eeaRegNo, nonEeaPlace, nonEeaRegNo, legalForm, lawGoverned;
 };
 
 // Fills `v` from the buffers for an appointment form (the officer row is
@@ -32,12 +34,17 @@ struct OfficerValues {
 // COM:NAME in memory when it is blank.
 void fillAppointment(Officer officer, OfficerValues& v);
 
+// Fills `v` for a corporate appointment: the body's name (surname) and its
+// registered or principal address in the service-address fields, and its
+// register in the EEA or the non-EEA section by PER:CORPORATEEEA.
+void fillCorporateAppointment(Officer officer, OfficerValues& v);
+
 // The form's name as the texts give it: "Form AP01", "Form AP03", "Form LL AP01".
-std::string appointmentFormName(Officer officer);
+std::string appointmentFormName(Officer officer, bool corporate = false);
 
 // PDF_LONGDESCRIPTION and the event texts of an appointment form.
-std::string appointmentLongDescription(Officer officer);
-std::string appointmentEventDescription(Officer officer);
-std::string appointmentEventNote(Officer officer);
+std::string appointmentLongDescription(Officer officer, bool corporate = false);
+std::string appointmentEventDescription(Officer officer, bool corporate = false);
+std::string appointmentEventNote(Officer officer, bool corporate = false);
 
 }  // namespace tq::forms2009
