@@ -127,8 +127,9 @@ void optionButton(rr::Band& band, std::string name, const std::string* groupValu
 
 void formHead(rr::Band& band, const std::string& form, const std::string& title,
               const std::vector<std::string>& basis, const std::string* logoFile, const std::string* version) {
-  text(band, form, 0, 0, 1400, 420, arial(26, BOLD));
-  text(band, title, 1563, 80, 3800, 300, arial(16, BOLD));
+  text(band, form, 0, 0, 1500, 420, arial(form.size() > 4 ? 20 : 26, BOLD));
+  band.add(rr::Control{.kind = rr::ControlKind::Text, .x = 1563, .y = 80, .w = 4250, .h = 300, .text = title,
+                       .font = arial(title.size() > 40 ? 13 : 16, BOLD)});
   lines(band, basis, 0, 520, 1450, 170, arial(8));
   // "form produced by" box at the top right.
   band.add(rr::Control{.kind = rr::ControlKind::Box, .x = 5900, .y = 0, .w = 1850, .h = 900, .lineWidth = 8,

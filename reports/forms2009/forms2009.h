@@ -16,5 +16,8 @@ forms2009::FormOutcome FORM_LLAP01(std::string_view mode = {});
 forms2009::FormOutcome FORM_AP02(std::string_view mode = {});
 forms2009::FormOutcome FORM_AP04(std::string_view mode = {});
 forms2009::FormOutcome FORM_LLAP02(std::string_view mode = {});
+forms2009::FormOutcome FORM_CH01(std::string_view mode = {});
+forms2009::FormOutcome FORM_CH03(std::string_view mode = {});
+forms2009::FormOutcome FORM_LLCH01(std::string_view mode = {});
 
 }  // namespace tq
