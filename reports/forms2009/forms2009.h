@@ -19,5 +19,8 @@ forms2009::FormOutcome FORM_LLAP02(std::string_view mode = {});
 forms2009::FormOutcome FORM_CH01(std::string_view mode = {});
 forms2009::FormOutcome FORM_CH03(std::string_view mode = {});
 forms2009::FormOutcome FORM_LLCH01(std::string_view mode = {});
+forms2009::FormOutcome FORM_TM01(std::string_view mode = {});
+forms2009::FormOutcome FORM_TM02(std::string_view mode = {});
+forms2009::FormOutcome FORM_LLTM01(std::string_view mode = {});
 
 }  // namespace tq
