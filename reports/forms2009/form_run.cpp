@@ -26,7 +26,7 @@ Hooks& hooks() {
   static Hooks h{[](const std::string&, const PrintOptionsIds& ids) {
                    PDF_PRINTOPTIONS(ids.companyId, ids.personId, ids.directorId, ids.memberCoid);
                  },
-                 [] { INCLUDEPRESENTERDETAILS(); }, true};
+                 [] { INCLUDEPRESENTERDETAILS(); }, true, {}, 25};
   return h;
 }
 
@@ -105,7 +105,8 @@ FormOutcome FormRun::run(rt::report::Report& report) {
   ReportFrame frame(report, view);
   auto progress = office::progressWindow();
   if (!hooks().progressWindows) progress.reset();
-  frame.progress = progress.get();
+  frame.progress = hooks().progress ? hooks().progress() : progress.get();
+  frame.recordsPerCycle = hooks().recordsPerCycle;
   frame.outputFile = out.pdf;
   frame.partFile = part;
   frame.userText = spec_.description;

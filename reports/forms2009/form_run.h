@@ -15,6 +15,10 @@ namespace rt::report {
 class Report;
 }
 
+namespace tq {
+class ReportProgressDisplay;
+}
+
 namespace tq::forms2009 {
 
 inline constexpr int COMPLETED = 1;
@@ -34,6 +38,9 @@ struct Hooks {
   std::function<void(const std::string& pdf, const PrintOptionsIds& ids)> printOptions;
   std::function<void()> presenterPrompt;  // sets CANCELFLAG, PRESENTER_FLAG and the margins
   bool progressWindows = true;
+  // Shown instead of the progress window when set (tests).
+  std::function<ReportProgressDisplay*()> progress;
+  int recordsPerCycle = 25;
 };
 Hooks& hooks();
 

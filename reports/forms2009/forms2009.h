@@ -23,4 +23,11 @@ forms2009::FormOutcome FORM_TM01(std::string_view mode = {});
 forms2009::FormOutcome FORM_TM02(std::string_view mode = {});
 forms2009::FormOutcome FORM_LLTM01(std::string_view mode = {});
 
+// `removeReminders` not blank: the form's reminders of each company printed are
+// removed once the PDF is written. `multiple` "Y": every company of GLO:PRESENTERID.
+forms2009::FormOutcome FORM_AD01(std::string_view removeReminders = {}, std::string_view multiple = {},
+                                 std::string_view mode = {});
+forms2009::FormOutcome FORM_AD02(std::string_view removeReminders = {}, std::string_view multiple = {},
+                                 std::string_view mode = {});
+
 }  // namespace tq
