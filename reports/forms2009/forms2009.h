@@ -29,5 +29,9 @@ forms2009::FormOutcome FORM_AD01(std::string_view removeReminders = {}, std::str
                                  std::string_view mode = {});
 forms2009::FormOutcome FORM_AD02(std::string_view removeReminders = {}, std::string_view multiple = {},
                                  std::string_view mode = {});
+// The records' marks come from the first row of the e-filing work file; an
+// interactive run then offers to mark them as filed in REGISTERS.
+forms2009::FormOutcome FORM_AD03(std::string_view multiple = {}, std::string_view mode = {});
+forms2009::FormOutcome FORM_AD04(std::string_view multiple = {}, std::string_view mode = {});
 
 }  // namespace tq
