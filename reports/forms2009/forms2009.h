@@ -33,5 +33,7 @@ forms2009::FormOutcome FORM_AD02(std::string_view removeReminders = {}, std::str
 // interactive run then offers to mark them as filed in REGISTERS.
 forms2009::FormOutcome FORM_AD03(std::string_view multiple = {}, std::string_view mode = {});
 forms2009::FormOutcome FORM_AD04(std::string_view multiple = {}, std::string_view mode = {});
+// ACCREFDATE, ACCREFNEWDATE and ACCREFREASON give the dates and the provision.
+forms2009::FormOutcome FORM_AA01(std::string_view mode = {});
 
 }  // namespace tq

@@ -1,0 +1,46 @@
+// Form AA01: shortened or extended, and the provision ticked.
+#include <filesystem>
+
+#include "dictionary/globals/handover_annual_return.h"
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_pdf.h"
+#include "forms_fixture.h"
+#include "reports/forms2009/accounting_date.h"
+#include "reports/forms2009/forms2009.h"
+
+namespace fs = std::filesystem;
+namespace f = tq::forms2009;
+
+TEST_F(FormsTest, AccountingReferenceDate) {
+  struct Case {
+    int32_t end, newEnd;
+    const char* reason;
+    std::string shortened, extended;
+    int ticked;  // 0 none
+  } cases[] = {{date(31, 3, 2010), date(31, 12, 2009), "", "31122009", "        ", 0},
+               {date(31, 3, 2010), date(31, 3, 2010), "C3", "        ", "31032010", 3},
+               {date(31, 3, 2010), 0, "c1", "        ", "        ", 1},
+               {date(31, 3, 2010), date(30, 6, 2010), "NA", "        ", "30062010", 0}};
+  for (const Case& c : cases) {
+    f::AccountingDateValues v = f::accountingDateValues(c.end, c.newEnd, c.reason);
+    EXPECT_EQ(v.shortened, c.shortened) << c.reason;
+    EXPECT_EQ(v.extended, c.extended) << c.reason;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(v.reasons[i], c.ticked == i + 1 ? "1" : "0") << c.reason << i;
+  }
+  tq::COID = "1";
+  tq::ACCREFDATE = date(31, 3, 2010);
+  tq::ACCREFNEWDATE = date(31, 12, 2009);
+  tq::ACCREFREASON = "";
+  f::FormOutcome out = tq::FORM_AA01("NO INPUT");
+  ASSERT_TRUE(fs::exists(out.pdf));
+  EXPECT_EQ(pdfPages(out.pdf), 3);
+  const std::string text = pdfText(out.pdf);
+  for (const char* s : {"Change of accounting reference date", "Extending more than once in five years",
+                        "05/10 Version 4.0", "Form AA01 for ACME WIDGETS LIMITED (Company No.01234567)"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
+  EXPECT_EQ(tq::PDF_LONGDESCRIPTION.clip(),
+            "Form AA01 - Change of accounting reference date:\r\nFrom 31/03/2010 to 31/12/2009");
+  tq::COID = "0";
+  out = tq::FORM_AA01("NO INPUT");
+  EXPECT_FALSE(fs::exists(out.pdf));
+}
