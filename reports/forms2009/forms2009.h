@@ -35,5 +35,11 @@ forms2009::FormOutcome FORM_AD03(std::string_view multiple = {}, std::string_vie
 forms2009::FormOutcome FORM_AD04(std::string_view multiple = {}, std::string_view mode = {});
 // ACCREFDATE, ACCREFNEWDATE and ACCREFREASON give the dates and the provision.
 forms2009::FormOutcome FORM_AA01(std::string_view mode = {});
+// The annual return parts: each writes its fixed part file in the temporary
+// folder (any old one deleted first; none when it printed nothing) and
+// leaves its path in PDF_FILENAME.
+forms2009::FormOutcome FORM_AR01_PART1();
+forms2009::FormOutcome FORM_AR01_PART2_SEC();
+forms2009::FormOutcome FORM_AR01_PART2_DIR();
 
 }  // namespace tq
