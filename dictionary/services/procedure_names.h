@@ -61,7 +61,9 @@ class ProcedureName {
   X(ViewProblems) X(ReportSelect_Dir) X(RequestAuthority) X(ClientAuthorityNotAvailable) X(FORM_AP01) X(FORM_AP02) \
   X(FORM_AP03) X(FORM_AP04) X(FORM_LLAP01) X(FORM_LLAP02) X(FORM_TM01) X(FORM_TM02) X(FORM_LLTM01) \
   X(ArchiveEfilingLog) X(EfileServerSendReceive) X(EfilingLogReport) X(EF_PRINTEMAILSENT) X(LinkToInstruction) \
-  X(ResendAuthorityRequest) X(UpdateEFLog_Header) X(UpdateEF_Log_Trans) X(ViewSRLog)
+  X(ResendAuthorityRequest) X(UpdateEFLog_Header) X(UpdateEF_Log_Trans) X(ViewSRLog) \
+  X(INCLUDEPRESENTERDETAILS) X(FORM_CH01) X(FORM_CH03) X(FORM_LLCH01) X(FORM_AD03) X(FORM_AD04) X(FORM_AA01) \
+  X(FORM_AR01_PART1) X(FORM_AR01_PART2_SEC) X(FORM_AR01_PART2_DIR)
 // clang-format on
 
 namespace proc {

@@ -118,7 +118,7 @@ void build(std::vector<rr::Band>& pages, Values& x) {
                           "You are submitting the form on behalf of an overseas company."};
   for (int i = 0; i < 4; ++i) {
     tickBox(p2, "LOC:EXTENDREASON" + std::to_string(i + 1), &x.a.reasons[i], 1594, ys[i]);
-    p2.add(rr::Control{.kind = rr::ControlKind::Text, .x = 1927, .y = ys[i] + 10, .w = 3800, .h = 170,
+    p2.add(rr::Control{.kind = rr::ControlKind::Text, .x = 1927, .y = ys[i] + 10, .w = 3800, .h = 520,
                        .text = words[i], .font = arial(8)});
   }
   lines(p2, {"Extending more than once in five years", "You only need to complete this", "section if you have extended",

@@ -93,7 +93,7 @@ void build(std::vector<rr::Band>& pages, bool ad04, Values& x) {
     const std::string* mark = &x.marks[i];
     c.valueSource = [mark] { return *mark; };
     p1.add(std::move(c));
-    p1.add(rr::Control{.kind = rr::ControlKind::Text, .x = 1979, .y = ys[i] + 10, .w = 3800, .h = 170,
+    p1.add(rr::Control{.kind = rr::ControlKind::Text, .x = 1979, .y = ys[i] + 10, .w = 3800, .h = 340,
                        .text = recordWording()[i], .font = arial(8)});
   }
   const double sig = 8385;

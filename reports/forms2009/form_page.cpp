@@ -128,7 +128,7 @@ void optionButton(rr::Band& band, std::string name, const std::string* groupValu
 void formHead(rr::Band& band, const std::string& form, const std::string& title,
               const std::vector<std::string>& basis, const std::string* logoFile, const std::string* version) {
   text(band, form, 0, 0, 1500, 420, arial(form.size() > 4 ? 20 : 26, BOLD));
-  band.add(rr::Control{.kind = rr::ControlKind::Text, .x = 1563, .y = 80, .w = 4250, .h = 300, .text = title,
+  band.add(rr::Control{.kind = rr::ControlKind::Text, .x = 1563, .y = 80, .w = 4250, .h = 640, .text = title,
                        .font = arial(title.size() > 40 ? 13 : 16, BOLD)});
   lines(band, basis, 0, 520, 1450, 170, arial(8));
   // "form produced by" box at the top right.

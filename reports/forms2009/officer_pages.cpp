@@ -10,7 +10,8 @@ void labelled(rr::Band& b, const std::string& label, const std::string* value, d
 }
 
 void boxLabel(rr::Band& b, const std::string& label, double y) {
-  b.add(rr::Control{.kind = rr::ControlKind::String, .x = 0, .y = y, .w = 1450, .h = 170, .text = label,
+  // A long label wraps onto a second line rather than running off the page.
+  b.add(rr::Control{.kind = rr::ControlKind::Text, .x = 100, .y = y, .w = 1350, .h = 340, .text = label,
                     .font = arial(8), .align = rr::Align::Right});
 }
 
