@@ -15,8 +15,7 @@ namespace tq {
 
 namespace {
 
-enum : int { PRINT_PRESENTER = 1, PAGE, PAGE_LINE_1, PAGE_LINE_2, PAGE_LINE_3, PAGE_LINE_4, PRESENTER_1,
-             PRESENTER_2, PRESENTER_3, OK_BUTTON, CANCEL_BUTTON };
+using namespace presenter_details;
 
 constexpr int PROCEED = 1;
 constexpr int CANCEL = 2;

@@ -7,6 +7,11 @@
 // CANCELFLAG "N".
 namespace tq {
 
+namespace presenter_details {
+enum : int { PRINT_PRESENTER = 1, PAGE, PAGE_LINE_1, PAGE_LINE_2, PAGE_LINE_3, PAGE_LINE_4, PRESENTER_1,
+             PRESENTER_2, PRESENTER_3, OK_BUTTON, CANCEL_BUTTON };
+}
+
 void INCLUDEPRESENTERDETAILS();
 
 }  // namespace tq
