@@ -63,7 +63,8 @@ class ProcedureName {
   X(ArchiveEfilingLog) X(EfileServerSendReceive) X(EfilingLogReport) X(EF_PRINTEMAILSENT) X(LinkToInstruction) \
   X(ResendAuthorityRequest) X(UpdateEFLog_Header) X(UpdateEF_Log_Trans) X(ViewSRLog) \
   X(INCLUDEPRESENTERDETAILS) X(FORM_CH01) X(FORM_CH03) X(FORM_LLCH01) X(FORM_AD03) X(FORM_AD04) X(FORM_AA01) \
-  X(FORM_AR01_PART1) X(FORM_AR01_PART2_SEC) X(FORM_AR01_PART2_DIR)
+  X(FORM_AR01_PART1) X(FORM_AR01_PART2_SEC) X(FORM_AR01_PART2_DIR) \
+  X(FORM_AR01_PART3)
 // clang-format on
 
 namespace proc {

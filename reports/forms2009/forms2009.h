@@ -41,5 +41,6 @@ forms2009::FormOutcome FORM_AA01(std::string_view mode = {});
 forms2009::FormOutcome FORM_AR01_PART1();
 forms2009::FormOutcome FORM_AR01_PART2_SEC();
 forms2009::FormOutcome FORM_AR01_PART2_DIR();
+forms2009::FormOutcome FORM_AR01_PART3();
 
 }  // namespace tq
