@@ -24,9 +24,12 @@ void address(rr::Band& b, const std::string* a1, const std::string* a2, const st
   labelled(b, "County/Region", county, y + 1040);
 }
 
-void guidance(rr::Band& b, const std::vector<std::string>& forLines, const std::vector<std::string>& notForLines) {
-  text(b, "You can use the WebFiling service to file this form online.", 1563, 1000, 4200, 170, arial(8));
-  text(b, "Please go to www.companieshouse.gov.uk", 1563, 1170, 4200, 170, arial(8));
+void guidance(rr::Band& b, const std::vector<std::string>& forLines, const std::vector<std::string>& notForLines,
+              bool webFiling) {
+  if (webFiling) {
+    text(b, "You can use the WebFiling service to file this form online.", 1563, 1000, 4200, 170, arial(8));
+    text(b, "Please go to www.companieshouse.gov.uk", 1563, 1170, 4200, 170, arial(8));
+  }
   greyTick(b, 1563, 1450);
   text(b, "What this form is for", 1850, 1450, 1800, 170, arial(8, BOLD));
   lines(b, forLines, 1850, 1620, 1900, 160, arial(8));

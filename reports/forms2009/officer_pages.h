@@ -21,7 +21,8 @@ void address(rr::Band& b, const std::string* a1, const std::string* a2, const st
              const std::string* town, const std::string* county, double y);
 // The WebFiling lines and the three columns: what the form is for (grey
 // tick), what it is not for (grey cross), and where to find guidance.
-void guidance(rr::Band& b, const std::vector<std::string>& forLines, const std::vector<std::string>& notForLines);
+void guidance(rr::Band& b, const std::vector<std::string>& forLines, const std::vector<std::string>& notForLines,
+              bool webFiling = true);
 // The smaller head of the later pages: the form's code and title.
 void pageHead(rr::Band& b, const std::string& code, const std::string& title);
 

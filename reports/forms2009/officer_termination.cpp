@@ -73,7 +73,8 @@ void build(Layout& l, Officer o, OfficerValues& v) {
   const bool secretary = o == Officer::Secretary;
   rr::Band p1 = pageBand("Page1");
   formHead(p1, w.code, w.title, w.basis, &v.logo, &v.version);
-  guidance(p1, w.forLines, w.notForLines);
+  // LL TM01 has no WebFiling lines.
+  guidance(p1, w.forLines, w.notForLines, !llp);
   section(p1, "1", llp ? "LLP details" : "Company details", 2950);
   boxLabel(p1, llp ? "LLP number" : "Company number", 3478);
   charBoxes(p1, "LOC:COMPANYNUMBER", &v.companyNumber, {1573, 1844, 2115, 2385, 2656, 2917, 3188, 3458}, 3458);
