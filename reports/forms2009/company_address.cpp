@@ -17,6 +17,7 @@
 #include "reports/forms2009/forms2009.h"
 #include "reports/forms2009/officer_pages.h"
 #include "reports/forms2009/officer_values.h"
+#include "runtime/core/text.h"
 #include "runtime/report/report.h"
 #include "runtime/storage/open_protocol.h"
 

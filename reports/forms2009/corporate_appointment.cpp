@@ -18,6 +18,7 @@
 #include "reports/forms2009/officer_pages.h"
 #include "reports/forms2009/officer_values.h"
 #include "reports/forms2009/tick_boxes.h"
+#include "runtime/core/text.h"
 #include "runtime/core/message.h"
 #include "runtime/report/report.h"
 #include "runtime/storage/open_protocol.h"

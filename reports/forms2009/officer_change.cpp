@@ -20,6 +20,7 @@
 #include "reports/forms2009/forms2009.h"
 #include "reports/forms2009/officer_pages.h"
 #include "reports/forms2009/tick_boxes.h"
+#include "runtime/core/text.h"
 #include "runtime/report/report.h"
 #include "runtime/storage/open_protocol.h"
 
