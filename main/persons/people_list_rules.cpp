@@ -6,6 +6,7 @@
 #include "dictionary/tables/person/person.h"
 #include "functions/passwords/CHECKPERSONPASSWORD.h"
 #include "main/persons/person_change_rules.h"
+#include "main/persons/person_order_rules.h"
 #include "runtime/core/text.h"
 
 namespace tq::persons {
@@ -13,7 +14,6 @@ namespace tq::persons {
 namespace {
 
 using common::PagedView;
-using common::SortValue;
 using rt::ui::Cell;
 using rt::ui::Row;
 
@@ -55,13 +55,6 @@ int keyOf(int order) {
     case 6: return PER.BYCOUNTRY;
     default: return PER.BYFILEDAS;
   }
-}
-
-std::string padded(const std::string& text, bool high) {
-  if (!high) return text;
-  std::string out = text;
-  for (int i = 0; i < 250; ++i) out += "\xF4\x8F\xBF\xBF";
-  return out;
 }
 
 Cell text(std::string t) {
@@ -121,18 +114,9 @@ int peopleOrderOfColumn(int column) {
 }
 
 PagedView peopleListView(const PeopleListOptions& o) {
-  PagedView v;
-  v.table = &PERSON;
-  v.key = keyOf(o.order);
-  const int order = o.order;
+  PagedView v = personOrderView(keyOf(o.order), o.order, sortText, setSortText);
   if (o.showDuplicates) v.qualifies = [] { return PER.POSSIBLEDUPLICATE != 0; };
   v.build = [o] { return personRow(o); };
-  v.sortField = [order] { return SortValue(rt::upper(sortText(order))); };
-  v.primeLocator = [order](const std::string& t, bool high) {
-    PERSON.clear();
-    setSortText(order, padded(t, high));
-  };
-  v.thumbTable = true;
   return v;
 }
 

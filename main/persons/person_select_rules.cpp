@@ -3,6 +3,7 @@
 #include "dictionary/tables/person/person.h"
 #include "functions/passwords/CHECKPERSONPASSWORD.h"
 #include "main/persons/person_change_rules.h"
+#include "main/persons/person_order_rules.h"
 #include "runtime/core/text.h"
 
 namespace tq::persons {
@@ -10,7 +11,6 @@ namespace tq::persons {
 namespace {
 
 using common::PagedView;
-using common::SortValue;
 using rt::ui::Cell;
 using rt::ui::Row;
 
@@ -42,13 +42,6 @@ void setSortText(int order, const std::string& v) {
     case 4: PER.ADDRESSPOSTCODE = v; break;
     default: PER.FILEDAS = v; break;
   }
-}
-
-std::string padded(const std::string& text, bool high) {
-  if (!high) return text;
-  std::string out = text;
-  for (int i = 0; i < 250; ++i) out += "\xF4\x8F\xBF\xBF";
-  return out;
 }
 
 Row selectRow(const SelectListOptions& o) {
@@ -104,17 +97,8 @@ int selectOrderOfColumn(int column) {
 }
 
 PagedView selectListView(const SelectListOptions& o) {
-  PagedView v;
-  v.table = &PERSON;
-  v.key = keyOf(o.order);
-  const int order = o.order;
+  PagedView v = personOrderView(keyOf(o.order), o.order, sortText, setSortText);
   v.build = [o] { return selectRow(o); };
-  v.sortField = [order] { return SortValue(rt::upper(sortText(order))); };
-  v.primeLocator = [order](const std::string& t, bool high) {
-    PERSON.clear();
-    setSortText(order, padded(t, high));
-  };
-  v.thumbTable = true;
   return v;
 }
 
