@@ -256,17 +256,7 @@ struct People {
 
   void move(int code, long long param) {
     setUp();
-    if (pager.rows().empty() && code != rt::EVENT_SCROLLTOP && code != rt::EVENT_SCROLLBOTTOM) return;
-    switch (code) {
-      case rt::EVENT_SCROLLUP: pager.lineUp(); break;
-      case rt::EVENT_SCROLLDOWN: pager.lineDown(); break;
-      case rt::EVENT_PAGEUP: pager.pageUp(); break;
-      case rt::EVENT_PAGEDOWN: pager.pageDown(); break;
-      case rt::EVENT_SCROLLTOP: pager.top(); break;
-      case rt::EVENT_SCROLLBOTTOM: pager.bottom(); break;
-      case rt::EVENT_SCROLLDRAG: pager.dragThumb(int(param)); break;
-      default: break;
-    }
+    if (!scrollPage(pager, code, param)) return;
     pager.clearLocator();
     pager.selectionChanged(rt::clockNow());
     if (failed()) return;
