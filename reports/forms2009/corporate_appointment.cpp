@@ -16,6 +16,7 @@
 #include "reports/forms2009/form_rules.h"
 #include "reports/forms2009/forms2009.h"
 #include "reports/forms2009/officer_pages.h"
+#include "reports/forms2009/officer_range.h"
 #include "reports/forms2009/officer_values.h"
 #include "reports/forms2009/tick_boxes.h"
 #include "runtime/core/text.h"
@@ -236,20 +237,7 @@ FormOutcome corporateForm(Officer o, std::string_view mode) {
   TickBoxes ticks;
   std::vector<EventRow> events;
 
-  KeyRange source(
-      llp ? "MEMBERS" : "DIRECTORS",
-      [&] {
-        if (llp) return MEMBERS.set(MEMBERS_RECORD::MEMBERCOMPANYIDKEY);
-        DIRECTORS.clear();
-        DIR.DIRECTORID = dirId;
-        return DIRECTORS.setAt(DIRECTORS_RECORD::DIRECTORIDKEY);
-      },
-      [&] { return llp ? MEMBERS.next() : DIRECTORS.next(); },
-      [&] { return llp ? rt::upper(MEM.MEMBER_COMPANYID.clip()) == memcoid : DIR.DIRECTORID == dirId; });
-  // Every member row whose identifier matches is printed.
-  source.single = !llp;
-  source.skipOthers = llp;
-  source.errorOf = [&] { return llp ? MEMBERS.errorText() : DIRECTORS.errorText(); };
+  OfficerRange source(llp, dirId, memcoid);
 
   FormRun run({.description = name, .variant = Variant::Appointment, .backToDataFolder = false}, std::string(mode));
   run.source = &source;

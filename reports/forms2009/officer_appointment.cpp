@@ -16,6 +16,7 @@
 #include "reports/forms2009/form_rules.h"
 #include "reports/forms2009/forms2009.h"
 #include "reports/forms2009/officer_pages.h"
+#include "reports/forms2009/officer_range.h"
 #include "reports/forms2009/officer_values.h"
 #include "reports/forms2009/tick_boxes.h"
 #include "runtime/core/text.h"
@@ -277,21 +278,8 @@ FormOutcome appointmentForm(Officer o, std::string_view mode) {
     std::string description, note;
   } event;
 
-  KeyRange source(
-      llp ? "MEMBERS" : "DIRECTORS",
-      [&] {
-        if (llp) {
-          // The identifier matches without regard to case, so the key is read from its start.
-          return MEMBERS.set(MEMBERS_RECORD::MEMBERCOMPANYIDKEY);
-        }
-        DIRECTORS.clear();
-        DIR.DIRECTORID = dirId;
-        return DIRECTORS.setAt(DIRECTORS_RECORD::DIRECTORIDKEY);
-      },
-      [&] { return llp ? MEMBERS.next() : DIRECTORS.next(); },
-      [&] { return llp ? rt::upper(MEM.MEMBER_COMPANYID.clip()) == memcoid : DIR.DIRECTORID == dirId; });
-  source.skipOthers = llp;
-  source.errorOf = [&] { return llp ? MEMBERS.errorText() : DIRECTORS.errorText(); };
+  OfficerRange source(llp, dirId, memcoid);
+  source.single = true;  // one record, the LLP member too
 
   FormRun run({.description = name, .variant = Variant::Appointment, .backToDataFolder = false},
               std::string(mode));

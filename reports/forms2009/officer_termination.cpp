@@ -17,6 +17,7 @@
 #include "reports/forms2009/form_rules.h"
 #include "reports/forms2009/forms2009.h"
 #include "reports/forms2009/officer_pages.h"
+#include "reports/forms2009/officer_range.h"
 #include "reports/forms2009/officer_values.h"
 #include "reports/forms2009/tick_boxes.h"
 #include "runtime/core/text.h"
@@ -168,19 +169,7 @@ FormOutcome terminationForm(Officer o, std::string_view mode) {
   std::vector<EventRow> events;
   bool first = true;
 
-  KeyRange source(
-      llp ? "MEMBERS" : "DIRECTORS",
-      [&] {
-        if (llp) return MEMBERS.set(MEMBERS_RECORD::MEMBERCOMPANYIDKEY);
-        DIRECTORS.clear();
-        DIR.DIRECTORID = dirId;
-        return DIRECTORS.setAt(DIRECTORS_RECORD::DIRECTORIDKEY);
-      },
-      [&] { return llp ? MEMBERS.next() : DIRECTORS.next(); },
-      [&] { return llp ? rt::upper(MEM.MEMBER_COMPANYID.clip()) == memcoid : DIR.DIRECTORID == dirId; });
-  source.single = !llp;
-  source.skipOthers = llp;
-  source.errorOf = [&] { return llp ? MEMBERS.errorText() : DIRECTORS.errorText(); };
+  OfficerRange source(llp, dirId, memcoid);
 
   FormRun run({.description = "Form " + code, .variant = Variant::Change}, std::string(mode));
   run.source = &source;

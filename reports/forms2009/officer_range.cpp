@@ -1,0 +1,28 @@
+#include "reports/forms2009/officer_range.h"
+
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/person/directors.h"
+#include "runtime/core/text.h"
+
+namespace tq::forms2009 {
+
+OfficerRange::OfficerRange(bool llp, int32_t directorId, std::string memberCompanyId)
+    : KeyRange(
+          llp ? "MEMBERS" : "DIRECTORS",
+          [llp, directorId] {
+            // The identifier matches without regard to case, so the member key is read from its start.
+            if (llp) return MEMBERS.set(MEMBERS_RECORD::MEMBERCOMPANYIDKEY);
+            DIRECTORS.clear();
+            DIR.DIRECTORID = directorId;
+            return DIRECTORS.setAt(DIRECTORS_RECORD::DIRECTORIDKEY);
+          },
+          [llp] { return llp ? MEMBERS.next() : DIRECTORS.next(); },
+          [llp, directorId, memberCompanyId = std::move(memberCompanyId)] {
+            return llp ? rt::upper(MEM.MEMBER_COMPANYID.clip()) == memberCompanyId : DIR.DIRECTORID == directorId;
+          }) {
+  single = !llp;
+  skipOthers = llp;
+  errorOf = [llp] { return llp ? MEMBERS.errorText() : DIRECTORS.errorText(); };
+}
+
+}  // namespace tq::forms2009
