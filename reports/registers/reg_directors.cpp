@@ -15,6 +15,7 @@
 #include "functions/address/CONCATADDRESS.h"
 #include "functions/text/ACTUALOCCUPATION.h"
 #include "reports/office/layout_parts.h"
+#include "reports/registers/person_address.h"
 #include "reports/registers/reg_directors_rules.h"
 #include "reports/registers/register_frame.h"
 #include "reports/registers/register_parts.h"
@@ -233,14 +234,9 @@ void PRINTREGDIRECTORS(uint8_t residential) {
                                   DIR.SERVICEADDRESSPOSTCODE.clip(), DIR.SERVICEADDRESSCOUNTRY.clip());
         break;
       default:
-        l.address = CONCATADDRESS(PER.ADDRESS1.clip(), PER.ADDRESS2.clip(), PER.ADDRESS3.clip(), PER.ADDRESSTOWN.clip(),
-                                  PER.ADDRESSCOUNTY.clip(), PER.ADDRESSPOSTCODE.clip(), PER.ADDRESSCOUNTRY.clip());
+        l.address = personAddressText();
     }
-    l.residential = residential != 0 ? CONCATADDRESS("Residential Address:", PER.ADDRESS1.clip(), PER.ADDRESS2.clip(),
-                                                     PER.ADDRESS3.clip(), PER.ADDRESSTOWN.clip(),
-                                                     PER.ADDRESSCOUNTY.clip(), PER.ADDRESSPOSTCODE.clip(),
-                                                     PER.ADDRESSCOUNTRY.clip())
-                                     : std::string();
+    l.residential = residentialAddressText(residential != 0);
     l.occupation = ACTUALOCCUPATION();
     std::pair<int, bool> found{0, false};
     const bool collect = director && GLO::OMITOTHERDIRS == 0 && PER.EXCLUDEFROMOTHERDIRS == 0;

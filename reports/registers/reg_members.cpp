@@ -14,6 +14,7 @@
 #include "dictionary/tables/person/person.h"
 #include "functions/address/CONCATADDRESS.h"
 #include "reports/office/layout_parts.h"
+#include "reports/registers/person_address.h"
 #include "reports/registers/reg_members_rules.h"
 #include "reports/registers/register_frame.h"
 #include "reports/registers/register_parts.h"
@@ -253,14 +254,9 @@ void PRINT_REG_MEMBERS(uint8_t residential) {
                                   MEM.SERVICEADDRESSPOSTCODE.clip(), MEM.SERVICEADDRESSCOUNTRY.clip());
         break;
       default:
-        l.address = CONCATADDRESS(PER.ADDRESS1.clip(), PER.ADDRESS2.clip(), PER.ADDRESS3.clip(), PER.ADDRESSTOWN.clip(),
-                                  PER.ADDRESSCOUNTY.clip(), PER.ADDRESSPOSTCODE.clip(), PER.ADDRESSCOUNTRY.clip());
+        l.address = personAddressText();
     }
-    l.residential = residential != 0 ? CONCATADDRESS("Residential Address:", PER.ADDRESS1.clip(), PER.ADDRESS2.clip(),
-                                                     PER.ADDRESS3.clip(), PER.ADDRESSTOWN.clip(),
-                                                     PER.ADDRESSCOUNTY.clip(), PER.ADDRESSPOSTCODE.clip(),
-                                                     PER.ADDRESSCOUNTRY.clip())
-                                     : std::string();
+    l.residential = residentialAddressText(residential != 0);
     l.designated = designatedMemberText(COM.TYPECOMPANY.clip(), MEM.LLP_DESIGNATEDMEMBER != 0);
     l.notes = MEM.NOTES.str();
     r.print(l.block);
