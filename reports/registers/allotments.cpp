@@ -10,6 +10,7 @@
 #include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/person/person.h"
 #include "reports/office/layout_parts.h"
+#include "reports/registers/movement_join.h"
 #include "reports/registers/reg_members_rules.h"
 #include "reports/registers/register_frame.h"
 #include "reports/registers/register_parts.h"
@@ -115,17 +116,7 @@ void PRINT_LIST_ALLOTMNTS() {
       MOVEMENTS, MOV.COMPANYSHARETYPEDATE, "Movements", [coid] { MOV.COMPANYID = coid; },
       [coid] { return MOV.COMPANYID == coid; });
   rr::View view(source);
-  view.addJoin([] {
-    SHARETYPES.clear();
-    SHA.SHARETYPEID = MOV.SHARETYPEID;
-    if (SHARETYPES.get(SHA.SHARETYOEIDKEY) != 0) SHARETYPES.clear();
-    MEMBERS.clear();
-    MEM.MEMBER_COMPANYID = MOV.MEMBE_COMPANYRID.clip();
-    if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) != 0) MEMBERS.clear();
-    PERSON.clear();
-    PER.PERSONID = MEM.PERSONID;
-    if (MEM.PERSONID == 0 || PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
-  });
+  view.addJoin(joinMovementRecords);
   view.setFilter([coid] {
     return MOV.COMPANYID == coid && REGISTER_PRINT_6 == 1 && !MEM.MEMBER_COMPANYID.blank() &&
            ((MOV.DATE >= FROM_DATE && MOV.DATE <= TO_DATE) || FLAG == 1) && MOV.UNREGISTERED == 0;

@@ -12,6 +12,7 @@
 #include "dictionary/tables/person/person.h"
 #include "reports/office/layout_parts.h"
 #include "reports/registers/certificate_log.h"
+#include "reports/registers/movement_join.h"
 #include "reports/registers/register_frame.h"
 #include "reports/registers/register_parts.h"
 #include "runtime/core/decimal.h"
@@ -82,17 +83,7 @@ void PRINT_SHAREHOLDER_BALANCES() {
       MOVEMENTS, MOV.COMPANYMEMBERKEY, "Movements", [coid] { MOV.COMPANYID = coid; },
       [coid] { return MOV.COMPANYID == coid; });
   rr::View view(source);
-  view.addJoin([] {
-    SHARETYPES.clear();
-    SHA.SHARETYPEID = MOV.SHARETYPEID;
-    if (SHARETYPES.get(SHA.SHARETYOEIDKEY) != 0) SHARETYPES.clear();
-    MEMBERS.clear();
-    MEM.MEMBER_COMPANYID = MOV.MEMBE_COMPANYRID.clip();
-    if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) != 0) MEMBERS.clear();
-    PERSON.clear();
-    PER.PERSONID = MEM.PERSONID;
-    if (MEM.PERSONID == 0 || PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
-  });
+  view.addJoin(joinMovementRecords);
   view.setFilter([coid] {
     return REGISTER_PRINT_7 == 1 && MOV.COMPANYID == coid && !MEM.MEMBER_COMPANYID.blank() && MOV.DATE <= TO_DATE &&
            (MEM.DATE_CEASED == 0 || MEM.DATE_CEASED > TO_DATE || M_FLAG == 1) && MOV.UNREGISTERED == 0;
