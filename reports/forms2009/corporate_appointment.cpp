@@ -213,11 +213,6 @@ void build(Layout& l, Officer o, OfficerValues& v) {
   l.pages.push_back(std::move(p3));
 }
 
-struct EventRow {
-  int32_t companyId = 0, date = 0;
-  std::string description, note;
-};
-
 FormOutcome corporateForm(Officer o, std::string_view mode) {
   const int32_t dirId = DIRID;
   const std::string memcoid = rt::upper(MEMCOID.clip());
@@ -235,7 +230,7 @@ FormOutcome corporateForm(Officer o, std::string_view mode) {
   formReport(report);
   build(layout, o, v);
   TickBoxes ticks;
-  std::vector<EventRow> events;
+  std::vector<FormEvent> events;
 
   OfficerRange source(llp, dirId, memcoid);
 
@@ -274,9 +269,7 @@ FormOutcome corporateForm(Officer o, std::string_view mode) {
     ticks.apply(bands);
     for (rr::Band* b : bands) r.print(*b);
   };
-  run.eventRow = [&] {
-    for (const EventRow& e : events) addFormEvent(e.companyId, e.date, e.description, e.note);
-  };
+  run.eventRow = [&] { addFormEvents(events); };
   return run.run(report);
 }
 

@@ -66,4 +66,8 @@ bool addFormEvent(int32_t companyId, int32_t date, std::string_view description,
   return false;
 }
 
+void addFormEvents(const std::vector<FormEvent>& events) {
+  for (const FormEvent& e : events) addFormEvent(e.companyId, e.date, e.description, e.note);
+}
+
 }  // namespace tq::forms2009

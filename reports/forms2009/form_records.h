@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tq::forms2009 {
 
@@ -22,5 +23,12 @@ std::string logoAndPresenterRule(uint8_t presenterFlag);
 // Adds an EVENTS row (a plain add): id from GETNEXTEVENTID, company, date,
 // user line, description and note; false when the add failed.
 bool addFormEvent(int32_t companyId, int32_t date, std::string_view description, std::string_view note);
+
+// An event row a form adds once it has printed, and adding them in turn.
+struct FormEvent {
+  int32_t companyId = 0, date = 0;
+  std::string description, note;
+};
+void addFormEvents(const std::vector<FormEvent>& events);
 
 }  // namespace tq::forms2009

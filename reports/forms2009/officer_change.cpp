@@ -256,11 +256,6 @@ void build(Layout& l, Officer o, ChangeValues& v) {
   l.pages.push_back(std::move(p4));
 }
 
-struct EventRow {
-  int32_t companyId = 0, date = 0;
-  std::string description, note;
-};
-
 FormOutcome changeForm(Officer o, std::string_view mode) {
   // The caller's hand-over, read once.
   const int32_t dirId = DIRID;
@@ -279,7 +274,7 @@ FormOutcome changeForm(Officer o, std::string_view mode) {
   formReport(report);
   build(layout, o, v);
   TickBoxes ticks;
-  std::vector<EventRow> events;
+  std::vector<FormEvent> events;
   bool first = true;
 
   OfficerRange source(llp, dirId, memcoid);
@@ -313,9 +308,7 @@ FormOutcome changeForm(Officer o, std::string_view mode) {
     ticks.apply(bands);
     for (rr::Band* b : bands) r.print(*b);
   };
-  run.eventRow = [&] {
-    for (const EventRow& e : events) addFormEvent(e.companyId, e.date, e.description, e.note);
-  };
+  run.eventRow = [&] { addFormEvents(events); };
   return run.run(report);
 }
 

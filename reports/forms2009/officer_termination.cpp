@@ -146,11 +146,6 @@ std::string person() {
   return PER.TITLE.clip() + " " + PER.FORENAMES.clip() + " " + PER.SURNAME.clip() + " " + PER.HONOURS.clip();
 }
 
-struct EventRow {
-  int32_t companyId = 0, date = 0;
-  std::string description, note;
-};
-
 FormOutcome terminationForm(Officer o, std::string_view mode) {
   const int32_t dirId = DIRID;
   const std::string memcoid = rt::upper(MEMCOID.clip());
@@ -166,7 +161,7 @@ FormOutcome terminationForm(Officer o, std::string_view mode) {
   rr::Report report;
   formReport(report);
   build(layout, o, v);
-  std::vector<EventRow> events;
+  std::vector<FormEvent> events;
   bool first = true;
 
   OfficerRange source(llp, dirId, memcoid);
@@ -205,9 +200,7 @@ FormOutcome terminationForm(Officer o, std::string_view mode) {
                       u + "Form " + code + " " + p + what + kCrlf + n + kCrlf});
     for (rr::Band& b : layout.pages) r.print(b);
   };
-  run.eventRow = [&] {
-    for (const EventRow& e : events) addFormEvent(e.companyId, e.date, e.description, e.note);
-  };
+  run.eventRow = [&] { addFormEvents(events); };
   return run.run(report);
 }
 
