@@ -253,10 +253,7 @@ FormOutcome corporateForm(Officer o, std::string_view mode) {
   };
   const int32_t coid = static_cast<int32_t>(std::atol(COID.clip().c_str()));
   run.print = [&](rr::Report& r) {
-    lookUpPerson(llp ? MEM.PERSONID : DIR.PERSONID);
-    lookUpCompany(llp ? MEM.COMPANYID : DIR.COMPANYID);
-    lookUpPresenter();
-    logoAndPresenterRule(PRESENTER_FLAG);
+    lookUpOfficerRecords(llp);
     fillCorporateAppointment(o, v);
     v.logo = LOGOFILE.clip();
     PDF_LONGDESCRIPTION = appointmentLongDescription(o, true);

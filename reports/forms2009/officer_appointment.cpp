@@ -300,10 +300,7 @@ FormOutcome appointmentForm(Officer o, std::string_view mode) {
     return true;
   };
   run.print = [&](rr::Report& r) {
-    lookUpPerson(llp ? MEM.PERSONID : DIR.PERSONID);
-    lookUpCompany(llp ? MEM.COMPANYID : DIR.COMPANYID);
-    lookUpPresenter();
-    v.logo = logoAndPresenterRule(PRESENTER_FLAG);
+    v.logo = lookUpOfficerRecords(llp);
     fillAppointment(o, v);
     v.logo = LOGOFILE.clip();
     PDF_LONGDESCRIPTION = appointmentLongDescription(o);

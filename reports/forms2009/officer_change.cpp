@@ -284,10 +284,7 @@ FormOutcome changeForm(Officer o, std::string_view mode) {
   run.source = &source;
   const int32_t coid = static_cast<int32_t>(std::atol(COID.clip().c_str()));
   run.print = [&](rr::Report& r) {
-    lookUpPerson(llp ? MEM.PERSONID : DIR.PERSONID);
-    lookUpCompany(llp ? MEM.COMPANYID : DIR.COMPANYID);
-    lookUpPresenter();
-    logoAndPresenterRule(PRESENTER_FLAG);
+    lookUpOfficerRecords(llp);
     fillChange(o, h, v);
     v.logo = LOGOFILE.clip();
     v.otherPart = llp ? std::string() : otherChangePart(h, appointmentType);

@@ -1,7 +1,9 @@
 #include "reports/forms2009/officer_range.h"
 
+#include "dictionary/globals/handover_settings.h"
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/person/directors.h"
+#include "reports/forms2009/form_records.h"
 #include "runtime/core/text.h"
 
 namespace tq::forms2009 {
@@ -23,6 +25,13 @@ OfficerRange::OfficerRange(bool llp, int32_t directorId, std::string memberCompa
   single = !llp;
   skipOthers = llp;
   errorOf = [llp] { return llp ? MEMBERS.errorText() : DIRECTORS.errorText(); };
+}
+
+std::string lookUpOfficerRecords(bool llp) {
+  lookUpPerson(llp ? MEM.PERSONID : DIR.PERSONID);
+  lookUpCompany(llp ? MEM.COMPANYID : DIR.COMPANYID);
+  lookUpPresenter();
+  return logoAndPresenterRule(PRESENTER_FLAG);
 }
 
 }  // namespace tq::forms2009

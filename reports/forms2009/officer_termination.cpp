@@ -170,10 +170,7 @@ FormOutcome terminationForm(Officer o, std::string_view mode) {
   run.source = &source;
   const int32_t coid = static_cast<int32_t>(std::atol(COID.clip().c_str()));
   run.print = [&](rr::Report& r) {
-    lookUpPerson(llp ? MEM.PERSONID : DIR.PERSONID);
-    lookUpCompany(llp ? MEM.COMPANYID : DIR.COMPANYID);
-    lookUpPresenter();
-    logoAndPresenterRule(PRESENTER_FLAG);
+    lookUpOfficerRecords(llp);
     fillAppointment(o, v);
     v.logo = LOGOFILE.clip();
     const int32_t left = llp ? MEM.DATE_CEASED : DIR.DATE_LEFT;
