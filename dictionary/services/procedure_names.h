@@ -43,7 +43,7 @@ class ProcedureName {
   X(REPORTMENU) X(Reorganisation_Wizard) X(ScannedDocument) X(SelectYearEnd) X(SendCACEmail) X(SendEfileEmail) X(ShowCHError) \
   X(ShowHelpContents) X(ShowServiceMessages) X(StandardMinList) X(StatFormsSelect_Company) X(SyncIn) X(SyncNow) \
   X(TradeClassifications) X(UpdateCertlog) X(UpdateCompany) X(UpdateDebenture) X(UpdateDirectors) \
-  X(UpdateEvent) X(UpdateMembers) X(UpdateMortgage) X(UpdatePerson) X(UpdateShareTypes) X(VIEWLOG) \
+  X(UpdateEvent) X(UpdateMembers) X(UpdateMortgage) X(UpdatePerson) X(UpdatePresenter) X(UpdateShareTypes) X(VIEWLOG) \
   X(ValidateOtherDirectorships) X(ViewTQLog) X(ds_SecwinMessage) X(ds_SetAccess) X(email_tpsfiles) X(otherfiles) \
   X(Create_MovForm42Info) X(PRINTAGEEXCEPTION) X(PRINTEVENT_SINGLE) X(PRINTMERGENARRATIVE) X(PRINT_EVENTSLOG) X(PersonsMailmergeExport) X(REPORTFILINGACTION) X(REPORTPERSON) X(REPORTPERSONDETAIL) X(SelectPerson) X(ShowHelp) \
   X(UpdateOtherDirectorships) X(Screen_DirChange) X(Screen_288c) X(RequestPersonalAuthData) \

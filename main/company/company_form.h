@@ -108,6 +108,11 @@ void afterCalledWindow(CompanyForm& f);
 
 // Drop lists, rights, view mode and helpers.
 void loadDropLists(CompanyForm& f);
+// The entry the presenter list shows while the practice has no presenter.
+inline constexpr const char* kAddPresenterEntry = "Add a Presenter...";
+// Opens the presenter form for a new presenter and, when one was saved, makes
+// it this company's presenter. True when the company has a presenter after it.
+bool addFirstPresenter(CompanyForm& f);
 void loadGroupNames(CompanyForm& f);
 void setEFileGlobals();
 void setHandOverGlobals();

@@ -206,9 +206,25 @@ void nextArToAccepted(CompanyForm& f) {
   f.previousNextArTo = COM.NEXTARTODATE;
 }
 
+namespace {
+
+// The compulsory entries left empty are highlighted in blue, as the save's
+// message says; filled in, they lose the highlight at the next save.
+void markCompulsory(CompanyForm& f, bool nonUk) {
+  if (!f.window) return;
+  constexpr rt::ui::Colour kCompulsoryBlue = rt::ui::rgb(190, 215, 255);
+  f.window->setColours(NAME, rt::ui::COLOUR_NONE, COM.NAME.blank() ? kCompulsoryBlue : rt::ui::COLOUR_NONE);
+  if (nonUk)
+    f.window->setColours(ADD_COUNTRY, rt::ui::COLOUR_NONE,
+                         COM.ADD_COUNTRY.blank() ? kCompulsoryBlue : rt::ui::COLOUR_NONE);
+}
+
+}  // namespace
+
 void saveButton(CompanyForm& f) {
   if (!(f.rights & 2)) return;
   bool nonUkEmpty = rt::upper(COM.COUNTRYISO.clip()) == "NON-UK" && COM.ADD_COUNTRY.blank();
+  markCompulsory(f, rt::upper(COM.COUNTRYISO.clip()) == "NON-UK");
   if (f.request == 6) {
     if (COM.NAME.blank() || nonUkEmpty) REQUIREDFIELDSMESSAGE();
     return;
@@ -226,6 +242,12 @@ void saveButton(CompanyForm& f) {
       return;
     }
     bool known = false;
+    if (f.presenters.empty() &&
+        rt::message("A company is saved with its presenter, and there is no presenter yet.||Would you like to add "
+                    "your practice's presenter details now?",
+                    "Select Presenter", rt::Icon::Question, rt::BUTTON_YES | rt::BUTTON_NO,
+                    rt::BUTTON_YES) == rt::BUTTON_YES)
+      addFirstPresenter(f);
     for (const auto& p : f.presenters)
       if (rt::equalNoCase(p.name, rt::clip(f.presenterName))) {
         known = true;

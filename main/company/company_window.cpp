@@ -325,6 +325,7 @@ void openWindow(CompanyForm& f, rt::ui::Window& w) {
 }
 
 void presenterChosen(CompanyForm& f) {
+  if (f.presenters.empty() && f.presenterName == kAddPresenterEntry) addFirstPresenter(f);
   for (const auto& p : f.presenters)
     if (rt::equalNoCase(p.name, rt::clip(f.presenterName))) COM.PRESENTER_ID = p.id;
   readPresenter();

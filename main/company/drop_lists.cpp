@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "dictionary/tables/company/manager.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/company.h"
 #include "dictionary/tables/events/doctype.h"
 #include "dictionary/tables/person/presenters.h"
 #include "dictionary/tables/settings/ukcountries.h"
@@ -85,12 +88,36 @@ void loadDropLists(CompanyForm& f) {
     selectedText.push_back(p.efiling ? kEFilingSelectedText : rt::ui::COLOUR_NONE);
     selectedColours.push_back(p.efiling ? kEFilingSelectedGreen : rt::ui::COLOUR_NONE);
   }
+  // With no presenter yet the list offers to add one (a company is saved with its presenter).
+  if (names.empty()) names.push_back(kAddPresenterEntry);
   f.window->setChoices(PRESENTER, names, colours, selectedText, selectedColours);
   f.window->setChoices(T3, f.managers);
   f.window->setChoices(SELECTTYPE, f.docTypes);
   f.window->setChoices(COUNTRYISO, f.countryCodes);
   f.window->setChoices(GROUPNAME, f.groupNames);
   f.window->display();
+}
+
+bool addFirstPresenter(CompanyForm& f) {
+  // The presenter form reads the companies of its presenter through this
+  // thread's COMPANY buffer, which holds the company being edited.
+  const COMPANY_RECORD edited = COM;
+  const int32_t response = GLOBALRESPONSE;
+  PRESENTERS.clear();
+  GLOBALREQUEST = 1;
+  callProcedure(proc::UpdatePresenter);
+  const bool added = GLOBALRESPONSE == 1 && PRE.ID != 0;
+  const int32_t id = PRE.ID;
+  GLOBALRESPONSE = response;
+  COM = edited;
+  if (added) {
+    COM.PRESENTER_ID = id;
+    f.presenterName.clear();
+  } else if (f.presenterName == kAddPresenterEntry) {
+    f.presenterName.clear();
+  }
+  loadDropLists(f);
+  return added && !rt::clip(f.presenterName).empty();
 }
 
 }  // namespace tq::coform

@@ -52,7 +52,9 @@ void ListWindow::CallCompanyForm(int request) {
   response = GLOBALRESPONSE;
   // A saved insert or change leaves the company the form saved in the buffer.
   if (GLOBALRESPONSE == 1 && request != 3 && !COM.NAME.blank()) name = COM.NAME.str();
-  if (GLOBALRESPONSE == 1) StartCompanyListCount(false);
+  // A new company's form holds a numbered record while it is open, which a
+  // count meanwhile may have taken in: count again after a cancelled insert too.
+  if (GLOBALRESPONSE == 1 || request == 1) StartCompanyListCount(false);
   // The company by its remembered name, or the next one in name order.
   COM.NAME = name;
   if (COMPANY.get(COM.NAMEKEY) != 0) {

@@ -1,6 +1,7 @@
 #include "runtime/ui/qt/qt_choices.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "runtime/ui/qt/qt_private.h"
@@ -30,6 +31,10 @@ Colour at(const std::vector<Colour>& colours, std::size_t i) { return i < colour
 
 void fillChoices(QComboBox* box, const std::vector<std::string>& choices, const std::vector<Colour>& backgrounds,
                  const std::vector<Colour>& selectedFg, const std::vector<Colour>& selectedBg) {
+  // The box keeps showing the value it showed: a box whose value is not one of
+  // the entries shows no entry, so what the user sees is what the window holds.
+  const QString shown = box->currentText();
+  const QSignalBlocker quiet(box);
   box->clear();
   bool ownHighlight = false;
   for (std::size_t i = 0; i < choices.size(); ++i) {
@@ -45,6 +50,9 @@ void fillChoices(QComboBox* box, const std::vector<std::string>& choices, const 
       ownHighlight = true;
     }
   }
+  int at = shown.isEmpty() ? -1 : box->findText(shown);
+  box->setCurrentIndex(at);
+  if (at < 0 && box->isEditable()) box->setEditText(shown);
   // Boxes without highlighted colours keep the style's own drop-down look.
   if (ownHighlight && !dynamic_cast<ChoiceDelegate*>(box->itemDelegate()))
     box->setItemDelegate(new ChoiceDelegate(box));
