@@ -4,5 +4,5 @@
 int main(int argc, char** argv) {
   std::printf("%s\n", "Usage: ecorp tsln [TEMP=folder|ENV=variable]");
   std::printf("%s\n", "ecorp is not built yet.");
-  return 0;
+  return 1;  // nothing was done
 }

@@ -383,10 +383,8 @@ void ListWindow::open() {
   RefreshFilterButton();
   StartCompanyListCount(true);
   EFILE_TO_EMAIL = rt::getIni("efiling", "InstructionMailbox", "", "tessalon.ini");
-  std::string progPath = GLO::PROGPATH.clip();
-  if (!progPath.empty() && progPath.back() != '/') progPath += '/';
-  formsProgram = progPath + "forms.exe";
-  exchangeProgram = progPath + "exchange.exe";
+  formsProgram = "forms";
+  exchangeProgram = "exchange";
   w.control(LIST).lineHeight(GLO::LISTBOXLINEHEIGHT);
   moskinShown = !rt::clip(rt::getIni("Controls", "exePath", "", "MoskinDBManager.ini")).empty();
   w.enableMenu(MENU_IMPORT_MOSKIN, moskinShown);

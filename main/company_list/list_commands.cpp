@@ -12,6 +12,7 @@
 #include "main/company_list/list_filter.h"
 #include "main/company_list/list_window.h"
 #include "main/common/frame_notices.h"
+#include "main/common/side_program.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
 #include "runtime/core/halt.h"
@@ -24,22 +25,19 @@ namespace tq::colist {
 
 namespace {
 
-std::string programFolder() {
-  std::string p = GLO::PROGPATH.clip();
-  if (!p.empty() && p.back() != '/') p += '/';
-  return p;
+// Hands the program over to another one, which hands back to this program's
+// path. When that program does not take over, the user is told and the list
+// carries on.
+void handOver(const std::string& what, const std::string& program) {
+  if (startSideProgram(what, what + " is not available", program, {"CHAIN=" + rt::commandArgument(0)}))
+    rt::halt("Handed over to " + program);
 }
 
-// Hands the program over to another one, which hands back to this program's path.
-void handOver(const std::string& program) {
-  rt::shell::run(programFolder() + program, {"CHAIN=" + rt::commandArgument(0)});
-  rt::halt("Handed over to " + program);
-}
-
-void runWithToken(const std::string& program) {
+// Starts one of the smaller programs beside this one; the user is told when it does not run.
+void runWithToken(const std::string& what, const std::string& program) {
   std::string token;  // the user-rights layer's hand-over of the logged-in user
-  int rc = rt::shell::run(rt::clip(program), token.empty() ? std::vector<std::string>{} : std::vector<std::string>{token});
-  if (rc < 0) rt::message("Could not run application.  Reason : " + std::to_string(rc));
+  startSideProgram(what, what + " is not available", program,
+                   token.empty() ? std::vector<std::string>{} : std::vector<std::string>{token});
 }
 
 struct MenuRow {
@@ -91,13 +89,13 @@ void ListWindow::command(int id) {
       FullSyncWarning();
       break;
     case FORMATIONS:
-      if (rights & RIGHT_FORMATION) rt::shell::run(programFolder() + "ecorp.exe", {"tsln"});
+      if (rights & RIGHT_FORMATION) startSideProgram("Formations", "Formations is not available", "ecorp", {"tsln"});
       break;
     case MENU_EMAIL_DATA:
       callProcedure(proc::email_tpsfiles);
       break;
     case MENU_BACKUP:
-      handOver("backup_tq.exe");
+      handOver("Backup/Restore Data Files", "backup_tq");
       break;
     case MENU_IMPORT_CSV: {
       if (!(rights & RIGHT_IMPORT)) break;
@@ -108,7 +106,7 @@ void ListWindow::command(int id) {
                                         "below in order to access the CSV Import.",
                                         {SUB.OWN_PWRD.view()});
       if (allowed)
-        handOver("ImportToVARDO.exe");
+        handOver("Import from CSV Files", "ImportToVARDO");
       else
         rt::message("Incorrect Password - Access Denied!", "Incorrect Password", rt::Icon::Exclamation);
       break;
@@ -181,10 +179,10 @@ void ListWindow::task(int number) {
       command(FORMATIONS);
       break;
     case TASK_FORMS_PROGRAM:
-      runWithToken(formsProgram);
+      runWithToken(formsCaption.empty() ? std::string("Papyra") : formsCaption, formsProgram);
       break;
     case TASK_EXCHANGE:
-      runWithToken(exchangeProgram);
+      runWithToken("Data Exchange Module", exchangeProgram);
       break;
     case TASK_UPDATE:
       callProcedure(proc::CheckForUpdates);

@@ -4,6 +4,7 @@
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/queues/app_num_queue.h"
+#include "main/common/side_program.h"
 #include "main/frame/opening_steps.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
@@ -46,7 +47,7 @@ void exitSteps(FrameRun& run, rt::ui::Window* frame) {
              !run.dontPromptToBackup) {
     if (rt::message("Would you like to backup your data files?", "Backup Data Files", rt::Icon::Information,
                     rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_YES) == rt::BUTTON_YES)
-      rt::shell::run(rt::joinPath(rt::programFolder(), "backup_tq"), {});
+      startSideProgram("Backup Data Files", "No backup was made", "backup_tq", {});
   }
   if (run.resetRequested) {
     std::error_code ec;

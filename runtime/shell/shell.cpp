@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -77,6 +78,27 @@ int run(const std::string& program, const std::vector<std::string>& arguments, b
   if (wait) return waitFor(pid);
   reapLater(pid);
   return 0;
+}
+
+int runWatched(const std::string& program, const std::vector<std::string>& arguments, int settle) {
+  if (program.empty()) return -ENOENT;
+  if (access(program.c_str(), X_OK) != 0) return -(errno ? errno : ENOENT);
+  pid_t pid = spawn(program, arguments, false);
+  if (pid < 0) return pid;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(settle);
+  for (;;) {
+    int status = 0;
+    pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) {
+      if (WIFEXITED(status)) return WEXITSTATUS(status);
+      return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    }
+    if (done < 0 && errno != EINTR) return -errno;
+    if (std::chrono::steady_clock::now() >= until) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  reapLater(pid);
+  return kStillRunning;
 }
 
 Recorder::Recorder() {

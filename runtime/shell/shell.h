@@ -27,6 +27,15 @@ bool execute(std::string_view target, Verb verb = Verb::Open);
 // A negative value when it could not be started (minus the system error).
 int run(const std::string& program, const std::vector<std::string>& arguments, bool wait = false);
 
+// What runWatched() answers for a program still running when the watch ended.
+inline constexpr int kStillRunning = -1000000;
+
+// Runs `program` with `arguments` and watches it for `settle` milliseconds:
+// its exit status when it ended within that time, kStillRunning when it runs
+// on (it is reaped later), or a negative value as run() when it could not be
+// started. A program that ends at once with a failure code has not taken over.
+int runWatched(const std::string& program, const std::vector<std::string>& arguments, int settle);
+
 // While one exists, execute() records its requests here instead of acting.
 class Recorder {
  public:

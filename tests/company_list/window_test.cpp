@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "colist_fixture.h"
 #include "dictionary/globals/glo.h"
@@ -23,7 +26,9 @@
 #include "dictionary/tables/settings/ukcountries.h"
 #include "dictionary/tables/subscription.h"
 #include "main/company_list/company_list_window.h"
+#include "runtime/core/cmdline.h"
 #include "runtime/core/ini.h"
+#include "runtime/core/path.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
@@ -150,6 +155,49 @@ TEST_F(ListWindowTest, NewCallsTheFormAndHighlightsTheNewCompany) {
   d.press(w, OPEN_BUTTON);
   EXPECT_EQ(formRequest, 2);
   close(d, thread);
+}
+
+// File > Backup/Restore and File > Import from CSV Files hand the program over
+// to a program of the program folder, found by its own name. Missing, it is
+// named in a message and the list carries on; present, it takes over.
+TEST_F(ListWindowTest, HandOverMenusStartTheirProgramOrSayWhyNotAndCarryOn) {
+  struct Case {
+    int menu;
+    const char* file;
+    const char* title;
+  } cases[] = {{MENU_BACKUP, "backup_tq", "Backup/Restore Data Files"},
+               {MENU_IMPORT_CSV, "ImportToVARDO", "Import from CSV Files"}};
+  std::string programs = rt::currentFolder() + "/programs-XXXXXX";  // inside the test's scratch folder
+  ASSERT_NE(mkdtemp(programs.data()), nullptr);
+  GLO::PROGPATH = programs;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    rt::ui::TestDriver d;
+    int thread = tq::startProcedure(tq::proc::Company_List, {}, {}, {}, 50000);
+    d.settle();
+    int w = d.window("Company List");
+    d.press(w, c.menu);
+    d.settle();
+    auto pending = d.pendingMessages();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].title, c.title);
+    EXPECT_EQ(pending[0].text, std::string(c.title) + " is not available: the program \"" + c.file +
+                                   "\" is not in the program folder " + programs + "/.");
+    d.answer(pending[0].text, rt::BUTTON_OK);
+    d.settle();
+    EXPECT_TRUE(d.hasWindow("Company List"));  // still running
+
+    const std::string program = programs + "/" + c.file;
+    std::filesystem::copy_file(TQ_HANDOVER_STUB, program);
+    d.press(w, c.menu);
+    EXPECT_TRUE(rt::waitThread(thread));  // handed over: the list has ended
+    std::ifstream args(program + ".args");
+    std::string line;
+    std::getline(args, line);
+    EXPECT_EQ(line, "CHAIN=" + rt::commandArgument(0));
+  }
+  GLO::PROGPATH.clear();
+  std::filesystem::remove_all(programs);
 }
 
 TEST_F(ListWindowTest, KeysActAsTheKeyboardSendsThem) {

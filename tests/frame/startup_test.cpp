@@ -1,9 +1,11 @@
 // The start-up roads of the program, headless: normal start into the Company
 // List and exit, the data version checks, a refused login, direct mode for a
 // target that is not there, and a second launch bringing the first forward.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "dictionary/globals/glo.h"
 #include "frame_fixture.h"
 #include "main/frame/frame_run.h"
 #include "runtime/core/event.h"
@@ -53,6 +55,25 @@ TEST_F(FrameTest, NoBackupOfferWhenThePreferenceIsOff) {
   logIn(d);
   closeDown(d, d.window("Tessalon Test"), rt::BUTTON_NO, program);
   EXPECT_FALSE(shown(d, "Backup Data Files"));
+}
+
+TEST_F(FrameTest, YesToTheBackupTellsTheUserWhenNoBackupWasMade) {
+  writeDataFolder();
+  TestDriver d;
+  int program = startProgram();
+  d.settle();
+  logIn(d);
+  d.settle();
+  GLO::PROGPATH = settings();  // a program folder without the backup program
+  d.answerInAdvance("Would you like to backup your data files?", rt::BUTTON_YES);
+  const std::string noBackup = "No backup was made: the program \"backup_tq\" is not in the program folder " +
+                               settings() + "/.";
+  d.answerInAdvance(noBackup, rt::BUTTON_OK);
+  d.postEvent(d.window("Tessalon Test"), rt::Event{rt::EVENT_CLOSEDOWN});
+  ASSERT_TRUE(ended(program));
+  std::vector<std::string> texts;
+  for (const auto& m : d.shownMessages()) texts.push_back(m.text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), noBackup), texts.end()) << testing::PrintToString(texts);
 }
 
 TEST_F(FrameTest, DataVersionChecksRefuseNewerDataAndChainOlderDataToConvert) {
