@@ -56,7 +56,8 @@ int startProcedure(ProcedureName name, std::string_view p1, std::string_view p2,
 std::string standInText(std::string_view name) {
   const StandIn* standIn = findStandIn(name);
   if (standIn && !standIn->opens.empty()) return std::string(standIn->opens) + " is not available in this version.";
-  return std::string(name) + " is not available in this version.";
+  // Never the procedure's own name: the user is told about what they chose, not about the code.
+  return "This part of the program is not available in this version.";
 }
 
 }  // namespace tq

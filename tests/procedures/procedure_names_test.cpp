@@ -2,6 +2,7 @@
 // program or listed as a stand-in, and the stand-ins keep to their kind.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -49,6 +50,30 @@ TEST(ProcedureNames, AWindowStandInTellsWhatWouldOpenAndARoutineStandInIsSilent)
       EXPECT_EQ(shown[0].text, std::string(s.opens) + " is not available in this version.");
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A name as the code writes it: an underscore, or a capital after the first letter.
+bool looksLikeCode(std::string_view name) {
+  if (name.find('_') != std::string_view::npos) return true;
+  for (std::size_t i = 1; i < name.size(); ++i)
+    if (std::isupper(static_cast<unsigned char>(name[i]))) return true;
+  return false;
+}
+
+TEST(ProcedureNames, AStandInSpeaksOfWhatTheUserChoseNeverOfAProcedureName) {
+  std::vector<std::string> texts;
+  for (const tq::StandIn& s : tq::standIns())
+    if (s.kind == tq::StandInKind::Window) texts.push_back(tq::standInText(s.name));
+  texts.push_back(tq::standInText("NoSuchProcedure_Anywhere"));  // a name the table does not know
+  EXPECT_EQ(texts.back().find("NoSuchProcedure_Anywhere"), std::string::npos);
+  for (const std::string& text : texts)
+    for (tq::ProcedureName name : tq::procedureNames())
+      if (looksLikeCode(name.view()))
+        EXPECT_EQ(text.find(name.view()), std::string::npos) << "\"" << text << "\" shows " << name.view();
 }
 
 }  // namespace
