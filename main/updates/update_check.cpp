@@ -86,6 +86,11 @@ void downloadUpdate(const std::string& version, Form form) {
 
 void checkAndOffer(Form form) {
   const bool automatic = form == Form::Automatic;
+  if (GLO::UPLOADS_FOLDER.clip().find("://") == std::string::npos) {
+    // No address to ask: the check at start-up passes quietly, one asked for says why it cannot run.
+    if (!automatic) rt::message(kNoUpdateAddressText, kUpdateProblemTitle, rt::Icon::Information, rt::BUTTON_OK);
+    return;
+  }
   std::error_code ec;
   std::filesystem::create_directories(updatesFolder(), ec);
   removeFile(GLO::VERSIONTEXTFILENAME.clip());

@@ -26,6 +26,9 @@ inline constexpr std::string_view kUpdateProblemAutoText =
     "Do you wish to check for updates each time the program is started in the future?";
 inline constexpr std::string_view kUpdateProblemManualText =
     "There was a problem checking the Internet for the latest version.";
+inline constexpr std::string_view kNoUpdateAddressText =
+    "No address for program updates has been set up for this practice, so the program cannot check the Internet "
+    "for a newer version.";
 inline constexpr std::string_view kDownloadCompleteText =
     "The download of the program update install file has now completed.  Do you wish to continue with "
     "installing the update?||Press \"Yes\" to run the update (this program will be automatically closed).||"

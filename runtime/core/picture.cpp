@@ -534,4 +534,16 @@ std::string deformat(std::string_view text, std::string_view picture) {
   }
 }
 
+std::string entryProblem(std::string_view text, std::string_view picture) {
+  if (picture.size() < 2 || picture[0] != '@') return {};
+  const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(picture[1])));
+  if (kind == 'd' && !readDate(text, picture))
+    return "\"" + std::string(text) + "\" is not a valid date.||Please type the date as in " +
+           format(int64_t(makeDate(31, 12, 2024)), picture) + ".";
+  if (kind == 't' && !readTime(text, picture))
+    return "\"" + std::string(text) + "\" is not a valid time.||Please type the time as in " +
+           format(int64_t(makeTime(14, 30, 0)), picture) + ".";
+  return {};
+}
+
 }  // namespace rt

@@ -76,6 +76,11 @@ std::optional<int32_t> readTime(std::string_view text, std::string_view picture)
 std::optional<Decimal> readNumber(std::string_view text, std::string_view picture);
 std::optional<int64_t> readPattern(std::string_view text, std::string_view picture);
 
+// What to tell the user about text typed into a date or time shown through
+// `picture` when it is not one ("31/02/2024 is not a valid date. ..."); blank
+// when the text is fine or the picture is neither a date nor a time.
+std::string entryProblem(std::string_view text, std::string_view picture);
+
 // The stored value of typed text, as text: a day number or clock count for
 // date and time pictures, a plain decimal for numbers and patterns, the text
 // cut to its width for @s. Input that does not fit the picture gives "0"

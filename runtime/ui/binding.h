@@ -65,9 +65,11 @@ requires std::is_integral_v<T> Control& bind(Control& c, T& var, std::function<T
 }
 
 // A date, time or number shown through a display picture ("@d06b"): blank
-// when 0, read back with the same picture.
+// when 0, read back with the same picture. A typed date or time that is none
+// (31/02/2024) is refused with a message and the control keeps the focus.
 template <class T>
 requires std::is_integral_v<T> Control& bindPicture(Control& c, T& var, std::string picture) {
+  c.refuse([picture](const std::string& v) { return rt::entryProblem(v, picture); });
   return c.use([&var, picture] { return var ? rt::format(int64_t(var), picture) : std::string(); },
                [&var, picture](const std::string& v) { var = static_cast<T>(wholeNumberOf(rt::deformat(v, picture))); });
 }

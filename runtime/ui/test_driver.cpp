@@ -118,6 +118,8 @@ std::string TestDriver::heading(int window, int list, int column) const {
   return c.decl.list.columns[column - 1].heading;
 }
 
+Colour TestDriver::background(int window, int id) const { return control(window, id).bg; }
+
 std::string TestDriver::status(int window, int zone) const {
   auto w = state(window);
   auto it = w.status.find(zone);

@@ -51,6 +51,7 @@ class TestDriver {
   int selectedRow(int window, int list) const;
   std::string heading(int window, int list, int column) const;
   std::string status(int window, int zone) const;
+  Colour background(int window, int control) const;  // COLOUR_NONE: the default
 
   // Acting; each waits until the threads are idle again.
   void type(int window, int control, std::string text);       // entry, text, spin, combo

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "runtime/core/message.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/backend.h"
 
@@ -77,6 +78,11 @@ Control& Control::use(std::function<std::string()> get, std::function<void(const
   get_ = std::move(get);
   set_ = std::move(set);
   shownKnown_ = false;
+  return *this;
+}
+
+Control& Control::refuse(std::function<std::string(const std::string&)> problem) {
+  refuse_ = std::move(problem);
   return *this;
 }
 
@@ -190,6 +196,7 @@ Event Window::accept() {
       return tick;
     }
     e->window = id_;
+    if (refused(*e)) continue;
     take(*e);
     if (takenByHelper(*e)) {
       display();
@@ -221,6 +228,22 @@ void Window::take(const Event& e) {
     c->shownKnown_ = true;
     if (c->set_) c->set_(e.text);
   }
+}
+
+bool Window::refused(const Event& e) {
+  if (e.code != EVENT_ACCEPTED) return false;
+  Control* c = find(e.control);
+  if (!c || !c->refuse_ || !hasValue(c->decl_.kind)) return false;
+  std::string problem = c->refuse_(e.text);
+  if (problem.empty()) return false;
+  // The typed text stays in the control for the user to mend; the value held is unchanged.
+  if (c->get_) {
+    c->shown_ = c->get_();
+    c->shownKnown_ = true;
+  }
+  message(problem, "Invalid Entry", Icon::Exclamation);
+  select(e.control);
+  return true;
 }
 
 bool Window::takenByHelper(const Event& e) {

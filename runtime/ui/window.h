@@ -51,6 +51,9 @@ class Control {
   Control& use(int& var);
   Control& use(long long& var);
   Control& use(std::function<std::string()> get, std::function<void(const std::string&)> set);
+  // Refuses typed text for which `problem` gives a text: the user is told it,
+  // the value is not taken and the control keeps the focus.
+  Control& refuse(std::function<std::string(const std::string&)> problem);
 
   // Lists.
   Control& column(Column column);
@@ -68,6 +71,7 @@ class Control {
   ControlDecl decl_;
   std::function<std::string()> get_;
   std::function<void(const std::string&)> set_;
+  std::function<std::string(const std::string&)> refuse_;
   std::string shown_;         // last value sent to the screen or taken from it
   bool shownKnown_ = false;
   ListRows* source_ = nullptr;
@@ -173,6 +177,7 @@ class Window {
  private:
   void send(Change change);
   void take(const Event& e);
+  bool refused(const Event& e);
   bool takenByHelper(const Event& e);
   void finishClose();
   Control* find(int id);

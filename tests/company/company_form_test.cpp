@@ -13,6 +13,7 @@
 #include "dictionary/tables/person/directors.h"
 #include "main/company/company_controls.h"
 #include "main/common/form_rights.h"
+#include "runtime/core/date.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
@@ -56,6 +57,35 @@ TEST_F(CompanyFormTest, CreatesACompanyOnlyWithANameThatIsNotTaken) {
   EXPECT_EQ(COM.PRESENTER_ID, 1);
   EXPECT_FALSE(COM.TQ_GUID.blank());
   EXPECT_EQ(COM.EF_AUTHORISERDESIGNATION.clip(), "Secretary");
+}
+
+// Bad input is refused where it is typed, and the save's message on empty
+// compulsory entries shows them highlighted, as it says.
+TEST_F(CompanyFormTest, AnInvalidDateIsRefusedVisiblyAndEmptyCompulsoryFieldsAreHighlighted) {
+  int response = runForm(1, 0, [&](TestDriver& d, int w) {
+    d.type(w, DATEINCORP, "31/02/2024");
+    EXPECT_EQ(answerTitled(d, "Invalid Entry", rt::BUTTON_OK),
+              "\"31/02/2024\" is not a valid date.||Please type the date as in 31/12/2024.");
+    d.settle();
+    EXPECT_EQ(d.focused(w), DATEINCORP);
+    EXPECT_EQ(d.read(w, DATEINCORP), "31/02/2024");  // left for the user to mend
+    d.type(w, DATEINCORP, "29/02/2024");
+    d.settle();
+    EXPECT_TRUE(d.pendingMessages().empty());
+
+    d.press(w, OK);
+    EXPECT_EQ(answerTitled(d, "Cannot Save Record", rt::BUTTON_OK), kRequired);
+    d.settle();
+    EXPECT_NE(d.background(w, NAME), rt::ui::COLOUR_NONE);  // highlighted
+    EXPECT_EQ(d.focused(w), NAME);
+    d.type(w, NAME, "Dated Ltd");
+    d.type(w, PRESENTER, "Acme Presenters");
+    d.press(w, OK);
+  });
+  EXPECT_EQ(response, 1);
+  rt::TableUse use(COMPANY);
+  ASSERT_TRUE(readCompany(1));
+  EXPECT_EQ(COM.DATEINCORP, rt::makeDate(29, 2, 2024));
 }
 
 TEST_F(CompanyFormTest, CancellingAskesFirstAndLeavesNoRecordBehind) {

@@ -212,6 +212,19 @@ TEST_F(UpdateCheck, ManualCheckTellsOfProblemsAndFailures) {
   EXPECT_TRUE(failed);
 }
 
+TEST_F(UpdateCheck, WithoutAnUpdateAddressTheCheckSaysSoInWords) {
+  GLO::UPLOADS_FOLDER = "";
+  d.answerInAdvance(std::string(tq::kNoUpdateAddressText), rt::BUTTON_OK);
+  int t = start(tq::CheckForUpdates);
+  ASSERT_TRUE(rt::waitThread(t));
+  ASSERT_EQ(d.shownMessages().size(), 1u);
+  EXPECT_EQ(d.shownMessages()[0].text, tq::kNoUpdateAddressText);
+  t = start(tq::AutoCheckForUpdates);  // at start-up: nothing to ask, nothing shown
+  ASSERT_TRUE(rt::waitThread(t));
+  EXPECT_EQ(d.shownMessages().size(), 1u);
+  EXPECT_EQ(server.requests("/Ver2DL.txt"), 0);
+}
+
 TEST_F(UpdateCheck, AutomaticCheckRunsOncePerDayAndAsksAboutProblems) {
   rt::putIni("preferences", "Last auto check for updates", "not a date", "tessalon.ini");
   server.put("/Ver2DL.txt", "nothing useful");
