@@ -15,6 +15,7 @@
 #include <future>
 
 #include "runtime/core/thread.h"
+#include "runtime/ui/caption.h"
 #include "runtime/ui/qt/qt_private.h"
 
 namespace rt::ui {
@@ -76,6 +77,10 @@ bool GuiQueue::event(QEvent* e) {
   }
   return QObject::event(e);
 }
+
+QString captionOf(const std::string& s) { return QString::fromStdString(toolkitCaption(s)); }
+
+QString labelOf(const std::string& s) { return QString::fromStdString(plainCaption(s)); }
 
 QtBackend::QtBackend(const ProgramOptions& options) : options_(options), gui_(new GuiQueue) {
   current = this;

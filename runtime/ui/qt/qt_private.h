@@ -40,6 +40,10 @@ Units unitsOf(const QFont& font);
 QFont fontOf(const WindowDecl& decl);
 QColor colourOf(Colour c);
 QString textOf(const std::string& s);
+// A caption that may mark a mnemonic (buttons, boxes, tabs, menus) in Qt's form.
+QString captionOf(const std::string& s);
+// A caption shown by a label, which takes no mnemonic: without the mark.
+QString labelOf(const std::string& s);
 
 // Icons: "~NAME.ICO" from the program's icon folder, else drawn by code.
 QIcon iconOf(const std::string& name);

@@ -30,6 +30,7 @@
 #include "runtime/core/ini.h"
 #include "runtime/ui/qt/qt_choices.h"
 #include "runtime/ui/qt/qt_kit.h"
+#include "runtime/ui/caption.h"
 #include "runtime/ui/qt/qt_private.h"
 #include "runtime/ui/qt/qt_toolbar.h"
 #include "runtime/ui/toolbar.h"
@@ -161,11 +162,11 @@ void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QM
       return;
     }
     if (!item.items.empty()) {
-      QMenu* sub = menu->addMenu(textOf(item.text));
+      QMenu* sub = menu->addMenu(captionOf(item.text));
       for (auto& i : item.items) addItem(sub, i);
       return;
     }
-    QAction* a = menu->addAction(textOf(item.text));
+    QAction* a = menu->addAction(captionOf(item.text));
     a->setStatusTip(textOf(item.helpText));
     a->setEnabled(!item.disabled);
     if (item.id) actions_[item.id] = a;
@@ -184,7 +185,7 @@ void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QM
     });
   };
   bool merging = bar->parentWidget() != owner && !(decl_->flags & WF_FRAME);
-  auto plain = [](QString t) { return t.remove(QLatin1Char('&')).trimmed(); };
+  auto plain = [](const QString& t) { return QString::fromStdString(plainCaption(t.toStdString())).trimmed(); };
   for (auto& m : menus) {
     // A child's menu whose title the frame's menu bar has already joins that
     // menu below a separator, and leaves it when the child closes.
@@ -199,7 +200,7 @@ void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QM
       for (qsizetype k = before; k < same->actions().size(); ++k) mergedActions_.push_back(same->actions()[k]);
       continue;
     }
-    QMenu* menu = new QMenu(textOf(m.text), bar);
+    QMenu* menu = new QMenu(captionOf(m.text), bar);
     for (auto& i : m.items) addItem(menu, i);
     bar->addMenu(menu);
     if (merging) mergedMenus_.push_back(menu);
@@ -343,7 +344,7 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
   switch (c.kind) {
     case Kind::Prompt:
     case Kind::String: {
-      auto* l = new QLabel(text, parent);
+      auto* l = new QLabel(labelOf(c.text), parent);
       l->setWordWrap(c.at.h > 12);
       return l;
     }
@@ -366,7 +367,7 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
       return t;
     }
     case Kind::Button: {
-      auto* b = new QPushButton(text, parent);
+      auto* b = new QPushButton(captionOf(c.text), parent);
       if (!c.list.icons.empty()) b->setIcon(iconOf(c.list.icons.front()));  // an icon button
       if (c.flags & CF_DEFAULT) {
         // Enter presses the default button, or the button that has the focus;
@@ -386,27 +387,37 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
           });
         }
       }
-      if (c.flags & CF_CANCEL) {
-        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), parent);
-        QObject::connect(esc, &QShortcut::activated, b, [b] {
-          if (b->isEnabled() && b->isVisible()) b->click();
-        });
+      // Escape presses the cancel button; without one, a button captioned
+      // "Cancel" or "Close" (the first such).
+      const std::string plainText = plainCaption(c.text);
+      const bool closes = plainText == "Cancel" || plainText == "Close";
+      auto* bound = parent->property("tqEscape").value<QObject*>();
+      if ((c.flags & CF_CANCEL) || (closes && !bound)) {
+        if (bound && (c.flags & CF_CANCEL) && !bound->property("tqCancelFlag").toBool()) delete bound;
+        if (!bound || (c.flags & CF_CANCEL)) {
+          auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), parent);
+          esc->setProperty("tqCancelFlag", bool(c.flags & CF_CANCEL));
+          parent->setProperty("tqEscape", QVariant::fromValue<QObject*>(esc));
+          QObject::connect(esc, &QShortcut::activated, b, [b] {
+            if (b->isEnabled() && b->isVisible()) b->click();
+          });
+        }
       }
       QObject::connect(b, &QPushButton::clicked, b, [this, id] { post(EVENT_ACCEPTED, id); });
       return b;
     }
     case Kind::Check: {
-      auto* b = new QCheckBox(text, parent);
+      auto* b = new QCheckBox(captionOf(c.text), parent);
       QObject::connect(b, &QCheckBox::clicked, b, [this, id](bool on) { post(EVENT_ACCEPTED, id, 0, on ? "1" : "0"); });
       return b;
     }
     case Kind::Option:
     case Kind::Group: {
-      auto* g = new QGroupBox(text, parent);
+      auto* g = new QGroupBox(captionOf(c.text), parent);
       return g;
     }
     case Kind::Radio: {
-      auto* r = new QRadioButton(text, parent);
+      auto* r = new QRadioButton(captionOf(c.text), parent);
       r->setAutoExclusive(false);  // siblings are all on the window: the option keeps them exclusive
       int option = c.parent;
       std::string value = c.value.empty() ? c.text : c.value;
@@ -451,9 +462,13 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
       auto* tabs = new QTabBar(parent);
       tabs->setObjectName(QStringLiteral("tabs%1").arg(id));
       item.tabs = tabs;
+      int tabCount = 0;
+      for (auto& t : decl_->controls) tabCount += t.kind == Kind::Tab && t.parent == id;
       for (auto& t : decl_->controls)
         if (t.kind == Kind::Tab && t.parent == id) {
-          tabs->addTab(textOf(t.text));
+          // A sheet's only tab left with the placeholder caption "Tab 1" shows the window's title.
+          const bool placeholder = tabCount == 1 && plainCaption(t.text) == "Tab 1" && !decl_->title.empty();
+          tabs->addTab(captionOf(placeholder ? decl_->title : t.text));
           item.tabIds.push_back(t.id);
         }
       std::vector<int> ids = item.tabIds;
@@ -652,9 +667,9 @@ void QtWindow::apply(const Change& ch) {
       } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
         s->setValue(v.toInt());
       } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-        int i = cb->findText(v);
-        if (i >= 0) cb->setCurrentIndex(i);
-        else if (cb->isEditable()) cb->setEditText(v);
+        int i = v.isEmpty() ? -1 : cb->findText(v);
+        cb->setCurrentIndex(i);
+        if (i < 0 && cb->isEditable()) cb->setEditText(v);
       } else if (item.decl->kind == Kind::Option) {
         for (auto& [rid, r] : items_)
           if (r.decl->kind == Kind::Radio && r.decl->parent == ch.control)
@@ -667,9 +682,9 @@ void QtWindow::apply(const Change& ch) {
     }
     case Change::Text:
       if (item.model && ch.number > 0) item.model->setHeading(static_cast<int>(ch.number), ch.text);
-      else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(textOf(ch.text));
-      else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(textOf(ch.text));
-      else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(textOf(ch.text));
+      else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(labelOf(ch.text));
+      else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(captionOf(ch.text));
+      else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(captionOf(ch.text));
       break;
     case Change::Enabled:
       w->setEnabled(ch.number != 0);
