@@ -14,6 +14,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "main/company_list/action_filters_rules.h"
 #include "runtime/core/file_warning.h"
+#include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
@@ -62,8 +63,11 @@ void declareWindow(rt::ui::Window& w) {
   for (int t = 0; t < colist::kFilterCriteria; ++t) {
     int index = kTabOrder[t];
     int x = t % 2 == 0 ? 12 : 174, y = 112 + 12 * (t / 2);
-    bind(w.add(Kind::Check, CRITERION + index, colist::filterCriterionCaption(index), {x, y, 156, 10}),
-               colist::filterCriterion(index));
+    const std::string caption = colist::filterCriterionCaption(index);
+    bind(w.add(Kind::Check, CRITERION + index, caption, {x, y, 156, 10}), colist::filterCriterion(index));
+    // A user date the practice has not named (no caption, no threshold) has nothing to offer: a box
+    // without a label is hidden, unless it is ticked.
+    if (rt::clip(caption).empty() && !colist::filterCriterion(index)) w.hide(CRITERION + index);
   }
   bind(w.add(Kind::Check, YEAR_END_CHECK, "Year End in:", {12, 222, 60, 10}), GLO::ACTIONFILTER_YEAREND);
   bind(w.add(Kind::DropList, MONTH_LIST, "", {74, 221, 90, 11})
