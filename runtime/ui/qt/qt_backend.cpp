@@ -84,6 +84,8 @@ QString labelOf(const std::string& s) { return QString::fromStdString(plainCapti
 
 QtBackend::QtBackend(const ProgramOptions& options) : options_(options), gui_(new GuiQueue) {
   current = this;
+  // Every window carries the program's own icon, not the toolkit's.
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setWindowIcon(applicationIcon());
 }
 
 QtBackend::~QtBackend() {

@@ -1,5 +1,6 @@
 // The program's icons: a file from the icon folder beside the programs when
-// there is one, else a small picture drawn here from the icon's name.
+// there is one, else the desktop theme's icon that qt_icon_theme.cpp maps to
+// the name, else a small picture drawn here from the icon's name.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -123,6 +124,7 @@ QIcon iconOf(const std::string& name) {
   auto it = cache.find(stem);
   if (it != cache.end()) return *it;
   QIcon icon = fromFolder(stem);
+  if (icon.isNull()) icon = themeIcon(stem);
   if (icon.isNull()) icon = drawn(stem);
   cache.insert(stem, icon);
   return icon;

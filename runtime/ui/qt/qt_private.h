@@ -47,6 +47,11 @@ QString labelOf(const std::string& s);
 
 // Icons: "~NAME.ICO" from the program's icon folder, else drawn by code.
 QIcon iconOf(const std::string& name);
+// The theme's icon mapped to a design icon's name (lower case, without "~"
+// and ".ico"); null when the name is not mapped or the theme is missing.
+QIcon themeIcon(const QString& stem);
+// The program's own icon, for every window.
+QIcon applicationIcon();
 
 // A widget whose close box asks its procedure instead of closing.
 template <class Base>
