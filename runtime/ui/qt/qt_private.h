@@ -195,6 +195,7 @@ class QtWindow {
   };
   void build();
   void buildFrame();
+  void listOpenWindows(class QMenu* menu);
   void buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, class QMenuBar* bar);
   QWidget* buildControl(const ControlDecl& c, Item& item);
   void relayout();

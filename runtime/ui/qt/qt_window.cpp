@@ -12,6 +12,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QActionGroup>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -194,17 +197,57 @@ void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QM
       for (QAction* a : bar->actions())
         if (a->menu() && plain(a->text()) == plain(textOf(m.text))) same = a->menu();
     if (same) {
-      qsizetype before = same->actions().size();
-      same->addSeparator();
-      for (auto& i : m.items) addItem(same, i);
-      for (qsizetype k = before; k < same->actions().size(); ++k) mergedActions_.push_back(same->actions()[k]);
+      // The joining items go in above the frame's closing "Exit" (and the
+      // separator before it), so the menu keeps its order with Exit last.
+      QList<QAction*> existing = same->actions();
+      QAction* anchor = nullptr;
+      if (!existing.isEmpty() && plain(existing.back()->text()).startsWith(QLatin1String("Exit"))) {
+        anchor = existing.back();
+        if (existing.size() > 1 && existing[existing.size() - 2]->isSeparator()) anchor = existing[existing.size() - 2];
+      }
+      auto* staging = new QMenu(same);  // holds the new actions; never shown
+      staging->addSeparator();
+      for (auto& i : m.items) addItem(staging, i);
+      const QList<QAction*> joining = staging->actions();
+      same->insertActions(anchor, joining);
+      for (QAction* a : joining) mergedActions_.push_back(a);
+      mergedMenus_.push_back(staging);
       continue;
     }
     QMenu* menu = new QMenu(captionOf(m.text), bar);
     for (auto& i : m.items) addItem(menu, i);
     bar->addMenu(menu);
+    bool arranges = false;
+    for (auto& i : m.items) arranges |= i.standard == "tile";
+    if (arranges) listOpenWindows(menu);
     if (merging) mergedMenus_.push_back(menu);
   }
+}
+
+// The frame's Window menu lists the open windows below its own items, the
+// active one ticked; choosing one brings it to the front.
+void QtWindow::listOpenWindows(QMenu* menu) {
+  auto* listed = new QActionGroup(menu);
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu, listed] {
+    for (QAction* a : listed->actions()) delete a;
+    QMdiArea* mdi = backend_.mdiArea();
+    if (!mdi) return;
+    const QList<QMdiSubWindow*> open = mdi->subWindowList();
+    if (open.isEmpty()) return;
+    listed->addAction(menu->addSeparator());
+    int n = 0;
+    for (QMdiSubWindow* sub : open) {
+      QString title = sub->windowTitle();
+      QAction* a = menu->addAction(++n < 10 ? QString("&%1 %2").arg(n).arg(title) : title);
+      a->setCheckable(true);
+      a->setChecked(sub == mdi->activeSubWindow());
+      listed->addAction(a);
+      QPointer<QMdiSubWindow> target(sub);
+      QObject::connect(a, &QAction::triggered, menu, [mdi, target] {
+        if (target) mdi->setActiveSubWindow(target);
+      });
+    }
+  });
 }
 
 void QtWindow::buildFrame() {
@@ -215,6 +258,8 @@ void QtWindow::buildFrame() {
   if (!decl_->icon.empty()) frame->setWindowIcon(iconOf(decl_->icon));
   auto* mdi = new QMdiArea(frame);
   mdi->setObjectName("mdi");
+  // A window opened over a maximised one keeps its own size (the one behind stays maximised).
+  mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
   frame->setCentralWidget(mdi);
   content_ = mdi;
   backend_.setFrame(frame, mdi);
@@ -307,6 +352,9 @@ void QtWindow::build() {
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->onCloseAsked = [this] { post(EVENT_CLOSEWINDOW, 0); };
     mdi->addSubWindow(sub);
+    // A child of fixed size has no maximise box: it keeps its size over a maximised list.
+    if (!(decl_->flags & (WF_RESIZABLE | WF_MAXIMISED)))
+      sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
     sub_ = sub;
     top_ = sub;
   } else {
@@ -775,7 +823,9 @@ bool QtWindow::restoreGeometry(QWidget* top) {
       // A window of fixed size takes back its place only.
       top->move(units_.x(x), units_.y(y));
       if (decl_->flags & (WF_RESIZABLE | WF_MDI_CHILD | WF_FRAME)) top->resize(units_.x(w), units_.y(h));
-      maximise = getIniNumber(section, "Maximize", 0, file) != 0;
+      // A window of fixed size is never stretched over the frame.
+      maximise = getIniNumber(section, "Maximize", 0, file) != 0 &&
+                 ((decl_->flags & (WF_RESIZABLE | WF_FRAME)) || (decl_->flags & WF_MAXIMISED));
       restored = true;
     }
   }
