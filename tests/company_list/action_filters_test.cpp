@@ -164,6 +164,8 @@ TEST_F(ActionFiltersTest, ChoosingAPresenterAndManagerSetsTheSelectionAndItsDesc
 TEST_F(ActionFiltersTest, OptionFollowsTheTickedCriteriaAndOkNeedsOneForAnd) {
   rt::ui::TestDriver d;
   int w = open(d);
+  EXPECT_FALSE(d.visible(w, CRITERION + 17));  // a user date without caption or threshold: no empty box
+  EXPECT_TRUE(d.visible(w, CRITERION + 9));    // one with a threshold shows its days text
   // One criterion ticked while "ALL" is chosen: "OR".
   d.check(w, CRITERION + 4, true);
   EXPECT_EQ(d.read(w, OPTION), "OR");
@@ -171,7 +173,7 @@ TEST_F(ActionFiltersTest, OptionFollowsTheTickedCriteriaAndOkNeedsOneForAnd) {
   d.chooseValue(w, OPTION, "ANY");
   for (int i = 0; i < tq::colist::kFilterCriteria; ++i) EXPECT_EQ(d.read(w, CRITERION + i), "1") << i;
   EXPECT_EQ(d.read(w, OPTION), "ANY");
-  d.check(w, CRITERION + 17, false);
+  d.check(w, CRITERION + 7, false);
   EXPECT_EQ(d.read(w, OPTION), "OR");
   // "ALL" unticks them; "AND" with nothing ticked locks "OK" until the year end is ticked.
   d.chooseValue(w, OPTION, "ALL");

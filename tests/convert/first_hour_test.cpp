@@ -108,6 +108,16 @@ TEST_F(FirstHourTest, SupervisorPresenterAndFirstCompanyThenTheCompanyIsListedAf
     int list = companyList(d);
     ASSERT_NE(list, 0);
 
+    // A new company cancelled leaves nothing, and the count says so.
+    d.press(list, tq::colist::NEW_BUTTON);
+    d.settle();
+    d.answerInAdvance("Are you sure you want to cancel?", rt::BUTTON_YES);
+    d.press(d.window("Combined Register"), tq::coform::CANCEL);
+    d.settle();
+    d.tick(list);
+    EXPECT_TRUE(d.rows(list, tq::colist::LIST).empty());
+    EXPECT_EQ(d.read(list, tq::colist::TOTAL), "0");
+
     // New: the form opens straight away, with no box before it.
     d.press(list, tq::colist::NEW_BUTTON);
     d.settle();

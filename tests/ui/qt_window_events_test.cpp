@@ -233,7 +233,7 @@ TEST_F(QtEvents, MaximisedChildWithMergedMenusClosesCleanly) {
         if (!a->text().isEmpty()) out << a->text();
       return out;
     };
-    // The child's File menu joins the frame's.
+    // The child's File menu joins the frame's, above its Exit, which stays last.
     auto fileItems = [main] {
       QStringList out;
       for (QAction* a : main->menuBar()->actions().front()->menu()->actions())
@@ -241,7 +241,7 @@ TEST_F(QtEvents, MaximisedChildWithMergedMenusClosesCleanly) {
       return out;
     };
     EXPECT_EQ(menus(), QStringList({"&File", "&Tools"}));
-    EXPECT_EQ(fileItems(), QStringList({"E&xit", "&Print Setup"}));
+    EXPECT_EQ(fileItems(), QStringList({"&Print Setup", "E&xit"}));
     int first = childFirst ? child : frame, second = childFirst ? frame : child;
     rt::post(first, rt::Event{rt::EVENT_CLOSEWINDOW});
     ASSERT_TRUE(processUntilIdle());
