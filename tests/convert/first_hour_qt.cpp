@@ -159,6 +159,8 @@ TEST_F(FirstHourOnScreen, SupervisorPresenterAndFirstCompanyAndTheCompanyListedA
     type(supervisor, rt::rights::USER_PASSWORD, "longer1");
     type(supervisor, rt::rights::USER_CONFIRM, "longer1");
     click(supervisor, rt::rights::USER_OK);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && (w->windowFlags() & Qt::FramelessWindowHint)) shoot(w, "splash.png");
     passTheSplash();
     QWidget* list = windowTitled("Company List");
     ASSERT_NE(list, nullptr);

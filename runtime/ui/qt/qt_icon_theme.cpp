@@ -4,8 +4,11 @@
 // tinted with the colour of the mapping. Names not mapped here (the marks a
 // list cell carries: ticks, crosses, synchronisation arrows, e-filing marks)
 // are drawn by qt_icons.cpp. The program's own application icon is drawn here.
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -121,6 +124,23 @@ QIcon applicationIcon() {
     icon.addPixmap(pm);
   }
   return icon;
+}
+
+QPixmap splashPicture(QSize size) {
+  QPixmap pm(size);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient ground(0, 0, 0, size.height());
+  ground.setColorAt(0, QColor(250, 251, 253));
+  ground.setColorAt(1, QColor(214, 226, 242));
+  p.fillRect(pm.rect(), ground);
+  p.setPen(QColor(28, 70, 140));
+  p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
+  int side = std::min(size.width(), size.height()) * 3 / 5;
+  QRect place((size.width() - side) / 2, (size.height() - side) / 2, side, side);
+  applicationIcon().paint(&p, place);
+  p.end();
+  return pm;
 }
 
 }  // namespace rt::ui::qt

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QTreeView>
 #include <QWidget>
@@ -52,6 +53,8 @@ QIcon iconOf(const std::string& name);
 QIcon themeIcon(const QString& stem);
 // The program's own icon, for every window.
 QIcon applicationIcon();
+// The start-up picture when the program folder has none: the program's icon on a plain ground.
+QPixmap splashPicture(QSize size);
 
 // A widget whose close box asks its procedure instead of closing.
 template <class Base>

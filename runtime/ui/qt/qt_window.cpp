@@ -15,6 +15,7 @@
 #include <QActionGroup>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -381,6 +382,11 @@ void QtWindow::build() {
     // The sub-window's frame comes on top of the declared client size.
     QSize extra = sub_->size() - content->size();
     sub_->resize(originSize_ + extra);
+    // Placed inside the frame's area, centred when it fits, never beyond its left or top edge.
+    if (QMdiArea* area = backend_.mdiArea()) {
+      QSize room = area->viewport()->size();
+      sub_->move(std::max(0, (room.width() - sub_->width()) / 2), std::max(0, (room.height() - sub_->height()) / 2));
+    }
   }
   relayout();
 }
@@ -548,9 +554,17 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
     }
     case Kind::Image: {
       auto* l = new QLabel(parent);
-      QIcon icon = iconOf(c.text);
       QRect r = units_.rect(c.at);
-      l->setPixmap(icon.pixmap(QSize(std::max(16, r.width()), std::max(16, r.height()))));
+      QSize size(std::max(16, r.width()), std::max(16, r.height()));
+      // A picture file is drawn from the file itself at the control's size; without
+      // one, the start-up picture is drawn at that size, so neither is blown up from an icon.
+      QString file = textOf(c.text);
+      if (QFileInfo(file).isFile())
+        l->setPixmap(QPixmap(file).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+      else if (QFileInfo(file).completeBaseName().compare(QLatin1String("splash"), Qt::CaseInsensitive) == 0)
+        l->setPixmap(splashPicture(size));
+      else
+        l->setPixmap(iconOf(c.text).pixmap(size));
       l->setScaledContents(true);
       return l;
     }
