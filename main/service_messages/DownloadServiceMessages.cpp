@@ -35,6 +35,8 @@ void DownloadServiceMessages() {
   std::error_code ec;
   if (INFO.isOpen()) INFO.close();
   fs::remove(file, ec);
+  // With no address set up there is nothing to ask: no window, no wait, the old messages gone.
+  if (GLO::UPLOADS_FOLDER.clip().find("://") == std::string::npos) return;
   DOWNLOADFILE(GLO::UPLOADS_FOLDER.clip() + "/info.tps", file, 1);
   if (!fs::exists(file, ec)) return;
   auto size = fs::file_size(file, ec);

@@ -153,4 +153,14 @@ TEST_F(ServiceMessages, ADamagedDownloadIsDiscarded) {
   EXPECT_EQ(d.shownMessages()[0].title, "Service Messages");
 }
 
+TEST_F(ServiceMessages, NoAddressSetUpAsksNothingAndShowsNoDownload) {
+  publish();
+  GLO::UPLOADS_FOLDER = "";
+  int t = open(1);  // at start-up
+  ASSERT_TRUE(rt::waitThread(t));
+  EXPECT_EQ(d.openedCount("Downloading File"), 0u);
+  EXPECT_EQ(d.openedCount("Service Messages and Announcements"), 0u);
+  EXPECT_TRUE(d.shownMessages().empty());
+}
+
 }  // namespace
