@@ -64,7 +64,9 @@ class ProcedureName {
   X(ResendAuthorityRequest) X(UpdateEFLog_Header) X(UpdateEF_Log_Trans) X(ViewSRLog) \
   X(INCLUDEPRESENTERDETAILS) X(FORM_CH01) X(FORM_CH03) X(FORM_LLCH01) X(FORM_AD03) X(FORM_AD04) X(FORM_AA01) \
   X(FORM_AR01_PART1) X(FORM_AR01_PART2_SEC) X(FORM_AR01_PART2_DIR) \
-  X(FORM_AR01_PART3)
+  X(FORM_AR01_PART3) \
+  X(Screen_288a) X(Screen_288b) X(UpdateServiceAddress) X(UpdateDirInterest) X(Convert_DirInt) X(Create_DirInt) \
+  X(PRINT_REG_DIR_SINGLE) X(PRINT_SINGLE_DIR_INT)
 // clang-format on
 
 namespace proc {
