@@ -1,0 +1,359 @@
+// The officer appointment form driven headless: the reminders and questions
+// of its close, the service address carried into the person's other
+// appointments, and the row numbered for a new appointment.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_efiling.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/events/filingaction.h"
+#include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/person/person.h"
+#include "functions/dialogs/ASKFORDATE.h"
+#include "main/officers/update_directors_controls.h"
+#include "main/officers/update_directors_window.h"
+#include "officers_fixture.h"
+#include "runtime/storage/open_protocol.h"
+
+namespace {
+
+using namespace tq::officers;
+using ofix::day;
+using rt::ui::TestDriver;
+
+const std::string kAppointmentQuestion =
+    "The Appointment of this Director/Secretary has not yet been filed.||Would you like to produce/eFile the "
+    "appointment form now?";
+
+// What a form screen saw when it was called by name.
+struct ScreenCall {
+  std::string screen, surname, appDate, coid, link;
+  int32_t dirid = 0;
+};
+std::vector<ScreenCall> screenCalls;
+
+void fakeScreen(tq::ProcedureName name, int answer) {
+  tq::registerProcedure(name, [name, answer](const rt::ThreadParameters& p) {
+    screenCalls.push_back({std::string(name.view()), tq::F288_SURNAME.clip(), tq::F288_APPDATE.clip(),
+                           tq::COID.clip(), p.p1, tq::DIRID});
+    tq::GLOBALRESPONSE = answer;
+  });
+}
+
+struct Reminder {
+  std::string form, company, link;
+  int32_t eventDate = 0;
+  bool operator<(const Reminder& o) const {
+    return std::tie(form, company, link, eventDate) < std::tie(o.form, o.company, o.link, o.eventDate);
+  }
+};
+
+std::vector<Reminder> reminders() {
+  std::vector<Reminder> out;
+  rt::TableUse use(FILINGACTION);
+  FILINGACTION.set(FIA.BYFILINGACTIONID);
+  while (FILINGACTION.next() == 0)
+    out.push_back({FIA.FORMNO.clip(), FIA.COMPANYNAME.clip(), FIA.LINKID_STRING.clip(), FIA.EVENTDATE});
+  return out;
+}
+
+DIRECTORS_RECORD appointment(int32_t id) {
+  rt::TableUse use(DIRECTORS);
+  DIRECTORS.clear();
+  DIR.DIRECTORID = id;
+  EXPECT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0) << id;
+  return DIR;
+}
+
+void setServiceAddress(int32_t id, int option, const std::string& line1) {
+  rt::TableUse use(DIRECTORS);
+  DIRECTORS.clear();
+  DIR.DIRECTORID = id;
+  ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+  DIR.SERVICEADDRESSOPTION = uint8_t(option);
+  DIR.SERVICEADDRESS1 = line1;
+  DIR.SERVICEADDRESSTOWN = line1.empty() ? "" : "Bath";
+  DIR.SERVICEADDRESSCOUNTRY = line1.empty() ? "" : "United Kingdom";
+  ASSERT_EQ(DIRECTORS.put(), 0);
+}
+
+// Opens appointment `id` in the form to change it.
+void openToChange(int32_t id) {
+  rt::TableUse use(DIRECTORS);
+  DIRECTORS.clear();
+  DIR.DIRECTORID = id;
+  ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+  tq::GLOBALREQUEST = 2;
+  tq::VCRREQUEST = 0;
+  tq::UpdateDirectors();
+}
+
+class OfficerFormTest : public OfficersTest {
+ protected:
+  void SetUp() override {
+    OfficersTest::SetUp();
+    screenCalls.clear();
+    fakeScreen(tq::proc::Screen_DirAppoint, 1);
+    fakeScreen(tq::proc::Screen_288a, 1);
+    fakeScreen(tq::proc::Screen_DirChange, 1);
+    fakeScreen(tq::proc::Screen_DirTerminate, 1);
+    ofix::addCompany(1, "Alpha Ltd");
+    ofix::addPerson(1, "Smith", "John");
+  }
+};
+
+TEST_F(OfficerFormTest, SavingAnUnfiledAppointmentOffersItsFormAndYesHandsOverToTheScreen) {
+  ofix::addAppointment(10, 1, 1, "Director", day(1, 1, 2012));
+  std::string question;
+  run([] { openToChange(10); },
+      [&](TestDriver& d) {
+        d.press(d.window("Amending Director Entry"), UD_SAVE);
+        question = answerTitled(d, "Appointment", rt::BUTTON_YES);
+      });
+  EXPECT_EQ(question, kAppointmentQuestion);
+  ASSERT_EQ(screenCalls.size(), 1u);
+  EXPECT_EQ(screenCalls[0].screen, "Screen_DirAppoint");
+  EXPECT_EQ(screenCalls[0].surname, "Smith");
+  EXPECT_EQ(screenCalls[0].appDate, "01/01/2012");
+  EXPECT_EQ(screenCalls[0].coid, "1");
+  EXPECT_EQ(screenCalls[0].dirid, 10);
+  const std::vector<Reminder> r = reminders();
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].form, "AP01");
+  EXPECT_EQ(r[0].eventDate, day(1, 1, 2012));
+}
+
+TEST_F(OfficerFormTest, NoKeepsTheReminderAndASecondSaveAddsNoOther) {
+  ofix::addAppointment(10, 1, 1, "Director", day(1, 1, 2012));
+  for (int i = 0; i < 2; ++i)
+    run([] { openToChange(10); },
+        [&](TestDriver& d) {
+          d.press(d.window("Amending Director Entry"), UD_SAVE);
+          answerTitled(d, "Appointment", rt::BUTTON_NO);
+        });
+  EXPECT_TRUE(screenCalls.empty());
+  const std::vector<Reminder> r = reminders();
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].form, "AP01");
+}
+
+TEST_F(OfficerFormTest, EachCloseQuestionOpensTheScreenOfItsSeriesAndFamily) {
+  struct Case {
+    const char* role;
+    int16_t corporate;
+    int32_t appointed, left;
+    std::vector<std::string> forms, screens;
+  };
+  const Case cases[] = {
+      {"Director", 0, day(30, 9, 2009), 0, {"288a"}, {"Screen_288a"}},
+      {"Company Secretary", 1, day(1, 10, 2009), 0, {"AP04"}, {"Screen_DirAppoint"}},
+      {"Company Secretary", 0, day(1, 1, 2011), day(1, 1, 2012), {"AP03", "TM02"},
+       {"Screen_DirAppoint", "Screen_DirTerminate"}},
+      // A role no form fits takes no reminder; the question is still asked.
+      {"Nominee", 0, day(1, 1, 2012), 0, {}, {"Screen_DirAppoint"}},
+  };
+  int id = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.role);
+    ++id;
+    ofix::addPerson(id, "Person" + std::to_string(id), "A", c.corporate);
+    ofix::addAppointment(id, 1, id, c.role, c.appointed, c.left);
+    screenCalls.clear();
+    run([id] { openToChange(id); },
+        [&](TestDriver& d) {
+          d.press(d.window("Amending Director Entry"), UD_SAVE);
+          answerTitled(d, "Appointment", rt::BUTTON_YES);
+          if (c.left) answerTitled(d, "Termination", rt::BUTTON_YES);
+        });
+    std::vector<std::string> screens, forms;
+    for (const ScreenCall& s : screenCalls) screens.push_back(s.screen);
+    EXPECT_EQ(screens, c.screens);
+    rt::TableUse use(FILINGACTION);
+    FILINGACTION.clear();
+    FIA.DIRECTORUNIQUEREF = "DIR-" + std::to_string(id);
+    FILINGACTION.setAt(FIA.BYDIRECTORUNIQUEREF);
+    while (FILINGACTION.next() == 0 && FIA.DIRECTORUNIQUEREF.clip() == "DIR-" + std::to_string(id))
+      forms.push_back(FIA.FORMNO.clip());
+    std::sort(forms.begin(), forms.end());
+    EXPECT_EQ(forms, c.forms);
+  }
+}
+
+TEST_F(OfficerFormTest, ServiceAddressIsCarriedToTheOtherCurrentAppointmentsWithOneLinkedReminderEach) {
+  ofix::addCompany(2, "Beta Ltd");
+  ofix::addCompany(3, "Hidden Ltd", true);
+  ofix::addCompany(4, "Gone Ltd");
+  ofix::addCompany(6, "Same Ltd");
+  ofix::addAppointment(10, 1, 1, "Director", day(1, 1, 2010));
+  ofix::addAppointment(11, 2, 1, "Company Secretary", day(1, 1, 2010));  // differs: takes the change
+  ofix::addAppointment(12, 3, 1, "Director", day(1, 1, 2010));           // hidden company
+  ofix::addAppointment(13, 4, 1, "Director", day(1, 1, 2010), day(1, 6, 2012));  // left on the date of change
+  ofix::addAppointment(14, 5, 1, "Director", day(1, 1, 2010));           // its company cannot be read
+  ofix::addAppointment(15, 6, 1, "Director", day(1, 1, 2010));           // already at the registered office
+  setServiceAddress(10, 3, "2 New Road");
+  setServiceAddress(15, 2, "");
+  {
+    rt::TableUse use(DIRECTORS);  // filed appointments: only the change is due
+    for (int32_t id : {10, 11, 12, 13, 14, 15}) {
+      DIRECTORS.clear();
+      DIR.DIRECTORID = id;
+      ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+      DIR.DATE_APP_FILED = day(2, 1, 2010);
+      DIR.DATE_LEFT_FILED = DIR.DATE_LEFT ? day(2, 6, 2012) : 0;
+      ASSERT_EQ(DIRECTORS.put(), 0);
+    }
+  }
+  std::string offer, warning, filed;
+  run([] { openToChange(10); },
+      [&](TestDriver& d) {
+        int w = d.window("Amending Director Entry");
+        d.chooseValue(w, UD_SERVICE_OPTION, "2");
+        d.press(w, UD_SAVE);
+        int ask = d.window("Enter Date");
+        d.type(ask, tq::ASKFORDATE_DATE, "01/06/2012");
+        d.press(ask, tq::ASKFORDATE_OK);
+        d.settle();
+        offer = answerTitled(d, "Change of Service Address", rt::BUTTON_YES);
+        d.settle();
+        warning = answerTitled(d, "Change of Service Address", rt::BUTTON_YES);
+        d.settle();
+        filed = answerTitled(d, "Change in Particulars", rt::BUTTON_NO);
+      });
+  EXPECT_EQ(offer,
+            "There are 2 additional director/secretary|entries for this person across all companies|(excluding "
+            "\"Hidden\" companies).||Would you like to reflect this change of Service Address|in these additional "
+            "entries?");
+  EXPECT_EQ(warning,
+            "WARNING!|The existing Service Address information will be overwritten.|Are you sure you want to do this?");
+  EXPECT_EQ(filed,
+            "The Change in Particulars for the 3 entries (dated 01/06/2012) have not yet been filed.||Would you like "
+            "to produce/eFile the \"change\" form now?");
+  EXPECT_TRUE(screenCalls.empty());
+  EXPECT_EQ(appointment(10).SERVICEADDRESSOPTION, 2);
+  EXPECT_TRUE(appointment(10).SERVICEADDRESS1.blank());
+  EXPECT_EQ(appointment(11).SERVICEADDRESSOPTION, 2);
+  for (int32_t untouched : {12, 13, 14}) EXPECT_EQ(appointment(untouched).SERVICEADDRESSOPTION, 1) << untouched;
+  const std::vector<Reminder> r = reminders();
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].company, "Alpha Ltd");
+  EXPECT_EQ(r[1].company, "Beta Ltd");
+  EXPECT_EQ(r[0].link, r[1].link);
+  EXPECT_EQ(r[0].link.size(), 20u);
+  for (const Reminder& x : r) {
+    EXPECT_EQ(x.form, "CH01");  // the role of the appointment in the form decides
+    EXPECT_EQ(x.eventDate, day(1, 6, 2012));
+  }
+}
+
+TEST_F(OfficerFormTest, DecliningTheWarningFilesTheChangeOfThisAppointmentAlone) {
+  ofix::addCompany(2, "Beta Ltd");
+  ofix::addAppointment(10, 1, 1, "Director", day(1, 1, 2010));
+  ofix::addAppointment(11, 2, 1, "Director", day(1, 1, 2010));
+  {
+    rt::TableUse use(DIRECTORS);
+    for (int32_t id : {10, 11}) {
+      DIRECTORS.clear();
+      DIR.DIRECTORID = id;
+      ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+      DIR.DATE_APP_FILED = day(2, 1, 2010);
+      ASSERT_EQ(DIRECTORS.put(), 0);
+    }
+  }
+  std::string change;
+  run([] { openToChange(10); },
+      [&](TestDriver& d) {
+        int w = d.window("Amending Director Entry");
+        d.chooseValue(w, UD_SERVICE_OPTION, "2");
+        d.press(w, UD_SAVE);
+        int ask = d.window("Enter Date");
+        d.type(ask, tq::ASKFORDATE_DATE, "01/06/2012");
+        d.press(ask, tq::ASKFORDATE_OK);
+        d.settle();
+        answerTitled(d, "Change of Service Address", rt::BUTTON_YES);
+        d.settle();
+        answerTitled(d, "Change of Service Address", rt::BUTTON_NO);
+        d.settle();
+        change = answerTitled(d, "Change in Particulars", rt::BUTTON_YES);
+      });
+  EXPECT_EQ(change,
+            "The Change in Particulars of this Director/Secretary (dated 01/06/2012) has not yet been filed.||Would "
+            "you like to produce/eFile the \"change\" form now?");
+  ASSERT_EQ(screenCalls.size(), 1u);
+  EXPECT_EQ(screenCalls[0].screen, "Screen_DirChange");
+  EXPECT_EQ(appointment(11).SERVICEADDRESSOPTION, 1);
+  const std::vector<Reminder> r = reminders();
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].form, "CH01");
+  EXPECT_TRUE(r[0].link.empty());
+  EXPECT_EQ(appointment(10).DATE_CHANGED, day(1, 6, 2012));
+}
+
+class NewAppointmentTest : public OfficerFormTest {
+ protected:
+  void SetUp() override {
+    OfficerFormTest::SetUp();
+    // The person chosen for the new appointment.
+    tq::registerProcedure(tq::proc::SelectPerson, [](const rt::ThreadParameters&) {
+      PERSON.clear();
+      PER.PERSONID = 1;
+      PERSON.get(PER.BYPERSONID);
+      tq::GLOBALRESPONSE = 1;
+    });
+    ofix::addAppointment(7, 1, 1, "Director", day(1, 1, 2010));
+  }
+
+  static void openNew() {
+    rt::TableUse use(DIRECTORS);
+    DIRECTORS.clear();
+    DIR.COMPANYID = 1;
+    tq::GLOBALREQUEST = 1;
+    tq::UpdateDirectors();
+  }
+};
+
+TEST_F(NewAppointmentTest, CancelRemovesTheNumberedRowAndSaveKeepsItUnderTheNextNumber) {
+  bool numberedWhileOpen = false;
+  run(openNew, [&](TestDriver& d) {
+    int w = d.window("New Director Entry");
+    numberedWhileOpen = ofix::count(DIRECTORS) == 2;
+    d.press(w, UD_CANCEL);
+  });
+  EXPECT_TRUE(numberedWhileOpen);
+  EXPECT_EQ(ofix::count(DIRECTORS), 1);
+  EXPECT_EQ(tq::GLOBALRESPONSE, 0);  // set on the form's own thread
+
+  run(openNew, [&](TestDriver& d) {
+    int w = d.window("New Director Entry");
+    d.type(w, UD_APPOINTED, "01/03/2012");
+    d.press(w, UD_SAVE);
+    answerTitled(d, "Appointment", rt::BUTTON_NO);
+  });
+  EXPECT_EQ(ofix::count(DIRECTORS), 2);
+  const DIRECTORS_RECORD saved = appointment(8);
+  EXPECT_EQ(saved.PERSONID, 1);
+  EXPECT_EQ(saved.DATE_APPOINTED, day(1, 3, 2012));
+  EXPECT_FALSE(saved.UNIQUEREF.blank());
+  const std::vector<Reminder> r = reminders();
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].form, "AP01");
+}
+
+TEST_F(NewAppointmentTest, ClosingAfterTypingAsksAndYesStillRemovesTheRow) {
+  std::string asked;
+  run(openNew, [&](TestDriver& d) {
+    int w = d.window("New Director Entry");
+    d.type(w, UD_REASON, "typed");
+    d.closeWindow(w);
+    asked = answerTitled(d, "Update Cancelled", rt::BUTTON_YES);
+  });
+  EXPECT_EQ(asked, "Are you sure you want to cancel?");
+  EXPECT_EQ(ofix::count(DIRECTORS), 1);
+}
+
+}  // namespace
