@@ -194,7 +194,12 @@ void handle(DirectorsForm& f, const rt::Event& e) {
       }
       return;
     case rt::EVENT_OPENWINDOW: windowOpened(f); return;
-    case rt::EVENT_GAINFOCUS: f.refresh(true); return;
+    case rt::EVENT_GAINFOCUS:
+      f.rights = askRights("Update Directors", kDirectorsRights);
+      f.w.enable(UD_SAVE);
+      f.refresh(true);
+      applyRights(f);
+      return;
     case rt::EVENT_NEWSELECTION:
       if (e.control == UD_SHEET) f.refresh(false);
       return;

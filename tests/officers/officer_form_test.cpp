@@ -14,6 +14,9 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/events/filingaction.h"
 #include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/person/otherdirectorships.h"
+#include "dictionary/tables/person/dirinterest.h"
+#include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/ASKFORDATE.h"
 #include "main/officers/update_directors_controls.h"
@@ -294,6 +297,87 @@ TEST_F(OfficerFormTest, DecliningTheWarningFilesTheChangeOfThisAppointmentAlone)
   EXPECT_EQ(appointment(10).DATE_CHANGED, day(1, 6, 2012));
 }
 
+TEST_F(OfficerFormTest, OtherDirectorshipsListTheDirectorshipsElsewhereAndExcludeLeftDropsEnded) {
+  ofix::addCompany(2, "Beta Ltd");
+  ofix::addCompany(3, "Hidden Ltd", true);
+  ofix::addCompany(4, "Gamma Ltd");
+  ofix::addCompany(5, "Delta Ltd");
+  ofix::addAppointment(10, 1, 1, "Director", day(1, 1, 2010));
+  ofix::addAppointment(11, 2, 1, "Director", day(1, 1, 2010));
+  ofix::addAppointment(12, 3, 1, "Director", day(1, 1, 2010));
+  ofix::addAppointment(13, 4, 1, "Company Secretary", day(1, 1, 2010));
+  ofix::addAppointment(14, 5, 1, "Director", day(1, 1, 2010), day(1, 1, 2011));
+  {
+    rt::TableUse use(OTHERDIRECTORSHIPS);
+    for (const char* name : {"Outside One plc", "Outside Two plc"}) {
+      OTHERDIRECTORSHIPS.clear();
+      OTH.PERSONID = 1;
+      OTH.COMPANY_NAME = name;
+      OTH.TO_DATE = std::string(name) == "Outside Two plc" ? day(1, 1, 2011) : 0;
+      ASSERT_EQ(OTHERDIRECTORSHIPS.add(), 0);
+    }
+  }
+  auto names = [](TestDriver& d, int w, int list) {
+    std::vector<std::string> out;
+    for (const auto& r : d.rows(w, list)) out.push_back(r.cells[0].text);
+    return out;
+  };
+  std::vector<std::string> internal, external, internalLeftOut, externalLeftOut;
+  run([] { openToChange(10); },
+      [&](TestDriver& d) {
+        int w = d.window("Amending Director Entry");
+        internal = names(d, w, UD_INTERNAL);
+        external = names(d, w, UD_EXTERNAL);
+        d.check(w, UD_EXCLUDE_LEFT, true);
+        d.settle();
+        internalLeftOut = names(d, w, UD_INTERNAL);
+        externalLeftOut = names(d, w, UD_EXTERNAL);
+        d.press(w, UD_CANCEL);
+      });
+  EXPECT_EQ(internal, (std::vector<std::string>{"Beta Ltd", "Delta Ltd"}));
+  EXPECT_EQ(external, (std::vector<std::string>{"Outside One plc", "Outside Two plc"}));
+  EXPECT_EQ(internalLeftOut, (std::vector<std::string>{"Beta Ltd"}));
+  EXPECT_EQ(externalLeftOut, (std::vector<std::string>{"Outside One plc"}));
+}
+
+TEST_F(OfficerFormTest, DeletingAsksTwiceAndTakesTheInterestsAndRemindersAlong) {
+  ofix::addAppointment(10, 1, 1, "Director", day(1, 1, 2010));
+  ofix::addAppointment(11, 1, 1, "Company Secretary", day(1, 1, 2010));
+  {
+    rt::TableUse di(DIRINTEREST), fa(FILINGACTION);
+    for (int32_t id : {10, 11}) {
+      DIRINTEREST.clear();
+      DIRINT.DIRECTORID = id;
+      DIRINT.NARRATIVE = "Trust";
+      ASSERT_EQ(DIRINTEREST.add(), 0);
+      FILINGACTION.clear();
+      FIA.FILINGACTIONID = id;
+      FIA.DIRECTORUNIQUEREF = "DIR-" + std::to_string(id);
+      FIA.FORMNO = "AP01";
+      ASSERT_EQ(FILINGACTION.add(), 0);
+    }
+  }
+  auto openToDelete = [] {
+    rt::TableUse use(DIRECTORS);
+    DIRECTORS.clear();
+    DIR.DIRECTORID = 10;
+    DIRECTORS.get(DIR.DIRECTORIDKEY);
+    tq::GLOBALREQUEST = 3;
+    tq::UpdateDirectors();
+  };
+  run(openToDelete, [](TestDriver& d) { answerTitled(d, "Deleting a Director", rt::BUTTON_NO); });
+  EXPECT_EQ(ofix::count(DIRECTORS), 2);
+  run(openToDelete, [](TestDriver& d) {
+    answerTitled(d, "Deleting a Director", rt::BUTTON_YES);
+    d.settle();
+    answerTitled(d, "Confirm Delete", rt::BUTTON_OK);
+  });
+  EXPECT_EQ(ofix::count(DIRECTORS), 1);
+  EXPECT_EQ(ofix::count(DIRINTEREST), 1);
+  const std::vector<Reminder> left = reminders();
+  EXPECT_EQ(left.size(), 1u);
+}
+
 class NewAppointmentTest : public OfficerFormTest {
  protected:
   void SetUp() override {
@@ -342,6 +426,53 @@ TEST_F(NewAppointmentTest, CancelRemovesTheNumberedRowAndSaveKeepsItUnderTheNext
   const std::vector<Reminder> r = reminders();
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].form, "AP01");
+}
+
+TEST_F(NewAppointmentTest, ANewDirectorsAcquisitionsInOfficeAreMarkedForForm42) {
+  ofix::addMember(1, 1, "1", day(1, 1, 2010));
+  struct Movement {
+    int32_t date;
+    int shares;
+    uint8_t unregistered, marked;
+    bool expected;
+  };
+  const Movement movements[] = {
+      {day(1, 3, 2012), 100, 0, 0, true},    // on the day of appointment
+      {day(29, 2, 2012), 100, 0, 0, false},  // the day before
+      {day(1, 4, 2012), -50, 0, 0, false},   // a disposal
+      {day(1, 5, 2012), 10, 1, 0, false},    // unregistered
+      {day(1, 6, 2012), 10, 0, 1, true},     // already marked: stays, not counted again
+  };
+  {
+    rt::TableUse use(MOVEMENTS);
+    int32_t id = 0;
+    for (const Movement& m : movements) {
+      MOVEMENTS.clear();
+      MOV.MOVEMENTID = ++id;
+      MOV.MEMBE_COMPANYRID = "1-1";
+      MOV.COMPANYID = 1;
+      MOV.DATE = m.date;
+      MOV.NOSHARES = rt::Decimal(m.shares);
+      MOV.UNREGISTERED = m.unregistered;
+      MOV.FORM42APPLIES = m.marked;
+      ASSERT_EQ(MOVEMENTS.add(), 0);
+    }
+  }
+  run(openNew, [&](TestDriver& d) {
+    int w = d.window("New Director Entry");
+    d.type(w, UD_APPOINTED, "01/03/2012");
+    d.press(w, UD_SAVE);
+    answerTitled(d, "Type of Security Changed", rt::BUTTON_OK);
+    d.settle();
+    answerTitled(d, "Appointment", rt::BUTTON_NO);
+  });
+  rt::TableUse use(MOVEMENTS);
+  MOVEMENTS.set(MOV.BYMOVEMENTID);
+  for (const Movement& m : movements) {
+    ASSERT_EQ(MOVEMENTS.next(), 0);
+    EXPECT_EQ(MOV.FORM42APPLIES == 1, m.expected) << MOV.MOVEMENTID;
+    EXPECT_EQ(MOV.FORM42CONVERSIONFLAG.clip() == "D", m.expected && !m.marked) << MOV.MOVEMENTID;
+  }
 }
 
 TEST_F(NewAppointmentTest, ClosingAfterTypingAsksAndYesStillRemovesTheRow) {
