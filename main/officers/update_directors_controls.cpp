@@ -41,9 +41,9 @@ void personField(Window& w, int prompt, const char* text, int field, int y, rt::
 
 void dateField(Window& w, int prompt, const char* text, int field, int cal, int x, int y, int32_t& value) {
   const int G = UD_TAB_GENERAL;
-  w.add(Kind::Prompt, prompt, text, {x, y, 60, 10}).parent(G);
-  bindPicture(w.add(Kind::Entry, field, "", {x + 62, y, 50, 10}).parent(G), value, "@d06b");
-  w.add(Kind::Button, cal, "...", {x + 114, y, 12, 10}).parent(G);
+  w.add(Kind::Prompt, prompt, text, {x, y, 74, 10}).parent(G);
+  bindPicture(w.add(Kind::Entry, field, "", {x + 76, y, 50, 10}).parent(G), value, "@d06b");
+  w.add(Kind::Button, cal, "...", {x + 128, y, 12, 10}).parent(G);
 }
 
 void declareGeneralTab(DirectorsForm& f) {
