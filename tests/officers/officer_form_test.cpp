@@ -188,6 +188,72 @@ TEST_F(OfficerFormTest, EachCloseQuestionOpensTheScreenOfItsSeriesAndFamily) {
   }
 }
 
+TEST_F(OfficerFormTest, AFormProducedFromFormsReportsSparesOnlyItsQuestionNotTheReminder) {
+  ofix::addAppointment(10, 1, 1, "Director", day(1, 1, 2012));
+  tq::registerProcedure(tq::proc::ReportSelect_Dir, [](const rt::ThreadParameters&) { tq::GLOBALRESPONSE = 101; });
+  for (int answer : {1, 2}) {
+    SCOPED_TRACE(answer);
+    fakeScreen(tq::proc::Screen_DirAppoint, answer);
+    screenCalls.clear();
+    bool asked = false;
+    run([] { openToChange(10); },
+        [&](TestDriver& d) {
+          int w = d.window("Amending Director Entry");
+          d.press(w, UD_FORMS);
+          d.settle();
+          d.press(w, UD_SAVE);
+          d.settle();
+          for (const auto& m : d.pendingMessages()) asked = asked || m.title == "Appointment";
+          if (asked) answerTitled(d, "Appointment", rt::BUTTON_NO);
+        });
+    ASSERT_EQ(screenCalls.size(), 1u);
+    EXPECT_EQ(screenCalls[0].dirid, 10);
+    EXPECT_EQ(asked, answer != 1);  // produced: the close asks nothing more
+    const std::vector<Reminder> r = reminders();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].form, "AP01");
+  }
+}
+
+TEST_F(OfficerFormTest, ChangedOccupationAndServiceAddressMakeOneReminderAndNoOfferForOtherCompanies) {
+  ofix::addCompany(2, "Beta Ltd");
+  ofix::addAppointment(10, 1, 1, "Director", day(1, 1, 2010));
+  ofix::addAppointment(11, 2, 1, "Director", day(1, 1, 2010));
+  {
+    rt::TableUse use(DIRECTORS);
+    DIRECTORS.clear();
+    DIR.DIRECTORID = 10;
+    ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+    DIR.DATE_APP_FILED = day(2, 1, 2010);
+    ASSERT_EQ(DIRECTORS.put(), 0);
+  }
+  run([] { openToChange(10); },
+      [&](TestDriver& d) {
+        int w = d.window("Amending Director Entry");
+        d.check(w, UD_OVERRIDE_TICK, true);
+        d.type(w, UD_OVERRIDE, "Farmer");
+        d.chooseValue(w, UD_SERVICE_OPTION, "2");
+        d.press(w, UD_SAVE);
+        int ask = d.window("Enter Date");
+        d.type(ask, tq::ASKFORDATE_DATE, "01/06/2012");
+        d.press(ask, tq::ASKFORDATE_OK);
+        d.settle();
+        answerTitled(d, "Change in Particulars", rt::BUTTON_NO);
+      });
+  for (const std::string& m : shown()) EXPECT_EQ(m.find("Change of Service Address"), std::string::npos) << m;
+  rt::TableUse use(FILINGACTION);
+  ASSERT_EQ(FILINGACTION.records(), 1);
+  FILINGACTION.set();
+  FILINGACTION.next();
+  EXPECT_EQ(FIA.FORMNO.clip(), "CH01");
+  EXPECT_EQ(FIA.FORMCH_09_CHANGE_SERVICE_ADDRESS, 1);
+  EXPECT_EQ(FIA.FORMCH_09_CHANGE_OCCUPATION, 1);
+  EXPECT_EQ(FIA.FORM288C_OTHERCHANGETYPE.clip(), "Occupation");
+  EXPECT_EQ(FIA.FORM288C_OTHERCHANGE_OTHERTEXT.clip(), "Change Occupation to Farmer");
+  EXPECT_EQ(FIA.FORM288C_DATECHANGE, day(1, 6, 2012));
+  EXPECT_EQ(appointment(11).SERVICEADDRESSOPTION, 1);
+}
+
 TEST_F(OfficerFormTest, ServiceAddressIsCarriedToTheOtherCurrentAppointmentsWithOneLinkedReminderEach) {
   ofix::addCompany(2, "Beta Ltd");
   ofix::addCompany(3, "Hidden Ltd", true);

@@ -5,6 +5,9 @@
 
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/dirinterest.h"
 #include "dictionary/tables/person/otherdirectorships.h"
 #include "dictionary/tables/person/person.h"
@@ -90,6 +93,53 @@ TEST_F(OfficerSideWindowsTest, AutomaticOwnSharesRowIsRefusedForChangeAndDelete)
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_NE(shown()[0].find("may not be deleted here."), std::string::npos);
   EXPECT_EQ(ofix::count(DIRINTEREST), 1);
+}
+
+TEST_F(OfficerSideWindowsTest, NewInterestTakesTheMemberChosenFromTheListAndIsSavedUnmarked) {
+  ofix::addCompany(1, "Alpha Ltd");
+  ofix::addPerson(1, "Smith", "John");
+  ofix::addPerson(2, "Smith", "Jane");
+  ofix::addAppointment(10, 1, 1, "Director", ofix::day(1, 1, 2010));
+  ofix::addMember(1, 2, "2", ofix::day(1, 1, 2010));
+  std::string listCompany;
+  tq::registerProcedure(tq::proc::SelectMember, [&listCompany](const rt::ThreadParameters&) {
+    listCompany = tq::COID.clip();
+    MEMBERS.clear();
+    MEM.MEMBER_COMPANYID = "2-1";
+    MEMBERS.get(MEM.MEMBERCOMPANYIDKEY);
+    tq::GLOBALRESPONSE = 1;
+  });
+  std::string surname;
+  run(
+      [] {
+        rt::TableUse d(DIRECTORS), i(DIRINTEREST);
+        DIRECTORS.clear();
+        DIR.DIRECTORID = 10;
+        DIRECTORS.get(DIR.DIRECTORIDKEY);
+        DIRINTEREST.clear();
+        DIRINT.DIRECTORID = 10;
+        tq::GLOBALREQUEST = 1;
+        tq::UpdateDirInterest();
+      },
+      [&](TestDriver& d) {
+        int w = d.window("New Directors Interest Entry");
+        d.type(w, tq::DIF_MEMBER, "2");
+        d.settle();
+        surname = d.read(w, tq::DIF_FORENAMES);
+        d.type(w, tq::DIF_NARRATIVE, "Spouse");
+        d.press(w, tq::DIF_OK);
+      });
+  EXPECT_EQ(listCompany, "1");
+  EXPECT_EQ(surname, "Jane");
+  rt::TableUse use(DIRINTEREST);
+  ASSERT_EQ(DIRINTEREST.records(), 1);
+  DIRINTEREST.set();
+  DIRINTEREST.next();
+  EXPECT_EQ(DIRINT.DIRECTORID, 10);
+  EXPECT_EQ(DIRINT.MEMBERID.clip(), "2");
+  EXPECT_EQ(DIRINT.MEMBER_COMPANYID.clip(), "2-1");
+  EXPECT_EQ(DIRINT.NARRATIVE.clip(), "Spouse");
+  EXPECT_EQ(DIRINT.OWNSHARES, 0);
 }
 
 TEST_F(OfficerSideWindowsTest, OtherDirectorshipInACompanyKeptHereIsRefusedByNameInAnyCase) {
