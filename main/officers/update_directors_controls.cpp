@@ -117,6 +117,8 @@ void declareOtherDirsTab(DirectorsForm& f) {
   w.add(Kind::String, UD_EXTERNAL_TEXT, "EXTERNAL - Companies NOT administered within this program:", {8, 150, 300, 10})
       .parent(T);
   auto& ex = w.add(Kind::List, UD_EXTERNAL, "", {8, 162, 390, 100}).parent(T).rows(f.external).tip(kListTip);
+  for (int k : {int(KEY_INSERT), int(KEY_DELETE), KEY_CTRL | KEY_ENTER, int(KEY_MOUSERIGHT), int(KEY_APPS)})
+    ex.alertKey(k);
   ex.column({"Company Name", 140}).column({"Co. Reg. No.", 50}).column({"From", 44}).column({"To", 44})
       .column({"Comments", 90});
   w.add(Kind::Button, UD_EXT_INSERT, "New", {402, 162, 44, 14}).parent(T);
@@ -130,6 +132,8 @@ void declareInterestTab(DirectorsForm& f) {
   Window& w = f.w;
   const int T = UD_TAB_INTEREST;
   auto& l = w.add(Kind::List, UD_INTERESTS, "", {8, 32, 390, 150}).parent(T).rows(f.interests).tip(kListTip);
+  for (int k : {int(KEY_INSERT), int(KEY_DELETE), KEY_CTRL | KEY_ENTER, int(KEY_MOUSERIGHT), int(KEY_APPS)})
+    l.alertKey(k);
   l.column({"Member Folio", 50}).column({"Member's Surname", 120}).column({"Forenames", 90}).column({"From", 44})
       .column({"To", 44});
   w.add(Kind::Button, UD_INT_INSERT, "New", {402, 32, 44, 14}).parent(T);

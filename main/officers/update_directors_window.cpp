@@ -30,6 +30,7 @@
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/backend.h"
 #include "runtime/ui/keys.h"
 
 namespace tq {
@@ -184,6 +185,27 @@ void accepted(DirectorsForm& f, int control) {
   f.w.display();
 }
 
+// The keys and the pop-up menu "New|Open|Delete" of the two lists with buttons.
+void listKey(DirectorsForm& f, int list, int key) {
+  using namespace rt::ui;
+  const bool external = list == UD_EXTERNAL;
+  const bool empty = external ? f.external.empty() : f.interests.empty();
+  const int add = external ? UD_EXT_INSERT : UD_INT_INSERT, open = external ? UD_EXT_CHANGE : UD_INT_CHANGE,
+            del = external ? UD_EXT_DELETE : UD_INT_DELETE;
+  int press = 0;
+  if (key == KEY_MOUSERIGHT || key == KEY_APPS) {
+    const int choice = rt::ui::popup(empty ? "New|~Open|~Delete" : "New|Open|Delete");
+    press = choice == 1 ? add : choice == 2 && !empty ? open : choice == 3 && !empty ? del : 0;
+  } else if (key == KEY_INSERT) {
+    press = add;
+  } else if (key == KEY_DELETE && !empty) {
+    press = del;
+  } else if (key == (KEY_CTRL | KEY_ENTER) && !empty) {
+    press = open;
+  }
+  if (press && f.request != 6) f.w.post(rt::EVENT_ACCEPTED, press);
+}
+
 void handle(DirectorsForm& f, const rt::Event& e) {
   switch (e.code) {
     case rt::EVENT_TIMER:
@@ -204,7 +226,9 @@ void handle(DirectorsForm& f, const rt::Event& e) {
       if (e.control == UD_SHEET) f.refresh(false);
       return;
     case rt::EVENT_ALERTKEY:
-      if (e.param == kDittoKey && f.request != 6) {
+      if (e.control == UD_EXTERNAL || e.control == UD_INTERESTS) {
+        listKey(f, e.control, int(e.param));
+      } else if (e.param == kDittoKey && f.request != 6) {
         recall(e.control, officerDitto());
         f.everyPass();
         f.w.display();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "dictionary/globals/glo.h"
@@ -19,10 +20,13 @@
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/ASKFORDATE.h"
+#include "main/officers/dir_interest_sync.h"
+#include "main/officers/other_directorships_form.h"
 #include "main/officers/update_directors_controls.h"
 #include "main/officers/update_directors_window.h"
 #include "officers_fixture.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/keys.h"
 
 namespace {
 
@@ -404,6 +408,47 @@ TEST_F(OfficerFormTest, OtherDirectorshipsListTheDirectorshipsElsewhereAndExclud
   EXPECT_EQ(external, (std::vector<std::string>{"Outside One plc", "Outside Two plc"}));
   EXPECT_EQ(internalLeftOut, (std::vector<std::string>{"Beta Ltd"}));
   EXPECT_EQ(externalLeftOut, (std::vector<std::string>{"Outside One plc"}));
+}
+
+TEST_F(OfficerFormTest, ListMenuAndKeysOpenTheFormsOfTheirRows) {
+  ofix::addAppointment(10, 1, 1, "Director", day(1, 1, 2010));
+  ofix::addMember(1, 1, "1", day(1, 1, 2010));
+  {
+    rt::TableUse use(DIRECTORS);
+    DIRECTORS.clear();
+    DIR.DIRECTORID = 10;
+    ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+    DIR.DATE_APP_FILED = day(2, 1, 2010);
+    ASSERT_EQ(DIRECTORS.put(), 0);
+  }
+  run([] { tq::COID = "1"; tq::CheckDirIntOwnShares(); }, [](TestDriver&) {});
+  std::optional<std::string> emptyMenu;
+  std::vector<std::string> external;
+  std::string refused;
+  size_t interestRows = 0;
+  run([] { openToChange(10); },
+      [&](TestDriver& d) {
+        int w = d.window("Amending Director Entry");
+        d.pressKey(w, UD_EXTERNAL, rt::ui::KEY_MOUSERIGHT);
+        emptyMenu = d.pendingPopup();
+        d.answerPopup(1);
+        int o = d.window("New Other Directorship Entry");
+        d.type(o, tq::ODF_NAME, "Outside plc");
+        d.press(o, tq::ODF_SAVE);
+        d.settle();
+        for (const auto& r : d.rows(w, UD_EXTERNAL)) external.push_back(r.cells[0].text);
+        interestRows = d.rows(w, UD_INTERESTS).size();
+        d.chooseRow(w, UD_INTERESTS, 1);
+        d.pressKey(w, UD_INTERESTS, rt::ui::KEY_DELETE);
+        d.settle();
+        refused = answerTitled(d, "Director's Interest in Shares", rt::BUTTON_OK);
+        d.press(w, UD_CANCEL);
+      });
+  EXPECT_EQ(emptyMenu, std::optional<std::string>("New|~Open|~Delete"));
+  EXPECT_EQ(external, std::vector<std::string>{"Outside plc"});
+  EXPECT_EQ(interestRows, 1u);
+  EXPECT_NE(refused.find("may not be deleted here."), std::string::npos);
+  EXPECT_EQ(ofix::count(DIRINTEREST), 1);
 }
 
 TEST_F(OfficerFormTest, DeletingAsksTwiceAndTakesTheInterestsAndRemindersAlong) {
