@@ -13,6 +13,8 @@
 #include "dictionary/tables/person/person.h"
 #include "main/officers/dir_interest_form.h"
 #include "main/officers/other_directorships_form.h"
+#include "main/officers/service_address_window.h"
+#include "dictionary/tables/settings/countries.h"
 #include "officers_fixture.h"
 #include "runtime/shell/shell.h"
 #include "runtime/storage/open_protocol.h"
@@ -140,6 +142,53 @@ TEST_F(OfficerSideWindowsTest, NewInterestTakesTheMemberChosenFromTheListAndIsSa
   EXPECT_EQ(DIRINT.MEMBER_COMPANYID.clip(), "2-1");
   EXPECT_EQ(DIRINT.NARRATIVE.clip(), "Spouse");
   EXPECT_EQ(DIRINT.OWNSHARES, 0);
+}
+
+TEST_F(OfficerSideWindowsTest, ServiceAddressTakesTheFirstCountryAndAnOtherCountryIsTyped) {
+  rt::TableUse countries(COUNTRIES);
+  const std::tuple<int, const char*, const char*> rows[] = {
+      {10, "United Kingdom", "GB"}, {20, "France", "FRA"}, {500, "", "OTHER"}};
+  for (const auto& [order, name, code] : rows) {
+    COUNTRIES.clear();
+    COU.DISPLAYORDER = order;
+    COU.NAME = name;
+    COU.CODE = code;
+    ASSERT_EQ(COUNTRIES.add(), 0);
+  }
+  std::string firstName, firstCode, followed, town, country, code;
+  int response = 0;
+  run(
+      [&] {
+        DIRECTORS_RECORD blank{};
+        DIR = blank;
+        tq::GLOBALREQUEST = 2;
+        tq::UpdateServiceAddress();
+        response = tq::GLOBALRESPONSE;
+        town = DIR.SERVICEADDRESSTOWN.clip(), country = DIR.SERVICEADDRESSCOUNTRY.clip();
+        code = DIR.SERVICEADDRESSCOUNTRYISO.clip();
+      },
+      [&](TestDriver& d) {
+        int w = d.window("Directors Service Address for this company");
+        firstCode = d.read(w, tq::DSA_COUNTRY_CODE);
+        firstName = d.read(w, tq::DSA_COUNTRY);
+        d.type(w, tq::DSA_LINE1, "1 Rue Haute");
+        d.type(w, tq::DSA_TOWN, "Lille");
+        d.chooseValue(w, tq::DSA_COUNTRY_CODE, "OTHER");
+        d.type(w, tq::DSA_COUNTRY, "Flanders");
+        d.chooseValue(w, tq::DSA_COUNTRY_CODE, "FRA");
+        d.settle();
+        followed = d.read(w, tq::DSA_COUNTRY);
+        d.chooseValue(w, tq::DSA_COUNTRY_CODE, "OTHER");
+        d.type(w, tq::DSA_COUNTRY, "Flanders");
+        d.press(w, tq::DSA_OK);
+      });
+  EXPECT_EQ(firstCode, "GB");
+  EXPECT_EQ(firstName, "United Kingdom");
+  EXPECT_EQ(followed, "France");
+  EXPECT_EQ(response, 1);
+  EXPECT_EQ(town, "Lille");
+  EXPECT_EQ(code, "OTHER");
+  EXPECT_EQ(country, "Flanders");
 }
 
 TEST_F(OfficerSideWindowsTest, OtherDirectorshipInACompanyKeptHereIsRefusedByNameInAnyCase) {
