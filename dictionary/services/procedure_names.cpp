@@ -35,7 +35,6 @@ constexpr StandIn kStandIns[] = {
     {proc::CrossCheckDirInt, Window, "The rebuilding of the directors' interests in their companies' shares"},
     {proc::Dividends_prev_saved, Window, "The window \"Previous Dividends\""},
     {proc::EmailDirectorsMembers, Window, "The window \"Email Directors & Members\""},
-    {proc::FORM42COMBINEDREPORT, Window, "The Form 42 schedules report"},
     {proc::FORM_LLAD01, Window, "Form LL AD01"},
     {proc::FORM_LLAD02, Window, "Form LL AD02"},
     {proc::ImportCHCompany, Window, "The window \"Import data from Companies House\""},
@@ -69,7 +68,6 @@ constexpr StandIn kStandIns[] = {
     {proc::ViewTQLog, Window, "The communications log window"},
     {proc::otherfiles, Window, "The window \"Other Files for this Company\""},
     {proc::CheckDirIntOwnShares, Routine, {}},
-    {proc::STOCK_TRANSFER, Window, "The stock transfer form"},
     {proc::Auto_print_cert_transferandAllot_window, Window, "The share certificate of the movement"},
     {proc::ReportSelect_Mem, Window, "The member's forms and reports"},
 };

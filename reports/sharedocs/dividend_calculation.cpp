@@ -15,6 +15,7 @@
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/work_files/sort.h"
+#include "dictionary/services/procedures.h"
 #include "reports/registers/workstation_lock.h"
 #include "reports/sharedocs/dividend_rules.h"
 #include "runtime/core/message.h"
@@ -233,5 +234,9 @@ bool PROCESSDIVIDENDS_COMPOSITE(int32_t fromDate, int32_t toDate, int32_t shareT
   if (t.active()) t.commit();
   return true;
 }
+
+namespace {
+ProcedureRegistration regProcess("PROCESSDIVIDENDS", [](const rt::ThreadParameters&) { PROCESSDIVIDENDS(); });
+}  // namespace
 
 }  // namespace tq

@@ -1,6 +1,7 @@
 #include "reports/sharedocs/dividend_vouchers.h"
 
 #include <array>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,13 @@ ProcedureRegistration regWarrants("PRINT_DIVIDEND_WARRANTS",
                                   [](const rt::ThreadParameters&) { PRINT_DIVIDEND_WARRANTS(); });
 ProcedureRegistration regSmall("PRINT_DIVIDEND_WARRANTS_SMALL",
                                [](const rt::ThreadParameters&) { PRINT_DIVIDEND_WARRANTS_SMALL(); });
+// By name: p1 "from to taxYear shareTypeId" (day numbers and numbers), p2 the narrative, p3 the signatory.
+ProcedureRegistration regComposite("PRINT_DIVIDEND_WARRANTS_COMPOSITE", [](const rt::ThreadParameters& p) {
+  int32_t v[4] = {0, 0, 0, 0};
+  std::istringstream in{std::string(p.p1)};
+  for (int32_t& x : v) in >> x;
+  PRINT_DIVIDEND_WARRANTS_COMPOSITE(v[0], v[1], v[2], v[3], p.p2, p.p3);
+});
 }  // namespace
 
 }  // namespace tq
