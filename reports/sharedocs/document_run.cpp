@@ -1,5 +1,7 @@
 #include "reports/sharedocs/document_run.h"
 
+#include <filesystem>
+
 #include "functions/pdf/PDF_PRINTOPTIONS.h"
 #include "reports/sharedocs/dividend_history.h"
 #include "reports/sharedocs/form42_schedule.h"
@@ -34,6 +36,10 @@ DocumentRun::DocumentRun(rt::report::Report& report, rt::report::View& view, std
                          PrintOptionsCall call, std::function<void()> afterPrintOptions)
     : office(report, view, std::move(userText), total, call.company), frame(office.frame) {
   frame.printOptions = [this, call, after = std::move(afterPrintOptions)](const std::string& pdf) {
+    // The writer may report a PDF it could not write: only a file that exists
+    // is handed over and recorded.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(pdf, ec)) return;
     handedOver = true;
     if (hooks().printOptions) hooks().printOptions(pdf, call);
     if (after) after();
