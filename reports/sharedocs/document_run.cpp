@@ -14,7 +14,7 @@ Hooks& hooks() {
       [](const std::string&, const PrintOptionsCall& c) {
         PDF_PRINTOPTIONS(c.company, c.person, c.director, c.member, c.defaultNoSave, c.saveOption);
       },
-      [] { MARGINS(); },
+      [] { reportMargins(); },
       [] { DIVI_DATES(); },
       [] { return DATERANGE_FORM42(); },
   };

@@ -30,7 +30,7 @@ struct PrintOptionsCall {
 struct Hooks {
   // Shows the print options for the written PDF; leaves GLO:SAVECERTLOG.
   std::function<void(const std::string& pdf, const PrintOptionsCall& call)> printOptions;
-  // The margin window of the stock transfer form (MARGINS).
+  // The margin window of the stock transfer form.
   std::function<void()> margins;
   // The date window of the dividend histories (DIVI_DATES).
   std::function<void()> dividendDates;

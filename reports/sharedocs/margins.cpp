@@ -5,14 +5,13 @@
 
 #include "dictionary/globals/handover_print.h"
 #include "dictionary/globals/handover_settings.h"
-#include "dictionary/services/procedures.h"
 #include "reports/office/office_controls.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/picture.h"
 #include "runtime/ui/window.h"
 
-namespace tq {
+namespace tq::sharedocs {
 
 namespace margins {
 
@@ -42,7 +41,7 @@ void saveReportMargins() {
 
 }  // namespace margins
 
-void MARGINS() {
+void reportMargins() {
   using namespace margins;
   using namespace rt::ui;
   readReportMargins();
@@ -78,6 +77,4 @@ void MARGINS() {
   saveReportMargins();
 }
 
-static ProcedureRegistration registerMargins("MARGINS", [](const rt::ThreadParameters&) { MARGINS(); });
-
-}  // namespace tq
+}  // namespace tq::sharedocs

@@ -10,7 +10,9 @@
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/person/person.h"
+#include "reports/sharedocs/margins.h"
 #include "reports/sharedocs/stock_transfer.h"
+#include "runtime/core/ini.h"
 #include "runtime/core/message.h"
 #include "runtime/storage/open_protocol.h"
 #include "sharedocs_fixture.h"
@@ -133,6 +135,22 @@ TEST(StockTransferRules, ConsiderationWordsAndHolderBlock) {
   EXPECT_EQ(considerationWords(ten, zero, zero, "Gift"), "");
   EXPECT_EQ(holderBlock("Mr John Smith", "", "1 High St\r\nLeeds\r\n"), "Mr John Smith\r\n1 High St\r\nLeeds\r\n");
   EXPECT_EQ(holderBlock("Mr John Smith", "& Mrs Smith", ""), "Mr John Smith\r\n& Mrs Smith\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StockTransferTest, MarginsAreReadFromAndSavedToTheReportMarginsSection) {
+  rt::putIni("Report Margins", "topmargin", "0.25", "tessalon.ini");
+  rt::putIni("Report Margins", "leftmargin", "-0.1", "tessalon.ini");
+  tq::sharedocs::margins::readReportMargins();
+  EXPECT_EQ(tq::TOP_MARGIN.value().toString(2), "0.25");
+  EXPECT_EQ(tq::LEFT_MARGIN.value().toString(2), "-0.10");
+  tq::LEFT_MARGIN = rt::Decimal::fromText("0.5");
+  tq::sharedocs::margins::saveReportMargins();
+  EXPECT_EQ(rt::getIni("Report Margins", "leftmargin", "", "tessalon.ini"), "0.50");
+  tq::TOP_MARGIN = tq::LEFT_MARGIN = rt::Decimal(0);
 }
 
 }  // namespace
