@@ -18,6 +18,7 @@
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/pdf/PDF_SETTEMPFILENAME.h"
+#include "reports/office/date_range_rules.h"
 #include "reports/sharedocs/dividend_calculation.h"
 #include "reports/sharedocs/dividend_rules.h"
 #include "reports/sharedocs/document_run.h"
@@ -41,14 +42,7 @@ void defaultPeriod(int32_t& from, int32_t& to, int32_t today) {
   to = rt::makeDate(5, 4, ends);
 }
 
-void windowDefaults(int32_t& from, int32_t& to, int32_t today) {
-  if (to == 0) to = today;
-  if (from == 0) {
-    const int d = rt::dayOf(to), m = rt::monthOf(to), y = rt::yearOf(to) - 1;
-    const int day = d > rt::daysInMonth(m, y) ? rt::daysInMonth(m, y) : d;
-    from = rt::makeDate(day, m, y) + 1;
-  }
-}
+void windowDefaults(int32_t& from, int32_t& to, int32_t today) { office::dateRangeDefaults(from, to, today); }
 
 bool showsNicColumns(int32_t from) { return from <= rt::makeDate(5, 4, 2006); }
 

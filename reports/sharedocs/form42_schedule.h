@@ -20,8 +20,8 @@ enum : int {
 // The default period before the window: the last complete tax year (6 April
 // to 5 April) as at `today`, when no to date is set.
 void defaultPeriod(int32_t& from, int32_t& to, int32_t today);
-// The window's own defaults: a to date of 0 becomes today, a from date of 0
-// the day after the same day a year before the to date.
+// The window's own defaults (those of the report date range): a to date of 0
+// becomes today, a from date of 0 the day after the same day a year before.
 void windowDefaults(int32_t& from, int32_t& to, int32_t today);
 // Whether the NIC columns (2.13) to (2.16) show for a period starting `from`.
 bool showsNicColumns(int32_t from);

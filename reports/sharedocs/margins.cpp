@@ -9,6 +9,7 @@
 #include "runtime/core/decimal.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/picture.h"
+#include "runtime/core/text.h"
 #include "runtime/ui/window.h"
 
 namespace tq::sharedocs {
@@ -22,7 +23,7 @@ rt::Decimal readMargin(const char* entry) {
 
 // A margin entry: inches with two decimals, plus or minus.
 rt::ui::Control& bindMargin(rt::ui::Control& c, rt::Dec<5, 2>& var) {
-  return c.picture("@n-6.2").use([&var] { return rt::format(var.value(), "@n-6.2"); },
+  return c.picture("@n-6.2").use([&var] { return rt::trimLeft(rt::format(var.value(), "@n-6.2")); },
                                  [&var](const std::string& v) {
                                    if (auto n = rt::readNumber(v, "@n-6.2")) var = *n;
                                  });
