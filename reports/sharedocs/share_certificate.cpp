@@ -95,6 +95,7 @@ void PRINT_CERTIFICATE() {
   cert::certificatePage(report);
   const auto slot = cert::readFontSlots();
   rr::Band d{rr::BandKind::Detail};
+  d.x = 10;
   d.h = 7698;
   const std::string border = cert::borderFile();
   if (!border.empty())

@@ -74,6 +74,20 @@ TEST_F(DividendDocumentsTest, NoVoucherAtAllGivesTheMessage) {
   EXPECT_EQ(messages(), std::vector<std::string>{kNoInformation});
 }
 
+TEST_F(DividendDocumentsTest, AnnualVoucherOnePagePerMemberWithTotals) {
+  addDividend(2, 1, day(30, 9, 2021), day(1, 9, 2021), "0.1", "10", "Interim 2021");
+  addDividend(3, 1, day(30, 9, 2022), day(1, 9, 2022), "0.1", "10", "Next tax year");
+  tq::PRINT_DIVIDEND_WARRANTS_COMPOSITE(day(6, 4, 2021), day(5, 4, 2022), 2022, 1, "Paid as declared", "A Secretary");
+  ASSERT_EQ(handed.size(), 1u) << ::testing::PrintToString(messages());
+  EXPECT_EQ(lastPages(), 2) << "John (two dividends) and Ann (the interim only; she waived the final)";
+  const std::string text = lastText();
+  EXPECT_NE(text.find("6 April 2021 to 5 April 2022"), std::string::npos) << text;
+  EXPECT_NE(text.find("1,225.00"), std::string::npos) << "John's total: 1,125.00 + 100.00";
+  EXPECT_NE(text.find("Paid as declared"), std::string::npos);
+  EXPECT_NE(text.find("A Secretary"), std::string::npos);
+  EXPECT_EQ(text.find("Cedar"), std::string::npos);
+}
+
 TEST_F(DividendDocumentsTest, ScheduleListsEveryMemberWithTotals) {
   tq::COMP_NAME = "FIXTURE HOLDINGS LIMITED";
   tq::PRINT_DIVIDEND_LIST();
