@@ -19,6 +19,7 @@
 #include "reports/registers/label_sheet.h"
 #include "reports/registers/margin_windows.h"
 #include "reports/registers/person_lines.h"
+#include "reports/registers/report_output.h"
 
 namespace tq {
 
@@ -62,6 +63,7 @@ void runSheets(bool members) {
   CompanyPeopleView people(members, coid);
   office::OfficeFrame run(report, people.view(), members ? "Members' Address Sheets" : "Directors' Address Sheets",
                           2, coid);
+  fileAgainst(run, [=] { return FiledAgainst{coid, 0, 0, {}}; });
   bool placed = false;
   run.frame.printRecord = [&](rr::Report& r) {
     if (!placed) {

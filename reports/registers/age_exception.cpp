@@ -152,6 +152,7 @@ void PRINTAGEEXCEPTION() {
            ageListed(criteria, PER.DATE_BIRTH, DIR.DIRECTORFLAG.clip());
   });
   office::OfficeFrame run(report, view, "Creating Report...", 500);
+  fileAgainst(run, [=] { return FiledAgainst{0, 0, 0, {}}; });
   bool first = true;
   long printed = 0;
   run.frame.printRecord = [&](rr::Report& r) {

@@ -16,6 +16,7 @@
 #include "reports/registers/company_people.h"
 #include "reports/registers/company_selection.h"
 #include "reports/registers/person_lines.h"
+#include "reports/registers/report_output.h"
 #include "runtime/core/picture.h"
 #include "runtime/storage/open_protocol.h"
 
@@ -100,6 +101,7 @@ void runList(bool members) {
     return DIR.DATE_LEFT == 0 && selection.shows(DIR.COMPANYID);
   });
   office::OfficeFrame run(report, view, members ? "Members" : "Directors", 500);
+  fileAgainst(run, [=] { return FiledAgainst{0, 0, 0, {}}; });
   bool first = true;
   run.frame.printRecord = [&](rr::Report& r) {
     std::string name = composedName(PER.TITLE.clip(), PER.FORENAMES.clip(), PER.SURNAME.clip(), PER.HONOURS.clip());

@@ -96,6 +96,7 @@ void runLabels(bool members) {
   LabelLayout l(members);
   CompanyPeopleView people(members, coid);
   office::OfficeFrame run(l.report, people.view(), members ? "Members' Labels" : "Directors' Labels", 2, coid);
+  fileAgainst(run, [=] { return FiledAgainst{coid, 0, 0, {}}; });
   bool placed = false;
   run.frame.printRecord = [&](rr::Report& r) {
     if (!placed) {
@@ -188,6 +189,7 @@ void PRINT_MEMBER_ADDRESSES() {
 
   CompanyPeopleView people(true, coid);
   office::OfficeFrame run(report, people.view(), "Members' Addresses", 2, coid);
+  fileAgainst(run, [=] { return FiledAgainst{coid, 0, 0, {}}; });
   run.frame.noDataMessage = true;
   run.frame.printRecord = [&](rr::Report& r) {
     const bool shown = !MEM.USER_1.clip().empty() || !MEM.USER_2.clip().empty() || !MEM.USER_3.clip().empty();

@@ -277,6 +277,7 @@ void PRINTOTHERDIRLOG() {
   office::TableSource source(SUBSCRIPTION, -1, "Subscription");
   rr::View view(source);
   office::OfficeFrame run(report, view, "", 1000);
+  fileAgainst(run, [=] { return FiledAgainst{0, 0, 0, {}}; });
   run.frame.recordsPerCycle = 1000;
   run.frame.printRecord = [&](rr::Report& r) {
     for (const std::string& l : rr::wrapText(font, OTHERDIRLOG.clip(), 5969)) {
