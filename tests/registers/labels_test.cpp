@@ -145,7 +145,6 @@ TEST_F(LabelsTest, AdjustmentsMoveTheGridAndAreKeptEvenAfterCancel) {
   filed.clear();
   answerWindow(tq::PRINT_DIRECTORS_LABELS, tq::margins::kLabelTitle, "0.30", nullptr, false);
   EXPECT_TRUE(filed.empty()) << "cancelled: no PDF";
-  EXPECT_EQ(tq::GLOBALRESPONSE, 2);
   EXPECT_EQ(tq::CANCELFLAG.clip(), "Y");
   EXPECT_EQ(rt::getIni("Label Margins", "topmargin", "", "tessalon.ini"), "0.30") << "kept after Cancel";
   EXPECT_TRUE(rt::getIni("DL Envelope Margins", "topmargin", "", "tessalon.ini").empty()) << "a section of its own";

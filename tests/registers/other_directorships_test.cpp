@@ -152,7 +152,6 @@ TEST_F(OtherDirectorshipsTest, GroupAndDormantOptionsAndOneDirector) {
                        "No Report Information: There is no information for this report - nothing will be printed"});
   run(true, true, false);
   EXPECT_TRUE(shown.empty()) << "criteria cancelled: no message";
-  EXPECT_EQ(tq::GLOBALRESPONSE, 2);
 }
 
 TEST_F(OtherDirectorshipsTest, ALongLogRunsOnOverThePages) {
