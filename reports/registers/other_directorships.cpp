@@ -193,10 +193,10 @@ void PRINT_OTHER_DIRECTORSHPS() {
   addPageNumber(f, 5700, 100, 1100, arial(8));
 
   rr::Band heading{rr::BandKind::Detail}, line{rr::BandKind::Detail}, closing{rr::BandKind::Detail};
-  heading.h = 230;
-  heading.add(field(&dirName, 31, 10, 4823, 180, arial(10, BOLD | 8192)));
-  heading.add(label("From", 5229, 10, 600, 180, arial(10, BOLD)));
-  heading.add(label("To", 6135, 10, 500, 180, arial(10, BOLD)));
+  heading.h = 300;
+  heading.add(field(&dirName, 31, 80, 4823, 180, arial(10, BOLD | 8192)));
+  heading.add(label("From", 5229, 80, 600, 180, arial(10, BOLD)));
+  heading.add(label("To", 6135, 80, 500, 180, arial(10, BOLD)));
   line.h = 320;
   const rr::FontSpec mark{"Times New Roman", 8, 400 | 4096, 0};
   line.add(computed([] { return SOR.S4.clip(); }, 781, 10, 120, 150, mark));

@@ -82,7 +82,7 @@ class LabelsTest : public PeopleReportsTest {
 void addMembers(int n) {
   for (int i = 1; i <= n; ++i) {
     addPersonWith(i, "Mr", "Member" + std::to_string(i), "Person" + std::to_string(i));
-    char folio[8];
+    char folio[16];
     std::snprintf(folio, sizeof folio, "F%02d", i);
     addMember(i, folio, i);
   }
@@ -148,6 +148,23 @@ TEST_F(LabelsTest, AdjustmentsMoveTheGridAndAreKeptEvenAfterCancel) {
   EXPECT_EQ(tq::CANCELFLAG.clip(), "Y");
   EXPECT_EQ(rt::getIni("Label Margins", "topmargin", "", "tessalon.ini"), "0.30") << "kept after Cancel";
   EXPECT_TRUE(rt::getIni("DL Envelope Margins", "topmargin", "", "tessalon.ini").empty()) << "a section of its own";
+}
+
+TEST_F(LabelsTest, OneMarginWindowOfAKindAtATime) {
+  using namespace tq::margins;
+  addMembers(1);
+  rt::ui::TestDriver ui;
+  rt::start([](const rt::ThreadParameters&) { tq::PRINT_MEMBERS_LABELS(); });
+  ui.settle();
+  tq::CANCELFLAG = "";
+  rt::start([](const rt::ThreadParameters&) { tq::PRINT_MEMBERS_LABELS(); });
+  ui.settle();
+  EXPECT_EQ(ui.openedCount(kLabelTitle), 1u) << "the second call brings the first forward";
+  EXPECT_EQ(tq::CANCELFLAG.clip(), "") << "and gives no answer";
+  EXPECT_TRUE(filed.empty()) << "nor a report";
+  ui.press(ui.window(kLabelTitle), OK_BUTTON);
+  ui.settle();
+  EXPECT_EQ(filed.size(), 1u);
 }
 
 TEST_F(LabelsTest, LabelLinesAndWhoIsSelected) {
