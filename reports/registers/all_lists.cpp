@@ -88,7 +88,7 @@ void runList(bool members) {
   }
 
   office::TableSource source(members ? static_cast<rt::Table&>(MEMBERS) : static_cast<rt::Table&>(DIRECTORS),
-                             members ? MEM.NAMEKEY : DIR.NAMEKEY, "Presenters");
+                             members ? static_cast<int>(MEM.NAMEKEY) : static_cast<int>(DIR.NAMEKEY), "Presenters");
   rr::View view(source);
   view.addJoin([members] {
     if (members)

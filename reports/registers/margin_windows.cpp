@@ -146,9 +146,9 @@ bool run(Which kind, const char* title, const char* section, void (*declare)(rt:
       return false;
     }
   }
-  rt::ui::Window w(title, title[0] == 'L' ? (option ? "LABEL_MARGINS" : "LABEL_MARGINS_DIR")
-                                          : (option ? "MEMBER_ADDRESSSHEETS_MARGINS"
-                                                    : "DIRECTOR_ADDRESSSHEETS_MARGINS"));
+  static constexpr const char* kProcedures[] = {"LABEL_MARGINS_DIR", "LABEL_MARGINS", "MEMBER_ADDRESSSHEETS_MARGINS",
+                                                "DIRECTOR_ADDRESSSHEETS_MARGINS"};
+  rt::ui::Window w(title, kProcedures[static_cast<int>(kind)]);
   load(section);
   declare(w, option);
   {

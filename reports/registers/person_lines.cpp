@@ -75,4 +75,11 @@ std::string addressBlock(std::string_view nameLine, std::string_view jointLine, 
   return cut(out, 400);
 }
 
+void addRole(RoleTicks& ticks, std::string_view role) {
+  if (rt::clip(role) == "Director")
+    ticks.director = true;
+  else
+    ticks.secretary = true;
+}
+
 }  // namespace tq::registers

@@ -44,4 +44,12 @@ std::string addressLines(std::string_view line1, std::string_view line2, std::st
 // not blank, then the address lines; at most 400 characters.
 std::string addressBlock(std::string_view nameLine, std::string_view jointLine, std::string_view address);
 
+// The list of all persons' "Dir" and "Sec" columns from the roles of a
+// person's appointments: a director holds a "Director" appointment, a
+// secretary one in any other position.
+struct RoleTicks {
+  bool director = false, secretary = false;
+};
+void addRole(RoleTicks& ticks, std::string_view role);
+
 }  // namespace tq::registers

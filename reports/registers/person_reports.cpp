@@ -259,19 +259,16 @@ void REPORTPERSON() {
   const std::string mark = "\xFC";
   run.frame.printRecord = [&](rr::Report& r) {
     fullName = composedName(PER.TITLE.clip(), PER.FORENAMES.clip(), PER.SURNAME.clip(), PER.HONOURS.clip());
-    director = secretary = member = "";
+    member = "";
     const int32_t id = PER.PERSONID;
+    RoleTicks ticks;
     DIRECTORS.clear();
     DIR.PERSONID = id;
-    if (DIRECTORS.setAt(DIR.PERSONIDKEY) == 0) {
-      while (DIRECTORS.next() == 0 && DIR.PERSONID == id) {
-        director = mark;
-        if (DIR.DIRECTORFLAG.clip() != "Director") {
-          secretary = mark;
-          break;
-        }
-      }
-    }
+    if (DIRECTORS.setAt(DIR.PERSONIDKEY) == 0)
+      while (!(ticks.director && ticks.secretary) && DIRECTORS.next() == 0 && DIR.PERSONID == id)
+        addRole(ticks, DIR.DIRECTORFLAG.clip());
+    director = ticks.director ? mark : "";
+    secretary = ticks.secretary ? mark : "";
     MEMBERS.clear();
     MEM.PERSONID = id;
     if (MEMBERS.setAt(MEM.PERSONIDKEY) == 0 && MEMBERS.next() == 0 && MEM.PERSONID == id) member = mark;

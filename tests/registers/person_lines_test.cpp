@@ -1,6 +1,8 @@
 // The name and address lines of the lists, labels and envelope sheets.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "reports/registers/person_lines.h"
 
 namespace {
@@ -46,6 +48,25 @@ TEST(PersonLines, AddressLinesSkipBlanksAndEndWithTheCountry) {
   EXPECT_EQ(addressLines("1 High St", "", "", "", "", "LS1 1AA", ""), "1 High St\r\nLS1 1AA\r\n");
   EXPECT_EQ(addressBlock("Mr J Smith OBE", "& Mrs A Smith", "1 High St\r\n"), "Mr J Smith OBE\r\n& Mrs A Smith\r\n1 High St\r\n");
   EXPECT_EQ(addressBlock("J Smith", "", std::string(500, 'a')).size(), 400u);
+}
+
+TEST(PersonLines, DirectorAndSecretaryTicks) {
+  struct Case {
+    std::vector<const char*> roles;
+    bool director, secretary;
+  } cases[] = {
+      {{}, false, false},
+      {{"Director"}, true, false},
+      {{"Company Secretary"}, false, true},
+      {{"Corporate Secretary", "Director "}, true, true},
+      {{"LLP Member"}, false, true},
+  };
+  for (const Case& c : cases) {
+    RoleTicks t;
+    for (const char* role : c.roles) addRole(t, role);
+    EXPECT_EQ(t.director, c.director) << ::testing::PrintToString(c.roles);
+    EXPECT_EQ(t.secretary, c.secretary) << ::testing::PrintToString(c.roles);
+  }
 }
 
 }  // namespace
