@@ -12,6 +12,7 @@
 #include "dictionary/globals/handover_date_criteria.h"
 #include "people_fixture.h"
 #include "reports/registers/all_lists.h"
+#include "reports/registers/company_selection.h"
 
 namespace {
 
@@ -89,6 +90,18 @@ TEST_F(AllListsTest, LeaversNeverListedAndCorporateNamesAlone) {
   EXPECT_NE(text.find("02/02/2020"), std::string::npos);
   EXPECT_EQ(text.find("Acme"), std::string::npos) << "a member who ceased";
   EXPECT_EQ(filed[0].against.company, 0);
+}
+
+TEST_F(AllListsTest, TheSelectionIsReadOnceAtTheStart) {
+  tq::ALL_PRESENTERS = 0;
+  tq::PRESENTER_SELECTED_ID = 2;
+  tq::registers::CompanySelection selection;
+  tq::PRESENTER_SELECTED_ID = 1;
+  GLO::ACTIONFILTERDESCRIPTION_MANAGERPRESENTER = "Presenter One";
+  EXPECT_TRUE(selection.shows(2));
+  EXPECT_FALSE(selection.shows(1)) << "a change on the Company List meanwhile does not mix in";
+  EXPECT_EQ(selection.managerPresenter(), "Presenter One, ALL Managers");
+  EXPECT_EQ(selection.longDescription("All Members:"), "All Members:\r\nPresenter One, ALL Managers\r\n");
 }
 
 TEST_F(AllListsTest, NoRowNoPdfNoMessage) {
