@@ -161,10 +161,8 @@ void printAppointments(DetailLayout& l, rr::Report& r, int32_t personId, bool di
 
 void REPORTPERSONDETAIL(std::string_view personIdText) {
   const int32_t personId = static_cast<int32_t>(rt::Decimal::fromText(personIdText).toInt64());
-  if (CANCELFLAG.clip() == "Y") {
-    GLOBALRESPONSE = 2;
-    return;
-  }
+  // CANCELFLAG is not read: it is process-wide, and a "Y" left by any cancelled
+  // window would stop this report without a word; its callers ask nothing first.
   FOOTER_TEXT = footerText(PRINT_FOOTER == 1);
   COMP_NUMBER = "Company Reg. No. " + COMP_REG_NO.clip();
   if (INSERTMODE == 1) {

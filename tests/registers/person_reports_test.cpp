@@ -4,6 +4,7 @@
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_print.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/person/person.h"
 #include "people_fixture.h"
@@ -62,6 +63,7 @@ TEST_F(PersonReportsTest, DetailListsEveryKindOfAppointment) {
 
 TEST_F(PersonReportsTest, DetailOfAnIndividualAndOfNobody) {
   addPersonWith(2, "", "Jane", "Doe");
+  tq::CANCELFLAG = "Y";  // left by some other window's Cancel
   tq::REPORTPERSONDETAIL("2");
   ASSERT_EQ(filed.size(), 1u);
   EXPECT_EQ(filedText().find("This \"person\" is a company"), std::string::npos);
