@@ -14,10 +14,6 @@ using enum StandInKind;
 // have opened; a routine's runs as a step of other work (after every save, on
 // every synchronisation pass) and so does nothing at all.
 constexpr StandIn kStandIns[] = {
-    {proc::PRINTAGEEXCEPTION, Window, "The report of directors by age"},
-    {proc::PRINTMERGENARRATIVE, Window, "The print-out of the person merge"},
-    {proc::REPORTPERSON, Window, "The list of all persons"},
-    {proc::REPORTPERSONDETAIL, Window, "The detail report of the person"},
     {proc::Screen_288c, Window, "The window \"Form 288c\""},
     {proc::Screen_DirChange, Window, "The window \"Change of Details (CH01-04)\""},
     {proc::ShowHelp, Window, "The help"},
@@ -39,15 +35,6 @@ constexpr StandIn kStandIns[] = {
     {proc::Mailmerge, Window, "The window \"Mailmerge\""},
     {proc::Minute_list, Window, "The window \"Minutes and Resolutions\""},
     {proc::MoskinCompanyImport, Window, "The window \"Moskin - Company Import\""},
-    {proc::PRINTALLDIRECTORS, Window, "The list of all directors and secretaries"},
-    {proc::PRINTALLMEMBERS, Window, "The list of all members"},
-    {proc::PRINT_DIRECTORS_LABELS, Window, "The directors' labels"},
-    {proc::PRINT_DIRECTOR_ADDRESS_SHEETS, Window, "The directors' address sheets"},
-    {proc::PRINT_MEMBERS_LABELS, Window, "The members' labels"},
-    {proc::PRINT_MEMBER_ADDRESSES, Window, "The members' addresses"},
-    {proc::PRINT_MEMBER_ADDRESSSHEETS, Window, "The members' address sheets"},
-    {proc::PRINT_OTHER_DIRECTORSHPS, Window, "The report of the directors' other directorships"},
-    {proc::PRINT_MEMBERLIST_NOHOLDINGS, Window, "The list of members without holdings"},
     {proc::PrintRegisters, Window, "The window \"Print Registers etc.\""},
     {proc::Reorganisation_Wizard, Window, "The window \"Share Reorganisation Wizard\""},
     {proc::ScannedDocument, Window, "The scanned-document form"},
@@ -67,8 +54,6 @@ constexpr StandIn kStandIns[] = {
     {proc::ReportSelect_Mem, Window, "The member's forms and reports"},
     {proc::Screen_288a, Window, "The window \"Form 288a\""},
     {proc::Screen_288b, Window, "The window \"Form 288b\""},
-    {proc::PRINT_REG_DIR_SINGLE, Window, "The register entry of the officer"},
-    {proc::PRINT_SINGLE_DIR_INT, Window, "The report of the officer's interests in shares"},
 };
 
 }  // namespace

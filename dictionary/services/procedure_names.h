@@ -69,7 +69,7 @@ class ProcedureName {
   X(FORM_AR01_PART1) X(FORM_AR01_PART2_SEC) X(FORM_AR01_PART2_DIR) \
   X(FORM_AR01_PART3) \
   X(Screen_288a) X(Screen_288b) X(UpdateServiceAddress) X(UpdateDirInterest) X(Convert_DirInt) X(Create_DirInt) \
-  X(PRINT_REG_DIR_SINGLE) X(PRINT_SINGLE_DIR_INT)
+  X(PRINT_REG_DIR_SINGLE) X(PRINT_SINGLE_DIR_INT) X(PRINT_SINGLE_REG_MEMB) X(PRINTOTHERDIRLOG)
 // clang-format on
 
 namespace proc {

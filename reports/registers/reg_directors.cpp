@@ -15,6 +15,7 @@
 #include "functions/address/CONCATADDRESS.h"
 #include "functions/text/ACTUALOCCUPATION.h"
 #include "reports/office/layout_parts.h"
+#include "reports/registers/officer_block.h"
 #include "reports/registers/person_address.h"
 #include "reports/registers/reg_directors_rules.h"
 #include "reports/registers/register_frame.h"
@@ -141,48 +142,6 @@ struct DirectorsLayout {
   }
 };
 
-// Empties SORT and fills it with the current officer's other directorships;
-// the number of rows, and whether one came from this program's own appointments.
-std::pair<int, bool> collectOtherDirectorships(int32_t today) {
-  int rows = 0;
-  bool within = false;
-  if (SORT.set() == 0)
-    while (SORT.next() == 0) SORT.deleteRecord();
-  const int32_t cutoff = otherDirectorshipsCutoff(today);
-  const int32_t person = DIR.PERSONID, company = DIR.COMPANYID;
-  ALIAS_DIRECTORS.clear();
-  A_DIR.PERSONID = person;
-  if (person != 0 && ALIAS_DIRECTORS.setAt(A_DIR.PERSONIDKEY) == 0) {
-    while (ALIAS_DIRECTORS.next() == 0 && A_DIR.PERSONID == person) {
-      if (!isDirectorRole(A_DIR.DIRECTORFLAG.clip()) || A_DIR.COMPANYID == company) continue;
-      if (A_DIR.DATE_APPOINTED > today || !(A_DIR.DATE_LEFT == 0 || A_DIR.DATE_LEFT > cutoff)) continue;
-      COMPANY.clear();
-      COM.COMPANYID = A_DIR.COMPANYID;
-      if (COMPANY.get(COM.COMPANYIDKEY) != 0 || COM.ARCHIVE_FLAG != 0) continue;
-      SORT.clear();
-      SOR.S1 = COM.CORRESPADDRESS.str().find_first_not_of(' ') != std::string::npos ? COM.CORRESPADDRESS.str()
-                                                                                       : COM.NAME.clip();
-      SOR.S3 = "*";
-      SOR.DATE = A_DIR.DATE_APPOINTED;
-      SOR.S2 = std::to_string(A_DIR.DATE_LEFT);
-      if (SORT.add() == 0) ++rows, within = true;
-    }
-  }
-  OTHERDIRECTORSHIPS.clear();
-  OTH.PERSONID = person;
-  if (person != 0 && OTHERDIRECTORSHIPS.setAt(OTH.PERSONIDKEY) == 0) {
-    while (OTHERDIRECTORSHIPS.next() == 0 && OTH.PERSONID == person) {
-      if (!otherDirectorshipListed(OTH.FROM_DATE, OTH.TO_DATE, today)) continue;
-      SORT.clear();
-      SOR.S1 = OTH.COMPANY_NAME.clip();
-      SOR.DATE = OTH.FROM_DATE;
-      SOR.S2 = std::to_string(OTH.TO_DATE);
-      if (SORT.add() == 0) ++rows;
-    }
-  }
-  return {rows, within};
-}
-
 }  // namespace
 
 void PRINTREGDIRECTORS(uint8_t residential) {
@@ -226,22 +185,13 @@ void PRINTREGDIRECTORS(uint8_t residential) {
     l.corporate = corporate ? "\"Person\" is a Company" : "";
     for (rr::Control& c : l.block.controls)
       if (c.name == "corporate") c.hidden = !corporate;
-    switch (DIR.SERVICEADDRESSOPTION) {
-      case 2: l.address = "The Company's Registered Office"; break;
-      case 3:
-        l.address = CONCATADDRESS(DIR.SERVICEADDRESS1.clip(), DIR.SERVICEADDRESS2.clip(), DIR.SERVICEADDRESS3.clip(),
-                                  DIR.SERVICEADDRESSTOWN.clip(), DIR.SERVICEADDRESSCOUNTY.clip(),
-                                  DIR.SERVICEADDRESSPOSTCODE.clip(), DIR.SERVICEADDRESSCOUNTRY.clip());
-        break;
-      default:
-        l.address = personAddressText();
-    }
+    l.address = officerServiceAddress();
     l.residential = residentialAddressText(residential != 0);
     l.occupation = ACTUALOCCUPATION();
     std::pair<int, bool> found{0, false};
     const bool collect = director && GLO::OMITOTHERDIRS == 0 && PER.EXCLUDEFROMOTHERDIRS == 0;
     if (collect) {
-      found = collectOtherDirectorships(today);
+      found = collectOtherDirectorships(today, false);
     } else if (SORT.set() == 0) {
       while (SORT.next() == 0) SORT.deleteRecord();
     }

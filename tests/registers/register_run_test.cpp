@@ -111,8 +111,8 @@ TEST_F(RegisterRunTest, SwitchSetsAgainstPartFiles) {
        },
        "Private Limited", join({dividers({8}), members})},
       {"LLP: section 7 is the list without holdings", [] {}, "LLP",
-       join({front, dividers({1}), info, dividers({2}), types, dividers({3, 4, 5, 6}), allotments, dividers({7, 8}),
-             members, dividers({9, 10, 11, 12}), minutes})},
+       join({front, dividers({1}), info, dividers({2}), types, dividers({3, 4, 5, 6}), allotments, dividers({7}),
+             balances, dividers({8}), members, dividers({9, 10, 11, 12}), minutes})},
   };
   for (const Case& c : cases) {
     allSwitches(1);
@@ -122,7 +122,7 @@ TEST_F(RegisterRunTest, SwitchSetsAgainstPartFiles) {
     EXPECT_EQ(names(result), c.expected) << c.name;
     bool llpList = std::find(result.notAvailable.begin(), result.notAvailable.end(), "PRINT_MEMBERLIST_NOHOLDINGS") !=
                    result.notAvailable.end();
-    EXPECT_EQ(llpList, c.type == "LLP") << c.name;
+    EXPECT_FALSE(llpList) << c.name << ": the list without holdings is built";
   }
 }
 
