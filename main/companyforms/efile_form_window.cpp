@@ -35,6 +35,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/storage/transaction.h"
+#include "runtime/ui/theme.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -395,6 +396,17 @@ void declare(rt::ui::Window& w, FormWindow& s) {
   w.at({0, 0, 340, l.y}).flags(WF_SYSTEM_MENU | WF_CENTRED);
 }
 
+// Form 123 paints its required entries pale blue, its other entries white
+// and its display fields in the button face.
+void paintEntries(rt::ui::Window& w) {
+  using namespace rt::ui;
+  const Colour required = rgb(238, 241, 255), white = rgb(255, 255, 255), face = systemColour(COLOR_BTNFACE);
+  for (int id : {ECF_DATERES, ECF_DATEAUTH, ECF_VALUE, ECF_CURRENT, ECF_INCREASE, ECF_SHARES, ECF_CONDITIONS})
+    w.setColours(id, COLOUR_NONE, required);
+  for (int id : {ECF_TYPERES, ECF_MEETING, ECF_CURRENCY, ECF_CONTACT}) w.setColours(id, COLOUR_NONE, white);
+  for (int id : {ECF_NUMBER, ECF_NAME, ECF_DESIGNATION}) w.setColours(id, COLOUR_NONE, face);
+}
+
 void setButtons(rt::ui::Window& w, const FormWindow& s) {
   if (s.produce) {
     w.setText(ECF_EFILE, "Produce Form");
@@ -404,6 +416,7 @@ void setButtons(rt::ui::Window& w, const FormWindow& s) {
   w.setText(ECF_EFILE, s.await ? "Request Authority" : "eFile above Document");
   w.hide(ECF_PROBLEMS, s.problems.empty());
   w.enable(ECF_EFILE, s.problems.empty());
+  if (s.form == Form::F123) paintEntries(w);
   if (s.form == Form::AA01) {
     const bool c2 = rt::clip(s.v.provision) == "c2";
     w.enable(ECF_AUTHCODE_PROMPT, c2);

@@ -163,7 +163,9 @@ void offerReminders(const Selection& s) {
 }  // namespace
 
 void StatFormsSelect_Company(const std::string& formNumber) {
-  GLO::STATFORMTHREADRUNNING = 0;
+  // The statutory-form flag is not cleared here: a form window started from
+  // an earlier selection window may still be open, and every form gives the
+  // flag back however it ends.
   Selection s;
   s.rights = askRights(kAccessKey, kRights);
   if (!rt::ds_Holds(s.rights, kRights, "Access")) {

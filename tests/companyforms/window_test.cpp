@@ -315,6 +315,8 @@ TEST_F(FormWindowTest, Form123WritesItsWorkFileAndSendsTheChosenCurrency) {
   int w = open(Form::F123);
   EXPECT_EQ(driver().read(w, ECF_DESIGNATION), "Receiver Manager");
   EXPECT_TRUE(driver().visible(w, ECF_PROBLEMS));  // amounts and conditions missing
+  EXPECT_EQ(driver().background(w, ECF_INCREASE), rt::ui::rgb(238, 241, 255));
+  EXPECT_EQ(driver().background(w, ECF_CONTACT), rt::ui::rgb(255, 255, 255));
   driver().chooseValue(w, ECF_CURRENCY, "EUR  Euro");
   driver().chooseValue(w, ECF_MEETING, "Annual");
   driver().type(w, ECF_VALUE, "1");
