@@ -48,6 +48,7 @@ using companyforms::FormValues;
 namespace of = officer_forms;
 
 constexpr size_t kProblemsLimit = 1000;
+constexpr int kWideWidth = 472;  // AD03 and AD04: the records and their notes side by side
 const char* kTitle = "Companies House eFiling";
 const char* kDesignationTip = "The authoriser designation can be changed in this company's 'More Info' tab";
 
@@ -225,7 +226,8 @@ void declareAccountingDate(Layout& l, FormWindow& s) {
   l.next(16);
   l.prompt(ECF_PROVISION_PROMPT, "If extending more than once in five years, list provision relying on:", 12, 320);
   l.next();
-  l.w.add(Kind::Option, ECF_PROVISION, "", {12, l.y, 320, 70}).use(s.v.provision);
+  l.w.add(Kind::Option, ECF_PROVISION, "", {12, l.y, 320, 74}).use(s.v.provision);
+  l.next(3);
   const struct {
     int id;
     const char* text;
@@ -247,6 +249,7 @@ void declareAccountingDate(Layout& l, FormWindow& s) {
     if (r.id == ECF_PROVISION_C4) radio.flags(CF_DISABLED);
     l.next(r.id == ECF_PROVISION_C3 ? 20 : 12);
   }
+  l.next(5);
   l.prompt(ECF_AUTHCODE_PROMPT, "Secretary of State Authority Code:", 12, 150);
   l.field(Kind::Entry, ECF_AUTHCODE, 166, 40).use(s.v.authorityCode);
   l.next(16);
@@ -254,7 +257,7 @@ void declareAccountingDate(Layout& l, FormWindow& s) {
 
 void declareCapital(Layout& l, FormWindow& s) {
   using namespace rt::ui;
-  l.w.add(Kind::Group, ECF_RESOLUTION_GROUP, "Resolution", {8, l.y, 324, 84});
+  l.w.add(Kind::Group, ECF_RESOLUTION_GROUP, "Resolution", {8, l.y, 324, 76});
   l.next(10);
   l.prompt(ECF_DATERES_PROMPT, "Date of Resolution:");
   bindDate(l.field(Kind::Entry, ECF_DATERES, 124, 60), s.v.dateResolution);
@@ -272,7 +275,7 @@ void declareCapital(Layout& l, FormWindow& s) {
   l.prompt(ECF_DESIGNATION_PROMPT, "Designation of person authorising this instruction:", 12, 180);
   l.field(Kind::String, ECF_DESIGNATION, 196, 130).tip(kDesignationTip).use(s.v.authoriser);
   l.next(18);
-  l.w.add(Kind::Group, ECF_CAPITAL_GROUP, "Authorised Share Capital", {8, l.y, 324, 96});
+  l.w.add(Kind::Group, ECF_CAPITAL_GROUP, "Authorised Share Capital", {8, l.y, 324, 90});
   l.next(10);
   l.prompt(ECF_CAPITAL_NOTE, "Enter details in respect of the cumulatives for all share classes of the same currency.",
            12, 316);
@@ -323,22 +326,22 @@ void declareCapital(Layout& l, FormWindow& s) {
 void declareRecords(Layout& l, FormWindow& s) {
   using namespace rt::ui;
   const bool ad03 = s.form == Form::AD03;
-  l.prompt(ECF_RECORDS_HEADING,
-           ad03 ? "The following records are now kept at the single alternative inspection location (SAIL) in "
-                  "addition to any previously notified:"
-                : "The following records have returned to the registered office, in addition to any previously "
-                  "notified:",
-           12, 320);
-  l.next(22);
+  l.w.add(Kind::Prompt, ECF_RECORDS_HEADING,
+          ad03 ? "The following records are now kept at the single alternative inspection location (SAIL) in "
+                 "addition to any previously notified:"
+               : "The following records have returned to the registered office, in addition to any previously "
+                 "notified:",
+          {12, l.y, kWideWidth - 24, 20});
+  l.next(24);
   const int top = l.y;
   for (size_t n = 0; n < companyforms::kInspectionRecords; ++n) {
     l.w.add(Kind::Check, ECF_RECORD + int(n), std::string(companyforms::inspectionRecords()[n].caption),
-            {12, l.y, 200, 10})
+            {12, l.y, 270, 10})
         .flags(CF_DISABLED)
         .use(s.records[n]);
     l.next(12);
   }
-  l.w.add(Kind::Box, ECF_NOTES_BOX, "", {216, top, 116, 150});
+  l.w.add(Kind::Box, ECF_NOTES_BOX, "", {288, top, 176, 156});
   const char* notes03[] = {
       "NB: The records to be filed, shown on the left, represent all records ticked in the 'Location of Registers' "
       "window where 'AD03 Filed' is unticked.",
@@ -357,17 +360,18 @@ void declareRecords(Layout& l, FormWindow& s) {
   const int ids[] = {ECF_NOTE1, ECF_NOTE2, ECF_NOTE3, ECF_NOTE4};
   const size_t count = ad03 ? 4 : 3;
   for (size_t i = 0; i < count; ++i)
-    l.w.add(Kind::Text, ids[i], ad03 ? notes03[i] : notes04[i], {220, top + 4 + int(i) * 36, 108, 34})
+    l.w.add(Kind::Text, ids[i], ad03 ? notes03[i] : notes04[i], {292, top + 3 + int(i) * 38, 168, 36})
         .flags(CF_READONLY);
 }
 
 void declare(rt::ui::Window& w, FormWindow& s) {
   using namespace rt::ui;
   const auto& t = companyforms::traits(s.form);
+  const int width = recordsForm(s.form) ? kWideWidth : 340;
   Layout l{w};
   l.prompt(ECF_BANNER, std::string(t.banner), 12, 40);
   l.prompt(ECF_FORMNO, companyforms::formLabel(s.form, s.llp), 56, 70);
-  l.prompt(ECF_FORMDESCR, std::string(t.caption), 130, 200);
+  l.prompt(ECF_FORMDESCR, std::string(t.caption), 130, width - 138);
   l.next(18);
   l.prompt(ECF_NUMBER_PROMPT, "Company Number:");
   w.add(Kind::String, ECF_NUMBER, s.h.conumber, {124, l.y, 100, 10});
@@ -391,9 +395,9 @@ void declare(rt::ui::Window& w, FormWindow& s) {
   l.next(16);
   w.add(Kind::Button, ECF_EFILE, "eFile above Document", {12, l.y, 100, 16}).flags(CF_DEFAULT);
   w.add(Kind::Button, ECF_EXIT, "Exit - Do Not File", {116, l.y, 90, 16}).flags(CF_CANCEL);
-  w.add(Kind::Button, ECF_PROBLEMS, "View Problems", {246, l.y, 86, 16}).flags(CF_HIDDEN);
+  w.add(Kind::Button, ECF_PROBLEMS, "View Problems", {width - 94, l.y, 86, 16}).flags(CF_HIDDEN);
   l.next(22);
-  w.at({0, 0, 340, l.y}).flags(WF_SYSTEM_MENU | WF_CENTRED);
+  w.at({0, 0, width, l.y}).flags(WF_SYSTEM_MENU | WF_CENTRED);
 }
 
 // Form 123 paints its required entries pale blue, its other entries white
@@ -531,9 +535,10 @@ bool fileForm(FormWindow& s) {
     return false;
   }
   if (s.produce) {
-    of::releaseWorkFile();
+    // The printed form reads the records from the work row, still held for this thread.
     COID = s.h.coid;
     callPrinted(s.form == Form::AD03 ? "FORM_AD03" : "FORM_AD04", "", "");
+    of::releaseWorkFile();
     readCompany(s);
     if (!markFiled(s)) problem("The records could not be marked as filed in the Location of Registers.");
     return true;

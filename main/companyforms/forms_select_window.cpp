@@ -113,8 +113,8 @@ void declare(rt::ui::Window& w, Selection& s) {
   w.add(Kind::Option, SFS_SERIES, "", {8, 198, 170, 14}).anchor(ANCHOR_LEFT | ANCHOR_BOTTOM).use(s.series);
   w.add(Kind::Radio, SFS_PRE, "Pre Oct 09", {12, 200, 70, 10}).parent(SFS_SERIES).value("0");
   w.add(Kind::Radio, SFS_POST, "Post Oct 09", {90, 200, 70, 10}).parent(SFS_SERIES).value("1");
-  w.add(Kind::Button, SFS_EFILE, "e-File", {8, 218, 60, 16}).anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM);
-  w.add(Kind::Button, SFS_INFO, "e-Filing not available - click for info", {8, 218, 150, 16})
+  w.add(Kind::Button, SFS_EFILE, "e-File", {174, 218, 60, 16}).anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM);
+  w.add(Kind::Button, SFS_INFO, "e-Filing not available - click for info", {84, 218, 150, 16})
       .anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM).flags(CF_HIDDEN);
   w.add(Kind::Button, SFS_PRODUCE, "Produce Form", {240, 218, 80, 16}).anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM);
   w.add(Kind::Button, SFS_CLOSE, "Close", {326, 218, 66, 16}).anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM).flags(CF_CANCEL);

@@ -14,6 +14,7 @@
 #include "dictionary/tables/member/currency.h"
 #include "dictionary/tables/person/presenters.h"
 #include "companyforms_fixture.h"
+#include "functions/efiling/EnterEfilePIN.h"
 #include "main/companyforms/efile_form_window.h"
 #include "main/companyforms/form_start.h"
 #include "main/officer_forms/submission.h"
@@ -95,6 +96,24 @@ TEST_F(FormWindowTest, ACleanAD01IsSentLoggedAndTheFormFlagGivenBack) {
   EXPECT_NE(sent.find("<Country>GB-ENG</Country>"), std::string::npos);
   EXPECT_EQ(workRow().formRef, "AD01");
   EXPECT_NE(shown().find("was sent successfully"), std::string::npos);
+}
+
+TEST_F(FormWindowTest, ACancelledPinFilesNothingAndKeepsTheWindowOpen) {
+  addCompanyWithPresenter();
+  PRE.CHEF_PIN = "4321";
+  ASSERT_EQ(PRESENTERS.put(), 0);
+  int w = open(Form::AD01);
+  driver().press(w, ECF_EFILE);
+  int pin = driver().window("Companies House eFiling");
+  driver().press(pin, EFILEPIN_CANCEL);
+  EXPECT_TRUE(driver().hasWindow(companyforms::traits(Form::AD01).title));
+  EXPECT_EQ(GLO::STATFORMTHREADRUNNING, 1);
+  EXPECT_EQ(lastInstruction(), 1);
+  EXPECT_EQ(workRow().formRef, "AD01");
+  EXPECT_TRUE(loggedInstructions().empty());
+  driver().press(w, ECF_EXIT);
+  driver().settle();
+  EXPECT_EQ(GLO::STATFORMTHREADRUNNING, 0);
 }
 
 TEST_F(FormWindowTest, AGatewayErrorRejectsTheInstruction) {
