@@ -132,6 +132,7 @@ TEST_F(FormWindowTest, AnLlpFilesUnderItsOwnCodeAndTheWorkRowKeepsThePlainOne) {
   GLO::WORKSTATIONCANEMAIL = 0;
   int w = open(Form::AD01);
   EXPECT_EQ(driver().read(w, ECF_FORMNO), "Form LL AD01");
+  EFILE_ADD1 = "Changed meanwhile";  // the window files its own copy of the hand-over values
   file(w, Form::AD01);
   auto log = loggedInstructions();
   ASSERT_EQ(log.size(), 1u);
@@ -141,6 +142,7 @@ TEST_F(FormWindowTest, AnLlpFilesUnderItsOwnCodeAndTheWorkRowKeepsThePlainOne) {
   EXPECT_NE(log[0].body.find("<SubmissionNumber>000123</SubmissionNumber>"), std::string::npos);
   EXPECT_NE(log[0].details.find("eFile Form LL AD01 (XML) direct with Companies House"), std::string::npos);
   EXPECT_EQ(workRow().formRef, "AD01");
+  EXPECT_EQ(workRow().add1, "5 High St");
   EXPECT_NE(shown().find("HAS NOT YET BEEN SUBMITTED"), std::string::npos);
 }
 
