@@ -26,7 +26,6 @@
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/inspection_records.h"
 #include "main/companyforms/submission.h"
-#include "main/officer_forms/view_problems_window.h"
 #include "main/officer_forms/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -599,7 +598,7 @@ void takeEvent(rt::ui::Window& w, FormWindow& s, const rt::Event& e) {
       break;
     case ECF_PROBLEMS: {
       const int32_t request = GLOBALREQUEST;
-      ViewProblems(s.problems);
+      callProcedure(proc::ViewProblems, s.problems);
       GLOBALREQUEST = request;
       w.display();
       break;

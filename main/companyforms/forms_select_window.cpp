@@ -17,7 +17,6 @@
 #include "main/common/form_rights.h"
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/forms_select_rules.h"
-#include "main/officer_forms/view_problems_window.h"
 #include "runtime/core/date.h"
 #include "runtime/core/event.h"
 #include "runtime/core/message.h"
@@ -214,7 +213,7 @@ void StatFormsSelect_Company(const std::string& formNumber) {
       const SelectRow* row = highlighted(s, w);
       switch (e.control) {
         case SFS_INFO:
-          ViewProblems(s.problems);
+          callProcedure(proc::ViewProblems, s.problems);
           break;
         case SFS_EFILE:
           setButtons(s, w);
