@@ -69,7 +69,12 @@ class ProcedureName {
   X(FORM_AR01_PART1) X(FORM_AR01_PART2_SEC) X(FORM_AR01_PART2_DIR) \
   X(FORM_AR01_PART3) \
   X(Screen_288a) X(Screen_288b) X(UpdateServiceAddress) X(UpdateDirInterest) X(Convert_DirInt) X(Create_DirInt) \
-  X(PRINT_REG_DIR_SINGLE) X(PRINT_SINGLE_DIR_INT) X(PRINT_SINGLE_REG_MEMB) X(PRINTOTHERDIRLOG)
+  X(PRINT_REG_DIR_SINGLE) X(PRINT_SINGLE_DIR_INT) X(PRINT_SINGLE_REG_MEMB) X(PRINTOTHERDIRLOG) \
+  X(Efile_AD01) X(Efile_287) X(Efile_AA01) X(Efile_123) X(Efile_190) X(Efile_353) X(Efile_AD02) X(Efile_AD03) \
+  X(Efile_AD04) X(Efile_882) X(Efile_363a) X(Efile_AR01) X(Efile_SH01) X(Efile_CH01) X(Screen_AA01) X(Screen_123) \
+  X(Screen_391) X(Screen_882) X(SelectTransfer) X(ProduceAnnualReturn) X(PRINT_TEST_FORM) X(F123) X(F190) X(F287) \
+  X(F318) X(F353) X(LLP190) X(LLP287) X(FORM_LLAA01) X(FORM_LLAD03) X(FORM_LLAD04) X(FORM_LLCH02) X(MARGINS) \
+  X(Screen_LLP_Appoint) X(Screen_LLP_Resign) X(Screen_LLP_Chnge)
 // clang-format on
 
 namespace proc {

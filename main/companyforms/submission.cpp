@@ -1,0 +1,289 @@
+#include "main/companyforms/submission.h"
+
+#include <cstdlib>
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_annual_return.h"
+#include "dictionary/globals/handover_settings.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/efiling_log/ef_log_header.h"
+#include "dictionary/tables/efiling_log/ef_log_trans.h"
+#include "dictionary/tables/efiling_work/efile_123_csv.h"
+#include "dictionary/tables/efiling_work/efile_company_csv.h"
+#include "dictionary/tables/person/presenters.h"
+#include "functions/efiling/efiling_log.h"
+#include "functions/efiling/gateway.h"
+#include "functions/efiling/gateway_settings.h"
+#include "functions/efiling/govtalk_envelope.h"
+#include "functions/efiling/xml_text.h"
+#include "functions/identifiers/FULLCONAME.h"
+#include "functions/messages/STANDARDMESSAGE.h"
+#include "functions/net/desktop_services.h"
+#include "main/companyforms/form_bodies.h"
+#include "main/officer_forms/submission.h"
+#include "main/officer_forms/submission_rules.h"
+#include "main/officer_forms/work_file.h"
+#include "runtime/core/date.h"
+#include "runtime/core/message.h"
+#include "runtime/core/text.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/storage/transaction.h"
+
+namespace tq::companyforms {
+
+namespace {
+
+namespace of = officer_forms;
+const char* kTitle = "Companies House eFiling";
+
+void readCompanyAndPresenter(std::string_view coid) {
+  COMPANY.clear();
+  COM.COMPANYID = int32_t(std::strtol(rt::clip(coid).c_str(), nullptr, 10));
+  if (COMPANY.get(COM.COMPANYIDKEY) != 0) {
+    const int32_t id = COM.COMPANYID;
+    COMPANY.clear();
+    COM.COMPANYID = id;
+  }
+  PRESENTERS.clear();
+  PRE.ID = COM.PRESENTER_ID;
+  if (COM.PRESENTER_ID == 0 || PRESENTERS.get(PRE.IDKEY) != 0) PRESENTERS.clear();
+}
+
+bool read123Row() {
+  rt::TableUse use(EFILE_123_CSV);
+  EFILE_123_CSV.clear();
+  const bool ok = EFILE_123_CSV.isOpen() && EFILE_123_CSV.set() == 0 && EFILE_123_CSV.next() == 0;
+  if (!ok) EFILE_123_CSV.clear();
+  return ok;
+}
+
+std::string buildBody(Form form, bool llp, int32_t accRef, int32_t accNew, BodyInput& in) {
+  switch (form) {
+    case Form::AD01: return bodyAD01(EFILE, in);
+    case Form::F287: return body287(EFILE, in);
+    case Form::AA01: return bodyAA01(EFILE, accRef, accNew, in);
+    case Form::F123: return body123(EFILE, EF123, in);
+    case Form::F190: return bodyRegisterLocation(EFILE, false, in);
+    case Form::F353: return bodyRegisterLocation(EFILE, true, in);
+    case Form::AD02: return bodyAD02(EFILE, in);
+    case Form::AD03: return bodyRecordsMoved(EFILE, true, llp, in);
+    case Form::AD04: return bodyRecordsMoved(EFILE, false, llp, in);
+  }
+  return {};
+}
+
+// Rewrites the instruction in EFL over its stored row, in one transaction.
+int rewriteHeader() {
+  const EF_LOG_HEADER_RECORD wanted = EFL;
+  int code = 0;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    rt::Transaction tx({&EF_LOG_HEADER}, 10);
+    if (!tx.active()) {
+      code = tx.status().code;
+      continue;
+    }
+    EF_LOG_HEADER.clear();
+    EFL.EF_LOG_HEADERID = wanted.EF_LOG_HEADERID;
+    if (EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID) != 0) {
+      EFL = wanted;
+      return EF_LOG_HEADER.errorCode();
+    }
+    EFL = wanted;
+    if (EF_LOG_HEADER.put() != 0) return EF_LOG_HEADER.errorCode();
+    code = tx.commit();
+    if (code == 0) return 0;
+  }
+  EFL = wanted;
+  return code;
+}
+
+void showOutcome(int32_t outcome, const of::OutcomeEffect& e, const std::string& answer,
+                 const std::string& errorText) {
+  using S = of::OutcomeEffect::Shown;
+  switch (e.shown) {
+    case S::StandardMessage:
+      STANDARDMESSAGE(e.messageKey);
+      break;
+    case S::BlankAnswerBox:
+      rt::message(of::blankAnswerText(efiling::gatewayAddress()), of::kProblemCaption, rt::Icon::Exclamation);
+      break;
+    case S::NoIdentifierBox:
+      if (rt::message(of::noIdentifierText(), of::kProblemCaption, rt::Icon::Exclamation, "&OK|Details...", 1) ==
+          2) {
+        const std::string text = rt::clip(answer);
+        if (!text.empty()) {
+          desktop::copyToClipboard(text);
+          rt::message(text + "||The error has also been copied to the clipboard.", "XML Error Details");
+        } else {
+          rt::message(of::blankAnswerText(efiling::gatewayAddress()), "XML Error Details");
+        }
+      }
+      break;
+    case S::GatewayErrorBox:
+      rt::message(of::gatewayErrorText(outcome, errorText), of::kProblemCaption, rt::Icon::Exclamation);
+      break;
+  }
+}
+
+// Records the outcome of a send in the instruction (and a transaction row).
+// 0 when the log was written (or needed no writing).
+int recordOutcome(int32_t outcome, const of::OutcomeEffect& e, const std::string& code, const std::string& ref,
+                  const std::string& stored, const std::string& answer, const std::string& errorText,
+                  std::string& logError) {
+  if (!e.headerTouched) return 0;
+  EFL.FILINGSTATUS = e.rejected ? std::string(efiling::kRejected) : std::string(efiling::kSubmittedAwaiting);
+  EFL.USERMEMO = of::headerMemo(outcome, ref);
+  EFL.SUBMITTEDBYBUILDNO = VERNO.view();
+  int logCode = 0;
+  if (e.transactionRow) {
+    EF_LOG_TRANS.clear();
+    EFLTRAN.EF_LOG_HEADERID = EFL.EF_LOG_HEADERID;
+    EFLTRAN.ENVELOPENUMBER = EFL.ENVELOPENUMBER;
+    EFLTRAN.CH_XML_TRANSACTIONID = EFL.CH_XML_SUBMISSIONTRANSACTIONID.view();
+    EFLTRAN.FORMNUMBER = code;
+    EFLTRAN.DATE = rt::today();
+    EFLTRAN.TIME = rt::clockNow();
+    if (e.rejected) {
+      EFLTRAN.TYPEENTRY = efiling::kEntryRejected;
+      EFLTRAN.DOCPROCESSINGSTATUS = 1;
+      EFLTRAN.REJECTCODE = "Error";
+      EFLTRAN.REJECTTEXT = of::gatewayRejectText(outcome, errorText);
+      EFLTRAN.REJECTEXAMINERCOMMENT = of::rejectExaminerComment();
+    } else {
+      EFLTRAN.TYPEENTRY = efiling::kEntrySubmitted;
+    }
+    EFLTRAN.BODYTEXTBLOB = of::exchangeRecord(stored, answer);
+    if (!ref.empty()) EFLTRAN.USERMEMO = "Contact/Ref. " + ref;
+    EFL.DATESUBMITTED = EFLTRAN.DATE;
+    EFL.TIMESUBMITTED = EFLTRAN.TIME;
+    logCode = efiling::saveInstructionWithRow(false);
+    if (logCode != 0)
+      logError = EF_LOG_TRANS.errorText().empty() ? EF_LOG_HEADER.errorText() : EF_LOG_TRANS.errorText();
+  } else {
+    EFL.DATESUBMITTED = rt::today();
+    EFL.TIMESUBMITTED = rt::clockNow();
+    logCode = rewriteHeader();
+    if (logCode != 0) logError = EF_LOG_HEADER.errorText();
+  }
+  return logCode;
+}
+
+}  // namespace
+
+void submitCompanyForm(Form form, uint8_t awaitAuthority, const CompanyHandOver& h, int32_t accRef,
+                       int32_t accNew) {
+  const bool authority = awaitAuthority != 0;
+  rt::TableUse companies(COMPANY), presenters(PRESENTERS), headers(EF_LOG_HEADER), rows(EF_LOG_TRANS);
+  readCompanyAndPresenter(h.coid);
+  const bool llp = isLlp(COM.TYPECOMPANY.view());
+  const std::string code = formCode(form, llp);
+  if (form == Form::F123 && !read123Row()) {
+    of::releaseWorkFile();
+    rt::message("The Form 123 work file holds no form to file, so nothing has been sent.", kTitle,
+                rt::Icon::Exclamation);
+    return;
+  }
+  if (!of::readWorkRow()) {
+    rt::message("The eFiling work file holds no form to file, so nothing has been sent.", kTitle,
+                rt::Icon::Exclamation);
+    return;
+  }
+  const int32_t created = rt::today(), createdTime = rt::clockNow();
+
+  XmlBuffer document(XmlBuffer::kStandard);
+  std::string transactionId;
+  int32_t envelope = 0;
+  if (!authority) {
+    envelope = GetNextEnvelopeNumber();
+    if (envelope == 0) {
+      rt::message("The next envelope number could not be taken, so this instruction HAS NOT BEEN SUBMITTED.",
+                  kTitle, rt::Icon::Exclamation);
+      return;
+    }
+    document.append(WriteGovTalkHeader(code, created, transactionId));
+  }
+  BodyInput in = threadBodyInput(envelope, created);
+  const std::string body = buildBody(form, llp, accRef, accNew, in);
+  document.append(body);
+  if (!authority) document.append(rt::clip(WriteGovTalkFooter()));
+  if (document.cutOff || in.cutOff) {
+    rt::message("The document of Form " + code +
+                    " is longer than 500,000 characters, so it has not been filed and nothing has been sent.",
+                kTitle, rt::Icon::Exclamation);
+    return;
+  }
+  const std::string stored = rt::clip(document.text);
+  const std::string ref = rt::clip(h.contactRef);
+
+  EF_LOG_HEADER.clear();
+  EFL.COMPANYID = COM.COMPANYID;
+  EFL.COMPANYNAME = rt::cut(FULLCONAME(), 160);
+  // The presenter's credential stays in the presenter record only.
+  EFL.PRESENTERAUTHCODE = "";
+  EFL.EFILEMETHOD = "XML";
+  EFL.ENVELOPENUMBER = envelope;
+  EFL.CH_XML_SUBMISSIONTRANSACTIONID = transactionId;
+  EFL.FORMNUMBER = code;
+  EFL.FORMDATE = created;
+  EFL.FILINGSTATUS = authority ? "Preparing CSQ" : std::string(efiling::kNotSubmitted);
+  EFL.DATECREATED = created;
+  EFL.TIMECREATED = createdTime;
+  EFL.BODYTEXTBLOB = stored;
+  EFL.DETAILSOFINSTRUCTION =
+      instructionDetails(USERLOGNAME.str(), code, ref, detailsLines(form, EFILE, EF123, accRef, accNew));
+  EFL.GENERATEDBYBUILDNO = VERNO.view();
+  if (efiling::addHeaderRow() != 0) {
+    rt::message(of::logFailureText(EF_LOG_HEADER.errorText()) + "||Nothing has been sent.", kTitle,
+                rt::Icon::Exclamation);
+    return;
+  }
+
+  if (authority) {
+    const EF_LOG_HEADER_RECORD row = EFL;
+    readCompanyAndPresenter(h.coid);
+    EFL = row;
+    of::submissionHooks().requestAuthority("", "", authorityDescription(form, llp), stored, created, 0);
+    return;
+  }
+  if (GLO::WORKSTATIONCANEMAIL == 0) {
+    STANDARDMESSAGE("efile_offline");
+    return;
+  }
+
+  std::string answer, errorText;
+  const int32_t outcome = CommunicateWithCH(waitText(form, llp), transactionId, stored, false, answer, errorText, 0, 0);
+  answer = rt::cut(answer, 50000);
+  errorText = rt::cut(errorText, 500);
+  const of::OutcomeEffect e = of::outcomeEffect(outcome);
+  std::string logError;
+  const int logCode = recordOutcome(outcome, e, code, ref, stored, answer, errorText, logError);
+  if (logCode != 0 && outcome == 0) {
+    rt::message("The instruction was sent to Companies House, but " + of::logFailureText(logError), kTitle,
+                rt::Icon::Exclamation);
+    return;
+  }
+  showOutcome(outcome, e, answer, errorText);
+  if (logCode != 0) rt::message(of::logFailureText(logError), kTitle, rt::Icon::Exclamation);
+}
+
+}  // namespace tq::companyforms
+
+namespace tq {
+
+namespace {
+void submitGlobal(companyforms::Form form, uint8_t await) {
+  companyforms::submitCompanyForm(form, await, companyforms::takeCompanyHandOver(), ACCREFDATE, ACCREFNEWDATE);
+}
+}  // namespace
+
+void Submit_AD01(uint8_t a) { submitGlobal(companyforms::Form::AD01, a); }
+void Submit_287(uint8_t a) { submitGlobal(companyforms::Form::F287, a); }
+void Submit_AA01(uint8_t a) { submitGlobal(companyforms::Form::AA01, a); }
+void Submit_123(uint8_t a) { submitGlobal(companyforms::Form::F123, a); }
+void Submit_190(uint8_t a) { submitGlobal(companyforms::Form::F190, a); }
+void Submit_353(uint8_t a) { submitGlobal(companyforms::Form::F353, a); }
+void Submit_AD02(uint8_t a) { submitGlobal(companyforms::Form::AD02, a); }
+void Submit_AD03(uint8_t a) { submitGlobal(companyforms::Form::AD03, a); }
+void Submit_AD04(uint8_t a) { submitGlobal(companyforms::Form::AD04, a); }
+
+}  // namespace tq
