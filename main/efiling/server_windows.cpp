@@ -7,7 +7,7 @@
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/tables/subscription.h"
 #include "functions/passwords/password_digest.h"
-#include "main/efiling/log_window_rules.h"
+#include "main/efiling/eflog_rules.h"
 #include "main/integrity/ri_update.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"

@@ -1,8 +1,9 @@
-#include "main/efiling/log_window_rules.h"
+#include "main/efiling/eflog_rules.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "functions/efiling/efiling_log.h"
 #include "main/efiling/mail_reply_rules.h"
@@ -104,6 +105,50 @@ const char* statusIcon(std::string_view status, int32_t envelope) {
   return envelope == 0 ? "F_Envel.ico" : "";
 }
 
+const char* entryTypeIcon(std::string_view entryType) {
+  const std::string t = rt::clip(entryType);
+  if (t == "Submitted to Companies House") return "f_sent.ico";
+  if (t == "Accepted by Companies House") return "F_accept.ico";
+  if (t == "Rejected by Companies House") return "f_reject.ico";
+  if (t == kPending) return "F_later.ico";
+  if (t == "Document \"parked\" at Companies House pending supply of supporting information") return "F_notes.ico";
+  if (t == "Received Email") return "F_rec.ico";
+  if (t == "Consentry Request to Client Pending" || t == "Consentry Acknowledgement to Client Pending")
+    return "F_later.ico";
+  if (t == "Consentry Request Sent to Client" || t == "Consentry Acknowledgement Sent to Client") return "F_sent.ico";
+  if (t == "Consentry Received from Client") return "F_UserB.ico";
+  if (t.rfind("Consentry Not Authorised", 0) == 0) return "F_userA.ico";
+  if (among(t, {"Consentry from Client Ignored", "Manually Accepted", "Manually Authorised",
+                "Consentry Request Manually Marked as \"Sent\"",
+                "Consentry Acknowledgement Manually Marked as \"Sent\""}))
+    return "F_UserC.ico";
+  if (t == "Sent Email") return "F_Send.ico";
+  if (t == "Not Submitted to Companies House") return "notfiled.ico";
+  return "";
+}
+
+const std::vector<std::string>& logIcons() {
+  static const std::vector<std::string> icons = {
+      "notfiled.ico", "F_receive.ico", "F_userA.ico", "F_clock.ico", "F_later.ico", "F_notes.ico",
+      "F_reject.ico", "f_reslvd.ico",  "F_accept.ico", "f_doccrs.ico", "F_Envel.ico", "F_write.ico",
+      "f_sent.ico",   "f_reject.ico",  "F_rec.ico",    "F_sent.ico",   "F_UserB.ico", "F_UserC.ico", "F_Send.ico"};
+  return icons;
+}
+
+int logIconIndex(std::string_view icon) {
+  const auto& icons = logIcons();
+  for (size_t i = 0; i < icons.size(); ++i)
+    if (icons[i] == icon) return int(i) + 1;
+  return 0;
+}
+
+std::string listedReference(int32_t instructionId, uint32_t checksum, std::string_view pdfName) {
+  if (rt::clip(pdfName).empty()) return {};
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%012d-%012u", instructionId, checksum);
+  return buf;
+}
+
 std::string formDescription(std::string_view form) {
   const std::string f = rt::clip(form);
   if (f.empty()) return {};
@@ -179,6 +224,77 @@ bool runDue(int32_t next, int32_t now, int32_t intervalMinutes) {
   const int32_t day = 8640000;
   const int32_t since = ((now - next) % day + day) % day;
   return since < day - span;
+}
+
+namespace {
+
+const char* const kHeadings[COL_COUNT] = {"",          "",         "Created",   "Env. No.", "Form",
+                                          "",          "Filing Status", "Company", "Method", "Submitted",
+                                          "Accepted", "Consentry Ref. (ID#)", ""};
+
+bool dateColumn(int c) { return c == COL_CREATED || c == COL_SUBMITTED || c == COL_ACCEPTED; }
+
+}  // namespace
+
+const char* columnHeading(int column) { return column >= 1 && column <= COL_COUNT ? kHeadings[column - 1] : ""; }
+
+int orderColumn(int clicked) {
+  switch (clicked) {
+    case COL_STATUS: case COL_ENVELOPE: case COL_SUBMITTED: case COL_ACCEPTED: case COL_FORM: case COL_REFERENCE:
+      return clicked;
+    default:
+      return COL_CREATED;
+  }
+}
+
+LogSort afterHeadingClick(LogSort sort, int clicked) {
+  const int column = orderColumn(clicked);
+  if (column == sort.column) {
+    sort.descending = !sort.descending;
+    return sort;
+  }
+  return {column, dateColumn(column)};
+}
+
+std::string markedHeading(std::string_view heading, bool descending) {
+  return std::string(heading) + (descending ? "\xC2\xAB" : "\xC2\xBB");
+}
+
+LocatorKind locatorKind(int column) {
+  switch (orderColumn(column)) {
+    case COL_STATUS: case COL_FORM: return LocatorKind::Text;
+    case COL_ENVELOPE: case COL_REFERENCE: return LocatorKind::Number;
+    default: return LocatorKind::Date;
+  }
+}
+
+int32_t locatorDate(std::string_view typed, int32_t today) {
+  std::string digits;
+  for (char c : typed)
+    if (c >= '0' && c <= '9') digits += c;
+  if (digits.empty()) return 0;
+  int day = std::atoi(digits.substr(0, 2).c_str());
+  int month = digits.size() > 2 ? std::atoi(digits.substr(2, 2).c_str()) : rt::monthOf(today);
+  int year = rt::yearOf(today);
+  if (digits.size() == 6) year = 2000 + std::atoi(digits.substr(4, 2).c_str());
+  else if (digits.size() >= 8) year = std::atoi(digits.substr(4, 4).c_str());
+  // A lone first digit of a day or month reads as the start of it.
+  if (digits.size() == 1) day = std::max(1, day * 10);
+  if (digits.size() == 3) month = std::max(1, month * 10);
+  if (day < 1 || day > 31 || month < 1 || month > 12) return 0;
+  day = std::min(day, rt::daysInMonth(month, year));
+  return rt::makeDate(day, month, year);
+}
+
+std::string locatorStatus(std::string_view typed) {
+  std::string out(typed);
+  bool start = true;
+  for (char& c : out) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    c = start ? char(std::toupper(u)) : char(std::tolower(u));
+    start = c == ' ' || c == '-';
+  }
+  return out;
 }
 
 }  // namespace tq::efiling
