@@ -24,7 +24,7 @@ void declareFrame(Window& w) {
 
 // The filter bar and the check boxes under it.
 void declareFilters(Window& w, EfLog& log) {
-  w.add(Kind::Panel, EFLOG_FILTER, "", {4, 4, 110, 196}).anchor(ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_BOTTOM);
+  w.add(Kind::Panel, EFLOG_FILTER, "", {4, 4, 110, 296}).anchor(ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_BOTTOM);
   const unsigned below = ANCHOR_LEFT | ANCHOR_BOTTOM;
   w.add(Kind::Check, EFLOG_SHOWALL, "Show all companies", {4, 306, 110, 10})
       .use(log.showAll)
@@ -48,10 +48,10 @@ void declareInstructionList(Window& w, EfLog& log) {
   for (int key : characterKeys()) list.alertKey(key);
   list.tip("To re-sort the list, click on the column headings.\r\nTo find records in the list, simply start typing.");
   const std::pair<int, const char*> columns[] = {
-      {12, "Filing Status"}, {12, "Manually created?"}, {70, "Date/Time created"},
+      {12, "Filing Status"}, {12, "Manually created?"}, {78, "Date/Time created"},
       {36, "Companies House \"Envelope Number\""}, {40, "Form Number"}, {80, "Form Number"},
-      {90, "Filing Status"}, {100, "Company Name"}, {30, "Filing Status"},
-      {70, "Date/Time submitted to Companies House"}, {70, "Date/Time accepted by Companies House"},
+      {110, "Filing Status"}, {100, "Company Name"}, {30, "Filing Status"},
+      {78, "Date/Time submitted to Companies House"}, {78, "Date/Time accepted by Companies House"},
       {90, "Reference (used by Consentry)"}, {120, "Notes"}};
   int n = 0;
   for (auto [width, tip] : columns) {
@@ -76,7 +76,7 @@ void declareTransactionTab(Window& w, EfLog& log) {
                     .alertKey(KEY_APPS)
                     .alertKey(KEY_MOUSERIGHT);
   for (auto [heading, width] : std::initializer_list<std::pair<const char*, int>>{
-           {"", 12}, {"Date / Time", 70}, {"Entry Type", 160}, {"", 140}}) {
+           {"", 12}, {"Date / Time", 80}, {"Entry Type", 170}, {"", 140}}) {
     Column c;
     c.heading = heading;
     c.width = width;
@@ -92,17 +92,17 @@ void declareEmailTab(Window& w, EfLog& log) {
     w.add(Kind::Prompt, prompt, text, {at.x, at.y, 34, 10}).parent(EFLOG_EMAIL_TAB);
     w.add(Kind::Entry, id, "", {at.x + 36, at.y, at.w, 10}).parent(EFLOG_EMAIL_TAB).use(var).flags(CF_READONLY);
   };
-  field(EFLOG_FROM_PROMPT, "From:", EFLOG_FROM, log.from, {122, 204, 260, 10});
-  field(EFLOG_DATE_PROMPT, "Date:", EFLOG_DATE, log.dateText, {424, 204, 60, 10});
-  field(EFLOG_TO_PROMPT, "To:", EFLOG_TO, log.to, {122, 218, 260, 10});
-  field(EFLOG_TIME_PROMPT, "Time:", EFLOG_TIME, log.timeText, {424, 218, 60, 10});
-  field(EFLOG_SUBJECT_PROMPT, "Subject:", EFLOG_SUBJECT, log.subject, {122, 232, 362, 10});
+  field(EFLOG_FROM_PROMPT, "From:", EFLOG_FROM, log.from, {122, 204, 240, 10});
+  field(EFLOG_DATE_PROMPT, "Date:", EFLOG_DATE, log.dateText, {406, 204, 60, 10});
+  field(EFLOG_TO_PROMPT, "To:", EFLOG_TO, log.to, {122, 218, 240, 10});
+  field(EFLOG_TIME_PROMPT, "Time:", EFLOG_TIME, log.timeText, {406, 218, 60, 10});
+  field(EFLOG_SUBJECT_PROMPT, "Subject:", EFLOG_SUBJECT, log.subject, {122, 232, 324, 10});
   w.add(Kind::Text, EFLOG_EMAILTEXT, "", {122, 246, 446, 106})
       .parent(EFLOG_EMAIL_TAB)
       .use(log.emailText)
       .flags(CF_READONLY)
       .anchor(ANCHOR_LEFT | ANCHOR_RIGHT | ANCHOR_BOTTOM);
-  w.add(Kind::Button, EFLOG_PRINT, "Print", {516, 204, 52, 14}).parent(EFLOG_EMAIL_TAB).anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM);
+  w.add(Kind::Button, EFLOG_PRINT, "Print", {516, 230, 52, 14}).parent(EFLOG_EMAIL_TAB).anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM);
 }
 
 void declareLowerPane(Window& w, EfLog& log) {

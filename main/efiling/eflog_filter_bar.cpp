@@ -18,7 +18,7 @@ std::int32_t themed(int systemColour) { return std::int32_t(rt::ui::systemColour
 void EfLogFilterBar::INIT(int control, int style, bool innerBorder, bool outerBorder, bool frame) {
   SETFONT("MS Sans Serif");
   SETSHOWHEADERS(false);
-  display_ = ADDHEADER("Display", "F_email.ico", 0, 1, 16);
+  display_ = ADDHEADER("Display", "F_email.ico", 1, 1, 16);
   SETWIZARDMODE(display_, true);
   tasks_.clear();
   for (int f = 0; f < FILTER_COUNT; ++f)

@@ -710,6 +710,16 @@ void QtWindow::apply(const Change& ch) {
   auto it = items_.find(ch.control);
   if (it == items_.end()) {
     // Radios answer to their option: a value change of an option ticks its radio.
+    // A tab is shown by its sheet: hiding it hides its tab in the strip.
+    const ControlDecl* tab = decl_->control(ch.control);
+    if (ch.what == Change::Visible && tab && tab->kind == Kind::Tab) {
+      auto sheet = items_.find(tab->parent);
+      if (sheet == items_.end() || !sheet->second.tabs) return;
+      auto& ids = sheet->second.tabIds;
+      for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == ch.control) sheet->second.tabs->setTabVisible(int(i), ch.number != 0);
+      showTabs();
+    }
     return;
   }
   Item& item = it->second;
