@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "functions/efiling/govtalk_envelope.h"
 #include "functions/efiling/xml_text.h"
 #include "main/efiling/mail_reply_rules.h"
+#include "main/efiling/mail_wait_window.h"
 #include "runtime/core/date.h"
 #include "runtime/core/text.h"
 #include "runtime/net/mail.h"
@@ -304,22 +306,22 @@ uint8_t ReceiveEfileEmails(std::string_view presenterId, std::string_view user, 
   s.ssl = ssl != 0;
   s.user = rt::clip(user);
   s.password = rt::clip(password);
-  rt::net::Pop3Session session(s);
+  efiling::MailWaitWindow wait("Receiving Emails", "Receiving emails - please wait ....", "ReceiveEfileEmails");
+  rt::net::Pop3Session session(s, wait.cancelFlag());
+  rt::net::MailResult r;
+  // Each network step runs while the window waits; the log is written here.
+  auto step = [&](const std::function<rt::net::MailResult()>& f) {
+    if (wait.run([&] { r = f(); }) && r.ok) return true;
+    WriteCommsLog(lead + (wait.cancelled() ? std::string("** Cancelled by user **") : rt::clip(r.error)));
+    return false;
+  };
   std::vector<size_t> numbers;
-  auto r = session.list(numbers);
-  if (!r.ok) {
-    WriteCommsLog(lead + rt::clip(r.error));
-    return 0;
-  }
+  if (!step([&] { return session.list(numbers); })) return 0;
   int32_t count = 0;
   bool allKept = true;
   for (size_t n : numbers) {
     std::string raw;
-    r = session.retrieve(n, raw);
-    if (!r.ok) {
-      WriteCommsLog(lead + rt::clip(r.error));
-      return 0;
-    }
+    if (!step([&] { return session.retrieve(n, raw); })) return 0;
     ++count;
     if (!efiling::applyReceivedMessage(raw)) {
       // Left on the server, to be read again by the next cycle.
@@ -327,13 +329,9 @@ uint8_t ReceiveEfileEmails(std::string_view presenterId, std::string_view user, 
       allKept = false;
       continue;
     }
-    r = session.remove(n);
-    if (!r.ok) {
-      WriteCommsLog(lead + rt::clip(r.error));
-      return 0;
-    }
+    if (!step([&] { return session.remove(n); })) return 0;
   }
-  session.close();
+  wait.run([&] { session.close(); });
   WriteCommsLog(lead + std::to_string(count) + (count == 1 ? " email received." : " emails received."));
   return allKept ? 1 : 0;
 }

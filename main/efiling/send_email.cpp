@@ -6,6 +6,7 @@
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/efiling/comms_log.h"
+#include "main/efiling/mail_wait_window.h"
 #include "runtime/core/text.h"
 #include "runtime/net/mail.h"
 #include "runtime/net/mime_message.h"
@@ -47,11 +48,17 @@ uint8_t SendEfileEmail(int16_t port, uint8_t ssl, std::string_view user, std::st
   m.text = rt::clip(rt::cut(messageText, kMessageLimit));
   m.attachmentPath = attachmentPath(attachmentList);
   rt::net::MailResult r;
-  if (m.to.empty())
+  bool cancelled = false;
+  if (m.to.empty()) {
     r.error = "No recipient address.";
-  else
-    r = rt::net::sendMail(s, m);
-  if (r.ok)
+  } else {
+    efiling::MailWaitWindow wait("Sending Emails", "Sending emails - please wait ....", "SendEfileEmail");
+    cancelled = !wait.run([&] { r = rt::net::sendMail(s, m, wait.cancelFlag()); });
+  }
+  // A message the server took before the cancel reached the transport counts as sent.
+  if (cancelled && !r.ok)
+    WriteCommsLog("(Send Email) Companies House " + m.subject + ": ** Cancelled by user **");
+  else if (r.ok)
     WriteCommsLog("(Send Email) Companies House: " + m.subject + " - 1 email sent.");
   else
     WriteCommsLog("(Send Email) Companies House " + m.subject + ": " + r.error);

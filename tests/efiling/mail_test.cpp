@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_pdf.h"
@@ -21,12 +23,15 @@
 #include "functions/paths/GETFILECRC.h"
 #include "gateway_standin.h"
 #include "mail_standins.h"
+#include "../net/loopback_server.h"
 #include "../net/tls_identity.h"
 #include "runtime/core/ini.h"
 #include "main/efiling/cac_request.h"
 #include "main/efiling/mail_reply_rules.h"
 #include "main/efiling/receive_email.h"
 #include "main/efiling/request_authority.h"
+#include "main/efiling/mail_wait_controls.h"
+#include "main/efiling/send_email.h"
 #include "main/efiling/send_receive.h"
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
@@ -493,6 +498,39 @@ TEST_F(MailTest, AnEncryptedMailboxIsReadOnlyWithATrustedCertificate) {
   EXPECT_EQ(tq::ReceiveEfileEmails("P", "csq", "pop-secret", "127.0.0.1", secure.port(), 1), 1);
   EXPECT_TRUE(secure.mailbox().empty());
   EXPECT_EQ(secure.user(), "csq");
+}
+
+// A server that takes the connection and never says a word.
+TEST_F(MailTest, CancelInTheWaitWindowStopsMailThatGetsNoAnswer) {
+  testnet::TcpServer* self = nullptr;
+  testnet::TcpServer silent([&self](testnet::Conn&) { self->waitStop(); });
+  self = &silent;
+  struct Case {
+    const char* window;
+    std::string logLine;
+    std::function<int()> call;
+  } cases[] = {
+      {"Sending Emails", "(Send Email) Companies House Hello: ** Cancelled by user **",
+       [&] {
+         return int(tq::SendEfileEmail(int16_t(silent.port()), 0, "u", "p", "127.0.0.1", "a@b.test", kClient, "",
+                                       "Hello", "text", ""));
+       }},
+      {"Receiving Emails", "(Receive Email) Companies House Presenter ID P: ** Cancelled by user **",
+       [&] { return int(tq::ReceiveEfileEmails("P", "csq", "pop-secret", "127.0.0.1", silent.port(), 0)); }},
+  };
+  for (auto& c : cases) {
+    std::atomic<int> result{-1};
+    const int thread = rt::start([&](const rt::ThreadParameters&) { result = c.call(); });
+    for (int i = 0; i < 500 && !driver().hasWindow(c.window); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(driver().hasWindow(c.window)) << c.window;
+    EXPECT_EQ(result.load(), -1);  // still waiting for the server
+    rt::Event cancel{rt::EVENT_ACCEPTED, driver().window(c.window), tq::MAILWAIT_CANCEL};
+    rt::post(thread, cancel);
+    ASSERT_TRUE(rt::waitThread(thread, std::chrono::seconds(20))) << c.window;
+    EXPECT_EQ(result.load(), 0) << c.window;
+    const std::string log = GLO::SENDRECEIVELOG.str();
+    EXPECT_NE(log.find(c.logLine), std::string::npos) << log;
+  }
 }
 
 }  // namespace
