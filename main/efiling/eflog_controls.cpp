@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "dictionary/globals/glo.h"
 #include "main/efiling/eflog_state.h"
 #include "runtime/rights/rights.h"
 #include "runtime/ui/keys.h"
@@ -20,6 +21,7 @@ constexpr int kButtonX = 578, kButtonWidth = 58;
 void declareFrame(Window& w) {
   w.at({0, 0, 640, 378}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED).timer(100);
   w.alertKey(rt::kSetAccessKey);
+  w.alertKey(KEY_F1);
 }
 
 // The filter bar and the check boxes under it.
@@ -42,6 +44,7 @@ void declareInstructionList(Window& w, EfLog& log) {
                    .rows(log.rows)
                    .icons(logIcons())
                    .pageLoaded()
+                   .lineHeight(GLO::LISTBOXLINEHEIGHT > 0 ? GLO::LISTBOXLINEHEIGHT + 1 : 0)
                    .anchor(ANCHOR_GROW)
                    .alertKey(KEY_BACKSPACE)
                    .alertKey(KEY_CTRL | KEY_ENTER);

@@ -77,6 +77,7 @@ void gainedFocus(EfLog& log) {
 
 void keyPressed(EfLog& log, const rt::Event& e) {
   if (e.param == rt::kSetAccessKey) return rt::ds_SetAccess(kAccessKey, kRightsList);
+  if (e.param == KEY_F1) return callProcedure(proc::ShowHelp, "EFiling_Server.htm");
   const int key = int(e.param);
   if (e.control == EFLOG_TRANS) {
     if (key == (KEY_CTRL | KEY_ENTER)) return log.command(EFLOG_DETAILS);
@@ -164,6 +165,7 @@ EfLog::~EfLog() = default;
 void EF_ViewEFLog(std::string_view companyIdText, std::string_view modeText) {
   const std::string companyText = rt::clip(companyIdText).empty() ? "0" : rt::clip(companyIdText);
   const std::string mode = rt::clip(modeText).empty() ? "0" : rt::clip(modeText);
+  if (GLO::CH_EMAILADDRESS.blank()) GLO::CH_EMAILADDRESS = GLO::CH_LIVEEMAILADDRESS.clip();
   efiling::loadSendReceiveInterval();
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
