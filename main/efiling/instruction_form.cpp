@@ -18,7 +18,7 @@
 #include "functions/paths/GETFILECRC.h"
 #include "main/efiling/consentry_pdf.h"
 #include "main/efiling/mail_reply_rules.h"
-#include "main/efiling/request_authority.h"
+#include "main/efiling/request_authority_window.h"
 #include "main/common/ShellOpenFile.h"
 #include "main/integrity/ri_delete.h"
 #include "main/integrity/ri_snapshot.h"

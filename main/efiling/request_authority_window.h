@@ -10,11 +10,6 @@
 
 namespace tq {
 
-enum RequestAuthority_CONTROL {
-  REQAUTH_NOTE = 1, REQAUTH_PICTURE, REQAUTH_SUBJECT_PROMPT, REQAUTH_SUBJECT, REQAUTH_ATTACH_PROMPT, REQAUTH_ATTACH,
-  REQAUTH_VIEWPDF, REQAUTH_TO_PROMPT, REQAUTH_TO, REQAUTH_MESSAGE_PROMPT, REQAUTH_MESSAGE, REQAUTH_SEND, REQAUTH_CANCEL
-};
-
 uint8_t RequestAuthority(int32_t date, uint8_t resend, std::string_view recipient, std::string_view reference,
                          std::string_view form, std::string_view xmlBody);
 

@@ -17,6 +17,10 @@ struct AuthorityMessageInput {
 };
 std::string authorityMessage(const AuthorityMessageInput& in);
 
+// The note at the top of the window, and the one for the first filing of a multi-filing.
+std::string authorityNote();
+std::string authorityFirstOfMultiNote();
+
 // The reason shown by ClientAuthorityNotAvailable: case 'A', 'B' or 'C'.
 std::string consentryNotAvailableText(char which);
 

@@ -1,4 +1,4 @@
-#include "main/efiling/authority_request_rules.h"
+#include "main/efiling/request_authority_rules.h"
 
 #include <cstdio>
 
@@ -60,6 +60,17 @@ std::string consentryNotAvailableText(char which) {
   else
     closing += "the Presenter for this company uses|Companies House eFiling, but has Consentry set to disabled.";
   return explanation + "||" + closing;
+}
+
+std::string authorityNote() {
+  return "This instruction will be added to the eFiling queue, and a PDF copy will be sent to the client to "
+         "authorise. Once authorisation has been received, the form will be eFiled automatically by the receiving "
+         "workstation on the next Send/Receive.";
+}
+
+std::string authorityFirstOfMultiNote() {
+  return "This is the first email that will be sent as part of this multi-filing. Please enter the correct email "
+         "address above, which will be used for ALL the Consentry emails in this filing.";
 }
 
 }  // namespace tq::efiling

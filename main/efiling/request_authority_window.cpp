@@ -1,4 +1,4 @@
-#include "main/efiling/request_authority.h"
+#include "main/efiling/request_authority_window.h"
 
 #include <filesystem>
 #include <string>
@@ -17,7 +17,8 @@
 #include "functions/efiling/efiling_log.h"
 #include "functions/paths/ADDSLASH.h"
 #include "functions/paths/GETFILECRC.h"
-#include "main/efiling/authority_request_rules.h"
+#include "main/efiling/request_authority_controls.h"
+#include "main/efiling/request_authority_rules.h"
 #include "main/efiling/consentry_pdf.h"
 #include "main/efiling/mail_reply_rules.h"
 #include "main/efiling/send_email.h"
@@ -36,13 +37,7 @@ namespace {
 using namespace rt::ui;
 using namespace efiling;
 
-struct Request {
-  std::string to, subject, text, sender, form, xmlBody;
-  bool multi = false;
-  uint8_t result = 1;
-};
-
-void send(Request& r) {
+void send(AuthorityRequest& r) {
   std::string entry, status;
   uint8_t later = 1;
   if (GLO::WORKSTATIONCANEMAIL) {
@@ -131,49 +126,33 @@ void deleteInstruction(int32_t id) {
   if (EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID) == 0) EF_LOG_HEADER.deleteRecord();
 }
 
-void showWindow(Request& r) {
-  std::string note =
-      "This instruction will be added to the eFiling queue, and a PDF copy will be sent to the client to authorise. "
-      "Once authorisation has been received, the form will be eFiled automatically by the receiving workstation on "
-      "the next Send/Receive.";
-  const bool first = GLO::CSQ_MULTIFILINGCOUNT == 1;
-  if (first)
-    note = "This is the first email that will be sent as part of this multi-filing. Please enter the correct email "
-           "address above, which will be used for ALL the Consentry emails in this filing.";
-  std::string attachment = PDF_FILENAME.clip();
+void handle(Window& w, AuthorityRequest& r, const rt::Event& e) {
+  w.enable(REQAUTH_SEND, !rt::clip(r.to).empty());
+  if (e.code != rt::EVENT_ACCEPTED) return;
+  if (e.control == REQAUTH_VIEWPDF) ShellOpenFile(0, PDF_FILENAME.clip(), 0);
+  if (e.control == REQAUTH_CANCEL) {
+    r.result = 1;
+    w.close();
+  }
+  if (e.control == REQAUTH_SEND && !rt::clip(r.to).empty()) {
+    r.to = rt::clip(r.to);
+    send(r);
+    w.close();
+  }
+}
+
+void showWindow(AuthorityRequest& r) {
+  r.firstOfMulti = GLO::CSQ_MULTIFILINGCOUNT == 1;
+  r.note = r.firstOfMulti ? authorityFirstOfMultiNote() : authorityNote();
+  r.attachment = PDF_FILENAME.clip();
   Window w("Request Authority to eFile", "RequestAuthority");
-  w.at({0, 0, 420, 330}).flags(WF_MODAL | WF_CENTRED);
-  auto& n = w.add(Kind::Text, REQAUTH_NOTE, "", {70, 6, 344, 40}).use(note).flags(CF_READONLY);
-  if (first) n.colours(0x0000C0);
-  w.add(Kind::Image, REQAUTH_PICTURE, "consentry_200.gif", {6, 6, 60, 40});
-  w.add(Kind::Prompt, REQAUTH_SUBJECT_PROMPT, "Subject:", {6, 52, 60, 10});
-  w.add(Kind::Entry, REQAUTH_SUBJECT, "", {70, 52, 344, 10}).use(r.subject);
-  w.add(Kind::Prompt, REQAUTH_ATTACH_PROMPT, "Attachment:", {6, 66, 60, 10});
-  w.add(Kind::Entry, REQAUTH_ATTACH, "", {70, 66, 290, 10}).use(attachment).flags(CF_READONLY);
-  w.add(Kind::Button, REQAUTH_VIEWPDF, "View PDF", {364, 65, 50, 12});
-  w.add(Kind::Prompt, REQAUTH_TO_PROMPT, "To:", {6, 80, 60, 10});
-  w.add(Kind::Entry, REQAUTH_TO, "", {70, 80, 344, 10}).use(r.to);
-  w.add(Kind::Prompt, REQAUTH_MESSAGE_PROMPT, "Message:", {6, 94, 60, 10});
-  w.add(Kind::Text, REQAUTH_MESSAGE, "", {70, 94, 344, 210}).use(r.text);
-  w.add(Kind::Button, REQAUTH_SEND, "&Send", {300, 310, 55, 14}).flags(CF_DEFAULT);
-  w.add(Kind::Button, REQAUTH_CANCEL, "&Cancel", {360, 310, 55, 14}).flags(CF_CANCEL);
+  declareWindow(w, r);
   w.open();
   w.enable(REQAUTH_SEND, !rt::clip(r.to).empty());
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    w.enable(REQAUTH_SEND, !rt::clip(r.to).empty());
-    if (e.code != rt::EVENT_ACCEPTED) continue;
-    if (e.control == REQAUTH_VIEWPDF) ShellOpenFile(0, PDF_FILENAME.clip(), 0);
-    if (e.control == REQAUTH_CANCEL) {
-      r.result = 1;
-      w.close();
-    }
-    if (e.control == REQAUTH_SEND && !rt::clip(r.to).empty()) {
-      r.to = rt::clip(r.to);
-      send(r);
-      w.close();
-    }
+    handle(w, r, e);
   }
 }
 
@@ -183,7 +162,7 @@ uint8_t RequestAuthority(int32_t date, uint8_t resend, std::string_view recipien
                          std::string_view form, std::string_view xmlBody) {
   rt::TableUse headers(EF_LOG_HEADER), rows(EF_LOG_TRANS);
   SetDefaultAuthorityEmails();
-  Request r;
+  AuthorityRequest r;
   r.form = std::string(form);
   r.xmlBody = std::string(xmlBody);
   r.to = rt::clip(recipient).empty() ? COM.T1.clip() : rt::clip(recipient);
