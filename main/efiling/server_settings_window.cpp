@@ -1,0 +1,92 @@
+#include "main/efiling/server_settings_window.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/tables/subscription.h"
+#include "functions/passwords/password_digest.h"
+#include "main/efiling/server_settings_controls.h"
+#include "main/efiling/server_settings_rules.h"
+#include "main/integrity/ri_update.h"
+#include "runtime/core/ini.h"
+#include "runtime/core/message.h"
+#include "runtime/core/text.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/ui/window.h"
+
+namespace tq {
+
+namespace {
+
+using namespace rt::ui;
+
+// Cancel asks only when the password was changed; true when the window may close.
+bool mayCancel(const ServerSettingsValues& v, const SUBSCRIPTION_RECORD& read) {
+  return rt::clip(v.password) == read.EFILESERVERMASTERPASSWORD.clip() ||
+         rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question, "&Yes|&No") == 1;
+}
+
+// OK: the interval to efile.INI, a changed password to the settings record;
+// true when the window may close.
+bool save(ServerSettingsValues& v, const SUBSCRIPTION_RECORD& read) {
+  const long n = std::strtol(v.interval.c_str(), nullptr, 10);
+  if (!efiling::intervalAccepted(n)) return false;
+  GLO::SENDRECEIVEINTERVAL = int32_t(n);
+  rt::putIni("Settings", "Send/Receive Interval", n, "efile.INI");
+  if (rt::clip(v.password) == read.EFILESERVERMASTERPASSWORD.clip()) return true;
+  SUB.EFILESERVERMASTERPASSWORD = v.password;
+  const auto r = RIUpdate_Subscription();
+  if (r == 2) {
+    rt::message("This record was changed by another station. Those changes will now be displayed. Use the Ditto "
+                "Button or Ctrl+' to recall your changes.",
+                "Record Was Not Updated", rt::Icon::Exclamation);
+    v.password = SUB.EFILESERVERMASTERPASSWORD.clip();
+  }
+  return r == 0;
+}
+
+}  // namespace
+
+void EnterServerPassword() {
+  std::string typed;
+  ENTERED_PWRD = "";
+  Window w("Enter Password", "EnterServerPassword");
+  declarePasswordWindow(w, typed);
+  w.open();
+  for (;;) {
+    rt::Event e = w.accept();
+    if (e.code == rt::EVENT_NONE) break;
+    if (e.code == rt::EVENT_ACCEPTED && e.control == SRVPWD_OK) w.close();
+  }
+  ENTERED_PWRD = typed;
+  pwd::wipe(typed);
+}
+
+void EfileServerSettings() {
+  rt::TableUse use(SUBSCRIPTION);
+  SUBSCRIPTION.clear();
+  if (SUBSCRIPTION.set() != 0 || SUBSCRIPTION.next() != 0) {
+    rt::message("This procedure was called to insert a record, however inserts are not allowed for this procedure.  "
+                "Press OK to return to the calling procedure",
+                "Invalid Request", rt::Icon::Exclamation);
+    return;
+  }
+  const SUBSCRIPTION_RECORD read = SUB;
+  ServerSettingsValues v;
+  v.password = SUB.EFILESERVERMASTERPASSWORD.clip();
+  v.interval = std::to_string(GLO::SENDRECEIVEINTERVAL ? GLO::SENDRECEIVEINTERVAL : 10);
+  Window w("Change Settings", "EfileServerSettings");
+  declareSettingsWindow(w, v);
+  w.open();
+  for (;;) {
+    rt::Event e = w.accept();
+    if (e.code == rt::EVENT_NONE) break;
+    if (e.code != rt::EVENT_ACCEPTED) continue;
+    if ((e.control == SRVSET_CANCEL && mayCancel(v, read)) || (e.control == SRVSET_OK && save(v, read))) w.close();
+  }
+  pwd::wipe(v.password);
+}
+
+}  // namespace tq
