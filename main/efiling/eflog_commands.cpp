@@ -15,7 +15,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/efiling/efiling_log.h"
 #include "functions/efiling/xml_text.h"
-#include "main/efiling/comms_log_viewer.h"
+#include "main/efiling/comms_log_window.h"
 #include "main/efiling/eflog_controls.h"
 #include "main/efiling/eflog_state.h"
 #include "main/efiling/log_report_options.h"
