@@ -18,7 +18,7 @@
 #include "main/efiling/comms_log_window.h"
 #include "main/efiling/eflog_controls.h"
 #include "main/efiling/eflog_state.h"
-#include "main/efiling/log_report_options.h"
+#include "main/efiling/log_report_window.h"
 #include "main/efiling/manual_actions.h"
 #include "main/efiling/server_settings_controls.h"
 #include "main/efiling/server_settings_rules.h"

@@ -291,7 +291,7 @@ TEST_F(LogWindowTest, TheServerAsksForItsPasswordAndRunsTheCycleOnItsTimer) {
 
 }  // namespace
 
-#include "main/efiling/log_report_options.h"
+#include "main/efiling/log_report_rules.h"
 
 namespace {
 
@@ -306,6 +306,35 @@ TEST(LogReportOptions, TheReportTypeSetsTheSections) {
   s.type = "Transaction";
   applyReportType(s);
   EXPECT_EQ(s.hNotes + s.hEmailBody + s.hData + s.hHeaders, 0);
+}
+
+TEST(LogReportOptions, TheHighlightedInstructionAndRowLeaveTheirChoices) {
+  ReportFacts received;
+  received.emailText = received.emailHeaders = received.otherEmail = true;
+  const ReportChoices email = reportChoices(received, "Instruction");
+  EXPECT_TRUE(email.hEmailBody && email.hHeaders);
+  EXPECT_FALSE(email.hData || email.hPdf || email.display);
+  EXPECT_TRUE(email.summaryOnly);
+  EXPECT_FALSE(email.rowOnly);  // no row of its own highlighted
+
+  ReportFacts filed;
+  filed.pdf = filed.ownRow = true;
+  struct Case {
+    const char* entryType;
+    bool headers, codes;
+  } rows[] = {
+      {"Accepted by Companies House", true, true},
+      {"Consentry Received from Client", true, false},
+      {"Consentry Not Authorised: ID# Not Matched", true, false},
+      {"Submitted to Companies House", false, false},
+  };
+  for (const auto& r : rows) {
+    filed.entryType = r.entryType;
+    const ReportChoices c = reportChoices(filed, "Transaction");
+    EXPECT_EQ(c.tHeaders, r.headers) << r.entryType;
+    EXPECT_EQ(c.tCodes, r.codes) << r.entryType;
+    EXPECT_TRUE(c.hPdf && c.rowOnly && !c.summaryOnly) << r.entryType;
+  }
 }
 
 }  // namespace
