@@ -1,6 +1,5 @@
-// ArchiveEfilingLog: the window "Archive eFiling log Entries": a bulk archive
-// or restore by status, envelope numbers and form dates, and single entries
-// moved from either list.
+#include "main/efiling/log_archive_window.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,7 +11,8 @@
 #include "dictionary/tables/efiling_log/ef_archive_trans.h"
 #include "dictionary/tables/efiling_log/ef_log_header.h"
 #include "dictionary/tables/efiling_log/ef_log_trans.h"
-#include "main/efiling/log_archive.h"
+#include "main/efiling/log_archive_controls.h"
+#include "main/efiling/log_archive_moves.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
@@ -26,10 +26,6 @@ namespace {
 
 using namespace rt::ui;
 using namespace efiling;
-
-const char* kTicks[TICK_COUNT] = {"Consentry Not Sent", "Awaiting Authority", "Not Authorised", "Not Submitted",
-                                  "Submitted - Awaiting Response", "Pending", "Parked", "Rejected", "Resolved",
-                                  "Accepted", "Cancelled", "Other"};
 
 std::string dateText(int32_t d) {
   if (!d) return {};
@@ -61,6 +57,83 @@ Row entryRow(const Record& r) {
   return row;
 }
 
+
+// Both lists and the totals, for the companies the window admits.
+void fill(ArchiveValues& v, const ArchiveCriteria& crit) {
+  std::vector<Row> live, archived;
+  v.liveIds.clear();
+  v.archivedIds.clear();
+  EF_LOG_HEADER.clear();
+  if (EF_LOG_HEADER.set(EFL.DATETIMECREATEDENVKEY) == 0)
+    while (EF_LOG_HEADER.next() == 0)
+      if (companyAdmitted(crit, EFL.COMPANYID)) {
+        live.push_back(entryRow(EFL));
+        v.liveIds.push_back(EFL.EF_LOG_HEADERID);
+      }
+  EF_ARCHIVE_HEADER.clear();
+  if (EF_ARCHIVE_HEADER.set(EFA.DATETIMECREATEDENVKEY) == 0)
+    while (EF_ARCHIVE_HEADER.next() == 0)
+      if (companyAdmitted(crit, EFA.COMPANYID)) {
+        archived.push_back(entryRow(EFA));
+        v.archivedIds.push_back(EFA.EF_LOG_HEADERID);
+      }
+  v.live.replace(std::move(live));
+  v.archived.replace(std::move(archived));
+  v.totals = "Live Records: Headers: " + std::to_string(EF_LOG_HEADER.records()) +
+             "  Transactions: " + std::to_string(EF_LOG_TRANS.records()) +
+             "   Archived Records: Headers: " + std::to_string(EF_ARCHIVE_HEADER.records()) +
+             "  Transactions: " + std::to_string(EF_ARCHIVE_TRANS.records());
+}
+
+void bulk(Window& w, ArchiveValues& v, ArchiveCriteria& crit) {
+  for (int i = 0; i < TICK_COUNT; ++i) crit.ticks[size_t(i)] = v.ticks[size_t(i)] == 1;
+  crit.dateFrom = parseDate(v.dateFrom);
+  crit.dateTo = parseDate(v.dateTo);
+  crit.envelopeFrom = std::atoi(v.envFrom.c_str());
+  crit.envelopeTo = std::atoi(v.envTo.c_str());
+  moveEntries(crit, v.action == "Archive", [&](int p) { w.setProgress(ARCH_PROGRESS, p); });
+  w.select(ARCH_TAB_ENTRIES);
+}
+
+// The instruction of the selected row of `list`, 0 when none.
+int32_t selectedId(const Window& w, int list, const std::vector<int32_t>& ids) {
+  const int row = w.selectedRow(list);
+  return row > 0 && size_t(row) <= ids.size() ? ids[size_t(row) - 1] : 0;
+}
+
+void archiveOne(int32_t id) {
+  EF_LOG_HEADER.clear();
+  EFL.EF_LOG_HEADERID = id;
+  if (id && EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID) == 0) ArchiveLogEntry();
+}
+
+void restoreOne(int32_t id) {
+  EF_ARCHIVE_HEADER.clear();
+  EFA.EF_LOG_HEADERID = id;
+  if (id && EF_ARCHIVE_HEADER.get(EFA.BYEF_LOG_HEADERID) == 0 && !RestoreLogEntry())
+    rt::message("There was a problem attempting to Restore this EF Log entry from Archive.", "Not Restored",
+                rt::Icon::Exclamation);
+}
+
+void handle(Window& w, ArchiveValues& v, ArchiveCriteria& crit, const rt::Event& e) {
+  if (e.code == rt::EVENT_NEWSELECTION && (e.control == ARCH_LIVE || e.control == ARCH_ARCHIVED)) {
+    w.enable(ARCH_ARCHIVE_ONE, e.control == ARCH_LIVE && e.param > 0);
+    w.enable(ARCH_RESTORE_ONE, e.control == ARCH_ARCHIVED && e.param > 0);
+  }
+  if (e.code != rt::EVENT_ACCEPTED) return;
+  switch (e.control) {
+    case ARCH_CLOSE: w.close(); return;
+    case ARCH_TICK_ALL: case ARCH_UNTICK_ALL:
+      for (auto& t : v.ticks) t = e.control == ARCH_TICK_ALL;
+      return;
+    case ARCH_GO: bulk(w, v, crit); break;
+    case ARCH_ARCHIVE_ONE: archiveOne(selectedId(w, ARCH_LIVE, v.liveIds)); break;
+    case ARCH_RESTORE_ONE: restoreOne(selectedId(w, ARCH_ARCHIVED, v.archivedIds)); break;
+    default: return;
+  }
+  fill(v, crit);
+}
+
 }  // namespace
 
 void ArchiveEfilingLog(std::string_view companyId, std::string_view allCompanies) {
@@ -68,106 +141,18 @@ void ArchiveEfilingLog(std::string_view companyId, std::string_view allCompanies
   ArchiveCriteria crit = defaultArchiveCriteria(rt::today());
   crit.companyId = rt::clip(companyId).empty() ? "0" : rt::clip(companyId);
   crit.allCompanies = rt::clip(allCompanies) == "1";
-  std::vector<int> ticks(TICK_COUNT, 0);
-  ticks[TICK_ACCEPTED] = 1;
-  std::string dateFrom, dateTo = dateText(crit.dateTo), envFrom = "000000", envTo = "999999", action = "Archive",
-                        scope = crit.allCompanies ? "All Companies" : COM.NAME.clip(), totals;
-  ListRows live, archived;
-  std::vector<int32_t> liveIds, archivedIds;
-  auto fill = [&] {
-    std::vector<Row> l, ar;
-    liveIds.clear();
-    archivedIds.clear();
-    EF_LOG_HEADER.clear();
-    if (EF_LOG_HEADER.set(EFL.DATETIMECREATEDENVKEY) == 0)
-      while (EF_LOG_HEADER.next() == 0)
-        if (companyAdmitted(crit, EFL.COMPANYID)) {
-          l.push_back(entryRow(EFL));
-          liveIds.push_back(EFL.EF_LOG_HEADERID);
-        }
-    EF_ARCHIVE_HEADER.clear();
-    if (EF_ARCHIVE_HEADER.set(EFA.DATETIMECREATEDENVKEY) == 0)
-      while (EF_ARCHIVE_HEADER.next() == 0)
-        if (companyAdmitted(crit, EFA.COMPANYID)) {
-          ar.push_back(entryRow(EFA));
-          archivedIds.push_back(EFA.EF_LOG_HEADERID);
-        }
-    live.replace(std::move(l));
-    archived.replace(std::move(ar));
-    totals = "Live Records: Headers: " + std::to_string(EF_LOG_HEADER.records()) +
-             "  Transactions: " + std::to_string(EF_LOG_TRANS.records()) +
-             "   Archived Records: Headers: " + std::to_string(EF_ARCHIVE_HEADER.records()) +
-             "  Transactions: " + std::to_string(EF_ARCHIVE_TRANS.records());
-  };
+  ArchiveValues v;
+  v.ticks[TICK_ACCEPTED] = 1;
+  v.dateTo = dateText(crit.dateTo);
+  v.scope = crit.allCompanies ? "All Companies" : COM.NAME.clip();
   Window w("Archive eFiling log Entries", "ArchiveEfilingLog");
-  w.at({0, 0, 400, 300}).flags(WF_CENTRED);
-  w.add(Kind::Sheet, ARCH_SHEET, "", {4, 4, 392, 270});
-  w.add(Kind::Tab, ARCH_TAB_BULK, "Bulk Archive/Restore").parent(ARCH_SHEET);
-  for (int i = 0; i < TICK_COUNT; ++i)
-    w.add(Kind::Check, ARCH_TICK + i, kTicks[i], {12, 24 + 12 * i, 150, 10}).use(ticks[size_t(i)]).parent(ARCH_TAB_BULK);
-  w.add(Kind::Button, ARCH_TICK_ALL, "Tick All", {12, 172, 60, 14}).parent(ARCH_TAB_BULK);
-  w.add(Kind::Button, ARCH_UNTICK_ALL, "Untick All", {76, 172, 60, 14}).parent(ARCH_TAB_BULK);
-  w.add(Kind::Entry, ARCH_DATE_FROM, "", {240, 24, 60, 11}).use(dateFrom).parent(ARCH_TAB_BULK);
-  w.add(Kind::Entry, ARCH_DATE_TO, "", {310, 24, 60, 11}).use(dateTo).parent(ARCH_TAB_BULK);
-  w.add(Kind::Entry, ARCH_ENV_FROM, "", {240, 40, 60, 11}).use(envFrom).parent(ARCH_TAB_BULK);
-  w.add(Kind::Entry, ARCH_ENV_TO, "", {310, 40, 60, 11}).use(envTo).parent(ARCH_TAB_BULK);
-  w.add(Kind::DropList, ARCH_ACTION, "", {240, 56, 80, 11}).choices({"Archive", "Restore"}).use(action).parent(ARCH_TAB_BULK);
-  w.add(Kind::String, ARCH_SCOPE, "", {240, 72, 150, 10}).use(scope).parent(ARCH_TAB_BULK);
-  w.add(Kind::Progress, ARCH_PROGRESS, "", {12, 196, 370, 10}).range(0, 100).parent(ARCH_TAB_BULK);
-  w.add(Kind::Button, ARCH_GO, "GO", {320, 250, 60, 14}).parent(ARCH_TAB_BULK);
-  w.add(Kind::Tab, ARCH_TAB_ENTRIES, "Archived Entries").parent(ARCH_SHEET);
-  for (auto [id, source] : {std::pair<int, ListRows*>{ARCH_LIVE, &live}, {ARCH_ARCHIVED, &archived}}) {
-    auto& l = w.add(Kind::List, id, "", {12, id == ARCH_LIVE ? 24 : 140, 300, 100}).rows(*source).parent(ARCH_TAB_ENTRIES);
-    for (auto [heading, width] : std::initializer_list<std::pair<const char*, int>>{
-             {"Form Date", 50}, {"Envelope No.", 50}, {"Form No.", 40}, {"Filing Status", 80}, {"Company", 100}}) {
-      Column col;
-      col.heading = heading;
-      col.width = width;
-      l.column(col);
-    }
-  }
-  w.add(Kind::Button, ARCH_ARCHIVE_ONE, "Archive Selected Entry", {316, 24, 76, 14}).flags(CF_DISABLED).parent(ARCH_TAB_ENTRIES);
-  w.add(Kind::Button, ARCH_RESTORE_ONE, "Restore Selected Entry", {316, 140, 76, 14}).flags(CF_DISABLED).parent(ARCH_TAB_ENTRIES);
-  w.add(Kind::String, ARCH_TOTALS, "", {12, 250, 300, 10}).use(totals).parent(ARCH_TAB_ENTRIES);
-  w.add(Kind::Button, ARCH_CLOSE, "Close", {336, 280, 60, 14}).flags(CF_CANCEL);
+  declareWindow(w, v);
   w.open();
-  fill();
+  fill(v, crit);
   for (;;) {
     rt::Event ev = w.accept();
     if (ev.code == rt::EVENT_NONE) break;
-    if (ev.code == rt::EVENT_NEWSELECTION && (ev.control == ARCH_LIVE || ev.control == ARCH_ARCHIVED)) {
-      w.enable(ARCH_ARCHIVE_ONE, ev.control == ARCH_LIVE && ev.param > 0);
-      w.enable(ARCH_RESTORE_ONE, ev.control == ARCH_ARCHIVED && ev.param > 0);
-    }
-    if (ev.code != rt::EVENT_ACCEPTED) continue;
-    if (ev.control == ARCH_CLOSE) w.close();
-    if (ev.control == ARCH_TICK_ALL || ev.control == ARCH_UNTICK_ALL)
-      for (auto& t : ticks) t = ev.control == ARCH_TICK_ALL;
-    if (ev.control == ARCH_GO) {
-      for (int i = 0; i < TICK_COUNT; ++i) crit.ticks[size_t(i)] = ticks[size_t(i)] == 1;
-      crit.dateFrom = parseDate(dateFrom);
-      crit.dateTo = parseDate(dateTo);
-      crit.envelopeFrom = std::atoi(envFrom.c_str());
-      crit.envelopeTo = std::atoi(envTo.c_str());
-      moveEntries(crit, action == "Archive", [&](int p) { w.setProgress(ARCH_PROGRESS, p); });
-      w.select(ARCH_TAB_ENTRIES);
-      fill();
-    }
-    if (ev.control == ARCH_ARCHIVE_ONE && w.selectedRow(ARCH_LIVE) > 0 && size_t(w.selectedRow(ARCH_LIVE)) <= liveIds.size()) {
-      EF_LOG_HEADER.clear();
-      EFL.EF_LOG_HEADERID = liveIds[size_t(w.selectedRow(ARCH_LIVE)) - 1];
-      if (EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID) == 0) ArchiveLogEntry();
-      fill();
-    }
-    if (ev.control == ARCH_RESTORE_ONE && w.selectedRow(ARCH_ARCHIVED) > 0 &&
-        size_t(w.selectedRow(ARCH_ARCHIVED)) <= archivedIds.size()) {
-      EF_ARCHIVE_HEADER.clear();
-      EFA.EF_LOG_HEADERID = archivedIds[size_t(w.selectedRow(ARCH_ARCHIVED)) - 1];
-      if (EF_ARCHIVE_HEADER.get(EFA.BYEF_LOG_HEADERID) == 0 && !RestoreLogEntry())
-        rt::message("There was a problem attempting to Restore this EF Log entry from Archive.", "Not Restored",
-                    rt::Icon::Exclamation);
-      fill();
-    }
+    handle(w, v, crit, ev);
   }
 }
 

@@ -9,7 +9,9 @@
 #include "dictionary/tables/efiling_log/ef_log_trans.h"
 #include "efiling_fixture.h"
 #include "functions/efiling/efiling_log.h"
-#include "main/efiling/log_archive.h"
+#include "main/efiling/log_archive_controls.h"
+#include "main/efiling/log_archive_moves.h"
+#include "main/efiling/log_archive_window.h"
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
 

@@ -1,4 +1,4 @@
-#include "main/efiling/log_archive.h"
+#include "main/efiling/log_archive_moves.h"
 
 #include <cstdlib>
 #include <type_traits>
@@ -102,38 +102,6 @@ bool RestoreLogEntry() {
 }
 
 namespace efiling {
-
-ArchiveCriteria defaultArchiveCriteria(int32_t today) {
-  ArchiveCriteria c;
-  c.ticks[TICK_ACCEPTED] = true;
-  c.dateTo = rt::makeDate(rt::dayOf(today), rt::monthOf(today), rt::yearOf(today) - 1);
-  return c;
-}
-
-bool companyAdmitted(const ArchiveCriteria& c, int32_t companyId) {
-  const std::string id = rt::clip(c.companyId);
-  return id == "0" || c.allCompanies || companyId == std::atoi(id.c_str());
-}
-
-bool archiveSelects(const ArchiveCriteria& c, int32_t companyId, std::string_view status, int32_t envelope,
-                    int32_t formDate) {
-  if (!companyAdmitted(c, companyId)) return false;
-  const std::string s = rt::clip(status);
-  const std::string matches[TICK_COUNT] = {std::string(kConsentryNotSent), std::string(kAwaitingAuthority),
-                                           std::string(kNotAuthorised),    std::string(kNotSubmitted),
-                                           std::string(kSubmittedAwaiting), std::string(kPending),
-                                           parkedStatus(),                  std::string(kRejected),
-                                           "Rejected - Resolved",           std::string(kAccepted),
-                                           std::string(kCancelled),         ""};
-  bool ticked = false;
-  for (int i = 0; i < TICK_OTHER && !ticked; ++i) ticked = c.ticks[i] && s == matches[i];
-  if (!ticked && c.ticks[TICK_OTHER])
-    ticked = envelope == 0 && s != kAwaitingAuthority && s != kNotAuthorised && s != kCancelled && s != kConsentryNotSent;
-  if (!ticked) return false;
-  if (envelope < c.envelopeFrom || envelope > c.envelopeTo) return false;
-  if (formDate == 0) return c.dateFrom == 0;
-  return formDate >= c.dateFrom && formDate <= c.dateTo;
-}
 
 int moveEntries(const ArchiveCriteria& c, bool archive, const std::function<void(int)>& progress) {
   rt::TableUse a(EF_LOG_HEADER), b(EF_LOG_TRANS), d(EF_ARCHIVE_HEADER), e(EF_ARCHIVE_TRANS);

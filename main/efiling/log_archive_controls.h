@@ -1,0 +1,31 @@
+#pragma once
+// The window "Archive eFiling log Entries": its controls, the values they
+// show, and the declaration.
+#include <string>
+#include <vector>
+
+#include "main/efiling/log_archive_rules.h"
+#include "runtime/ui/list_rows.h"
+
+namespace rt::ui {
+class Window;
+}
+
+namespace tq {
+
+enum ArchiveEfilingLog_CONTROL {
+  ARCH_SHEET = 1, ARCH_TAB_BULK, ARCH_TAB_ENTRIES, ARCH_TICK = 10, ARCH_TICK_ALL = 30, ARCH_UNTICK_ALL,
+  ARCH_DATE_FROM, ARCH_DATE_TO, ARCH_ENV_FROM, ARCH_ENV_TO, ARCH_ACTION, ARCH_SCOPE, ARCH_PROGRESS, ARCH_GO,
+  ARCH_LIVE, ARCH_ARCHIVED, ARCH_ARCHIVE_ONE, ARCH_RESTORE_ONE, ARCH_TOTALS, ARCH_CLOSE
+};
+
+struct ArchiveValues {
+  std::vector<int> ticks = std::vector<int>(efiling::TICK_COUNT, 0);
+  std::string dateFrom, dateTo, envFrom = "000000", envTo = "999999", action = "Archive", scope, totals;
+  rt::ui::ListRows live, archived;
+  std::vector<int32_t> liveIds, archivedIds;  // the instruction of each row
+};
+
+void declareWindow(rt::ui::Window& w, ArchiveValues& v);
+
+}  // namespace tq
