@@ -11,7 +11,9 @@
 #include "efiling_fixture.h"
 #include "functions/efiling/efiling_log.h"
 #include "functions/paths/GETFILECRC.h"
-#include "main/efiling/instruction_form.h"
+#include "main/efiling/instruction_form_controls.h"
+#include "main/efiling/instruction_form_rules.h"
+#include "main/efiling/instruction_form_window.h"
 #include "runtime/core/thread.h"
 
 namespace {
@@ -114,4 +116,32 @@ TEST_F(InstructionFormTest, MarkingAPendingRequestAsSentSetsTheInstructionAwaiti
   EXPECT_EQ(EFLTRAN.TYPEENTRY.clip(), "Consentry Request Manually Marked as \"Sent\"");
 }
 
+TEST(InstructionFormRules, AReceivedEmailOrCodeRequestShowsItsMailAnInstructionItsData) {
+  struct Case {
+    const char* status;
+    int32_t envelope;
+    const char* form;
+    const char* title;
+    bool instructionTab, emailBodyTab, dataTab, resolved, hidden, resend;
+  } cases[] = {
+      {"Other Received Email", 0, "", "Other Email", false, true, false, false, false, false},
+      {"Other Email", 0, "CAC Request", "CAC Request", false, false, true, false, false, false},
+      {"Awaiting Authority", 0, "AP01", "Efiling Instruction", true, false, true, false, false, true},
+      {"Rejected", 12, "AP01", "Efiling Instruction", true, false, true, true, false, false},
+      {"Cancelled", 0, "AP01", "Efiling Instruction", true, false, true, false, true, false},
+      {"Accepted", 3, "comms test", "Efiling Instruction", true, false, true, false, true, false},
+  };
+  for (const auto& c : cases) {
+    const auto l = tq::efiling::instructionLayout(c.status, c.envelope, c.form);
+    EXPECT_EQ(l.title, c.title) << c.status;
+    EXPECT_EQ(l.instructionTab, c.instructionTab) << c.status;
+    EXPECT_EQ(l.emailBodyTab, c.emailBodyTab) << c.status;
+    EXPECT_EQ(l.dataTab, c.dataTab) << c.status;
+    EXPECT_EQ(l.resolvedMark, c.resolved) << c.status;
+    EXPECT_EQ(l.hiddenMark, c.hidden) << c.status;
+    EXPECT_EQ(l.resendButton, c.resend) << c.status;
+  }
+}
+
 }  // namespace
+
