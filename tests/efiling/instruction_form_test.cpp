@@ -82,7 +82,8 @@ TEST_F(InstructionFormTest, TheConsentryFlagFollowsTheStatusAndAnAlteredPdfIsRep
 }  // namespace
 
 #include "dictionary/tables/efiling_log/ef_log_trans.h"
-#include "main/efiling/transaction_form.h"
+#include "main/efiling/transaction_form_rules.h"
+#include "main/efiling/transaction_form_window.h"
 
 namespace {
 
@@ -114,6 +115,22 @@ TEST_F(InstructionFormTest, MarkingAPendingRequestAsSentSetsTheInstructionAwaiti
   ASSERT_EQ(EF_LOG_TRANS.next(), 0);
   EXPECT_EQ(EFLTRAN.SENDOUTGOINGEMAIL, 0);
   EXPECT_EQ(EFLTRAN.TYPEENTRY.clip(), "Consentry Request Manually Marked as \"Sent\"");
+}
+
+TEST_F(InstructionFormTest, AMarkAsSentWhoseRowCannotBeWrittenLeavesTheInstructionAsItWas) {
+  const int32_t id = add("Consentry not sent");
+  tq::AddEFLogTrans(id, 0, 1, "s", "client@acme.test", "", "Consentry Request to Client Pending", "", "", "AP01");
+  EF_LOG_TRANS.clear();
+  EF_LOG_TRANS.set();
+  ASSERT_EQ(EF_LOG_TRANS.next(), 0);
+  const EF_LOG_TRANS_RECORD row = EFLTRAN;
+  ASSERT_EQ(EF_LOG_TRANS.deleteRecord(), 0);  // gone under the form: its write fails
+  EFLTRAN = row;
+  EF_LOG_HEADER.clear();
+  EFL.EF_LOG_HEADERID = id;
+  ASSERT_EQ(EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID), 0);
+  EXPECT_FALSE(markRowAsSent());
+  EXPECT_EQ(statusOf(id), "Consentry not sent");
 }
 
 TEST(InstructionFormRules, AReceivedEmailOrCodeRequestShowsItsMailAnInstructionItsData) {
