@@ -8,7 +8,8 @@
 #include "dictionary/tables/efiling_log/ef_log_trans.h"
 #include "efiling_fixture.h"
 #include "functions/efiling/efiling_log.h"
-#include "main/efiling/manual_actions.h"
+#include "main/efiling/manual_actions_save.h"
+#include "main/efiling/manual_actions_window.h"
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
 
