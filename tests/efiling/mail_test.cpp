@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "dictionary/globals/glo.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedures.h"
 #include "dictionary/globals/handover_pdf.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/efiling_log/ef_log_header.h"
@@ -187,8 +189,9 @@ TEST_F(MailTest, AnAuthorityRequestIsSentRepliedToReleasedAndFiled) {
     EF_LOG_HEADER.clear();
     EFL.EF_LOG_HEADERID = id;
     EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID);
-    result = tq::RequestAuthority(rt::today(), 0, "", "", "AP01 (Appointment of a Director or Secretary)",
-                                  EFL.BODYTEXTBLOB.view());
+    // By name, as the form e-filing windows ask for it.
+    tq::callProcedure(tq::proc::RequestAuthority, "AP01 (Appointment of a Director or Secretary)");
+    result = uint8_t(tq::GLOBALRESPONSE);
   });
   driver().settle();
   const int w = driver().window("Request Authority to eFile");
