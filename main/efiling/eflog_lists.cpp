@@ -33,6 +33,7 @@ using namespace rt::ui;
 constexpr Colour kBand = rgb(238, 241, 255);
 constexpr Colour kGrey = rgb(128, 128, 128);
 constexpr Colour kWhite = rgb(255, 255, 255);
+constexpr Colour kPurple = rgb(64, 0, 64);
 
 int iconIndex(std::string_view name) { return logIconIndex(name); }
 
@@ -104,8 +105,9 @@ Row headerRow() {
     c.text = std::move(text);
     c.icon = icon;
     if (hidden && greying == 1) {
-      c.fg = kWhite;
+      c.fg = c.selectedFg = kWhite;
       c.bg = kGrey;
+      c.selectedBg = kPurple;
     } else if (hidden && greying == 2) {
       c.fg = kGrey;
     }
