@@ -74,6 +74,7 @@ void declareTransactionTab(Window& w, EfLog& log) {
                     .parent(EFLOG_TRANS_TAB)
                     .rows(log.transRows)
                     .icons(logIcons())
+                    .pageLoaded()
                     .anchor(ANCHOR_LEFT | ANCHOR_RIGHT | ANCHOR_BOTTOM)
                     .alertKey(KEY_CTRL | KEY_ENTER)
                     .alertKey(KEY_APPS)

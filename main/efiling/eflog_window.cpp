@@ -26,6 +26,7 @@
 #include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/toolbar.h"
 
 namespace tq {
 
@@ -61,6 +62,10 @@ void open(EfLog& log) {
   log.bar = std::make_unique<EfLogFilterBar>();
   log.bar->INIT(EFLOG_FILTER, 1);
   log.title();
+  // The frame's record toolbar pages the history; its change button presses "Details".
+  setToolbarTarget(log.w, EFLOG_TRANS, 0, EFLOG_DETAILS, 0);
+  enableToolbar(log.w, {TOOLBAR_TOP, TOOLBAR_PAGEUP, TOOLBAR_UP, TOOLBAR_DOWN, TOOLBAR_PAGEDOWN, TOOLBAR_BOTTOM,
+                        TOOLBAR_CHANGE});
   log.w.enable(EFLOG_SENDRECEIVE, GLO::WORKSTATIONCANEMAIL);
   GLO::SENDRECEIVEOK = 3;
   log.setHeadings();
@@ -111,6 +116,7 @@ void newSelection(EfLog& log, const rt::Event& e) {
 }
 
 void handle(EfLog& log, const rt::Event& e) {
+  if (forwardToolbarButton(log.w, e)) return;
   switch (e.code) {
     case rt::EVENT_CLOSEWINDOW:
       if (log.locked) log.w.keepOpen();

@@ -14,7 +14,9 @@
 #include "main/efiling/server_settings_controls.h"
 #include "main/efiling/server_settings_rules.h"
 #include "main/efiling/server_settings_window.h"
+#include "main/efiling/transaction_form_controls.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/toolbar.h"
 #include "runtime/ui/kit_view.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
@@ -236,6 +238,20 @@ TEST_F(LogWindowTest, HeadingsSortTheListAndTypingLocates) {
   typeKeys(w, "not");
   EXPECT_EQ(driver().selectedRow(w, tq::EFLOG_LIST), 2);
   EXPECT_EQ(driver().read(w, tq::EFLOG_CAPTION), "Details for Envelope No. 000030  Form: AP01");
+  closeLog(w);
+}
+
+TEST_F(LogWindowTest, TheRecordToolbarOpensTheHighlightedHistoryRow) {
+  add("Submitted - awaiting response", 9);
+  tq::AddEFLogTrans(EFL.EF_LOG_HEADERID, 9, 0, "", "", "", "Submitted to Companies House", "", "", "AP01");
+  const int w = openLog("0", "eFiling Log for All Companies");
+  EXPECT_EQ(column(w, tq::EFLOG_TRANS, 3), std::vector<std::string>{"Submitted to Companies House"});
+  EXPECT_EQ(driver().heading(w, tq::EFLOG_TRANS, 2), "Date / Time\xC2\xBB");
+  driver().focus(w, tq::EFLOG_TRANS);
+  driver().pressToolbar(w, rt::ui::TOOLBAR_CHANGE);
+  const int detail = driver().window("eFiling Detail");
+  EXPECT_EQ(driver().read(detail, tq::EFT_TYPE), "Submitted to Companies House");
+  driver().press(detail, tq::EFT_CANCEL);
   closeLog(w);
 }
 
