@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "dictionary/globals/glo.h"
 #include "main/efiling/eflog_state.h"
 #include "runtime/rights/rights.h"
 #include "runtime/ui/keys.h"
@@ -44,7 +43,6 @@ void declareInstructionList(Window& w, EfLog& log) {
                    .rows(log.rows)
                    .icons(logIcons())
                    .pageLoaded()
-                   .lineHeight(GLO::LISTBOXLINEHEIGHT > 0 ? GLO::LISTBOXLINEHEIGHT + 1 : 0)
                    .anchor(ANCHOR_GROW)
                    .alertKey(KEY_BACKSPACE)
                    .alertKey(KEY_CTRL | KEY_ENTER);
