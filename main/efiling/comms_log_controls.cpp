@@ -36,7 +36,7 @@ void declareTab(Window& w, int i) {
 
 }  // namespace
 
-void declareWindow(Window& w) {
+void declareCommsLogWindow(Window& w) {
   w.at({0, 0, 420, 300}).flags(WF_SYSTEM_MENU | WF_RESIZABLE);
   w.add(Kind::Sheet, SRLOG_SHEET, "", {4, 4, 412, 270}).anchor(ANCHOR_GROW);
   for (int i = 0; i < efiling::kCommsLogTabs; ++i) declareTab(w, i);

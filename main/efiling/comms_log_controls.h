@@ -9,6 +9,6 @@ namespace tq {
 
 enum ViewSRLog_CONTROL { SRLOG_SHEET = 1, SRLOG_CLOSE, SRLOG_TAB = 10, SRLOG_TEXT = 20, SRLOG_PRINT = 30, SRLOG_CLEAR = 40 };
 
-void declareWindow(rt::ui::Window& w);
+void declareCommsLogWindow(rt::ui::Window& w);
 
 }  // namespace tq

@@ -58,7 +58,7 @@ void ViewSRLog() {
     return;
   }
   rt::ui::Window w("Communications Log", "ViewSRLog");
-  declareWindow(w);
+  declareCommsLogWindow(w);
   w.open();
   w.select(SRLOG_TEXT);
   for (;;) {

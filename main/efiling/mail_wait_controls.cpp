@@ -6,7 +6,7 @@ namespace tq {
 
 using namespace rt::ui;
 
-void declareWindow(Window& w, std::string& prompt) {
+void declareMailWaitWindow(Window& w, std::string& prompt) {
   w.at({0, 0, 200, 62}).flags(WF_MODAL | WF_CENTRED);
   w.add(Kind::Image, MAILWAIT_PICTURE, "wait.gif", {6, 6, 24, 24});
   w.add(Kind::String, MAILWAIT_PROMPT, "", {36, 12, 158, 10}).use(prompt);

@@ -16,6 +16,6 @@ enum MailWait_CONTROL { MAILWAIT_PICTURE = 1, MAILWAIT_PROMPT, MAILWAIT_CANCEL }
 // A step of the mail's journey has ended on its worker.
 constexpr int EVENT_MAILWAIT_DONE = rt::EVENT_USER + 0x5220;
 
-void declareWindow(rt::ui::Window& w, std::string& prompt);
+void declareMailWaitWindow(rt::ui::Window& w, std::string& prompt);
 
 }  // namespace tq

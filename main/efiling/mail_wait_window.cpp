@@ -8,7 +8,7 @@ namespace tq::efiling {
 
 MailWaitWindow::MailWaitWindow(std::string title, std::string prompt, std::string procedure)
     : prompt_(std::move(prompt)), w_(std::make_unique<rt::ui::Window>(std::move(title), std::move(procedure))) {
-  declareWindow(*w_, prompt_);
+  declareMailWaitWindow(*w_, prompt_);
   w_->open();
 }
 

@@ -24,7 +24,7 @@
 #include "main/common/form_rights.h"
 #include "main/efiling/UpdateComRegOffice.h"
 #include "main/efiling/comms_test.h"
-#include "main/efiling/envelope_number_form.h"
+#include "main/efiling/envelope_number_window.h"
 #include "main/efiling/presenter_form_rules.h"
 #include "main/common/choice_message.h"
 #include "main/integrity/ri_delete.h"
