@@ -241,6 +241,19 @@ TEST_F(LogWindowTest, HeadingsSortTheListAndTypingLocates) {
   closeLog(w);
 }
 
+TEST_F(LogWindowTest, ASecondStartBringsTheOpenLogForwardAndItStaysOnAllCompanies) {
+  add("Accepted", 1);
+  addCompany(1, "Acme Limited", "01234567");
+  const int w = openLog("0", "eFiling Log for All Companies");
+  const int second = rt::start([](const rt::ThreadParameters&) { tq::EF_ViewEFLog("1", "1"); });
+  EXPECT_TRUE(rt::waitThread(second));
+  driver().settle();
+  EXPECT_EQ(driver().openedCount("eFiling Log"), 1u);  // opened under its first title
+  EXPECT_FALSE(driver().hasWindow("eFiling Log for Acme Limited"));
+  EXPECT_EQ(driver().window("eFiling Log for All Companies"), w);
+  closeLog(w);
+}
+
 TEST_F(LogWindowTest, TheRecordToolbarOpensTheHighlightedHistoryRow) {
   add("Submitted - awaiting response", 9);
   tq::AddEFLogTrans(EFL.EF_LOG_HEADERID, 9, 0, "", "", "", "Submitted to Companies House", "", "", "AP01");
