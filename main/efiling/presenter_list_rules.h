@@ -1,8 +1,6 @@
 #pragma once
-// PresenterList: the window "Presenters": every presenter of the practice by
-// name, with ticks for e-filing and Consentry; New, Open and Delete through
-// the presenter form. One instance at a time: a second start brings the open
-// one to the front.
+// What the presenters list decides without a window: the ticks of a row and
+// its incremental locator.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,11 +10,7 @@
 
 namespace tq {
 
-void PresenterList();
-
 namespace presenter_list {
-
-enum : int { LIST = 1, NEW, OPEN, REMOVE, CLOSE };
 
 // The two ticks of a row: e-filing when the method is "XM", Consentry when it
 // is switched on as well.

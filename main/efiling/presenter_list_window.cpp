@@ -1,0 +1,180 @@
+#include "main/efiling/presenter_list_window.h"
+
+#include <atomic>
+#include <string>
+
+#include "dictionary/globals/handover_settings.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedures.h"
+#include "main/common/form_rights.h"
+#include "main/efiling/presenter_form.h"
+#include "main/efiling/presenter_list_controls.h"
+#include "main/efiling/presenter_list_rules.h"
+#include "runtime/core/date.h"
+#include "runtime/core/event.h"
+#include "runtime/core/text.h"
+#include "runtime/core/thread.h"
+#include "runtime/rights/rights.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/ui/backend.h"
+#include "runtime/ui/keys.h"
+#include "runtime/ui/window.h"
+
+namespace tq {
+
+namespace {
+
+using namespace rt::ui;
+using namespace presenter_list;
+
+constexpr const char* kAccessKey = "Presenter List";
+constexpr const char* kRightsList = "Access|Insert|Delete";
+enum : uint32_t { RIGHT_ACCESS = 1, RIGHT_INSERT = 2, RIGHT_DELETE = 4 };
+constexpr int kInsertKey = 0x2D, kDeleteKey = 0x2E;
+
+std::atomic<int> openThread{0};
+
+struct Browse {
+  ListRows rows;
+  std::vector<int32_t> ids;
+  std::vector<std::string> names;
+
+  void load() {
+    std::vector<Row> all;
+    ids.clear();
+    names.clear();
+    const PRESENTERS_RECORD keep = PRE;
+    PRESENTERS.clear();
+    if (PRESENTERS.set(PRE.NAMEKEY) == 0)
+      while (PRESENTERS.next() == 0) {
+        Row r;
+        r.cells = {{PRE.NAME.clip()}, {PRE.COMMENT.clip()}, {"", efilingTick(PRE) ? 1 : 0},
+                   {"", consentryTick(PRE) ? 1 : 0}};
+        if (!BROWSEBARS && all.size() % 2 == 1)
+          for (auto& c : r.cells) c.bg = 0xFFF1EE;
+        r.key = PRESENTERS.recordNumber();
+        ids.push_back(PRE.ID);
+        names.push_back(PRE.NAME.clip());
+        all.push_back(std::move(r));
+      }
+    rows.replace(std::move(all));
+    PRE = keep;
+  }
+
+  int rowOfId(int32_t id) const {
+    for (size_t i = 0; i < ids.size(); ++i)
+      if (ids[i] == id) return int(i) + 1;
+    return 0;
+  }
+};
+
+void applyRights(Window& w, uint32_t rights, const Browse& b) {
+  w.enable(NEW, rights & RIGHT_INSERT);
+  w.enable(REMOVE, (rights & RIGHT_DELETE) && !b.rows.empty());
+  w.enable(OPEN, !b.rows.empty());
+}
+
+struct ListWindow {
+  Window& w;
+  uint32_t rights = 0;
+  Browse b;
+  std::string located;
+  int32_t lastKey = 0;
+
+  // The presenter form for a new, the highlighted or a deleted presenter;
+  // the list read again around the presenter it left.
+  void callForm(int request) {
+    int32_t id = 0;
+    if (request == 1) {
+      if (!(rights & RIGHT_INSERT)) return;
+      PRESENTERS.clear();
+    } else {
+      if (request == 3 && !(rights & RIGHT_DELETE)) return;
+      int row = w.selectedRow(LIST);
+      if (row < 1 || size_t(row) > b.rows.size()) return;
+      if (PRESENTERS.getRecordNumber(b.rows[size_t(row) - 1].key) != 0) return;
+      id = PRE.ID;
+    }
+    GLOBALREQUEST = request;
+    UpdatePresenter();
+    const bool done = GLOBALRESPONSE == 1;
+    if (done && request != 3) id = PRE.ID;
+    const int oldRow = w.selectedRow(LIST);
+    b.load();
+    int row = request == 3 || !done ? std::min<int>(oldRow, int(b.rows.size())) : b.rowOfId(id);
+    if (request != 3 && !done) row = b.rowOfId(id) ? b.rowOfId(id) : row;
+    if (row > 0) w.selectRow(LIST, row);
+    applyRights(w, rights, b);
+    w.display();
+  }
+  void gainedFocus() {
+    rights = askRights(kAccessKey, kRightsList);
+    w.showWindow(true);
+    b.load();
+    applyRights(w, rights, b);
+    w.display();
+  }
+  void keyPressed(const rt::Event& e) {
+    if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRightsList);
+    if (e.param == kInsertKey) callForm(1);
+    if (e.param == kDeleteKey && !b.rows.empty()) callForm(3);
+    if (e.control == LIST && locatorKey(located, lastKey, int(e.param), e.text, rt::clockNow())) {
+      if (int row = locatedRow(b.names, located)) w.selectRow(LIST, row);
+      return;
+    }
+    if (e.param != rt::ui::KEY_MOUSERIGHT) return;
+    const int item = popup(b.rows.empty() ? "New|~Open|~Delete" : "New|Open|Delete");
+    if (item == 1) w.post(rt::EVENT_ACCEPTED, NEW);
+    if (item == 2) w.post(rt::EVENT_ACCEPTED, OPEN);
+    if (item == 3) w.post(rt::EVENT_ACCEPTED, REMOVE);
+  }
+  void accepted(const rt::Event& e) {
+    if (e.control == NEW) callForm(1);
+    if ((e.control == OPEN || e.control == LIST) && !b.rows.empty()) callForm(2);
+    if (e.control == REMOVE && !b.rows.empty()) callForm(3);
+    if (e.control == CLOSE) {
+      GLOBALRESPONSE = 1;
+      w.post(rt::EVENT_CLOSEWINDOW);
+    }
+  }
+};
+
+}  // namespace
+
+void PresenterList() {
+  int expected = 0;
+  if (!openThread.compare_exchange_strong(expected, rt::thisThread())) {
+    rt::post(expected, rt::Event{rt::EVENT_GAINFOCUS});
+    return;
+  }
+  struct Release {
+    ~Release() { openThread = 0; }
+  } release;
+
+  const uint32_t rights = askRights(kAccessKey, kRightsList);
+  if (!(rights & RIGHT_ACCESS)) {
+    showAccessRestricted(kAccessKey);
+    return;
+  }
+  rt::TableUse use(PRESENTERS);
+  Window w("Presenters", "PresenterList");
+  ListWindow l{w, rights};
+  l.b.load();
+  declarePresenterListWindow(w, l.b.rows);
+  w.open();
+  applyRights(w, rights, l.b);
+  if (!l.b.rows.empty()) w.selectRow(LIST, 1);
+  for (;;) {
+    rt::Event e = w.accept();
+    if (e.code == rt::EVENT_NONE) break;
+    if (e.code == rt::EVENT_GAINFOCUS) l.gainedFocus();
+    if (e.code == rt::EVENT_ALERTKEY) l.keyPressed(e);
+    if (e.code == rt::EVENT_ACCEPTED) l.accepted(e);
+  }
+}
+
+namespace {
+const ProcedureRegistration kRegistration("PresenterList", [](const rt::ThreadParameters&) { PresenterList(); });
+}  // namespace
+
+}  // namespace tq
