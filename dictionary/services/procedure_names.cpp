@@ -14,8 +14,6 @@ using enum StandInKind;
 // have opened; a routine's runs as a step of other work (after every save, on
 // every synchronisation pass) and so does nothing at all.
 constexpr StandIn kStandIns[] = {
-    {proc::Screen_288c, Window, "The window \"Form 288c\""},
-    {proc::Screen_DirChange, Window, "The window \"Change of Details (CH01-04)\""},
     {proc::ShowHelp, Window, "The help"},
     {proc::AutoAcceptForm42, Window, "The window \"Auto-accept Form 42 entries\""},
     {proc::AutoShareCertScreen, Window, "The share certificate window"},
@@ -51,13 +49,10 @@ constexpr StandIn kStandIns[] = {
     {proc::otherfiles, Window, "The window \"Other Files for this Company\""},
     {proc::Auto_print_cert_transferandAllot_window, Window, "The share certificate of the movement"},
     {proc::ReportSelect_Mem, Window, "The member's forms and reports"},
-    {proc::Screen_288a, Window, "The window \"Form 288a\""},
-    {proc::Screen_288b, Window, "The window \"Form 288b\""},
     {proc::Efile_882, Window, "The window \"E-File Form 88(2)\""},
     {proc::Efile_363a, Window, "The e-filing window of the annual return 363a"},
     {proc::Efile_AR01, Window, "The window \"eFile Annual Return\""},
     {proc::Efile_SH01, Window, "The window \"Return of Allotment of Shares\""},
-    {proc::Efile_CH01, Window, "The e-filing window of the change of an officer's details"},
     {proc::Screen_AA01, Window, "The window \"Change of Accounting Reference Date\""},
     {proc::Screen_123, Window, "The window \"Form 123\""},
     {proc::Screen_391, Window, "The window \"Form 391 Details\""},
@@ -77,6 +72,16 @@ constexpr StandIn kStandIns[] = {
     {proc::FORM_LLAD04, Window, "Form LL AD04"},
     {proc::FORM_LLCH02, Window, "Form LL CH02"},
     {proc::MARGINS, Window, "The window \"Form Margin Adjustment\""},
+    {proc::FORM_CH02, Window, "Form CH02"},
+    {proc::FORM_CH04, Window, "Form CH04"},
+    {proc::FORM288A_REPORT, Window, "Form 288a"},
+    {proc::FORM288B_REPORT, Window, "Form 288b"},
+    {proc::PRINT_288C_FORM, Window, "Form 288c"},
+    {proc::PRINT_288C_PERSON, Window, "Form 288c"},
+    {proc::LLP288C_PERSON, Window, "Form LLP288c"},
+    {proc::LLP288A_REPORT, Window, "Form LLP288a"},
+    {proc::LLP288B_REPORT, Window, "Form LLP288b"},
+    {proc::LLP288C_REPORT, Window, "Form LLP288c"},
 };
 
 }  // namespace

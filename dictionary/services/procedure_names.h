@@ -74,7 +74,11 @@ class ProcedureName {
   X(Efile_AD04) X(Efile_882) X(Efile_363a) X(Efile_AR01) X(Efile_SH01) X(Efile_CH01) X(Screen_AA01) X(Screen_123) \
   X(Screen_391) X(Screen_882) X(SelectTransfer) X(ProduceAnnualReturn) X(PRINT_TEST_FORM) X(F123) X(F190) X(F287) \
   X(F318) X(F353) X(LLP190) X(LLP287) X(FORM_LLAA01) X(FORM_LLAD03) X(FORM_LLAD04) X(FORM_LLCH02) X(MARGINS) \
-  X(Screen_LLP_Appoint) X(Screen_LLP_Resign) X(Screen_LLP_Chnge)
+  X(Screen_LLP_Appoint) X(Screen_LLP_Resign) X(Screen_LLP_Chnge) \
+  X(Efile_CH01_submit) X(Produce_CH0x_PDF) X(FORM_CH02) X(FORM_CH04) X(Efile_288a) X(Efile_288b) X(Efile_288c) \
+  X(Efile_288a_submit) X(Efile_288b_submit) X(Efile_288c_submit) X(Produce_288c_PDF) X(FORM288A_REPORT) \
+  X(FORM288B_REPORT) X(PRINT_288C_FORM) X(PRINT_288C_PERSON) X(LLP288C_PERSON) X(Screen_LLP288a) \
+  X(Screen_LLP288b) X(LLP288A_REPORT) X(LLP288B_REPORT) X(LLP288C_REPORT) X(Screen_LLP288c)
 // clang-format on
 
 namespace proc {

@@ -1,5 +1,8 @@
 #include "main/officer_forms/appointment_list.h"
 
+#include "main/officer_forms/change_handover.h"
+#include "main/officer_forms/handover.h"
+
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_efiling.h"
@@ -27,7 +30,12 @@ void AppointmentListState::addProblem(const std::string& line) {
 
 namespace {
 
-const char* kSecretaryOnlyTypes[] = {"Date of Birth", "Occupation", "Nationality"};
+// The values of the change being listed: the window's copy when it holds one.
+thread_local const ChangeHandOver* tListChange = nullptr;
+thread_local const OfficerHandOver* tListOfficer = nullptr;
+const ChangeHandOver& chg() { return *tListChange; }
+const OfficerHandOver& ho() { return *tListOfficer; }
+
 
 bool oneOf(const std::string& v, std::initializer_list<const char*> list) {
   for (const char* s : list) if (v == s) return true;
@@ -57,15 +65,15 @@ std::string methodText() { return PRE.EFILEMETHOD.clip() == "XM" ? "CH (XML)" : 
 // Whether a secretary's appointment belongs to the person's list.
 bool secretaryListed(ChangeWindow window, bool optional) {
   if (window == ChangeWindow::Form288c) {
-    if (!(F288_CHANGE_NAME || F288_CHANGE_ADDRESS || F288_CHANGE_OTHER)) return false;
-    if (!optional && !F288_CHANGE_NAME && !F288_CHANGE_ADDRESS &&
-        oneOf(F288_CHANGE_OTHER_TYPE.clip(), {"Date of Birth", "Occupation", "Nationality"}))
+    if (!(chg().name || chg().address || chg().other)) return false;
+    if (!optional && !chg().name && !chg().address &&
+        oneOf(rt::clip(chg().otherType), {"Date of Birth", "Occupation", "Nationality"}))
       return false;
     return true;
   }
-  return F288_CHANGE_NAME || F288_09_CHANGE_SERVICE_ADDRESS || (F288_CHANGE_ADDRESS && DIR.SERVICEADDRESSOPTION == 1) ||
-         F288_09_CHANGE_EEA_PLACEREG || F288_09_CHANGE_EEA_REGNO || F288_09_CHANGE_EEA_LEGALFORM ||
-         F288_09_CHANGE_EEA_LAWGOV;
+  return chg().name || chg().serviceAddress || (chg().address && DIR.SERVICEADDRESSOPTION == 1) ||
+         chg().eeaPlaceReg || chg().eeaRegNo || chg().eeaLegalForm ||
+         chg().eeaLawGov;
 }
 
 // The presenter account step of the person's list.
@@ -108,21 +116,21 @@ void readPerson(int32_t id) {
 }
 
 void personsDirectors(ChangeWindow window, AppointmentRowChecks& checks, bool optional, AppointmentListState& s) {
-  readPerson(GLO::PERSONID);
+  readPerson(chg().personId);
   std::vector<DIRECTORS_RECORD> appointments;
   DIRECTORS.clear();
-  DIR.PERSONID = GLO::PERSONID;
+  DIR.PERSONID = chg().personId;
   DIRECTORS.set(DIR.PERSONIDKEY);
-  while (DIRECTORS.next() == 0 && DIR.PERSONID == GLO::PERSONID) appointments.push_back(DIR);
+  while (DIRECTORS.next() == 0 && DIR.PERSONID == chg().personId) appointments.push_back(DIR);
   for (const auto& a : appointments) {
     DIR = a;
-    if (DIR.DATE_APPOINTED > DATE_CHANGE) continue;
-    if (DIR.DATE_LEFT != 0 && DIR.DATE_LEFT <= DATE_CHANGE) continue;
+    if (DIR.DATE_APPOINTED > chg().dateChange) continue;
+    if (DIR.DATE_LEFT != 0 && DIR.DATE_LEFT <= chg().dateChange) continue;
     const bool director = DIR.DIRECTORFLAG.str() == "Director" || DIR.DIRECTORFLAG.clip() == "Director";
     if (!director && !secretaryListed(window, optional)) continue;
     readCompany(DIR.COMPANYID);
-    if (F288_CHANGE_OTHER && F288_CHANGE_OTHER_TYPE.clip() == "Occupation" && !F288_CHANGE_NAME &&
-        !F288_CHANGE_ADDRESS && !F288_CHANGE_OTHERDIR && !DIR.OVERRIDEOCCUPATION.blank()) {
+    if (chg().other && rt::clip(chg().otherType) == "Occupation" && !chg().name &&
+        !chg().address && !chg().otherDirectorships && !DIR.OVERRIDEOCCUPATION.blank()) {
       ++s.occupationOverrideCount;
       continue;
     }
@@ -156,7 +164,7 @@ void personsDirectors(ChangeWindow window, AppointmentRowChecks& checks, bool op
     checks.officer(s);
     addRow(s);
   }
-  if (window == ChangeWindow::Form288c && F288_CHANGE_OTHERDIR) {
+  if (window == ChangeWindow::Form288c && chg().otherDirectorships) {
     const bool keep = s.rowEfileable;
     CheckOutsideOtherDirectorships(s);
     s.rowEfileable = keep;
@@ -167,13 +175,13 @@ void personsMembers(ChangeWindow window, AppointmentRowChecks& checks, Appointme
   s.memberRowCount = 0;
   std::vector<MEMBERS_RECORD> members;
   MEMBERS.clear();
-  MEM.PERSONID = GLO::PERSONID;
+  MEM.PERSONID = chg().personId;
   MEMBERS.set(MEM.PERSONIDKEY);
-  while (MEMBERS.next() == 0 && MEM.PERSONID == GLO::PERSONID) members.push_back(MEM);
+  while (MEMBERS.next() == 0 && MEM.PERSONID == chg().personId) members.push_back(MEM);
   for (const auto& m : members) {
     MEM = m;
-    if (MEM.DATE_ENTERED > DATE_CHANGE) continue;
-    if (MEM.DATE_CEASED != 0 && MEM.DATE_CEASED <= DATE_CHANGE) continue;
+    if (MEM.DATE_ENTERED > chg().dateChange) continue;
+    if (MEM.DATE_CEASED != 0 && MEM.DATE_CEASED <= chg().dateChange) continue;
     readCompany(MEM.COMPANYID);
     if (COM.TYPECOMPANY.str() != "LLP" && COM.TYPECOMPANY.clip() != "LLP") continue;
     MULTI288C.clear();
@@ -202,15 +210,15 @@ void personsMembers(ChangeWindow window, AppointmentRowChecks& checks, Appointme
 }
 
 void singleAppointment(ChangeWindow window, AppointmentRowChecks& checks, bool optional, AppointmentListState& s) {
-  if (!optional && F288_APPTYPE.clip() == "1" && !F288_CHANGE_NAME && !F288_CHANGE_ADDRESS &&
-      oneOf(F288_CHANGE_OTHER_TYPE.clip(), {"Date of Birth", "Occupation", "Nationality"}))
+  if (!optional && rt::clip(ho().appType) == "1" && !chg().name && !chg().address &&
+      oneOf(rt::clip(chg().otherType), {"Date of Birth", "Occupation", "Nationality"}))
     return;
-  readCompany(int32_t(std::strtol(COID.clip().c_str(), nullptr, 10)));
+  readCompany(int32_t(std::strtol(rt::clip(ho().coid).c_str(), nullptr, 10)));
   MULTI288C.clear();
-  M288C.COMPANYREGNO = EFILE_CONUMBER.view();
-  M288C.COMPANYNAME = EFILE_CONAME.view();
-  M288C.DATE_APPOINTED = rt::readDate(F288_APPDATE.clip(), "@d06").value_or(0);
-  M288C.PRESENTER = EFILE_FIRMNAME.view();
+  M288C.COMPANYREGNO = ho().conumber;
+  M288C.COMPANYNAME = ho().coname;
+  M288C.DATE_APPOINTED = rt::readDate(rt::clip(ho().appDate), "@d06").value_or(0);
+  M288C.PRESENTER = ho().firmName;
   M288C.EF_METHOD = methodText();
   if (!PRE.NAME.blank()) {
     s.presenters.push_back({PRE.ID, PRE.NAME.clip(), PRE.EFILEMETHOD.clip(), PRE.EFILE_ACCOUNT.clip(),
@@ -219,23 +227,23 @@ void singleAppointment(ChangeWindow window, AppointmentRowChecks& checks, bool o
   }
   s.rowEfileable = true;
   bool member = false;
-  const int32_t directorId = window == ChangeWindow::Form288c ? DIRID : F288_DIRECTORID;
-  if (window == ChangeWindow::Form288c || F288_DIRECTORID != 0) {
+  const int32_t directorId = window == ChangeWindow::Form288c ? ho().dirid : ho().directorId;
+  if (window == ChangeWindow::Form288c || ho().directorId != 0) {
     DIRECTORS.clear();
     DIR.DIRECTORID = directorId;
     if (DIRECTORS.get(DIR.DIRECTORIDKEY) != 0) DIRECTORS.clear();
     M288C.DIRECTORID = directorId;
     if (window == ChangeWindow::Form288c)
-      M288C.DIRECTORFLAG = F288_APPTYPE.clip() == "0" ? "Director" : "Secretary";
+      M288C.DIRECTORFLAG = rt::clip(ho().appType) == "0" ? "Director" : "Secretary";
     else
       M288C.DIRECTORFLAG = DIR.DIRECTORFLAG.clip() == "Director" ? "Director" : "Secretary";
   } else {
     M288C.DIRECTORID = 0;
-    M288C.MEMBER_COMPANYID = rt::cut(MEMCOID.str(), 20);
-    if (!MEMCOID.blank()) {
+    M288C.MEMBER_COMPANYID = rt::cut(ho().memcoid, 20);
+    if (!rt::clip(ho().memcoid).empty()) {
       member = true;
       MEMBERS.clear();
-      MEM.MEMBER_COMPANYID = rt::cut(MEMCOID.str(), 20);
+      MEM.MEMBER_COMPANYID = rt::cut(ho().memcoid, 20);
       if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) != 0) MEMBERS.clear();
       M288C.DIRECTORFLAG = MEM.LLP_DESIGNATEDMEMBER == 1 ? "Designated Member (LLP)" : "Member (LLP)";
     }
@@ -243,8 +251,8 @@ void singleAppointment(ChangeWindow window, AppointmentRowChecks& checks, bool o
   readPerson(member ? MEM.PERSONID : DIR.PERSONID);
   checks.companyAndPresenter(s);
   if (member) checks.llpMember(s);
-  else if (window == ChangeWindow::Form288c || F288_DIRECTORID != 0) checks.officer(s);
-  if (window == ChangeWindow::Form288c && DIR.DIRECTORFLAG.clip() == "Director" && F288_CHANGE_OTHERDIR) {
+  else if (window == ChangeWindow::Form288c || ho().directorId != 0) checks.officer(s);
+  if (window == ChangeWindow::Form288c && DIR.DIRECTORFLAG.clip() == "Director" && chg().otherDirectorships) {
     CheckOutsideOtherDirectorships(s);
     CheckOwnOtherDirectorships(s, DIR.DIRECTORID);
   }
@@ -291,10 +299,11 @@ void CheckOwnOtherDirectorships(AppointmentListState& s, int32_t directorId) {
   A_DIR.PERSONID = PER.PERSONID;
   ALIAS_DIRECTORS.set(A_DIR.PERSONIDKEY);
   while (ALIAS_DIRECTORS.next() == 0 && A_DIR.PERSONID == PER.PERSONID) found.push_back(A_DIR);
+  const int32_t dateChange = currentChange().dateChange;
   const int32_t fiveYearsBefore =
-      rt::makeDate(rt::dayOf(DATE_CHANGE), rt::monthOf(DATE_CHANGE), rt::yearOf(DATE_CHANGE) - 5);
+      rt::makeDate(rt::dayOf(dateChange), rt::monthOf(dateChange), rt::yearOf(dateChange) - 5);
   for (const auto& d : found) {
-    if (d.DIRECTORFLAG.clip() != "Director" || d.DIRECTORID == directorId || d.DATE_APPOINTED > DATE_CHANGE) continue;
+    if (d.DIRECTORFLAG.clip() != "Director" || d.DIRECTORID == directorId || d.DATE_APPOINTED > dateChange) continue;
     if (d.DATE_LEFT != 0 && d.DATE_LEFT < fiveYearsBefore) continue;
     ALIAS_COMPANY.clear();
     A_COM.COMPANYID = d.COMPANYID;
@@ -316,7 +325,14 @@ void buildAppointmentList(ChangeWindow window, AppointmentRowChecks& checks, boo
       persons(PERSON);
   MULTI288C.empty();
   s = AppointmentListState{};
-  if (GLO::PERSONID != 0) {
+  const ChangeHandOver change = currentChange();
+  const OfficerHandOver officer = currentHandOver();
+  tListChange = &change;
+  tListOfficer = &officer;
+  struct Reset {
+    ~Reset() { tListChange = nullptr; tListOfficer = nullptr; }
+  } reset;
+  if (chg().personId != 0) {
     personsDirectors(window, checks, optional, s);
     personsMembers(window, checks, s);
     if (s.occupationOverrideCount >= 1)

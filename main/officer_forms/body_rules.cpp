@@ -1,5 +1,7 @@
 #include "main/officer_forms/body_rules.h"
 
+#include "main/officer_forms/body_writer.h"
+
 #include <cstdio>
 
 #include "dictionary/globals/glo.h"
@@ -16,9 +18,11 @@ namespace tq::officer_forms {
 namespace {
 
 constexpr int kLevelForm = 2;
+const char* kXsi = "http://www.w3.org/2001/XMLSchema-instance";
 
-// Attribute values come from settings; keep them well-formed.
-std::string attr(std::string_view v) {
+}  // namespace
+
+std::string xmlAttribute(std::string_view v) {
   std::string out;
   for (char c : v) {
     if (c == '&') out += "&amp;";
@@ -29,9 +33,7 @@ std::string attr(std::string_view v) {
   return out;
 }
 
-const char* kXsi = "http://www.w3.org/2001/XMLSchema-instance";
-
-void value(XmlBuffer& xml, std::string_view name, std::string_view v, int level, int32_t limit = 0) {
+void value(XmlBuffer& xml, std::string_view name, std::string_view v, int level, int32_t limit) {
   WriteXMLElement(xml, limit, limit == 0 ? 1 : 0, v, name, 0, uint8_t(level));
 }
 void open(XmlBuffer& xml, std::string_view tag, int level) { WriteXMLElement(xml, 0, 1, "", tag, 1, uint8_t(level)); }
@@ -39,20 +41,19 @@ void close(XmlBuffer& xml, std::string_view name, int level) {
   WriteXMLElement(xml, 0, 1, "", "/" + std::string(name), 1, uint8_t(level));
 }
 
-std::string schemaAddress(std::string_view file) { return efiling::schemaBase() + "/v2-1/schema/forms/" + std::string(file); }
+std::string schemaAddress(std::string_view path, std::string_view file) {
+  return efiling::schemaBase() + std::string(path) + std::string(file);
+}
+std::string schemaAddress(std::string_view file) { return schemaAddress("/v2-1/schema/forms/", file); }
 
-void openFormElement(XmlBuffer& xml, std::string_view name, std::string_view schemaFile) {
+void openFormElement(XmlBuffer& xml, std::string_view name, std::string_view schemaFile, std::string_view path) {
   const std::string base = efiling::formsNamespace();
   open(xml,
-       std::string(name) + " xmlns=\"" + attr(base) + "\" xmlns:xsi=\"" + kXsi + "\" xsi:schemaLocation=\"" +
-           attr(base) + " " + attr(schemaAddress(schemaFile)) + "\"",
+       std::string(name) + " xmlns=\"" + xmlAttribute(base) + "\" xmlns:xsi=\"" + kXsi + "\" xsi:schemaLocation=\"" +
+           xmlAttribute(base) + " " + xmlAttribute(schemaAddress(path, schemaFile)) + "\"",
        4);
 }
 
-// The address element list of one address (service or residential).
-struct AddressFields {
-  std::string_view premise, street, thoroughfare, town, county, countryIso, country, postcode;
-};
 void writeAddress(XmlBuffer& xml, const AddressFields& a, int level) {
   value(xml, "Premise", a.premise, level, 50);
   value(xml, "Street", a.street, level, 50);
@@ -74,6 +75,20 @@ AddressFields residentialAddress(const EFILE_COMPANY_CSV_RECORD& r) {
           r.DIRECTOR_TOWN.view(), r.DIRECTOR_COUNTY.view(),     r.DIRECTOR_COUNTRYISO.view(),
           r.DIRECTOR_COUNTRY.view(), r.DIRECTOR_POSTCODE.view()};
 }
+
+void writeAuthentication(XmlBuffer& xml, const EFILE_COMPANY_CSV_RECORD& row, std::string_view container,
+                         int level) {
+  const std::string_view codes[3] = {row.PAD_CODE1.view(), row.PAD_CODE2.view(), row.PAD_CODE3.view()};
+  const std::string_view data[3] = {row.PAD_DATA1.view(), row.PAD_DATA2.view(), row.PAD_DATA3.view()};
+  for (int i = 0; i < 3; ++i) {
+    open(xml, container, level);
+    value(xml, "PersonalAttribute", personalAttribute(codes[i]), level + 1);
+    value(xml, "PersonalData", data[i], level + 1, 3);
+    close(xml, container, level);
+  }
+}
+
+namespace {
 
 std::string officerElement(std::string_view type) {
   std::string t = rt::clip(type);
@@ -163,12 +178,12 @@ void writeAppointee(XmlBuffer& xml, const EFILE_COMPANY_CSV_RECORD& r, int level
   }
 }
 
+}  // namespace
+
 std::string finish(XmlBuffer& xml, bool* cutOff) {
   if (cutOff) *cutOff = xml.cutOff;
   return xml.text;
 }
-
-}  // namespace
 
 std::string normalisedCompanyNumber(std::string_view number) {
   std::string n = rt::clip(number);
@@ -209,8 +224,8 @@ void writeFormHead(XmlBuffer& xml, const EFILE_COMPANY_CSV_RECORD& row, std::str
   const std::string base = efiling::formsNamespace();
   const std::string header = base + "/Header";
   open(xml,
-       "FormSubmission xmlns=\"" + attr(header) + "\" xmlns:bs=\"" + attr(base) + "\" xmlns:xsi=\"" + kXsi +
-           "\" xsi:schemaLocation=\"" + attr(header) + " " + attr(schemaAddress("FormSubmission-v2-5.xsd")) + "\"",
+       "FormSubmission xmlns=\"" + xmlAttribute(header) + "\" xmlns:bs=\"" + xmlAttribute(base) + "\" xmlns:xsi=\"" + kXsi +
+           "\" xsi:schemaLocation=\"" + xmlAttribute(header) + " " + xmlAttribute(schemaAddress("FormSubmission-v2-5.xsd")) + "\"",
        kLevelForm);
   open(xml, "FormHeader", 3);
   std::string digits, prefix;
@@ -240,16 +255,9 @@ std::string appointmentBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNum
   row.COMPANYNUMBER = normalisedCompanyNumber(row.COMPANYNUMBER.view());
   XmlBuffer xml;
   writeFormHead(xml, row, "OfficerAppointment", submissionNumber, dateSigned, context);
-  openFormElement(xml, "OfficerAppointment", "OfficerAppointment-v2-5.xsd");
+  openFormElement(xml, "OfficerAppointment", "OfficerAppointment-v2-5.xsd", "/v2-1/schema/forms/");
   value(xml, "AppointmentDate", isoDate(row.APPOINTMENT_DATE.view()), 5);
-  const std::string_view codes[3] = {row.PAD_CODE1.view(), row.PAD_CODE2.view(), row.PAD_CODE3.view()};
-  const std::string_view data[3] = {row.PAD_DATA1.view(), row.PAD_DATA2.view(), row.PAD_DATA3.view()};
-  for (int i = 0; i < 3; ++i) {
-    open(xml, "Authentication", 5);
-    value(xml, "PersonalAttribute", personalAttribute(codes[i]), 6);
-    value(xml, "PersonalData", data[i], 6, 3);
-    close(xml, "Authentication", 5);
-  }
+  writeAuthentication(xml, row, "Authentication", 5);
   const std::string officer = officerElement(row.APPOINTMENT_TYPE.view());
   if (!officer.empty()) {
     open(xml, officer, 5);
@@ -266,7 +274,7 @@ std::string terminationBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNum
   row.COMPANYNUMBER = normalisedCompanyNumber(row.COMPANYNUMBER.view());
   XmlBuffer xml;
   writeFormHead(xml, row, "OfficerResignation", submissionNumber, dateSigned, context);
-  openFormElement(xml, "OfficerResignation", "OfficerResignation-v2-5.xsd");
+  openFormElement(xml, "OfficerResignation", "OfficerResignation-v2-5.xsd", "/v2-1/schema/forms/");
   value(xml, "ResignationDate", isoDate(row.DATE_TERMINATION.view()), 5);
   const std::string officer = officerElement(row.APPOINTMENT_TYPE.view());
   if (!officer.empty()) {

@@ -9,7 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "dictionary/tables/efiling_work/efile_company_csv.h"
+#include "dictionary/tables/efiling_work/efile_otherdir_csv.h"
 
 namespace tq {
 
@@ -48,6 +51,31 @@ std::string appointmentBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNum
 std::string terminationBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNumber, int32_t dateSigned,
                             const BodyContext& context, bool* cutOff = nullptr);
 
+// The change of a corporate officer's identification (which of its place of
+// registration, registration number, governing law and legal form changed).
+struct IdentificationChange {
+  bool placeRegistered = false, registrationNumber = false, lawGoverned = false, legalForm = false;
+  bool any() const { return placeRegistered || registrationNumber || lawGoverned || legalForm; }
+};
+// OfficerChangeDetails of the 2009 change forms (CH01-CH04, LL CH01, LL CH02).
+std::string changeBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNumber, int32_t dateSigned,
+                       const BodyContext& context, const IdentificationChange& identification,
+                       bool* cutOff = nullptr);
+
+// The pre-2009 bodies (288a, 288b, 288c); `otherDirectorships` are the rows of
+// the other-directorships work file in file order.
+std::string designationCode(std::string_view designation);
+std::string form288aBody(EFILE_COMPANY_CSV_RECORD& row, std::vector<EFILE_OTHERDIR_CSV_RECORD> otherDirectorships,
+                         int32_t submissionNumber, int32_t dateSigned, const BodyContext& context,
+                         bool* cutOff = nullptr);
+std::string form288bBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNumber, int32_t dateSigned,
+                         const BodyContext& context, bool* cutOff = nullptr);
+std::string form288cBody(EFILE_COMPANY_CSV_RECORD& row, std::vector<EFILE_OTHERDIR_CSV_RECORD> otherDirectorships,
+                         int32_t submissionNumber, int32_t dateSigned, const BodyContext& context,
+                         bool* cutOff = nullptr);
+// The rows of the other-directorships work file (EFILE_OTHERDIR_CSV).
+std::vector<EFILE_OTHERDIR_CSV_RECORD> otherDirectorshipRows();
+
 // The context of the calling thread: PRE:NAME, PRE:TELEPHONE, GLO:XML_PACKAGEREF.
 BodyContext threadBodyContext();
 
@@ -56,5 +84,11 @@ BodyContext threadBodyContext();
 // Over the thread's EFILE record and presenter.
 std::string Body_AP01(int32_t submissionNumber, int32_t dateSigned);
 std::string Body_TM01(int32_t submissionNumber, int32_t dateSigned);
+// Over the thread's EFILE record, presenter and the change flags of the filing.
+std::string Body_CH01(int32_t submissionNumber, int32_t dateSigned);
+// Over the thread's EFILE record, presenter and the other-directorships work file.
+std::string Body_288a(int32_t submissionNumber, int32_t dateSigned);
+std::string Body_288b(int32_t submissionNumber, int32_t dateSigned);
+std::string Body_288c(int32_t submissionNumber, int32_t dateSigned);
 
 }  // namespace tq

@@ -19,12 +19,17 @@ std::mutex& startedMutex() {
   return m;
 }
 // Copies waiting for the thread they were made for, by a ticket number.
-std::map<long, OfficerHandOver>& waiting() {
-  static std::map<long, OfficerHandOver> m;
+struct Waiting {
+  OfficerHandOver officer;
+  ChangeHandOver change;
+};
+std::map<long, Waiting>& waiting() {
+  static std::map<long, Waiting> m;
   return m;
 }
 long nextTicket = 0;
 thread_local std::optional<OfficerHandOver> tStarted;
+thread_local std::optional<ChangeHandOver> tStartedChange;
 }  // namespace
 
 OfficerHandOver takeOfficerHandOver() {
@@ -84,7 +89,7 @@ int startWithHandOver(ProcedureName procedure) {
   {
     std::lock_guard lock(startedMutex());
     ticket = ++nextTicket;
-    waiting()[ticket] = takeOfficerHandOver();
+    waiting()[ticket] = Waiting{takeOfficerHandOver(), takeChangeHandOver()};
   }
   return startProcedure(procedure, "", "", "#handover:" + std::to_string(ticket), 25000);
 }
@@ -92,6 +97,11 @@ int startWithHandOver(ProcedureName procedure) {
 OfficerHandOver startedHandOver() {
   if (tStarted) return *tStarted;
   return takeOfficerHandOver();
+}
+
+ChangeHandOver startedChange() {
+  if (tStartedChange) return *tStartedChange;
+  return takeChangeHandOver();
 }
 
 // Takes the copy of a ticket named in a started procedure's third parameter.
@@ -102,7 +112,8 @@ bool adoptStartedHandOver(const std::string& p3) {
   std::lock_guard lock(startedMutex());
   auto it = waiting().find(ticket);
   if (it == waiting().end()) return false;
-  tStarted = it->second;
+  tStarted = it->second.officer;
+  tStartedChange = it->second.change;
   waiting().erase(it);
   return true;
 }

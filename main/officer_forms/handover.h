@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dictionary/services/procedure_names.h"
+#include "main/officer_forms/change_handover.h"
 
 namespace tq::officer_forms {
 
@@ -43,12 +44,14 @@ class HandOverScope {
 };
 
 // Starts `procedure` (registered by name) on a new thread with a stack of
-// 25000 bytes; the started window reads the values copied here, never the
-// process-wide ones that the caller may change meanwhile.
+// 25000 bytes; the started window reads the values copied here (officer and
+// change values), never the process-wide ones that the caller may change meanwhile.
 int startWithHandOver(ProcedureName procedure);
 // The copy handed to the calling thread by startWithHandOver (else the
 // process-wide values as they are now).
 OfficerHandOver startedHandOver();
+// The change values copied with it (else the process-wide values as they are now).
+ChangeHandOver startedChange();
 // Called by a started window with its third parameter: takes the copy made
 // for it. False when the parameter names none.
 bool adoptStartedHandOver(const std::string& p3);

@@ -42,9 +42,29 @@ SubmissionHooks defaultHooks() {
 }
 
 int32_t readFormDate(Family family) {
-  const auto& text = family == Family::Appointment ? EFILE.APPOINTMENT_DATE : EFILE.DATE_TERMINATION;
-  auto d = rt::readDate(text.clip(), "@d06");
+  std::string text;
+  switch (family) {
+    case Family::Appointment:
+    case Family::Form288a: text = EFILE.APPOINTMENT_DATE.clip(); break;
+    case Family::Termination:
+    case Family::Form288b: text = EFILE.DATE_TERMINATION.clip(); break;
+    case Family::Change:
+    case Family::Form288c: text = EFILE.DATE_CHANGE.clip(); break;
+  }
+  auto d = rt::readDate(text, "@d06");
   return d ? *d : 0;
+}
+
+std::string body(Family family, int32_t envelope, int32_t created) {
+  switch (family) {
+    case Family::Appointment: return Body_AP01(envelope, created);
+    case Family::Termination: return Body_TM01(envelope, created);
+    case Family::Change: return Body_CH01(envelope, created);
+    case Family::Form288a: return Body_288a(envelope, created);
+    case Family::Form288b: return Body_288b(envelope, created);
+    case Family::Form288c: return Body_288c(envelope, created);
+  }
+  return {};
 }
 
 // Rewrites the instruction in EFL over its stored row, in one transaction.
@@ -114,17 +134,18 @@ std::string logFailureText(std::string_view detail) {
          ").||Please check the eFiling Log before filing this form again.";
 }
 
-void submitForm(Family family, uint8_t awaitAuthority) {
+int32_t submitForm(Family family, uint8_t awaitAuthority, bool maySend) {
   const bool authority = awaitAuthority != 0;
+  const bool loop = looping(family);
   rt::TableUse companies(COMPANY), presenters(PRESENTERS), headers(EF_LOG_HEADER), rows(EF_LOG_TRANS);
   if (!readWorkRow()) {
     rt::message("The eFiling work file holds no form to file, so nothing has been sent.", "Companies House eFiling",
                 rt::Icon::Exclamation);
-    return;
+    return kNotFiled;
   }
   const OfficerHandOver handOver = currentHandOver();
   const int32_t created = rt::today(), createdTime = rt::clockNow();
-  const std::string formCode = EFILE.FORMREF.clip();
+  const std::string formCode = preSeries(family) ? fixedFormCode(family) : EFILE.FORMREF.clip();
 
   XmlBuffer document(kDocumentLimit);
   std::string transactionId;
@@ -134,26 +155,26 @@ void submitForm(Family family, uint8_t awaitAuthority) {
     if (envelope == 0) {
       rt::message("The next envelope number could not be taken, so this instruction HAS NOT BEEN SUBMITTED.",
                   "Companies House eFiling", rt::Icon::Exclamation);
-      return;
+      return kNotFiled;
     }
     document.append(WriteGovTalkHeader(formCode, created, transactionId));
   }
-  const std::string body = family == Family::Appointment ? Body_AP01(envelope, created) : Body_TM01(envelope, created);
-  document.append(body);
+  document.append(body(family, envelope, created));
   if (!authority) document.append(rt::clip(WriteGovTalkFooter()));
   if (document.cutOff) {
     rt::message("The document of Form " + formCode +
                     " is longer than 500,000 characters, so it has not been filed and nothing has been sent.",
                 "Companies House eFiling", rt::Icon::Exclamation);
-    return;
+    return kNotFiled;
   }
   const std::string stored = rt::clip(document.text);
+  if (loop) BuildChangeReason();
 
   EF_LOG_HEADER.clear();
   EFL.COMPANYID = int32_t(std::strtol(rt::clip(handOver.coid).c_str(), nullptr, 10));
   GETCOMPANY(EFL.COMPANYID);
   EFL.COMPANYNAME = FULLCONAME();
-  if (handOver.directorId != 0) {
+  if (handOver.directorId != 0 || preSeries(family)) {
     EFL.DIRECTORID = handOver.directorId;
   } else {
     EFL.DIRECTORID = 0;
@@ -172,7 +193,7 @@ void submitForm(Family family, uint8_t awaitAuthority) {
   if (const int code = efiling::addHeaderRow(); code != 0) {
     rt::message(logFailureText(EF_LOG_HEADER.errorText()) + "||Nothing has been sent.", "Companies House eFiling",
                 rt::Icon::Exclamation);
-    return;
+    return kNotFiled;
   }
 
   if (authority) {
@@ -184,11 +205,12 @@ void submitForm(Family family, uint8_t awaitAuthority) {
     PRESENTERS.get(PRE.IDKEY);
     const bool llp = COM.TYPECOMPANY.clip() == "LLP";
     submissionHooks().requestAuthority("", "", authorityTitle(family, formCode, llp), stored, created, 0);
-    return;
+    return 333333;
   }
-  if (GLO::WORKSTATIONCANEMAIL == 0) {
+  if (!maySend) {
+    if (loop) return 222222;
     STANDARDMESSAGE("efile_offline");
-    return;
+    return 222222;
   }
 
   std::string answer, errorText;
@@ -237,10 +259,11 @@ void submitForm(Family family, uint8_t awaitAuthority) {
   if (logCode != 0 && outcome == 0) {
     rt::message("The instruction was sent to Companies House, but " + logFailureText(logError),
                 "Companies House eFiling", rt::Icon::Exclamation);
-    return;
+    return outcome;
   }
-  showOutcome(outcome, e, answer, errorText);
+  if (!loop) showOutcome(outcome, e, answer, errorText);
   if (logCode != 0) rt::message(logFailureText(logError), "Companies House eFiling", rt::Icon::Exclamation);
+  return outcome;
 }
 
 }  // namespace tq::officer_forms
@@ -248,11 +271,27 @@ void submitForm(Family family, uint8_t awaitAuthority) {
 namespace tq {
 
 void Efile_AP01_submit(uint8_t awaitAuthority) {
-  officer_forms::submitForm(officer_forms::Family::Appointment, awaitAuthority);
+  officer_forms::submitForm(officer_forms::Family::Appointment, awaitAuthority, GLO::WORKSTATIONCANEMAIL != 0);
 }
 
 void Efile_TM01_submit(uint8_t awaitAuthority) {
-  officer_forms::submitForm(officer_forms::Family::Termination, awaitAuthority);
+  officer_forms::submitForm(officer_forms::Family::Termination, awaitAuthority, GLO::WORKSTATIONCANEMAIL != 0);
+}
+
+void Efile_288a_submit(uint8_t awaitAuthority) {
+  officer_forms::submitForm(officer_forms::Family::Form288a, awaitAuthority, GLO::WORKSTATIONCANEMAIL != 0);
+}
+
+void Efile_288b_submit(uint8_t awaitAuthority) {
+  officer_forms::submitForm(officer_forms::Family::Form288b, awaitAuthority, GLO::WORKSTATIONCANEMAIL != 0);
+}
+
+int32_t Efile_CH01_submit(uint8_t awaitAuthority, bool maySend) {
+  return officer_forms::submitForm(officer_forms::Family::Change, awaitAuthority, maySend);
+}
+
+int32_t Efile_288c_submit(uint8_t awaitAuthority, bool maySend) {
+  return officer_forms::submitForm(officer_forms::Family::Form288c, awaitAuthority, maySend);
 }
 
 namespace {

@@ -16,11 +16,26 @@ namespace tq {
 
 void Efile_AP01_submit(uint8_t awaitAuthority);
 void Efile_TM01_submit(uint8_t awaitAuthority);
+void Efile_288a_submit(uint8_t awaitAuthority);
+void Efile_288b_submit(uint8_t awaitAuthority);
+
+// The change submissions, called once per company by their windows: nothing
+// is shown, the outcome is returned (0 sent, 222222 queued because this run
+// may not send, 333333 handed to the client-authority request, 999990
+// cancelled, 999999 post failed, any other value a problem). `maySend` is the
+// run's own "this workstation may send" (it starts as GLO:WORKSTATIONCANEMAIL
+// and a failed post turns it off for the rest of the run only).
+int32_t Efile_CH01_submit(uint8_t awaitAuthority, bool maySend);
+int32_t Efile_288c_submit(uint8_t awaitAuthority, bool maySend);
+
+// A submission that failed before anything could be logged or sent.
+inline constexpr int32_t kNotFiled = -1;
 
 namespace officer_forms {
 
-// The shared frame of the interactive members.
-void submitForm(Family family, uint8_t awaitAuthority);
+// The shared frame of every member; the interactive members show their
+// outcome, the looping ones return it.
+int32_t submitForm(Family family, uint8_t awaitAuthority, bool maySend);
 
 // The client-authority request works on the log row just added (the
 // thread's EF_LOG_HEADER buffer). By default it is the procedure

@@ -1,5 +1,7 @@
 #include "main/officer_forms/submission_rules.h"
 
+#include "main/officer_forms/change_handover.h"
+
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_efiling.h"
 #include "dictionary/tables/efiling_work/efile_company_csv.h"
@@ -17,12 +19,38 @@ const std::string kCrLf = "\r\n";
 const std::string kMarked = "This instruction has been marked as \"Rejected\".";
 }  // namespace
 
+bool preSeries(Family family) {
+  return family == Family::Form288a || family == Family::Form288b || family == Family::Form288c;
+}
+
+std::string fixedFormCode(Family family) {
+  switch (family) {
+    case Family::Form288a: return "288a";
+    case Family::Form288b: return "288b";
+    case Family::Form288c: return "288c";
+    default: return {};
+  }
+}
+
+bool looping(Family family) { return family == Family::Change || family == Family::Form288c; }
+
 std::string authorityTitle(Family family, std::string_view formCode, bool llp) {
   std::string code = rt::clip(formCode);
-  if (family == Family::Appointment)
-    return code + (llp ? " (Appointment of an LLP Member)" : " (Appointment of a Director or Secretary)");
-  return code + (llp ? " (Termination of Appointment of an LLP Member)"
-                     : " (Termination of Appointment of a Director or Secretary)");
+  if (preSeries(family)) llp = false;
+  switch (family) {
+    case Family::Appointment:
+    case Family::Form288a:
+      return code + (llp ? " (Appointment of an LLP Member)" : " (Appointment of a Director or Secretary)");
+    case Family::Termination:
+    case Family::Form288b:
+      return code + (llp ? " (Termination of Appointment of an LLP Member)"
+                         : " (Termination of Appointment of a Director or Secretary)");
+    case Family::Change:
+    case Family::Form288c:
+      break;
+  }
+  return code + (llp ? " (Change in Particulars of an LLP Member)"
+                     : " (Change in Particulars of a Director or Secretary)");
 }
 
 std::string waitText(std::string_view formCode) {
@@ -153,19 +181,20 @@ std::string changeReason(const ChangeFlags& f) {
 namespace tq {
 
 void BuildChangeReason() {
+  const officer_forms::ChangeHandOver c = officer_forms::currentChange();
   officer_forms::ChangeFlags f;
-  f.name = F288_CHANGE_NAME != 0;
-  f.address = F288_CHANGE_ADDRESS != 0;
-  f.otherDirectorships = F288_CHANGE_OTHERDIR != 0;
-  f.other = F288_CHANGE_OTHER != 0;
-  f.otherType = F288_CHANGE_OTHER_TYPE.str();
-  f.otherText = F288_CHANGE_OTHERTEXT.str();
+  f.name = c.name != 0;
+  f.address = c.address != 0;
+  f.otherDirectorships = c.otherDirectorships != 0;
+  f.other = c.other != 0;
+  f.otherType = c.otherType;
+  f.otherText = c.otherText;
   f.appointmentType = EFILE.APPOINTMENT_TYPE.str();
   f.nationality = PER.NATIONAILTY.str();
   f.occupation = ACTUALOCCUPATION();
   f.occupationOverridden = !DIR.OVERRIDEOCCUPATION.blank();
-  f.personId = GLO::PERSONID;
-  f.newDateOfBirth = F288_CHANGE_NEW_DOB;
+  f.personId = c.personId;
+  f.newDateOfBirth = c.newDob;
   REASON = officer_forms::changeReason(f);
   OTHER_CHANGE = REASON.str();
 }

@@ -9,7 +9,16 @@
 namespace tq::officer_forms {
 
 // The form families filed by the shared submission frame.
-enum class Family { Appointment, Termination };
+enum class Family { Appointment, Termination, Change, Form288a, Form288b, Form288c };
+
+// The families of the pre-2009 forms file under a fixed form code and name
+// only directors and secretaries in the log.
+bool preSeries(Family family);
+// "288a", "288b", "288c"; empty for the 2009 families (they file under EFILE:FORMREF).
+std::string fixedFormCode(Family family);
+// The change families are filed once per company by their windows: they show
+// no outcome and return it.
+bool looping(Family family);
 
 // The authority title: the form code and the family's suffix for an LLP or a company.
 std::string authorityTitle(Family family, std::string_view formCode, bool llp);

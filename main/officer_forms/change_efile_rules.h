@@ -1,0 +1,64 @@
+#pragma once
+// The rules of the change-of-particulars e-filing window (Efile_CH01) that
+// need no window: the form code of a row, the officer values handed to each
+// submission, the personal authentication data of a member, the work row,
+// the question before a run with rows left out, the counting of outcomes
+// and the summary of a run.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dictionary/tables/company/multi288c.h"
+#include "dictionary/tables/efiling_work/efile_company_csv.h"
+#include "dictionary/tables/member/members.h"
+#include "main/officer_forms/change_handover.h"
+#include "main/officer_forms/handover.h"
+#include "runtime/core/message.h"
+
+namespace tq::officer_forms {
+
+// "CH01".."CH04" for a director or secretary, "LL CH01"/"LL CH02" for a member.
+std::string changeFormCode(bool member, std::string_view directorFlag, int corporateIndicator);
+// The printed form of the row: FORM_LLCH01/02 in an LLP, else FORM_CH01..04.
+std::string changePrintedForm(bool llp, std::string_view directorFlag, int corporateIndicator);
+// "0" director, "1" secretary, "2" member, "3" designated member; blank otherwise.
+std::string changeAppointmentType(std::string_view listFlag);
+
+// The three personal attribute slots of a member: codes ("1 ", "3 " ...) and
+// items; all blank unless exactly three items of three characters are given
+// and the member has enabled them.
+struct PersonalAttributes {
+  std::array<std::string, 3> codes, items;
+};
+PersonalAttributes fillPersonalAttributes(const MEMBERS_RECORD& member);
+
+// The company and officer values of one row, from the thread's COMPANY,
+// PRESENTERS, PERSON and DIRECTORS or MEMBERS buffers and the list row.
+OfficerHandOver changeRowValues(const MULTI288C_RECORD& row, bool member, const ChangeHandOver& change,
+                                bool includeOptionalFields, std::string_view contactReference);
+
+// The work row of one change; reads the PERSON and DIRECTORS or MEMBERS buffers.
+EFILE_COMPANY_CSV_RECORD changeWorkRow(const OfficerHandOver& h, const ChangeHandOver& change, bool member,
+                                       std::string_view reference, std::string_view formCode);
+
+// The question asked before a run when rows cannot be e-filed.
+std::string notEfileableQuestion(int32_t notEfileable, int32_t memberRows);
+
+// The counts of one run.
+struct RunCounts {
+  int32_t sent = 0, notSent = 0, problems = 0, awaiting = 0;
+};
+// Counts one outcome; a failed post turns `maySend` off for the rest of the
+// run. False when the run stops here (the user cancelled the transmission).
+bool countOutcome(RunCounts& counts, int32_t outcome, bool& maySend);
+
+// The summary of a run: `shown` false means only the warning sound.
+struct RunSummary {
+  bool shown = false;
+  std::string text;
+  rt::Icon icon = rt::Icon::Information;
+};
+RunSummary runSummary(const RunCounts& counts);
+
+}  // namespace tq::officer_forms
