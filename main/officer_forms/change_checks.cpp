@@ -142,18 +142,47 @@ void ChangeRowChecks::companyAndPresenter(AppointmentListState& s) {
   } else if (COM.REGNO.blank()) {
     blocks(s, "Company " + com + " has no Company Registration Number.");
   }
-  std::string digits, prefix;
-  appendLines(s, FORMATREGNOFOREFILING(COM.REGNO.view(), digits, prefix));
+  if (form288c_) {
+    const std::string lines[5] = {COM.ADD1.str(), COM.ADD2.str(), COM.ADD3.str(), COM.ADD4.str(), COM.ADD5.str()};
+    const std::string office = registeredOfficeProblem(COM.NAME.view(), lines);
+    if (!office.empty()) blocks(s, office);
+  } else {
+    std::string digits, prefix;
+    appendLines(s, FORMATREGNOFOREFILING(COM.REGNO.view(), digits, prefix));
+  }
   if (!COM.EF_TAG.blank() && COM.EF_TAG.clip().size() != 6)
     blocks(s, "Company " + com + " Authentication Code must be 6 characters.");
   if (COM.EF_TAG_ACCEPTED == 0) blocks(s, "Company " + com + " Authentication Code not marked as accepted.");
 }
 
+std::string registeredOfficeProblem(std::string_view companyName, const std::string (&lines)[5]) {
+  int filled = 0;
+  for (const auto& l : lines) filled += rt::clip(l).empty() ? 0 : 1;
+  if (!rt::clip(lines[0]).empty() && filled >= 3) return {};
+  return "Company " + rt::clip(companyName) + " Registered Office Address must have at least 3 lines, including line 1.";
+}
+
 void ChangeRowChecks::officer(AppointmentListState& s) {
   if (!readPerson(s, DIR.PERSONID)) return;
+  if (form288c_) {
+    const std::string name = PER.FORENAMES.clip() + " " + PER.SURNAME.clip();
+    if (PER.CORPORATE_INDICATOR != 0) {
+      if (PER.COMPANY_PERSON_SURNAME.blank() || PER.COMPANY_PERSON_FORENAMES.blank())
+        blocks(s, "Director/Secretary " + name + " is a Company, but has incomplete 'Officer' details.");
+    } else if (PER.FORENAMES.blank()) {
+      blocks(s, "Director/Secretary " + PER.SURNAME.clip() + " does not have a Forename entered.");
+    }
+    if (PER.ADDRESS1.blank()) blocks(s, "Director/Secretary " + name + " does not have address line 1.");
+    if (DIR.DIRECTORFLAG.clip() == "Director" && PER.CORPORATE_INDICATOR == 0) {
+      if (rt::clip(ACTUALOCCUPATION()).empty()) blocks(s, "Director " + name + " does not have an Occupation entered.");
+      if (PER.NATIONAILTY.blank()) blocks(s, "Director " + name + " does not have a Nationality entered.");
+      if (PER.DATE_BIRTH == 0) blocks(s, "Director " + name + " does not have a Date of Birth entered.");
+    }
+    return;
+  }
   personTests(s, "Director/Secretary");
   serviceAddressTests(s, "Director/Secretary", DIR);
-  if (DIR.DIRECTORFLAG.str() == "Director" && PER.CORPORATE_INDICATOR == 0) {
+  if (DIR.DIRECTORFLAG.clip() == "Director" && PER.CORPORATE_INDICATOR == 0) {
     const std::string name = PER.FORENAMES.clip() + " " + PER.SURNAME.clip();
     if (rt::clip(ACTUALOCCUPATION()).empty()) blocks(s, "Director " + name + " does not have an Occupation entered.");
     if (PER.NATIONAILTY.blank()) blocks(s, "Director " + name + " does not have a Nationality entered.");

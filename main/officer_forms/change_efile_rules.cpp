@@ -245,6 +245,109 @@ std::string notEfileableQuestion(int32_t n, int32_t memberRows) {
   return "WARNING - " + count + " Change Form(s) cannot be filed electronically.||NB: " + tail.substr(2);
 }
 
+std::string notEfileableQuestion288c(int32_t n, int32_t memberRows) {
+  const std::string count = std::to_string(n);
+  const std::string tail =
+      "||Form(s) 288c for Directors or Secretaries may not be available|to eFile if, for example, the presenter is "
+      "not set up|for eFiling or the Company does not have a valid \"CAC\" code.||Do you wish to eFile the remaining "
+      "forms?";
+  if (n == memberRows)
+    return "WARNING - " + count + " Form(s) LLP288c cannot be filed electronically.||Do you wish to eFile the "
+           "remaining forms?";
+  if (memberRows != 0)
+    return "WARNING - " + count + " Form(s) 288c/LLP288c cannot be filed electronically.||NB: Forms LLP288c are not "
+           "available to be eFiled." + tail;
+  return "WARNING - " + count + " Form(s) 288c cannot be filed electronically.||NB: " + tail.substr(2);
+}
+
+std::string form288cAppointmentType(std::string_view listFlag) {
+  const std::string f = rt::clip(listFlag);
+  if (f == "Director") return "0";
+  if (f == "Secretary") return "1";
+  if (f == "Director & Secretary") return "4";
+  return {};
+}
+
+int otherChangeCode(std::string_view otherType) {
+  const std::string t = rt::clip(otherType);
+  if (t == "Nationality") return 1;
+  if (t == "Occupation") return 2;
+  if (t == "Date of Birth") return 3;
+  if (t == "Other") return 4;
+  return 0;
+}
+
+EFILE_COMPANY_CSV_RECORD form288cWorkRow(const OfficerHandOver& h, const ChangeHandOver& change,
+                                         std::string_view reference, bool director, bool overriddenInList) {
+  EFILE_COMPANY_CSV_RECORD r{};
+  r.FIRMACCOUNTNO = rt::cut(h.ref, 20);
+  r.FIRMNAME = h.firmName;
+  r.EFILEREF = reference;
+  r.CACNO = rt::cut(h.cac, 6);
+  r.FORMREF = "288c";
+  r.EMAIL = h.email;
+  r.SOFTWAREPACKAGE = "TSLPP " + GLO::VERSION.clip();
+  r.COMPANYNAME = h.coname;
+  r.COMPANYNUMBER = h.conumber;
+  r.ADD1 = h.add[0];
+  r.ADD2 = h.add[1];
+  r.ADD3 = h.add[2];
+  r.ADD4 = h.add[3];
+  r.ADD5 = h.add[4];
+  r.ADDCOUNTRY = h.addCountry;
+  r.CHARGE_FILING = rt::Decimal::fromText("1.00");
+  r.CHARGE_FEES = rt::Decimal::fromText("0.00");
+  r.CHARGE_VAT = rt::Decimal::fromText("0.18");
+  r.CHARGE_TOTAL = rt::Decimal::fromText("1.18");
+  r.REFERENCE = h.contactRef;
+  r.APPOINTMENT_DATE = h.appDate;
+  r.APPOINTMENT_TYPE = h.appType;
+  r.DIRECTOR_TITLE = h.title;
+  r.CORPORATE_INDICATOR = h.corpIndicator;
+  r.CORPORATE_AUTH_SURNAME = h.corpSurname;
+  r.CORPORATE_AUTH_FORENAME = h.corpAuthForename;
+  r.DIRECTOR_SURNAME = h.surname;
+  r.DIRECTOR_FORENAMES = h.forenames;
+  r.DIRECTOR_DOB = h.dob;
+  r.PREVIOUS_SURNAME = h.prevSurname;
+  r.PREVIOUS_FORENAMES = h.prevForenames;
+  r.NATIONALITY = h.nationality;
+  r.OCCUPATION = h.occupation;
+  r.DIRECTOR_ADD1 = h.add1;
+  r.DIRECTOR_ADD2 = h.add2;
+  r.DIRECTOR_ADD3 = h.add3;
+  r.DIRECTOR_TOWN = h.town;
+  r.DIRECTOR_COUNTY = h.county;
+  r.DIRECTOR_COUNTRY = h.country;
+  r.DIRECTOR_POSTCODE = h.postcode;
+  r.DATE_TERMINATION = h.termDate;
+  r.NAME_CHANGE = flag(change.name);
+  r.ADDRESS_CHANGE = flag(change.address);
+  r.OTHER_DIRECTORSHIPS_CHANGE = director ? flag(change.otherDirectorships) : "0";
+  const int code = otherChangeCode(change.otherType);
+  r.OTHER_CHANGE = change.other ? std::to_string(code) : "0";
+  switch (code) {
+    case 1: r.OTHER_CHANGE_TEXT = r.NATIONALITY.clip(); break;
+    case 2:
+      if (overriddenInList) r.OTHER_CHANGE = "0";
+      else r.OTHER_CHANGE_TEXT = r.OCCUPATION.clip();
+      break;
+    case 3:
+      r.OTHER_CHANGE_TEXT = change.newDob ? rt::format(change.newDob, "@d06").substr(0, 2) +
+                                                rt::format(change.newDob, "@d06").substr(3, 2) +
+                                                rt::format(change.newDob, "@d06").substr(6, 4)
+                                          : std::string();
+      break;
+    case 4: r.OTHER_CHANGE_TEXT = change.otherText; break;
+    default: break;
+  }
+  r.PREV_TITLE = change.oldTitle;
+  r.PREV_FORENAME = change.oldForename;
+  r.PREV_SURNAME = change.oldName;
+  r.DATE_CHANGE = dateText(change.dateChange);
+  return r;
+}
+
 bool countOutcome(RunCounts& c, int32_t outcome, bool& maySend) {
   switch (outcome) {
     case 0: ++c.sent; return true;
@@ -288,6 +391,16 @@ RunSummary runSummary(const RunCounts& c) {
     s.shown = false;
     s.icon = rt::Icon::Exclamation;
   }
+  return s;
+}
+
+RunSummary runSummary288c(const RunCounts& c) {
+  RunSummary s = runSummary(c);
+  if (c.problems >= 1)
+    s.text = "There was a problem sending the electronic filing instruction||This may be caused by a problem "
+             "connecting to the Internet, your security settings or incorrect parameter settings.||" +
+             std::to_string(c.sent) + " instruction(s) were successfully sent.|" + std::to_string(c.notSent) +
+             " instruction(s) have been added to the eFiling queue to be sent later.";
   return s;
 }
 

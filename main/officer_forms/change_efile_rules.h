@@ -44,6 +44,16 @@ EFILE_COMPANY_CSV_RECORD changeWorkRow(const OfficerHandOver& h, const ChangeHan
 
 // The question asked before a run when rows cannot be e-filed.
 std::string notEfileableQuestion(int32_t notEfileable, int32_t memberRows);
+std::string notEfileableQuestion288c(int32_t notEfileable, int32_t memberRows);
+
+// Form 288c: "0" director, "1" secretary, "4" director and secretary.
+std::string form288cAppointmentType(std::string_view listFlag);
+// The other-change code of a change: 1 nationality, 2 occupation, 3 date of birth, 4 other, 0 none.
+int otherChangeCode(std::string_view otherType);
+// The Form 288c work row; `overriddenInList` is a person's list whose
+// appointment overrides the default occupation; `director` the row's officer is a director.
+EFILE_COMPANY_CSV_RECORD form288cWorkRow(const OfficerHandOver& h, const ChangeHandOver& change,
+                                         std::string_view reference, bool director, bool overriddenInList);
 
 // The counts of one run.
 struct RunCounts {
@@ -60,5 +70,6 @@ struct RunSummary {
   rt::Icon icon = rt::Icon::Information;
 };
 RunSummary runSummary(const RunCounts& counts);
+RunSummary runSummary288c(const RunCounts& counts);
 
 }  // namespace tq::officer_forms

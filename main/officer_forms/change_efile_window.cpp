@@ -6,6 +6,7 @@
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_efiling.h"
 #include "dictionary/globals/handover_pdf.h"
+#include "dictionary/globals/handover_print.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedure_names.h"
@@ -23,6 +24,7 @@
 #include "main/officer_forms/change_checks.h"
 #include "main/officer_forms/change_efile_rules.h"
 #include "main/officer_forms/handover.h"
+#include "main/officer_forms/other_directorships.h"
 #include "main/officer_forms/submission.h"
 #include "main/officer_forms/view_problems_window.h"
 #include "main/officer_forms/work_file.h"
@@ -42,9 +44,9 @@ using namespace officer_forms;
 
 const char* kHeadings[] = {"", "Company Name", "Reg No", "Appointed", "Type", "eFile'able", "eFiling Method",
                            "Presenter"};
-constexpr const char* kCaption = "eFiling CH01-04";
-
 struct ChangeWindowState {
+  bool f288c = false;  // the pre-2009 Form 288c window
+  const char* caption() const { return f288c ? "eFiling 288c" : "eFiling CH01-04"; }
   OfficerHandOver officer;
   ChangeHandOver change;
   AppointmentListState list;
@@ -119,10 +121,10 @@ void headings(rt::ui::Window& w, const ChangeWindowState& s) {
 }
 
 void build(ChangeWindowState& s) {
-  ChangeRowChecks checks;
+  ChangeRowChecks checks(s.f288c);
   HandOverScope officerScope(s.officer);
   ChangeScope changeScope(s.change);
-  buildAppointmentList(ChangeWindow::CH, checks, s.optional != 0, s.list);
+  buildAppointmentList(s.f288c ? ChangeWindow::Form288c : ChangeWindow::CH, checks, s.optional != 0, s.list);
   s.askForAuthority = PRE.ASKFORAUTHORITY;
   s.added.clear();
   MULTI288C.clear();
@@ -152,9 +154,12 @@ void declare(rt::ui::Window& w, ChangeWindowState& s) {
   w.at({0, 0, 420, 300}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Sheet, ECH_SHEET, "", {4, 4, 412, 270});
   w.add(Kind::Tab, ECH_TAB, "Documents").parent(ECH_SHEET);
-  w.add(Kind::Prompt, ECH_BANNER1, "eFile", {12, 22, 40, 10}).parent(ECH_TAB);
-  w.add(Kind::Prompt, ECH_BANNER2, "Form CH01-04 / LL CH 01-02", {60, 22, 150, 10}).parent(ECH_TAB);
-  w.add(Kind::Prompt, ECH_BANNER3, "Change of director/secretary/LLP member details", {12, 34, 300, 10})
+  w.add(Kind::Prompt, ECH_BANNER1, s.f288c ? "e-FILE" : "eFile", {12, 22, 40, 10}).parent(ECH_TAB);
+  w.add(Kind::Prompt, ECH_BANNER2, s.f288c ? "Form 288c" : "Form CH01-04 / LL CH 01-02", {60, 22, 150, 10})
+      .parent(ECH_TAB);
+  w.add(Kind::Prompt, ECH_BANNER3,
+        s.f288c ? "Change in Particulars of Director or Secretary" : "Change of director/secretary/LLP member details",
+        {12, 34, 300, 10})
       .parent(ECH_TAB);
   w.add(Kind::Prompt, ECH_TITLE_PROMPT, "Title:", {12, 50, 50, 10}).parent(ECH_TAB);
   w.add(Kind::String, ECH_TITLE, PER.TITLE.clip(), {70, 50, 100, 10}).parent(ECH_TAB);
@@ -168,7 +173,8 @@ void declare(rt::ui::Window& w, ChangeWindowState& s) {
   w.add(Kind::Prompt, ECH_LIST_PROMPT, "", {12, 102, 390, 10}).parent(ECH_TAB);
   auto& list = w.add(Kind::List, ECH_LIST, "", {12, 114, 396, 100}).parent(ECH_TAB);
   const char* tips[] = {"", "Company", "Company Registration Number", "Date Appointed", "Director/Secretary",
-                        "Can this entry be eFiled? (ie, no problems preventing eFiling)",
+                        s.f288c ? "Can this entry be eFiled?"
+                                : "Can this entry be eFiled? (ie, no problems preventing eFiling)",
                         "eFiling Method to use for this entry if eFiled", "Presenter"};
   const int widths[] = {0, 120, 40, 44, 56, 36, 50, 60};
   for (int c = 1; c <= 7; ++c) list.column(Column{.heading = kHeadings[c], .width = widths[c], .tip = tips[c]});
@@ -193,14 +199,15 @@ void declare(rt::ui::Window& w, ChangeWindowState& s) {
 }
 
 // Reads the records of a list row; false (and the user told) when one cannot be read.
-bool readRowRecords(const MULTI288C_RECORD& row, bool& member) {
+bool readRowRecords(const MULTI288C_RECORD& row, bool& member, const char* kCaption, bool f288c) {
   member = row.DIRECTORID == 0;
   int32_t personId = 0, companyId = 0;
   if (!member) {
     DIRECTORS.clear();
     DIR.DIRECTORID = row.DIRECTORID;
     if (DIRECTORS.get(DIR.DIRECTORIDKEY) != 0) {
-      rt::message("Error getting Director/Secretary: " + DIRECTORS.errorText(), kCaption);
+      rt::message((f288c ? "Error getting Director: " : "Error getting Director/Secretary: ") + DIRECTORS.errorText(),
+                  kCaption);
       return false;
     }
     personId = DIR.PERSONID;
@@ -231,7 +238,7 @@ bool readRowRecords(const MULTI288C_RECORD& row, bool& member) {
 }
 
 // Reads the company's presenter: 1 read, 0 none (the row is passed over), -1 failed.
-int readPresenter() {
+int readPresenter(const char* kCaption) {
   if (COM.PRESENTER_ID == 0) return 0;
   PRESENTERS.clear();
   PRE.ID = COM.PRESENTER_ID;
@@ -240,6 +247,13 @@ int readPresenter() {
     return -1;
   }
   return PRE.NAME.blank() ? 0 : 1;
+}
+
+// Whether the row's presenter account files by XML (the run's account list).
+bool presenterFilesByXml(const ChangeWindowState& s, int32_t presenterId) {
+  for (const auto& a : s.list.presenters)
+    if (a.id == presenterId) return a.efileMethod == "XM";
+  return PRE.EFILEMETHOD.clip() == "XM";
 }
 
 // Stamps today as the change's filing date of the appointment; false when it could not be written.
@@ -273,8 +287,9 @@ void renderPrintedForm(const OfficerHandOver& h, const ChangeWindowState& s, boo
   COID = h.coid;
   DIRID = member ? 0 : h.directorId;
   MEMCOID = member ? h.memcoid : std::string();
-  const std::string form = changePrintedForm(COM.TYPECOMPANY.clip() == "LLP", DIR.DIRECTORFLAG.view(),
-                                             PER.CORPORATE_INDICATOR);
+  const std::string form = s.f288c ? "PRINT_288C_FORM"
+                                   : changePrintedForm(COM.TYPECOMPANY.clip() == "LLP", DIR.DIRECTORFLAG.view(),
+                                                       PER.CORPORATE_INDICATOR);
   if (const ProcedureName* name = findProcedureName(form)) callProcedure(*name, "NO INPUT");
 }
 
@@ -296,8 +311,11 @@ void setProcessValues(const OfficerHandOver& h) {
 
 // The e-FILE run. True when the window is to close.
 bool fileRun(ChangeWindowState& s, bool& cancelled) {
+  const char* kCaption = s.caption();
+  const std::string question = s.f288c ? notEfileableQuestion288c(s.list.notEfileableCount, s.list.memberRowCount)
+                                       : notEfileableQuestion(s.list.notEfileableCount, s.list.memberRowCount);
   if (s.list.notEfileableCount != 0 &&
-      rt::message(notEfileableQuestion(s.list.notEfileableCount, s.list.memberRowCount), "Warning",
+      rt::message(question, "Warning",
                   rt::Icon::Exclamation, rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_YES) != rt::BUTTON_YES)
     return false;
   EFIL_PIN_OK = 1;
@@ -316,12 +334,12 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
   for (const MULTI288C_RECORD& row : s.added) {
     if (row.EFILEABLE != 1 || row.HIDDEN == 1) continue;
     bool member = false;
-    if (!readRowRecords(row, member)) {
+    if (!readRowRecords(row, member, kCaption, s.f288c)) {
       ++counts.problems;
       ++counts.notSent;
       continue;
     }
-    const int presenter = readPresenter();
+    const int presenter = readPresenter(kCaption);
     if (presenter < 0) {
       ++counts.problems;
       ++counts.notSent;
@@ -329,9 +347,21 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
     }
     if (presenter == 0) continue;
     if (s.await) ++GLO::CSQ_MULTIFILINGCOUNT;
-    const OfficerHandOver h = changeRowValues(row, member, s.change, s.optional != 0, s.contactRef);
+    OfficerHandOver h = changeRowValues(row, member, s.change, s.optional != 0, s.contactRef);
+    if (s.f288c) {
+      h.appType = form288cAppointmentType(row.DIRECTORFLAG.view());
+      if (h.appType == "1" && !s.optional) h.dob = h.nationality = h.occupation = "";
+    }
     setProcessValues(h);
-    const std::string formCode = changeFormCode(member, DIR.DIRECTORFLAG.view(), PER.CORPORATE_INDICATOR);
+    const std::string formCode = s.f288c ? std::string("288c")
+                                         : changeFormCode(member, DIR.DIRECTORFLAG.view(), PER.CORPORATE_INDICATOR);
+    std::vector<EFILE_OTHERDIR_CSV_RECORD> others;
+    if (s.f288c) {
+      const OtherDirectorships found =
+          collectFor288c(DIR, DIR.PERSONID, s.change.dateChange, currentOtherDirectorshipOptions());
+      NOOTHERDIR = found.counted;
+      others = found.rows;
+    }
     const int32_t number = takeInstructionNumber();
     if (number == 0) {
       rt::message("The next eFiling instruction number could not be taken, so the form for " + rt::clip(h.coname) +
@@ -341,9 +371,12 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       ++counts.notSent;
       continue;
     }
+    const std::string reference = instructionReference(h.ref, number);
     const EFILE_COMPANY_CSV_RECORD work =
-        changeWorkRow(h, s.change, member, instructionReference(h.ref, number), formCode);
-    if (!writeWorkRow(work)) {
+        s.f288c ? form288cWorkRow(h, s.change, reference, DIR.DIRECTORFLAG.clip() == "Director",
+                                  s.change.personId != 0 && !DIR.OVERRIDEOCCUPATION.blank())
+                : changeWorkRow(h, s.change, member, reference, formCode);
+    if (!(s.f288c ? writeWorkRow(work, others) : writeWorkRow(work))) {
       rt::message("The eFiling work file could not be written, so the form for " + rt::clip(h.coname) +
                       " has not been filed.",
                   kCaption, rt::Icon::Exclamation);
@@ -360,13 +393,21 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       PRE.ID = COM.PRESENTER_ID;
       PRESENTERS.get(PRE.IDKEY);
       bool again = false;
-      readRowRecords(row, again);
+      readRowRecords(row, again, kCaption, s.f288c);
+    }
+    if (s.f288c && (!presenterFilesByXml(s, PRE.ID) || !GLO::XMLEFILING)) {
+      releaseWorkFile();
+      if (s.await) --GLO::CSQ_MULTIFILINGCOUNT;
+      rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
+                  "eFiling Problem", rt::Icon::Exclamation);
+      SETCPATH(GLO::DATAPATH.view());
+      continue;
     }
     int32_t outcome;
     {
       HandOverScope officerScope(h);
       ChangeScope changeScope(s.change);
-      outcome = Efile_CH01_submit(uint8_t(s.await), maySend);
+      outcome = s.f288c ? Efile_288c_submit(uint8_t(s.await), maySend) : Efile_CH01_submit(uint8_t(s.await), maySend);
     }
     releaseWorkFile();
     SETCPATH(GLO::DATAPATH.view());
@@ -380,13 +421,14 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
                   kCaption, rt::Icon::Exclamation);
   }
   GLO::CSQ_MULTIFILINGCOUNT = 0;
-  const RunSummary summary = runSummary(counts);
+  const RunSummary summary = s.f288c ? runSummary288c(counts) : runSummary(counts);
   if (summary.shown) rt::message(summary.text, kCaption, summary.icon);
   return true;
 }
 
-void runWindow(const OfficerHandOver& officer, const ChangeHandOver& change) {
+void runWindow(const OfficerHandOver& officer, const ChangeHandOver& change, bool f288c) {
   ChangeWindowState s;
+  s.f288c = f288c;
   s.officer = officer;
   s.change = change;
   s.contactRef = EFILE_CONTACT_REF.str();
@@ -406,7 +448,7 @@ void runWindow(const OfficerHandOver& officer, const ChangeHandOver& change) {
     PER.PERSONID = s.change.personId;
     if (PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
   }
-  rt::ui::Window w("eFile Change of officers details", "Efile_CH01");
+  rt::ui::Window w(f288c ? "E-File Form 288c" : "eFile Change of officers details", f288c ? "Efile_288c" : "Efile_CH01");
   declare(w, s);
   loadRows(s);
   w.open();
@@ -465,12 +507,20 @@ void runWindow(const OfficerHandOver& officer, const ChangeHandOver& change) {
 
 }  // namespace
 
-void Efile_CH01() { runWindow(startedHandOver(), startedChange()); }
+void Efile_CH01() { runWindow(startedHandOver(), startedChange(), false); }
+void Efile_288c() { runWindow(startedHandOver(), startedChange(), true); }
 
 namespace {
 const ProcedureRegistration kEfileCh01(proc::Efile_CH01, [](const rt::ThreadParameters& p) {
   adoptStartedHandOver(p.p3);
-  runWindow(startedHandOver(), startedChange());
+  runWindow(startedHandOver(), startedChange(), false);
+});
+const ProcedureRegistration kEfile288c(proc::Efile_288c, [](const rt::ThreadParameters& p) {
+  adoptStartedHandOver(p.p3);
+  runWindow(startedHandOver(), startedChange(), true);
+});
+const ProcedureRegistration kEfile288cSubmit(proc::Efile_288c_submit, [](const rt::ThreadParameters& p) {
+  Efile_288c_submit(uint8_t(std::atoi(std::string(p.p1).c_str())), GLO::WORKSTATIONCANEMAIL != 0);
 });
 const ProcedureRegistration kEfileCh01Submit(proc::Efile_CH01_submit, [](const rt::ThreadParameters& p) {
   Efile_CH01_submit(uint8_t(std::atoi(std::string(p.p1).c_str())), GLO::WORKSTATIONCANEMAIL != 0);

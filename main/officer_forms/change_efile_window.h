@@ -16,5 +16,9 @@ enum EfileChange_CONTROL {
 };
 
 void Efile_CH01();
+// Efile_288c ("E-File Form 288c"): the same window for the pre-2009 Form 288c
+// of directors and secretaries (LLP members are listed but never filed), with
+// the director's other directorships collected for each row.
+void Efile_288c();
 
 }  // namespace tq

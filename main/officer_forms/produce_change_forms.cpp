@@ -28,7 +28,8 @@ namespace tq {
 
 namespace officer_forms {
 
-bool joinPdfs(const std::vector<std::string>& files, const std::string& output, const std::string& title) {
+bool joinPdfs(const std::vector<std::string>& files, const std::string& output, const std::string& title,
+              bool titleAsSubject) {
   if (files.empty()) return false;
   PDFManagerClass joined;
   if (joined.INIT() != 0 || joined.READDOCUMENT(files.front()) != 0) return false;
@@ -40,6 +41,7 @@ bool joinPdfs(const std::vector<std::string>& files, const std::string& output, 
   joined.SETAUTHOR(GLO::PRODUCTNAME.clip());
   joined.SETCREATOR(GLO::PRODUCTNAME.clip());
   joined.SETTITLE(title);
+  if (titleAsSubject) joined.SETSUBJECT(title);
   joined.OPTIMIZE(true, true, true);
   return joined.WRITEDOCUMENT(output) == 0;
 }

@@ -12,10 +12,20 @@ namespace tq {
 
 void Produce_CH0x_PDF();
 
+// Produce_288c_PDF: the pre-2009 change forms of the person GLO:PERSONID in
+// one document (Forms 288c of the companies, then Forms LLP288c of the
+// LLPs), offered by the print options; "Nothing to print." when no form
+// applies. The part files stay in the temporary folder.
+void Produce_288c_PDF();
+
 namespace officer_forms {
 // Joins `files` in order into `output` with the document information of a
 // produced set; false (nothing written) when one cannot be read or joined.
-bool joinPdfs(const std::vector<std::string>& files, const std::string& output, const std::string& title);
+// `titleAsSubject` also sets the subject to the title.
+bool joinPdfs(const std::vector<std::string>& files, const std::string& output, const std::string& title,
+              bool titleAsSubject = false);
+// yyyymmddhhmmsshh of a date and clock.
+std::string pdfStamp(int32_t date, int32_t time);
 }  // namespace officer_forms
 
 }  // namespace tq

@@ -55,14 +55,15 @@ int32_t readFormDate(Family family) {
   return d ? *d : 0;
 }
 
-std::string body(Family family, int32_t envelope, int32_t created) {
+std::string body(Family family, int32_t envelope, int32_t created,
+                 const std::vector<EFILE_OTHERDIR_CSV_RECORD>& others) {
   switch (family) {
     case Family::Appointment: return Body_AP01(envelope, created);
     case Family::Termination: return Body_TM01(envelope, created);
     case Family::Change: return Body_CH01(envelope, created);
-    case Family::Form288a: return Body_288a(envelope, created);
+    case Family::Form288a: return form288aBody(EFILE, others, envelope, created, threadBodyContext());
     case Family::Form288b: return Body_288b(envelope, created);
-    case Family::Form288c: return Body_288c(envelope, created);
+    case Family::Form288c: return form288cBody(EFILE, others, envelope, created, threadBodyContext());
   }
   return {};
 }
@@ -138,7 +139,8 @@ int32_t submitForm(Family family, uint8_t awaitAuthority, bool maySend) {
   const bool authority = awaitAuthority != 0;
   const bool loop = looping(family);
   rt::TableUse companies(COMPANY), presenters(PRESENTERS), headers(EF_LOG_HEADER), rows(EF_LOG_TRANS);
-  if (!readWorkRow()) {
+  std::vector<EFILE_OTHERDIR_CSV_RECORD> others;
+  if (!readWorkRow(others)) {
     rt::message("The eFiling work file holds no form to file, so nothing has been sent.", "Companies House eFiling",
                 rt::Icon::Exclamation);
     return kNotFiled;
@@ -159,7 +161,7 @@ int32_t submitForm(Family family, uint8_t awaitAuthority, bool maySend) {
     }
     document.append(WriteGovTalkHeader(formCode, created, transactionId));
   }
-  document.append(body(family, envelope, created));
+  document.append(body(family, envelope, created, others));
   if (!authority) document.append(rt::clip(WriteGovTalkFooter()));
   if (document.cutOff) {
     rt::message("The document of Form " + formCode +
@@ -297,6 +299,12 @@ int32_t Efile_288c_submit(uint8_t awaitAuthority, bool maySend) {
 namespace {
 const ProcedureRegistration kAp01Submit(proc::Efile_AP01_submit, [](const rt::ThreadParameters& p) {
   Efile_AP01_submit(uint8_t(std::atoi(std::string(p.p1).c_str())));
+});
+const ProcedureRegistration k288aSubmit(proc::Efile_288a_submit, [](const rt::ThreadParameters& p) {
+  Efile_288a_submit(uint8_t(std::atoi(std::string(p.p1).c_str())));
+});
+const ProcedureRegistration k288bSubmit(proc::Efile_288b_submit, [](const rt::ThreadParameters& p) {
+  Efile_288b_submit(uint8_t(std::atoi(std::string(p.p1).c_str())));
 });
 const ProcedureRegistration kTm01Submit(proc::Efile_TM01_submit, [](const rt::ThreadParameters& p) {
   Efile_TM01_submit(uint8_t(std::atoi(std::string(p.p1).c_str())));

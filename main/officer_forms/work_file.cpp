@@ -65,6 +65,36 @@ bool writeWorkRow(const EFILE_COMPANY_CSV_RECORD& row) {
   return ok;
 }
 
+bool writeWorkRow(const EFILE_COMPANY_CSV_RECORD& row, const std::vector<EFILE_OTHERDIR_CSV_RECORD>& others) {
+  if (!tHeld.owns_lock()) tHeld = std::unique_lock<std::mutex>(workFileMutex());
+  bool ok = false;
+  {
+    rt::TableUse use(EFILE_OTHERDIR_CSV, rt::AccessMode::ReadWriteExclusive);
+    ok = EFILE_OTHERDIR_CSV.isOpen() && EFILE_OTHERDIR_CSV.empty() == 0;
+    for (size_t i = 0; ok && i < others.size(); ++i) {
+      EFOD = others[i];
+      ok = EFILE_OTHERDIR_CSV.add() == 0;
+    }
+  }
+  if (!ok) {
+    releaseWorkFile();
+    return false;
+  }
+  return writeWorkRow(row);
+}
+
+bool readWorkRow(std::vector<EFILE_OTHERDIR_CSV_RECORD>& others) {
+  if (!tHeld.owns_lock()) tHeld = std::unique_lock<std::mutex>(workFileMutex());
+  others.clear();
+  {
+    rt::TableUse use(EFILE_OTHERDIR_CSV, rt::AccessMode::ReadWriteDenyWrite);
+    EFILE_OTHERDIR_CSV.clear();
+    if (EFILE_OTHERDIR_CSV.isOpen() && EFILE_OTHERDIR_CSV.set() == 0)
+      while (EFILE_OTHERDIR_CSV.next() == 0) others.push_back(EFOD);
+  }
+  return readWorkRow();
+}
+
 bool readWorkRow() {
   if (!tHeld.owns_lock()) tHeld = std::unique_lock<std::mutex>(workFileMutex());
   bool ok = false;

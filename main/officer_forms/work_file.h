@@ -12,7 +12,10 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
 #include "dictionary/tables/efiling_work/efile_company_csv.h"
+#include "dictionary/tables/efiling_work/efile_otherdir_csv.h"
 
 namespace tq::officer_forms {
 
@@ -27,11 +30,17 @@ std::string instructionReference(std::string_view account, int32_t number);
 // readWorkRow() on the same thread (or releaseWorkFile()). False (and the
 // lock released) when the file could not be written.
 bool writeWorkRow(const EFILE_COMPANY_CSV_RECORD& row);
+// The same with the other-directorships work file (EFILE_OTHERDIR_CSV)
+// emptied and filled with `others`, under the same lock.
+bool writeWorkRow(const EFILE_COMPANY_CSV_RECORD& row, const std::vector<EFILE_OTHERDIR_CSV_RECORD>& others);
 
 // Reads the first row of the work file into the thread's EFILE buffer and
 // releases the lock the thread holds (taking it for the read when it holds
 // none). False when there is no row.
 bool readWorkRow();
+// The same, also reading the other-directorships work file into `others`
+// before the lock is released.
+bool readWorkRow(std::vector<EFILE_OTHERDIR_CSV_RECORD>& others);
 
 // Releases the thread's lock when it holds one.
 void releaseWorkFile();
