@@ -384,3 +384,98 @@ EFILE_COMPANY_CSV_RECORD terminationWorkRow(const OfficerHandOver& h, std::strin
 }
 
 }  // namespace tq::officer_forms
+
+namespace tq::officer_forms {
+
+std::string pre2009PresenterCompanyChecks(bool xmlEfiling) {
+  std::string p = presenterCompanyChecks(xmlEfiling);
+  // The same lines without the number's filing format, and the registered office after the number.
+  std::string digits, prefix;
+  const std::string format = FORMATREGNOFOREFILING(COM.REGNO.clip(), digits, prefix);
+  if (!format.empty()) {
+    const auto at = p.find(format);
+    if (at != std::string::npos) p.erase(at, format.size());
+  }
+  int filled = 0;
+  for (std::string_view l : {COM.ADD1.view(), COM.ADD2.view(), COM.ADD3.view(), COM.ADD4.view(), COM.ADD5.view()})
+    filled += rt::clip(l).empty() ? 0 : 1;
+  if (COM.ADD1.blank() || filled < 3) {
+    const std::string office =
+        "Company " + COM.NAME.clip() + " Registered Office Address must have at least 3 lines, including line 1.\r\n";
+    const std::string codeLine = "Company " + COM.NAME.clip() + " Authentication Code";
+    const auto at = p.find(codeLine);
+    p.insert(at == std::string::npos ? p.size() : at, office);
+  }
+  if (p.size() > kProblemsLimit) p.resize(kProblemsLimit);
+  return p;
+}
+
+std::string form288aOfficerChecks() {
+  std::string p;
+  const std::string sur = PER.SURNAME.clip(), fore = PER.FORENAMES.clip(), name = fore + " " + sur;
+  const bool corporate = PER.CORPORATE_INDICATOR != 0;
+  if (!corporate && PER.FORENAMES.blank()) addProblem(p, "Director/Secretary " + sur + " does not have a Forename entered.");
+  if (!corporate && DIR.DIRECTORFLAG.clip() == "Director") {
+    if (rt::clip(ACTUALOCCUPATION()).empty()) addProblem(p, "Director " + name + " does not have an Occupation entered.");
+    if (PER.NATIONAILTY.blank()) addProblem(p, "Director " + name + " does not have a Nationality entered.");
+    if (PER.DATE_BIRTH == 0) addProblem(p, "Director " + name + " does not have a Date of Birth entered.");
+  }
+  if (corporate && (PER.COMPANY_PERSON_SURNAME.blank() || PER.COMPANY_PERSON_FORENAMES.blank()))
+    addProblem(p, "Director/Secretary " + name + " is a Company, but has incomplete 'Officer' details.");
+  if (PER.ADDRESS1.blank()) addProblem(p, "Director/Secretary " + name + " does not have address line 1.");
+  if (DIR.DATE_APPOINTED == 0)
+    addProblem(p, "Director/Secretary " + name + " does not have a Date of Appointment entered.");
+  else if (DIR.DATE_APP_FILED != 0)
+    addProblem(p, "Director/Secretary " + name + " already has an 'Appointment Filed' date entered.");
+  p += padChecks("Director/Secretary " + name, padsOf(DIR));
+  if (p.size() > kProblemsLimit) p.resize(kProblemsLimit);
+  return p;
+}
+
+std::string form288bOfficerChecks() {
+  std::string p;
+  const std::string sur = PER.SURNAME.clip(), fore = PER.FORENAMES.clip(), name = fore + " " + sur;
+  if (PER.CORPORATE_INDICATOR != 0 && (PER.COMPANY_PERSON_SURNAME.blank() || PER.COMPANY_PERSON_FORENAMES.blank()))
+    addProblem(p, "Director/Secretary " + name + " is a Company, but has incomplete 'Officer' details.");
+  if (PER.CORPORATE_INDICATOR == 0 && PER.FORENAMES.blank())
+    addProblem(p, "Director/Secretary " + sur + " does not have a Forename entered.");
+  if (DIR.DIRECTORFLAG.clip() == "Director" && PER.CORPORATE_INDICATOR == 0 && PER.DATE_BIRTH == 0)
+    addProblem(p, "Director " + name + " does not have a Date of Birth entered.");
+  if (DIR.DATE_LEFT == 0)
+    addProblem(p, "Director/Secretary " + name + " does not have a Date of Leaving entered.");
+  else if (DIR.DATE_LEFT_FILED != 0)
+    addProblem(p, "Director/Secretary " + name + " already has a 'Leaving Filed' date entered.");
+  return p;
+}
+
+EFILE_COMPANY_CSV_RECORD form288aWorkRow(const OfficerHandOver& h, std::string_view reference) {
+  EFILE_COMPANY_CSV_RECORD r{};
+  commonRow(r, h, reference, "288a");
+  if (std::strtol(rt::clip(h.appType).c_str(), nullptr, 10) == 0) {
+    r.DIRECTOR_DOB = h.dob;
+    r.NATIONALITY = h.nationality;
+    r.OCCUPATION = h.occupation;
+  }
+  r.DIRECTOR_ADD1 = h.add1;
+  r.DIRECTOR_ADD2 = h.add2;
+  r.DIRECTOR_ADD3 = h.add3;
+  r.DIRECTOR_TOWN = h.town;
+  r.DIRECTOR_COUNTY = h.county;
+  r.DIRECTOR_COUNTRY = h.country;
+  r.DIRECTOR_POSTCODE = h.postcode;
+  r.PAD_CODE1 = h.pai[0];
+  r.PAD_DATA1 = h.pad[0];
+  r.PAD_CODE2 = h.pai[1];
+  r.PAD_DATA2 = h.pad[1];
+  r.PAD_CODE3 = h.pai[2];
+  r.PAD_DATA3 = h.pad[2];
+  return r;
+}
+
+EFILE_COMPANY_CSV_RECORD form288bWorkRow(const OfficerHandOver& h, std::string_view reference) {
+  EFILE_COMPANY_CSV_RECORD r = terminationWorkRow(h, reference, "288b");
+  if (rt::clip(h.appType) != "0") r.DIRECTOR_DOB = r.NATIONALITY = r.OCCUPATION = "";
+  return r;
+}
+
+}  // namespace tq::officer_forms

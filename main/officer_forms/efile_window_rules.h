@@ -42,10 +42,19 @@ std::string padChecks(std::string_view opening, const PadItems& items);
 std::string terminationDirectorChecks(int32_t today);
 std::string terminationMemberChecks(int32_t today);
 
+// The pre-2009 windows (Forms 288a and 288b): the company and presenter
+// checks with the three-line registered office in place of the number's
+// filing format, the appointee's checks of Form 288a, the leaver's of Form 288b.
+std::string pre2009PresenterCompanyChecks(bool xmlEfiling);
+std::string form288aOfficerChecks();
+std::string form288bOfficerChecks();
+
 // The work rows; `reference` is the instruction reference.
 EFILE_COMPANY_CSV_RECORD appointmentWorkRow(const OfficerHandOver& h, std::string_view reference,
                                             std::string_view formCode, bool llp);
 EFILE_COMPANY_CSV_RECORD terminationWorkRow(const OfficerHandOver& h, std::string_view reference,
                                             std::string_view formCode);
+EFILE_COMPANY_CSV_RECORD form288aWorkRow(const OfficerHandOver& h, std::string_view reference);
+EFILE_COMPANY_CSV_RECORD form288bWorkRow(const OfficerHandOver& h, std::string_view reference);
 
 }  // namespace tq::officer_forms

@@ -4,6 +4,7 @@
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_efiling.h"
 #include "dictionary/globals/handover_pdf.h"
+#include "dictionary/globals/handover_print.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedure_names.h"
@@ -18,6 +19,7 @@
 #include "functions/paths/CPATH.h"
 #include "main/officer_forms/efile_window_rules.h"
 #include "main/officer_forms/handover.h"
+#include "main/officer_forms/other_directorships.h"
 #include "main/officer_forms/submission.h"
 #include "main/officer_forms/view_problems_window.h"
 #include "main/officer_forms/work_file.h"
@@ -41,6 +43,9 @@ struct EfileWindow {
   int await = 0;
   std::string problems, formCode, formDescription, typeText, contactRef;
   bool llp = false;
+  officer_forms::OtherDirectorships others;  // Form 288a
+  bool pre() const { return officer_forms::preSeries(family); }
+  bool appointment() const { return family == Family::Appointment || family == Family::Form288a; }
 };
 
 void readCompanyAndPresenter(const EfileWindow& s) {
@@ -59,9 +64,10 @@ void readCompanyAndPresenter(const EfileWindow& s) {
 bool consentryAvailable() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
 
 void readOfficer(EfileWindow& s) {
-  if (s.family == Family::Appointment ? s.h.dirid != 0 : s.h.directorId != 0) {
+  const bool byDirid = s.family == Family::Appointment || s.pre();
+  if (byDirid ? s.h.dirid != 0 : s.h.directorId != 0) {
     DIRECTORS.clear();
-    DIR.DIRECTORID = s.family == Family::Appointment ? s.h.dirid : s.h.directorId;
+    DIR.DIRECTORID = byDirid ? s.h.dirid : s.h.directorId;
     if (DIRECTORS.get(DIR.DIRECTORIDKEY) != 0) DIRECTORS.clear();
   } else if (s.family == Family::Termination && !rt::clip(s.h.memcoid).empty()) {
     MEMBERS.clear();
@@ -69,12 +75,24 @@ void readOfficer(EfileWindow& s) {
     if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) != 0) MEMBERS.clear();
   }
   PERSON.clear();
-  const bool member = s.family == Family::Appointment ? s.llp : s.h.directorId == 0;
+  const bool member = s.pre() ? false : s.family == Family::Appointment ? s.llp : s.h.directorId == 0;
   PER.PERSONID = member ? MEM.PERSONID : DIR.PERSONID;
   if (PER.PERSONID == 0 || PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
 }
 
 void runChecks(EfileWindow& s) {
+  if (s.pre()) {
+    s.problems = officer_forms::pre2009PresenterCompanyChecks(GLO::XMLEFILING != 0);
+    if (s.family == Family::Form288a) {
+      s.problems += officer_forms::form288aOfficerChecks();
+      s.problems += officer_forms::form288aNumberProblems(DIR, PER.FORENAMES.clip() + " " + PER.SURNAME.clip(),
+                                                          officer_forms::currentOtherDirectorshipOptions());
+    } else {
+      s.problems += officer_forms::form288bOfficerChecks();
+    }
+    if (s.problems.size() > officer_forms::kProblemsLimit) s.problems.resize(officer_forms::kProblemsLimit);
+    return;
+  }
   s.problems = officer_forms::presenterCompanyChecks(GLO::XMLEFILING != 0);
   if (s.family == Family::Appointment) {
     s.problems += s.llp ? officer_forms::appointmentMemberChecks() : officer_forms::appointmentDirectorChecks();
@@ -88,6 +106,12 @@ void runChecks(EfileWindow& s) {
 
 void chooseForm(EfileWindow& s) {
   officer_forms::FormChoice f;
+  if (s.pre()) {
+    s.formCode = officer_forms::fixedFormCode(s.family);
+    s.formDescription = s.family == Family::Form288a ? "Appointment of director or secretary"
+                                                     : "Termination of Appointment of director or secretary";
+    return;
+  }
   if (s.family == Family::Appointment) {
     f = officer_forms::appointmentForm(s.llp, DIR.DIRECTORFLAG.view(), PER.CORPORATE_INDICATOR);
     if (f.code.empty()) f.description = "Appointment of director or secretary";
@@ -100,8 +124,8 @@ void chooseForm(EfileWindow& s) {
 
 void declare(rt::ui::Window& w, EfileWindow& s) {
   using namespace rt::ui;
-  const bool appointment = s.family == Family::Appointment;
-  w.at({0, 0, 330, 262}).flags(WF_SYSTEM_MENU | WF_CENTRED);
+  const bool appointment = s.appointment();
+  w.at({0, 0, 330, s.pre() ? 330 : 262}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Check, EFO_AWAIT, "Await Authorisation from Client before eFiling", {8, 4, 200, 10}).use(s.await);
   w.add(Kind::Button, EFO_EFILE, "e-FILE above Document", {8, 240, 100, 16}).flags(CF_DEFAULT);
   w.add(Kind::Button, EFO_CLOSE, "Exit - Do Not File", {112, 240, 90, 16}).flags(CF_CANCEL);
@@ -109,11 +133,13 @@ void declare(rt::ui::Window& w, EfileWindow& s) {
   w.add(Kind::Sheet, EFO_SHEET, "", {4, 18, 322, 218});
   w.add(Kind::Tab, EFO_TAB, "Tab 1").parent(EFO_SHEET);
   w.add(Kind::Box, EFO_BANNER, "", {12, 36, 306, 34}).parent(EFO_TAB);
-  w.add(Kind::Prompt, EFO_BANNER_EFILE, "eFile", {18, 40, 40, 10}).parent(EFO_TAB);
-  w.add(Kind::Prompt, EFO_FORMNO, appointment ? "Form AP01" : "Form " + s.formCode, {18, 54, 80, 10}).parent(EFO_TAB);
+  w.add(Kind::Prompt, EFO_BANNER_EFILE, s.pre() ? "e-FILE" : "eFile", {18, 40, 40, 10}).parent(EFO_TAB);
+  w.add(Kind::Prompt, EFO_FORMNO, s.family == Family::Appointment ? "Form AP01" : "Form " + s.formCode,
+        {18, 54, 80, 10})
+      .parent(EFO_TAB);
   w.add(Kind::Prompt, EFO_FORMDESCR, s.formDescription, {100, 54, 210, 10}).parent(EFO_TAB);
   w.add(Kind::String, EFO_TYPE, s.typeText, {200, 110, 110, 10}).parent(EFO_TAB);
-  if (appointment) {
+  if (s.family == Family::Appointment) {
     w.add(Kind::Group, EFO_DIRSECGROUP, "", {12, 200, 306, 14}).parent(EFO_TAB).flags(CF_HIDDEN);
     w.add(Kind::Prompt, EFO_OTHERDIRS_NOTE, "NB: Other Directorships are not required to be disclosed from October 2009.",
           {16, 202, 298, 10}).parent(EFO_DIRSECGROUP);
@@ -140,6 +166,26 @@ void declare(rt::ui::Window& w, EfileWindow& s) {
   w.add(Kind::String, EFO_SURNAME, s.h.surname, {100, 160, 210, 10}).parent(EFO_TAB);
   w.add(Kind::Prompt, EFO_CONTACT_PROMPT, "Optional Contact Name/Refererence:", {16, 180, 130, 10}).parent(EFO_TAB);
   w.add(Kind::Entry, EFO_CONTACT, "", {150, 180, 160, 11}).parent(EFO_TAB).use(s.contactRef);
+  if (!s.pre()) return;
+  if (s.family == Family::Form288a) {
+    w.add(Kind::Prompt, EFO_OTHERDIRS_PROMPT, "No. Other Directorships:", {16, 98, 90, 10}).parent(EFO_TAB);
+    w.add(Kind::String, EFO_OTHERDIRS,
+          DIR.DIRECTORFLAG.clip() != "Director" ? std::string("N/A") : std::to_string(s.others.counted),
+          {110, 98, 40, 10})
+        .parent(EFO_TAB);
+    w.add(Kind::String, EFO_LIMIT, officer_forms::otherDirectorshipLimitLine(s.others.skipped), {16, 196, 300, 10})
+        .parent(EFO_TAB);
+  }
+  w.add(Kind::Prompt, EFO_ADDRESS_PROMPT, "Address:", {16, 208, 80, 10}).parent(EFO_TAB);
+  const std::string* lines[] = {&s.h.add1, &s.h.add2, &s.h.town, &s.h.county, &s.h.country, &s.h.postcode};
+  int id = EFO_ADDRESS1, y = 208;
+  for (const std::string* l : lines) w.add(Kind::String, id++, *l, {100, y, 210, 10}).parent(EFO_TAB), y += 10;
+  w.add(Kind::Prompt, EFO_DESIGNATION_PROMPT, "Designation of person authorising this instruction:",
+        {16, 272, 180, 10})
+      .parent(EFO_TAB);
+  w.add(Kind::String, EFO_DESIGNATION, COM.EF_AUTHORISERDESIGNATION.clip(), {200, 272, 110, 10})
+      .parent(EFO_TAB)
+      .tip("The authoriser designation can be changed in this company's 'More Info' tab");
 }
 
 void setFilingButtonText(rt::ui::Window& w, const EfileWindow& s) {
@@ -149,7 +195,9 @@ void setFilingButtonText(rt::ui::Window& w, const EfileWindow& s) {
 // The printed form of the officer, left as a PDF for the authority request.
 void renderPrintedForm(const EfileWindow& s) {
   std::string form;
-  if (s.family == Family::Appointment) {
+  if (s.pre()) {
+    form = s.family == Family::Form288a ? "FORM288A_REPORT" : "FORM288B_REPORT";
+  } else if (s.family == Family::Appointment) {
     const std::string c = s.formCode;
     form = c == "LL AP01" ? "FORM_LLAP01" : c == "LL AP02" ? "FORM_LLAP02" : "FORM_" + c;
   } else {
@@ -164,7 +212,7 @@ void renderPrintedForm(const EfileWindow& s) {
 
 // Stamps today as the filing date of the officer; false when it could not be written.
 bool stampFilingDate(const EfileWindow& s) {
-  const bool member = s.family == Family::Appointment ? s.llp : COM.TYPECOMPANY.clip() == "LLP";
+  const bool member = s.pre() ? false : s.family == Family::Appointment ? s.llp : COM.TYPECOMPANY.clip() == "LLP";
   rt::Table& table = member ? static_cast<rt::Table&>(MEMBERS) : static_cast<rt::Table&>(DIRECTORS);
   for (int attempt = 0; attempt < 10; ++attempt) {
     rt::Transaction tx({&table}, 10);
@@ -174,13 +222,13 @@ bool stampFilingDate(const EfileWindow& s) {
       MEMBERS.clear();
       MEM.MEMBER_COMPANYID = id;
       if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) != 0) return false;
-      (s.family == Family::Appointment ? MEM.LLP_DATEAPPOINTMENTFILED : MEM.LLP_DATELEFTFILED) = rt::today();
+      (s.appointment() ? MEM.LLP_DATEAPPOINTMENTFILED : MEM.LLP_DATELEFTFILED) = rt::today();
     } else {
       const int32_t id = DIR.DIRECTORID;
       DIRECTORS.clear();
       DIR.DIRECTORID = id;
       if (DIRECTORS.get(DIR.DIRECTORIDKEY) != 0) return false;
-      (s.family == Family::Appointment ? DIR.DATE_APP_FILED : DIR.DATE_LEFT_FILED) = rt::today();
+      (s.appointment() ? DIR.DATE_APP_FILED : DIR.DATE_LEFT_FILED) = rt::today();
     }
     if (table.put() != 0) continue;
     if (tx.commit() == 0) return true;
@@ -205,18 +253,37 @@ bool fileForm(rt::ui::Window& w, EfileWindow& s) {
     readCompanyAndPresenter(s);
   }
   const std::string reference = officer_forms::instructionReference(s.h.ref, number);
-  const EFILE_COMPANY_CSV_RECORD row =
-      s.family == Family::Appointment ? officer_forms::appointmentWorkRow(s.h, reference, s.formCode, s.llp)
-                                      : officer_forms::terminationWorkRow(s.h, reference, s.formCode);
-  if (!officer_forms::writeWorkRow(row)) {
+  EFILE_COMPANY_CSV_RECORD row;
+  switch (s.family) {
+    case Family::Appointment: row = officer_forms::appointmentWorkRow(s.h, reference, s.formCode, s.llp); break;
+    case Family::Form288a: row = officer_forms::form288aWorkRow(s.h, reference); break;
+    case Family::Form288b: row = officer_forms::form288bWorkRow(s.h, reference); break;
+    default: row = officer_forms::terminationWorkRow(s.h, reference, s.formCode); break;
+  }
+  if (s.pre() && (PRE.EFILEMETHOD.clip() != "XM" || !GLO::XMLEFILING)) {
+    if (s.await) {
+      renderPrintedForm(s);
+      readCompanyAndPresenter(s);
+    }
+    rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
+                "eFiling Problem", rt::Icon::Exclamation);
+    return true;
+  }
+  const bool written = s.family == Family::Form288a ? officer_forms::writeWorkRow(row, s.others.rows)
+                                                    : officer_forms::writeWorkRow(row);
+  if (!written) {
     rt::message("The eFiling work file could not be written, so nothing has been filed.", "Companies House eFiling",
                 rt::Icon::Exclamation);
     return false;
   }
   {
     officer_forms::HandOverScope scope(s.h);
-    if (s.family == Family::Appointment) Efile_AP01_submit(uint8_t(s.await));
-    else Efile_TM01_submit(uint8_t(s.await));
+    switch (s.family) {
+      case Family::Appointment: Efile_AP01_submit(uint8_t(s.await)); break;
+      case Family::Form288a: Efile_288a_submit(uint8_t(s.await)); break;
+      case Family::Form288b: Efile_288b_submit(uint8_t(s.await)); break;
+      default: Efile_TM01_submit(uint8_t(s.await)); break;
+    }
   }
   officer_forms::releaseWorkFile();
   SETCPATH(GLO::DATAPATH.view());
@@ -265,19 +332,37 @@ void runWindow(Family family, const OfficerHandOver& handOver) {
   PDF_TIME = 0;
   rt::TableUse companies(COMPANY), directors(DIRECTORS), instructions(EFILE_INSTRUCTIONID), members(MEMBERS),
       persons(PERSON), presenters(PRESENTERS);
-  s.typeText = officer_forms::officerTypeText(s.h.appType);
+  s.typeText = s.pre() ? (rt::clip(s.h.appType) == "0" ? "Director" : "Secretary")
+                       : officer_forms::officerTypeText(s.h.appType);
   readCompanyAndPresenter(s);
-  s.llp = COM.TYPECOMPANY.clip() == "LLP";
+  s.llp = !s.pre() && COM.TYPECOMPANY.clip() == "LLP";
   if (consentryAvailable()) s.await = PRE.ASKFORAUTHORITY ? 1 : 0;
   readOfficer(s);
+  if (family == Family::Form288a) {
+    // The appointee's other directorships, collected for the form as the window opens.
+    s.others = officer_forms::collectFor288a(DIR, officer_forms::currentOtherDirectorshipOptions());
+    NOOTHERDIR = s.others.counted;
+    NOOTHERDIRSKIPPED = s.others.skipped;
+    PERSON.clear();
+    PER.PERSONID = DIR.PERSONID;
+    if (PER.PERSONID == 0 || PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
+  }
   runChecks(s);
   chooseForm(s);
-  rt::ui::Window w(family == Family::Appointment ? "eFile Officer Appointment" : "eFile Officer Termination",
-                   family == Family::Appointment ? "Efile_AP01" : "Efile_TM01");
+  const char* title = family == Family::Appointment   ? "eFile Officer Appointment"
+                      : family == Family::Termination ? "eFile Officer Termination"
+                      : family == Family::Form288a    ? "E-File Form 288a"
+                                                      : "E-File Form 288b";
+  const char* key = family == Family::Appointment   ? "Efile_AP01"
+                    : family == Family::Termination ? "Efile_TM01"
+                    : family == Family::Form288a    ? "Efile_288a"
+                                                    : "Efile_288b";
+  rt::ui::Window w(title, key);
   declare(w, s);
   w.open();
   setFilingButtonText(w, s);
   if (family == Family::Appointment && !s.llp) w.unhide(EFO_DIRSECGROUP);
+  if (s.pre()) w.setText(EFO_EFILE, s.await ? "Request Authority" : "e-FILE above Document");
   w.hide(EFO_PROBLEMS, s.problems.empty());
   w.enable(EFO_EFILE, s.problems.empty());
   if (!s.formCode.empty()) w.setText(EFO_FORMNO, "Form " + s.formCode);
@@ -303,6 +388,8 @@ OfficerHandOver handOverOf(const rt::ThreadParameters& p) {
 
 void Efile_AP01() { runWindow(Family::Appointment, officer_forms::startedHandOver()); }
 void Efile_TM01() { runWindow(Family::Termination, officer_forms::startedHandOver()); }
+void Efile_288a() { runWindow(Family::Form288a, officer_forms::startedHandOver()); }
+void Efile_288b() { runWindow(Family::Form288b, officer_forms::startedHandOver()); }
 
 namespace {
 const ProcedureRegistration kAp01(proc::Efile_AP01, [](const rt::ThreadParameters& p) {
@@ -310,6 +397,12 @@ const ProcedureRegistration kAp01(proc::Efile_AP01, [](const rt::ThreadParameter
 });
 const ProcedureRegistration kTm01(proc::Efile_TM01, [](const rt::ThreadParameters& p) {
   runWindow(Family::Termination, handOverOf(p));
+});
+const ProcedureRegistration k288a(proc::Efile_288a, [](const rt::ThreadParameters& p) {
+  runWindow(Family::Form288a, handOverOf(p));
+});
+const ProcedureRegistration k288b(proc::Efile_288b, [](const rt::ThreadParameters& p) {
+  runWindow(Family::Form288b, handOverOf(p));
 });
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/person/otherdirectorships.h"
 #include "dictionary/tables/person/person.h"
+#include "functions/regno/VERIFYCONUMBERFORMAT.h"
 #include "runtime/core/date.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
@@ -151,6 +152,34 @@ OtherDirectorships collectFor288c(const DIRECTORS_RECORD& filed, int32_t personI
     out.rows.push_back(row(otherDirectorshipNumber(company.REGNO.view()), name));
   }
   return out;
+}
+
+std::string form288aNumberProblems(const DIRECTORS_RECORD& filed, std::string_view personName,
+                                   const OtherDirectorshipOptions& options) {
+  std::string p;
+  const std::string lead = " of Director " + std::string(personName) + ": ";
+  for (const auto& o : recorded(filed.PERSONID)) {
+    const std::string m = VERIFYCONUMBERFORMAT(o.COMPANY_NUMBER.clip());
+    if (!m.empty()) p += "Other Directorship " + o.COMPANY_NAME.clip() + lead + m;
+  }
+  const int32_t cutOff = fiveYearsBefore(filed.DATE_APPOINTED);
+  for (const auto& a : appointmentsOf(filed.PERSONID)) {
+    if (a.DIRECTORFLAG.clip() != "Director" || a.DIRECTORID == filed.DIRECTORID) continue;
+    if (a.DATE_APPOINTED > filed.DATE_APPOINTED) continue;
+    if (a.DATE_LEFT != 0 && a.DATE_LEFT < cutOff) continue;
+    rt::TableUse use(ALIAS_COMPANY);
+    ALIAS_COMPANY.clear();
+    A_COM.COMPANYID = a.COMPANYID;
+    if (ALIAS_COMPANY.get(A_COM.COMPANYIDKEY) != 0) continue;
+    if (A_COM.DORMANT_FLAG && !options.includeDormant) continue;
+    if (!options.includeGroup && !rt::clip(options.groupName).empty() &&
+        A_COM.GROUPNAME.clip() == rt::clip(options.groupName))
+      continue;
+    const std::string m = VERIFYCONUMBERFORMAT(A_COM.REGNO.clip());
+    if (!m.empty()) p += "Other Directorship " + A_COM.NAME.clip() + lead + m;
+  }
+  if (p.size() > 10000) p.resize(10000);
+  return p;
 }
 
 std::string otherDirectorshipLimitLine(int32_t skipped) {

@@ -45,6 +45,13 @@ OtherDirectorships collectFor288a(const DIRECTORS_RECORD& filed, const OtherDire
 OtherDirectorships collectFor288c(const DIRECTORS_RECORD& filed, int32_t personId, int32_t dateChange,
                                   const OtherDirectorshipOptions& options);
 
+// The problem lines of a 288a appointee's other directorships whose numbers
+// the registrar would refuse: the recorded ones whatever their dates, and the
+// director appointments kept here within five years of the appointment
+// (archived companies too; the group and dormant options apply).
+std::string form288aNumberProblems(const DIRECTORS_RECORD& filed, std::string_view personName,
+                                   const OtherDirectorshipOptions& options);
+
 // The limit line of the 288a window: empty when nothing was left out.
 std::string otherDirectorshipLimitLine(int32_t skipped);
 

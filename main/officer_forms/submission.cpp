@@ -140,7 +140,8 @@ int32_t submitForm(Family family, uint8_t awaitAuthority, bool maySend) {
   const bool loop = looping(family);
   rt::TableUse companies(COMPANY), presenters(PRESENTERS), headers(EF_LOG_HEADER), rows(EF_LOG_TRANS);
   std::vector<EFILE_OTHERDIR_CSV_RECORD> others;
-  if (!readWorkRow(others)) {
+  const bool withOthers = family == Family::Form288a || family == Family::Form288c;
+  if (!(withOthers ? readWorkRow(others) : readWorkRow())) {
     rt::message("The eFiling work file holds no form to file, so nothing has been sent.", "Companies House eFiling",
                 rt::Icon::Exclamation);
     return kNotFiled;
