@@ -35,6 +35,19 @@ bool changeActionsEnabled(const ChangeHandOver& c, bool corporate) {
   return true;
 }
 
+bool pre2009ChangeActionsEnabled(const ChangeHandOver& c, bool corporate, bool llp) {
+  const bool item = c.name || c.address || c.otherDirectorships || c.other || (llp && c.llpStatus);
+  if (!item || c.dateChange == 0) return false;
+  if (c.other) {
+    const std::string type = rt::clip(c.otherType);
+    if (type.empty()) return false;
+    if (type == "Other" && rt::clip(c.otherText).empty()) return false;
+    if (type == "Date of Birth" && (c.oldDob == 0 || c.newDob == 0)) return false;
+  }
+  if (c.name && (rt::clip(c.oldName).empty() || (rt::clip(c.oldForename).empty() && !corporate))) return false;
+  return true;
+}
+
 std::string changeHeading(std::string_view title, std::string_view forenames, std::string_view surname) {
   std::string h;
   for (std::string_view part : {title, forenames, surname}) {

@@ -20,6 +20,10 @@ std::string screenReason(const ChangeHandOver& c, std::string_view nationality);
 // previous forename as well).
 bool changeActionsEnabled(const ChangeHandOver& c, bool corporate);
 
+// The pre-2009 screens: an item (the member status counts on the LLP
+// screen), a date, a complete other change and the previous name.
+bool pre2009ChangeActionsEnabled(const ChangeHandOver& c, bool corporate, bool llp);
+
 // The two heading lines of the screen.
 std::string changeHeading(std::string_view title, std::string_view forenames, std::string_view surname);
 std::string changeHeading2(bool personMode, std::string_view role, std::string_view companyName);

@@ -140,8 +140,11 @@ void declare(rt::ui::Window& w, Screen& s, const std::string& heading, const std
   (void)s;
 }
 
-// The new details from the person's record, before anything is started.
-void newDetails() {
+}  // namespace
+
+namespace officer_forms {
+
+void takeNewDetails() {
   if (F288_CHANGE_NAME) {
     NEW_NAME = PER.SURNAME.view();
     NEW_FORENAME = PER.FORENAMES.view();
@@ -179,6 +182,10 @@ void newDetails() {
   }
 }
 
+}  // namespace officer_forms
+
+namespace {
+
 // The steps both action buttons begin with; false when the press stops here.
 bool beginAction(rt::ui::Window& w, Screen& s) {
   if (!s.personMode) {
@@ -194,7 +201,7 @@ bool beginAction(rt::ui::Window& w, Screen& s) {
   }
   REASON = screenReason(takeChangeHandOver(), PER.NATIONAILTY.view());
   OTHER_CHANGE = REASON.str();
-  newDetails();
+  takeNewDetails();
   if (!s.corporate) {
     if (F288_09_CHANGE_SERVICE_ADDRESS && !F288_CHANGE_ADDRESS) {
       F288_CHANGE_ADDRESS = 1;
@@ -215,7 +222,10 @@ bool beginAction(rt::ui::Window& w, Screen& s) {
   return true;
 }
 
-// Stores the previous name (and a corrected date of birth) in the person's record.
+}  // namespace
+
+namespace officer_forms {
+
 void writePersonBack() {
   const bool name = F288_CHANGE_NAME != 0;
   const bool dob = F288_CHANGE_OTHER && F288_CHANGE_OTHER_TYPE.clip() == "Date of Birth";
@@ -241,7 +251,7 @@ void writePersonBack() {
               rt::Icon::Exclamation);
 }
 
-}  // namespace
+}  // namespace officer_forms
 
 uint8_t Screen_DirChange(std::string_view linkId) {
   GLOBALREQUEST = 0;

@@ -22,4 +22,13 @@ enum ChangeScreen_CONTROL {
 
 uint8_t Screen_DirChange(std::string_view linkId = {});
 
+namespace officer_forms {
+// The new details (NEW_ names and address) from the thread's PERSON row; with
+// no change of name the present name becomes the old one.
+void takeNewDetails();
+// Stores OLD_ names as the person's previous name (a change of name) and the
+// new date of birth (an other change of it) in the person's record.
+void writePersonBack();
+}  // namespace officer_forms
+
 }  // namespace tq

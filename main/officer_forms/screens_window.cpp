@@ -8,6 +8,9 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/globals/glo.h"
+#include "runtime/ui/binding.h"
 #include "functions/filing_actions/REMOVEFILINGACTION.h"
 #include "main/common/form_rights.h"
 #include "main/officer_forms/handover.h"
@@ -26,19 +29,31 @@ struct ScreenSpec {
   ProcedureName efileWindow;
   const char* family;
   bool appointment;
+  const char* printedForm = nullptr;  // the pre-2009 screens' one printed form
+  const char* formName = "";          // named in the prompt ("288a")
+  bool member = false;                // an LLP member's screen: printed form only
+  bool options = false;               // the other-directorship options
 };
 
 constexpr ScreenSpec kAppoint{"Appointment Form (AP01-04)", "Screen_DirAppoint", proc::Efile_AP01, "AP0x", true};
 constexpr ScreenSpec kTerminate{"Termination of Appointment (TM01-02)", "Screen_DirTerminate", proc::Efile_TM01, "TM0x",
                                 false};
+constexpr ScreenSpec k288a{"Form 288a", "Screen_288a", proc::Efile_288a, "288a", true, "FORM288A_REPORT", "288a",
+                           false, true};
+constexpr ScreenSpec k288b{"Form 288b", "Screen_288b", proc::Efile_288b, "288b", false, "FORM288B_REPORT", "288b"};
+constexpr ScreenSpec kLlp288a{"Form LLP288a", "Screen_LLP288a", proc::Efile_288a, "LLP288a", true, "LLP288A_REPORT", "",
+                              true};
+constexpr ScreenSpec kLlp288b{"Form LLP288b", "Screen_LLP288b", proc::Efile_288b, "LLP288b", false, "LLP288B_REPORT", "",
+                              true};
 
-const char* kPrompt =
-    "Select the method of filing for this Form. If you choose to eFile, you will have the chance to review the "
-    "information before it is submitted.";
+std::string promptOf(const ScreenSpec& spec) {
+  return std::string("Select the method of filing for this Form") + (*spec.formName ? " " : "") + spec.formName +
+         ". If you choose to eFile, you will have the chance to review the information before it is submitted.";
+}
 
-void applyRights(rt::ui::Window& w, uint32_t rights) {
+void applyRights(rt::ui::Window& w, uint32_t rights, const ScreenSpec& spec) {
   const auto list = officer_forms::kScreenRights;
-  w.enable(OSCR_EFILE, rt::ds_Holds(rights, list, "Efile"));
+  if (!spec.member) w.enable(OSCR_EFILE, rt::ds_Holds(rights, list, "Efile"));
   w.enable(OSCR_PRODUCE, rt::ds_Holds(rights, list, "Produce Form"));
 }
 
@@ -53,10 +68,24 @@ void declare(rt::ui::Window& w, const ScreenSpec& spec) {
         {14, 26, 232, 10}).parent(OSCR_TAB);
   w.add(Kind::String, OSCR_HEADING2, officer_forms::screenHeading2(COM.NAME.view()), {14, 40, 232, 10})
       .parent(OSCR_TAB);
-  w.add(Kind::Prompt, OSCR_PROMPT, kPrompt, {8, 68, 244, 30});
-  w.add(Kind::Button, OSCR_EFILE, "e-FILE", {8, 104, 70, 16});
-  w.add(Kind::Button, OSCR_PRODUCE, "Produce Form", {94, 104, 70, 16}).tip("Proceed with printing form");
-  w.add(Kind::Button, OSCR_CLOSE, "Close", {182, 104, 70, 16}).flags(CF_CANCEL);
+  if (!spec.member) w.add(Kind::Prompt, OSCR_PROMPT, promptOf(spec), {8, 68, 244, 30});
+  if (spec.options) {
+    w.at({0, 0, 260, 160});
+    w.add(Kind::Group, OSCR_OPTIONS, "Other Directorships", {8, 100, 244, 34});
+    rt::ui::bind(w.add(Kind::Check, OSCR_GROUP, "Include Group Companies", {14, 110, 110, 10})
+                     .parent(OSCR_OPTIONS)
+                     .tip("Include companies which are parent companies\nor wholly-owned subsiduaries within the "
+                          "same\nCompany Group as this Company"),
+                 GLO::INCLUDEGROUPCOMPANIES);
+    rt::ui::bind(w.add(Kind::Check, OSCR_DORMANT, "Include Dormant Companies", {14, 122, 110, 10})
+                     .parent(OSCR_OPTIONS)
+                     .tip("Include companies which are Doarmant"),
+                 GLO::INCLUDEDORMANTCOMPANIES);
+  }
+  const int y = spec.options ? 140 : 104;
+  if (!spec.member) w.add(Kind::Button, OSCR_EFILE, "e-FILE", {8, y, 70, 16});
+  w.add(Kind::Button, OSCR_PRODUCE, "Produce Form", {94, y, 70, 16}).tip("Proceed with printing form");
+  w.add(Kind::Button, OSCR_CLOSE, "Close", {182, y, 70, 16}).flags(CF_CANCEL);
   (void)spec;
 }
 
@@ -70,12 +99,12 @@ uint8_t runScreen(const ScreenSpec& spec) {
     GLOBALRESPONSE = 2;
     return 0;
   }
-  rt::TableUse directors(DIRECTORS), persons(PERSON), companies(COMPANY);
+  rt::TableUse directors(DIRECTORS), persons(PERSON), companies(COMPANY), members(MEMBERS);
   uint8_t produced = 0;
   rt::ui::Window w(spec.title, spec.accessKey);
   declare(w, spec);
   w.open();
-  applyRights(w, rights);
+  applyRights(w, rights, spec);
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
@@ -85,12 +114,13 @@ uint8_t runScreen(const ScreenSpec& spec) {
     } else if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) {
       rt::ds_SetAccess(spec.accessKey, list);
     } else if (e.code == rt::EVENT_ACCEPTED) {
-      if (e.control == OSCR_EFILE && rt::ds_Holds(rights, list, "Efile")) {
+      if (e.control == OSCR_EFILE && !spec.member && rt::ds_Holds(rights, list, "Efile")) {
         officer_forms::startWithHandOver(spec.efileWindow);
         w.display();
         produced = 1;
       } else if (e.control == OSCR_PRODUCE && rt::ds_Holds(rights, list, "Produce Form")) {
-        const std::string form = spec.appointment
+        const std::string form = spec.printedForm ? std::string(spec.printedForm)
+                                 : spec.appointment
                                      ? officer_forms::printedAppointmentForm(PER.CORPORATE_INDICATOR,
                                                                              DIR.DIRECTORFLAG.view())
                                      : officer_forms::printedTerminationForm(DIR.DIRECTORFLAG.view());
@@ -102,9 +132,9 @@ uint8_t runScreen(const ScreenSpec& spec) {
         w.post(rt::EVENT_CLOSEWINDOW);
       }
     }
-    if (w.isOpen()) applyRights(w, rights);
+    if (w.isOpen()) applyRights(w, rights, spec);
   }
-  if (produced) REMOVEFILINGACTION(spec.family, DIR.UNIQUEREF.view());
+  if (produced) REMOVEFILINGACTION(spec.family, spec.member ? MEM.UNIQUEREF.view() : DIR.UNIQUEREF.view());
   GLOBALRESPONSE = 2;
   return produced;
 }
@@ -113,11 +143,19 @@ uint8_t runScreen(const ScreenSpec& spec) {
 
 uint8_t Screen_DirAppoint() { return runScreen(kAppoint); }
 uint8_t Screen_DirTerminate() { return runScreen(kTerminate); }
+uint8_t Screen_288a() { return runScreen(k288a); }
+uint8_t Screen_288b() { return runScreen(k288b); }
+uint8_t Screen_LLP288a() { return runScreen(kLlp288a); }
+uint8_t Screen_LLP288b() { return runScreen(kLlp288b); }
 
 namespace {
 const ProcedureRegistration kAppointReg(proc::Screen_DirAppoint, [](const rt::ThreadParameters&) { Screen_DirAppoint(); });
 const ProcedureRegistration kTerminateReg(proc::Screen_DirTerminate,
                                           [](const rt::ThreadParameters&) { Screen_DirTerminate(); });
+const ProcedureRegistration k288aReg(proc::Screen_288a, [](const rt::ThreadParameters&) { Screen_288a(); });
+const ProcedureRegistration k288bReg(proc::Screen_288b, [](const rt::ThreadParameters&) { Screen_288b(); });
+const ProcedureRegistration kLlp288aReg(proc::Screen_LLP288a, [](const rt::ThreadParameters&) { Screen_LLP288a(); });
+const ProcedureRegistration kLlp288bReg(proc::Screen_LLP288b, [](const rt::ThreadParameters&) { Screen_LLP288b(); });
 }  // namespace
 
 }  // namespace tq

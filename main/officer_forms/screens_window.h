@@ -11,9 +11,17 @@ namespace tq {
 
 enum OfficerScreen_CONTROL {
   OSCR_SHEET = 1, OSCR_TAB, OSCR_PANEL, OSCR_HEADING, OSCR_HEADING2, OSCR_PROMPT, OSCR_EFILE, OSCR_PRODUCE, OSCR_CLOSE,
+  OSCR_OPTIONS, OSCR_GROUP, OSCR_DORMANT,
 };
 
 uint8_t Screen_DirAppoint();
 uint8_t Screen_DirTerminate();
+// The pre-2009 screens of the same design: "Form 288a" (with the options of
+// the other directorships listed), "Form 288b", and the LLP members' "Form
+// LLP288a" and "Form LLP288b" (printed form only, for the caller's MEMBERS row).
+uint8_t Screen_288a();
+uint8_t Screen_288b();
+uint8_t Screen_LLP288a();
+uint8_t Screen_LLP288b();
 
 }  // namespace tq
