@@ -421,3 +421,29 @@ TEST_F(ChangeEfileTest, AMemberBecomingDesignatedCarriesItsAuthenticationItems) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChangeEfileTest, ARowWhoseAppointmentCannotBeReadIsSkippedAndCountedAsAProblem) {
+  startGateway();
+  gateway->answer([](const std::string& body) { return acknowledgement(transactionIdOf(body)); });
+  setPresenters([] { PRE.CHEF_PIN = ""; });
+  int w = open();
+  DIRECTORS.clear();
+  DIR.DIRECTORID = 2;
+  ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+  ASSERT_EQ(DIRECTORS.deleteRecord(), 0);  // gone after the list was built
+  driver().press(w, ECH_EFILE);
+  finish();
+  auto shown = shownTexts();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].rfind("eFiling CH01-04: Error getting Director/Secretary: ", 0), 0u) << shown[0];
+  EXPECT_NE(shown[1].find("2 instruction(s) were successfully sent.|1 instruction(s) have not been sent."),
+            std::string::npos)
+      << shown[1];
+  std::vector<std::string> filed;
+  for (auto& h : loggedInstructions()) filed.push_back(h.directorMember);
+  EXPECT_EQ(filed, (std::vector<std::string>{"1", "3"}));
+}
+
+}  // namespace
