@@ -447,3 +447,36 @@ TEST_F(ChangeEfileTest, ARowWhoseAppointmentCannotBeReadIsSkippedAndCountedAsAPr
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChangeEfileTest, OneAppointmentHandedOverByItsScreenIsFiledAlone) {
+  startGateway();
+  gateway->answer([](const std::string& body) { return acknowledgement(transactionIdOf(body)); });
+  setPresenters([] { PRE.CHEF_PIN = ""; });
+  GLO::PERSONID = 0;
+  COID = "3";
+  F288_DIRECTORID = 3;
+  DIRID = 3;
+  MEMCOID = "";
+  F288_APPTYPE = "1";
+  F288_APPDATE = "01/01/2010";
+  EFILE_CONUMBER = "SC000003";
+  EFILE_CONAME = "Gamma Ltd";
+  EFILE_FIRMNAME = "Presenter 1";
+  int w = open();
+  ASSERT_EQ(driver().rows(w, ECH_LIST).size(), 1u);
+  EXPECT_EQ(driver().cell(w, ECH_LIST, 1, 1), "Gamma Ltd");
+  EXPECT_EQ(driver().cell(w, ECH_LIST, 1, 4), "Secretary");
+  EXPECT_EQ(driver().read(w, ECH_SURNAME), "Bloggs");
+  driver().press(w, ECH_EFILE);
+  finish();
+  auto log = loggedInstructions();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].form, "CH03");
+  EXPECT_EQ(log[0].directorMember, "3");
+  EXPECT_EQ(changeFiled(3), rt::today());
+  EXPECT_EQ(changeFiled(1), 0);
+}
+
+}  // namespace
