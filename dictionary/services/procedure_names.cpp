@@ -24,7 +24,6 @@ constexpr StandIn kStandIns[] = {
     {proc::CHFilingHistory, Window, "The window \"Companies House Live Data Check - Filing History\""},
     {proc::CHLiveDataCheck, Window, "The window \"Companies House Live Data Check\""},
     {proc::CompanyAuthCode, Window, "The window \"Company Authentication Code\""},
-    {proc::Dividends_prev_saved, Window, "The window \"Previous Dividends\""},
     {proc::EmailDirectorsMembers, Window, "The window \"Email Directors & Members\""},
     {proc::FORM_LLAD01, Window, "Form LL AD01"},
     {proc::FORM_LLAD02, Window, "Form LL AD02"},

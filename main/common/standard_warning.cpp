@@ -84,4 +84,13 @@ int32_t STANDARDWARNING(int32_t kind, std::string_view text1, std::string_view t
   return int32_t(rt::message(text, title, icon, buttons, defaultButton));
 }
 
+void tellInsertFailed(int errorCode, std::string_view errorText) {
+  if (errorCode == rt::kDuplicateKey)
+    rt::message("This record cannot be added, as it would create a duplicate entry in the file", "Creates Duplicate",
+                rt::Icon::Exclamation, rt::BUTTON_OK);
+  else
+    rt::message("An error was experienced during the update of record.  Error: " + std::string(errorText) + ".",
+                "Record Insert Error", rt::Icon::Exclamation, rt::BUTTON_OK);
+}
+
 }  // namespace tq

@@ -22,4 +22,9 @@ enum WarningKind : int32_t {
 // Shows the warning of `kind` and returns the button pressed (rt::Button).
 int32_t STANDARDWARNING(int32_t kind, std::string_view text1 = {}, std::string_view text2 = {});
 
+// After a failed add (or the first write of a record a form added when it
+// opened): "Creates Duplicate" when the record would duplicate a unique key,
+// else "Record Insert Error" with the storage error's text.
+void tellInsertFailed(int errorCode, std::string_view errorText);
+
 }  // namespace tq

@@ -24,7 +24,7 @@
 #include "functions/filing_actions/BULKDELETEFILINGACTION.h"
 #include "functions/messages/INFOMESSAGE.h"
 #include "main/common/form_rights.h"
-#include "main/events/event_list.h"
+#include "main/common/window_list.h"
 #include "main/events/filing_action_rules.h"
 #include "main/events/reminder_actions.h"
 #include "main/common/saved_error.h"
@@ -99,8 +99,8 @@ rt::ui::Row reminderRow() {
   return r;
 }
 
-coform::RegisterView reminderView(Owner owner, const std::string& ownerId, bool filtered) {
-  coform::RegisterView v;
+common::PagedView reminderView(Owner owner, const std::string& ownerId, bool filtered) {
+  common::PagedView v;
   v.table = &FILINGACTION;
   rt::Text<250>* field = nullptr;
   switch (owner) {
@@ -117,7 +117,7 @@ coform::RegisterView reminderView(Owner owner, const std::string& ownerId, bool 
     v.primeStart = [] { FILINGACTION.clear(); };
     v.side = [] { return 0; };
     // The thumb spreads 100 steps from the first to the last event date.
-    v.sortField = [] { return coform::SortValue(int64_t(FIA.EVENTDATE)); };
+    v.sortField = [] { return common::SortValue(int64_t(FIA.EVENTDATE)); };
     v.primeLocator = [](const std::string& text, bool high) {
       FILINGACTION.clear();
       FIA.EVENTDATE = std::atoi(text.c_str());
@@ -154,7 +154,7 @@ struct ReminderList {
   bool filtered = false;
   uint32_t rights = 0;
   rt::ui::Window* window = nullptr;
-  events::EventList list;
+  common::WindowList list;
 };
 
 void declareWindow(rt::ui::Window& w, ReminderList& l) {
@@ -220,7 +220,7 @@ void declareWindow(rt::ui::Window& w, ReminderList& l) {
 void applyButtons(ReminderList& l) {
   rt::ui::Window& w = *l.window;
   bool empty = l.list.empty();
-  const coform::PagedRow* row = l.list.pager.highlighted();
+  const common::PagedRow* row = l.list.pager.highlighted();
   bool hasForm = false;
   if (row) {
     const auto& cells = row->row.cells;

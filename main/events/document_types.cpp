@@ -10,7 +10,7 @@
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/events/doctype.h"
 #include "dictionary/tables/events/document.h"
-#include "main/events/event_list.h"
+#include "main/common/window_list.h"
 #include "main/integrity/ri_delete.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/integrity/ri_update.h"
@@ -50,8 +50,8 @@ void deleteType() {
   }
 }
 
-coform::RegisterView typeView() {
-  coform::RegisterView v;
+common::PagedView typeView() {
+  common::PagedView v;
   v.table = &DOCTYPE;
   v.key = DOCTYP.NAMEKEY;
   v.primeStart = [] { DOCTYPE.clear(); };
@@ -63,7 +63,7 @@ coform::RegisterView typeView() {
     r.cells = {c};
     return r;
   };
-  v.sortField = [] { return coform::SortValue(rt::upper(DOCTYP.NAME.clip())); };
+  v.sortField = [] { return common::SortValue(rt::upper(DOCTYP.NAME.clip())); };
   v.primeLocator = [](const std::string& text, bool high) {
     DOCTYPE.clear();
     std::string t = text;
@@ -164,7 +164,7 @@ void BrowseDoctype() {
   } release;
   using namespace rt::ui;
   rt::TableUse types(DOCTYPE), documents(DOCUMENT);
-  events::EventList list;
+  common::WindowList list;
   Window w("Document Types", "BrowseDoctype");
   list.window = &w;
   list.control = LIST;

@@ -22,7 +22,7 @@
 #include "main/common/form_rights.h"
 #include "main/events/archive_windows.h"
 #include "main/events/date_binding.h"
-#include "main/events/event_list.h"
+#include "main/common/window_list.h"
 #include "main/events/event_rules.h"
 #include "main/events/events_log.h"
 #include "main/common/saved_error.h"
@@ -87,11 +87,11 @@ struct LogState {
   bool descending = true;
   int32_t company = 0;     // EVENT_COID of the last load
   uint32_t rights = 0;
-  events::EventList list;
+  common::WindowList list;
 };
 
-coform::RegisterView eventView(const LogState& s) {
-  coform::RegisterView v;
+common::PagedView eventView(const LogState& s) {
+  common::PagedView v;
   v.table = &EVENTS;
   const int32_t company = s.company;
   bool byDate = s.sortColumn == 1;
@@ -109,7 +109,7 @@ coform::RegisterView eventView(const LogState& s) {
   }
   if (byDate) {
     // The thumb spreads 100 steps from the first to the last date.
-    v.sortField = [] { return coform::SortValue(int64_t(EVE.DATE)); };
+    v.sortField = [] { return common::SortValue(int64_t(EVE.DATE)); };
     v.primeLocator = [company](const std::string& text, bool high) {
       EVENTS.clear();
       EVE.COMPANYID = company;
@@ -119,7 +119,7 @@ coform::RegisterView eventView(const LogState& s) {
     v.thumbTable = true;
   } else {
     // Typing locates on the description.
-    v.sortField = [] { return coform::SortValue(rt::upper(EVE.DESCRIPTION.clip())); };
+    v.sortField = [] { return common::SortValue(rt::upper(EVE.DESCRIPTION.clip())); };
     v.primeLocator = [company](const std::string& text, bool high) {
       EVENTS.clear();
       EVE.COMPANYID = company;

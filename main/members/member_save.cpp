@@ -106,12 +106,7 @@ int insertFailed(rt::Transaction& t) {
   const int code = MEMBERS.errorCode();
   const std::string text = MEMBERS.errorText();
   t.rollback();
-  if (code == rt::kDuplicateKey)
-    rt::message("This record cannot be added, as it would create a duplicate entry in the file", "Creates Duplicate",
-                rt::Icon::Exclamation, rt::BUTTON_OK);
-  else
-    rt::message("An error was experienced during the update of record.  Error: " + text + ".", "Record Insert Error",
-                rt::Icon::Exclamation, rt::BUTTON_OK);
+  tellInsertFailed(code, text);
   return 1;
 }
 

@@ -46,6 +46,10 @@ void runRecordsProcess(const RecordsProcess& p, rt::Table& table, bool started, 
         finished = true;
         break;
       }
+      if (p.pastEnd && p.pastEnd()) {
+        finished = true;
+        break;
+      }
       ++done;
       each();
       int now = p.total > 0 ? int(std::min<long long>(100, done * 100 / p.total)) : 100;

@@ -24,6 +24,9 @@ struct RecordsProcess {
   long long total = 0;    // records to read, for the percentage
   int perTick = 25;
   bool threeDigitPercent = false;  // "  7% Completed" rather than "7% Completed"
+  // True when the record just read lies past the records wanted (the end of
+  // a key range): the run ends there. Null: it reads to the end of the table.
+  std::function<bool()> pastEnd;
 };
 
 // `started` is false when setting the table failed: the window then opens and

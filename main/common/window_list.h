@@ -1,25 +1,24 @@
 #pragma once
-// One page-loaded list of the events area on its window: the pager over the
-// list's view, the rows shown with every second one banded, and the list's
-// scroll events. (The lists of this area read through RegisterPager until the
-// shared paged-list component replaces it.)
+// One page-loaded list on its window: the paged list over the list's view,
+// the rows shown with every second one banded (unless the user switched the
+// bands off), and the list's selection and scroll events.
 #include <functional>
 
-#include "main/company/register_pager.h"
+#include "main/common/paged_list.h"
 #include "runtime/core/event.h"
 #include "runtime/ui/list_rows.h"
 #include "runtime/ui/window.h"
 
-namespace tq::events {
+namespace tq::common {
 
-struct EventList {
+struct WindowList {
   rt::ui::Window* window = nullptr;
   int control = 0;
-  coform::RegisterPager pager{coform::RegisterView{}};
+  PagedList<> pager{PagedView{}};
   rt::ui::ListRows rows;
 
   // Sets the view and the page size from the window.
-  void setView(coform::RegisterView view);
+  void setView(PagedView view);
   // Reads from the top (building the thumb's key table of an order that has
   // one), or again around the highlighted row; false after a read error.
   bool top();
@@ -34,6 +33,9 @@ struct EventList {
   // The window's highlighted row into the pager and its record into the buffer; false when none.
   bool selectHighlighted();
   bool empty() const { return pager.rows().empty(); }
+  // The thumb position of the highlighted row: the index of the first key
+  // table entry not before its sort field (0 when that is the first entry).
+  int thumbPosition() const;
 };
 
-}  // namespace tq::events
+}  // namespace tq::common

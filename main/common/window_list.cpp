@@ -1,22 +1,24 @@
-#include "main/events/event_list.h"
+#include "main/common/window_list.h"
+
+#include <algorithm>
 
 #include "dictionary/globals/handover_settings.h"
 #include "runtime/core/date.h"
 
-namespace tq::events {
+namespace tq::common {
 
 namespace {
 constexpr rt::ui::Colour kBand = rt::ui::rgb(238, 241, 255);
 constexpr int kDefaultLines = 12;
 }  // namespace
 
-void EventList::setView(coform::RegisterView view) {
+void WindowList::setView(PagedView view) {
   pager.setView(std::move(view));
   int lines = window ? window->visibleLines(control) : 0;
   pager.setLines(lines > 0 ? lines : kDefaultLines);
 }
 
-bool EventList::top() {
+bool WindowList::top() {
   pager.buildThumbTable();
   pager.top();
   if (pager.readError()) return false;
@@ -24,7 +26,7 @@ bool EventList::top() {
   return true;
 }
 
-bool EventList::reload() {
+bool WindowList::reload() {
   if (window && window->selectedRow(control) > 0) pager.setHighlight(window->selectedRow(control) - 1);
   pager.reload();
   if (pager.readError()) return false;
@@ -32,14 +34,14 @@ bool EventList::reload() {
   return true;
 }
 
-bool EventList::locate(int64_t position) {
+bool WindowList::locate(int64_t position) {
   pager.locate(position);
   if (pager.readError()) return false;
   show();
   return true;
 }
 
-void EventList::show() {
+void WindowList::show() {
   auto shown = pager.shownRows();
   if (!BROWSEBARS)
     for (size_t i = 1; i < shown.size(); i += 2)
@@ -48,23 +50,28 @@ void EventList::show() {
   if (window) {
     window->showScrollBar(control, int(pager.rows().size()) >= pager.lines());
     window->selectRow(control, pager.highlight() + 1);
-    if (pager.hasThumbTable()) window->setProgress(control, pager.thumbPosition());
+    if (pager.hasThumbTable()) window->setProgress(control, thumbPosition());
   }
   pager.select();
 }
 
-bool EventList::selectHighlighted() {
+int WindowList::thumbPosition() const {
+  const int entry = pager.thumbEntry();
+  return entry <= 0 ? 0 : std::min(entry + 1, 100);
+}
+
+bool WindowList::selectHighlighted() {
   if (window && window->selectedRow(control) > 0) pager.setHighlight(window->selectedRow(control) - 1);
   return pager.highlighted() && pager.select();
 }
 
-bool EventList::take(const rt::Event& e) {
+bool WindowList::take(const rt::Event& e) {
   if (e.control != control) return false;
   if (e.code == rt::EVENT_NEWSELECTION) {
     if (e.param > 0) pager.setHighlight(int(e.param) - 1);
     pager.select();
     pager.selectionChanged(rt::clockNow());
-    if (window && pager.hasThumbTable()) window->setProgress(control, pager.thumbPosition());
+    if (window && pager.hasThumbTable()) window->setProgress(control, thumbPosition());
     return true;
   }
   if (e.code < rt::EVENT_SCROLLUP || e.code > rt::EVENT_SCROLLDRAG) return false;
@@ -87,4 +94,4 @@ bool EventList::take(const rt::Event& e) {
   return true;
 }
 
-}  // namespace tq::events
+}  // namespace tq::common
