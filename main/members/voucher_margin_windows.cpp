@@ -14,6 +14,7 @@
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/member/sharetypes.h"
 #include "main/common/standard_warning.h"
+#include "main/members/certificate_window_parts.h"
 #include "main/members/dividend_controls.h"
 #include "main/members/dividend_rules.h"
 #include "main/members/dividend_windows.h"
@@ -76,19 +77,6 @@ void saveMargins(const char* section) {
   rt::putIni(section, "leftmargin", LEFT_MARGIN.value().toString(2), kIni);
 }
 
-template <class D>
-rt::ui::Control& bindMargin(rt::ui::Control& c, D& var) {
-  c.refuse([](const std::string& v) {
-    return rt::clip(v).empty() || rt::Decimal::parse(rt::deformat(v, "@n-6.2")) ? std::string()
-                                                                                : std::string("Enter a number of inches.");
-  });
-  return c.use([&var] { return figures(var.value(), "@n-6.2"); },
-               [&var](const std::string& v) {
-                 auto d = rt::Decimal::parse(rt::deformat(v, "@n-6.2"));
-                 var = d ? *d : rt::Decimal();
-               });
-}
-
 void declareMargins(rt::ui::Window& w, int top, int parent) {
   auto add = [&](Kind k, int id, std::string text, rt::ui::Rect at) -> rt::ui::Control& {
     auto& c = w.add(k, id, std::move(text), at);
@@ -98,11 +86,11 @@ void declareMargins(rt::ui::Window& w, int top, int parent) {
   add(Kind::String, VM_TEXT, "Enter below the adjustments required in order to make the Dividend Warrants align:",
       {8, top, 230, 20});
   add(Kind::Prompt, VM_TOP_PROMPT, "Top Margin:", {8, top + 26, 60, 10});
-  bindMargin(add(Kind::Entry, VM_TOP, "", {72, top + 26, 40, 10}), TOP_MARGIN)
+  bindInches(add(Kind::Entry, VM_TOP, "", {72, top + 26, 40, 10}), TOP_MARGIN)
       .tip("Enter adjustment required to the Top margin (+ or -) in inches");
   add(Kind::String, VM_TOP_UNIT, "(inches)", {116, top + 26, 40, 10});
   add(Kind::Prompt, VM_LEFT_PROMPT, "Left Margin:", {8, top + 40, 60, 10});
-  bindMargin(add(Kind::Entry, VM_LEFT, "", {72, top + 40, 40, 10}), LEFT_MARGIN)
+  bindInches(add(Kind::Entry, VM_LEFT, "", {72, top + 40, 40, 10}), LEFT_MARGIN)
       .tip("Enter adjustment required to the Left margin (+ or -) in inches");
   add(Kind::String, VM_LEFT_UNIT, "(inches)", {116, top + 40, 40, 10});
 }
