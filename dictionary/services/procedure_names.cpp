@@ -70,7 +70,6 @@ constexpr StandIn kStandIns[] = {
     {proc::FORM_LLAA01, Window, "Form LL AA01"},
     {proc::FORM_LLAD03, Window, "Form LL AD03"},
     {proc::FORM_LLAD04, Window, "Form LL AD04"},
-    {proc::FORM_LLCH02, Window, "Form LL CH02"},
     {proc::MARGINS, Window, "The window \"Form Margin Adjustment\""},
     {proc::FORM_CH02, Window, "Form CH02"},
     {proc::FORM_CH04, Window, "Form CH04"},
