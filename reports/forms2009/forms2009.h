@@ -45,5 +45,16 @@ forms2009::FormOutcome FORM_AR01_PART1();
 forms2009::FormOutcome FORM_AR01_PART2_SEC();
 forms2009::FormOutcome FORM_AR01_PART2_DIR();
 forms2009::FormOutcome FORM_AR01_PART3();
+// Section F4 alone, one class a continuation page ("AR01_3_VR.pdf").
+forms2009::FormOutcome FORM_AR01_PART3_VR();
+// The whole of part 3 in "AR01_3.pdf", with four classes to an F4 page.
+forms2009::FormOutcome FORM_AR01_PART3X();
+// The return of allotment parts, written the same way ("SH01_1.pdf" to
+// "SH01_3.pdf"), each once for the one record of CERT. Part 1 prints the
+// SHARETYPEALLOTMENTS lines for the company in the caller's buffer and sets
+// ARCOMPANYNAME; parts 2 and 3 print SHARETYPECAPITAL.
+forms2009::FormOutcome FORM_SH01_PART1();
+forms2009::FormOutcome FORM_SH01_PART2();
+forms2009::FormOutcome FORM_SH01_PART3();
 
 }  // namespace tq

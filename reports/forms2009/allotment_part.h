@@ -1,0 +1,20 @@
+#pragma once
+// What the parts of the return of allotment SH01 share: the run over the
+// one-record CERT file into a fixed part file in the temporary folder (any old
+// one deleted first; none when nothing printed), and the head of their pages.
+#include <functional>
+#include <string>
+
+#include "reports/forms2009/form_page.h"
+#include "reports/forms2009/form_run.h"
+
+namespace tq::forms2009 {
+
+FormOutcome runAllotmentPart(const std::string& partFile, const std::string& progressText,
+                             std::function<void(rr::Report&)> print);
+
+// "SH01" (or "SH01 - continuation page"), "Return of allotment of shares" and
+// the legal basis.
+void allotmentHead(rr::Band& band, bool continuation);
+
+}  // namespace tq::forms2009
