@@ -125,7 +125,7 @@ forms2009::FormOutcome FORM_SH01_PART2() {
   const RowFormat rows{.perShare = 16, .shares = 22, .aggregate = 22};
   CapitalStatement statement({"SH01", "Return of allotment of shares", kVersionAllotment, false},
                              {.sterling = rows, .firstOther = rows, .secondOther = rows, .continuation = rows});
-  return runAllotmentPart("SH01_2.pdf", "Form SH01 (Statement of Capital)", [&](rr::Report& r) {
+  return runCertPart("SH01_2.pdf", "Form SH01 (Statement of Capital)", [&](rr::Report& r) {
     statement.print(r, capitalLines(), ARCOMPANYNAME.clip());
   });
 }
@@ -151,7 +151,7 @@ forms2009::FormOutcome FORM_SH01_PART3() {
   v.preDxNumber = PRE.DX_NUMBER.clip();
   v.preDxExchange = PRE.DX_EXCHANGE.clip();
   v.preTelephone = PRE.TELEPHONE.clip();
-  return runAllotmentPart("SH01_3.pdf", "Form SH01 (Voting Rights)", [&](rr::Report& r) {
+  return runCertPart("SH01_3.pdf", "Form SH01 (Voting Rights)", [&](rr::Report& r) {
     v.identification = ARCOMPANYNAME.clip();
     const std::vector<ShareClass> classes = shareClasses(Rights::Prescribed, 4000);
     r.print(first);

@@ -6,8 +6,8 @@
 
 namespace tq::forms2009 {
 
-FormOutcome runAllotmentPart(const std::string& partFile, const std::string& progressText,
-                             std::function<void(rr::Report&)> print) {
+FormOutcome runCertPart(const std::string& partFile, const std::string& progressText,
+                        std::function<void(rr::Report&)> print, bool backToDataFolder) {
   rt::TableUse useCert(CERT, rt::AccessMode::ReadOnlyShared);
   rr::Report report;
   formReport(report);
@@ -16,7 +16,7 @@ FormOutcome runAllotmentPart(const std::string& partFile, const std::string& pro
   source.single = false;
   source.errorOf = [] { return CERT.errorText(); };
   FormRun run({.description = progressText, .variant = Variant::Part, .partFile = partFile,
-               .partStatusWindow = true, .backToDataFolder = false},
+               .partStatusWindow = !backToDataFolder, .backToDataFolder = backToDataFolder},
               "NO INPUT");
   run.source = &source;
   run.print = std::move(print);

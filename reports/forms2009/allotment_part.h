@@ -1,7 +1,8 @@
 #pragma once
 // What the parts of the return of allotment SH01 share: the run over the
 // one-record CERT file into a fixed part file in the temporary folder (any old
-// one deleted first; none when nothing printed), and the head of their pages.
+// one deleted first; none when nothing printed), which the annual return's
+// last parts use too, and the head of their pages.
 #include <functional>
 #include <string>
 
@@ -10,8 +11,9 @@
 
 namespace tq::forms2009 {
 
-FormOutcome runAllotmentPart(const std::string& partFile, const std::string& progressText,
-                             std::function<void(rr::Report&)> print);
+// `backToDataFolder`: DATAFOLDER is made the current folder at the end.
+FormOutcome runCertPart(const std::string& partFile, const std::string& progressText,
+                        std::function<void(rr::Report&)> print, bool backToDataFolder = false);
 
 // "SH01" (or "SH01 - continuation page"), "Return of allotment of shares" and
 // the legal basis.

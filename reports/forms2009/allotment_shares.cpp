@@ -151,7 +151,7 @@ forms2009::FormOutcome FORM_SH01_PART1() {
   v.identification = allotmentIdentification(from, to, fullCompanyName(COM.CORRESPADDRESS.view(), COM.NAME.view()),
                                              COM.REGNO.view());
   ARCOMPANYNAME = v.identification;
-  return runAllotmentPart("SH01_1.pdf", "Form SH01 Part 1", [&](rr::Report& r) {
+  return runCertPart("SH01_1.pdf", "Form SH01 Part 1", [&](rr::Report& r) {
     const std::vector<AllotmentLine> lines = allotmentLines();
     v.nonCash = nonCashConsideration(lines);
     const auto pages = allotmentPages(lines);

@@ -49,6 +49,13 @@ forms2009::FormOutcome FORM_AR01_PART3();
 forms2009::FormOutcome FORM_AR01_PART3_VR();
 // The whole of part 3 in "AR01_3.pdf", with four classes to an F4 page.
 forms2009::FormOutcome FORM_AR01_PART3X();
+// The shareholders' front page, the G3 and G4 lists (ARTMP refilled by the
+// member extracts as the members' choice asks) and part 5, each once for the
+// one record of CERT.
+forms2009::FormOutcome FORM_AR01_PART4_FRONTPAGE();
+forms2009::FormOutcome FORM_AR01_PART4_PRIVATE();
+forms2009::FormOutcome FORM_AR01_PART4_TRADEDPLC();
+forms2009::FormOutcome FORM_AR01_PART5();
 // The return of allotment parts, written the same way ("SH01_1.pdf" to
 // "SH01_3.pdf"), each once for the one record of CERT. Part 1 prints the
 // SHARETYPEALLOTMENTS lines for the company in the caller's buffer and sets
