@@ -65,7 +65,6 @@ constexpr StandIn kStandIns[] = {
     {proc::F353, Window, "Form 353"},
     {proc::LLP190, Window, "The printed form of the location of an LLP's register of debenture holders"},
     {proc::LLP287, Window, "The printed form of the change of an LLP's registered office"},
-    {proc::FORM_LLAA01, Window, "Form LL AA01"},
     {proc::MARGINS, Window, "The window \"Form Margin Adjustment\""},
     {proc::FORM_CH02, Window, "Form CH02"},
     {proc::FORM_CH04, Window, "Form CH04"},

@@ -48,6 +48,8 @@ forms2009::FormOutcome FORM_AD03(std::string_view multiple = {}, std::string_vie
 forms2009::FormOutcome FORM_AD04(std::string_view multiple = {}, std::string_view mode = {});
 // ACCREFDATE, ACCREFNEWDATE and ACCREFREASON give the dates and the provision.
 forms2009::FormOutcome FORM_AA01(std::string_view mode = {});
+// The same for an LLP; grounds "3a" to "3c".
+forms2009::FormOutcome FORM_LLAA01(std::string_view mode = {});
 // The annual return parts: each writes its fixed part file in the temporary
 // folder (any old one deleted first; none when it printed nothing) and
 // leaves its path in PDF_FILENAME.
