@@ -68,6 +68,13 @@ forms2009::FormOutcome FORM_AR01_PART4_FRONTPAGE();
 forms2009::FormOutcome FORM_AR01_PART4_PRIVATE();
 forms2009::FormOutcome FORM_AR01_PART4_TRADEDPLC();
 forms2009::FormOutcome FORM_AR01_PART5();
+// The LLP annual return parts ("LLAR01_1.pdf" to "LLAR01_3.pdf"): part 1
+// sets ARCOMPANYNAME for the others; part 2 prints the individual or the
+// corporate members at ARDATE, two pages at least.
+forms2009::FormOutcome FORM_LLAR01_PART1();
+forms2009::FormOutcome FORM_LLAR01_PART2_1();
+forms2009::FormOutcome FORM_LLAR01_PART2_2();
+forms2009::FormOutcome FORM_LLAR01_PART3();
 // The return of allotment parts, written the same way ("SH01_1.pdf" to
 // "SH01_3.pdf"), each once for the one record of CERT. Part 1 prints the
 // SHARETYPEALLOTMENTS lines for the company in the caller's buffer and sets
