@@ -39,16 +39,17 @@ constexpr ProcedureName kExtractChanges{"EXTRACT_363_CHANGES"};
 
 int32_t coidNumber() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
 
-// Reads the company of COID; a failure is shown and leaves the buffer as it was.
-void readCompany() {
-  const int32_t id = coidNumber();
-  const int32_t before = COM.COMPANYID;
-  COM.COMPANYID = id;
-  if (COMPANY.get(COMPANY_RECORD::COMPANYIDKEY) != 0) {
-    const std::string error = COMPANY.errorText();
-    COM.COMPANYID = before;
-    rt::message(error, "", rt::Icon::Exclamation);
-  }
+// Reads the company of COID; a failure is shown and answers false, so that
+// the list does not print whatever company the buffer held before.
+bool readCompany() {
+  COMPANY.clear();
+  COM.COMPANYID = coidNumber();
+  if (COMPANY.get(COMPANY_RECORD::COMPANYIDKEY) == 0) return true;
+  const std::string error = COMPANY.errorText();
+  COMPANY.clear();
+  rt::message("The company of this annual return could not be read: " + error, "Annual Return",
+              rt::Icon::Exclamation);
+  return false;
 }
 
 bool companyTraded() { return tradedPublicCompany(COM.TYPECOMPANY.view(), COM.TRADEDPLC); }
@@ -238,7 +239,10 @@ FormOutcome shareholderList(bool traded) {
   const MembersChoice choice = MembersChoice::fromGlobals();
   const int32_t from = FROM_DATE, to = TO_DATE;
   rt::TableUse useCompany(COMPANY), useMembers(MEMBERS);
-  readCompany();
+  if (!readCompany()) {
+    // The run ends: the old part file goes and none is written.
+    return runCertPart(traded ? "AR01_4_3.pdf" : "AR01_4_2.pdf", "Annual Return", [](rr::Report&) {}, true);
+  }
   const bool printForm = listFilledIn(choice, companyTraded(), traded);
   // The work table: the full list, the members with changes, or as it is.
   if (!rt::clip(ARLISTONPAPER.view()).empty()) {

@@ -17,6 +17,7 @@
 #include "forms_fixture.h"
 #include "reports/forms2009/forms2009.h"
 #include "reports/forms2009/shareholder_list.h"
+#include "runtime/core/message.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 
@@ -200,6 +201,18 @@ TEST_F(FormsTest, ShareholderPartsAndSignature) {
   f::FormOutcome none = tq::FORM_AR01_PART4_PRIVATE();
   EXPECT_EQ(extractsCalled, 2);
   EXPECT_EQ(pdfText(none.pdf).find("Mary Smith"), std::string::npos);
+
+  // A company that cannot be read ends the list: said so, no part file.
+  tq::COID = "99";
+  rt::headless::clearMessages();
+  f::FormOutcome missing = tq::FORM_AR01_PART4_PRIVATE();
+  EXPECT_FALSE(fs::exists(missing.pdf));
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].rfind("Annual Return: The company of this annual return could not be read", 0), 0u);
+  tq::COID = "1";
+  COMPANY.clear();
+  COM.COMPANYID = 1;
+  ASSERT_EQ(COMPANY.get(COMPANY_RECORD::COMPANYIDKEY), 0);
 
   // Part 5 prints the caller's presenter, blanked unless asked for, and
   // leaves the buffers whole again.
