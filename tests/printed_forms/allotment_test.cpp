@@ -19,6 +19,7 @@
 #include "reports/forms2009/allotment_rules.h"
 #include "reports/forms2009/forms2009.h"
 #include "runtime/core/text.h"
+#include "runtime/pdf/pdf_document.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace fs = std::filesystem;
@@ -211,4 +212,45 @@ TEST_F(FormsTest, AllotmentRightsAndPresenterPage) {
       EXPECT_NE(text.find(s), std::string::npos) << s;
     EXPECT_EQ(text.find("Pat Presenter") != std::string::npos, c.shown);
   }
+}
+
+TEST_F(FormsTest, AllotmentPartsJoinInOrder) {
+  addCert();
+  addClass(1, "Ordinary", 2, "One vote per share.");
+  rt::TableUse c(COMPANY), allotments(SHARETYPEALLOTMENTS), capital(SHARETYPECAPITAL);
+  COMPANY.clear();
+  COM.COMPANYID = 1;
+  ASSERT_EQ(COMPANY.get(COMPANY_RECORD::COMPANYIDKEY), 0);
+  tq::COID = "1";
+  tq::FROM_DATE = date(1, 1, 2011);
+  tq::TO_DATE = date(31, 1, 2011);
+  SHARETYPEALLOTMENTS.clear();
+  STA.SHARETYPEALLOTMENTID = 1;
+  STA.SHARETYPEID = 1;
+  STA.SHARETYPEDESCRIPTION = "Ordinary";
+  STA.NOSHARES = dec("100");
+  ASSERT_EQ(SHARETYPEALLOTMENTS.add(), 0);
+  addCapital("", "Ordinary", 1, "100");
+  std::vector<std::string> parts;
+  for (auto part : {tq::FORM_SH01_PART1, tq::FORM_SH01_PART2, tq::FORM_SH01_PART3}) {
+    f::FormOutcome out = part();
+    ASSERT_TRUE(fs::exists(out.pdf)) << out.pdf;
+    parts.push_back(out.pdf);
+  }
+  EXPECT_EQ(tq::ARCOMPANYNAME.clip(),
+            "Form SH01 from 01/01/2011 to 31/01/2011 for ACME WIDGETS LIMITED (Company No.01234567)");
+  rt::pdf::Document all;
+  ASSERT_TRUE(all.read(parts[0]));
+  for (size_t i = 1; i < parts.size(); ++i) {
+    rt::pdf::Document next;
+    ASSERT_TRUE(next.read(parts[i]));
+    ASSERT_TRUE(all.insertPages(next, -1, 1, next.pageCount()));
+  }
+  const std::string joined = root() + "/kept/SH01.pdf";
+  ASSERT_TRUE(all.write(joined));
+  EXPECT_EQ(pdfPages(joined), 5);  // shares allotted, capital, rights, one class, presenter
+  const std::string text = pdfText(joined);
+  EXPECT_LT(text.find("Allotment dates"), text.find("Statement of capital (Share capital in pound"));
+  EXPECT_LT(text.find("Statement of capital (Share capital in pound"), text.find("One vote per share."));
+  EXPECT_LT(text.find("One vote per share."), text.find("Presenter information"));
 }
