@@ -273,10 +273,10 @@ FormOutcome FORM_AD01(std::string_view removeReminders, std::string_view multipl
 FormOutcome FORM_AD02(std::string_view removeReminders, std::string_view multiple, std::string_view mode) {
   return addressForm(true, false, removeReminders, multiple, mode);
 }
-FormOutcome FORM_LLAD01(std::string_view mode, std::string_view multiple, std::string_view removeReminders) {
+FormOutcome FORM_LLAD01(std::string_view removeReminders, std::string_view multiple, std::string_view mode) {
   return addressForm(false, true, removeReminders, multiple, mode);
 }
-FormOutcome FORM_LLAD02(std::string_view mode, std::string_view multiple, std::string_view removeReminders) {
+FormOutcome FORM_LLAD02(std::string_view removeReminders, std::string_view multiple, std::string_view mode) {
   return addressForm(true, true, removeReminders, multiple, mode);
 }
 

@@ -259,10 +259,10 @@ FormOutcome FORM_AD03(std::string_view multiple, std::string_view mode) {
 FormOutcome FORM_AD04(std::string_view multiple, std::string_view mode) {
   return recordsForm(true, false, multiple, mode);
 }
-FormOutcome FORM_LLAD03(std::string_view mode, std::string_view multiple) {
+FormOutcome FORM_LLAD03(std::string_view multiple, std::string_view mode) {
   return recordsForm(false, true, multiple, mode);
 }
-FormOutcome FORM_LLAD04(std::string_view mode, std::string_view multiple) {
+FormOutcome FORM_LLAD04(std::string_view multiple, std::string_view mode) {
   return recordsForm(true, true, multiple, mode);
 }
 

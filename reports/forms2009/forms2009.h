@@ -32,16 +32,16 @@ forms2009::FormOutcome FORM_AD01(std::string_view removeReminders = {}, std::str
                                  std::string_view mode = {});
 forms2009::FormOutcome FORM_AD02(std::string_view removeReminders = {}, std::string_view multiple = {},
                                  std::string_view mode = {});
-// The LLP forms: mode first, then "Y" for every LLP of GLO:PRESENTERID, then
-// the reminder switch.
-forms2009::FormOutcome FORM_LLAD01(std::string_view mode = {}, std::string_view multiple = {},
-                                   std::string_view removeReminders = {});
-forms2009::FormOutcome FORM_LLAD02(std::string_view mode = {}, std::string_view multiple = {},
-                                   std::string_view removeReminders = {});
+// The LLP forms take their texts in the company forms' order, as their
+// callers pass them; "Y" prints every LLP of GLO:PRESENTERID.
+forms2009::FormOutcome FORM_LLAD01(std::string_view removeReminders = {}, std::string_view multiple = {},
+                                   std::string_view mode = {});
+forms2009::FormOutcome FORM_LLAD02(std::string_view removeReminders = {}, std::string_view multiple = {},
+                                   std::string_view mode = {});
 // The LLP forms tick the records whose move is not yet filed, worked out
-// from REGISTERS; mode first.
-forms2009::FormOutcome FORM_LLAD03(std::string_view mode = {}, std::string_view multiple = {});
-forms2009::FormOutcome FORM_LLAD04(std::string_view mode = {}, std::string_view multiple = {});
+// from REGISTERS; texts in the company forms' order.
+forms2009::FormOutcome FORM_LLAD03(std::string_view multiple = {}, std::string_view mode = {});
+forms2009::FormOutcome FORM_LLAD04(std::string_view multiple = {}, std::string_view mode = {});
 // The records' marks come from the first row of the e-filing work file; an
 // interactive run then offers to mark them as filed in REGISTERS.
 forms2009::FormOutcome FORM_AD03(std::string_view multiple = {}, std::string_view mode = {});

@@ -75,7 +75,7 @@ TEST_F(FormsTest, LlpRegisteredOfficeFormsForOneOrEveryLlp) {
   }
   // Every LLP of the presenter, the presenter's address as the new office.
   GLO::PRESENTERID = 7;
-  f::FormOutcome out = tq::FORM_LLAD01("NO INPUT", "Y", "1");
+  f::FormOutcome out = tq::FORM_LLAD01("1", "Y", "NO INPUT");
   ASSERT_TRUE(fs::exists(out.pdf));
   EXPECT_NE(out.pdf.find("Form LL AD01 "), std::string::npos);
   EXPECT_EQ(pdfPages(out.pdf), 2);  // the LLP alone, not the company
@@ -100,7 +100,7 @@ TEST_F(FormsTest, LlpRegisteredOfficeFormsForOneOrEveryLlp) {
 
   // LL AD02 for an LLP without a registers record: an empty SAIL.
   tq::COID = "2";
-  out = tq::FORM_LLAD02("NO INPUT");
+  out = tq::FORM_LLAD02("", "", "NO INPUT");
   ASSERT_TRUE(fs::exists(out.pdf));
   EXPECT_EQ(tq::PDF_LONGDESCRIPTION.clip(),
             "Form LL AD02 - Notification of single alternative inspection location (SAIL):\r\n\r\n\r\n\r\n\r\n");
@@ -145,7 +145,7 @@ TEST_F(FormsTest, LlpRecordsFromTheMovesNotYetFiled) {
   EXPECT_EQ(movesFiled(false), (std::vector<int32_t>{1, 1, 1}));
 
   // LL AD04 in batch: no question, nothing stored; its line says "Company No.".
-  out = tq::FORM_LLAD04("NO INPUT");
+  out = tq::FORM_LLAD04("", "NO INPUT");
   EXPECT_EQ(tq::ARCOMPANYNAME.clip(), "Form LL AD04 for ACME LLP (Company No.OC123456)");
   EXPECT_EQ(movesFiled(true), (std::vector<int32_t>{0, 0, 1}));
   rt::headless::scriptAnswer(rt::BUTTON_YES);
