@@ -264,7 +264,8 @@ FormOutcome shareholderList(bool traded) {
                                                                  : "";
   rr::Band page = pageBand("DETAIL");
   buildList(page, v, traded);
-  return runCertPart(traded ? "AR01_4_3.pdf" : "AR01_4_2.pdf",
+  // Driven by the work table, which holds a row at least.
+  return runFirstRecordPart(ARTMP, ARTMP_RECORD::NAMEKEY, traded ? "AR01_4_3.pdf" : "AR01_4_2.pdf",
                      traded ? "Form AR01 Part 4 (Shareholders - G4)" : "Form AR01 Part 4 (Shareholders - G3)",
                      [&](rr::Report& r) {
                        v.identification = ARCOMPANYNAME.clip();

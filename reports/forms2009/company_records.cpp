@@ -2,6 +2,8 @@
 // are kept at the single alternative inspection location, or have returned to
 // the registered office. The company forms take the records from the
 // e-filing work record, the LLP forms from the moves not yet filed.
+#include <optional>
+
 #include "dictionary/globals/fil.h"
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
@@ -154,8 +156,10 @@ FormOutcome recordsForm(bool ad04, bool llp, std::string_view multiple, std::str
   const int32_t coid = static_cast<int32_t>(std::atol(COID.clip().c_str()));
   const std::string formNo = std::string(llp ? "LL " : "") + (ad04 ? "AD04" : "AD03");
 
-  rt::TableUse useCompany(COMPANY), useWork(EFILE_COMPANY_CSV), useEvents(EVENTS), usePresenters(PRESENTERS),
-      useRegisters(REGISTERS);
+  rt::TableUse useCompany(COMPANY), useEvents(EVENTS), usePresenters(PRESENTERS), useRegisters(REGISTERS);
+  // Only the company forms read the e-filing work record.
+  std::optional<rt::TableUse> useWork;
+  if (!llp) useWork.emplace(EFILE_COMPANY_CSV);
 
   Values x;
   std::vector<rr::Band> pages;
