@@ -66,8 +66,6 @@ constexpr StandIn kStandIns[] = {
     {proc::LLP190, Window, "The printed form of the location of an LLP's register of debenture holders"},
     {proc::LLP287, Window, "The printed form of the change of an LLP's registered office"},
     {proc::MARGINS, Window, "The window \"Form Margin Adjustment\""},
-    {proc::FORM_CH02, Window, "Form CH02"},
-    {proc::FORM_CH04, Window, "Form CH04"},
     {proc::FORM288A_REPORT, Window, "Form 288a"},
     {proc::FORM288B_REPORT, Window, "Form 288b"},
     {proc::PRINT_288C_FORM, Window, "Form 288c"},
