@@ -1,4 +1,5 @@
-// Form AA01: the change of a company's accounting reference date.
+// Forms AA01 and LL AA01: the change of a company's or an LLP's accounting
+// reference date.
 #include "reports/forms2009/accounting_date.h"
 
 #include "dictionary/globals/glo.h"
@@ -25,15 +26,18 @@ namespace tq {
 
 namespace forms2009 {
 
-AccountingDateValues accountingDateValues(int32_t periodEnd, int32_t newEnd, std::string_view reason) {
+AccountingDateValues accountingDateValues(int32_t periodEnd, int32_t newEnd, std::string_view reason, bool llp) {
   AccountingDateValues v;
   v.periodEnd = dateBoxes(periodEnd);
   const bool shortened = newEnd < periodEnd;
   v.shortened = shortened ? dateBoxes(newEnd) : std::string(8, ' ');
   v.extended = shortened ? std::string(8, ' ') : dateBoxes(newEnd);
   const std::string r = rt::lower(rt::clip(reason));
-  for (int i = 0; i < 4; ++i) v.reasons[i] = r == "c" + std::to_string(i + 1) ? "1" : "0";
-  v.longDescription = std::string("Form AA01 - Change of accounting reference date:\r\nFrom ") + ddmmyyyy(periodEnd) +
+  for (int i = 0; i < 4; ++i) {
+    const std::string code = llp ? "3" + std::string(1, static_cast<char>('a' + i)) : "c" + std::to_string(i + 1);
+    v.reasons[i] = (!llp || i < 3) && r == code ? "1" : "0";
+  }
+  v.longDescription = std::string(llp ? "Form LL AA01" : "Form AA01") + std::string(" - Change of accounting reference date:\r\nFrom ") + ddmmyyyy(periodEnd) +
                       " to " + ddmmyyyy(newEnd);
   return v;
 }
@@ -52,19 +56,26 @@ struct Values {
   std::string empty = "0";
 };
 
-void build(std::vector<rr::Band>& pages, Values& x) {
+void build(std::vector<rr::Band>& pages, bool llp, Values& x) {
   OfficerValues& v = x.v;
-  const std::string code = "AA01", title = "Change of accounting reference date";
+  const std::string code = llp ? "LL AA01" : "AA01";
+  const std::string title = llp ? "Change of accounting reference date of a Limited Liability Partnership (LLP)"
+                                : "Change of accounting reference date";
+  const std::string entity = llp ? "LLP" : "company";
   rr::Band p1 = pageBand("Page1");
-  formHead(p1, code, title, {"In accordance with", "Section 392 of the", "Companies Act 2006."}, &v.logo, &v.version);
+  std::vector<std::string> basis{"In accordance with", "Section 392 of the", "Companies Act 2006."};
+  if (llp)
+    basis.insert(basis.end(), {"as applied to LLPs by", "The Limited Liability", "Partnerships (Accounts and",
+                               "Audit) (Application of", "Companies Act 2006)", "Regulations 2008."});
+  formHead(p1, code, title, basis, &v.logo, &v.version);
   guidance(p1, {"You may use this form", "to change the accounting", "reference date relating to", "either the current, or the",
                 "immediately previous,", "accounting period."},
            {"You cannot use this form to", "- change a period for which the", "accounts are already overdue; or",
-            "- extend a period beyond 18", "months unless the company is in", "administration."});
-  section(p1, "1", "Company details", 2950);
-  boxLabel(p1, "Company number", 3478);
+            "- extend a period beyond 18", "months unless the " + entity + " is in", "administration."});
+  section(p1, "1", llp ? "LLP details" : "Company details", 2950);
+  boxLabel(p1, llp ? "LLP number" : "Company number", 3478);
   charBoxes(p1, "LOC:COMPANYNUMBER", &v.companyNumber, {1573, 1844, 2115, 2385, 2656, 2917, 3188, 3458}, 3458);
-  boxLabel(p1, "Company name in full", 3853);
+  boxLabel(p1, llp ? "LLP name in full" : "Company name in full", 3853);
   field(p1, "COM:CORRESPADDRESS", &v.fullName, 1563, 3813, 4177, 417, true, true);
   section(p1, "2", "Date of accounting reference period", 4300);
   lines(p1, {"Please enter the end date of the current, or the immediately previous,", "accounting period."}, 1563,
@@ -94,7 +105,7 @@ void build(std::vector<rr::Band>& pages, Values& x) {
   lines(p1, {"New accounting reference date", "If you wish to move the end of", "your accounting period to an earlier",
              "date, enter it in the box marked", "'Shortened'; to a later date, in", "the box marked 'Extended'.",
              "You cannot change a period for", "which the accounts are", "overdue.", "You cannot extend a period",
-             "beyond 18 months unless the", "company is in administration."},
+             "beyond 18 months unless the", entity + " is in administration."},
         5900, 5820, 1850, 150, arial(7));
   pageFoot(p1, kVersionOfficerForms, nullptr);
   pages.push_back(std::move(p1));
@@ -111,12 +122,13 @@ void build(std::vector<rr::Band>& pages, Values& x) {
              "into one of the following categories.  Please tick only one box."},
         1563, 2000, 4177, 160, arial(8));
   const double ys[4] = {2542, 2729, 3063, 3552};
-  const char* words[4] = {"The company is in administration.",
-                          "You have specific approval from the Secretary of State\n(please enclose a copy).",
-                          "You are extending the company's accounting reference period\nto align with that of a parent "
-                          "or subsidiary undertaking\nestablished in the European Economic Area.",
-                          "You are submitting the form on behalf of an overseas company."};
-  for (int i = 0; i < 4; ++i) {
+  const std::string words[4] = {"The " + entity + " is in administration.",
+                                "You have specific approval from the Secretary of State\n(please enclose a copy).",
+                                "You are extending the " + entity +
+                                    "'s accounting reference period\nto align with that of a parent "
+                                    "or subsidiary undertaking\nestablished in the European Economic Area.",
+                                "You are submitting the form on behalf of an overseas company."};
+  for (int i = 0; i < (llp ? 3 : 4); ++i) {
     tickBox(p2, "LOC:EXTENDREASON" + std::to_string(i + 1), &x.a.reasons[i], 1594, ys[i]);
     p2.add(rr::Control{.kind = rr::ControlKind::Text, .x = 1927, .y = ys[i] + 10, .w = 3800, .h = 520,
                        .text = words[i], .font = arial(8)});
@@ -125,32 +137,37 @@ void build(std::vector<rr::Band>& pages, Values& x) {
              "your accounting reference", "period more than once in five", "years."},
         5900, 2000, 1850, 150, arial(7));
   section(p2, "5", "Signature", 4300);
-  text(p2, "I am signing this form on behalf of the company.", 1563, 4620, 4177, 170, arial(8));
+  text(p2, "I am signing this form on behalf of the " + entity + ".", 1563, 4620, 4177, 170, arial(8));
   p2.add(rr::Control{.kind = rr::ControlKind::Box, .x = 2900, .y = 4900, .w = 2840, .h = 450, .lineWidth = 8,
                      .colour = kGrey});
   text(p2, "Signature", 2950, 4920, 1000, 150, arial(7));
-  lines(p2, {"This form may be signed by:", "Director, Secretary, Person Authorised, Permanent representative on behalf of",
-             "an overseas company, Administrator, Administrative receiver, Receiver, Receiver",
-             "manager, Charity commission receiver and manager, CIC manager, Judicial factor."},
-        1563, 5500, 4177, 160, arial(7));
+  if (llp)
+    lines(p2, {"This form may be signed by:", "Designated member, Member, Administrator, Administrative receiver,",
+               "Receiver, Receiver manager, Judicial factor."},
+          1563, 5500, 4177, 160, arial(7));
+  else
+    lines(p2, {"This form may be signed by:",
+               "Director, Secretary, Person Authorised, Permanent representative on behalf of",
+               "an overseas company, Administrator, Administrative receiver, Receiver, Receiver",
+               "manager, Charity commission receiver and manager, CIC manager, Judicial factor."},
+          1563, 5500, 4177, 160, arial(7));
   pageFoot(p2, kVersionOfficerForms, &v.identification);
   pages.push_back(std::move(p2));
 
   rr::Band p3 = pageBand("Presenter");
   pageHead(p3, code, title);
   presenterPage(p3, presenterBlockOf(v),
-                {"The company name and number match the information held on the public Register.",
+                {llp ? "The LLP name and number match the information held on the public record."
+                     : "The company name and number match the information held on the public Register.",
                  "You have completed section 2.", "You have entered the new accounting reference date in section 3.",
                  "You have completed section 4 (if appropriate).", "You have signed the form.",
                  "You have checked your filing deadline through WebCheck at www.companieshouse.gov.uk"},
-                false, &x.empty);
+                llp, &x.empty);
   pageFoot(p3, kVersionOfficerForms, &v.identification);
   pages.push_back(std::move(p3));
 }
 
-}  // namespace
-
-FormOutcome FORM_AA01(std::string_view mode) {
+FormOutcome accountingDateForm(bool llp, std::string_view mode) {
   const int32_t periodEnd = ACCREFDATE, newEnd = ACCREFNEWDATE;
   const std::string reason = ACCREFREASON.clip();
   rt::TableUse useCompany(COMPANY), useEvents(EVENTS), usePresenters(PRESENTERS);
@@ -158,10 +175,10 @@ FormOutcome FORM_AA01(std::string_view mode) {
   std::vector<rr::Band> pages;
   rr::Report report;
   formReport(report);
-  build(pages, x);
+  build(pages, llp, x);
   TickBoxes ticks;
   int32_t coid = 0;
-  FormRun run({.description = "Form AA01", .variant = Variant::Company}, std::string(mode));
+  FormRun run({.description = llp ? "Form LL AA01" : "Form AA01", .variant = Variant::Company}, std::string(mode));
   KeyRange source(
       "COMPANY",
       [&] {
@@ -179,7 +196,7 @@ FormOutcome FORM_AA01(std::string_view mode) {
   source.errorOf = [] { return COMPANY.errorText(); };
   run.source = &source;
   run.print = [&](rr::Report& r) {
-    x.a = accountingDateValues(periodEnd, newEnd, reason);
+    x.a = accountingDateValues(periodEnd, newEnd, reason, llp);
     if (rt::clip(COM.CORRESPADDRESS.view()).empty()) COM.CORRESPADDRESS = COM.NAME.clip();
     PDF_LONGDESCRIPTION = x.a.longDescription;
     lookUpPresenter();
@@ -198,8 +215,9 @@ FormOutcome FORM_AA01(std::string_view mode) {
     x.v.preDxExchange = PRE.DX_EXCHANGE.clip();
     x.v.logo = LOGOFILE.clip();
     x.v.version = GLO::VERSION.clip();
-    x.v.identification = "Form AA01 for " + fullCompanyName(COM.CORRESPADDRESS.view(), COM.NAME.view()) +
-                         " (Company No." + COM.REGNO.clip() + ")";
+    x.v.identification = std::string(llp ? "Form LL AA01 for " : "Form AA01 for ") +
+                         fullCompanyName(COM.CORRESPADDRESS.view(), COM.NAME.view()) +
+                         (llp ? " (LLP No." : " (Company No.") + COM.REGNO.clip() + ")";
     ARCOMPANYNAME = x.v.identification;
     run.ids = {coid, 0, 0, {}};
     std::vector<rr::Band*> bands;
@@ -210,6 +228,12 @@ FormOutcome FORM_AA01(std::string_view mode) {
   return run.run(report);
 }
 
+}  // namespace
+
+FormOutcome FORM_AA01(std::string_view mode) { return accountingDateForm(false, mode); }
+FormOutcome FORM_LLAA01(std::string_view mode) { return accountingDateForm(true, mode); }
+
 static ProcedureRegistration registerAa01("FORM_AA01", [](const rt::ThreadParameters& p) { FORM_AA01(p.p1); });
+static ProcedureRegistration registerLlAa01("FORM_LLAA01", [](const rt::ThreadParameters& p) { FORM_LLAA01(p.p1); });
 
 }  // namespace tq

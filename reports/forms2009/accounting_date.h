@@ -1,5 +1,5 @@
 #pragma once
-// The values of form AA01 that come from its hand-over: the period end, the
+// The values of forms AA01 and LL AA01 that come from its hand-over: the period end, the
 // new end as shortened or extended, and the provision relied on.
 #include <cstdint>
 #include <string>
@@ -13,6 +13,9 @@ struct AccountingDateValues {
   std::string longDescription;
 };
 
-AccountingDateValues accountingDateValues(int32_t periodEnd, int32_t newEnd, std::string_view reason);
+// `llp`: form LL AA01, whose grounds are "3a" to "3c" (any case); else AA01's
+// "c1" to "c4".
+AccountingDateValues accountingDateValues(int32_t periodEnd, int32_t newEnd, std::string_view reason,
+                                          bool llp = false);
 
 }  // namespace tq::forms2009

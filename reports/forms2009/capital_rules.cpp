@@ -22,12 +22,14 @@ std::string totalOrBlank(const rt::Decimal& v, int places) {
   return places == 0 ? shareCount(v, 17) : nominalValue(v, 17);
 }
 
-CapitalRow rowOf(const CapitalLine& line) {
-  return {line.description, perShareAmount(line.paid, line.places), perShareAmount(line.unpaid, line.places),
-          shareCount(line.shares), nominalValue(line.aggregate)};
+CapitalRow rowOf(const CapitalLine& line, const RowFormat& f) {
+  const int places = f.places < 0 ? line.places : f.places;
+  return {line.description, perShareAmount(line.paid, places, f.perShare),
+          perShareAmount(line.unpaid, places, f.perShare), shareCount(line.shares, f.shares),
+          nominalValue(line.aggregate, f.aggregate)};
 }
 
-std::vector<CapitalPage> continuationPages(const std::vector<CapitalLine>& lines) {
+std::vector<CapitalPage> continuationPages(const std::vector<CapitalLine>& lines, const RowFormat& f) {
   std::vector<CapitalPage> pages(1);
   size_t row = 0;
   rt::Decimal shares, aggregate;
@@ -37,11 +39,11 @@ std::vector<CapitalPage> continuationPages(const std::vector<CapitalLine>& lines
       pages.back().subtotalShares = shares;
       pages.back().subtotalAggregate = aggregate;
       pages.emplace_back();
-      pages.back().rows[0] = {"Subtotals brought forward from previous page:", "", "", shareCount(shares),
-                              nominalValue(aggregate)};
+      pages.back().rows[0] = {"Subtotals brought forward from previous page:", "", "", shareCount(shares, f.shares),
+                              nominalValue(aggregate, f.aggregate)};
       row = 1;
     }
-    pages.back().rows[row++] = rowOf(line);
+    pages.back().rows[row++] = rowOf(line, f);
     shares = shares + line.shares;
     aggregate = aggregate + line.aggregate;
   }

@@ -35,12 +35,19 @@ struct CapitalPage {
   rt::Decimal subtotalShares, subtotalAggregate;
 };
 
-CapitalRow rowOf(const CapitalLine& line);
+// The widths a table prints its figures in, and the decimals of the amounts
+// per share (-1: the class's rounding places).
+struct RowFormat {
+  int perShare = 20, shares = 22, aggregate = 22;
+  int places = -1;
+};
+
+CapitalRow rowOf(const CapitalLine& line, const RowFormat& format = {});
 
 // The continuation pages of one currency's lines: when a line would become
 // row 27 the page is closed with the carried-forward message, and the next
-// page starts with the subtotals brought forward.
-std::vector<CapitalPage> continuationPages(const std::vector<CapitalLine>& lines);
+// page starts with the subtotals brought forward (in the rows' widths).
+std::vector<CapitalPage> continuationPages(const std::vector<CapitalLine>& lines, const RowFormat& format = {});
 
 struct CurrencyTotal {
   std::string currency;

@@ -50,6 +50,9 @@ std::string leftJustified(const std::string& s) {
   return s.substr(lead) + std::string(lead, ' ');
 }
 
+// The LLP forms as their texts name them.
+std::string llCode(bool corporate) { return corporate ? "LLCH02" : "LLCH01"; }
+
 }  // namespace
 
 ChangeHandover ChangeHandover::fromGlobals() {
@@ -79,14 +82,18 @@ ChangeHandover ChangeHandover::fromGlobals() {
   h.otherType = F288_CHANGE_OTHER_TYPE.clip();
   h.otherText = F288_CHANGE_OTHERTEXT.clip();
   h.newDob = F288_CHANGE_NEW_DOB;
+  h.placeOfRegistration = F288_09_CHANGE_EEA_PLACEREG == 1;
+  h.registrationNumber = F288_09_CHANGE_EEA_REGNO == 1;
+  h.legalForm = F288_09_CHANGE_EEA_LEGALFORM == 1;
+  h.governingLaw = F288_09_CHANGE_EEA_LAWGOV == 1;
   return h;
 }
 
-std::string changeFormCode(Officer officer) {
+std::string changeFormCode(Officer officer, bool corporate) {
   switch (officer) {
-    case Officer::Director: return "CH01";
-    case Officer::Secretary: return "CH03";
-    case Officer::LlpMember: return "LL CH01";
+    case Officer::Director: return corporate ? "CH02" : "CH01";
+    case Officer::Secretary: return corporate ? "CH04" : "CH03";
+    case Officer::LlpMember: return corporate ? "LL CH02" : "LL CH01";
   }
   return {};
 }
@@ -131,6 +138,61 @@ void fillChange(Officer officer, const ChangeHandover& h, ChangeValues& v) {
                                         COM.REGNO.view());
 }
 
+void fillCorporateChange(Officer officer, const ChangeHandover& h, ChangeValues& v) {
+  const bool llp = officer == Officer::LlpMember;
+  OfficerValues base;
+  fillAppointment(officer, base);
+  static_cast<OfficerValues&>(v) = base;
+  v.srv1 = v.srv2 = v.srv3 = v.srvTown = v.srvCounty = v.srvCountry = v.srvPostcode = "";
+  v.srvPcode = std::string(8, ' ');
+  v.res1 = v.res2 = v.res3 = v.resTown = v.resCounty = v.resCountry = v.resPostcode = "";
+  v.resPcode = std::string(8, ' ');
+  if (h.address) {
+    v.res1 = PER.ADDRESS1.clip();
+    v.res2 = PER.ADDRESS2.clip();
+    v.res3 = PER.ADDRESS3.clip();
+    v.resTown = PER.ADDRESSTOWN.clip();
+    v.resCounty = PER.ADDRESSCOUNTY.clip();
+    v.resCountry = PER.ADDRESSCOUNTRY.clip();
+    v.resPostcode = PER.ADDRESSPOSTCODE.clip();
+    v.resPcode = boxText(v.resPostcode, 8);
+  }
+  v.dob = std::string(8, ' ');
+  v.nationality = v.occupation = v.previousName = v.countryOfResidence = "";
+  v.dateChange = dateBoxes(h.dateChange);
+  v.newTitle = v.newForename = v.newCountryOfResidence = v.newNationality = v.newOccupation = "";
+  v.newSurname = h.name ? PER.SURNAME.clip() : "";
+  v.eeaPlace = v.eeaRegNo = v.nonEeaPlace = v.nonEeaRegNo = v.legalForm = v.lawGoverned = "";
+  // The place and number serve whichever section applies; legal form and
+  // governing law exist only outside the EEA.
+  const std::string place = h.placeOfRegistration ? PER.CORPORATEPLACEOFREGISTRATION.clip() : "";
+  const std::string number = h.registrationNumber ? PER.CORPORATEREGNO.clip() : "";
+  if (PER.CORPORATEEEA == 1) {
+    v.eeaPlace = place;
+    v.eeaRegNo = number;
+  } else {
+    v.nonEeaPlace = place;
+    v.nonEeaRegNo = number;
+    v.legalForm = h.legalForm ? PER.CORPORATELEGALFORM.clip() : "";
+    v.lawGoverned = h.governingLaw ? PER.CORPORATELAWGOVERNED.clip() : "";
+  }
+  v.noResAddressChange = "0";
+  v.designatedStatus = v.nonDesignatedStatus = "0";
+  if (llp && h.llpStatus) {
+    v.designatedStatus = MEM.LLP_DESIGNATEDMEMBER == 1 ? "1" : "0";
+    v.nonDesignatedStatus = MEM.LLP_DESIGNATEDMEMBER == 1 ? "0" : "1";
+  }
+  v.oldTitle = h.oldTitle;
+  v.oldForename = h.oldForename;
+  v.oldName = h.oldName;
+  // The LLP form names the member by the four parts of the old name, the
+  // company forms by the body's old name alone.
+  v.identification = identificationLine("Form " + changeFormCode(officer, true) + " for ",
+                                        llp ? leftJustified(oldName(h)) : rt::clip(h.oldName),
+                                        fullCompanyName(COM.CORRESPADDRESS.view(), COM.NAME.view()),
+                                        COM.REGNO.view());
+}
+
 std::string otherChangePart(const ChangeHandover& h, std::string_view appointmentType) {
   if (!h.other) return {};
   const std::string type = rt::clip(h.otherType);
@@ -149,33 +211,34 @@ std::string changeReason(const ChangeHandover& h, std::string_view otherPart) {
   return rt::sub(r, 1, 100);
 }
 
-std::string changeLongDescription(Officer officer, const ChangeHandover& h, const ChangeValues& v) {
+std::string changeLongDescription(Officer officer, const ChangeHandover& h, const ChangeValues& v, bool corporate) {
   const std::string u = USERLOGNAME.clip();
   if (officer == Officer::LlpMember)
-    return u + "Forms LLCH01 (" + rt::clip(v.reason) + ") of " + designated() + "Member - " + oldName(h) + kCrlf +
+    return u + "Forms " + llCode(corporate) + " (" + rt::clip(v.reason) + ") of " + designated() + "Member - " + oldName(h) + kCrlf +
            nameLines(h) + addressLines(h);
-  std::string s = u + "Forms " + changeFormCode(officer) + " for " + DIR.DIRECTORFLAG.clip() + " - " + oldName(h) +
+  std::string s = u + "Forms " + changeFormCode(officer, corporate) + " for " + DIR.DIRECTORFLAG.clip() + " - " + oldName(h) +
                   kCrlf + nameLines(h);
   if (!rt::clip(v.otherPart).empty()) s += rt::clip(v.otherPart) + kCrlf;
   return s + addressLines(h);
 }
 
-std::string changeEventDescription(Officer officer, const ChangeHandover& h, const ChangeValues& v) {
+std::string changeEventDescription(Officer officer, const ChangeHandover& h, const ChangeValues& v,
+                                   bool corporate) {
   const std::string p = GLO::PRINTORPDF.clip();
   if (officer == Officer::LlpMember)
-    return rt::sub("Form LLCH01 " + p + " - Change of Particulars (" + rt::clip(v.reason) + ") of " + designated() +
+    return rt::sub("Form " + llCode(corporate) + " " + p + " - Change of Particulars (" + rt::clip(v.reason) + ") of " + designated() +
                        "Member - " + oldName(h),
                    1, 200);
-  return rt::sub("Form " + changeFormCode(officer) + " " + p + " - Change of Particulars of " +
+  return rt::sub("Form " + changeFormCode(officer, corporate) + " " + p + " - Change of Particulars of " +
                      DIR.DIRECTORFLAG.clip() + " - " + oldName(h),
                  1, 200);
 }
 
-std::string changeEventNote(Officer officer, const ChangeHandover& h, const ChangeValues&) {
+std::string changeEventNote(Officer officer, const ChangeHandover& h, const ChangeValues&, bool corporate) {
   const std::string u = USERLOGNAME.clip(), p = GLO::PRINTORPDF.clip();
   std::string head = officer == Officer::LlpMember
-                         ? u + "Form LLCH01 " + p + " - Change of Particulars of " + designated() + "Member"
-                         : u + "Form " + changeFormCode(officer) + " " + p + " - Change of Particulars of " +
+                         ? u + "Form " + llCode(corporate) + " " + p + " - Change of Particulars of " + designated() + "Member"
+                         : u + "Form " + changeFormCode(officer, corporate) + " " + p + " - Change of Particulars of " +
                                DIR.DIRECTORFLAG.clip();
   return head + kCrlf + oldName(h) + kCrlf + nameLines(h) + otherLines(h) + addressLines(h);
 }

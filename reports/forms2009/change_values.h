@@ -16,6 +16,8 @@ struct ChangeHandover {
   std::string newAdd12, newAdd3, newAdd4, newAdd5, newAddCountry;
   bool name = false, address = false, serviceAddress = false, countryOfResidence = false, nationality = false,
        occupation = false, llpStatus = false, other = false;
+  // The registration changes of a corporate officer (each set only when exactly 1).
+  bool placeOfRegistration = false, registrationNumber = false, legalForm = false, governingLaw = false;
   std::string otherType, otherText;
   int32_t newDob = 0;
   // The caller's globals, as they stand now.
@@ -39,9 +41,17 @@ std::string otherChangePart(const ChangeHandover& h, std::string_view appointmen
 // "Change of Name", "Change of Address", "Change of Name, Address", then the other part.
 std::string changeReason(const ChangeHandover& h, std::string_view otherPart);
 
-std::string changeFormCode(Officer officer);  // "CH01", "CH03", "LL CH01"
-std::string changeLongDescription(Officer officer, const ChangeHandover& h, const ChangeValues& v);
-std::string changeEventDescription(Officer officer, const ChangeHandover& h, const ChangeValues& v);
-std::string changeEventNote(Officer officer, const ChangeHandover& h, const ChangeValues& v);
+// Fills the sections of a corporate officer's change form: the new name and
+// registered or principal office from PERSON by the flags, and the register
+// details in the EEA or the non-EEA section by PER:CORPORATEEEA.
+void fillCorporateChange(Officer officer, const ChangeHandover& h, ChangeValues& v);
+
+// "CH01", "CH03", "LL CH01"; corporate: "CH02", "CH04", "LL CH02".
+std::string changeFormCode(Officer officer, bool corporate = false);
+std::string changeLongDescription(Officer officer, const ChangeHandover& h, const ChangeValues& v,
+                                  bool corporate = false);
+std::string changeEventDescription(Officer officer, const ChangeHandover& h, const ChangeValues& v,
+                                   bool corporate = false);
+std::string changeEventNote(Officer officer, const ChangeHandover& h, const ChangeValues& v, bool corporate = false);
 
 }  // namespace tq::forms2009

@@ -1,5 +1,6 @@
-// Forms AD01 and AD02: the new registered office and the single alternative
-// inspection location, for one company or for every company of a presenter.
+// Forms AD01 and AD02 and their LLP twins LL AD01 and LL AD02: the new
+// registered office and the single alternative inspection location, for one
+// company or for every company (or LLP) of a presenter.
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_current.h"
@@ -36,18 +37,34 @@ struct Values {
   std::string empty = "0";
 };
 
-void build(std::vector<rr::Band>& pages, bool sail, Values& x) {
+const std::vector<std::string> kLlpBasis = {"as applied to LLPs by", "The Limited Liability", "Partnerships (Application",
+                                            "of Companies Act 2006)", "Regulations 2009."};
+
+void build(std::vector<rr::Band>& pages, bool sail, bool llp, Values& x) {
   OfficerValues& v = x.v;
-  const std::string code = sail ? "AD02" : "AD01";
+  const std::string code = std::string(llp ? "LL " : "") + (sail ? "AD02" : "AD01");
+  std::vector<std::string> basis =
+      sail ? std::vector<std::string>{"In accordance with", "Sections 114, 162, 228,", "237, 275, 358, 702, 720,",
+                                      "743, 805, 809, 877, 892", "of the Companies Act", "2006."}
+           : std::vector<std::string>{"In accordance with", "Section 87 of the", "Companies Act 2006."};
+  if (llp) basis.insert(basis.end(), kLlpBasis.begin(), kLlpBasis.end());
   const std::string title =
-      sail ? "Notification of single alternative inspection location (SAIL)" : "Change of registered office address";
+      llp ? (sail ? "Notification of single alternative inspection location (SAIL) of an LLP"
+                  : "Change of registered office address of a Limited Liability Partnership (LLP)")
+          : (sail ? "Notification of single alternative inspection location (SAIL)"
+                  : "Change of registered office address");
   rr::Band p1 = pageBand("Page1");
-  formHead(p1, code, title,
-           sail ? std::vector<std::string>{"In accordance with", "Sections 114, 162, 228,", "237, 275, 358, 702, 720,",
-                                           "743, 805, 809, 877, 892", "of the Companies Act", "2006."}
-                : std::vector<std::string>{"In accordance with", "Section 87 of the", "Companies Act 2006."},
-           &v.logo, &v.version);
-  if (sail)
+  formHead(p1, code, title, basis, &v.logo, &v.version);
+  if (llp && sail)
+    guidance(p1, {"You may use this form to tell", "us the address of an alternative", "inspection location where",
+                  "LLP records may be kept", "for inspection."},
+             {"You cannot use this form to tell us", "the address of a location outside",
+              "of the part of the United Kingdom", "where the LLP is registered."});
+  else if (llp)
+    guidance(p1, {"You may use this form to", "change the registered office", "address of an LLP."},
+             {"You cannot use this form to change", "the registered office of a", "company. To do this, please",
+              "use form AD01 'Change of", "registered office address'."});
+  else if (sail)
     guidance(p1, {"You may use this form to tell", "us the address of an alternative", "inspection location where",
                   "company records may be kept", "for inspection."},
              {"You cannot use this form to tell us", "the address of a location outside",
@@ -57,11 +74,11 @@ void build(std::vector<rr::Band>& pages, bool sail, Values& x) {
              {"You cannot use this form to change", "the registered office of a",
               "Limited Liability Partnership (LLP).", "To do this, please use form", "LL AD01",
               "Change of registered office address of a", "Limited Liability Partnership (LLP)."});
-  section(p1, "1", "Company details", 2950);
-  boxLabel(p1, "Company number", 3478);
+  section(p1, "1", llp ? "LLP details" : "Company details", 2950);
+  boxLabel(p1, llp ? "LLP number" : "Company number", 3478);
   charBoxes(p1, "LOC:COMPANYNUMBER", &v.companyNumber,
             {1573, 1844, 2115, 2385, 2656, sail ? 2885.0 : 2917.0, 3188, 3458}, 3458);
-  boxLabel(p1, "Company name in full", 3853);
+  boxLabel(p1, llp ? "LLP name in full" : "Company name in full", 3853);
   field(p1, "COM:CORRESPADDRESS", &v.fullName, 1563, 3813, 4177, 417, true, true);
   const double top = sail ? 4969 : 5448;
   if (sail) {
@@ -97,10 +114,18 @@ void build(std::vector<rr::Band>& pages, bool sail, Values& x) {
   charBoxes(p1, "LOC:COMPOSTCODE", &x.postcodeBoxes, {1542, 1802, 2083, 2365, 2635, 2896, 3167, 3448}, pcY);
   const double sig = sail ? 6760 : 7323;
   section(p1, "3", "Signature", sig);
-  text(p1, "I am signing this form on behalf of the company.", 1563, sig + 320, 4177, 170, arial(8));
+  text(p1, llp ? "I am signing this form on behalf of the LLP." : "I am signing this form on behalf of the company.",
+       1563, sig + 320, 4177, 170, arial(8));
   p1.add(rr::Control{.kind = rr::ControlKind::Box, .x = 2900, .y = sig + 600, .w = 2840, .h = 450, .lineWidth = 8,
                      .colour = kGrey});
   text(p1, "Signature", 2950, sig + 620, 1000, 150, arial(7));
+  if (llp) {
+    lines(p1, sail ? std::vector<std::string>{"This form may be signed by:",
+                                              "Designated member, Member, Administrator, Administrative receiver,",
+                                              "Receiver manager, Receiver, Judicial factor."}
+                   : std::vector<std::string>{"This form may be signed by: Designated member, Judicial factor."},
+          1563, sig + 1200, 4177, 170, arial(8));
+  } else {
   lines(p1, {"This form may be signed by:", "Director, Secretary, Person Authorised, Liquidator, Administrator,",
              "Administrative receiver, Receiver, Receiver manager, Charity commission",
              "receiver and manager, CIC manager, Judicial factor."},
@@ -109,30 +134,32 @@ void build(std::vector<rr::Band>& pages, bool sail, Values& x) {
              "(SE), please delete 'director' and", "insert details of which organ of", "the SE the person signing has",
              "membership.", "", "Person authorised", "Under either section 270 or 274", "of the Companies Act 2006."},
         5900, sig + 320, 1850, 150, arial(7));
+  }
   pageFoot(p1, kVersionOfficerForms, nullptr);
   pages.push_back(std::move(p1));
 
   rr::Band p2 = pageBand("Presenter");
   pageHead(p2, code, title);
   presenterPage(p2, presenterBlockOf(v),
-                {"The company name and number match the information held on the public Register.",
+                {llp ? "The LLP name and number match the information held on the public record."
+                     : "The company name and number match the information held on the public Register.",
                  sail ? "You have provided the address of the single alternative inspection location in section 2."
                       : "You have provided the new registered office address in section 2.",
                  sail ? "The address provided is in the part of the UK where the company is registered."
                       : "The registered office is in the location where the company was registered e.g. England "
                         "and Wales, Wales, Scotland, Northern Ireland.",
                  "You have signed the form."},
-                false, &x.empty);
+                llp, &x.empty);
   pageFoot(p2, kVersionOfficerForms, &v.identification);
   pages.push_back(std::move(p2));
 }
 
-FormOutcome addressForm(bool sail, std::string_view removeReminders, std::string_view multiple,
+FormOutcome addressForm(bool sail, bool llp, std::string_view removeReminders, std::string_view multiple,
                         std::string_view mode) {
   const bool many = !multiple.empty() && multiple[0] == 'Y';
   const bool remove = !rt::clip(removeReminders).empty();
   const int32_t coid = static_cast<int32_t>(std::atol(COID.clip().c_str()));
-  const std::string formNo = sail ? "AD02" : "AD01";
+  const std::string formNo = std::string(llp ? "LL " : "") + (sail ? "AD02" : "AD01");
 
   rt::TableUse useCompany(COMPANY), useEvents(EVENTS), usePresenters(PRESENTERS);
   std::optional<rt::TableUse> useRegisters;
@@ -142,14 +169,14 @@ FormOutcome addressForm(bool sail, std::string_view removeReminders, std::string
   std::vector<rr::Band> pages;
   rr::Report report;
   formReport(report);
-  build(pages, sail, x);
+  build(pages, sail, llp, x);
   std::vector<std::string> printedRegNos;
   bool described = false;
 
   auto taken = [&] {
     if (!many) return COM.COMPANYID == coid;
     return COM.PRESENTER_ID == GLO::PRESENTERID && (COM.REG_OFFICE_FLAG == 1 || GLO::INCLUDEALL == 1) &&
-           COM.TYPECOMPANY.clip() != "LLP";
+           (COM.TYPECOMPANY.clip() == "LLP") == llp;
   };
   KeyRange source(
       "COMPANY", [] { return COMPANY.set(COMPANY_RECORD::NAMEKEY); }, [] { return COMPANY.next(); }, taken);
@@ -194,13 +221,14 @@ FormOutcome addressForm(bool sail, std::string_view removeReminders, std::string
     if (!described) {
       described = true;
       if (many)
-        PDF_LONGDESCRIPTION = sail ? "Multiple Forms AD02 - Notification of single alternative inspection location (SAIL)"
-                                   : "Multiple Forms AD01 - Change of registered office address";
+        PDF_LONGDESCRIPTION = "Multiple Forms " + formNo +
+                              (sail ? " - Notification of single alternative inspection location (SAIL)"
+                                    : " - Change of registered office address");
       else if (sail)
-        PDF_LONGDESCRIPTION = std::string("Form AD02 - Notification of single alternative inspection location (SAIL):") +
+        PDF_LONGDESCRIPTION = "Form " + formNo + " - Notification of single alternative inspection location (SAIL):" +
                               kCrlf + x.add1 + kCrlf + x.add2 + kCrlf + x.town + kCrlf + x.county + kCrlf + x.postcode;
       else
-        PDF_LONGDESCRIPTION = std::string("Form AD01 - Change of registered office address:") + kCrlf + x.add1 +
+        PDF_LONGDESCRIPTION = "Form " + formNo + " - Change of registered office address:" + kCrlf + x.add1 +
                               kCrlf + x.add2 + kCrlf + x.town + kCrlf + x.county + kCrlf + x.postcode + kCrlf +
                               COM.ADD_COUNTRY.clip();
     }
@@ -222,7 +250,7 @@ FormOutcome addressForm(bool sail, std::string_view removeReminders, std::string
     x.v.logo = LOGOFILE.clip();
     x.v.version = GLO::VERSION.clip();
     x.v.identification = "Form " + formNo + " for " + fullCompanyName(COM.CORRESPADDRESS.view(), COM.NAME.view()) +
-                         " (Company No." + COM.REGNO.clip() + ")";
+                         (llp ? " (LLP No." : " (Company No.") + COM.REGNO.clip() + ")";
     ARCOMPANYNAME = x.v.identification;
     run.ids = {coid, 0, 0, {}};
     printedRegNos.push_back(COM.REGNO.clip());
@@ -240,15 +268,25 @@ FormOutcome addressForm(bool sail, std::string_view removeReminders, std::string
 }  // namespace
 
 FormOutcome FORM_AD01(std::string_view removeReminders, std::string_view multiple, std::string_view mode) {
-  return addressForm(false, removeReminders, multiple, mode);
+  return addressForm(false, false, removeReminders, multiple, mode);
 }
 FormOutcome FORM_AD02(std::string_view removeReminders, std::string_view multiple, std::string_view mode) {
-  return addressForm(true, removeReminders, multiple, mode);
+  return addressForm(true, false, removeReminders, multiple, mode);
+}
+FormOutcome FORM_LLAD01(std::string_view removeReminders, std::string_view multiple, std::string_view mode) {
+  return addressForm(false, true, removeReminders, multiple, mode);
+}
+FormOutcome FORM_LLAD02(std::string_view removeReminders, std::string_view multiple, std::string_view mode) {
+  return addressForm(true, true, removeReminders, multiple, mode);
 }
 
 static ProcedureRegistration registerAd01("FORM_AD01",
                                           [](const rt::ThreadParameters& p) { FORM_AD01(p.p1, p.p2, p.p3); });
 static ProcedureRegistration registerAd02("FORM_AD02",
                                           [](const rt::ThreadParameters& p) { FORM_AD02(p.p1, p.p2, p.p3); });
+static ProcedureRegistration registerLlAd01("FORM_LLAD01",
+                                            [](const rt::ThreadParameters& p) { FORM_LLAD01(p.p1, p.p2, p.p3); });
+static ProcedureRegistration registerLlAd02("FORM_LLAD02",
+                                            [](const rt::ThreadParameters& p) { FORM_LLAD02(p.p1, p.p2, p.p3); });
 
 }  // namespace tq

@@ -1,5 +1,9 @@
-// Forms AD03 and AD04: which company records are kept at the single
-// alternative inspection location, or have returned to the registered office.
+// Forms AD03 and AD04 and their LLP twins LL AD03 and LL AD04: which records
+// are kept at the single alternative inspection location, or have returned to
+// the registered office. The company forms take the records from the
+// e-filing work record, the LLP forms from the moves not yet filed.
+#include <optional>
+
 #include "dictionary/globals/fil.h"
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
@@ -41,17 +45,21 @@ struct Values {
   std::string empty = "0";
 };
 
-void build(std::vector<rr::Band>& pages, bool ad04, Values& x) {
+// The records an LLP form prints: members, debenture holders and the charges.
+bool printedForLlp(int record) { return record == 0 || record == 8 || record == 11 || record == 12; }
+
+void build(std::vector<rr::Band>& pages, bool ad04, bool llp, Values& x) {
   OfficerValues& v = x.v;
-  const std::string code = ad04 ? "AD04" : "AD03";
-  const std::string title = ad04 ? "Change of location of the company records to the registered office"
-                                 : "Change of location of the company records to the single alternative "
-                                   "inspection location (SAIL)";
+  const std::string code = std::string(llp ? "LL " : "") + (ad04 ? "AD04" : "AD03");
+  const std::string records = llp ? "LLP records" : "company records";
+  const std::string title = ad04 ? "Change of location of the " + records + " to the registered office"
+                                 : "Change of location of the " + records +
+                                       " to the single alternative inspection location (SAIL)";
   rr::Band p1 = pageBand("Page1");
-  formHead(p1, code, title,
-           {"In accordance with", "Sections 114, 162, 228,", "237, 275, 358, 702, 720,", "743, 805, 809, 877, 892",
-            "of the Companies Act", "2006."},
-           &v.logo, &v.version);
+  std::vector<std::string> basis = {"In accordance with", "Sections 114, 162, 228,", "237, 275, 358, 702, 720,",
+                                    "743, 805, 809, 877, 892", "of the Companies Act", "2006."};
+  if (llp) basis.push_back("as applied to LLPs.");
+  formHead(p1, code, title, basis, &v.logo, &v.version);
   if (ad04)
     guidance(p1, {"You may use this form to tell", "us which company records are", "returning to the registered office."},
              {"You cannot use this form if the", "company records have always been", "at the registered office."});
@@ -59,12 +67,12 @@ void build(std::vector<rr::Band>& pages, bool ad04, Values& x) {
     guidance(p1, {"You may use this form to tell", "us which of the company", "records are held at the SAIL."},
              {"You cannot use this form to tell", "us which company records are", "returning to the registered office.",
               "To do this, please use form AD04."});
-  section(p1, "1", "Company details", 2950);
-  boxLabel(p1, "Company number", 3478);
+  section(p1, "1", llp ? "LLP details" : "Company details", 2950);
+  boxLabel(p1, llp ? "LLP number" : "Company number", 3478);
   charBoxes(p1, "LOC:COMPANYNUMBER", &v.companyNumber, {1573, 1844, 2115, 2385, 2656, 2917, 3188, 3458}, 3458);
-  boxLabel(p1, "Company name in full", 3853);
+  boxLabel(p1, llp ? "LLP name in full" : "Company name in full", 3853);
   field(p1, "COM:CORRESPADDRESS", &v.fullName, 1563, 3813, 4177, 417, true, true);
-  section(p1, "2", "Company records", 4300);
+  section(p1, "2", llp ? "LLP records" : "Company records", 4300);
   if (ad04) {
     text(p1, "The following records have returned to the registered office.", 1563, 4620, 4177, 160, arial(8));
     text(p1, "Please tick as appropriate:", 1563, 4900, 4177, 160, arial(8, BOLD));
@@ -87,21 +95,30 @@ void build(std::vector<rr::Band>& pages, bool ad04, Values& x) {
                                          "RECRESOL",   "PURCHOWNSH",  "REDPURCHSH",  "REGDEB",         "INVESTIGATE",
                                          "INTERESTPLC", "INSTCHARGEEWNI", "INSTCHARGESCOT"};
   const auto& ys = ad04 ? kYAd04 : kYAd03;
+  int shown = 0;
   for (int i = 0; i < kRecords; ++i) {
+    if (llp && !printedForLlp(i)) continue;
+    const double y = llp ? ys[0] + 400.0 * shown++ : ys[i];
     rr::Control c{.name = std::string("LOC:SAIL_") + kNames[i], .kind = rr::ControlKind::Check, .x = 1594,
-                  .y = ys[i], .w = 300, .h = 180, .font = arial(10)};
+                  .y = y, .w = 300, .h = 180, .font = arial(10)};
     const std::string* mark = &x.marks[i];
     c.valueSource = [mark] { return *mark; };
     p1.add(std::move(c));
-    p1.add(rr::Control{.kind = rr::ControlKind::Text, .x = 1979, .y = ys[i] + 10, .w = 3800, .h = 340,
+    p1.add(rr::Control{.kind = rr::ControlKind::Text, .x = 1979, .y = y + 10, .w = 3800, .h = 340,
                        .text = recordWording()[i], .font = arial(8)});
   }
   const double sig = 8385;
   section(p1, "3", "Signature", sig);
-  text(p1, "I am signing this form on behalf of the company.", 1563, sig + 320, 4177, 170, arial(8));
+  text(p1, llp ? "I am signing this form on behalf of the LLP." : "I am signing this form on behalf of the company.",
+       1563, sig + 320, 4177, 170, arial(8));
   p1.add(rr::Control{.kind = rr::ControlKind::Box, .x = 2900, .y = sig + 600, .w = 2840, .h = 450, .lineWidth = 8,
                      .colour = kGrey});
   text(p1, "Signature", 2950, sig + 620, 1000, 150, arial(7));
+  if (llp)
+    lines(p1, {"This form may be signed by:", "Designated member, Member, Administrator, Administrative receiver,",
+               "Receiver manager, Receiver, Judicial factor."},
+          1563, sig + 1150, 4177, 150, arial(7));
+  else {
   lines(p1, {"This form may be signed by:", "Director, Secretary, Person Authorised, Liquidator, Administrator,",
              "Administrative receiver, Receiver, Receiver manager, Charity commission",
              "receiver and manager, CIC manager, Judicial factor."},
@@ -110,17 +127,19 @@ void build(std::vector<rr::Band>& pages, bool ad04, Values& x) {
              "(SE), please delete 'director' and", "insert details of which organ", "", "Person authorised",
              "Under either section 270 or 274", "of the Companies Act 2006."},
         5900, sig + 320, 1850, 150, arial(7));
+  }
   pageFoot(p1, kVersionOfficerForms, nullptr);
   pages.push_back(std::move(p1));
 
   rr::Band p2 = pageBand("Presenter");
   pageHead(p2, code, title);
   presenterPage(p2, presenterBlockOf(v),
-                {"The company name and number match the information held on the public Register.",
+                {llp ? "The LLP name and number match the information held on the public record."
+                     : "The company name and number match the information held on the public Register.",
                  ad04 ? "You have ticked the relavent boxes in Section 2."
                       : "You have ticked the relevant boxes in section 2.",
                  "You have signed the form."},
-                false, &x.empty);
+                llp, &x.empty);
   pageFoot(p2, kVersionOfficerForms, &v.identification);
   pages.push_back(std::move(p2));
 }
@@ -132,19 +151,23 @@ RecordMarks workRecordMarks() {
   return marksOf(EFILE.OTHER_CHANGE.view());
 }
 
-FormOutcome recordsForm(bool ad04, std::string_view multiple, std::string_view mode) {
+FormOutcome recordsForm(bool ad04, bool llp, std::string_view multiple, std::string_view mode) {
   const bool many = !multiple.empty() && multiple[0] == 'Y';
   const int32_t coid = static_cast<int32_t>(std::atol(COID.clip().c_str()));
-  const std::string formNo = ad04 ? "AD04" : "AD03";
+  const std::string formNo = std::string(llp ? "LL " : "") + (ad04 ? "AD04" : "AD03");
 
-  rt::TableUse useCompany(COMPANY), useWork(EFILE_COMPANY_CSV), useEvents(EVENTS), usePresenters(PRESENTERS),
-      useRegisters(REGISTERS);
+  rt::TableUse useCompany(COMPANY), useEvents(EVENTS), usePresenters(PRESENTERS), useRegisters(REGISTERS);
+  // Only the company forms read the e-filing work record.
+  std::optional<rt::TableUse> useWork;
+  if (!llp) useWork.emplace(EFILE_COMPANY_CSV);
 
   Values x;
   std::vector<rr::Band> pages;
   rr::Report report;
   formReport(report);
-  build(pages, ad04, x);
+  build(pages, ad04, llp, x);
+  // The LLP forms' ticks, once set, stay for the rest of the run.
+  RecordMarks llpMarks = marksOf("");
   TickBoxes ticks;
   bool described = false;
 
@@ -169,7 +192,12 @@ FormOutcome recordsForm(bool ad04, std::string_view multiple, std::string_view m
     x.v = OfficerValues{};
     x.v.companyNumber = boxText(COM.REGNO.clip(), 8);
     x.v.presenterPcode = boxText(PRE.POSTCODE.clip(), 8);
-    x.marks = workRecordMarks();
+    if (llp) {
+      addUnfiledMoves(llpMarks, ad04);
+      x.marks = llpMarks;
+    } else {
+      x.marks = workRecordMarks();
+    }
     if (rt::clip(COM.CORRESPADDRESS.view()).empty()) COM.CORRESPADDRESS = COM.NAME.clip();
     x.v.fullName = rt::clip(COM.CORRESPADDRESS.view());
     x.v.preName = PRE.NAME.clip();
@@ -183,7 +211,7 @@ FormOutcome recordsForm(bool ad04, std::string_view multiple, std::string_view m
     x.v.logo = LOGOFILE.clip();
     x.v.version = GLO::VERSION.clip();
     x.v.identification = "Form " + formNo + " for " + fullCompanyName(COM.CORRESPADDRESS.view(), COM.NAME.view()) +
-                         " (Company No." + COM.REGNO.clip() + ")";
+                         (llp && !ad04 ? " (LLP No." : " (Company No.") + COM.REGNO.clip() + ")";
     ARCOMPANYNAME = x.v.identification;
     if (!described) {
       described = true;
@@ -229,10 +257,24 @@ FormOutcome recordsForm(bool ad04, std::string_view multiple, std::string_view m
 
 }  // namespace
 
-FormOutcome FORM_AD03(std::string_view multiple, std::string_view mode) { return recordsForm(false, multiple, mode); }
-FormOutcome FORM_AD04(std::string_view multiple, std::string_view mode) { return recordsForm(true, multiple, mode); }
+FormOutcome FORM_AD03(std::string_view multiple, std::string_view mode) {
+  return recordsForm(false, false, multiple, mode);
+}
+FormOutcome FORM_AD04(std::string_view multiple, std::string_view mode) {
+  return recordsForm(true, false, multiple, mode);
+}
+FormOutcome FORM_LLAD03(std::string_view multiple, std::string_view mode) {
+  return recordsForm(false, true, multiple, mode);
+}
+FormOutcome FORM_LLAD04(std::string_view multiple, std::string_view mode) {
+  return recordsForm(true, true, multiple, mode);
+}
 
 static ProcedureRegistration registerAd03("FORM_AD03", [](const rt::ThreadParameters& p) { FORM_AD03(p.p1, p.p2); });
 static ProcedureRegistration registerAd04("FORM_AD04", [](const rt::ThreadParameters& p) { FORM_AD04(p.p1, p.p2); });
+static ProcedureRegistration registerLlAd03("FORM_LLAD03",
+                                            [](const rt::ThreadParameters& p) { FORM_LLAD03(p.p1, p.p2); });
+static ProcedureRegistration registerLlAd04("FORM_LLAD04",
+                                            [](const rt::ThreadParameters& p) { FORM_LLAD04(p.p1, p.p2); });
 
 }  // namespace tq

@@ -107,7 +107,7 @@ void section(rr::Band& band, const std::string& number, const std::string& title
   band.add(rr::Control{.kind = rr::ControlKind::String, .x = 1563, .y = y + 30, .w = 300, .h = 220, .text = number,
                        .font = white, .align = rr::Align::Centre});
   // A long heading takes a smaller size so that it stays inside its bar.
-  text(band, title, 1930, y + 30, 3800, 220, arial(title.size() > 55 ? 8.5 : 11, BOLD));
+  text(band, title, 1930, y + 30, 3800, 220, arial(title.size() > 48 ? 8.5 : 11, BOLD));
 }
 
 void tickBox(rr::Band& band, std::string name, const std::string* value, double x, double y, std::string caption) {

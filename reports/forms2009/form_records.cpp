@@ -35,6 +35,11 @@ void lookUpPresenter() {
 std::string logoAndPresenterRule(uint8_t presenterFlag) {
   std::string logo = PRE.LOGOFILE.blank() ? std::string("logo.gif") : PRE.LOGOFILE.clip();
   LOGOFILE = logo;
+  presenterRule(presenterFlag);
+  return logo;
+}
+
+void presenterRule(uint8_t presenterFlag) {
   if (presenterFlag != 1) {
     PRE.NAME = "";
     PRE.ADD1 = "";
@@ -49,7 +54,6 @@ std::string logoAndPresenterRule(uint8_t presenterFlag) {
     PRE.DX_NUMBER = "";
     PRE.DX_EXCHANGE = "";
   }
-  return logo;
 }
 
 bool addFormEvent(int32_t companyId, int32_t date, std::string_view description, std::string_view note) {

@@ -19,6 +19,8 @@ void lookUpPresenter();
 // The logo of the form ("logo.gif", or the presenter's logo file), then the
 // presenter block blanked in the buffer unless PRESENTER_FLAG is 1.
 std::string logoAndPresenterRule(uint8_t presenterFlag);
+// The presenter block blanked in the buffer unless `presenterFlag` is 1.
+void presenterRule(uint8_t presenterFlag);
 
 // Adds an EVENTS row (a plain add): id from GETNEXTEVENTID, company, date,
 // user line, description and note; false when the add failed.

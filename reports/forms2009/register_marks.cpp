@@ -13,6 +13,14 @@ struct Filed {
   Field ad03, ad04;
 };
 
+using Flag = uint8_t REGISTERS_RECORD::*;
+const std::array<Flag, kRecords> kAtSail = {
+    &REGISTERS_RECORD::SAIL_REGMEM,        &REGISTERS_RECORD::SAIL_REGDIR,      &REGISTERS_RECORD::SAIL_DIRSERV,
+    &REGISTERS_RECORD::SAIL_DIRINDEM,      &REGISTERS_RECORD::SAIL_REGSEC,      &REGISTERS_RECORD::SAIL_RECRESOL,
+    &REGISTERS_RECORD::SAIL_PURCHOWNSH,    &REGISTERS_RECORD::SAIL_REDPURCHSH,  &REGISTERS_RECORD::SAIL_REGDEB,
+    &REGISTERS_RECORD::SAIL_INVESTIGATE,   &REGISTERS_RECORD::SAIL_INTERESTPLC, &REGISTERS_RECORD::SAIL_INSTCHARGEEWNI,
+    &REGISTERS_RECORD::SAIL_INSTCHARGESCOT};
+
 const std::array<Filed, kRecords> kFiled = {{
     {&REGISTERS_RECORD::SAIL_REGMEM_AD03_FILED, &REGISTERS_RECORD::SAIL_REGMEM_AD04_FILED},
     {&REGISTERS_RECORD::SAIL_REGDIR_AD03_FILED, &REGISTERS_RECORD::SAIL_REGDIR_AD04_FILED},
@@ -36,6 +44,14 @@ RecordMarks marksOf(std::string_view otherChange) {
   for (int i = 0; i < kRecords; ++i)
     m[i] = static_cast<size_t>(i) < otherChange.size() && otherChange[i] == '1' ? "1" : "0";
   return m;
+}
+
+void addUnfiledMoves(RecordMarks& marks, bool ad04) {
+  for (int i = 0; i < kRecords; ++i) {
+    const bool atSail = REG.*kAtSail[i] != 0;
+    const bool movedFiled = REG.*kFiled[i].ad03 != 0, backFiled = REG.*kFiled[i].ad04 != 0;
+    if (ad04 ? !atSail && movedFiled && !backFiled : atSail && !movedFiled) marks[i] = "1";
+  }
 }
 
 const std::array<const char*, kRecords>& recordWording() {

@@ -16,6 +16,11 @@ using RecordMarks = std::array<std::string, kRecords>;  // "1" ticked, "0" not
 // anything else (or a missing character) is not.
 RecordMarks marksOf(std::string_view otherChange);
 
+// Ticks in `marks` each record of the REGISTERS buffer whose move is not yet
+// filed: kept at the SAIL without its AD03 filed mark, or (`ad04`) no longer
+// there, its move filed but not its return. Ticks already set stay.
+void addUnfiledMoves(RecordMarks& marks, bool ad04);
+
 // The wording printed beside each record's box.
 const std::array<const char*, kRecords>& recordWording();
 

@@ -156,14 +156,21 @@ class BandPainter {
   }
 
   void paint(const Band& band, double left, double top) {
-    for (const Control& c : band.controls) {
+    // Each text box is wrapped once to learn how far it grows.
+    std::vector<double> growth;
+    growth.reserve(band.controls.size());
+    for (const Control& g : band.controls) growth.push_back(growthOf(g));
+    for (size_t i = 0; i < band.controls.size(); ++i) {
+      const Control& c = band.controls[i];
       if (c.hidden) continue;
       // Controls below a growing text box move down with it.
       double shift = 0;
-      for (const Control& g : band.controls)
-        if (&g != &c && !g.hidden && g.y + g.h <= c.y) shift += growthOf(g);
-      paintControl(c, left + toThousandths(c.x, report_.unit),
-                   top + toThousandths(c.y, report_.unit) + shift);
+      for (size_t j = 0; j < band.controls.size(); ++j) {
+        const Control& g = band.controls[j];
+        if (j != i && growth[j] > 0 && g.y + g.h <= c.y) shift += growth[j];
+      }
+      paintControl(c, left + toThousandths(c.x, report_.unit), top + toThousandths(c.y, report_.unit) + shift,
+                   growth[i]);
     }
   }
 
@@ -186,7 +193,7 @@ class BandPainter {
     return std::max(0.0, needed - u(c.h));
   }
 
-  void paintControl(const Control& c, double x, double y) {
+  void paintControl(const Control& c, double x, double y, double growth) {
     const FontSpec& f = fontOf(c);
     switch (c.kind) {
       case ControlKind::String:
@@ -206,7 +213,7 @@ class BandPainter {
           if (!joined.empty()) joined += '\n';
           joined += line;
         }
-        page_.items.push_back(TextItem{x, y, u(c.w), u(c.h) + growthOf(c), std::move(joined), f, c.align});
+        page_.items.push_back(TextItem{x, y, u(c.w), u(c.h) + growth, std::move(joined), f, c.align});
         break;
       }
       case ControlKind::Box:

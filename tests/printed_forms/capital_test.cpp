@@ -98,3 +98,79 @@ TEST_F(FormsTest, StatementOfCapitalPart) {
                         "0.5000", "Pounds Sterling (GBP)", "04/11 Version 4.1"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
 }
+
+namespace {
+
+void addVotingClass(int32_t id, const std::string& description, const std::string& votes) {
+  rt::TableUse use(SHARETYPES);
+  SHARETYPES.clear();
+  SHA.SHARETYPEID = id;
+  SHA.DESCRIPTION = description;
+  SHA.ROUNDINGPLACES = 4;
+  SHA.VOTINGRIGHTS = votes;
+  ASSERT_EQ(SHARETYPES.add(), 0);
+  SHARETYPECAPITAL.clear();
+  STC.SHARETYPEDESCRIPTION = description;
+  STC.SHARETYPEID = id;
+  STC.PAID_PER_SHARE = dec("0.5");
+  STC.NOSHARES = dec("10");
+  STC.AGGREGATE_NOMINAL_VALUE = dec("10");
+  ASSERT_EQ(SHARETYPECAPITAL.add(), 0);
+}
+
+}  // namespace
+
+TEST_F(FormsTest, VotingRightsParts) {
+  FIL::ARMAIN = root() + "/temp/armain.tps";
+  {
+    rt::TableUse use(ARMAIN);
+    ARMAIN.clear();
+    ASSERT_EQ(ARMAIN.add(), 0);
+  }
+  tq::ARCOMPANYNAME = "Form AR01 dated 01/01/2011 for ACME WIDGETS LIMITED (Company No.01234567)";
+  rt::TableUse capital(SHARETYPECAPITAL);
+  // Nothing held: the F4 page alone, and the whole part without an F4 page.
+  f::FormOutcome vr = tq::FORM_AR01_PART3_VR();
+  ASSERT_TRUE(fs::exists(vr.pdf));
+  EXPECT_EQ(fs::path(vr.pdf).filename(), "AR01_3_VR.pdf");
+  EXPECT_EQ(pdfPages(vr.pdf), 1);
+  EXPECT_NE(pdfText(vr.pdf).find("See continuations sheet(s)"), std::string::npos);
+  f::FormOutcome x = tq::FORM_AR01_PART3X();
+  EXPECT_EQ(fs::path(x.pdf).filename(), "AR01_3.pdf");
+  EXPECT_EQ(pdfPages(x.pdf), 1);
+
+  // A voting text of 3000 characters: kept whole on its own page, cut at 2000
+  // on the four-class pages.
+  std::string longVotes;
+  while (longVotes.size() < 1995) longVotes += "vote ";
+  longVotes = longVotes.substr(0, 1995) + " TAIL";
+  while (longVotes.size() < 2996) longVotes += " wwww";
+  longVotes += " END";
+  addVotingClass(1, "Class 1", longVotes);
+  for (int i = 2; i <= 4; ++i) addVotingClass(i, "Class " + std::to_string(i), "Votes " + std::to_string(i));
+  vr = tq::FORM_AR01_PART3_VR();
+  EXPECT_EQ(pdfPages(vr.pdf), 5);
+  std::string text = pdfText(vr.pdf);
+  EXPECT_NE(text.find("AR01 - continuation page"), std::string::npos);
+  EXPECT_NE(text.find("END"), std::string::npos);
+  EXPECT_NE(text.find("05/10 Version 4.0"), std::string::npos);
+  // Four classes: one F4 page headed "AR01"; amounts per share in 2 decimals.
+  x = tq::FORM_AR01_PART3X();
+  EXPECT_EQ(pdfPages(x.pdf), 2);
+  text = pdfText(x.pdf);
+  EXPECT_EQ(text.find("AR01 - continuation page"), std::string::npos);
+  EXPECT_NE(text.find("0.50"), std::string::npos);
+  EXPECT_EQ(text.find("0.5000"), std::string::npos);
+  EXPECT_NE(text.find("TAIL"), std::string::npos);
+  EXPECT_EQ(text.find("END"), std::string::npos);
+  EXPECT_NE(text.find("10/09 Version 2.0"), std::string::npos);
+  // A fifth class: a second F4 page, a continuation page with the remainder.
+  addVotingClass(5, "Class 5", "Votes 5");
+  x = tq::FORM_AR01_PART3X();
+  EXPECT_EQ(pdfPages(x.pdf), 4);  // F1 to F3, its continuation page, two F4 pages
+  text = pdfText(x.pdf);
+  const size_t cont = text.rfind("AR01 - continuation page");
+  ASSERT_NE(cont, std::string::npos);
+  EXPECT_NE(text.find("Votes 5", cont), std::string::npos);
+  EXPECT_NE(text.find("Section 854 of the", cont), std::string::npos);
+}
