@@ -23,6 +23,7 @@ void declareFrame(MemberForm& f) {
   w.add(Kind::Tab, MB_TAB_SHARES, "Share Transactions").parent(MB_SHEET);
   w.add(Kind::Tab, MB_TAB_DIVIDENDS, "Dividend Parameters && Other Options").parent(MB_SHEET);
   w.add(Kind::Tab, MB_TAB_CERTS, "Share Certificates").parent(MB_SHEET);
+  w.add(Kind::Tab, MB_TAB_PAD, "Personal Authentication Data (for E-Filing)").parent(MB_SHEET).flags(CF_HIDDEN);
   w.add(Kind::Tab, MB_TAB_DEBUG, "DEBUG").parent(MB_SHEET).flags(CF_HIDDEN);
 }
 
@@ -161,6 +162,54 @@ void declareCertificatesTab(MemberForm& f) {
   w.add(Kind::Button, MB_CERT_OPEN, "Open", {376, 226, 44, 14}).parent(C);
 }
 
+// The personal authentication data of an LLP member: the box on the General
+// tab and the tab of the seven items.
+void declarePadTab(MemberForm& f) {
+  Window& w = f.w;
+  bind(w.add(Kind::Check, MB_PAD_ENTER, "Enter Personal Authentication Data", {230, 124, 196, 10})
+           .parent(MB_TAB_GENERAL)
+           .flags(CF_HIDDEN),
+       MEM.PAD_10);
+  w.add(Kind::String, MB_PAD_MESSAGE, "", {230, 136, 196, 10}).parent(MB_TAB_GENERAL).flags(CF_HIDDEN).use(f.padMessage);
+  const int P = MB_TAB_PAD;
+  w.add(Kind::String, MB_PAD_TEXT,
+        "Entering Personal Authentication Data...\n1. Allows you, as agent of the director/secretary, to file "
+        "appointment of director/secretary forms electronically.\n2. Electronic equivalent of a signature, signifying "
+        "that the director/secretary has consented to act.",
+        {8, 22, 420, 36})
+      .parent(P);
+  bind(w.add(Kind::Check, MB_PAD_DEFAULT, "Use the default Personal Authentication Data for this Person",
+             {8, 62, 300, 10})
+           .parent(P),
+       MEM.USEDEFAULTPAD);
+  w.add(Kind::Group, MB_PAD_GROUP, "Please provide THREE of the following items of information:", {8, 76, 420, 104})
+      .parent(P);
+  struct Item {
+    int prompt, entry;
+    const char* text;
+    rt::Text<3>* field;
+  };
+  const Item items[] = {
+      {MB_PAD_1_PROMPT, MB_PAD_1, "1. First three letters of the town where you were born:", &MEM.PAD_1},
+      {MB_PAD_3_PROMPT, MB_PAD_3, "2. Last three digits of your telephone number:", &MEM.PAD_3},
+      {MB_PAD_5_PROMPT, MB_PAD_5, "3. Last three characters of your National Insurance Number:", &MEM.PAD_5},
+      {MB_PAD_6_PROMPT, MB_PAD_6, "4. Last three digits of your Passport Number:", &MEM.PAD_6},
+      {MB_PAD_7_PROMPT, MB_PAD_7, "5. First three letters of your Mother's Maiden name:", &MEM.PAD_7},
+      {MB_PAD_8_PROMPT, MB_PAD_8, "6. First three letters of your eye colour:", &MEM.PAD_8},
+      {MB_PAD_9_PROMPT, MB_PAD_9, "7. First three letters of your Father's first forename:", &MEM.PAD_9},
+  };
+  int y = 88;
+  for (const Item& i : items) {
+    w.add(Kind::Prompt, i.prompt, i.text, {14, y, 250, 10}).parent(P);
+    bind(w.add(Kind::Entry, i.entry, "", {270, y, 30, 10}).parent(P), *i.field);
+    y += 12;
+  }
+  w.add(Kind::Button, MB_PAD_REQUEST, "Request PAD by email", {8, 186, 90, 14})
+      .tip("Send an email to this Director using your usual email software")
+      .parent(P);
+  w.add(Kind::String, MB_PAD_TAB_MESSAGE, "", {8, 206, 420, 10}).parent(P).use(f.padMessage);
+}
+
 void declareDebugTab(MemberForm& f) {
   Window& w = f.w;
   const int X = MB_TAB_DEBUG;
@@ -189,6 +238,7 @@ void declareWindow(MemberForm& f) {
   declareSharesTab(f);
   declareDividendsTab(f);
   declareCertificatesTab(f);
+  declarePadTab(f);
   declareDebugTab(f);
   declareBelowSheet(f);
 }

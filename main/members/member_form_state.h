@@ -8,6 +8,7 @@
 #include "dictionary/tables/member/members.h"
 #include "main/common/paged_list.h"
 #include "main/members/holdings_rules.h"
+#include "main/members/llp_member_filing.h"
 #include "main/members/member_save.h"
 #include "runtime/core/date.h"
 #include "runtime/core/decimal.h"
@@ -37,6 +38,9 @@ struct MemberForm {
   int32_t asAt = rt::today();
   std::string summary = "1", totalText, notice;
   rt::Decimal totalShares;
+  // An LLP member's filing and personal authentication data.
+  members::LlpFiling llp;
+  std::string padMessage;
 
   std::string link() const { return MEM.MEMBER_COMPANYID.clip(); }
 
@@ -69,6 +73,13 @@ struct MemberForm {
   void changeFolio();
   void windowOpened();
   void handle(const rt::Event& e);
+  // Forms and reports, and an LLP member's personal authentication data
+  // (member_form_filing.cpp).
+  void formsMenu();
+  void writeMemberNow();
+  void checkPad();
+  void applyDefaultPad();
+  void requestPad();
 };
 
 // The controls of the window (member_form_controls.cpp).

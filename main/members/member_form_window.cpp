@@ -114,6 +114,7 @@ void MemberForm::layoutForCompany() {
                                : corporate        ? "Registered Office:"
                                                   : "Residential Address:");
   w.hide(MB_EDIT_ADDRESS, !llp || MEM.SERVICEADDRESSOPTION != 3);
+  for (int id : {int(MB_PAD_ENTER), int(MB_PAD_MESSAGE), int(MB_TAB_PAD)}) w.hide(id, !llp);
 }
 
 void MemberForm::editAddress() {
@@ -309,7 +310,9 @@ void MemberForm::handle(const rt::Event& e) {
       startProcedure(proc::Minute_list, {}, {}, {}, 25000);
       return;
     case MB_STOCK_TF: case MB_CERTIFICATE: documentForMovement(e.control); return;
-    case MB_FORMS: case MB_MENU_FORMS: callProcedure(proc::ReportSelect_Mem); return;
+    case MB_FORMS: case MB_MENU_FORMS: formsMenu(); return;
+    case MB_PAD_DEFAULT: applyDefaultPad(); break;
+    case MB_PAD_REQUEST: requestPad(); return;
     case MB_MENU_FILING: callProcedure(proc::BrowseFilingAction, "MEM", MEM.UNIQUEREF.clip()); return;
     case MB_FILING:
       callProcedure(proc::BrowseFilingAction, "MEM", MEM.UNIQUEREF.clip());
@@ -363,6 +366,11 @@ void runWindow(MemberForm& f) {
       continue;
     }
     f.handle(e);
+    if (e.code != rt::EVENT_TIMER && COM.TYPECOMPANY == "LLP") {
+      f.checkPad();
+      f.applyDefaultPad();
+      f.w.display();
+    }
   }
 }
 
@@ -446,7 +454,10 @@ void UpdateMembers() {
     if (proposal.refused)
       rt::message(members::kFolioRefusedText, "Member Folio Ref.", rt::Icon::Information, rt::BUTTON_OK);
   }
+  f.llp.opening = MEM;
   runWindow(f);
+  if (COM.TYPECOMPANY == "LLP" && f.response == 1 && (f.request == 1 || f.request == 2))
+    members::llpCloseSteps(f.llp, f.request == 1);
   endForm(f, true);
 }
 
