@@ -18,8 +18,6 @@ constexpr StandIn kStandIns[] = {
     {proc::AutoAcceptForm42, Window, "The window \"Auto-accept Form 42 entries\""},
     {proc::BrowseSignificantHoldings, Window, "The window \"Significant Shareholders\""},
     {proc::CHDataCheckAll, Window, "The window \"Companies House Data Check\""},
-    {proc::CHData_XML, Window, "The window \"Companies House Detailed Data Check\""},
-    {proc::CHData_XML_pre2009, Window, "The window \"Companies House Detailed Data Check (pre-October 2009)\""},
     {proc::CHFilingHistory, Window, "The window \"Companies House Live Data Check - Filing History\""},
     {proc::CHLiveDataCheck, Window, "The window \"Companies House Live Data Check\""},
     {proc::CompanyAuthCode, Window, "The window \"Company Authentication Code\""},
