@@ -17,7 +17,6 @@ constexpr StandIn kStandIns[] = {
     {proc::ShowHelp, Window, "The help"},
     {proc::AutoAcceptForm42, Window, "The window \"Auto-accept Form 42 entries\""},
     {proc::BrowseSignificantHoldings, Window, "The window \"Significant Shareholders\""},
-    {proc::CHDataCheckAll, Window, "The window \"Companies House Data Check\""},
     {proc::CHFilingHistory, Window, "The window \"Companies House Live Data Check - Filing History\""},
     {proc::CHLiveDataCheck, Window, "The window \"Companies House Live Data Check\""},
     {proc::CompanyAuthCode, Window, "The window \"Company Authentication Code\""},
