@@ -97,7 +97,7 @@ void declare(Window& w, BatchWindow& s) {
                   {BCK_NOTFOUND, "Companies House Record - Company no. Not Found", &s.notFound}};
   int y = 98;
   for (auto& c : counters) {
-    w.add(Kind::Prompt, 0, c.caption, {10, y, 200, 10}).parent(T);
+    w.add(Kind::Prompt, BCK_CLOSE + 1 + int(&c - counters), c.caption, {10, y, 200, 10}).parent(T);
     bind(w.add(Kind::String, c.id, "", {220, y, 40, 10}).parent(T), *c.value);
     y += 11;
   }

@@ -13,10 +13,13 @@ using namespace rt::ui;
 
 constexpr int kTop = 24;
 
+// Ids of the prompts, groups and pictures no code refers to.
+thread_local int unnamed = 0;
+int anon() { return ++unnamed; }
+
 void pair(Window& w, int tab, int ownId, std::string& own, std::string& ch, const char* prompt, int y, int height = 10,
           int promptId = 0) {
-  if (promptId) w.add(Kind::Prompt, promptId, prompt, {10, y, 90, 10}).parent(tab);
-  else w.add(Kind::Prompt, 0, prompt, {10, y, 90, 10}).parent(tab);
+  w.add(Kind::Prompt, promptId ? promptId : anon(), prompt, {10, y, 90, 10}).parent(tab);
   w.add(Kind::Text, ownId, "", {104, y, 190, height}).parent(tab).flags(CF_READONLY).use(own);
   w.add(Kind::Text, ownId + 1, "", {300, y, 190, height}).parent(tab).flags(CF_READONLY).use(ch);
 }
@@ -24,12 +27,12 @@ void pair(Window& w, int tab, int ownId, std::string& own, std::string& ch, cons
 void declareSummary(Window& w, CheckWindow& s) {
   const int T = CHD_TAB_SUMMARY;
   w.add(Kind::Tab, T, "Summary").parent(CHD_SHEET);
-  w.add(Kind::Prompt, 0, "Check data as at:", {10, kTop, 70, 10}).parent(T);
+  w.add(Kind::Prompt, anon(), "Check data as at:", {10, kTop, 70, 10}).parent(T);
   bindPicture(w.add(Kind::Entry, CHD_DATE, "", {82, kTop, 56, 12}).parent(T), s.dateEntry, "@d06b");
   w.add(Kind::Button, CHD_CALENDAR, "...", {140, kTop, 14, 12}).parent(T).tip("Calendar");
   w.add(Kind::Button, CHD_REFRESH, "Refresh", {160, kTop, 50, 12}).parent(T);
-  w.add(Kind::Group, 0, "Results", {10, kTop + 18, 490, 100}).parent(T);
-  w.add(Kind::Group, 0, "Detailed Results (click on entry for details)", {16, kTop + 28, 478, 84}).parent(T);
+  w.add(Kind::Group, anon(), "Results", {10, kTop + 18, 490, 100}).parent(T);
+  w.add(Kind::Group, anon(), "Detailed Results (click on entry for details)", {16, kTop + 28, 478, 84}).parent(T);
   const int rows[] = {CHD_ROW_COMPANY, CHD_ROW_SAIL, CHD_ROW_OFFICERS, CHD_ROW_MEMBERS};
   const int icons[] = {CHD_ICON_COMPANY, CHD_ICON_SAIL, CHD_ICON_OFFICERS, CHD_ICON_MEMBERS};
   const int texts[] = {CHD_TEXT_COMPANY, CHD_TEXT_SAIL, CHD_TEXT_OFFICERS, CHD_TEXT_MEMBERS};
@@ -41,11 +44,11 @@ void declareSummary(Window& w, CheckWindow& s) {
     w.add(Kind::String, texts[i], "", {140, y, 340, 10}).parent(T).use(s.areaText[i]);
   }
   w.add(Kind::String, CHD_TEXT_MEMBERS2, "", {140, kTop + 98, 340, 10}).parent(T).use(s.membersSecond);
-  w.add(Kind::Prompt, 0, "Company Name:", {10, kTop + 124, 70, 10}).parent(T);
+  w.add(Kind::Prompt, anon(), "Company Name:", {10, kTop + 124, 70, 10}).parent(T);
   w.add(Kind::String, CHD_COMPANYNAME, "", {82, kTop + 124, 300, 10}).parent(T).use(s.companyName);
-  w.add(Kind::Prompt, 0, "Company Reg. No.", {10, kTop + 136, 70, 10}).parent(T);
+  w.add(Kind::Prompt, anon(), "Company Reg. No.", {10, kTop + 136, 70, 10}).parent(T);
   w.add(Kind::String, CHD_REGNO, "", {82, kTop + 136, 100, 10}).parent(T).use(s.regNo);
-  w.add(Kind::Group, 0, "Overall Result", {10, kTop + 152, 490, 40}).parent(T);
+  w.add(Kind::Group, anon(), "Overall Result", {10, kTop + 152, 490, 40}).parent(T);
   w.add(Kind::Image, CHD_OVERALL_ICON, "", {18, kTop + 162, 24, 24}).parent(T);
   w.add(Kind::String, CHD_OVERALL_TEXT, "", {50, kTop + 170, 440, 10}).parent(T).use(s.overallText);
   w.add(Kind::Button, CHD_SHOWXML, "Show XML Response", {10, kTop + 200, 90, 14})
@@ -57,10 +60,10 @@ void declareSummary(Window& w, CheckWindow& s) {
 void declareCompany(Window& w, CheckWindow& s) {
   const int T = CHD_TAB_COMPANY;
   w.add(Kind::Tab, T, "Company Data").parent(CHD_SHEET);
-  w.add(Kind::Prompt, 0, "Per Own Records", {104, kTop, 100, 10}).parent(T);
-  w.add(Kind::Image, 0, "owndata.ico", {92, kTop, 10, 10}).parent(T);
-  w.add(Kind::Image, 0, "chdata.ico", {288, kTop, 10, 10}).parent(T);
-  w.add(Kind::Prompt, 0, "Per Companies House", {300, kTop, 100, 10}).parent(T);
+  w.add(Kind::Prompt, anon(), "Per Own Records", {104, kTop, 100, 10}).parent(T);
+  w.add(Kind::Image, anon(), "owndata.ico", {92, kTop, 10, 10}).parent(T);
+  w.add(Kind::Image, anon(), "chdata.ico", {288, kTop, 10, 10}).parent(T);
+  w.add(Kind::Prompt, anon(), "Per Companies House", {300, kTop, 100, 10}).parent(T);
   const char* prompts[] = {"Company Reg. No.", "Company Name:", "Category:", "Next A/Return made up to:",
                            "Registered Office Address:", "Country:"};
   int y = kTop + 14;
@@ -69,13 +72,13 @@ void declareCompany(Window& w, CheckWindow& s) {
     pair(w, T, CHD_OWN_REGNO + 2 * i, s.company[2 * i], s.company[2 * i + 1], prompts[i], y, h);
     y += h + 4;
   }
-  w.add(Kind::Prompt, 0, "SIC Codes:", {10, y, 90, 10}).parent(T);
+  w.add(Kind::Prompt, anon(), "SIC Codes:", {10, y, 90, 10}).parent(T);
   for (int i = 0; i < 4; ++i) {
     w.add(Kind::String, CHD_OWN_SIC1 + i, "", {104 + 46 * i, y, 42, 10}).parent(T).use(s.company[12 + i]);
     w.add(Kind::String, CHD_CH_SIC1 + i, "", {300 + 46 * i, y, 42, 10}).parent(T).use(s.company[16 + i]);
   }
   w.add(Kind::Image, CHD_COMPANY_TABICON, "", {10, y + 20, 24, 24}).parent(T);
-  w.add(Kind::Group, 0, "Update", {400, y + 16, 100, 34}).parent(T);
+  w.add(Kind::Group, anon(), "Update", {400, y + 16, 100, 34}).parent(T);
   w.add(Kind::Button, CHD_COMPANY_UPDATE, "Update", {410, y + 28, 80, 14}).parent(T);
 }
 
@@ -232,6 +235,7 @@ void declareLegend(Window& w) {
 }  // namespace
 
 void declareCheckWindow(Window& w, CheckWindow& s) {
+  unnamed = CHD_LAST + 100;
   w.at({0, 0, 520, 330}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED | WF_MODAL);
   w.add(Kind::Sheet, CHD_SHEET, "", {4, 4, 512, 300});
   declareSummary(w, s);
