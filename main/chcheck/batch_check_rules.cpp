@@ -111,7 +111,7 @@ BatchAnswer judgeBatchAnswer(std::string_view answer, std::string_view sentId) {
     a.errorCode = "999997";
     return a;
   }
-  a.errorCode = rt::left(r.value("Number", r.element("Error", r.whole())), 20);
+  a.errorCode = rt::cut(r.value("Number", r.element("Error", r.whole())), 20);
   return a;
 }
 

@@ -117,7 +117,7 @@ void declare(Window& w, BatchWindow& s) {
 }
 
 void appendLog(BatchWindow& s, const std::string& line) {
-  s.log = rt::left(s.log + line, 2500000);  // text beyond the log's size is lost
+  s.log = rt::cut(s.log + line, 2500000);  // text beyond the log's size is lost
 }
 
 void logCompany(BatchWindow& s, const std::string& message) {

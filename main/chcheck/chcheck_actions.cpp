@@ -89,8 +89,8 @@ void UpdateCompanyFromCH(CheckRun& run) {
          "Country Codes");
   const COMPANY_RECORD before = COM;
   const std::string name = CHDC.COMPANYNAME.clip();
-  COM.NAME = rt::left(name, 50);
-  if (rt::left(name, 50) != name) COM.CORRESPADDRESS = name;
+  COM.NAME = rt::cut(name, 50);
+  if (rt::cut(name, 50) != name) COM.CORRESPADDRESS = name;
   COM.TYPECOMPANY = run.sides.chCategory;
   COM.NEXTARTODATE = CHDC.NEXTDUEDATE;
   COM.SICODE = run.sides.chSic[0];
@@ -102,7 +102,7 @@ void UpdateCompanyFromCH(CheckRun& run) {
       warn("The Company's Registered Office is at the Presenter.|You must update the Presenter's address manually.",
            "Registered Office at Presenter");
     } else {
-      COM.ADD1 = rt::left(rt::trimLeft(rt::clip(CHDC.REGOFFICEADD_CAREOFNAME.clip() + " " + CHDC.REGOFFICEADD_PREMISE.clip()) +
+      COM.ADD1 = rt::cut(rt::trimLeft(rt::clip(CHDC.REGOFFICEADD_CAREOFNAME.clip() + " " + CHDC.REGOFFICEADD_PREMISE.clip()) +
                                        " " + CHDC.REGOFFICEADD_STREET.clip()),
                           50);
       COM.ADD2 = CHDC.REGOFFICEADD_THOROUGHFARE.clip();
@@ -130,7 +130,7 @@ void UpdateSailFromCH(CheckRun& run) {
   const bool exists = REG.COMPANYID == run.companyId;
   REG.COMPANYID = run.companyId;
   if (set.inspectionLocation) {
-    REG.SAIL_ADD1 = rt::left(joined(CHDC.SAILADD_PREMISE.clip(), CHDC.SAILADD_STREET.clip()), 50);
+    REG.SAIL_ADD1 = rt::cut(joined(CHDC.SAILADD_PREMISE.clip(), CHDC.SAILADD_STREET.clip()), 50);
     REG.SAIL_ADD2 = CHDC.SAILADD_THOROUGHFARE.clip();
     REG.SAIL_TOWN = CHDC.SAILADD_POSTTOWN.clip();
     REG.SAIL_COUNTY = CHDC.SAILADD_COUNTY.clip();
@@ -161,16 +161,16 @@ void UpdateSailFromCH(CheckRun& run) {
       *flags[i].ad04 = 0;
     }
   } else {
-    REG.MEMBER_ADD1 = rt::left(joined(CHDC.REGMEMBERSADD_PREMISE.clip(), CHDC.REGMEMBERSADD_STREET.clip()), 40);
-    REG.MEMBER_ADD2 = rt::left(CHDC.REGMEMBERSADD_THOROUGHFARE.clip(), 40);
-    REG.MEMBER_TOWN = rt::left(CHDC.REGMEMBERSADD_POSTTOWN.clip(), 40);
-    REG.MEMBER_COUNTY = rt::left(CHDC.REGMEMBERSADD_COUNTY.clip(), 35);
-    REG.MEMBER_POSTCODE = rt::left(CHDC.REGMEMBERSADD_POSTCODE.clip(), 20);
-    REG.DEB_ADD1 = rt::left(joined(CHDC.REGDEBADD_PREMISE.clip(), CHDC.REGDEBADD_STREET.clip()), 40);
-    REG.DEB_ADD2 = rt::left(CHDC.REGDEBADD_THOROUGHFARE.clip(), 40);
-    REG.DEB_TOWN = rt::left(CHDC.REGDEBADD_POSTTOWN.clip(), 40);
-    REG.DEB_COUNTY = rt::left(CHDC.REGDEBADD_COUNTY.clip(), 35);
-    REG.DEB_POSTCODE = rt::left(CHDC.REGDEBADD_POSTCODE.clip(), 20);
+    REG.MEMBER_ADD1 = rt::cut(joined(CHDC.REGMEMBERSADD_PREMISE.clip(), CHDC.REGMEMBERSADD_STREET.clip()), 40);
+    REG.MEMBER_ADD2 = rt::cut(CHDC.REGMEMBERSADD_THOROUGHFARE.clip(), 40);
+    REG.MEMBER_TOWN = rt::cut(CHDC.REGMEMBERSADD_POSTTOWN.clip(), 40);
+    REG.MEMBER_COUNTY = rt::cut(CHDC.REGMEMBERSADD_COUNTY.clip(), 35);
+    REG.MEMBER_POSTCODE = rt::cut(CHDC.REGMEMBERSADD_POSTCODE.clip(), 20);
+    REG.DEB_ADD1 = rt::cut(joined(CHDC.REGDEBADD_PREMISE.clip(), CHDC.REGDEBADD_STREET.clip()), 40);
+    REG.DEB_ADD2 = rt::cut(CHDC.REGDEBADD_THOROUGHFARE.clip(), 40);
+    REG.DEB_TOWN = rt::cut(CHDC.REGDEBADD_POSTTOWN.clip(), 40);
+    REG.DEB_COUNTY = rt::cut(CHDC.REGDEBADD_COUNTY.clip(), 35);
+    REG.DEB_POSTCODE = rt::cut(CHDC.REGDEBADD_POSTCODE.clip(), 20);
   }
   if ((exists ? REGISTERS.put() : REGISTERS.add()) != 0) {
     const std::string problem = REGISTERS.errorText();

@@ -111,7 +111,7 @@ Row officerRow(bool shaded) {
              {CHDO.FORENAME.clip()},
              {CHDO.TITLE.clip()},
              {dmy(CHDO.DOB)},
-             {rt::left(CHDO.OCCUPATION.clip(), 35)},
+             {rt::cut(CHDO.OCCUPATION.clip(), 35)},
              {CHDO.TYPE.clip()}};
   if (shaded)
     for (auto& c : r.cells) c.bg = kShadedRow;

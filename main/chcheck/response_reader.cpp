@@ -66,7 +66,7 @@ Span ResponseReader::element(std::string_view name, Span within, int occurrence,
 std::string ResponseReader::value(std::string_view name, Span within, int occurrence, size_t from) const {
   Span s = element(name, within, occurrence, from);
   if (!s.found) return {};
-  return rt::clip(decodeEntities(rt::left(text_.substr(s.begin, s.end - s.begin), kValueLimit)));
+  return rt::clip(decodeEntities(rt::cut(text_.substr(s.begin, s.end - s.begin), kValueLimit)));
 }
 
 rt::Decimal ResponseReader::number(std::string_view name, Span within, int occurrence) const {
