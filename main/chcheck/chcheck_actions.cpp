@@ -81,7 +81,7 @@ CopiedAddress copiedAddress(const RuleSet& set) {
 }
 
 void UpdateCompanyFromCH(CheckRun& run) {
-  rt::TableUse companies(COMPANY);
+  rt::TableUse companies(COMPANY), links(OZL_EXPORT);
   const RuleSet& set = ruleSet(run.rules);
   if (!set.countryCodes && !rt::equalNoCase(COM.ADD_COUNTRY.clip(), CHDC.REGOFFICEADD_COUNTRY.clip()))
     warn("Companies House do not supply \"Country Codes\" for|a pre- 1st October 2009 Detailed Data Check, so the|"
