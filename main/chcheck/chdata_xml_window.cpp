@@ -1,5 +1,7 @@
 #include "main/chcheck/chdata_xml_window.h"
 
+#include <cstdlib>
+
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
@@ -78,16 +80,20 @@ int32_t runCheckWindow(const CHDataCheckCall& call, int32_t& date, Rules windowR
   return s.run.resultCode;
 }
 
-ProcedureRegistration regCurrent(proc::CHData_XML.view(), [](const rt::ThreadParameters& p) {
-  CHDataCheckCall call{std::atoi(p.p1.c_str()), p.p3, 0, uint8_t(p.p2 == "1"), 0};
-  int32_t date = 0;
-  RunCHDataCheck(call.companyId, call.authCode, date, 0, 0, call.showCompanyTab);
-});
-ProcedureRegistration regEarlier(proc::CHData_XML_pre2009.view(), [](const rt::ThreadParameters& p) {
-  CHDataCheckCall call{std::atoi(p.p1.c_str()), p.p3, 0, uint8_t(p.p2 == "1"), 0};
-  int32_t date = rt::makeDate(30, 9, 2009);
-  RunCHDataCheck(call.companyId, call.authCode, date, 0, 0, call.showCompanyTab);
-});
+// By name: p1 the company, p2 "1" in annual-return mode, p3 the code.
+void byName(const rt::ThreadParameters& p, int32_t date) {
+  const bool annualReturn = p.p2 == "1";
+  const CHDataCheckCall call{std::atoi(p.p1.c_str()), p.p3, 0, uint8_t(annualReturn), 0};
+  if (date == 0) date = rt::today();
+  do {
+    const Rules rules = rulesOf(date);
+    runCheckWindow(call, date, rules);
+  } while (date != 0);
+}
+
+ProcedureRegistration regCurrent(proc::CHData_XML.view(), [](const rt::ThreadParameters& p) { byName(p, 0); });
+ProcedureRegistration regEarlier(proc::CHData_XML_pre2009.view(),
+                                 [](const rt::ThreadParameters& p) { byName(p, rt::makeDate(30, 9, 2009)); });
 
 struct Registrations {
   Registrations() {
