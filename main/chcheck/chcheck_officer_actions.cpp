@@ -3,6 +3,7 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/efiling_work/chdata_officers.h"
 #include "dictionary/tables/layouts/ozl_export.h"
+#include "dictionary/tables/member/members.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/events/WRITEOZLX.h"
@@ -86,19 +87,25 @@ std::string personFingerprint() {
          std::to_string(PER.CORPORATE_INDICATOR) + PER.CORPORATEREGNO.clip();
 }
 
-// Every other appointment of the person takes its filed-as name, in one
-// transaction; their change-file lines follow the commit.
+// Every other appointment and membership of the person takes its filed-as
+// name, in one transaction; their change-file lines follow the commit.
 void propagateFiledAs(const RuleSet& set, int32_t except) {
+  rt::TableUse members(MEMBERS);
   const PERSON_RECORD person = PER;
   std::vector<int32_t> ids;
+  std::vector<std::string> memberKeys;
   DIRECTORS.clear();
   DIR.PERSONID = person.PERSONID;
   if (DIRECTORS.setAt(DIR.PERSONIDKEY) == 0)
     while (DIRECTORS.next() == 0 && DIR.PERSONID == person.PERSONID)
       if (DIR.DIRECTORID != except) ids.push_back(DIR.DIRECTORID);
-  if (ids.empty()) return;
+  MEMBERS.clear();
+  MEM.PERSONID = person.PERSONID;
+  if (MEMBERS.setAt(MEM.PERSONIDKEY) == 0)
+    while (MEMBERS.next() == 0 && MEM.PERSONID == person.PERSONID) memberKeys.push_back(MEM.MEMBER_COMPANYID.clip());
+  if (ids.empty() && memberKeys.empty()) return;
   {
-    rt::Transaction tx({&DIRECTORS, &OZL_EXPORT}, kWaitSeconds);
+    rt::Transaction tx({&DIRECTORS, &MEMBERS, &OZL_EXPORT}, kWaitSeconds);
     if (!tx.active()) return;
     for (int32_t id : ids) {
       DIRECTORS.clear();
@@ -108,6 +115,14 @@ void propagateFiledAs(const RuleSet& set, int32_t except) {
       if (DIRECTORS.put() != 0) return;
       if (set.exportLinkRows) WRITEOZLX("D", DIR.UNIQUEREF.clip());
     }
+    for (const std::string& key : memberKeys) {
+      MEMBERS.clear();
+      MEM.MEMBER_COMPANYID = key;
+      if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) != 0) continue;
+      MEM.FILEDAS = person.FILEDAS.clip();
+      if (MEMBERS.put() != 0) return;
+      if (set.exportLinkRows) WRITEOZLX("M", MEM.UNIQUEREF.clip());
+    }
     if (tx.commit() != 0) return;
   }
   for (int32_t id : ids) {
@@ -115,6 +130,19 @@ void propagateFiledAs(const RuleSet& set, int32_t except) {
     DIR.DIRECTORID = id;
     PER = person;
     if (DIRECTORS.get(DIR.DIRECTORIDKEY) == 0) directorSyncOut(2);
+  }
+  for (const std::string& key : memberKeys) {
+    MEMBERS.clear();
+    MEM.MEMBER_COMPANYID = key;
+    PER = person;
+    if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) == 0 && syncOutApplies()) {
+      const COMPANY_RECORD company = COM;
+      if (MemberSyncOut("header", 2) == 0) {
+        MemberSyncOut("data", 2);
+        MemberSyncOut("close", 2);
+      }
+      COM = company;
+    }
   }
   PER = person;
 }
