@@ -10,7 +10,10 @@
 #include "dictionary/tables/efiling_work/chdata_company.h"
 #include "dictionary/tables/efiling_work/chdata_officers.h"
 #include "dictionary/tables/layouts/ozl_export.h"
+#include "dictionary/tables/efiling_work/chdata_shareholdings.h"
 #include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/person/person.h"
+#include "functions/dialogs/ASKFORDATE.h"
 #include "main/chcheck/chcheck_actions.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -175,6 +178,113 @@ TEST_F(ActionsTest, DeletingAnOfficerAsksByKindAndNoKeepsIt) {
     DeleteCHOfficer();
   }, {});
   EXPECT_EQ(shown, std::vector<std::string>{"Can't delete Officer"});
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tq::chcheck;
+
+class OfficerUpdateTest : public ActionsTest {
+ protected:
+  // On a thread of its own: a check run, the first officer row, then `action`.
+  std::vector<std::string> onFirstOfficer(const std::string& body, std::function<void(CheckRun&)> action,
+                                          std::vector<unsigned> buttons) {
+    return answering([this, body, action] {
+      rt::TableUse tables[] = {rt::TableUse(COMPANY),         rt::TableUse(DIRECTORS),
+                               rt::TableUse(PERSON),      rt::TableUse(REGISTERS),
+                               rt::TableUse(OZL_EXPORT),      rt::TableUse(CHDATA_COMPANY),
+                               rt::TableUse(CHDATA_OFFICERS), rt::TableUse(CHDATA_SHAREHOLDINGS)};
+      COMPANY.clear();
+      COM.COMPANYID = 7;
+      COMPANY.get(COM.COMPANYIDKEY);
+      CheckRun r = run(body);
+      CHDATA_OFFICERS.set(-1);
+      CHDATA_OFFICERS.next();
+      action(r);
+    }, std::move(buttons));
+  }
+};
+
+TEST_F(OfficerUpdateTest, ADifferingAddressAsksWhereItGoesAndCancelWritesNothing) {
+  addOfficer(21, 11, "Smith", "John");
+  PER.ADDRESS1 = "2 Low Rd";
+  ASSERT_EQ(PERSON.put(), 0);
+  DIR.SERVICEADDRESSOPTION = 1;
+  ASSERT_EQ(DIRECTORS.put(), 0);
+  const std::string body = matchingCompany() +
+                           "<Director><Person><Title>Dr</Title><Forename>John</Forename><Surname>SMITH</Surname>"
+                           "</Person><ServiceAddress><Premise>7</Premise><Street>Far Lane</Street><PostTown>Leeds"
+                           "</PostTown><Country>GB-ENG</Country></ServiceAddress><DOB>1960-03-02</DOB><Nationality>"
+                           "British</Nationality><Occupation>Engineer</Occupation></Director>";
+  auto shown = onFirstOfficer(body, [](CheckRun& r) { UpdateCHOfficer(r); }, {3});
+  EXPECT_EQ(shown, std::vector<std::string>{"Service Address"});
+  DIRECTORS.clear();
+  DIR.DIRECTORID = 21;
+  ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+  EXPECT_EQ(DIR.SERVICEADDRESSOPTION, 1);
+  EXPECT_FALSE(exportRow("D", "DIR-21"));
+
+  shown = onFirstOfficer(body, [](CheckRun& r) { UpdateCHOfficer(r); }, {2, rt::BUTTON_NO});
+  ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+  EXPECT_EQ(DIR.SERVICEADDRESSOPTION, 3);
+  EXPECT_EQ(DIR.SERVICEADDRESS1.clip(), "7 Far Lane");
+  EXPECT_EQ(DIR.SERVICEADDRESSTOWN.clip(), "Leeds");
+  EXPECT_EQ(DIR.SERVICEADDRESSCOUNTRYISO.clip(), "GB-ENG");
+  PERSON.clear();
+  PER.PERSONID = 11;
+  ASSERT_EQ(PERSON.get(PER.BYPERSONID), 0);
+  EXPECT_EQ(PER.TITLE.clip(), "Dr");
+  EXPECT_EQ(PER.ADDRESS1.clip(), "2 Low Rd") << "(b) leaves the residential address";
+  EXPECT_TRUE(exportRow("P", "PER-11"));
+  EXPECT_TRUE(exportRow("D", "DIR-21"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tq::chcheck;
+
+TEST_F(ActionsTest, ResigningAsksForTheDateAndNoDateChangesNothing) {
+  addOfficer(21, 11, "Smith", "John");
+  for (bool give : {false, true}) {
+    std::vector<std::string> shown;
+    int t = rt::start([](const rt::ThreadParameters&) {
+      rt::TableUse d(DIRECTORS), p(PERSON), c(COMPANY);
+      CHDATA_OFFICERS.clear();
+      CHDO.DIRECTORID = 21;
+      ResignCHOfficer();
+    });
+    bool dateAnswered = false;
+    for (int i = 0; i < 400 && !rt::waitThread(t, std::chrono::milliseconds(20)); ++i) {
+      driver().settle();
+      if (!dateAnswered && driver().hasWindow("Enter Date")) {
+        const int w = driver().window("Enter Date");
+        if (give) driver().press(w, tq::ASKFORDATE_OK);
+        else driver().closeWindow(w);
+        dateAnswered = true;
+        continue;
+      }
+      for (auto& m : driver().pendingMessages()) {
+        shown.push_back(m.title);
+        driver().answer(m.text, m.title == "No Date Entered" ? rt::BUTTON_OK : rt::BUTTON_YES);
+      }
+    }
+    ASSERT_TRUE(rt::waitThread(t));
+    DIRECTORS.clear();
+    DIR.DIRECTORID = 21;
+    ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+    if (!give) {
+      EXPECT_EQ(shown, std::vector<std::string>{"No Date Entered"});
+      EXPECT_EQ(DIR.DATE_LEFT, 0);
+    } else {
+      EXPECT_EQ(shown, (std::vector<std::string>{"Resign Officer", "Resignation of Director/Secretary"}));
+      EXPECT_EQ(DIR.DATE_LEFT, rt::today());
+      EXPECT_EQ(DIR.DATE_LEFT_FILED, rt::today());
+    }
+  }
 }
 
 }  // namespace
