@@ -530,12 +530,14 @@ void setLiveGrade(LiveGrade grade) {
 }
 
 void CHDataCheckAll() {
-  GLO::BULKDATACHECKRUNNING = 1;
+  // Only the window's own run clears the flag and the single-instance mark: a
+  // second start that just brings the window forward leaves both alone.
   struct Running {
     bool owner = false;
     ~Running() {
+      if (!owner) return;
       GLO::BULKDATACHECKRUNNING = 0;
-      if (owner) batchThread = 0;
+      batchThread = 0;
     }
   } running;
   if (!(askRights("CHDataCheckAll", "Access") & 1)) {
@@ -548,6 +550,7 @@ void CHDataCheckAll() {
     return;
   }
   running.owner = true;
+  GLO::BULKDATACHECKRUNNING = 1;
   rt::TableUse companies(COMPANY), presenters(PRESENTERS), settings(SUBSCRIPTION);
   if (!haveAccount()) return;
   BatchWindow s;

@@ -165,3 +165,22 @@ TEST_F(BatchTest, ARunChecksEachCompanyOnceAndStoresItsStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BatchTest, ASecondStartBringsTheOpenWindowForwardAndLeavesItRunning) {
+  int first = rt::start([](const rt::ThreadParameters&) { CHDataCheckAll(); });
+  driver().settle();
+  int w = driver().window("Companies House Data Check");
+  ASSERT_NE(w, 0);
+  int second = rt::start([](const rt::ThreadParameters&) { CHDataCheckAll(); });
+  ASSERT_TRUE(rt::waitThread(second));
+  driver().settle();
+  EXPECT_EQ(driver().openedCount("Companies House Data Check"), 1u);
+  EXPECT_EQ(GLO::BULKDATACHECKRUNNING, 1);
+  driver().press(w, BCK_CLOSE);
+  ASSERT_TRUE(rt::waitThread(first));
+  EXPECT_EQ(GLO::BULKDATACHECKRUNNING, 0);
+}
+
+}  // namespace
