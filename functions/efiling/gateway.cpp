@@ -102,6 +102,10 @@ std::optional<rt::net::Result> runTransfer(const rt::net::Request& rq, std::stri
   return result;
 }
 
+int32_t communicate(std::string_view prompt, std::string_view transactionId, std::string_view envelope,
+                    bool envelopeCutOff, size_t answerCapacity, std::string& answer, std::string& errorText,
+                    uint8_t hidden, uint8_t noOkLine);
+
 }  // namespace
 
 std::string CheckCoNumberFormat() { return VERIFYCONUMBERFORMAT(COM.REGNO.clip()); }
@@ -114,6 +118,20 @@ int32_t CommunicateWithCH(std::string_view prompt, std::string_view transactionI
 int32_t CommunicateWithCH(std::string_view prompt, std::string_view transactionId, std::string_view envelope,
                           bool envelopeCutOff, std::string& answer, std::string& errorText, uint8_t hidden,
                           uint8_t noOkLine) {
+  return communicate(prompt, transactionId, envelope, envelopeCutOff, kAnswerLimit, answer, errorText, hidden,
+                     noOkLine);
+}
+
+int32_t CommunicateWithCH(std::string_view prompt, std::string_view transactionId, std::string_view envelope,
+                          size_t answerCapacity, std::string& answer, std::string& errorText, uint8_t hidden) {
+  return communicate(prompt, transactionId, envelope, false, answerCapacity, answer, errorText, hidden, 0);
+}
+
+namespace {
+
+int32_t communicate(std::string_view prompt, std::string_view transactionId, std::string_view envelope,
+                    bool envelopeCutOff, size_t answerCapacity, std::string& answer, std::string& errorText,
+                    uint8_t hidden, uint8_t noOkLine) {
   const std::string body = rt::clip(envelope);
   const std::string className = GetXMLElementValue(body, "Class", "Header", "", "", 1);
   const std::string presenter = efiling::presenterLabel();
@@ -141,12 +159,21 @@ int32_t CommunicateWithCH(std::string_view prompt, std::string_view transactionI
                     (result->errorText.empty() ? std::string() : " - " + result->errorText));
       transcript += "\r\n\r\n--- Error communicating with CH XML eFiling Gateway [IP Address: " + ip + "]";
     } else {
-      answer = result->body.substr(0, kAnswerLimit);
+      answer = result->body.substr(0, answerCapacity);
       transcript += "\r\n\r\n--- XML Response ---\r\n\r\n" + efiling::maskSecrets(answer);
-      auto verdict = efiling::judgeAnswer(answer, transactionId, head, ip, address, noOkLine != 0);
-      outcome = verdict.outcome;
-      errorText = verdict.errorText;
-      if (!verdict.logLine.empty()) WriteCommsLog(verdict.logLine);
+      if (answerCapacity != kAnswerLimit && result->body.size() > answerCapacity) {
+        // A cut answer would be read as if Companies House had sent less than it did.
+        outcome = efiling::kOutcomeUnrecognised;
+        errorText = "The response is longer than " + std::to_string(answerCapacity) +
+                    " characters and was not used.";
+        WriteCommsLog(head + ": Response from CH XML eFiling Gateway [IP Address: " + ip + "] longer than " +
+                      std::to_string(answerCapacity) + " characters; not used");
+      } else {
+        auto verdict = efiling::judgeAnswer(answer, transactionId, head, ip, address, noOkLine != 0);
+        outcome = verdict.outcome;
+        errorText = verdict.errorText;
+        if (!verdict.logLine.empty()) WriteCommsLog(verdict.logLine);
+      }
     }
   }
   if (rt::getIniNumber("preferences", "eFilingDebug", 0, "tessalon.ini") == 1) {
@@ -155,5 +182,7 @@ int32_t CommunicateWithCH(std::string_view prompt, std::string_view transactionI
   }
   return outcome;
 }
+
+}  // namespace
 
 }  // namespace tq

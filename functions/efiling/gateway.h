@@ -23,6 +23,13 @@ int32_t CommunicateWithCH(std::string_view prompt, std::string_view transactionI
                           bool envelopeCutOff, std::string& answer, std::string& errorText, uint8_t hidden = 0,
                           uint8_t noOkLine = 0);
 
+// Post whose answer may be longer than the standard 50,000 characters, up to
+// `answerCapacity`. An answer beyond it is never handed on cut: the outcome is
+// 999992 (unrecognised response), `answer` holds its first `answerCapacity`
+// characters for the details and `errorText` says why.
+int32_t CommunicateWithCH(std::string_view prompt, std::string_view transactionId, std::string_view envelope,
+                          size_t answerCapacity, std::string& answer, std::string& errorText, uint8_t hidden);
+
 // The problem text of the thread's company's registration number (empty when
 // it is acceptable), for the form checks before filing.
 std::string CheckCoNumberFormat();

@@ -25,4 +25,23 @@ void registerCHDataCheckWindow(std::string_view name, CHDataCheckWindow window);
 
 int32_t RunCHDataCheck(std::string_view authCode, int32_t companyId, int32_t asAtDate, uint8_t fromFiling);
 
+// The whole call of a check window: besides the company and its code, the
+// caller's own finding that the company details agree, whether the company
+// tab shows, and silent (no window, no message: the result of one run).
+struct CHDataCheckCall {
+  int32_t companyId = 0;
+  std::string authCode;
+  uint8_t detailsMatched = 0;
+  uint8_t showCompanyTab = 0;
+  uint8_t silent = 0;
+};
+using CHDataCheckWindowCall = std::function<int32_t(const CHDataCheckCall& call, int32_t& date)>;
+// The latest registration of a name, of either form, is the one called.
+void registerCHDataCheckCallWindow(std::string_view name, CHDataCheckWindowCall window);
+
+// The batch and live checks: `detailsMatched` is passed on unless in
+// annual-return mode (then 0), which also shows the company tab.
+int32_t RunCHDataCheck(int32_t companyId, std::string_view authCode, int32_t asAtDate, uint8_t detailsMatched,
+                       uint8_t silent, uint8_t annualReturnMode);
+
 }  // namespace tq
