@@ -56,15 +56,16 @@ bool swapIn(const std::string& staged, const std::vector<std::string>& names, co
   };
   for (auto& name : names) {
     std::error_code ec;
-    if (auto current = rt::findFileNoCase(dataFolder, name)) {
-      const std::string aside = (fs::path(kept) / fs::path(*current).filename()).string();
-      fs::rename(*current, aside, ec);
+    if (auto found = rt::findFileNoCase(dataFolder, name)) {
+      const std::string current = (fs::path(dataFolder) / fs::path(*found).filename()).string();
+      const std::string aside = (fs::path(kept) / fs::path(*found).filename()).string();
+      fs::rename(current, aside, ec);
       if (ec) {
-        problem = "The data file " + fs::path(*current).filename().string() + " could not be moved aside: " + ec.message();
+        problem = "The data file " + fs::path(*found).filename().string() + " could not be moved aside: " + ec.message();
         undo();
         return false;
       }
-      done.push_back({*current, aside});
+      done.push_back({current, aside});
     }
     const std::string target = (fs::path(dataFolder) / name).string();
     fs::rename((fs::path(staged) / name).string(), target, ec);
@@ -121,10 +122,10 @@ std::string copyDataFiles(const std::string& dataFolder, const std::string& work
     rt::StorageStatus s = rt::copyDataFile((fs::path(dataFolder) / name).string(), (fs::path(workFolder) / name).string());
     if (!s) return "The data file " + name + " could not be copied: " + s.text;
   }
-  const auto upg = rt::findFileNoCase(programFolder, "upg.tps");
-  if (upg) {
-    rt::StorageStatus s = rt::copyDataFile(*upg, (fs::path(workFolder) / "upg_progpath.tps").string());
-    if (!s) return "The file " + *upg + " could not be copied: " + s.text;
+  if (const auto upg = rt::findFileNoCase(programFolder, "upg.tps")) {
+    const std::string from = (fs::path(programFolder) / fs::path(*upg).filename()).string();
+    rt::StorageStatus s = rt::copyDataFile(from, (fs::path(workFolder) / "upg_progpath.tps").string());
+    if (!s) return "The file " + from + " could not be copied: " + s.text;
   }
   return {};
 }

@@ -24,7 +24,7 @@ std::string digits(int value, int width) {
 }  // namespace
 
 bool isBackedUpName(std::string_view name) {
-  if (rt::lower(name) == "upg_backup.tps") return false;
+  if (name.find_first_of("/\\") != std::string_view::npos || rt::lower(name) == "upg_backup.tps") return false;
   for (auto p : kPatterns)
     if (rt::zip::matchesPattern(name, p)) return true;
   return false;
