@@ -34,8 +34,8 @@ void declareBackupWindow(Window& w, BackupValues& v) {
   declareFolders(w, v);
   declareProgress(w, v);
   w.add(Kind::Button, BK_RESTORE, "Restore", {4, 124, 50, 14}).tip("Restore data files from previous backups");
-  w.add(Kind::Button, BK_START, "Start Backup", {140, 124, 56, 14});
-  w.add(Kind::Button, BK_VIEWFOLDER, "View Backup Folder", {198, 124, 58, 14});
+  w.add(Kind::Button, BK_START, "Start Backup", {116, 124, 60, 14});
+  w.add(Kind::Button, BK_VIEWFOLDER, "View Backup Folder", {180, 124, 74, 14});
 }
 
 }  // namespace tq::backup

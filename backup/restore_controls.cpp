@@ -11,9 +11,9 @@ namespace {
 void declareDayToDay(Window& w, RestoreValues& v) {
   w.add(Kind::Tab, RS_TAB1, "Day to day backups", {}).parent(RS_SHEET);
   w.add(Kind::Prompt, RS_DATAPATH_PROMPT, "Data Folder:", {10, 22, 100, 10}).parent(RS_TAB1);
-  w.add(Kind::String, RS_DATAPATH, "", {112, 22, 220, 10}).parent(RS_TAB1).use(v.dataPath);
-  w.add(Kind::Prompt, RS_FOLDER_PROMPT, "Select folder containing backups:", {10, 38, 100, 10}).parent(RS_TAB1);
-  w.add(Kind::Entry, RS_FOLDER, "", {112, 36, 200, 12}).parent(RS_TAB1).use(v.backupFolder);
+  w.add(Kind::String, RS_DATAPATH, "", {124, 22, 210, 10}).parent(RS_TAB1).use(v.dataPath);
+  w.add(Kind::Prompt, RS_FOLDER_PROMPT, "Select folder containing backups:", {10, 38, 112, 10}).parent(RS_TAB1);
+  w.add(Kind::Entry, RS_FOLDER, "", {124, 36, 188, 12}).parent(RS_TAB1).use(v.backupFolder);
   w.add(Kind::Button, RS_RESTORE, "Restore Data", {280, 174, 60, 14}).parent(RS_TAB1).tip("Restore data to the data folder");
   w.add(Kind::Button, RS_LOOKUP, "...", {314, 36, 16, 12}).parent(RS_TAB1).tip("Select Folder");
   w.add(Kind::Prompt, RS_LIST_PROMPT, "Select backup to restore:", {10, 54, 100, 10}).parent(RS_TAB1);
@@ -28,10 +28,10 @@ void declareDayToDay(Window& w, RestoreValues& v) {
 void declareProgramUpdates(Window& w, RestoreValues& v) {
   w.add(Kind::Tab, RS_TAB2, "Backups created during program updates", {}).parent(RS_SHEET);
   w.add(Kind::Prompt, RS_DATAPATH2_PROMPT, "Data Folder:", {10, 22, 100, 10}).parent(RS_TAB2);
-  w.add(Kind::String, RS_DATAPATH2, "", {112, 22, 220, 10}).parent(RS_TAB2).use(v.dataPath);
+  w.add(Kind::String, RS_DATAPATH2, "", {124, 22, 210, 10}).parent(RS_TAB2).use(v.dataPath);
   w.add(Kind::Prompt, RS_INSTFOLDER_PROMPT, "Folder containing backups created during program updates:",
-        {10, 36, 100, 18}).parent(RS_TAB2);
-  w.add(Kind::String, RS_INSTFOLDER, "", {112, 38, 220, 10}).parent(RS_TAB2).use(v.installFolder);
+        {10, 36, 112, 18}).parent(RS_TAB2);
+  w.add(Kind::String, RS_INSTFOLDER, "", {124, 38, 210, 10}).parent(RS_TAB2).use(v.installFolder);
   w.add(Kind::Button, RS_RESTORE2, "Restore Data", {280, 174, 60, 14}).parent(RS_TAB2).tip("Restore data to the data folder");
   w.add(Kind::Prompt, RS_LIST2_PROMPT, "Select backup to restore:", {10, 54, 100, 10}).parent(RS_TAB2);
   w.add(Kind::List, RS_LIST2, "", {10, 66, 330, 104})
