@@ -79,7 +79,7 @@ TEST_F(BackupTest, ABadOrUnsafeArchiveChangesNothing) {
     bool needsPassword;
   } cases[] = {
       {"zip-slip", {"file:company.tps=c", "file:../outside/evil.tps=evil"}, "", "", false},
-      {"absolute path", {"file:company.tps=c", "file:/tmp/evil.tps=evil"}, "", "", false},
+      {"absolute path", {"file:company.tps=c", "file:/var/evil.tps=evil"}, "", "", false},
       {"folder member", {"file:company.tps=c", "file:sub/x.tps=x"}, "", "", false},
       {"folder entry", {"file:company.tps=c", "dir:sub/"}, "", "", false},
       {"link", {"file:company.tps=c", "link:x.tps=/etc/passwd"}, "", "", false},

@@ -270,9 +270,9 @@ TEST_F(MailoutTest, TheMapiMethodHandsTheMessageToTheDesktopMailProgram) {
 
 TEST(MailoutRules, NamesAndTexts) {
   using namespace tq::mail;
-  EXPECT_EQ(messageFileName("/tmp/a", "X1"), "/tmp/a/Email_msg_X1.tps");
-  EXPECT_EQ(messageFileName("/tmp/a/", "X1"), "/tmp/a/Email_msg_X1.tps");
-  EXPECT_EQ(attachmentFileName("/tmp/a", "X1"), "/tmp/a/Email_att_X1.tps");
+  EXPECT_EQ(messageFileName("/srv/handoff", "X1"), "/srv/handoff/Email_msg_X1.tps");
+  EXPECT_EQ(messageFileName("/srv/handoff/", "X1"), "/srv/handoff/Email_msg_X1.tps");
+  EXPECT_EQ(attachmentFileName("/srv/handoff", "X1"), "/srv/handoff/Email_att_X1.tps");
   struct {
     const char* id;
     bool valid;
