@@ -101,7 +101,9 @@ MailResult sendMail(const MailServer& server, const OutgoingMail& mail, const st
   curl_easy_setopt(h, CURLOPT_URL, target.c_str());
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
   // A plain connection moves to TLS whenever the server offers it.
-  if (!server.ssl) curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+  const bool tlsForLogin = server.loginOnlyOverTls && !server.user.empty();
+  if (!server.ssl)
+    curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(tlsForLogin ? CURLUSESSL_ALL : CURLUSESSL_TRY));
   const std::string from = angle(envelopeAddress(mail.from));
   curl_easy_setopt(h, CURLOPT_MAIL_FROM, from.c_str());
   curl_slist* rcpt = nullptr;
@@ -117,6 +119,7 @@ MailResult sendMail(const MailServer& server, const OutgoingMail& mail, const st
   headers = curl_slist_append(headers, ("Date: " + dateLine()).c_str());
   headers = curl_slist_append(headers, ("From: " + oneLine(mail.from)).c_str());
   headers = curl_slist_append(headers, ("To: " + toLine).c_str());
+  if (!mail.replyTo.empty()) headers = curl_slist_append(headers, ("Reply-To: " + oneLine(mail.replyTo)).c_str());
   headers = curl_slist_append(headers, ("Subject: " + oneLine(mail.subject)).c_str());
   headers = curl_slist_append(headers, "MIME-Version: 1.0");
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
@@ -126,16 +129,20 @@ MailResult sendMail(const MailServer& server, const OutgoingMail& mail, const st
   curl_mime_data(body, mail.text.data(), mail.text.size());
   curl_mime_type(body, "text/plain; charset=utf-8");
   curl_mime_encoder(body, "quoted-printable");
-  if (!mail.attachmentPath.empty()) {
+  std::vector<std::string> files = mail.attachments;
+  if (!mail.attachmentPath.empty()) files.insert(files.begin(), mail.attachmentPath);
+  for (auto& path : files) {
     curl_mimepart* file = curl_mime_addpart(mime);
-    curl_mime_filedata(file, mail.attachmentPath.c_str());
-    curl_mime_filename(file, fileNameOf(mail.attachmentPath).c_str());
+    curl_mime_filedata(file, path.c_str());
+    curl_mime_filename(file, fileNameOf(path).c_str());
     curl_mime_type(file, "application/octet-stream");
     curl_mime_encoder(file, "base64");
   }
   curl_easy_setopt(h, CURLOPT_MIMEPOST, mime);
   const CURLcode code = curl_easy_perform(h);
   MailResult r = resultOf(code, errorBuffer);
+  if (code == CURLE_USE_SSL_FAILED && tlsForLogin)
+    r.error = "The server offers no encrypted connection, so the user name and password were not sent.";
   curl_mime_free(mime);
   curl_slist_free_all(headers);
   curl_slist_free_all(rcpt);

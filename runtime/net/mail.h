@@ -17,6 +17,9 @@ struct MailServer {
   int port = 0;  // 0: 25 for SMTP, 110 for POP3
   bool ssl = false;
   std::string user, password;
+  // With a user name and no `ssl`: the plain connection must move to TLS
+  // before the login, else the send stops and nothing of the login is sent.
+  bool loginOnlyOverTls = false;
 };
 
 struct OutgoingMail {
@@ -25,6 +28,8 @@ struct OutgoingMail {
   std::vector<std::string> bcc;     // addresses, never shown in the message
   std::string subject, text;
   std::string attachmentPath;       // empty: a plain message
+  std::vector<std::string> attachments;  // further files, each named by its own file name
+  std::string replyTo;              // addresses for replies; blank: no Reply-To line
 };
 
 struct MailResult {

@@ -88,6 +88,30 @@ std::vector<std::string> listZip(const std::string& archive) {
   return names;
 }
 
+std::optional<std::vector<ZipMember>> zipMembers(const std::string& archive) {
+  int err = 0;
+  zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+  if (!za) return std::nullopt;
+  std::vector<ZipMember> members;
+  const zip_int64_t n = zip_get_num_entries(za, 0);
+  for (zip_int64_t i = 0; i < n; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    ZipMember m;
+    if (const char* name = zip_get_name(za, index, 0)) m.name = name;
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(za, index, 0, &system, &attributes) == 0 && system == ZIP_OPSYS_UNIX)
+      m.link = ((attributes >> 16) & S_IFMT) == S_IFLNK;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za, index, 0, &st) == 0 && (st.valid & ZIP_STAT_ENCRYPTION_METHOD))
+      m.encrypted = st.encryption_method != ZIP_EM_NONE;
+    members.push_back(std::move(m));
+  }
+  zip_discard(za);
+  return members;
+}
+
 bool safeMemberName(const std::string& name) {
   if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
       name.find('\0') != std::string::npos)

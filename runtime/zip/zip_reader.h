@@ -3,6 +3,7 @@
 // refuses every member whose name would land outside that folder (an
 // absolute name, a ".." step, a backslash path, or a way out through a
 // symbolic link already in the folder).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,16 @@ struct ExtractResult {
 
 // The names of the archive's members, in archive order; empty when it cannot be read.
 std::vector<std::string> listZip(const std::string& archive);
+
+// A member as the archive's directory describes it.
+struct ZipMember {
+  std::string name;
+  bool link = false;       // stored as a symbolic link
+  bool encrypted = false;  // needs a password
+};
+
+// The members in archive order; nothing when the archive cannot be opened.
+std::optional<std::vector<ZipMember>> zipMembers(const std::string& archive);
 
 // True when a member of this name stays inside the folder it is extracted to.
 bool safeMemberName(const std::string& name);
