@@ -8,11 +8,15 @@
 #include "dictionary/globals/handover_print.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/person/presenters.h"
 #include "functions/paths/CPATH.h"
 #include "functions/paths/part_file.h"
 #include "functions/pdf/PDF_PRINTOPTIONS.h"
 #include "functions/pdf/PDF_SETTEMPFILENAME.h"
 #include "reports/engine/report_frame.h"
+#include "reports/forms2009/form_records.h"
 #include "reports/forms2009/form_rules.h"
 #include "reports/forms2009/presenter_details.h"
 #include "reports/office/office_report.h"
@@ -26,8 +30,30 @@ Hooks& hooks() {
   static Hooks h{[](const std::string&, const PrintOptionsIds& ids) {
                    PDF_PRINTOPTIONS(ids.companyId, ids.personId, ids.directorId, ids.memberCoid);
                  },
-                 [] { INCLUDEPRESENTERDETAILS(); }, true, {}, 25};
+                 [] { INCLUDEPRESENTERDETAILS(); }, true, {}, 25,
+                 [] { callProcedure(proc::MARGINS); },
+                 [] { callProcedure(proc::F190_WINDOW); }};
   return h;
+}
+
+double formOrigin(double marginInches, double constant) { return 1000 * marginInches - constant; }
+
+void fillPresenterBlock() {
+  if (COM.PRESENTER_ID == 0 || PRESENTER_FLAG != 1) {
+    A1 = "";
+    A2 = "";
+    PCODE = "";
+    TEL = "";
+    DXNUMBER = "";
+    DXEXCHANGE = "";
+    return;
+  }
+  A1 = PRE.NAME.clip() + " " + PRE.TRADE.clip();
+  A2 = PRE.ADD1.clip() + " " + PRE.ADD2.clip() + " " + PRE.ADD3.clip();
+  PCODE = PRE.POSTCODE.clip();
+  TEL = PRE.TELEPHONE.clip();
+  DXNUMBER = PRE.DX_NUMBER.clip();
+  DXEXCHANGE = PRE.DX_EXCHANGE.clip();
 }
 
 int KeyRange::start(std::string_view) {
@@ -75,6 +101,7 @@ FormOutcome FormRun::run(rt::report::Report& report) {
   const bool createEvent = CREATE_EVENT == 1;
   auto end = [&](int response) {
     if (spec_.backToDataFolder && !DATAFOLDER.blank()) SETCPATH(DATAFOLDER.clip());
+    if (spec_.clearsFormFlag) GLO::STATFORMTHREADRUNNING = 0;
     GLOBALRESPONSE = response;
     out.response = response;
     if (!out.pdf.empty()) PDF_FILENAME = out.pdf;
@@ -83,9 +110,15 @@ FormOutcome FormRun::run(rt::report::Report& report) {
 
   // Presenter prompt and the checks that come before anything is read.
   const bool part = spec_.variant == Variant::Part;
-  if (!part && interactive() && hooks().presenterPrompt) {
-    hooks().presenterPrompt();
-    if (cancelled()) return end(CANCELLED);
+  if (!part && interactive()) {
+    const std::function<void()>& prompt = spec_.prompt == Prompt::Margins      ? hooks().margins
+                                          : spec_.prompt == Prompt::F190Window ? hooks().f190Window
+                                          : spec_.prompt == Prompt::Presenter  ? hooks().presenterPrompt
+                                                                               : std::function<void()>{};
+    if (prompt) {
+      prompt();
+      if (cancelled()) return end(CANCELLED);
+    }
   }
   if (spec_.variant == Variant::Change && (cancelled() || saveFirstRefused(insertMode))) return end(CANCELLED);
 
@@ -128,7 +161,13 @@ FormOutcome FormRun::run(rt::report::Report& report) {
     if (!placed) {
       placed = true;
       // The forms with the prompt stand at the margin origin; the parts at 0.
-      if (!part) r.setOrigin(originOf(LEFT_MARGIN.value().toDouble()), originOf(TOP_MARGIN.value().toDouble()));
+      if (!part)
+        r.setOrigin(formOrigin(LEFT_MARGIN.value().toDouble(), spec_.originLeft),
+                    formOrigin(TOP_MARGIN.value().toDouble(), spec_.originTop));
+    }
+    if (spec_.presenterBlock) {
+      lookUpPresenter();
+      fillPresenterBlock();
     }
     if (print) print(r);
   };

@@ -24,6 +24,11 @@ namespace tq::forms2009 {
 inline constexpr int COMPLETED = 1;
 inline constexpr int CANCELLED = 2;
 
+// The prompt of an interactive run: the 2009-series presenter prompt, the
+// margins window of the older forms, the form 190 window, or none (the
+// calling screen asked already).
+enum class Prompt { Presenter, Margins, F190Window, None };
+
 // The identifiers the print options get.
 struct PrintOptionsIds {
   int32_t companyId = 0;
@@ -41,6 +46,10 @@ struct Hooks {
   // Shown instead of the progress window when set (tests).
   std::function<ReportProgressDisplay*()> progress;
   int recordsPerCycle = 25;
+  // The older forms' prompts: MARGINS and F190_WINDOW (both set CANCELFLAG,
+  // PRESENTER_FLAG and the margins).
+  std::function<void()> margins;
+  std::function<void()> f190Window;
 };
 Hooks& hooks();
 
@@ -64,7 +73,27 @@ struct FormSpec {
   std::string partFile;          // Part: "AR01_1.pdf" and so on
   bool partStatusWindow = false; // Part: the writer's status window
   bool backToDataFolder = true;  // make DATAFOLDER current at the end
+  Prompt prompt = Prompt::Presenter;
+  // The origin: x = 1000 × LEFT_MARGIN − originLeft, y = 1000 × TOP_MARGIN −
+  // originTop (thousandths of an inch).
+  double originLeft = 150, originTop = 150;
+  // The older forms print A1, A2, PCODE, TEL, DXNUMBER and DXEXCHANGE: the
+  // company's presenter is read and the block filled for each company record
+  // before it prints.
+  bool presenterBlock = false;
+  // GLO:STATFORMTHREADRUNNING is cleared at the end (forms started by the
+  // select-form window).
+  bool clearsFormFlag = false;
 };
+
+// One origin coordinate of a form: 1000 × margin − the form's constant.
+double formOrigin(double marginInches, double constant);
+
+// The presenter block of the older forms from the COMPANY and PRESENTERS
+// buffers: A1 name and trade, A2 the three address lines (each joined by a
+// blank), PCODE, TEL, DXNUMBER, DXEXCHANGE; all blank when the company has
+// no presenter or PRESENTER_FLAG is not 1.
+void fillPresenterBlock();
 
 class FormRun {
  public:

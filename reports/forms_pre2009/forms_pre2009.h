@@ -1,0 +1,25 @@
+#pragma once
+// The older numbered printed forms. Each reads the hand-over globals of its
+// caller, prints to the PDF named in PDF_FILENAME and returns what it did.
+// `mode`: empty = interactive (the margins window first, the print options
+// at the end), any other text ("NO INPUT") = the PDF alone. `multiple` "Y":
+// one form for every company of GLO:PRESENTERID (its registered-office
+// companies, or all when GLO:INCLUDEALL is 1), each with the presenter's
+// address (blank with GLO:PRINTBLANKADDRESS).
+#include <string_view>
+
+#include "reports/forms2009/form_run.h"
+
+namespace tq {
+
+// The registered office, and where the registers are kept.
+forms2009::FormOutcome F287(std::string_view mode = {}, std::string_view multiple = {});
+forms2009::FormOutcome F190(std::string_view mode = {}, std::string_view multiple = {});
+forms2009::FormOutcome F353(std::string_view mode = {}, std::string_view multiple = {});
+forms2009::FormOutcome F318();
+forms2009::FormOutcome F325();
+
+// The margin test page: one page per record of CERT, the print options after.
+forms2009::FormOutcome PRINT_TEST_FORM();
+
+}  // namespace tq
