@@ -19,6 +19,11 @@ forms2009::FormOutcome F353(std::string_view mode = {}, std::string_view multipl
 forms2009::FormOutcome F318();
 forms2009::FormOutcome F325();
 
+// The appointment (with the continuation sheet of other directorships) and
+// the end of the appointment DIRID.
+forms2009::FormOutcome FORM288A_REPORT(std::string_view mode = {});
+forms2009::FormOutcome FORM288B_REPORT(std::string_view mode = {});
+
 // The margin test page: one page per record of CERT, the print options after.
 forms2009::FormOutcome PRINT_TEST_FORM();
 

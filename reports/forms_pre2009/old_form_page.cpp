@@ -109,32 +109,38 @@ void signatureBoxes(rr::Band& band, double y, const std::vector<std::string>& de
   }
 }
 
-void presenterFoot(rr::Band& band, const std::string& edition) {
-  const double y = 8200;
-  bound(band, "CHPRESENTER", [] { return CHPRESENTER.clip(); }, 0, y, 1900, 1150, 6.5, true);
-  outline(band, 2000, y, 3700, 1150);
-  bound(band, "A1", [] { return A1.clip(); }, 2060, y + 40, 3580, 170);
-  bound(band, "A2", [] { return A2.clip(); }, 2060, y + 230, 3580, 340, 9, true);
-  bound(band, "PCODE", [] { return PCODE.clip(); }, 2060, y + 600, 1700, 170);
-  caption(band, "Tel", 3800, y + 600, 300, 7);
-  bound(band, "TEL", [] { return TEL.clip(); }, 4100, y + 600, 1550, 170);
-  caption(band, "DX number", 2060, y + 850, 800, 7);
-  bound(band, "DXNUMBER", [] { return DXNUMBER.clip(); }, 2800, y + 850, 900, 170);
-  caption(band, "DX exchange", 3750, y + 850, 800, 7);
-  bound(band, "DXEXCHANGE", [] { return DXEXCHANGE.clip(); }, 4550, y + 850, 1100, 170);
-  outline(band, 5800, y, 1900, 1150);
+void insetBand(rr::Band& band, double originLeft, double originTop) {
+  for (rr::Control& c : band.controls) {
+    c.x += originLeft - 150;
+    c.y += originTop - 150;
+  }
+}
+
+void presenterFoot(rr::Band& band, const std::string& edition, double y) {
+  bound(band, "CHPRESENTER", [] { return CHPRESENTER.clip(); }, 0, y, 1900, 950, 6.5, true);
+  outline(band, 2000, y, 3700, 950);
+  bound(band, "A1", [] { return A1.clip(); }, 2060, y + 30, 3580, 170);
+  bound(band, "A2", [] { return A2.clip(); }, 2060, y + 210, 3580, 340, 9, true);
+  bound(band, "PCODE", [] { return PCODE.clip(); }, 2060, y + 540, 1700, 170);
+  caption(band, "Tel", 3800, y + 540, 300, 7);
+  bound(band, "TEL", [] { return TEL.clip(); }, 4100, y + 540, 1550, 170);
+  caption(band, "DX number", 2060, y + 740, 800, 7);
+  bound(band, "DXNUMBER", [] { return DXNUMBER.clip(); }, 2800, y + 740, 900, 170);
+  caption(band, "DX exchange", 3750, y + 740, 800, 7);
+  bound(band, "DXEXCHANGE", [] { return DXEXCHANGE.clip(); }, 4550, y + 740, 1100, 170);
+  outline(band, 5800, y, 1900, 950);
   caption(band, "Companies House receipt date barcode", 5850, y + 40, 1800, 6);
-  const double s = y + 1250;
+  const double s = y + 1030;
   caption(band, "When you have completed and signed the form please send it to the", 0, s, 7700, 7);
-  caption(band, "Registrar of Companies at: ", 0, s + 140, 7700, 7);
-  caption(band, "Companies House, Crown Way, Cardiff, CF14 3UZ", 0, s + 300, 4600, 7, 700);
-  caption(band, "DX 33050 Cardiff", 4700, s + 300, 1500, 7);
-  caption(band, "for companies registered in England and Wales", 0, s + 440, 7700, 7);
-  caption(band, "or", 0, s + 580, 400, 7);
-  caption(band, "Companies House, 37 Castle Terrace, Edinburgh, EH1 2EB", 0, s + 720, 4600, 7, 700);
-  caption(band, "for companies registered in Scotland", 0, s + 860, 4600, 7);
-  caption(band, "DX 235 Edinburgh or LP - 4 Edinburgh 2", 4700, s + 720, 3000, 7);
-  band.add(rr::Control{.kind = rr::ControlKind::String, .x = 6700, .y = s + 1100, .w = 1000, .h = 150,
+  caption(band, "Registrar of Companies at: ", 0, s + 130, 7700, 7);
+  caption(band, "Companies House, Crown Way, Cardiff, CF14 3UZ", 0, s + 280, 4600, 7, 700);
+  caption(band, "DX 33050 Cardiff", 4700, s + 280, 1500, 7);
+  caption(band, "for companies registered in England and Wales", 0, s + 410, 7700, 7);
+  caption(band, "or", 0, s + 540, 400, 7);
+  caption(band, "Companies House, 37 Castle Terrace, Edinburgh, EH1 2EB", 0, s + 670, 4600, 7, 700);
+  caption(band, "DX 235 Edinburgh or LP - 4 Edinburgh 2", 4700, s + 670, 3000, 7);
+  caption(band, "for companies registered in Scotland", 0, s + 800, 4600, 7);
+  band.add(rr::Control{.kind = rr::ControlKind::String, .x = 6700, .y = s + 800, .w = 1000, .h = 150,
                        .text = edition, .font = arial(7), .align = rr::Align::Right});
 }
 

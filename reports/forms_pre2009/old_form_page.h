@@ -46,6 +46,10 @@ void addressBoxes(rr::Band& band, const AddressValues& a, double y);
 void signatureBoxes(rr::Band& band, double y, const std::vector<std::string>& designation);
 // The presenter block (A1, A2, PCODE, TEL, DXNUMBER, DXEXCHANGE) with
 // CHPRESENTER beside it, the receipt-date box and where to send the form.
-void presenterFoot(rr::Band& band, const std::string& edition);
+void presenterFoot(rr::Band& band, const std::string& edition, double y = 8300);
+
+// Moves every control of a band laid out for the common origin (150, 150) so
+// that it prints in the same place under a form's own origin constants.
+void insetBand(rr::Band& band, double originLeft, double originTop);
 
 }  // namespace tq::forms_pre2009
