@@ -104,7 +104,7 @@ FormOutcome FormRun::run(rt::report::Report& report) {
     if (spec_.clearsFormFlag) GLO::STATFORMTHREADRUNNING = 0;
     GLOBALRESPONSE = response;
     out.response = response;
-    if (!out.pdf.empty()) PDF_FILENAME = out.pdf;
+    if (!out.pdf.empty() && !spec_.callersPdfName) PDF_FILENAME = out.pdf;
     return out;
   };
 
@@ -126,6 +126,12 @@ FormOutcome FormRun::run(rt::report::Report& report) {
   if (part) {
     out.pdf = PartFilePath(spec_.partFile);
     if (out.pdf.empty()) return end(CANCELLED);
+  } else if (spec_.callersPdfName) {
+    out.pdf = PDF_FILENAME.clip();
+    if (out.pdf.empty()) return end(CANCELLED);
+    if (std::filesystem::path(out.pdf).extension().empty()) out.pdf += ".pdf";
+    std::error_code ec;
+    std::filesystem::remove(out.pdf, ec);
   } else {
     PDF_SETTEMPFILENAME(spec_.description);
     out.pdf = PDF_FILENAME.clip();

@@ -81,6 +81,9 @@ struct FormSpec {
   // company's presenter is read and the block filled for each company record
   // before it prints.
   bool presenterBlock = false;
+  // The PDF goes to the name the caller left in PDF_FILENAME (".pdf" added
+  // when it has no extension) instead of a new temporary name.
+  bool callersPdfName = false;
   // GLO:STATFORMTHREADRUNNING is cleared at the end (forms started by the
   // select-form window).
   bool clearsFormFlag = false;

@@ -24,6 +24,17 @@ forms2009::FormOutcome F325();
 forms2009::FormOutcome FORM288A_REPORT(std::string_view mode = {});
 forms2009::FormOutcome FORM288B_REPORT(std::string_view mode = {});
 
+// The LLP member forms for the member MEMCOID (in capitals): appointment,
+// end of membership, change of particulars (DATE_CHANGE, the change flags
+// and the old and new name and address).
+forms2009::FormOutcome LLP288A_REPORT(std::string_view mode = {});
+forms2009::FormOutcome LLP288B_REPORT(std::string_view mode = {});
+forms2009::FormOutcome LLP288C_REPORT(std::string_view mode = {});
+// Form LLP288c for every LLP of GLO:PERSONID current on DATE_CHANGE, one page
+// each, one ADDEVENTQ entry per LLP. Mode "1": into the caller's PDF_FILENAME
+// (".pdf" added), no message and no print options.
+forms2009::FormOutcome LLP288C_PERSON(std::string_view mode = {});
+
 // The margin test page: one page per record of CERT, the print options after.
 forms2009::FormOutcome PRINT_TEST_FORM();
 
