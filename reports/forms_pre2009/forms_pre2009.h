@@ -24,6 +24,14 @@ forms2009::FormOutcome F325();
 forms2009::FormOutcome FORM288A_REPORT(std::string_view mode = {});
 forms2009::FormOutcome FORM288B_REPORT(std::string_view mode = {});
 
+// Form 288c for the appointment DIRID, or for every office of GLO:PERSONID
+// in office on DATE_CHANGE (one form per company; mode "1": into the caller's
+// PDF_FILENAME, no message and no print options). The screen asked for the
+// margins; DATE_CHANGE, the change flags and the old and new names and
+// address come from it.
+forms2009::FormOutcome PRINT_288C_FORM(std::string_view mode = {});
+forms2009::FormOutcome PRINT_288C_PERSON(std::string_view mode = {});
+
 // The LLP member forms for the member MEMCOID (in capitals): appointment,
 // end of membership, change of particulars (DATE_CHANGE, the change flags
 // and the old and new name and address).
