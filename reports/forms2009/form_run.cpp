@@ -167,7 +167,7 @@ FormOutcome FormRun::run(rt::report::Report& report) {
     if (!placed) {
       placed = true;
       // The forms with the prompt stand at the margin origin; the parts at 0.
-      if (!part)
+      if (!part && spec_.marginOrigin)
         r.setOrigin(formOrigin(LEFT_MARGIN.value().toDouble(), spec_.originLeft),
                     formOrigin(TOP_MARGIN.value().toDouble(), spec_.originTop));
     }
@@ -182,6 +182,7 @@ FormOutcome FormRun::run(rt::report::Report& report) {
     if (eventRow && createEvent) eventRow();
     if (interactive() && hooks().printOptions) hooks().printOptions(pdf, ids);
   };
+  if (afterLast) frame.afterLast = afterLast;
   const int response = frame.run();
   if (part) out.written = response == COMPLETED && std::filesystem::exists(out.pdf);
   if (afterOutput) afterOutput(out.written);

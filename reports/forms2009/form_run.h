@@ -84,6 +84,8 @@ struct FormSpec {
   // The PDF goes to the name the caller left in PDF_FILENAME (".pdf" added
   // when it has no extension) instead of a new temporary name.
   bool callersPdfName = false;
+  // False: the layout prints at its own place whatever the margins hold.
+  bool marginOrigin = true;
   // GLO:STATFORMTHREADRUNNING is cleared at the end (forms started by the
   // select-form window).
   bool clearsFormFlag = false;
@@ -113,6 +115,8 @@ class FormRun {
   // The event row of the officer forms, added once the PDF was written and
   // CREATE_EVENT is 1.
   std::function<void()> eventRow;
+  // Prints what closes the pages after the last record (group feet).
+  std::function<void(rt::report::Report&)> afterLast;
   // Work after the output; told whether the PDF was written.
   std::function<void(bool written)> afterOutput;
   // Filled by the form while it prints.
