@@ -43,6 +43,13 @@ forms2009::FormOutcome LLP288C_REPORT(std::string_view mode = {});
 // (".pdf" added), no message and no print options.
 forms2009::FormOutcome LLP288C_PERSON(std::string_view mode = {});
 
+// Form 391 from the AUDITOR_ globals (an event row once the PDF exists),
+// form 123 from the F123_ globals and GLO:CURRENCY, form 225 from ACCREFDATE,
+// ACCREFNEWDATE and ACCREFREASON (nothing when CANCELFLAG is "Y" on entry).
+forms2009::FormOutcome F391();
+forms2009::FormOutcome F123(std::string_view mode = {});
+forms2009::FormOutcome F225();
+
 // The margin test page: one page per record of CERT, the print options after.
 forms2009::FormOutcome PRINT_TEST_FORM();
 
