@@ -50,6 +50,12 @@ forms2009::FormOutcome F391();
 forms2009::FormOutcome F123(std::string_view mode = {});
 forms2009::FormOutcome F225();
 
+// Form 88(2) for the class SHID and the period FROM_DATE to TO_DATE: the
+// schedule of allottees ("88_2cont.pdf") first, then the form with the
+// schedule's pages joined after its own; no schedule, no form (with a message).
+forms2009::FormOutcome PRINT_SCH_TO_88_2_PDF(std::string_view mode = {});
+forms2009::FormOutcome F88_2_PDF(std::string_view mode = {});
+
 // The margin test page: one page per record of CERT, the print options after.
 forms2009::FormOutcome PRINT_TEST_FORM();
 
