@@ -92,7 +92,8 @@ class ProcedureName {
   X(PRINT_288C_FORM) X(PRINT_288C_PERSON) \
   X(PRINT_363) X(PRINT_363_CHANGES) \
   X(F391) X(F225) \
-  X(PRINT_SCH_TO_88_2_PDF) X(F88_2_PDF)
+  X(PRINT_SCH_TO_88_2_PDF) X(F88_2_PDF) \
+  X(LLP225)
 // clang-format on
 
 namespace proc {

@@ -32,7 +32,7 @@ Hooks& hooks() {
                  },
                  [] { INCLUDEPRESENTERDETAILS(); }, true, {}, 25,
                  [] { callProcedure(proc::MARGINS); },
-                 [] { callProcedure(proc::F190_WINDOW); }};
+                 [](const std::string& title) { callProcedure(proc::F190_WINDOW, title); }};
   return h;
 }
 
@@ -111,10 +111,11 @@ FormOutcome FormRun::run(rt::report::Report& report) {
   // Presenter prompt and the checks that come before anything is read.
   const bool part = spec_.variant == Variant::Part;
   if (!part && interactive()) {
-    const std::function<void()>& prompt = spec_.prompt == Prompt::Margins      ? hooks().margins
-                                          : spec_.prompt == Prompt::F190Window ? hooks().f190Window
-                                          : spec_.prompt == Prompt::Presenter  ? hooks().presenterPrompt
-                                                                               : std::function<void()>{};
+    std::function<void()> prompt;
+    if (spec_.prompt == Prompt::Margins) prompt = hooks().margins;
+    if (spec_.prompt == Prompt::Presenter) prompt = hooks().presenterPrompt;
+    if (spec_.prompt == Prompt::F190Window && hooks().f190Window)
+      prompt = [this] { hooks().f190Window(spec_.promptTitle); };
     if (prompt) {
       prompt();
       if (cancelled()) return end(CANCELLED);

@@ -49,7 +49,7 @@ struct Hooks {
   // The older forms' prompts: MARGINS and F190_WINDOW (both set CANCELFLAG,
   // PRESENTER_FLAG and the margins).
   std::function<void()> margins;
-  std::function<void()> f190Window;
+  std::function<void(const std::string& title)> f190Window;  // blank title: "Form 190"
 };
 Hooks& hooks();
 
@@ -74,6 +74,7 @@ struct FormSpec {
   bool partStatusWindow = false; // Part: the writer's status window
   bool backToDataFolder = true;  // make DATAFOLDER current at the end
   Prompt prompt = Prompt::Presenter;
+  std::string promptTitle;  // the form 190 window's title ("Form LLP190"); blank: its own
   // The origin: x = 1000 × LEFT_MARGIN − originLeft, y = 1000 × TOP_MARGIN −
   // originTop (thousandths of an inch).
   double originLeft = 150, originTop = 150;

@@ -56,6 +56,13 @@ forms2009::FormOutcome F225();
 forms2009::FormOutcome PRINT_SCH_TO_88_2_PDF(std::string_view mode = {});
 forms2009::FormOutcome F88_2_PDF(std::string_view mode = {});
 
+// The LLP forms: where the register of debenture holders is kept, the
+// registered office (both by mode and multiple as forms 190 and 287), and
+// the accounting reference date.
+forms2009::FormOutcome LLP190(std::string_view mode = {}, std::string_view multiple = {});
+forms2009::FormOutcome LLP287(std::string_view mode = {}, std::string_view multiple = {});
+forms2009::FormOutcome LLP225();
+
 // The margin test page: one page per record of CERT, the print options after.
 forms2009::FormOutcome PRINT_TEST_FORM();
 

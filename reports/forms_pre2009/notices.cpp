@@ -2,6 +2,8 @@
 // nominal capital and the change of the accounting reference date, each for
 // the current company from the values its window left.
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
@@ -89,10 +91,13 @@ rr::Band page391(const std::string* resolved, const std::string* removed) {
   return p;
 }
 
-rr::Band page225(const std::string* current, const std::string* next, const std::string* shortTick,
+rr::Band page225(bool llp, const std::string* current, const std::string* next, const std::string* shortTick,
                  const std::string* extendTick) {
-  rr::Band p = forms2009::pageBand("Form225");
-  oldFormHead(p, "225", {}, {"Change of accounting", "reference date"});
+  rr::Band p = forms2009::pageBand(llp ? "FormLLP225" : "Form225");
+  if (llp)
+    oldFormHead(p, "LLP225", {}, {"Change of accounting reference date of a", "Limited Liability Partnership"});
+  else
+    oldFormHead(p, "225", {}, {"Change of accounting", "reference date"});
   companyBoxes(p, 1900);
   caption(p, "The accounting reference period ending", 0, 2850, 3000, 8);
   dateRow(p, "", "REF", current, "", next, 3050);
@@ -118,6 +123,17 @@ rr::Band page225(const std::string* current, const std::string* next, const std:
   caption(p, "on which the company is relying", 0, 4230, 6000, 7.5);
   outline(p, 5300, 4120, 400, 260);
   bound(p, "ACCREFREASON", [] { return ACCREFREASON.clip(); }, 5350, 4160, 300, 180);
+  const char* llpNotes[] = {"NOTES",
+                            "You may use this form to change the accounting date relating to either the current or "
+                            "the immediately previous accounting period.",
+                            "1. You cannot change a period for which the accounts are already overdue.",
+                            "2. You cannot extend a period beyond 18 months unless the company is subject to an "
+                            "administration order.",
+                            "3. You cannot extend periods more than once in five years unless:",
+                            "   a. the partnership is subject to an administration order, or",
+                            "   b. you have the specific approval of the Secretary of State, (please enclose a copy), or",
+                            "   c. you are extending the partnership's accounting reference period to align with that "
+                            "of a parent or subsidiary undertaking established in the European Economic Area."};
   const char* notes[] = {"NOTES",
                          "a. You may use this form to change the accounting date relating to either the current or "
                          "the immediately previous accounting period.",
@@ -130,15 +146,19 @@ rr::Band page225(const std::string* current, const std::string* next, const std:
                          "a parent or subsidiary undertaking established in the European Economic Area, or",
                          "   4. the form is being submitted by an oversea company."};
   double y = 4600;
-  for (const char* n : notes) {
+  for (const char* n : llp ? std::vector<const char*>(std::begin(llpNotes), std::end(llpNotes))
+                           : std::vector<const char*>(std::begin(notes), std::end(notes))) {
     p.add(rr::Control{.kind = rr::ControlKind::Text, .x = 0, .y = y, .w = 7700, .h = 300, .text = n,
-                      .font = rr::FontSpec{"Arial", 7, n == notes[0] ? 700 : 400, 0}});
+                      .font = rr::FontSpec{"Arial", 7, y == 4600 ? 700 : 400, 0}});
     y += 300;
   }
-  signatureBoxes(p, 7100, {"# a director / secretary / administrator / administrative receiver / receiver manager / "
-                           "receiver"});
+  signatureBoxes(p, 7100,
+                 {llp ? "# a designated member / member / administrator / administrative receiver / receiver and "
+                        "manager / receiver (Scotland)"
+                      : "# a director / secretary / administrator / administrative receiver / receiver manager / "
+                        "receiver"});
   caption(p, "# Please delete as appropriate.", 0, 7650, 4000, 7);
-  presenterFoot(p, "10/03");
+  presenterFoot(p, llp ? "07/06" : "10/03");
   return p;
 }
 
@@ -266,7 +286,9 @@ FormOutcome F123(std::string_view mode) {
   return run.run(report);
 }
 
-FormOutcome F225() {
+namespace {
+
+FormOutcome accountingDate(bool llp) {
   if (CANCELFLAG.clip() == "Y") {
     // Its window found a date missing and said so.
     GLOBALRESPONSE = forms2009::CANCELLED;
@@ -280,27 +302,36 @@ FormOutcome F225() {
   rt::TableUse useCompany(COMPANY), useEvents(EVENTS), usePresenters(PRESENTERS);
   rr::Report report;
   forms2009::formReport(report);
-  rr::Band page = page225(&current, &next, &shortTick, &extendTick);
+  rr::Band page = page225(llp, &current, &next, &shortTick, &extendTick);
   CompanyRange source(coid);
-  FormRun run({.description = "Form 225", .variant = forms2009::Variant::Company,
+  FormRun run({.description = llp ? "Form LLP225" : "Form 225", .variant = forms2009::Variant::Company,
                .prompt = forms2009::Prompt::Margins, .presenterBlock = true},
               "");
   run.source = &source;
   run.ids = {coid, 0, 0, {}};
   run.print = [&](rr::Report& r) {
-    PDF_LONGDESCRIPTION = std::string("Form 225 - Change of accounting reference date:") + kCrlf + "From " +
+    PDF_LONGDESCRIPTION = std::string(llp ? "Form LLP225 - Change of accounting reference date of a Limited "
+                                            "Liability Partnership:"
+                                          : "Form 225 - Change of accounting reference date:") +
+                          kCrlf + "From " +
                           forms2009::ddmmyyyy(ACCREFDATE) + " to " + forms2009::ddmmyyyy(ACCREFNEWDATE);
-    LOGOFILE = PRE.LOGOFILE.blank() ? std::string("logo.gif") : PRE.LOGOFILE.clip();
+    if (!llp) LOGOFILE = PRE.LOGOFILE.blank() ? std::string("logo.gif") : PRE.LOGOFILE.clip();
     if (rt::clip(COM.CORRESPADDRESS.view()).empty()) COM.CORRESPADDRESS = COM.NAME.clip();
     r.print(page);
   };
   return run.run(report);
 }
 
+}  // namespace
+
+FormOutcome F225() { return accountingDate(false); }
+FormOutcome LLP225() { return accountingDate(true); }
+
 namespace {
 ProcedureRegistration register391("F391", [](const rt::ThreadParameters&) { F391(); });
 ProcedureRegistration register123("F123", [](const rt::ThreadParameters& p) { F123(p.p1); });
 ProcedureRegistration register225("F225", [](const rt::ThreadParameters&) { F225(); });
+ProcedureRegistration registerLlp225("LLP225", [](const rt::ThreadParameters&) { LLP225(); });
 }  // namespace
 
 }  // namespace tq

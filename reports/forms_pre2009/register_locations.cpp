@@ -36,7 +36,11 @@ using forms2009::Prompt;
 
 const char* kCrlf = "\r\n";
 
-enum class Which { F287, F190, F353, F318, F325 };
+enum class Which { F287, F190, F353, F318, F325, LLP190, LLP287 };
+
+bool llp(Which w) { return w == Which::LLP190 || w == Which::LLP287; }
+bool debentures(Which w) { return w == Which::F190 || w == Which::LLP190; }
+bool office(Which w) { return w == Which::F287 || w == Which::LLP287; }
 
 struct Layout {
   std::string number;
@@ -46,6 +50,8 @@ struct Layout {
   std::vector<std::string> designation;
   std::string heading;   // the long description's first line
   std::string multiple;  // the long description in the multiple-forms mode
+  std::vector<std::string> basis = {};  // under the number
+  std::string edition = "10/03";
 };
 
 Layout layoutOf(Which w) {
@@ -53,8 +59,7 @@ Layout layoutOf(Which w) {
       "# a director / secretary / administrator / administrative receiver / receiver manager / receiver"};
   switch (w) {
     case Which::F287:
-      return {"287",
-              {"Change in situation or address of", "Registered Office"},
+      return {"287", {"Change in situation or address of", "Registered Office"},
               {"New situation of registered office",
                "For English and Welsh companies, the address must be in England or Wales. For",
                "Scottish companies, the address must be in Scotland."},
@@ -106,6 +111,33 @@ Layout layoutOf(Which w) {
               officers,
               "Form 325 - Location of register of directors interests in shares etc.:",
               ""};
+    case Which::LLP190:
+      return {"LLP190",
+              {"Location of register of debenture holders of", "a Limited Liability Partnership"},
+              {},
+              {"NOTE:", "This notice is not", "required where the", "register is and has",
+               "always been kept at the", "Registered Office."},
+              {"# a designated member / member"},
+              "Form LLP190 - Location of register of debenture holders of a Limited Liability Partnership:",
+              "Multiple Forms LLP190 - Location of register of debenture holders of a Limited Liability Partnership",
+              {},
+              "Form revised 10/03"};
+    case Which::LLP287:
+      return {"LLP287",
+              {"Change in situation or address of Registered", "Office of a Limited Liability Partnership"},
+              {"New situation of registered office"},
+              {"NOTE:", "1. The change in the", "situation of the ", "registered office does",
+               "not take effect until the", "Registrar has registered", "this notice.", "2. For 14 days beginning",
+               "with the date that a", "change of registered", "office is registered at", "Companies House, a",
+               "person may validly serve", "any document on the", "LLP at its previous", "registered office.",
+               "3. PO Box numbers only", "are not acceptable as a", "registered office address."},
+              {"# designated member / administrator / administrative receiver / liquidator / receiver manager",
+               "/ receiver"},
+              "Form LLP287 - Change in situation or address of Registered Office of a Limited Liability Partnership:",
+              "Multiple Forms LLP287 - Change in situation or address of Registered Office of a Limited Liability "
+              "Partnership",
+              {"(LLP Act 2000 Schedule: paragraph 10)"},
+              "Form revised 10/03"};
   }
   return {};
 }
@@ -113,9 +145,11 @@ Layout layoutOf(Which w) {
 // The address the form reports, read from its record.
 FormAddress recordAddress(Which w) {
   switch (w) {
+    case Which::LLP287:
     case Which::F287:
       return {COM.ADD1.clip(), COM.ADD2.clip(), COM.ADD3.clip(), COM.ADD4.clip(), COM.ADD5.clip(),
               COM.ADD_COUNTRY.clip()};
+    case Which::LLP190:
     case Which::F190:
       return {REG.DEB_ADD1.clip(), REG.DEB_ADD2.clip(), REG.DEB_TOWN.clip(), REG.DEB_COUNTY.clip(),
               REG.DEB_POSTCODE.clip(), ""};
@@ -173,12 +207,12 @@ void noticeOf190(rr::Band& band, const StrikeOuts& s, double y) {
 }
 
 rr::Band buildPage(Which w, const Layout& l, const FormAddress* address, const StrikeOuts* strikes,
-                   const std::string* description) {
+                   const std::string* description, const std::string* email) {
   rr::Band p = forms2009::pageBand("Form" + l.number);
-  oldFormHead(p, l.number, {}, l.title);
+  oldFormHead(p, l.number, l.basis, l.title);
   companyBoxes(p, 1700);
   double y = 2750;
-  if (w == Which::F190) {
+  if (debentures(w)) {
     noticeOf190(p, *strikes, y);
     y += 550;
   } else {
@@ -200,7 +234,7 @@ rr::Band buildPage(Which w, const Layout& l, const FormAddress* address, const S
     ny += 150;
   }
   y += 1300;
-  if (w == Which::F190) {
+  if (debentures(w)) {
     caption(p, "of debentures", 0, y + 180, 1800, 8);
     boxedValue(p, "Brief description of class", "TEMPTEXT", [description] { return *description; }, y,
                1900, 5800, 700, true);
@@ -209,7 +243,11 @@ rr::Band buildPage(Which w, const Layout& l, const FormAddress* address, const S
   const double sy = std::max(y + 100, ny + 150);
   signatureBoxes(p, sy, l.designation);
   caption(p, "# Please delete as appropriate.", 0, sy + 400 + 140.0 * l.designation.size(), 4000, 7);
-  presenterFoot(p, "10/03");
+  if (llp(w)) {
+    caption(p, "E-mail", 2000, 8170, 600, 7);
+    bound(p, "LOC:EMAIL", [email] { return *email; }, 2600, 8170, 3000, 150, 7);
+  }
+  presenterFoot(p, l.edition, llp(w) ? 8350 : 8300);
   return p;
 }
 
@@ -217,10 +255,10 @@ FormOutcome registerForm(Which which, std::string_view mode, std::string_view mu
   const Layout layout = layoutOf(which);
   const bool many = !multiple.empty() && multiple[0] == 'Y';
   const bool batch = rt::clip(mode).size() > 0;
-  const bool readsRegisters = which != Which::F287;
-  const bool nameScan = which == Which::F287 || which == Which::F190 || which == Which::F353;
+  const bool readsRegisters = !office(which);
+  const bool nameScan = which != Which::F318 && which != Which::F325;
   const int32_t coid = static_cast<int32_t>(std::atol(COID.clip().c_str()));
-  if (which == Which::F190 && batch) {
+  if (debentures(which) && batch) {
     SINGLEFLAG = 99;
     DUPLICATEFLAG = 0;
     TEMPTEXT = "";
@@ -233,10 +271,10 @@ FormOutcome registerForm(Which which, std::string_view mode, std::string_view mu
 
   FormAddress address;
   StrikeOuts strikes;
-  std::string description;
+  std::string description, email;
   rr::Report report;
   forms2009::formReport(report);
-  rr::Band page = buildPage(which, layout, &address, &strikes, &description);
+  rr::Band page = buildPage(which, layout, &address, &strikes, &description, &email);
 
   auto taken = [&] {
     if (!many) return COM.COMPANYID == coid;
@@ -260,9 +298,9 @@ FormOutcome registerForm(Which which, std::string_view mode, std::string_view mu
   }
   source->errorOf = [] { return COMPANY.errorText(); };
 
-  const Prompt prompt = which == Which::F190 ? Prompt::F190Window : Prompt::Margins;
+  const Prompt prompt = debentures(which) ? Prompt::F190Window : Prompt::Margins;
   FormRun run({.description = "Form " + layout.number, .variant = forms2009::Variant::Company, .prompt = prompt,
-               .presenterBlock = true,
+               .promptTitle = which == Which::LLP190 ? "Form LLP190" : "", .presenterBlock = true,
                .clearsFormFlag = which != Which::F325},
               std::string(mode));
   run.source = &*source;
@@ -279,14 +317,15 @@ FormOutcome registerForm(Which which, std::string_view mode, std::string_view mu
       setUp = true;
       strikes = strikeOuts(SINGLEFLAG, DUPLICATEFLAG);
       description = TEMPTEXT.clip();
-      PDF_LONGDESCRIPTION = many ? layout.multiple : longDescription(layout, address, which == Which::F287);
+      PDF_LONGDESCRIPTION = many ? layout.multiple : longDescription(layout, address, office(which));
+      email = A1.blank() && A2.blank() ? std::string() : PRE.EMAIL.clip();
     }
     if (many) {
       address = presenterAddress(PRE.ADD1.view(), PRE.ADD2.view(), PRE.ADD3.view(), PRE.POSTCODE.view(),
                                  PRE.COUNTRY.view(), GLO::PRINTBLANKADDRESS != 0);
-      if (which != Which::F287) address.county = address.county.substr(0, 35);
+      if (!office(which)) address.county = address.county.substr(0, 35);
     }
-    if (which == Which::F287) LOGOFILE = PRE.LOGOFILE.blank() ? std::string("logo.gif") : PRE.LOGOFILE.clip();
+    if (which == Which::F287 || which == Which::LLP190) LOGOFILE = PRE.LOGOFILE.blank() ? std::string("logo.gif") : PRE.LOGOFILE.clip();
     run.ids = {coid, 0, 0, {}};
     r.print(page);
   };
@@ -305,6 +344,12 @@ FormOutcome F353(std::string_view mode, std::string_view multiple) {
   return registerForm(Which::F353, mode, multiple);
 }
 FormOutcome F318() { return registerForm(Which::F318, {}, {}); }
+FormOutcome LLP190(std::string_view mode, std::string_view multiple) {
+  return registerForm(Which::LLP190, mode, multiple);
+}
+FormOutcome LLP287(std::string_view mode, std::string_view multiple) {
+  return registerForm(Which::LLP287, mode, multiple);
+}
 FormOutcome F325() { return registerForm(Which::F325, {}, {}); }
 
 namespace {
@@ -313,6 +358,8 @@ ProcedureRegistration register190("F190", [](const rt::ThreadParameters& p) { F1
 ProcedureRegistration register353("F353", [](const rt::ThreadParameters& p) { F353(p.p1, p.p2); });
 ProcedureRegistration register318("F318", [](const rt::ThreadParameters&) { F318(); });
 ProcedureRegistration register325("F325", [](const rt::ThreadParameters&) { F325(); });
+ProcedureRegistration registerLlp190("LLP190", [](const rt::ThreadParameters& p) { LLP190(p.p1, p.p2); });
+ProcedureRegistration registerLlp287("LLP287", [](const rt::ThreadParameters& p) { LLP287(p.p1, p.p2); });
 }  // namespace
 
 }  // namespace tq

@@ -19,8 +19,9 @@ void OldFormsTest::SetUp() {
     tq::PRESENTER_FLAG = promptPresenterFlag;
     tq::CANCELFLAG = marginsCancel ? "Y" : "N";
   };
-  h.f190Window = [this] {
+  h.f190Window = [this](const std::string& title) {
     ++f190Asked;
+    f190Title = title;
     tq::PRESENTER_FLAG = promptPresenterFlag;
     tq::SINGLEFLAG = singleFlag;
     tq::DUPLICATEFLAG = duplicateFlag;

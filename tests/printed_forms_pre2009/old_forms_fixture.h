@@ -13,6 +13,7 @@ class OldFormsTest : public FormsTest {
   bool marginsCancel = false;
   int marginsAsked = 0;
   int f190Asked = 0;
+  std::string f190Title;
   // What the form 190 window answers.
   uint8_t singleFlag = 0, duplicateFlag = 0;
   std::string debentures;
