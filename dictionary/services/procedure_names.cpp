@@ -50,23 +50,6 @@ constexpr StandIn kStandIns[] = {
     {proc::Screen_882, Window, "The window \"Form 88(2)\""},
     {proc::SelectTransfer, Window, "The window \"List of Transfers\""},
     {proc::ProduceAnnualReturn, Window, "The printed annual return"},
-    {proc::PRINT_TEST_FORM, Window, "The test page of the form margins"},
-    {proc::F123, Window, "Form 123"},
-    {proc::F190, Window, "Form 190"},
-    {proc::F287, Window, "Form 287"},
-    {proc::F318, Window, "Form 318"},
-    {proc::F353, Window, "Form 353"},
-    {proc::LLP190, Window, "The printed form of the location of an LLP's register of debenture holders"},
-    {proc::LLP287, Window, "The printed form of the change of an LLP's registered office"},
-    {proc::MARGINS, Window, "The window \"Form Margin Adjustment\""},
-    {proc::FORM288A_REPORT, Window, "Form 288a"},
-    {proc::FORM288B_REPORT, Window, "Form 288b"},
-    {proc::PRINT_288C_FORM, Window, "Form 288c"},
-    {proc::PRINT_288C_PERSON, Window, "Form 288c"},
-    {proc::LLP288C_PERSON, Window, "Form LLP288c"},
-    {proc::LLP288A_REPORT, Window, "Form LLP288a"},
-    {proc::LLP288B_REPORT, Window, "Form LLP288b"},
-    {proc::LLP288C_REPORT, Window, "Form LLP288c"},
 };
 
 }  // namespace
