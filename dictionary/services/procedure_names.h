@@ -93,7 +93,7 @@ class ProcedureName {
   X(PRINT_363) X(PRINT_363_CHANGES) \
   X(F391) X(F225) \
   X(PRINT_SCH_TO_88_2_PDF) X(F88_2_PDF) \
-  X(LLP225)
+  X(LLP225) X(F363A_1_LLP_PDF) X(F363A_2_LLP_PDF) X(F363A_MEMBERS_LLP_PDF)
 // clang-format on
 
 namespace proc {

@@ -168,7 +168,7 @@ FormOutcome FormRun::run(rt::report::Report& report) {
     if (!placed) {
       placed = true;
       // The forms with the prompt stand at the margin origin; the parts at 0.
-      if (!part && spec_.marginOrigin)
+      if (spec_.marginOrigin && (!part || spec_.partMargins))
         r.setOrigin(formOrigin(LEFT_MARGIN.value().toDouble(), spec_.originLeft),
                     formOrigin(TOP_MARGIN.value().toDouble(), spec_.originTop));
     }

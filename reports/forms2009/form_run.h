@@ -87,6 +87,8 @@ struct FormSpec {
   bool callersPdfName = false;
   // False: the layout prints at its own place whatever the margins hold.
   bool marginOrigin = true;
+  // Part: the part is shifted by the margins too (the LLP annual return's pages).
+  bool partMargins = false;
   // GLO:STATFORMTHREADRUNNING is cleared at the end (forms started by the
   // select-form window).
   bool clearsFormFlag = false;

@@ -63,6 +63,15 @@ forms2009::FormOutcome LLP190(std::string_view mode = {}, std::string_view multi
 forms2009::FormOutcome LLP287(std::string_view mode = {}, std::string_view multiple = {});
 forms2009::FormOutcome LLP225();
 
+// The LLP annual return's parts from ARMAIN, ARDIRECTORS and ARDCONT:
+// "363a_1.pdf" (page 1), "363a_3.pdf" (page 2, the first two members) and
+// "363a_dircont.pdf" (continuation sheets); any old part deleted first, none
+// written when its switch (ARPRINT_1, ARPRINT_3, ARPRINT_DIRCONT) is off or
+// its table is empty.
+forms2009::FormOutcome F363A_1_LLP_PDF();
+forms2009::FormOutcome F363A_2_LLP_PDF();
+forms2009::FormOutcome F363A_MEMBERS_LLP_PDF();
+
 // The margin test page: one page per record of CERT, the print options after.
 forms2009::FormOutcome PRINT_TEST_FORM();
 
