@@ -6,16 +6,20 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_pdf.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/efiling_log/efile_instructionid.h"
+#include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/presenters.h"
 #include "main/annual_return/efile_363a_controls.h"
+#include "main/annual_return/return_setup.h"
 #include "main/officer_forms/submission.h"
 #include "return_fixture.h"
 #include "runtime/core/message.h"
 #include "runtime/net/async_transfer.h"
+#include "runtime/ui/keys.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace {
@@ -201,6 +205,120 @@ TEST_F(EfileWindowTest, ACancelledPinFilesNothingAndChangesNoDate) {
   }
   reload();
   EXPECT_EQ(COM.DATE_LAST_AR, day(31, 3, 2008));
+}
+
+TEST_F(EfileWindowTest, AwaitingAuthorityQueuesTheBodyAloneAndKeepsTheDates) {
+  PRE.USECONSENTRY = 1;
+  PRE.ASKFORAUTHORITY = 1;
+  ASSERT_EQ(PRESENTERS.put(), 0);
+  const auto saved = officer_forms::submissionHooks();
+  std::vector<std::string> asked;
+  officer_forms::submissionHooks().requestAuthority = [&](std::string_view, std::string_view, std::string_view title,
+                                                          std::string_view, int32_t, uint8_t) {
+    asked.push_back(std::string(title));
+  };
+  const int w = open();
+  EXPECT_EQ(driver().read(w, E363_EFILE), "Request Authority");
+  file(w);
+  officer_forms::submissionHooks() = saved;
+  EXPECT_EQ(asked, (std::vector<std::string>{"363a (Annual Return)"}));
+  auto log = loggedInstructions();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].status, "Preparing CSQ");
+  EXPECT_EQ(log[0].envelope, 0);
+  EXPECT_EQ(log[0].transactionId, "");
+  EXPECT_NE(log[0].body.find("<SubmissionNumber />"), std::string::npos);
+  EXPECT_EQ(log[0].body.find("<GovTalkMessage"), std::string::npos);
+  reload();
+  EXPECT_EQ(COM.DATE_LAST_AR, day(31, 3, 2008));
+}
+
+TEST_F(EfileWindowTest, AnOfflineWorkstationLeavesTheInstructionForTheServer) {
+  GLO::WORKSTATIONCANEMAIL = 0;
+  const int w = open();
+  file(w);
+  auto log = loggedInstructions();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].status, "Not Submitted");
+  EXPECT_EQ(log[0].envelope, 123);
+  EXPECT_NE(log[0].body.find("<GovTalkMessage"), std::string::npos);
+}
+
+TEST_F(EfileWindowTest, UnfiledOfficerChangesAreMarkedFiledOnUpdate) {
+  person(3, "Late", "Lou", day(1, 1, 1970));
+  officer(3, 3, "Director", day(1, 3, 2009));
+  person(4, "Sec", "Sue");
+  officer(4, 4, "Company Secretary", day(1, 1, 2000));
+  {
+    rt::TableUse use(DIRECTORS);
+    for (int id : {3, 4}) {
+      DIRECTORS.clear();
+      DIR.DIRECTORID = id;
+      ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+      if (id == 3) DIR.DATE_APP_FILED = 0;
+      else DIR.DATE_CHANGED = day(2, 4, 2008), DIR.DATE_CHANGE_FILED = day(1, 1, 2005);
+      ASSERT_EQ(DIRECTORS.put(), 0);
+    }
+  }
+  startProcedure(proc::Efile_363a);
+  driver().settle();
+  const int problem = driver().window("Problem");
+  EXPECT_EQ(driver().read(problem, 8), "Lou Late (Director)\r\nSue Sec (Company Secretary)\r\n");
+  driver().press(problem, 6);  // Update
+  driver().settle();
+  EXPECT_FALSE(driver().hasWindow("Problem")) << "nothing left unfiled";
+  const int w = driver().window(kTitle);
+  EXPECT_EQ(driver().read(w, E363_DIRECTORS), "2");
+  rt::TableUse use(DIRECTORS);
+  DIRECTORS.clear();
+  DIR.DIRECTORID = 3;
+  ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+  EXPECT_EQ(DIR.DATE_APP_FILED, day(1, 3, 2009));
+  DIR.DIRECTORID = 4;
+  ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+  EXPECT_EQ(DIR.DATE_CHANGE_FILED, day(2, 4, 2008));
+  driver().press(w, E363_EXIT);
+  driver().settle();
+}
+
+TEST_F(EfileWindowTest, EscapeInTheProblemWindowEndsTheFiling) {
+  person(3, "Late", "Lou", day(1, 1, 1970));
+  officer(3, 3, "Director", day(1, 3, 2009));
+  {
+    rt::TableUse use(DIRECTORS);
+    DIRECTORS.clear();
+    DIR.DIRECTORID = 3;
+    ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+    DIR.DATE_APP_FILED = 0;
+    ASSERT_EQ(DIRECTORS.put(), 0);
+  }
+  startProcedure(proc::Efile_363a);
+  driver().settle();
+  driver().closeWindow(driver().window("Problem"));
+  driver().settle();
+  EXPECT_FALSE(driver().hasWindow(kTitle));
+  EXPECT_TRUE(loggedInstructions().empty());
+}
+
+TEST_F(EfileWindowTest, PrintDetailsJoinsTheDataPrintOuts) {
+  std::vector<std::string> handed;
+  annual_return::hooks().printOptions = [&](int32_t, uint8_t noSave) {
+    handed.push_back(PDF_FILENAME.clip() + "|" + std::to_string(noSave));
+  };
+  const int w = open();
+  driver().press(w, E363_PRINT);
+  driver().settle();
+  annual_return::hooks().printOptions = nullptr;
+  ASSERT_EQ(handed.size(), 1u);
+  const std::string pdf = handed[0].substr(0, handed[0].find('|'));
+  EXPECT_EQ(handed[0].substr(handed[0].find('|')), "|1");
+  const std::string text = pdfText(pdf);
+  EXPECT_NE(text.find("Jones"), std::string::npos);
+  EXPECT_NE(text.find("Smith"), std::string::npos);
+  EXPECT_EQ(PDF_EMAILSUBJECT.clip(), "363a eFiling Report");
+  EXPECT_EQ(PDF_LONGDESCRIPTION.clip(), "Form 363a eFile Data.");
+  driver().press(w, E363_EXIT);
+  driver().settle();
 }
 
 }  // namespace
