@@ -33,6 +33,10 @@ struct Row {
   const char* add3;
 };
 
+// The rows the extract stand-in writes; it stays registered after the test,
+// so it reads this list, which lives as long as the program.
+std::vector<Row> rows;
+
 class BulkListTest : public ReturnTest {
  protected:
   void SetUp() override {
@@ -63,10 +67,9 @@ class BulkListTest : public ReturnTest {
         {"Jones Ann", "2", 11, "Preference", day(1, 1, 2005), 10, "Allotment", "", ""},
         {"Smith John", "1", 10, "Ordinary", day(3, 4, 2008), 2500, "Transfer", "1 Mill Lane", "York"},
     };
-    const std::vector<Row>* source = &rows;
-    registerProcedure(proc::EXTRACT_363, [source](const rt::ThreadParameters&) {
+    registerProcedure(proc::EXTRACT_363, [](const rt::ThreadParameters&) {
       rt::TableUse use(ARTMP);
-      for (const Row& r : *source) {
+      for (const Row& r : rows) {
         ARTMP.clear();
         ART.MEMBER_NAME = r.name;
         ART.MEMBERID = r.folio;
@@ -84,11 +87,11 @@ class BulkListTest : public ReturnTest {
     });
   }
   void TearDown() override {
+    rows.clear();
     GLO::BULKSHAREHOLDERFOLDER = "";
     ReturnTest::TearDown();
   }
   std::string out;
-  std::vector<Row> rows;
 };
 
 TEST_F(BulkListTest, TheFullListMatchesItsGoldenFile) {
