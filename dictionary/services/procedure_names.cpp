@@ -41,7 +41,6 @@ constexpr StandIn kStandIns[] = {
     {proc::otherfiles, Window, "The window \"Other Files for this Company\""},
     {proc::Cert_Font, Window, "The window \"Set Certificate Fonts\""},
     {proc::Efile_882, Window, "The window \"E-File Form 88(2)\""},
-    {proc::Efile_363a, Window, "The e-filing window of the annual return 363a"},
     {proc::Efile_AR01, Window, "The window \"eFile Annual Return\""},
     {proc::Efile_SH01, Window, "The window \"Return of Allotment of Shares\""},
     {proc::Screen_AA01, Window, "The window \"Change of Accounting Reference Date\""},
@@ -49,7 +48,21 @@ constexpr StandIn kStandIns[] = {
     {proc::Screen_391, Window, "The window \"Form 391 Details\""},
     {proc::Screen_882, Window, "The window \"Form 88(2)\""},
     {proc::SelectTransfer, Window, "The window \"List of Transfers\""},
-    {proc::ProduceAnnualReturn, Window, "The printed annual return"},
+    // The printed parts of the annual return sets and their members lists:
+    // a part not built yet writes no file and drops out of the joined set.
+    {proc::F363A_1_PDF, Routine, {}},
+    {proc::F363A_2_PDF, Routine, {}},
+    {proc::F363A_3_PDF, Routine, {}},
+    {proc::F363A_4_PDF, Routine, {}},
+    {proc::F363A_DIRCONT_PDF, Routine, {}},
+    {proc::F363A_SECRETARIESCONT_PDF, Routine, {}},
+    {proc::F363A_1_NEW_PDF, Routine, {}},
+    {proc::F363A_2_NEW_PDF, Routine, {}},
+    {proc::F363A_3_NEW_PDF, Routine, {}},
+    {proc::F363A_4_NEW_PDF, Routine, {}},
+    {proc::F363A_DIRCONT_NEW_PDF, Routine, {}},
+    {proc::F363A_SECRETARIESCONT_NEW_PDF, Routine, {}},
+    {proc::F363A_ISSUEDSHARES_PDF, Routine, {}},
 };
 
 }  // namespace

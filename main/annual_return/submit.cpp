@@ -1,0 +1,248 @@
+#include "main/annual_return/submit.h"
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_annual_return.h"
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_efiling.h"
+#include "dictionary/globals/handover_settings.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/efiling_log/ef_log_header.h"
+#include "dictionary/tables/efiling_log/ef_log_trans.h"
+#include "dictionary/tables/efiling_work/efile_363a_csv.h"
+#include "dictionary/tables/efiling_work/efile_company_csv.h"
+#include "dictionary/tables/person/presenters.h"
+#include "functions/efiling/efiling_log.h"
+#include "functions/efiling/gateway.h"
+#include "functions/efiling/gateway_settings.h"
+#include "functions/efiling/govtalk_envelope.h"
+#include "functions/efiling/xml_text.h"
+#include "functions/identifiers/FULLCONAME.h"
+#include "functions/identifiers/GETCOMPANY.h"
+#include "functions/messages/STANDARDMESSAGE.h"
+#include "functions/net/desktop_services.h"
+#include "main/annual_return/return_rules.h"
+#include "main/annual_return/return_setup.h"
+#include "main/annual_return/xml_body.h"
+#include "main/officer_forms/submission.h"
+#include "main/officer_forms/submission_rules.h"
+#include "main/officer_forms/work_file.h"
+#include "runtime/core/date.h"
+#include "runtime/core/message.h"
+#include "runtime/core/text.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/storage/transaction.h"
+
+namespace tq {
+
+namespace annual_return {
+
+std::string instructionDetails(std::string_view userLine, std::string_view contactRef, int32_t nextReturnDate,
+                               int32_t directors, int32_t secretaries, int32_t members, int32_t shareTypes,
+                               const std::string& currencies, const std::string& totalShares) {
+  const std::string br = "\r\n\r\n";
+  std::string t = rt::clip(userLine) + "eFile Form 363a (XML) direct with Companies House" + br +
+                  "Contact Name/Reference: " + rt::clip(contactRef) + br + "Annual Return:" + br;
+  if (nextReturnDate != 0) t += br + "Next Return Date: " + dmy(nextReturnDate);
+  t += br + "No. Directors: " + std::to_string(directors);
+  t += br + "No. Secretaries: " + std::to_string(secretaries);
+  t += br + "No. Members/Share Types: " + std::to_string(members);
+  t += br + "No. Share Types: " + std::to_string(shareTypes);
+  t += br + "No. Share Currencies: " + currencies;
+  t += br + "No. Shares Issued: " + totalShares;
+  return t;
+}
+
+}  // namespace annual_return
+
+namespace {
+
+namespace of = officer_forms;
+constexpr const char* kTitle = "Companies House eFiling";
+
+int rewriteHeader() {
+  const EF_LOG_HEADER_RECORD wanted = EFL;
+  int code = 0;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    rt::Transaction tx({&EF_LOG_HEADER}, 10);
+    if (!tx.active()) {
+      code = tx.status().code;
+      continue;
+    }
+    EF_LOG_HEADER.clear();
+    EFL.EF_LOG_HEADERID = wanted.EF_LOG_HEADERID;
+    if (EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID) != 0) {
+      EFL = wanted;
+      return EF_LOG_HEADER.errorCode();
+    }
+    EFL = wanted;
+    if (EF_LOG_HEADER.put() != 0) return EF_LOG_HEADER.errorCode();
+    code = tx.commit();
+    if (code == 0) return 0;
+  }
+  EFL = wanted;
+  return code;
+}
+
+void showOutcome(int32_t outcome, const of::OutcomeEffect& e, const std::string& answer,
+                 const std::string& errorText) {
+  using S = of::OutcomeEffect::Shown;
+  switch (e.shown) {
+    case S::StandardMessage:
+      STANDARDMESSAGE(e.messageKey);
+      break;
+    case S::BlankAnswerBox:
+      rt::message(of::blankAnswerText(efiling::gatewayAddress()), of::kProblemCaption, rt::Icon::Exclamation);
+      break;
+    case S::NoIdentifierBox:
+      if (rt::message(of::noIdentifierText(), of::kProblemCaption, rt::Icon::Exclamation, "&OK|Details...", 1) == 2) {
+        const std::string text = rt::clip(answer);
+        if (!text.empty()) {
+          desktop::copyToClipboard(text);
+          rt::message(text + "||The error has also been copied to the clipboard.", "XML Error Details");
+        } else {
+          rt::message(of::blankAnswerText(efiling::gatewayAddress()), "XML Error Details");
+        }
+      }
+      break;
+    case S::GatewayErrorBox:
+      rt::message(of::gatewayErrorText(outcome, errorText), of::kProblemCaption, rt::Icon::Exclamation);
+      break;
+  }
+}
+
+// Reads the first row of each work file the body needs into its buffer.
+bool readWorkRecords() {
+  const bool company = of::readWorkRow();
+  rt::TableUse use(EFILE_363A_CSV);
+  EFILE_363A_CSV.clear();
+  const bool ret = EFILE_363A_CSV.set() == 0 && EFILE_363A_CSV.next() == 0;
+  return company && ret;
+}
+
+}  // namespace
+
+void Efile_363a_Submit(uint8_t awaitAuthority) {
+  const bool authority = awaitAuthority != 0;
+  rt::TableUse companies(COMPANY), presenters(PRESENTERS), headers(EF_LOG_HEADER), rows(EF_LOG_TRANS);
+  if (!readWorkRecords()) {
+    rt::message("The eFiling work files hold no annual return to file, so nothing has been sent.", kTitle,
+                rt::Icon::Exclamation);
+    return;
+  }
+  const int32_t created = rt::today(), createdTime = rt::clockNow();
+  XmlBuffer document(of::kDocumentLimit);
+  std::string transactionId;
+  int32_t envelope = 0;
+  if (!authority) {
+    envelope = GetNextEnvelopeNumber();
+    if (envelope == 0) {
+      rt::message("The next envelope number could not be taken, so this instruction HAS NOT BEEN SUBMITTED.", kTitle,
+                  rt::Icon::Exclamation);
+      return;
+    }
+    document.append(WriteGovTalkHeader("363a", created, transactionId));
+  }
+  bool bodyCut = false;
+  document.append(annual_return::form363aBody(envelope, created, bodyCut));
+  if (!authority) document.append(rt::clip(WriteGovTalkFooter()));
+  if (bodyCut || document.cutOff) {
+    rt::message("The document of Form 363a is longer than 500,000 characters, so it has not been filed and nothing "
+                "has been sent.",
+                kTitle, rt::Icon::Exclamation);
+    return;
+  }
+  const std::string stored = rt::clip(document.text);
+
+  EF_LOG_HEADER.clear();
+  EFL.COMPANYID = annual_return::currentCompanyId();
+  GETCOMPANY(EFL.COMPANYID);
+  EFL.COMPANYNAME = FULLCONAME();
+  EFL.EFILEMETHOD = "XML";
+  EFL.ENVELOPENUMBER = envelope;
+  EFL.CH_XML_SUBMISSIONTRANSACTIONID = transactionId;
+  EFL.FORMNUMBER = "363a";
+  EFL.FORMDATE = ARDATE;
+  EFL.FILINGSTATUS = authority ? "Preparing CSQ" : std::string(efiling::kNotSubmitted);
+  EFL.DATECREATED = created;
+  EFL.TIMECREATED = createdTime;
+  EFL.BODYTEXTBLOB = stored;
+  EFL.DETAILSOFINSTRUCTION = annual_return::instructionDetails(
+      USERLOGNAME.view(), EFILE_CONTACT_REF.view(), ARDATENEXT, EF363_NODIRECTORS, EF363_NOSECRETARIES,
+      EF363A_NOMEMBERS, EF363A_NOSHARETYPES, EF363A_NOCURRENCIES.value().toString(),
+      EF363A_TOTAL_NOSHARES.value().toString());
+  EFL.GENERATEDBYBUILDNO = VERNO.view();
+  if (efiling::addHeaderRow() != 0) {
+    rt::message(of::logFailureText(EF_LOG_HEADER.errorText()) + "||Nothing has been sent.", kTitle,
+                rt::Icon::Exclamation);
+    return;
+  }
+  if (authority) {
+    annual_return::readCompanyAndPresenter(EFL.COMPANYID);
+    of::submissionHooks().requestAuthority("", "", "363a (Annual Return)", stored, created, 0);
+    return;
+  }
+  if (GLO::WORKSTATIONCANEMAIL == 0) {
+    STANDARDMESSAGE("efile_offline");
+    return;
+  }
+  std::string answer, errorText;
+  const int32_t outcome = CommunicateWithCH("Submitting Form 363a\r\nPlease wait ...", transactionId, stored, false,
+                                            answer, errorText, 0, 0);
+  answer = rt::cut(answer, 50000);
+  errorText = rt::cut(errorText, 500);
+  const of::OutcomeEffect e = of::outcomeEffect(outcome);
+  int logCode = 0;
+  std::string logError;
+  if (e.headerTouched) {
+    const std::string ref = rt::clip(EFILE_CONTACT_REF.view());
+    EFL.FILINGSTATUS = e.rejected ? std::string(efiling::kRejected) : std::string(efiling::kSubmittedAwaiting);
+    EFL.USERMEMO = of::headerMemo(outcome, ref);
+    EFL.SUBMITTEDBYBUILDNO = VERNO.view();
+    if (e.transactionRow) {
+      EF_LOG_TRANS.clear();
+      EFLTRAN.EF_LOG_HEADERID = EFL.EF_LOG_HEADERID;
+      EFLTRAN.ENVELOPENUMBER = EFL.ENVELOPENUMBER;
+      EFLTRAN.CH_XML_TRANSACTIONID = EFL.CH_XML_SUBMISSIONTRANSACTIONID.view();
+      EFLTRAN.FORMNUMBER = "363a";
+      EFLTRAN.DATE = rt::today();
+      EFLTRAN.TIME = rt::clockNow();
+      if (e.rejected) {
+        EFLTRAN.TYPEENTRY = efiling::kEntryRejected;
+        EFLTRAN.DOCPROCESSINGSTATUS = 1;
+        EFLTRAN.REJECTCODE = "Error";
+        EFLTRAN.REJECTTEXT = of::gatewayRejectText(outcome, errorText);
+        EFLTRAN.REJECTEXAMINERCOMMENT = of::rejectExaminerComment();
+      } else {
+        EFLTRAN.TYPEENTRY = efiling::kEntrySubmitted;
+      }
+      EFLTRAN.BODYTEXTBLOB = of::exchangeRecord(stored, answer);
+      if (!ref.empty()) EFLTRAN.USERMEMO = "Contact/Ref. " + ref;
+      EFL.DATESUBMITTED = EFLTRAN.DATE;
+      EFL.TIMESUBMITTED = EFLTRAN.TIME;
+      logCode = efiling::saveInstructionWithRow(false);
+      if (logCode != 0)
+        logError = EF_LOG_TRANS.errorText().empty() ? EF_LOG_HEADER.errorText() : EF_LOG_TRANS.errorText();
+    } else {
+      EFL.DATESUBMITTED = rt::today();
+      EFL.TIMESUBMITTED = rt::clockNow();
+      logCode = rewriteHeader();
+      if (logCode != 0) logError = EF_LOG_HEADER.errorText();
+    }
+  }
+  if (logCode != 0 && outcome == 0) {
+    rt::message("The instruction was sent to Companies House, but " + of::logFailureText(logError), kTitle,
+                rt::Icon::Exclamation);
+    return;
+  }
+  showOutcome(outcome, e, answer, errorText);
+  if (logCode != 0) rt::message(of::logFailureText(logError), kTitle, rt::Icon::Exclamation);
+}
+
+namespace {
+const ProcedureRegistration kSubmit(proc::Efile_363a_Submit, [](const rt::ThreadParameters& p) {
+  Efile_363a_Submit(uint8_t(std::atoi(std::string(p.p1).c_str())));
+});
+}  // namespace
+
+}  // namespace tq
