@@ -62,7 +62,7 @@ class ProcedureName {
   X(CheckDirIntOwnShares) X(STOCK_TRANSFER) X(Auto_print_cert_transferandAllot_window) X(ReportSelect_Mem) \
   X(UpdateDividends) X(UpdateDivi_Waivers) X(Insert_default_waivers) X(DividendsMailmergeExport) \
   X(Dividend_Warrant_Margins) X(Small_Dividend_Warrant_Margins) X(Annual_Dividend_Warrants) \
-  X(PrintshareCert) X(Cert_Font) \
+  X(PrintshareCert) X(Cert_Font) X(ChooseBorder) \
   X(Screen_DirAppoint) X(Screen_DirTerminate) X(Efile_AP01) X(Efile_TM01) X(Efile_AP01_submit) X(Efile_TM01_submit) \
   X(ViewProblems) X(ReportSelect_Dir) X(RequestAuthority) X(ClientAuthorityNotAvailable) X(FORM_AP01) X(FORM_AP02) \
   X(FORM_AP03) X(FORM_AP04) X(FORM_LLAP01) X(FORM_LLAP02) X(FORM_TM01) X(FORM_TM02) X(FORM_LLTM01) \

@@ -39,4 +39,17 @@ enum CertlogFormControl {
   CL_NOTES_PROMPT, CL_NOTES, CL_OK, CL_CANCEL,
 };
 
+// "Set Certificate Fonts": a sample, its button and its description per style 1 to 9.
+enum CertFontControl {
+  CF_BORDER = 1, CF_HINT, CF_SET_COLOURS, CF_RESET, CF_SELECT_BORDER, CF_CANCEL_BUTTON, CF_OK_BUTTON,
+  CF_SAMPLE = 20,  // + style
+  CF_BUTTON = 40,  // + style
+  CF_DETAIL = 60,  // + style
+};
+
+// "Share Certificate Border Selection"
+enum BorderControl {
+  CB_PICTURE = 1, CB_SELECT, CB_NONE_TEXT, CB_FILE, CB_NO_BORDER, CB_CANCEL, CB_DEFAULT, CB_OK,
+};
+
 }  // namespace tq::members

@@ -12,11 +12,7 @@
 namespace tq::sharedocs::cert {
 
 namespace {
-struct SlotDefault {
-  const char* face;
-  int size, style;
-};
-constexpr SlotDefault kDefaults[10] = {{"Arial", 10, 400},
+constexpr FontSlotDefault kDefaults[10] = {{"Arial", 10, 400},
                                        {"Arial", 10, 400},
                                        {"Arial", 10, 400},
                                        {"Times New Roman", 20, 4796},
@@ -33,6 +29,8 @@ long long number(const std::string& entry, long long fallback) {
   return d ? d->toInt64() : fallback;
 }
 }  // namespace
+
+FontSlotDefault defaultFontSlot(int n) { return kDefaults[n >= 1 && n <= 9 ? n : 0]; }
 
 std::array<rt::report::FontSpec, 10> readFontSlots() {
   std::array<rt::report::FontSpec, 10> slots{};

@@ -14,6 +14,14 @@ namespace tq::sharedocs::cert {
 // defaults where an entry is missing; also left in T_FACE, T_SIZE, T_COLOR and T_STYLE.
 std::array<rt::report::FontSpec, 10> readFontSlots();
 
+// The default of slot N (1 to 9): face, size in points, style (weight plus
+// 4096 when italic); the colour is black.
+struct FontSlotDefault {
+  const char* face;
+  int size, style;
+};
+FontSlotDefault defaultFontSlot(int n);
+
 // The border picture: [Certificate Border] Filename ("border.gif"), a name
 // without a folder found in the current folder; also left in BORDERFILENAME.
 // Empty when the file does not exist (the certificate prints without border).

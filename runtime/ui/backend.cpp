@@ -25,6 +25,12 @@ void setBackend(std::shared_ptr<Backend> b) {
 }
 
 std::optional<std::string> chooseFile(const FileRequest& request) { return backend()->chooseFile(request); }
+std::optional<FontChoice> chooseFont(const std::string& title, const FontChoice& start) {
+  return backend()->chooseFont(title, start);
+}
+std::optional<Colour> chooseColour(const std::string& title, Colour start) {
+  return backend()->chooseColour(title, start);
+}
 
 int popup(const std::string& menu) { return backend()->popup(menu); }
 

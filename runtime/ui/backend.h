@@ -61,6 +61,17 @@ struct FileRequest {
   std::string filter;    // "PDF files|*.pdf|All files|*.*"
 };
 
+// The font of a text style as the font dialog edits it: face, size in
+// points, colour, and the style as a weight (400 regular, 700 bold) plus 4096
+// when italic.
+struct FontChoice {
+  std::string face;
+  int size = 10;
+  Colour colour = 0;
+  unsigned style = 400;
+};
+inline constexpr unsigned kItalicStyle = 4096;
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -72,6 +83,18 @@ class Backend {
   virtual bool realTimers() const = 0;
   // Asks for a file or folder; blocks the calling procedure thread. Nothing when cancelled.
   virtual std::optional<std::string> chooseFile(const FileRequest& request) = 0;
+  // The standard font and colour dialogs; block the calling procedure thread.
+  // Nothing when cancelled (or when the backend has no dialogs).
+  virtual std::optional<FontChoice> chooseFont(const std::string& title, const FontChoice& start) {
+    (void)title;
+    (void)start;
+    return std::nullopt;
+  }
+  virtual std::optional<Colour> chooseColour(const std::string& title, Colour start) {
+    (void)title;
+    (void)start;
+    return std::nullopt;
+  }
   // Shows a pop-up menu at the pointer and blocks the calling procedure
   // thread until an entry is chosen; see rt::ui::popup. 0 when none.
   virtual int popup(const std::string& menu) {
@@ -90,6 +113,10 @@ void setBackend(std::shared_ptr<Backend> backend);
 
 // Asks for a file or folder through the backend.
 std::optional<std::string> chooseFile(const FileRequest& request);
+
+// The font and colour dialogs through the backend.
+std::optional<FontChoice> chooseFont(const std::string& title, const FontChoice& start);
+std::optional<Colour> chooseColour(const std::string& title, Colour start);
 
 // A pop-up menu through the backend: entries separated by "|", an entry
 // starting with "~" shown disabled (the "~" not shown). Returns the chosen

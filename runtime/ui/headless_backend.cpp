@@ -147,6 +147,32 @@ std::optional<std::string> HeadlessBackend::chooseFile(const FileRequest& reques
   return prompt->fileAnswer;
 }
 
+std::optional<FontChoice> HeadlessBackend::chooseFont(const std::string&, const FontChoice&) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (fontAnswers_.empty()) return std::nullopt;
+  auto answer = fontAnswers_.front();
+  fontAnswers_.erase(fontAnswers_.begin());
+  return answer;
+}
+
+std::optional<Colour> HeadlessBackend::chooseColour(const std::string&, Colour) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (colourAnswers_.empty()) return std::nullopt;
+  auto answer = colourAnswers_.front();
+  colourAnswers_.erase(colourAnswers_.begin());
+  return answer;
+}
+
+void HeadlessBackend::answerFontInAdvance(std::optional<FontChoice> font) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  fontAnswers_.push_back(std::move(font));
+}
+
+void HeadlessBackend::answerColourInAdvance(std::optional<Colour> colour) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  colourAnswers_.push_back(colour);
+}
+
 int HeadlessBackend::popup(const std::string& menu) {
   auto prompt = std::make_shared<PendingPrompt>();
   prompt->thread = thisThread();

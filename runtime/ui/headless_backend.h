@@ -64,6 +64,12 @@ class HeadlessBackend final : public Backend, public MessagePresenter {
   std::optional<std::string> chooseFile(const FileRequest& request) override;
   unsigned present(const MessageBox& box) override;
   int popup(const std::string& menu) override;
+  // The font and colour dialogs answer what a test set beforehand (each
+  // answer once), else as cancelled.
+  std::optional<FontChoice> chooseFont(const std::string& title, const FontChoice& start) override;
+  std::optional<Colour> chooseColour(const std::string& title, Colour start) override;
+  void answerFontInAdvance(std::optional<FontChoice> font);
+  void answerColourInAdvance(std::optional<Colour> colour);
 
   // Answers given before the question is asked, matched by exact text.
   void answerInAdvance(std::string text, unsigned button);
@@ -88,6 +94,8 @@ class HeadlessBackend final : public Backend, public MessagePresenter {
   std::condition_variable answered_;
   std::map<int, WindowState> windows_;
   std::vector<std::shared_ptr<PendingPrompt>> prompts_;
+  std::vector<std::optional<FontChoice>> fontAnswers_;
+  std::vector<std::optional<Colour>> colourAnswers_;
   std::multimap<std::string, unsigned> advance_;
   std::vector<MessageBox> shown_;
   std::vector<std::string> opened_;

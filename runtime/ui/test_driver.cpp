@@ -273,6 +273,9 @@ void TestDriver::answerPopup(int item) {
   settle();
 }
 
+void TestDriver::answerFontInAdvance(std::optional<FontChoice> font) { backend_->answerFontInAdvance(std::move(font)); }
+void TestDriver::answerColourInAdvance(std::optional<Colour> colour) { backend_->answerColourInAdvance(colour); }
+
 void TestDriver::answerFile(std::optional<std::string> path) {
   if (!backend_->answerFile(std::move(path))) throw std::runtime_error("no file dialog is waiting");
   settle();

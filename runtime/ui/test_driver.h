@@ -91,6 +91,9 @@ class TestDriver {
   void answerInAdvance(std::string text, unsigned button);
   // Answers the pending file dialog (nothing = cancel); throws when none waits.
   void answerFile(std::optional<std::string> path);
+  // What the next font or colour dialog answers (nothing: cancelled).
+  void answerFontInAdvance(std::optional<FontChoice> font);
+  void answerColourInAdvance(std::optional<Colour> colour);
   // The entries of the pop-up menu waiting for a choice ("New|~Open|~Delete"); nothing when none.
   std::optional<std::string> pendingPopup() const;
   // Chooses entry `item` (1-based; 0 dismisses) of the waiting pop-up menu and

@@ -29,6 +29,7 @@
 #include "main/members/certificate_windows.h"
 #include "members_fixture.h"
 #include "runtime/core/date.h"
+#include "runtime/core/ini.h"
 
 namespace {
 
@@ -254,6 +255,59 @@ TEST_F(Certificates, TheLogFormSavesTheCancelledMarkAndRefusesAnInsert) {
   run([&] { open(1); }, [](TestDriver&) {});
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_EQ(shown()[0].rfind("Invalid Request: This procedure was called to insert a record", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using rt::ui::TestDriver;
+using namespace tq::members;
+
+class CertificateSettings : public MembersTest {};
+
+TEST_F(CertificateSettings, FontsAreWrittenOnOkOnlyAndTheBorderCanBeNoneOrTheDefault) {
+  // Reset and Cancel: nothing written.
+  run([] { tq::Cert_Font(); },
+      [](TestDriver& dr) {
+        int w = dr.window("Set Certificate Fonts");
+        EXPECT_EQ(dr.read(w, CF_DETAIL + 5), "Arial 20 bold");  // the member name's style
+        dr.press(w, CF_RESET);
+        dr.press(w, CF_CANCEL_BUTTON);
+      });
+  EXPECT_EQ(rt::getIni("Certificate Fonts", "Typeface1", "", "tessalon.ini"), "");
+
+  // A new font for the company name, every colour from a cancelled colour dialog (black), OK.
+  run([] { tq::Cert_Font(); },
+      [](TestDriver& dr) {
+        int w = dr.window("Set Certificate Fonts");
+        dr.answerFontInAdvance(rt::ui::FontChoice{"Liberation Serif", 24, rt::ui::rgb(0, 0, 128), 700});
+        dr.press(w, CF_BUTTON + 3);  // the company name's button
+        dr.answerColourInAdvance(std::nullopt);
+        dr.press(w, CF_SET_COLOURS);
+        dr.press(w, CF_OK_BUTTON);
+      });
+  EXPECT_EQ(rt::getIni("Certificate Fonts", "Typeface3", "", "tessalon.ini"), "Liberation Serif");
+  EXPECT_EQ(rt::getIni("Certificate Fonts", "Size3", "", "tessalon.ini"), "24");
+  EXPECT_EQ(rt::getIni("Certificate Fonts", "Style3", "", "tessalon.ini"), "700");
+  EXPECT_EQ(rt::getIni("Certificate Fonts", "Colour3", "", "tessalon.ini"), "0");
+  EXPECT_EQ(rt::getIni("Certificate Fonts", "Style4", "", "tessalon.ini"), "4796");
+
+  run([] { tq::ChooseBorder(); },
+      [](TestDriver& dr) {
+        int w = dr.window("Share Certificate Border Selection");
+        dr.press(w, CB_NO_BORDER);
+        EXPECT_EQ(dr.read(w, CB_NONE_TEXT), "No Border");
+        dr.press(w, CB_OK);
+      });
+  EXPECT_EQ(rt::getIni("Certificate Border", "Filename", "", "tessalon.ini"), "None");
+  run([] { tq::ChooseBorder(); },
+      [](TestDriver& dr) {
+        int w = dr.window("Share Certificate Border Selection");
+        dr.press(w, CB_DEFAULT);
+        dr.press(w, CB_OK);
+      });
+  EXPECT_EQ(rt::getIni("Certificate Border", "Filename", "", "tessalon.ini"), "border.gif");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // promise the asking procedure thread waits on.
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QMenu>
@@ -153,6 +155,40 @@ int QtBackend::popup(const std::string& menu) {
 
 void QtBackend::setClipboardText(const std::string& text) {
   onGui([text] { QApplication::clipboard()->setText(QString::fromStdString(text)); });
+}
+
+std::optional<FontChoice> QtBackend::chooseFont(const std::string& title, const FontChoice& start) {
+  auto answer = std::make_shared<std::promise<std::optional<FontChoice>>>();
+  auto result = answer->get_future();
+  onGui([this, title, start, answer] {
+    QFont initial(textOf(start.face), start.size, int(start.style % kItalicStyle) >= 700 ? QFont::Bold : QFont::Normal,
+                  start.style >= kItalicStyle);
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial, frame_, textOf(title), QFontDialog::DontUseNativeDialog);
+    if (!ok) {
+      answer->set_value(std::nullopt);
+      return;
+    }
+    FontChoice c = start;
+    c.face = f.family().toStdString();
+    c.size = f.pointSize() > 0 ? f.pointSize() : start.size;
+    c.style = (f.bold() ? 700u : 400u) + (f.italic() ? kItalicStyle : 0u);
+    answer->set_value(c);
+  });
+  IdleScope idle;
+  return result.get();
+}
+
+std::optional<Colour> QtBackend::chooseColour(const std::string& title, Colour start) {
+  auto answer = std::make_shared<std::promise<std::optional<Colour>>>();
+  auto result = answer->get_future();
+  onGui([this, title, start, answer] {
+    const QColor c = QColorDialog::getColor(colourOf(start), frame_, textOf(title), QColorDialog::DontUseNativeDialog);
+    if (!c.isValid()) answer->set_value(std::nullopt);
+    else answer->set_value(rgb(c.red(), c.green(), c.blue()));
+  });
+  IdleScope idle;
+  return result.get();
 }
 
 std::optional<std::string> QtBackend::chooseFile(const FileRequest& request) {

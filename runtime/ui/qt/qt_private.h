@@ -150,6 +150,8 @@ class QtBackend final : public Backend, public MessagePresenter {
   bool realTimers() const override { return true; }
   std::optional<std::string> chooseFile(const FileRequest& request) override;
   int popup(const std::string& menu) override;
+  std::optional<FontChoice> chooseFont(const std::string& title, const FontChoice& start) override;
+  std::optional<Colour> chooseColour(const std::string& title, Colour start) override;
   void setClipboardText(const std::string& text) override;
   unsigned present(const MessageBox& box) override;
 
