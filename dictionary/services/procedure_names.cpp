@@ -31,7 +31,6 @@ constexpr StandIn kStandIns[] = {
     {proc::ScannedDocument, Window, "The scanned-document form"},
     {proc::ShowCHError, Window, "The text of the XML gateway error"},
     {proc::StandardMinList, Window, "The window \"List of Standard Minutes\""},
-    {proc::SyncIn, Routine, {}},
     {proc::TradeClassifications, Window, "The window \"Trade Classifications\""},
     {proc::UpdateDebenture, Window, "The debenture form"},
     {proc::UpdateMortgage, Window, "The charge form"},
