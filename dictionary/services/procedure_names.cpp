@@ -25,7 +25,6 @@ constexpr StandIn kStandIns[] = {
     {proc::LocationOfRegisters, Window, "The window \"Location of Registers\""},
     {proc::Mailmerge, Window, "The window \"Mailmerge\""},
     {proc::Minute_list, Window, "The window \"Minutes and Resolutions\""},
-    {proc::MoskinCompanyImport, Window, "The window \"Moskin - Company Import\""},
     {proc::Reorganisation_Wizard, Window, "The window \"Share Reorganisation Wizard\""},
     {proc::ScannedDocument, Window, "The scanned-document form"},
     {proc::ShowCHError, Window, "The text of the XML gateway error"},
