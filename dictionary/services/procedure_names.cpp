@@ -26,7 +26,6 @@ constexpr StandIn kStandIns[] = {
     {proc::Mailmerge, Window, "The window \"Mailmerge\""},
     {proc::Minute_list, Window, "The window \"Minutes and Resolutions\""},
     {proc::Reorganisation_Wizard, Window, "The window \"Share Reorganisation Wizard\""},
-    {proc::ScannedDocument, Window, "The scanned-document form"},
     {proc::ShowCHError, Window, "The text of the XML gateway error"},
     {proc::StandardMinList, Window, "The window \"List of Standard Minutes\""},
     {proc::TradeClassifications, Window, "The window \"Trade Classifications\""},

@@ -62,6 +62,7 @@ TEST_F(Scanner, SourcesAndModes) {
       {"flatbed, colour", rt::scan::Mode::Colour, rt::scan::Source::Flatbed, false, 0, 1},
       {"feeder batch", rt::scan::Mode::Grey, rt::scan::Source::Feeder, true, 0, 10},
       {"feeder, both sides", rt::scan::Mode::Grey, rt::scan::Source::FeederDuplex, true, 0, 10},
+      {"feeder when loaded", rt::scan::Mode::Grey, rt::scan::Source::Auto, false, 0, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
