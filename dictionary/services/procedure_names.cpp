@@ -20,7 +20,6 @@ constexpr StandIn kStandIns[] = {
     {proc::CHFilingHistory, Window, "The window \"Companies House Live Data Check - Filing History\""},
     {proc::CHLiveDataCheck, Window, "The window \"Companies House Live Data Check\""},
     {proc::CompanyAuthCode, Window, "The window \"Company Authentication Code\""},
-    {proc::EmailDirectorsMembers, Window, "The window \"Email Directors & Members\""},
     {proc::ImportCHCompany, Window, "The window \"Import data from Companies House\""},
     {proc::LocationOfRegisters, Window, "The window \"Location of Registers\""},
     {proc::Mailmerge, Window, "The window \"Mailmerge\""},
