@@ -15,7 +15,6 @@ using enum StandInKind;
 // every synchronisation pass) and so does nothing at all.
 constexpr StandIn kStandIns[] = {
     {proc::ShowHelp, Window, "The help"},
-    {proc::AutoAcceptForm42, Window, "The window \"Auto-accept Form 42 entries\""},
     {proc::BrowseSignificantHoldings, Window, "The window \"Significant Shareholders\""},
     {proc::CHFilingHistory, Window, "The window \"Companies House Live Data Check - Filing History\""},
     {proc::CHLiveDataCheck, Window, "The window \"Companies House Live Data Check\""},
