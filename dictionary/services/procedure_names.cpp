@@ -32,7 +32,6 @@ constexpr StandIn kStandIns[] = {
     {proc::UpdateShareTypes, Window, "The share class form"},
     {proc::ValidateOtherDirectorships, Routine, {}},
     {proc::ViewTQLog, Window, "The communications log window"},
-    {proc::otherfiles, Window, "The window \"Other Files for this Company\""},
     {proc::Cert_Font, Window, "The window \"Set Certificate Fonts\""},
     {proc::Efile_882, Window, "The window \"E-File Form 88(2)\""},
     {proc::Efile_363a, Window, "The e-filing window of the annual return 363a"},
