@@ -89,6 +89,17 @@ class Session {
     return sane_control_option(h_, i, SANE_ACTION_SET_VALUE, &w, nullptr) == SANE_STATUS_GOOD;
   }
 
+  // The value of a text option; blank without it.
+  std::string choice(const char* name) const {
+    int i = find(name);
+    if (i < 0) return {};
+    const SANE_Option_Descriptor* d = sane_get_option_descriptor(h_, i);
+    if (d->type != SANE_TYPE_STRING) return {};
+    std::vector<char> buf(size_t(d->size) + 1, 0);
+    if (sane_control_option(h_, i, SANE_ACTION_GET_VALUE, buf.data(), nullptr) != SANE_STATUS_GOOD) return {};
+    return buf.data();
+  }
+
   bool setBool(const char* name, bool on) {
     int i = find(name);
     if (i < 0) return false;
@@ -144,6 +155,11 @@ bool applyRequest(Session& s, const Request& r, std::string& error) {
         return false;
       }
       s.setBool("duplex", false);
+      break;
+    case Source::Auto:
+    case Source::AutoDuplex:
+      if (!s.setChoice(SANE_NAME_SCAN_SOURCE, {"adf", "feeder"}, {"duplex"})) s.setChoice(SANE_NAME_SCAN_SOURCE, {"flatbed"});
+      s.setBool("duplex", r.source == Source::AutoDuplex);
       break;
     case Source::FeederDuplex:
       if (!s.setChoice(SANE_NAME_SCAN_SOURCE, {"duplex"}) && !s.setBool("duplex", true)) {
@@ -306,11 +322,19 @@ Result acquireToPdf(const Request& request, const std::string& pdfFile, std::str
   Session session(h);
   if (!applyRequest(session, request, why)) return failed(error, OPEN_FAILED, why);
 
-  const bool feeder = request.source != Source::Flatbed;
+  std::string source = lowerText(session.choice(SANE_NAME_SCAN_SOURCE));
+  bool feeder = request.source == Source::Feeder || request.source == Source::FeederDuplex ||
+                source.find("adf") != std::string::npos || source.find("feeder") != std::string::npos;
   std::vector<QImage> pages;
   for (;;) {
     st = sane_start(h);
     if (st == SANE_STATUS_NO_DOCS && feeder && !pages.empty()) break;  // the feeder is empty
+    if (st == SANE_STATUS_NO_DOCS && pages.empty() &&
+        (request.source == Source::Auto || request.source == Source::AutoDuplex) &&
+        session.setChoice(SANE_NAME_SCAN_SOURCE, {"flatbed"})) {
+      feeder = false;  // an empty feeder: the flatbed instead
+      continue;
+    }
     if (st != SANE_STATUS_GOOD) return failed(error, statusResult(st), sane_strstatus(st));
     QImage page;
     st = readPage(session, request, page);

@@ -20,7 +20,8 @@ struct Device {
 bool devices(std::vector<Device>& out, std::string* error = nullptr);
 
 enum class Mode { BlackAndWhite, Grey, Colour };
-enum class Source { Flatbed, Feeder, FeederDuplex };
+// Auto: the feeder when it holds paper, else the flatbed.
+enum class Source { Flatbed, Feeder, FeederDuplex, Auto, AutoDuplex };
 
 struct Request {
   std::string device;          // blank: the first scanner offered
