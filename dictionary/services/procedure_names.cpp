@@ -21,7 +21,6 @@ constexpr StandIn kStandIns[] = {
     {proc::CompanyAuthCode, Window, "The window \"Company Authentication Code\""},
     {proc::ImportCHCompany, Window, "The window \"Import data from Companies House\""},
     {proc::LocationOfRegisters, Window, "The window \"Location of Registers\""},
-    {proc::Mailmerge, Window, "The window \"Mailmerge\""},
     {proc::Minute_list, Window, "The window \"Minutes and Resolutions\""},
     {proc::Reorganisation_Wizard, Window, "The window \"Share Reorganisation Wizard\""},
     {proc::ShowCHError, Window, "The text of the XML gateway error"},
