@@ -30,7 +30,7 @@ void SyncNow() {
   if (GLO::SYNCRUNNING.exchange(1) != 0) return;
   tellFrame(kSyncStartedEvent);
   RunGuard guard;
-  if (GLO::ENABLESYNCIN) callProcedure(proc::SyncIn);
+  if (GLO::ENABLESYNCIN) callProcedure(proc::SyncIn, "held");  // the run holds the flag for it
   if (GLO::ENABLESYNCOUT) SyncOutFlagged();
 }
 
