@@ -1,0 +1,170 @@
+// The minute editor under the headless driver: adding, cancelling, saving
+// unchanged, the commands that compose the text, and printing.
+#include <gtest/gtest.h>
+
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_minutes.h"
+#include "dictionary/globals/handover_work.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/events/minutes.h"
+#include "main/common/choice_message.h"
+#include "main/minutes/minute_editor_controls.h"
+#include "main/minutes/minute_editor_window.h"
+#include "minutes_fixture.h"
+#include "runtime/core/message.h"
+#include "runtime/richtext/document.h"
+#include "runtime/richtext/rtf_control.h"
+#include "runtime/ui/kit_view.h"
+
+namespace {
+
+using namespace tq::minutes;
+namespace rx = rt::richtext;
+
+class MinuteEditor : public MinutesTest {
+ protected:
+  void SetUp() override {
+    MinutesTest::SetUp();
+    addCompany(7, "A{B}\\C Ltd", "01234567", [] {
+      COM.ADD1 = "1 High Street";
+      COM.ADD5 = "AB1 2CD";
+      COM.N2 = 4;
+    });
+    tq::COID = "7";
+    tq::COMP_NAME = "A{B}\\C Ltd";
+    tq::COMP_NUMBER = "01234567";
+  }
+  // Opens the editor for minute `id` (0: a new one) with `request`.
+  int open(int32_t id, int request) {
+    response = -1;
+    run([this, id, request] {
+      rt::TableUse company(COMPANY), minutes(MINUTES);
+      COMPANY.clear();
+      COM.COMPANYID = 7;
+      COMPANY.get(COM.COMPANYIDKEY);
+      MINUTES.clear();
+      MIN.ID = id;
+      if (id) MINUTES.get(MIN.IDKEY);
+      else MIN.COMPANYID = 7;
+      tq::GLOBALREQUEST = request;
+      tq::UpdateMinutes();
+      response = tq::GLOBALRESPONSE;
+      agmNumberInBuffer = COM.N2;
+    });
+    for (const char* t : {"Record Will Be Added", "Record Will Be Changed", "View Record"})
+      if (drv.hasWindow(t)) return drv.window(t);
+    return 0;
+  }
+  // A click on the task of the panel with this title; false when the panel shows none.
+  bool task(int w, const std::string& title) {
+    auto view = std::dynamic_pointer_cast<const rt::ui::TaskPanelView>(drv.kit(w, TASK_PANEL));
+    if (!view) return false;
+    for (const auto& h : view->headers)
+      for (const auto& t : h.tasks)
+        if (t.title == title && h.visible && t.visible) {
+          drv.clickItem(w, TASK_PANEL, h.id, t.id);
+          return true;
+        }
+    return false;
+  }
+  int response = -1;
+  int32_t agmNumberInBuffer = 0;
+};
+
+TEST_F(MinuteEditor, NewThenCancelLeavesNoRow) {
+  addMinute(41, 3, day(1, 1, 2020), "Another company's", "text");
+  int w = open(0, 1);
+  ASSERT_NE(w, 0);
+  EXPECT_EQ(minuteCount(), 2u) << "the new minute is added at once under the next identifier";
+  EXPECT_EQ(storedMinute(42).id, 42);
+  drv.press(w, CANCEL);
+  finish();
+  EXPECT_EQ(response, 2);
+  EXPECT_TRUE(drv.shownMessages().empty()) << "nothing typed: no question";
+  EXPECT_EQ(minuteCount(), 1u);
+  EXPECT_EQ(storedMinute(42).id, 0);
+}
+
+TEST_F(MinuteEditor, CancelAfterTypingAsksAndNoLeavesNothingYesSaves) {
+  for (unsigned answer : {rt::BUTTON_NO, rt::BUTTON_YES}) {
+    int w = open(0, 1);
+    drv.type(w, SUBJECT, "Board meeting");
+    drv.answerInAdvance("Do you want to save the changes to this record?", answer);
+    drv.press(w, CANCEL);
+    finish();
+    bool saved = answer == rt::BUTTON_YES;
+    EXPECT_EQ(response, saved ? 1 : 2);
+    EXPECT_EQ(minuteCount(), saved ? 1u : 0u);
+    if (saved) EXPECT_EQ(storedMinute(1).subject, "Board meeting");
+  }
+}
+
+TEST_F(MinuteEditor, OpenedAndSavedWithoutEditsKeepsTheStoredBytes) {
+  const std::string plain = "Old minute\r\nwritten as plain text {with braces}";
+  addMinute(5, 7, day(3, 3, 2021), "Old", plain);
+  int w = open(5, 2);
+  ASSERT_NE(w, 0);
+  drv.press(w, SAVE);
+  finish();
+  EXPECT_EQ(response, 1);
+  EXPECT_EQ(storedMinute(5).narrative, plain);
+}
+
+TEST_F(MinuteEditor, ClearTextInsertsTheEscapedHeading) {
+  addMinute(5, 7, day(3, 3, 2021), "Old", "Some long text that goes");
+  int w = open(5, 2);
+  ASSERT_TRUE(task(w, "Clear Text && Insert Heading"));
+  drv.press(w, SAVE);
+  finish();
+  rx::Document d = rx::readRtf(storedMinute(5).narrative);
+  ASSERT_GE(d.paragraphs.size(), 2u);
+  EXPECT_EQ(d.plainText().substr(0, 37), "A{B}\\C Ltd\r\n(Company Number 01234567)");
+  EXPECT_TRUE(d.paragraphs[0].runs[0].format.bold);
+  EXPECT_EQ(d.paragraphs[0].format.align, rx::Alignment::Centre);
+}
+
+TEST_F(MinuteEditor, RegisteredOfficeAndBoldAtTheCaret) {
+  addMinute(5, 7, 0, "Office", "{\\rtf1 Start:  end}");
+  int w = open(5, 2);
+  drv.postEvent(w, rt::Event{rx::EVENT_CARETMOVED, w, NARRATIVE, rx::caretParam(7, 7)});
+  ASSERT_TRUE(task(w, "Insert Registered Office Address"));
+  drv.press(drv.window("New lines or commas"), tq::kChoiceFirstButton + 1);
+  drv.postEvent(w, rt::Event{rx::EVENT_CARETMOVED, w, NARRATIVE, rx::caretParam(0, 5)});
+  drv.press(w, BOLD);
+  drv.press(w, SAVE);
+  finish();
+  rx::Document d = rx::readRtf(storedMinute(5).narrative);
+  EXPECT_EQ(d.plainText(), "Start: 1 High Street, AB1 2CD end");
+  EXPECT_TRUE(d.paragraphs[0].runs[0].format.bold);
+  EXPECT_EQ(rx::toUtf8(d.paragraphs[0].runs[0].text), "Start");
+}
+
+TEST_F(MinuteEditor, PrintWhileAddingAsksToSaveFirst) {
+  int w = open(0, 1);
+  ASSERT_TRUE(task(w, "Print Minute"));
+  drv.settle();
+  bool asked = false;
+  for (const auto& m : drv.pendingMessages())
+    if (m.title == "Save Record First" && m.text == "Before you can print this report you must first save the new record")
+      asked = true;
+  EXPECT_TRUE(asked);
+  drv.answer("Before you can print this report you must first save the new record", rt::BUTTON_OK);
+  drv.press(w, CANCEL);
+  finish();
+  EXPECT_EQ(minuteCount(), 0u);
+}
+
+TEST_F(MinuteEditor, DeleteAsksAndCancelKeepsTheMinute) {
+  addMinute(5, 7, 0, "Keep", "x");
+  for (unsigned answer : {rt::BUTTON_CANCEL, rt::BUTTON_OK}) {
+    drv.answerInAdvance(
+        "You've selected to delete the highlighted record.  Press OK to confirm deletion of this record.", answer);
+    open(5, 3);
+    finish();
+    EXPECT_EQ(response, answer == rt::BUTTON_OK ? 1 : 2);
+    EXPECT_EQ(minuteCount(), answer == rt::BUTTON_OK ? 0u : 1u);
+  }
+}
+
+}  // namespace
