@@ -24,7 +24,6 @@ constexpr StandIn kStandIns[] = {
     {proc::ImportCHCompany, Window, "The window \"Import data from Companies House\""},
     {proc::LocationOfRegisters, Window, "The window \"Location of Registers\""},
     {proc::Mailmerge, Window, "The window \"Mailmerge\""},
-    {proc::Minute_list, Window, "The window \"Minutes and Resolutions\""},
     {proc::MoskinCompanyImport, Window, "The window \"Moskin - Company Import\""},
     {proc::PrintRegisters, Window, "The window \"Print Registers etc.\""},
     {proc::Reorganisation_Wizard, Window, "The window \"Share Reorganisation Wizard\""},
