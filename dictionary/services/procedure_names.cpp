@@ -29,7 +29,6 @@ constexpr StandIn kStandIns[] = {
     {proc::Reorganisation_Wizard, Window, "The window \"Share Reorganisation Wizard\""},
     {proc::ScannedDocument, Window, "The scanned-document form"},
     {proc::ShowCHError, Window, "The text of the XML gateway error"},
-    {proc::StandardMinList, Window, "The window \"List of Standard Minutes\""},
     {proc::Minutes_Wizard, Window, "The window \"Directors Minutes Wizard\""},
     {proc::Minutes_Wizard_AGM, Window, "The window \"AGM Minutes Wizard\""},
     {proc::stdminute_get, Window, "The window \"Select Standard Minute\""},
