@@ -29,8 +29,6 @@ constexpr StandIn kStandIns[] = {
     {proc::Reorganisation_Wizard, Window, "The window \"Share Reorganisation Wizard\""},
     {proc::ScannedDocument, Window, "The scanned-document form"},
     {proc::ShowCHError, Window, "The text of the XML gateway error"},
-    {proc::Minutes_Wizard, Window, "The window \"Directors Minutes Wizard\""},
-    {proc::Minutes_Wizard_AGM, Window, "The window \"AGM Minutes Wizard\""},
     {proc::stdminute_get, Window, "The window \"Select Standard Minute\""},
     {proc::GetDirector_member_details, Window, "The window \"Select Person\""},
     {proc::SyncIn, Routine, {}},
