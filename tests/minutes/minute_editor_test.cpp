@@ -4,12 +4,14 @@
 
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_minutes.h"
+#include "dictionary/globals/handover_print.h"
 #include "dictionary/globals/handover_work.h"
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/events/minutes.h"
 #include "main/common/choice_message.h"
 #include "main/minutes/minute_editor_controls.h"
+#include "main/minutes/meeting_wizards.h"
 #include "main/minutes/minute_editor_window.h"
 #include "minutes_fixture.h"
 #include "runtime/core/message.h"
@@ -165,6 +167,47 @@ TEST_F(MinuteEditor, DeleteAsksAndCancelKeepsTheMinute) {
     EXPECT_EQ(response, answer == rt::BUTTON_OK ? 1 : 2);
     EXPECT_EQ(minuteCount(), answer == rt::BUTTON_OK ? 0u : 1u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MinuteEditor, AgmWizardHeadsTheMinuteAndIncrementsTheAgmNumberInTheBufferOnly) {
+  tq::MINUTES_LASTAGMNO = 111;
+  tq::TO_DATE = day(22, 6, 2021);
+  tq::FROM_DATE = day(1, 1, 2021);
+  addMinute(5, 7, 0, "", "");
+  int w = open(5, 2);
+  ASSERT_TRUE(task(w, "AGM Meeting Wizard"));
+  int wizard = drv.window("AGM Minutes Wizard");
+  drv.press(wizard, WZ_CREATE);
+  drv.answer("Would you like to increment the number of the last AGM in the Company file?", rt::BUTTON_YES);
+  drv.press(w, SAVE);
+  finish();
+  EXPECT_EQ(agmNumberInBuffer, 5) << "COM:N2 went up by one in the editor's company buffer";
+  COMPANY.clear();
+  COM.COMPANYID = 7;
+  ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+  EXPECT_EQ(COM.N2, 4) << "the stored company is not written by the editor";
+  StoredMinute m = storedMinute(5);
+  EXPECT_EQ(m.subject, "111th AGM");
+  EXPECT_EQ(m.date, day(22, 6, 2021));
+  std::string plain = rx::readRtf(m.narrative).plainText();
+  EXPECT_NE(plain.find("Minutes of the 111th Annual General Meeting of the Company"), std::string::npos) << plain;
+  EXPECT_NE(plain.find("held at the registered office on 22nd June 2021"), std::string::npos);
+}
+
+TEST_F(MinuteEditor, CancelledWizardLeavesTheMinuteAsItWas) {
+  addMinute(5, 7, day(1, 2, 2021), "Kept", "{\\rtf1 kept}");
+  int w = open(5, 2);
+  ASSERT_TRUE(task(w, "Directors Meeting Wizard"));
+  drv.press(drv.window("Directors Minutes Wizard"), WZ_CANCEL);
+  EXPECT_TRUE(drv.pendingMessages().empty());
+  drv.press(w, CANCEL);
+  finish();
+  EXPECT_TRUE(drv.shownMessages().empty()) << "nothing changed: no question on Cancel";
+  EXPECT_EQ(storedMinute(5).narrative, "{\\rtf1 kept}");
 }
 
 }  // namespace
