@@ -13,6 +13,7 @@
 #include "main/minutes/minute_editor_controls.h"
 #include "main/minutes/meeting_wizards.h"
 #include "main/minutes/minute_editor_window.h"
+#include "main/minutes/standard_minute_select.h"
 #include "minutes_fixture.h"
 #include "runtime/core/message.h"
 #include "runtime/richtext/document.h"
@@ -208,6 +209,28 @@ TEST_F(MinuteEditor, CancelledWizardLeavesTheMinuteAsItWas) {
   finish();
   EXPECT_TRUE(drv.shownMessages().empty()) << "nothing changed: no question on Cancel";
   EXPECT_EQ(storedMinute(5).narrative, "{\\rtf1 kept}");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MinuteEditor, RetrievedStandardMinuteIsHeadedInBoldWithTheCompany) {
+  addStandardMinute("Change of name", "{\\rtf1\\ansi It was resolved\\par that the name be changed.}");
+  addStandardMinute("Plain", "A plain standard minute");
+  addMinute(5, 7, 0, "", "{\\rtf1 old text}");
+  int w = open(5, 2);
+  ASSERT_TRUE(task(w, "Retrieve Standard Minute"));
+  int select = drv.window("Select Standard Minute");
+  EXPECT_EQ(drv.rows(select, SS_LIST).size(), 2u);
+  drv.press(select, SS_IMPORT);
+  drv.press(w, SAVE);
+  finish();
+  rx::Document d = rx::readRtf(storedMinute(5).narrative);
+  EXPECT_EQ(d.plainText(), "A{B}\\C Ltd\r\n(Company Number 01234567)\r\n\r\n\r\nIt was resolved\r\nthat the name be changed.");
+  EXPECT_TRUE(d.paragraphs[0].runs[0].format.bold);
+  EXPECT_TRUE(d.paragraphs[1].runs[0].format.bold);
+  EXPECT_FALSE(d.paragraphs[4].runs[0].format.bold) << "bold ends at the end marker";
 }
 
 }  // namespace
