@@ -29,7 +29,6 @@ constexpr StandIn kStandIns[] = {
     {proc::Reorganisation_Wizard, Window, "The window \"Share Reorganisation Wizard\""},
     {proc::ScannedDocument, Window, "The scanned-document form"},
     {proc::ShowCHError, Window, "The text of the XML gateway error"},
-    {proc::GetDirector_member_details, Window, "The window \"Select Person\""},
     {proc::SyncIn, Routine, {}},
     {proc::TradeClassifications, Window, "The window \"Trade Classifications\""},
     {proc::UpdateDebenture, Window, "The debenture form"},

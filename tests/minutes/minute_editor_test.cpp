@@ -13,6 +13,10 @@
 #include "main/minutes/minute_editor_controls.h"
 #include "main/minutes/meeting_wizards.h"
 #include "main/minutes/minute_editor_window.h"
+#include "main/minutes/person_picker.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/person/person.h"
 #include "main/minutes/standard_minute_select.h"
 #include "minutes_fixture.h"
 #include "runtime/core/message.h"
@@ -231,6 +235,38 @@ TEST_F(MinuteEditor, RetrievedStandardMinuteIsHeadedInBoldWithTheCompany) {
   EXPECT_TRUE(d.paragraphs[0].runs[0].format.bold);
   EXPECT_TRUE(d.paragraphs[1].runs[0].format.bold);
   EXPECT_FALSE(d.paragraphs[4].runs[0].format.bold) << "bold ends at the end marker";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MinuteEditor, InsertPersonPutsTheNameAndAddressAtTheCaret) {
+  PERSON.clear();
+  PER.PERSONID = 3;
+  PER.TITLE = "Mr";
+  PER.FORENAMES = "John";
+  PER.SURNAME = "Smith";
+  PER.ADDRESS1 = "1 Road";
+  PER.ADDRESSPOSTCODE = "AB1 2CD";
+  ASSERT_EQ(PERSON.add(), 0);
+  DIRECTORS.clear();
+  DIR.DIRECTORID = 1, DIR.COMPANYID = 7, DIR.PERSONID = 3, DIR.DIRECTORFLAG = "Director", DIR.FILEDAS = "Smith";
+  ASSERT_EQ(DIRECTORS.add(), 0);
+  MEMBERS.clear();
+  MEM.COMPANYID = 7, MEM.PERSONID = 3, MEM.MEMBERID = "A1", MEM.FILEDAS = "Smith";
+  MEM.DATE_ENTERED = day(1, 1, 2020), MEM.DATE_CEASED = day(1, 6, 2020);
+  ASSERT_EQ(MEMBERS.add(), 0);
+  tq::M_TEMPDATE = day(1, 6, 2020);
+  addMinute(5, 7, 0, "", "");
+  int w = open(5, 2);
+  ASSERT_TRUE(task(w, "Insert Person"));
+  int picker = drv.window("Select Person");
+  EXPECT_EQ(drv.rows(picker, PP_MEMBERS)[0].cells[2].fg, rt::ui::rgb(255, 0, 0)) << "ceased on the date: red folio";
+  drv.press(picker, PP_OFFICERS_ACCEPT);
+  drv.press(w, SAVE);
+  finish();
+  EXPECT_EQ(rx::readRtf(storedMinute(5).narrative).plainText(), "Mr John Smith\r\n1 Road\r\nAB1 2CD");
 }
 
 }  // namespace
