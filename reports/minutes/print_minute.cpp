@@ -30,14 +30,14 @@ class OneMinute : public rt::report::RecordSource {
   std::string name() const override { return "Minutes"; }
   int start(std::string_view) override {
     done_ = false;
-    return next();
+    return rt::report::READ_OK;
   }
   int next() override {
-    if (done_) return rt::kRecordNotAvailable;
+    if (done_) return rt::report::READ_END;
     done_ = true;
     MINUTES.clear();
     MIN.ID = TEMP_ID;
-    return MINUTES.get(MIN.IDKEY) == 0 ? 0 : rt::kRecordNotAvailable;
+    return MINUTES.get(MIN.IDKEY) == 0 ? rt::report::READ_OK : rt::report::READ_END;
   }
 
  private:
