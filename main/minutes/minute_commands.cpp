@@ -35,7 +35,7 @@ struct Task {
 constexpr Task kTasks[] = {
     {DIRECTORS_WIZARD, "Directors Meeting Wizard", "F_star.ico", true},
     {AGM_WIZARD, "AGM Meeting Wizard", "F_star.ico", true},
-    {CLEAR_HEADING, "Clear Text && Insert Heading", "F_doc2.ico", false},
+    {CLEAR_HEADING, "Clear Text & Insert Heading", "F_doc2.ico", false},
     {INSERT_OFFICE, "Insert Registered Office Address", "F_doc1.ico", false},
     {INSERT_PERSON, "Insert Person", "F_UserB.ico", false},
     {EDIT_STANDARD, "Edit Standard Minutes", "F_copy.ico", false},

@@ -48,7 +48,7 @@ void declareToolbar(Window& w, int y, bool tabStops) {
   };
   for (const Tool& t : kTools) {
     if (t.id == BOLD) {
-      list(FONT_NAME, "Font name", {"Arial", "Times New Roman", "Courier New", "MS Sans Serif", "Tahoma", "Verdana"}, 70);
+      list(FONT_NAME, "Font name", {"Arial", "Times New Roman", "Courier New", "MS Sans Serif", "Tahoma", "Verdana"}, 60);
       list(FONT_SIZE, "Font size", rt::richtext::fontSizeChoices(), 26);
     }
     button(t);
@@ -56,14 +56,14 @@ void declareToolbar(Window& w, int y, bool tabStops) {
       std::vector<std::string> styles;
       const auto& all = rt::richtext::bulletStyleChoices();
       for (size_t i = 0; i < all.size(); i += 2) styles.push_back(all[i]);
-      list(BULLET_STYLE, "Bullets styles", styles, 70);
+      list(BULLET_STYLE, "Bullets styles", styles, 56);
     }
   }
   std::vector<std::string> colours;
   const auto& all = rt::richtext::colourChoices();
   for (size_t i = 0; i < all.size(); i += 2) colours.push_back(all[i]);
-  list(FONT_COLOUR, "Font color", colours, 50);
-  list(HIGHLIGHT, "Highlight", colours, 50);
+  list(FONT_COLOUR, "Font color", colours, 40);
+  list(HIGHLIGHT, "Highlight", colours, 40);
 }
 
 void tieToolbar(rt::richtext::RTFControlClass& rtf, bool tabStops) {

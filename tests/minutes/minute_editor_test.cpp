@@ -121,7 +121,7 @@ TEST_F(MinuteEditor, OpenedAndSavedWithoutEditsKeepsTheStoredBytes) {
 TEST_F(MinuteEditor, ClearTextInsertsTheEscapedHeading) {
   addMinute(5, 7, day(3, 3, 2021), "Old", "Some long text that goes");
   int w = open(5, 2);
-  ASSERT_TRUE(task(w, "Clear Text && Insert Heading"));
+  ASSERT_TRUE(task(w, "Clear Text & Insert Heading"));
   drv.press(w, SAVE);
   finish();
   rx::Document d = rx::readRtf(storedMinute(5).narrative);
