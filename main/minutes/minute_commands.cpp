@@ -61,8 +61,8 @@ std::string trimmed(std::string s) {
 }
 
 // Replaces the narrative with a heading and shows it.
-void setNarrative(Window& w, const std::string& rtf) {
-  MIN.NARRATIVE = trimmed(rtf);
+void replaceNarrative(Window& w, EditorState& s, const std::string& rtf) {
+  setNarrative(s, trimmed(rtf));
   w.display(NARRATIVE);
 }
 
@@ -83,7 +83,7 @@ void directorsWizard(Window& w, EditorState& s) {
   MIN.DATE = TO_DATE;
   MIN.PLACEHELD = "the Registered Office";
   MINUTES_WIZARD_FLAG = 0;
-  setNarrative(w, directorsHeading(COMP_NAME.str(), COMP_NUMBER.str(), MIN.DATE));
+  replaceNarrative(w, s, directorsHeading(COMP_NAME.str(), COMP_NUMBER.str(), MIN.DATE));
   insertWizardText(w, s);
 }
 
@@ -96,7 +96,7 @@ void agmWizard(Window& w, EditorState& s) {
   MIN.DATE = TO_DATE;
   MIN.PLACEHELD = "the Registered Office";
   MINUTES_WIZARD_FLAG = 0;
-  setNarrative(w, agmHeading(COMP_NAME.str(), COMP_NUMBER.str(), MINUTES_LASTAGMNO, MIN.DATE));
+  replaceNarrative(w, s, agmHeading(COMP_NAME.str(), COMP_NUMBER.str(), MINUTES_LASTAGMNO, MIN.DATE));
   insertWizardText(w, s);
   if (rt::message("Would you like to increment the number of the last AGM in the Company file?",
                   "Increment Last AGM Number", rt::Icon::Information, rt::BUTTON_YES | rt::BUTTON_NO,
@@ -104,7 +104,7 @@ void agmWizard(Window& w, EditorState& s) {
     COM.N2 = COM.N2 + 1;  // the company form stores it with its own save
 }
 
-void retrieveStandard(Window& w) {
+void retrieveStandard(Window& w, EditorState& s) {
   MIN_NARRATIVE = "";
   callProcedure(proc::stdminute_get);
   if (MIN_NARRATIVE.blank()) return;
@@ -114,7 +114,7 @@ void retrieveStandard(Window& w) {
     text = rt::richtext::writeRtfWithin(rt::richtext::readNarrative(text), kStandardMinuteLimit);
   }
   MIN_NARRATIVE = text;
-  MIN.NARRATIVE = MIN_NARRATIVE.str();
+  setNarrative(s, MIN_NARRATIVE.str());
   w.display(NARRATIVE);
 }
 
@@ -142,13 +142,24 @@ void insertPerson(Window& w, EditorState& s) {
 }
 
 void printMinute(EditorState& s) {
-  if (s.request == 2) MINUTES.put();  // the report prints the text as it stands
+  if (s.request == 2 && s.overflow.empty()) MINUTES.put();  // the report prints the text as it stands
   INSERTMODE = static_cast<int16_t>(s.request);
   TEMP_ID = MIN.ID;
   startProcedure(proc::PRINT_MINUTE, {}, {}, {}, 25000);
 }
 
 }  // namespace
+
+std::string narrativeShown(const EditorState& s) { return s.overflow.empty() ? MIN.NARRATIVE.str() : s.overflow; }
+
+void setNarrative(EditorState& s, const std::string& rtf) {
+  if (rtf.size() > kNarrativeLimit) {
+    s.overflow = rtf;
+    return;
+  }
+  s.overflow.clear();
+  MIN.NARRATIVE = rtf;
+}
 
 void declareCommandButtons(Window& w) {
   int y = 0;
@@ -188,12 +199,12 @@ bool runCommand(Window& w, EditorState& s, int control) {
   switch (control) {
     case DIRECTORS_WIZARD: directorsWizard(w, s); return true;
     case AGM_WIZARD: agmWizard(w, s); return true;
-    case CLEAR_HEADING: setNarrative(w, plainHeading(COMP_NAME.str(), COMP_NUMBER.str())); return true;
+    case CLEAR_HEADING: replaceNarrative(w, s, plainHeading(COMP_NAME.str(), COMP_NUMBER.str())); return true;
     case INSERT_OFFICE: insertOffice(w, s); return true;
     case INSERT_PERSON: insertPerson(w, s); return true;
     case EDIT_STANDARD: callProcedure(proc::StandardMinList); return true;
     case PRINT_MINUTE_BUTTON: printMinute(s); return true;
-    case RETRIEVE_STANDARD: retrieveStandard(w); return true;
+    case RETRIEVE_STANDARD: retrieveStandard(w, s); return true;
     default: return false;
   }
 }

@@ -23,7 +23,9 @@ struct EditorState {
   int request = 0;  // the current request
   MINUTES_RECORD copy;
   rt::richtext::RTFControlClass* rtf = nullptr;
-  bool tooLong = false;  // the last change did not fit the memo
+  // Rich text longer than the memo holds, kept whole until the user shortens
+  // it; Save refuses while it is there.
+  std::string overflow;
   std::shared_ptr<POTaskPanelClass> panel;
 };
 
@@ -31,6 +33,9 @@ struct EditorState {
 void declareCommandButtons(rt::ui::Window& w);
 // Builds the task panel (the "Wizards" group left out for an LLP).
 void buildTaskPanel(rt::ui::Window& w, EditorState& s);
+// The narrative as the editor shows it, and its setter that keeps an overlong text aside.
+std::string narrativeShown(const EditorState& s);
+void setNarrative(EditorState& s, const std::string& rtf);
 // Runs the command of a hidden button; false for any other control.
 bool runCommand(rt::ui::Window& w, EditorState& s, int control);
 

@@ -105,7 +105,7 @@ void declareEditor(Window& w, EditorState& s) {
   declareToolbar(w, 20, false);
   w.add(Kind::RichText, NARRATIVE, "", {4, 38, 330, 238})
       .anchor(ANCHOR_GROW)
-      .use([] { return MIN.NARRATIVE.str(); }, [](const std::string& v) { MIN.NARRATIVE = v; });
+      .use([&s] { return narrativeShown(s); }, [&s](const std::string& v) { setNarrative(s, v); });
   w.add(Kind::Panel, TASK_PANEL, "", {338, 38, 128, 238}).anchor(ANCHOR_TOP | ANCHOR_RIGHT | ANCHOR_BOTTOM);
   declareCommandButtons(w);
   w.add(Kind::Button, SAVE, "Save", {354, 282, 54, 14}).flags(CF_DEFAULT).tip("Accept data and close the window")
@@ -113,16 +113,16 @@ void declareEditor(Window& w, EditorState& s) {
   w.add(Kind::Button, CANCEL, "Cancel", {412, 282, 54, 14}).flags(CF_CANCEL).tip("Cancel operation")
       .anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM);
   for (int id : {DATE, SUBJECT, NARRATIVE}) w.control(id).alertKey(KEY_CTRL | 'H');
-  (void)s;
 }
 
-bool changed(const EditorState& s) { return !sameMinute(MIN, s.copy); }
+bool changed(const EditorState& s) { return !s.overflow.empty() || !sameMinute(MIN, s.copy); }
 
 // Save: false when the form stays open.
 bool save(Window& w, EditorState& s) {
   if (s.request == 6) return false;
-  if (MIN.NARRATIVE.str().size() > kNarrativeLimit || s.tooLong) {
-    rt::message("The text of this minute is longer than a minute can hold.  Shorten it and save again.",
+  if (!s.overflow.empty()) {
+    rt::message("The text of this minute is longer than a minute can hold (" + std::to_string(kNarrativeLimit) +
+                    " characters of rich text).  Shorten it and save again.",
                 "Cannot Save Record", rt::Icon::Exclamation);
     w.select(NARRATIVE);
     return false;
@@ -210,16 +210,13 @@ void UpdateMinutes() {
   tieToolbar(rtf, false);
   w.open();
   w.setTitle(s.opening == 1 ? "Record Will Be Added" : s.opening == 2 ? "Record Will Be Changed" : "View Record");
-  rtf.INIT(&w, NARRATIVE, [] { return MIN.NARRATIVE.str(); }, [](const std::string& v) { MIN.NARRATIVE = v; },
+  rtf.INIT(&w, NARRATIVE, [&s] { return narrativeShown(s); }, [&s](const std::string& v) { setNarrative(s, v); },
            kNarrativeLimit);
   bool saved = false;
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (rtf.TAKEEVENT(e)) {
-      s.tooLong = !rtf.lastChangeFitted();
-      continue;
-    }
+    if (rtf.TAKEEVENT(e)) continue;
     if (e.code == rt::EVENT_OPENWINDOW) {
       buildTaskPanel(w, s);
       w.select(DATE);
@@ -236,7 +233,6 @@ void UpdateMinutes() {
       w.post(rt::EVENT_CLOSEWINDOW);
     } else if (e.code == rt::EVENT_ACCEPTED && runCommand(w, s, e.control)) {
       s.request = s.opening;
-      s.tooLong = !rtf.lastChangeFitted();
       w.display();
     } else if (e.code == rt::EVENT_CLOSEWINDOW) {
       closeAsked(w, s, e);

@@ -54,7 +54,17 @@ struct StandardForm {
   STDMIN_RECORD copy;
   Window w{"", "UpdateStdmin"};
   rt::richtext::RTFControlClass rtf;
-  bool tooLong = false;
+  std::string overflow;  // rich text longer than the memo, kept until shortened
+
+  std::string shown() const { return overflow.empty() ? STDMIN.NARRATIVE.str() : overflow; }
+  void set(const std::string& v) {
+    if (v.size() > kNarrativeLimit) {
+      overflow = v;
+      return;
+    }
+    overflow.clear();
+    STDMIN.NARRATIVE = v;
+  }
 
   void declare() {
     w.at({0, 0, 400, 280}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED | WF_MODAL);
@@ -63,14 +73,14 @@ struct StandardForm {
     declareToolbar(w, 20, true);
     w.add(Kind::RichText, NARRATIVE, "", {4, 38, 392, 218})
         .anchor(ANCHOR_GROW)
-        .use([] { return STDMIN.NARRATIVE.str(); }, [](const std::string& v) { STDMIN.NARRATIVE = v; });
+        .use([this] { return shown(); }, [this](const std::string& v) { set(v); });
     w.add(Kind::Button, SAVE, "Save", {284, 262, 54, 14}).flags(CF_DEFAULT).anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM);
     w.add(Kind::Button, CANCEL, "Cancel", {342, 262, 54, 14}).flags(CF_CANCEL).anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM);
     w.control(NAME).alertKey(KEY_CTRL | KEY_OEM_3);
     w.control(NARRATIVE).alertKey(KEY_CTRL | KEY_OEM_3);
   }
 
-  bool changed() const { return !sameStandard(STDMIN.record, copy); }
+  bool changed() const { return !overflow.empty() || !sameStandard(STDMIN.record, copy); }
 
   bool save() {
     if (request == 6) return false;
@@ -79,7 +89,7 @@ struct StandardForm {
       w.select(NAME);
       return false;
     }
-    if (tooLong) {
+    if (!overflow.empty()) {
       rt::message("The text of this standard minute is longer than it can hold.  Shorten it and save again.",
                   "Cannot Save Record", rt::Icon::Exclamation);
       return false;
@@ -171,15 +181,11 @@ void UpdateStdmin() {
   tieToolbar(f.rtf, true);
   f.w.open();
   f.w.setTitle(f.request == 1 ? "New Standard Minute" : f.request == 2 ? "Amend the Standard Minute" : "View Record");
-  f.rtf.INIT(&f.w, NARRATIVE, [] { return STDMIN.NARRATIVE.str(); },
-             [](const std::string& v) { STDMIN.NARRATIVE = v; }, kNarrativeLimit);
+  f.rtf.INIT(&f.w, NARRATIVE, [&f] { return f.shown(); }, [&f](const std::string& v) { f.set(v); }, kNarrativeLimit);
   for (;;) {
     rt::Event e = f.w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (f.rtf.TAKEEVENT(e)) {
-      f.tooLong = !f.rtf.lastChangeFitted();
-      continue;
-    }
+    if (f.rtf.TAKEEVENT(e)) continue;
     f.handle(e);
   }
   f.rtf.KILL();

@@ -82,8 +82,8 @@ void RTFControlClass::caretToEnd() {
 void RTFControlClass::store(const Document& doc) {
   std::string before = get_();
   std::string rtf = writeRtf(doc);
+  // Text beyond the limit is still handed to the owner, which keeps it and refuses to save it.
   fitted_ = rtf.size() <= limit_;
-  if (!fitted_) rtf = writeRtfWithin(doc, limit_);
   undo_.push_back(before);
   redo_.clear();
   set_(rtf);

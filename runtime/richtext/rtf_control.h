@@ -68,7 +68,8 @@ class RTFControlClass {
   // Runs a toolbar command on the selection; `value` carries a drop list's choice.
   void command(RtfCommand c, const std::string& value = {});
   Document document() const;
-  // False when the text no longer fits the variable: the change was refused.
+  // False when the RTF of the last change is longer than the limit; the
+  // owner's setter got it whole and decides what to keep.
   bool lastChangeFitted() const { return fitted_; }
 
  private:

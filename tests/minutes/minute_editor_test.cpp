@@ -270,3 +270,27 @@ TEST_F(MinuteEditor, InsertPersonPutsTheNameAndAddressAtTheCaret) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MinuteEditor, MinuteBeyondTheMemoIsRefusedAtSaveWithTheTextKept) {
+  addMinute(5, 7, 0, "Long", "{\\rtf1 short}");
+  int w = open(5, 2);
+  std::string body;
+  while (body.size() < 70000) body += "A long resolution paragraph.\\par ";
+  const std::string longText = "{\\rtf1 " + body + "}";
+  drv.type(w, NARRATIVE, longText);
+  drv.answerInAdvance(
+      "The text of this minute is longer than a minute can hold (64000 characters of rich text).  Shorten it and save "
+      "again.",
+      rt::BUTTON_OK);
+  drv.press(w, SAVE);
+  ASSERT_TRUE(drv.hasWindow("Record Will Be Changed")) << "the form stays open";
+  EXPECT_EQ(drv.read(w, NARRATIVE), longText) << "the whole text stays in the editor";
+  drv.type(w, NARRATIVE, "{\\rtf1 shortened}");
+  drv.press(w, SAVE);
+  finish();
+  EXPECT_EQ(storedMinute(5).narrative, "{\\rtf1 shortened}");
+}
+
+}  // namespace
