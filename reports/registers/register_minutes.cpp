@@ -15,6 +15,8 @@
 #include "reports/registers/register_parts.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/text.h"
+#include "runtime/richtext/document.h"
+#include "runtime/richtext/layout.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace tq {
@@ -175,14 +177,12 @@ void PRINT_REGISTER_MINUTES() {
   report.bodyX = 490;
   report.bodyY = 490;
   report.bodyH = 10458;
-  std::string prefix = SNO.clip(), narrative;
+  std::string prefix = SNO.clip();
   report.pageFooter.x = 490, report.pageFooter.y = 10979;
   sectionFooter(report.pageFooter, 7500, &prefix);
   report.pageFooter.controls[2].x = 4052;
 
-  rr::Band detail{rr::BandKind::Detail}, closing{rr::BandKind::GroupFooter};
-  detail.h = 1219;
-  detail.add(office::layout::block(&narrative, 52, 42, 6583, 1115, arial(11)));
+  rr::Band closing{rr::BandKind::GroupFooter};
   closing.h = 52;
   closing.pageAfter = true;
 
@@ -194,20 +194,8 @@ void PRINT_REGISTER_MINUTES() {
   });
   PartRun run(report, view, "Minutes", 1, 25);
   run.frame.printRecord = [&](rr::Report& r) {
-    // A long narrative runs on over pages: it prints paragraph by paragraph.
-    std::string text = plainTextOfRichText(MIN.NARRATIVE.str());
-    size_t from = 0;
-    while (from <= text.size()) {
-      size_t end = text.find('\n', from);
-      narrative = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-      if (narrative.empty()) narrative = " ";
-      detail.h = 200;
-      detail.controls[0].y = 0;
-      detail.controls[0].h = 190;
-      r.print(detail);
-      if (end == std::string::npos) break;
-      from = end + 1;
-    }
+    // The rich-text block: the narrative with its formatting, running on over pages.
+    rt::richtext::printDocument(r, rt::richtext::readNarrative(MIN.NARRATIVE.str()), 52, 6583);
     r.print(closing);
     NO_DATA = 0;
   };

@@ -1,8 +1,7 @@
 #pragma once
 // PRINT_REGISTER_MINUTES: section 12 of the combined register, the minutes of
-// the period one after another, each from a new page. The narrative is stored
-// as rich text; until the program has a rich-text block it prints the plain
-// text of the narrative (paragraphs kept, formatting dropped).
+// the period one after another, each from a new page, each narrative printed
+// with its formatting by the rich-text block.
 #include <string>
 #include <string_view>
 

@@ -24,6 +24,7 @@ constexpr Colour rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 enum class Kind {
   Prompt, String, Entry, Text, Button, Check, Option, Radio, DropList, Combo, Spin,
   List, Sheet, Tab, Group, Region, Box, Line, Image, Progress, Panel,
+  RichText,  // a rich-text box whose value is RTF (runtime/richtext)
 };
 
 // Control flags; combine with |.

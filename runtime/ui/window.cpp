@@ -21,7 +21,7 @@ thread_local std::vector<Window*> openWindows;
 bool hasValue(Kind k) {
   switch (k) {
     case Kind::Entry: case Kind::Text: case Kind::Check: case Kind::Option: case Kind::DropList:
-    case Kind::Combo: case Kind::Spin:
+    case Kind::Combo: case Kind::Spin: case Kind::RichText:
       return true;
     default:
       return false;

@@ -37,6 +37,7 @@
 #include "runtime/ui/caption.h"
 #include "runtime/ui/qt/qt_private.h"
 #include "runtime/ui/qt/qt_toolbar.h"
+#include "runtime/ui/qt/qt_richtext.h"
 #include "runtime/ui/toolbar.h"
 #include "runtime/ui/tray.h"
 
@@ -420,6 +421,15 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
       t->onLeave = [this, t, id] { post(EVENT_ACCEPTED, id, 0, t->toPlainText().toStdString()); };
       return t;
     }
+    case Kind::RichText: {
+      auto* r = new RichTextBox(parent, [this, id](int code, long long param, const std::string& value) {
+        post(code, id, param, value);
+      });
+      r->setReadOnly(c.flags & CF_READONLY);
+      r->setValue(c.text);
+      if (c.flags & CF_READONLY) r->setContextMenuPolicy(Qt::NoContextMenu);
+      return r;
+    }
     case Kind::Button: {
       auto* b = new QPushButton(captionOf(c.text), parent);
       if (!c.list.icons.empty()) b->setIcon(iconOf(c.list.icons.front()));  // an icon button
@@ -734,6 +744,8 @@ void QtWindow::apply(const Change& ch) {
       } else if (auto* t = dynamic_cast<TextBox*>(w)) {
         if (t->toPlainText() != v) t->setPlainText(v);
         t->document()->setModified(false);
+      } else if (auto* r = dynamic_cast<RichTextBox*>(w)) {
+        r->setValue(ch.text);
       } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
         b->setChecked(ch.text == "1");
       } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
@@ -769,6 +781,7 @@ void QtWindow::apply(const Change& ch) {
     case Change::ReadOnly:
       if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(ch.number != 0);
       if (auto* t = dynamic_cast<TextBox*>(w)) t->setReadOnly(ch.number != 0);
+      if (auto* r = dynamic_cast<RichTextBox*>(w)) r->setReadOnly(ch.number != 0);
       break;
     case Change::Colours:
       setColours(item.view ? item.view : w, ch.colours[0], ch.colours[1]);

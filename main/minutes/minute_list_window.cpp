@@ -1,0 +1,225 @@
+// The minutes list: rows of the company's minutes by date, New / Open /
+// Delete through the minute editor, printing the highlighted minute and the
+// library of standard minutes.
+#include "main/minutes/minute_list_window.h"
+
+#include <atomic>
+
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_settings.h"
+#include "dictionary/globals/handover_work.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/events/minutes.h"
+#include "main/common/form_rights.h"
+#include "main/common/saved_error.h"
+#include "main/common/standard_warning.h"
+#include "main/minutes/minute_editor_window.h"
+#include "main/minutes/minute_list_rules.h"
+#include "runtime/core/decimal.h"
+#include "runtime/core/thread.h"
+#include "runtime/rights/rights.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/ui/backend.h"
+#include "runtime/ui/keys.h"
+#include "runtime/ui/window.h"
+
+namespace tq {
+
+namespace {
+
+using namespace minutes;
+using namespace rt::ui;
+
+constexpr const char* kAccessKey = "Minutes";
+constexpr const char* kRights = "Access|Insert|Delete";
+
+std::atomic<int> openOnThread{0};
+
+int32_t currentCompany() { return static_cast<int32_t>(rt::Decimal::fromText(COID.clip()).toInt64()); }
+
+struct MinuteList {
+  Window w{"Minutes and Resolutions", "Minute_list"};
+  ListRows rows;
+  std::vector<MinuteRow> minutes;
+  int32_t company = 0;
+  bool descending = false;
+  uint32_t rights = 0;
+  std::string count = "0", companyName;
+
+  void declare() {
+    w.at({0, 0, 300, 220}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED).alertKey(rt::kSetAccessKey);
+    w.menus({MenuItem{ML_MENU_REPORTS, "Forms/Reports", "", "", false, {MenuItem{ML_PRINT, "Print Highlighted Minute"}}}});
+    Control& list = w.add(Kind::List, ML_LIST, "", {4, 4, 230, 180}).anchor(ANCHOR_GROW).rows(rows);
+    list.column({.heading = dateHeading(false), .width = 47, .align = Align::Right, .headingAlign = Align::Centre});
+    list.column({.heading = "Subject", .width = 174});
+    list.tip("To re-sort the list, click on the column headings.\r\nTo find records in the list, simply start typing.");
+    for (int k : {int(KEY_INSERT), int(KEY_DELETE), KEY_CTRL | KEY_ENTER, int(KEY_MOUSERIGHT), int(KEY_APPS)})
+      list.alertKey(k);
+    w.add(Kind::Prompt, ML_RECORDS_PROMPT, "Records:", {4, 188, 30, 10}).anchor(ANCHOR_BOTTOM);
+    w.add(Kind::String, ML_RECORDS, "", {36, 188, 60, 10}).anchor(ANCHOR_BOTTOM).use(count);
+    w.add(Kind::String, ML_COMPANY, "", {4, 202, 230, 10}).anchor(ANCHOR_BOTTOM).use(companyName);
+    w.add(Kind::Button, ML_NEW, "New", {240, 4, 56, 14}).tip("Press to insert new minute").anchor(ANCHOR_RIGHT);
+    w.add(Kind::Button, ML_OPEN, "Open", {240, 20, 56, 14}).tip("Press to edit/view highlighted entry").anchor(ANCHOR_RIGHT);
+    w.add(Kind::Button, ML_DELETE, "Delete", {240, 36, 56, 14}).tip("Press to delete highlighted entry").anchor(ANCHOR_RIGHT);
+    w.add(Kind::Button, ML_CLOSE, "Close", {240, 52, 56, 14}).flags(CF_CANCEL).tip("Close screen").anchor(ANCHOR_RIGHT);
+    w.add(Kind::Button, ML_STANDARD, "Create / Edit Standard Minutes", {240, 170, 56, 28})
+        .tip("Click here to create, amend or delete standard minutes")
+        .anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM);
+  }
+
+  bool insertRight() const { return rights & 2; }
+  bool deleteRight() const { return rights & 4; }
+
+  // Reads the rows again, for the company now current; keeps the highlight on `id` when given.
+  bool refresh(int32_t id = 0) {
+    if (company != currentCompany()) {
+      company = currentCompany();
+      id = 0;
+    }
+    companyName = COMP_NAME.clip().substr(0, 75);
+    if (!id && w.selectedRow(ML_LIST) > 0 && w.selectedRow(ML_LIST) <= static_cast<int>(minutes.size()))
+      id = minutes[w.selectedRow(ML_LIST) - 1].id;
+    if (!readMinuteRows(company, descending, minutes)) {
+      RISAVEERROR(MINUTES);
+      STANDARDWARNING(WARN_RETRIEVAL_ERROR, "Minutes");
+      w.post(rt::EVENT_CLOSEWINDOW);
+      return false;
+    }
+    rows.replace(listRows(minutes, BROWSEBARS == 0));
+    count = std::to_string(minutes.size());
+    int row = minutes.empty() ? 0 : 1;
+    for (size_t i = 0; i < minutes.size(); ++i)
+      if (minutes[i].id == id) row = static_cast<int>(i) + 1;
+    w.setHeading(ML_LIST, 1, dateHeading(descending));
+    w.display();
+    w.selectRow(ML_LIST, row);
+    buttons();
+    return true;
+  }
+
+  void buttons() {
+    bool empty = minutes.empty();
+    w.enable(ML_NEW, insertRight());
+    w.enable(ML_STANDARD, insertRight());
+    w.enable(ML_OPEN, !empty);
+    w.enable(ML_DELETE, !empty && deleteRight());
+  }
+
+  // The highlighted minute read again into the buffer; 0 when there is none.
+  int32_t reread() {
+    int row = w.selectedRow(ML_LIST);
+    if (row <= 0 || row > static_cast<int>(minutes.size())) return 0;
+    MINUTES.clear();
+    MIN.ID = minutes[row - 1].id;
+    return MINUTES.get(MIN.IDKEY) == 0 ? MIN.ID : 0;
+  }
+
+  void callEditor(int request) {
+    int32_t id = 0;
+    if (request == 1) {
+      MINUTES.clear();
+      MIN.COMPANYID = company;
+    } else if (!(id = reread())) {
+      return;
+    }
+    GLOBALREQUEST = request;
+    UpdateMinutes();
+    bool done = GLOBALRESPONSE == 1;
+    if (done && request != 3) id = MIN.ID;
+    refresh(done ? id : 0);
+    w.select(ML_LIST);
+  }
+
+  void print() {
+    int row = w.selectedRow(ML_LIST);
+    TEMP_ID = row > 0 && row <= static_cast<int>(minutes.size()) ? minutes[row - 1].id : 0;
+    INSERTMODE = 0;
+    reread();
+    startProcedure(proc::PRINT_MINUTE, {}, {}, {}, 25000);
+    refresh();
+  }
+
+  void key(int k) {
+    bool empty = minutes.empty();
+    if (k == KEY_MOUSERIGHT || k == KEY_APPS) {
+      int choice = popup(empty ? "New|~Open|~Delete" : "New|Open|Delete");
+      if (choice == 1 && insertRight()) callEditor(1);
+      if (choice == 2 && !empty) callEditor(2);
+      if (choice == 3 && !empty && deleteRight()) callEditor(3);
+    } else if (k == KEY_INSERT && insertRight()) {
+      callEditor(1);
+    } else if (k == KEY_DELETE && !empty && deleteRight()) {
+      callEditor(3);
+    } else if (k == (KEY_CTRL | KEY_ENTER) && !empty) {
+      callEditor(2);
+    }
+  }
+
+  void handle(const rt::Event& e) {
+    switch (e.code) {
+      case rt::EVENT_OPENWINDOW: refresh(); w.select(ML_LIST); break;
+      case rt::EVENT_GAINFOCUS:
+        rights = askRights(kAccessKey, kRights);
+        w.showWindow(true);
+        refresh();
+        break;
+      case rt::EVENT_HEADERPRESSED:
+        if (e.control == ML_LIST && e.param == 1) {
+          descending = !descending;
+          refresh();
+        }
+        break;
+      case rt::EVENT_ALERTKEY:
+        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRights);
+        else if (e.control == ML_LIST) key(static_cast<int>(e.param));
+        break;
+      case rt::EVENT_ACCEPTED:
+        switch (e.control) {
+          case ML_LIST: if (!minutes.empty()) callEditor(2); break;  // a double click
+          case ML_NEW: if (insertRight()) callEditor(1); break;
+          case ML_OPEN: callEditor(2); break;
+          case ML_DELETE: if (deleteRight()) callEditor(3); break;
+          case ML_PRINT: print(); break;
+          case ML_STANDARD:
+            if (insertRight()) callProcedure(proc::StandardMinList);
+            refresh();
+            break;
+          case ML_CLOSE: w.post(rt::EVENT_CLOSEWINDOW); break;
+        }
+        break;
+    }
+  }
+};
+
+}  // namespace
+
+void Minute_list() {
+  uint32_t rights = askRights(kAccessKey, kRights);
+  if (!(rights & 1)) return showAccessRestricted(kAccessKey);
+  int running = 0;
+  if (!openOnThread.compare_exchange_strong(running, rt::thisThread())) {
+    if (running != rt::thisThread()) rt::post(running, rt::Event{rt::EVENT_GAINFOCUS});
+    return;
+  }
+  struct Release {
+    ~Release() { openOnThread = 0; }
+  } release;
+  rt::TableUse minutesTable(MINUTES);
+  MinuteList l;
+  l.rights = rights;
+  l.company = currentCompany();
+  l.declare();
+  l.w.open();
+  for (;;) {
+    rt::Event e = l.w.accept();
+    if (e.code == rt::EVENT_NONE) break;
+    l.handle(e);
+  }
+}
+
+namespace {
+ProcedureRegistration registration("Minute_list", [](const rt::ThreadParameters&) { Minute_list(); });
+}  // namespace
+
+}  // namespace tq

@@ -1,0 +1,19 @@
+#pragma once
+// The formatting toolbar of the minute editor and the standard-minute form,
+// tied to the rich-text control.
+namespace rt::ui {
+class Window;
+}
+namespace rt::richtext {
+class RTFControlClass;
+}
+
+namespace tq::minutes {
+
+// Declares the toolbar at the top of the window (y in dialog units);
+// `tabStops` adds the "Tab stops" button of the standard-minute form.
+void declareToolbar(rt::ui::Window& w, int y, bool tabStops);
+// Ties every toolbar control to its command.
+void tieToolbar(rt::richtext::RTFControlClass& rtf, bool tabStops);
+
+}  // namespace tq::minutes

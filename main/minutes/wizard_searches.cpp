@@ -1,0 +1,284 @@
+// The wizard searches. Appointments and resignations are put in date order in
+// memory rather than through the workstation's shared SORT file, which any
+// other thread or report could empty between the two passes.
+#include "main/minutes/wizard_searches.h"
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_minutes.h"
+#include "dictionary/globals/handover_print.h"
+#include "dictionary/tables/events/minwiz.h"
+#include "dictionary/tables/member/dividends.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/member/movements.h"
+#include "dictionary/tables/member/sharetypes.h"
+#include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/person/person.h"
+#include "main/minutes/minutes_rules.h"
+#include "runtime/core/decimal.h"
+#include "runtime/core/picture.h"
+#include "runtime/core/text.h"
+#include "runtime/storage/open_protocol.h"
+
+namespace tq {
+
+namespace {
+
+using namespace minutes;
+
+std::string clip(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+int32_t company() { return static_cast<int32_t>(rt::Decimal::fromText(COID.clip()).toInt64()); }
+
+std::string date06(int32_t d) { return rt::format(d, "@d06"); }
+
+// The officers of the company in DIR:COMPANYIDKEY order, the person of each read.
+void eachOfficer(const std::function<void()>& row) {
+  rt::TableUse officers(DIRECTORS), persons(PERSON);
+  const int32_t co = company();
+  DIRECTORS.clear();
+  DIR.COMPANYID = co;
+  int rc = DIRECTORS.setAt(DIR.COMPANYIDKEY);
+  while (rc == 0 && (rc = DIRECTORS.next()) == 0 && DIR.COMPANYID == co) {
+    PERSON.clear();
+    PER.PERSONID = DIR.PERSONID;
+    if (PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
+    row();
+  }
+}
+
+bool inOffice() {
+  return DIR.DATE_APPOINTED <= TO_DATE && (DIR.DATE_LEFT == 0 || DIR.DATE_LEFT > TO_DATE);
+}
+
+std::string nameKey() { return clip(PER.TITLE.str()) + clip(PER.FORENAMES.str()) + clip(PER.SURNAME.str()); }
+std::string sortName() { return clip(PER.SURNAME.str()) + clip(PER.FORENAMES.str()) + clip(PER.TITLE.str()); }
+std::string officerName() {
+  FNAME_INITIALS = initials(PER.FORENAMES.str());
+  return displayName(PER.TITLE.str(), PER.FORENAMES.str(), PER.SURNAME.str());
+}
+
+struct Dated {
+  int32_t date;
+  std::string sortName, line;
+};
+
+// Appointments or resignations waiting for their sorting pass (this thread's).
+thread_local std::vector<Dated> appointments, resignations;
+
+void writeSorted(std::vector<Dated>& rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const Dated& a, const Dated& b) {
+    if (a.date != b.date) return a.date < b.date;
+    return rt::upper(a.sortName) < rt::upper(b.sortName);
+  });
+  for (const Dated& d : rows) appendNarrative("\r\n" + clip(d.line));
+}
+
+std::string limited(std::string line) {
+  size_t chars = 0, i = 0;
+  for (; i < line.size(); ++i) {
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80 && chars++ == 300) break;
+  }
+  return line.substr(0, i);
+}
+
+}  // namespace
+
+namespace minutes {
+
+void readTemplates() {
+  rt::TableUse use(MINWIZ);
+  if (MINWIZ.set() != 0 || MINWIZ.next() != 0) MINWIZ.clear();
+}
+
+void appendNarrative(const std::string& pieces) { MINUTES_NARRATIVE = clip(MINUTES_NARRATIVE.str()) + pieces; }
+
+void findOfficersPresent() {
+  Minutes_Wizard_FindSecretary();
+  Minutes_Wizard_FindSecretaryWhoisaDirector();
+  Minutes_Wizard_FindDirectorsNames();
+}
+
+}  // namespace minutes
+
+void Minutes_Wizard_FindSecretary() {
+  MINUTES_WIZARD_SECRETARY = "";
+  MINUTES_WIZARD_SECRETARYFLAG = 0;
+  eachOfficer([] {
+    if (inOffice() && clip(DIR.DIRECTORFLAG.str()) == "Company Secretary") MINUTES_WIZARD_SECRETARY = nameKey();
+  });
+}
+
+void Minutes_Wizard_FindSecretaryWhoisaDirector() {
+  eachOfficer([] {
+    if (inOffice() && clip(DIR.DIRECTORFLAG.str()) == "Director" && nameKey() == MINUTES_WIZARD_SECRETARY.clip())
+      MINUTES_WIZARD_SECRETARYFLAG = 1;
+  });
+}
+
+void Minutes_Wizard_FindDirectorsNames() {
+  readTemplates();
+  MINUTES_NARRATIVE = clip(MINWIZ.PRESENT.str()) + "\r\n";
+  eachOfficer([] {
+    if (!inOffice()) return;
+    std::string name = officerName(), kind = clip(DIR.DIRECTORFLAG.str()), line;
+    bool secretary = nameKey() == MINUTES_WIZARD_SECRETARY.clip();
+    if (!secretary) line = name + " (" + kind + ")";
+    else if (kind == "Director") line = name + " (Director and Company Secretary)";
+    else if (kind == "Company Secretary") line = MINUTES_WIZARD_SECRETARYFLAG == 1 ? "" : name + " (Company Secretary)";
+    else line = name;
+    if (!clip(line).empty()) appendNarrative("\r\n" + line);
+  });
+}
+
+void Minutes_Wizard_DirectorsAppointed() {
+  appointments.clear();
+  if (MINUTES_WIZARD_APPDIRS != 1) return;
+  bool first = true;
+  eachOfficer([&first] {
+    if (DIR.S_1 == 1 || DIR.DATE_APPOINTED < FROM_DATE || DIR.DATE_APPOINTED > TO_DATE) return;
+    if (first) {
+      first = false;
+      std::string heading = AGM_MINUTE_FLAG == 0   ? clip(MINWIZ.APPOINTMENTS_D.str())
+                            : AGM_MINUTE_FLAG == 1 ? clip(MINWIZ.APPOINTMENTS_AGM.str())
+                                                   : std::string();
+      appendNarrative("\r\n\r\n" + heading + "\r\n");
+    }
+    std::string as = clip(DIR.DIRECTORFLAG.str()) == "Director" ? " was appointed as a Director on "
+                                                                : " was appointed as Company Secretary on ";
+    appointments.push_back({DIR.DATE_APPOINTED, sortName(), limited(officerName() + as + date06(DIR.DATE_APPOINTED))});
+  });
+}
+
+void Minutes_Wizard_SortDirApp() { writeSorted(appointments); }
+
+void Minutes_Wizard_DirectorsLeft() {
+  resignations.clear();
+  if (MINUTES_WIZARD_RESIGDIRS != 1) return;
+  bool first = true;
+  eachOfficer([&first] {
+    if (DIR.DATE_LEFT == 0 || DIR.DATE_LEFT < FROM_DATE || DIR.DATE_LEFT > TO_DATE) return;
+    if (first) {
+      first = false;
+      appendNarrative("\r\n\r\n" + clip(MINWIZ.RESIGNATIONS.str()) + "\r\n");
+    }
+    std::string as = DIR.DIRECTORFLAG.clip() == "Director" ? " resigned as a Director on "
+                                                           : " resigned as Company Secretary on ";
+    resignations.push_back({DIR.DATE_LEFT, sortName(), limited(officerName() + as + date06(DIR.DATE_LEFT))});
+  });
+}
+
+void Minutes_Wizard_SortDirLeft() { writeSorted(resignations); }
+
+namespace {
+
+// The movements of the company in `key` order with their member, person and
+// share class read; `row` gets each one that `wanted` lets through.
+void eachMovement(int key, const std::function<bool()>& wanted, const std::function<void()>& row) {
+  rt::TableUse movements(MOVEMENTS), members(MEMBERS), persons(PERSON), types(SHARETYPES);
+  const int32_t co = company();
+  MOVEMENTS.clear();
+  MOV.COMPANYID = co;
+  MOV.DATE = INT32_MIN;
+  MOV.ALLOT_TRANSFER_NUMBER = "";
+  MOV.NOSHARES = rt::Decimal::fromText("-9999999999999");
+  int rc = MOVEMENTS.setAt(key);
+  while (rc == 0 && (rc = MOVEMENTS.next()) == 0 && MOV.COMPANYID == co) {
+    if (!wanted()) continue;
+    MEMBERS.clear();
+    MEM.MEMBER_COMPANYID = MOV.MEMBE_COMPANYRID;
+    if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) != 0) MEMBERS.clear();
+    PERSON.clear();
+    PER.PERSONID = MEM.PERSONID;
+    if (!MEM.PERSONID || PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
+    SHARETYPES.clear();
+    SHA.SHARETYPEID = MOV.SHARETYPEID;
+    if (SHARETYPES.get(SHA.SHARETYOEIDKEY) != 0) SHARETYPES.clear();
+    row();
+  }
+}
+
+}  // namespace
+
+void Minutes_Wizard_Allotments() {
+  if (MINUTES_WIZARD_ALLOTS != 1) return;
+  bool first = true;
+  eachMovement(
+      MOV.COIDDATETFFOLIOKEY,
+      [] {
+        return MOV.DATE >= FROM_DATE && MOV.DATE <= TO_DATE && MOV.TYPE.clip() == "Allotment" && MOV.SUBSCRIBER != 1;
+      },
+      [&first] {
+        if (first) {
+          first = false;
+          appendNarrative("\r\n\r\n" + clip(MINWIZ.ALLOTMENTS.str()) + "\r\n");
+        }
+        std::string line = date06(MOV.DATE) + "  " + shareCount(MOV.NOSHARES.value().toInt64()) + " " +
+                           SHA.DESCRIPTION.clip() + " to " + officerName();
+        appendNarrative("\r\n" + clip(limited(line)));
+      });
+}
+
+void Minutes_Wizard_Transfers() {
+  if (MINUTES_WIZARD_TRANS != 1) return;
+  bool first = true;
+  eachMovement(
+      MOV.COMPANYTRANSFERKEY,
+      [] {
+        return MOV.DATE >= FROM_DATE && MOV.DATE <= TO_DATE && MOV.TYPE.clip() == "Transfer" && MOV.UNREGISTERED == 0;
+      },
+      [&first] {
+        if (first) {
+          first = false;
+          appendNarrative("\r\n\r\n" + clip(MINWIZ.TRANSFERS.str()));
+        }
+        int64_t n = MOV.NOSHARES.value().toInt64();
+        std::string piece;
+        if (n < 0)
+          piece = "\r\n" + date06(MOV.DATE) + "  " + shareCount(-n) + " " + SHA.DESCRIPTION.clip() + " from " +
+                  officerName();
+        else if (n > 0)
+          piece = std::string(23, ' ') + "to " + officerName();
+        else
+          piece = officerName();
+        appendNarrative("\r\n" + clip(limited(piece)));
+      });
+}
+
+void Minutes_Wizard_Dividends() {
+  if (MINUTES_WIZARD_DIVIS != 1) return;
+  rt::TableUse dividends(DIVIDENDS), types(SHARETYPES);
+  const int32_t co = company();
+  DIVIDENDS.clear();
+  DIV.COID = co;
+  DIV.DATE = INT32_MIN;
+  DIV.SHARETYPEID = INT32_MIN;
+  bool first = true;
+  int rc = DIVIDENDS.setAt(DIV.COIDKEY);
+  while (rc == 0 && (rc = DIVIDENDS.next()) == 0 && DIV.COID == co) {
+    if (DIV.DATE < FROM_DATE || DIV.DATE > TO_DATE) continue;
+    SHARETYPES.clear();
+    SHA.SHARETYPEID = DIV.SHARETYPEID;
+    if (SHARETYPES.get(SHA.SHARETYOEIDKEY) != 0) SHARETYPES.clear();
+    if (first) {
+      first = false;
+      appendNarrative("\r\n\r\n" + clip(MINWIZ.DIVIDENDS_D.str()));
+    }
+    std::string entry = "\r\n" + date06(DIV.DATE) + "  " + DIV.DESCRIPTION.clip() + "\r\n" + std::string(23, ' ') +
+                        "\xC2\xA3" + rateText(DIV.RATE.value().toString()) + " per share in respect of the " +
+                        SHA.DESCRIPTION.clip() + "\r\n" + std::string(23, ' ') + "re holders registered as at " +
+                        date06(DIV.REGISTERED_DATE);
+    appendNarrative("\r\n" + clip(limited(entry)));
+  }
+}
+
+}  // namespace tq
