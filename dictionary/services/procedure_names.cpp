@@ -35,7 +35,6 @@ constexpr StandIn kStandIns[] = {
     {proc::TradeClassifications, Window, "The window \"Trade Classifications\""},
     {proc::UpdateDebenture, Window, "The debenture form"},
     {proc::UpdateMortgage, Window, "The charge form"},
-    {proc::UpdateShareTypes, Window, "The share class form"},
     {proc::ValidateOtherDirectorships, Routine, {}},
     {proc::ViewTQLog, Window, "The communications log window"},
     {proc::otherfiles, Window, "The window \"Other Files for this Company\""},
@@ -67,6 +66,8 @@ constexpr StandIn kStandIns[] = {
     {proc::LLP288A_REPORT, Window, "Form LLP288a"},
     {proc::LLP288B_REPORT, Window, "Form LLP288b"},
     {proc::LLP288C_REPORT, Window, "Form LLP288c"},
+    {proc::SelectTradeClassification, Window, "The window \"Trade Classifications\" (lookup)"},
+    {proc::UpdateShareTypeAllotment, Window, "The window \"Update Records...\" of an allotment line"},
 };
 
 }  // namespace
