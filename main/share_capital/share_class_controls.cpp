@@ -84,8 +84,8 @@ void declareMainTab(ShareClassForm& f) {
        {230, 131, 204, 18}, T);
   w.add(Kind::Prompt, SC_CURRENCY_PROMPT, "Currency:", {10, 156, 150, 10}).parent(T);
   bind(w.add(Kind::Combo, SC_CURRENCY, "", {164, 155, 40, 11}).parent(T).tip("Used for currency"), SHA.S_2, 3);
-  w.add(Kind::String, SC_CURRENCY_DESCRIPTION, "", {208, 156, 120, 10}).parent(T).use(f.currencyDescription);
-  note(w, SC_CURRENCY_NOTE, "(assumed to be UK Pounds sterling if blank)", {330, 156, 110, 10}, T);
+  w.add(Kind::String, SC_CURRENCY_DESCRIPTION, "", {208, 156, 84, 10}).parent(T).use(f.currencyDescription);
+  note(w, SC_CURRENCY_NOTE, "(assumed to be UK Pounds sterling if blank)", {294, 156, 146, 10}, T);
   w.add(Kind::Prompt, SC_TYPE_PROMPT, "Select the \"type\" of shares:", {10, 174, 150, 10}).parent(T);
   bind(w.add(Kind::Option, SC_TYPE, "", {164, 170, 170, 16}).parent(T), SHA.TYPE);
   w.add(Kind::Radio, SC_TYPE_ORDINARY, "Ordinary", {168, 174, 50, 10}).parent(SC_TYPE);
@@ -116,7 +116,9 @@ void declareMainTab(ShareClassForm& f) {
 void declareRightsTab(ShareClassForm& f) {
   Window& w = f.w;
   const int T = SC_TAB_RIGHTS;
-  w.add(Kind::Prompt, SC_RIGHTS_PROMPT,
+  // A plain string, not a prompt: a prompt's label takes the "&" as the
+  // access key of the box below.
+  w.add(Kind::String, SC_RIGHTS_PROMPT,
         "Prescribed particulars (for use on Return of Allotment of Shares) - guidance notes a, b, c && d:",
         {10, 24, 420, 10}).parent(T);
   bind(w.add(Kind::Text, SC_RIGHTS, "", {10, 35, 250, 80}).parent(T)
@@ -143,7 +145,7 @@ void declareRightsTab(ShareClassForm& f) {
        "d. whether the shares are to be redeemed or are liable to be redeemed at the option of the company or the "
        "shareholder and any terms or conditions relating to redemption of these shares."},
   };
-  const int heights[] = {10, 10, 26, 26, 34, 50};
+  const int heights[] = {18, 10, 20, 20, 28, 46};
   int y = 44;
   for (int i = 0; i < 6; ++i) {
     w.add(Kind::String, guidance[i].first, guidance[i].second, {272, y, 158, heights[i]}).parent(T);
@@ -222,7 +224,7 @@ void declareTransactionsTab(ShareClassForm& f) {
   bind(w.add(Kind::Check, SC_TX_PROBLEMS, "Only show transactions where Payable/share is zero", {124, 258, 200, 10})
            .parent(T),
        f.problemsOnly);
-  w.add(Kind::String, SC_TX_NOTE, "Unregistered transfers are shown in grey", {330, 258, 110, 10}).parent(T)
+  w.add(Kind::String, SC_TX_NOTE, "Unregistered transfers are shown in grey", {10, 276, 200, 10}).parent(T)
       .colours(0x808080);
 }
 
@@ -236,9 +238,9 @@ void declareButtons(ShareClassForm& f) {
       .tip("Import share transactions from an external CSV file");
   w.add(Kind::Button, SC_DIVIDENDS, "Dividend History", {258, 308, 66, 16})
       .tip("Dividend History for this Share Type");
-  w.add(Kind::Button, SC_SAVE, "Save", {338, 308, 52, 16}).flags(CF_DEFAULT).tip("Save Changes").icons({"~save.ico"});
+  w.add(Kind::Button, SC_SAVE, "Save", {338, 308, 52, 16}).flags(CF_DEFAULT).tip("Save Changes");
   w.add(Kind::Button, SC_CANCEL, "Cancel", {394, 308, 52, 16}).flags(CF_CANCEL)
-      .tip("Cancel Changes - Do Not Save").icons({"~cancel.ico"});
+      .tip("Cancel Changes - Do Not Save");
 }
 
 }  // namespace

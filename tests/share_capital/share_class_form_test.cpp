@@ -173,6 +173,7 @@ TEST_F(ShareClassForm, NilPaidEntriesAreListedAndMarkedPaidLeavingTransfers) {
     d.answerInAdvance(sc::kMarkPaidWarning, rt::BUTTON_NO);
     d.answerInAdvance(sc::kNothingDone, rt::BUTTON_OK);
     d.press(w, sc::SC_MARK_PAID);
+    d.press(w, sc::SC_CANCEL);
   });
   EXPECT_NE(std::find(shown().begin(), shown().end(), std::string(": ") + sc::kNothingDone), shown().end());
   const auto unchanged = mfix::movements();  // the check box changed no row
@@ -184,6 +185,7 @@ TEST_F(ShareClassForm, NilPaidEntriesAreListedAndMarkedPaidLeavingTransfers) {
     d.answerInAdvance(sc::kMarkPaidWarning, rt::BUTTON_YES);
     d.answerInAdvance("1 share transaction was updated.", rt::BUTTON_OK);
     d.press(w, sc::SC_MARK_PAID);
+    d.press(w, sc::SC_CANCEL);
   });
   EXPECT_NE(std::find(shown().begin(), shown().end(), std::string(sc::kMarkPaidTitle) + ": 1 share transaction was updated."),
             shown().end());
