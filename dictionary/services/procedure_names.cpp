@@ -33,8 +33,6 @@ constexpr StandIn kStandIns[] = {
     {proc::StandardMinList, Window, "The window \"List of Standard Minutes\""},
     {proc::SyncIn, Routine, {}},
     {proc::TradeClassifications, Window, "The window \"Trade Classifications\""},
-    {proc::UpdateDebenture, Window, "The debenture form"},
-    {proc::UpdateMortgage, Window, "The charge form"},
     {proc::ValidateOtherDirectorships, Routine, {}},
     {proc::ViewTQLog, Window, "The communications log window"},
     {proc::otherfiles, Window, "The window \"Other Files for this Company\""},
