@@ -27,7 +27,6 @@ constexpr StandIn kStandIns[] = {
     {proc::Minute_list, Window, "The window \"Minutes and Resolutions\""},
     {proc::MoskinCompanyImport, Window, "The window \"Moskin - Company Import\""},
     {proc::PrintRegisters, Window, "The window \"Print Registers etc.\""},
-    {proc::Reorganisation_Wizard, Window, "The window \"Share Reorganisation Wizard\""},
     {proc::ScannedDocument, Window, "The scanned-document form"},
     {proc::ShowCHError, Window, "The text of the XML gateway error"},
     {proc::StandardMinList, Window, "The window \"List of Standard Minutes\""},
