@@ -22,7 +22,6 @@ constexpr StandIn kStandIns[] = {
     {proc::CompanyAuthCode, Window, "The window \"Company Authentication Code\""},
     {proc::EmailDirectorsMembers, Window, "The window \"Email Directors & Members\""},
     {proc::ImportCHCompany, Window, "The window \"Import data from Companies House\""},
-    {proc::LocationOfRegisters, Window, "The window \"Location of Registers\""},
     {proc::Mailmerge, Window, "The window \"Mailmerge\""},
     {proc::Minute_list, Window, "The window \"Minutes and Resolutions\""},
     {proc::MoskinCompanyImport, Window, "The window \"Moskin - Company Import\""},
