@@ -30,7 +30,6 @@ constexpr StandIn kStandIns[] = {
     {proc::ShowCHError, Window, "The text of the XML gateway error"},
     {proc::StandardMinList, Window, "The window \"List of Standard Minutes\""},
     {proc::SyncIn, Routine, {}},
-    {proc::TradeClassifications, Window, "The window \"Trade Classifications\""},
     {proc::ValidateOtherDirectorships, Routine, {}},
     {proc::ViewTQLog, Window, "The communications log window"},
     {proc::otherfiles, Window, "The window \"Other Files for this Company\""},
@@ -62,7 +61,6 @@ constexpr StandIn kStandIns[] = {
     {proc::LLP288A_REPORT, Window, "Form LLP288a"},
     {proc::LLP288B_REPORT, Window, "Form LLP288b"},
     {proc::LLP288C_REPORT, Window, "Form LLP288c"},
-    {proc::SelectTradeClassification, Window, "The window \"Trade Classifications\" (lookup)"},
     {proc::UpdateShareTypeAllotment, Window, "The window \"Update Records...\" of an allotment line"},
 };
 
