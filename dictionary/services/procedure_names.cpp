@@ -38,7 +38,6 @@ constexpr StandIn kStandIns[] = {
     {proc::Efile_363a, Window, "The e-filing window of the annual return 363a"},
     {proc::Efile_AR01, Window, "The window \"eFile Annual Return\""},
     {proc::Efile_SH01, Window, "The window \"Return of Allotment of Shares\""},
-    {proc::Screen_AA01, Window, "The window \"Change of Accounting Reference Date\""},
     {proc::Screen_123, Window, "The window \"Form 123\""},
     {proc::Screen_391, Window, "The window \"Form 391 Details\""},
     {proc::Screen_882, Window, "The window \"Form 88(2)\""},
@@ -61,6 +60,8 @@ constexpr StandIn kStandIns[] = {
     {proc::LLP288A_REPORT, Window, "Form LLP288a"},
     {proc::LLP288B_REPORT, Window, "Form LLP288b"},
     {proc::LLP288C_REPORT, Window, "Form LLP288c"},
+    {proc::F225, Window, "Form 225"},
+    {proc::LLP225, Window, "Form LLP225"},
     {proc::UpdateShareTypeAllotment, Window, "The window \"Update Records...\" of an allotment line"},
 };
 

@@ -86,7 +86,7 @@ class ProcedureName {
   X(FORM_AR01_PART4_FRONTPAGE) X(FORM_AR01_PART4_PRIVATE) X(FORM_AR01_PART4_TRADEDPLC) X(FORM_AR01_PART5) \
   X(FORM_LLAR01_PART1) X(FORM_LLAR01_PART2_1) X(FORM_LLAR01_PART2_2) X(FORM_LLAR01_PART3) \
   X(ImportShareTransactions) X(ImportShareTransactionsFormat) X(SelectTradeClassification) \
-  X(UpdateShareTypeAllotment)
+  X(UpdateShareTypeAllotment) X(F225) X(LLP225)
 // clang-format on
 
 namespace proc {
