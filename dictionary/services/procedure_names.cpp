@@ -16,7 +16,6 @@ using enum StandInKind;
 constexpr StandIn kStandIns[] = {
     {proc::ShowHelp, Window, "The help"},
     {proc::AutoAcceptForm42, Window, "The window \"Auto-accept Form 42 entries\""},
-    {proc::BrowseSignificantHoldings, Window, "The window \"Significant Shareholders\""},
     {proc::CHFilingHistory, Window, "The window \"Companies House Live Data Check - Filing History\""},
     {proc::CHLiveDataCheck, Window, "The window \"Companies House Live Data Check\""},
     {proc::CompanyAuthCode, Window, "The window \"Company Authentication Code\""},
@@ -41,7 +40,6 @@ constexpr StandIn kStandIns[] = {
     {proc::Screen_123, Window, "The window \"Form 123\""},
     {proc::Screen_391, Window, "The window \"Form 391 Details\""},
     {proc::Screen_882, Window, "The window \"Form 88(2)\""},
-    {proc::SelectTransfer, Window, "The window \"List of Transfers\""},
     {proc::ProduceAnnualReturn, Window, "The printed annual return"},
     {proc::PRINT_TEST_FORM, Window, "The test page of the form margins"},
     {proc::F123, Window, "Form 123"},
