@@ -59,7 +59,7 @@ constexpr StandIn kStandIns[] = {
     {proc::LLP288B_REPORT, Window, "Form LLP288b"},
     {proc::LLP288C_REPORT, Window, "Form LLP288c"},
     {proc::F225, Window, "Form 225"},
-    {proc::LLP225, Window, "Form LLP225"},
+    {proc::LLP225, Window, "The printed form of the change of an LLP's accounting reference date"},
     {proc::UpdateShareTypeAllotment, Window, "The window \"Update Records...\" of an allotment line"},
 };
 
