@@ -15,28 +15,19 @@ using enum StandInKind;
 // every synchronisation pass) and so does nothing at all.
 constexpr StandIn kStandIns[] = {
     {proc::ShowHelp, Window, "The help"},
-    {proc::BrowseSignificantHoldings, Window, "The window \"Significant Shareholders\""},
     {proc::CHFilingHistory, Window, "The window \"Companies House Live Data Check - Filing History\""},
     {proc::CHLiveDataCheck, Window, "The window \"Companies House Live Data Check\""},
     {proc::CompanyAuthCode, Window, "The window \"Company Authentication Code\""},
     {proc::ImportCHCompany, Window, "The window \"Import data from Companies House\""},
-    {proc::LocationOfRegisters, Window, "The window \"Location of Registers\""},
-    {proc::Reorganisation_Wizard, Window, "The window \"Share Reorganisation Wizard\""},
     {proc::ShowCHError, Window, "The text of the XML gateway error"},
-    {proc::TradeClassifications, Window, "The window \"Trade Classifications\""},
-    {proc::UpdateDebenture, Window, "The debenture form"},
-    {proc::UpdateMortgage, Window, "The charge form"},
-    {proc::UpdateShareTypes, Window, "The share class form"},
     {proc::ValidateOtherDirectorships, Routine, {}},
     {proc::ViewTQLog, Window, "The communications log window"},
     {proc::Efile_882, Window, "The window \"E-File Form 88(2)\""},
     {proc::Efile_AR01, Window, "The window \"eFile Annual Return\""},
     {proc::Efile_SH01, Window, "The window \"Return of Allotment of Shares\""},
-    {proc::Screen_AA01, Window, "The window \"Change of Accounting Reference Date\""},
     {proc::Screen_123, Window, "The window \"Form 123\""},
     {proc::Screen_391, Window, "The window \"Form 391 Details\""},
     {proc::Screen_882, Window, "The window \"Form 88(2)\""},
-    {proc::SelectTransfer, Window, "The window \"List of Transfers\""},
     // The printed parts of the annual return sets and their members lists:
     // a part not built yet writes no file and drops out of the joined set.
     {proc::F363A_1_PDF, Routine, {}},
@@ -52,6 +43,7 @@ constexpr StandIn kStandIns[] = {
     {proc::F363A_DIRCONT_NEW_PDF, Routine, {}},
     {proc::F363A_SECRETARIESCONT_NEW_PDF, Routine, {}},
     {proc::F363A_ISSUEDSHARES_PDF, Routine, {}},
+    {proc::UpdateShareTypeAllotment, Window, "The window \"Update Records...\" of an allotment line"},
 };
 
 }  // namespace

@@ -93,8 +93,10 @@ class ProcedureName {
   X(Extract_ef363a_movements) X(UnfiledOfficerChanges) X(Efile_363a_Submit) X(Efile363aDataPDF) \
   X(F363A_1_PDF) X(F363A_2_PDF) X(F363A_3_PDF) X(F363A_4_PDF) X(F363A_DIRCONT_PDF) \
   X(F363A_SECRETARIESCONT_PDF) X(F363A_1_NEW_PDF) X(F363A_2_NEW_PDF) X(F363A_3_NEW_PDF) X(F363A_4_NEW_PDF) \
-  X(F363A_DIRCONT_NEW_PDF) X(F363A_SECRETARIESCONT_NEW_PDF) X(F363A_ISSUEDSHARES_PDF) \
-  X(UpdateMinutes) X(UpdateStdmin) X(PRINT_MINUTE) X(Minutes_Wizard) X(Minutes_Wizard_AGM) X(stdminute_get) X(GetDirector_member_details)
+  X(F363A_DIRCONT_NEW_PDF) X(F363A_SECRETARIESCONT_NEW_PDF) X(F363A_ISSUEDSHARES_PDF) X(UpdateMinutes) \
+  X(UpdateStdmin) X(PRINT_MINUTE) X(Minutes_Wizard) X(Minutes_Wizard_AGM) X(stdminute_get) \
+  X(GetDirector_member_details) X(ImportShareTransactions) X(ImportShareTransactionsFormat) \
+  X(SelectTradeClassification) X(UpdateShareTypeAllotment)
 // clang-format on
 
 namespace proc {

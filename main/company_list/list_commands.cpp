@@ -8,6 +8,7 @@
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/events/reports.h"
 #include "dictionary/tables/subscription.h"
+#include "functions/passwords/master_password.h"
 #include "functions/passwords/password_prompt.h"
 #include "main/company_list/list_filter.h"
 #include "main/company_list/list_window.h"
@@ -99,12 +100,9 @@ void ListWindow::command(int id) {
       break;
     case MENU_IMPORT_CSV: {
       if (!(rights & RIGHT_IMPORT)) break;
-      SUBSCRIPTION.set();
-      if (SUBSCRIPTION.next() != 0) SUBSCRIPTION.clear();
-      bool allowed = SUB.OWN_PWRD.blank() ||
-                     pwd::promptMatches("A \"Master Password\" has previously been created and must now be entered "
-                                        "below in order to access the CSV Import.",
-                                        {SUB.OWN_PWRD.view()});
+      bool allowed = pwd::masterPasswordAllows(
+          "A \"Master Password\" has previously been created and must now be entered below in order to access the "
+          "CSV Import.");
       if (allowed)
         handOver("Import from CSV Files", "ImportToVARDO");
       else

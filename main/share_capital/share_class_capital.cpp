@@ -1,0 +1,259 @@
+// The share class form's statement of capital and transactions tabs, and the
+// three buttons below the tabs.
+#include <string>
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_settings.h"
+#include "dictionary/globals/handover_shares.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/member/movements.h"
+#include "dictionary/tables/member/sharetypecapital.h"
+#include "dictionary/tables/member/sharetypes.h"
+#include "dictionary/tables/person/person.h"
+#include "functions/allotments/MARKMOVFULLYPAID.h"
+#include "functions/capital/POPULATESHARETYPECAPITAL.h"
+#include "functions/dialogs/CALPOP.h"
+#include "functions/logs/VIEWLOG.h"
+#include "main/share_capital/share_class_controls.h"
+#include "main/share_capital/share_class_rules.h"
+#include "main/share_capital/share_class_state.h"
+#include "main/share_capital/share_class_window.h"
+#include "runtime/core/message.h"
+#include "runtime/core/picture.h"
+#include "runtime/ui/backend.h"
+#include "runtime/ui/keys.h"
+
+namespace tq::share_capital {
+
+using rt::ui::Cell;
+using rt::ui::Row;
+
+namespace {
+
+constexpr rt::ui::Colour kRed = 0x0000FF, kWhite = 0xFFFFFF, kGrey = 0x808080, kSilver = 0xC0C0C0,
+                         kBar = 0xFFF1EE;
+
+std::string number(const rt::Decimal& d, int places) {
+  if (places < 0) places = 0;
+  if (places > 12) places = 12;
+  return d.toString(places);
+}
+
+Cell redWhen(std::string text, bool red) {
+  Cell c{std::move(text)};
+  if (red) {
+    c.fg = kRed;
+    c.selectedFg = kWhite;
+    c.selectedBg = kRed;
+  }
+  return c;
+}
+
+void tint(Row& r, std::size_t index) {
+  if (BROWSEBARS || index % 2 == 0) return;
+  for (Cell& c : r.cells)
+    if (c.bg == rt::ui::COLOUR_NONE) c.bg = kBar;
+}
+
+std::string dmy(int32_t d) { return d ? rt::format(int64_t(d), "@d06") : std::string(); }
+
+void loadStatement(ShareClassForm& f) {
+  const int places = SHA.ROUNDINGPLACES;
+  std::vector<Row> rows;
+  rt::Decimal shares(0), nominal(0);
+  SHARETYPECAPITAL.set();
+  while (SHARETYPECAPITAL.next() == 0) {
+    if (STC.SHARETYPEID != SHA.SHARETYPEID) continue;
+    const rt::Decimal payable = STC.PAYABLE_PER_SHARE, paid = STC.PAID_PER_SHARE, unpaid = STC.UNPAID_PER_SHARE,
+                      n = STC.NOSHARES, agg = STC.AGGREGATE_NOMINAL_VALUE, zero(0);
+    Row r;
+    r.cells = {redWhen(number(payable, places), payable <= zero), redWhen(number(paid, places), paid <= zero),
+               redWhen(number(unpaid, places), unpaid < zero), redWhen(n.toString(0), n <= zero),
+               redWhen(agg.toString(2), agg <= zero)};
+    tint(r, rows.size());
+    rows.push_back(std::move(r));
+    shares += n;
+    nominal += agg;
+  }
+  f.statement.replace(std::move(rows));
+  f.totalShares = shares.toString(0);
+  f.totalNominal = nominal.toString(2);
+}
+
+std::string memberName(const rt::Text<20>& link) {
+  MEMBERS.clear();
+  MEM.MEMBER_COMPANYID = link;
+  if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) != 0) return {};
+  PERSON.clear();
+  PER.PERSONID = MEM.PERSONID;
+  return PERSON.get(PER.BYPERSONID) == 0 ? PER.FILEDAS.clip() : std::string();
+}
+
+Row transactionRow(std::size_t index) {
+  const bool grey = MOV.UNREGISTERED == 1;
+  const rt::Decimal n = MOV.NOSHARES, pps = MOV.PAYABLE_PER_SHARE, total = MOV.PAYABLE_TOTAL;
+  auto num = [](const rt::Decimal& d, int p) { return d.isZero() ? std::string() : d.toString(p); };
+  Row r;
+  r.cells = {Cell{dmy(MOV.DATE)},
+             Cell{MOV.TYPE.clip()},
+             Cell{memberName(MOV.MEMBE_COMPANYRID)},
+             Cell{MOV.ALLOT_TRANSFER_NUMBER.clip()},
+             Cell{num(n, 0)},
+             grey ? Cell{pps.toString(7)} : redWhen(pps.toString(7), payableIsZero(pps)),
+             grey ? Cell{total.toString(2)} : redWhen(total.toString(2), payableIsZero(total)),
+             Cell{dmy(MOV.DATE_PAID)},
+             Cell{MOV.PAID_REF.clip()},
+             Cell{rt::Decimal(MOV.AMOUNT_CREDITED).toString(2)},
+             Cell{num(MOV.DISTINCTIVE_NUMBERS_FROM, 0)},
+             Cell{num(MOV.DISTINCTIVE_NUMBERS_TO, 0)}};
+  if (grey)
+    for (Cell& c : r.cells) {
+      c.fg = kGrey;
+      c.selectedBg = kSilver;
+    }
+  tint(r, index);
+  r.key = MOV.MOVEMENTID;
+  return r;
+}
+
+// Reads the selected transaction again; false when it has gone.
+bool readSelected(ShareClassForm& f) {
+  int row = f.w.selectedRow(SC_TRANSACTIONS);
+  if (row < 1 || row > int(f.transactionRecords.size())) return false;
+  return MOVEMENTS.getRecordNumber(f.transactionRecords[row - 1]) == 0;
+}
+
+void openTransaction(ShareClassForm& f, int request) {
+  if (f.view() || f.transactions.empty() || !readSelected(f)) return;
+  const int ownRequest = GLOBALREQUEST;
+  GLOBALREQUEST = request;
+  VCRREQUEST = 0;
+  callProcedure(proc::UpdateMovements);
+  GLOBALREQUEST = ownRequest;
+  GLOBALRESPONSE = 2;
+  workOutCapital(f);
+  f.w.select(SC_TRANSACTIONS);
+}
+
+void markFullyPaid(ShareClassForm& f) {
+  if (rt::message(kMarkPaidFirst, kMarkPaidTitle, rt::Icon::Information, rt::BUTTON_OK | rt::BUTTON_CANCEL,
+                  rt::BUTTON_OK) != rt::BUTTON_OK)
+    return;
+  if (rt::message(kMarkPaidWarning, "WARNING", rt::Icon::Exclamation, rt::BUTTON_YES | rt::BUTTON_NO,
+                  rt::BUTTON_NO) != rt::BUTTON_YES) {
+    rt::message(kNothingDone, "", rt::Icon::Information);
+    return;
+  }
+  int32_t n;
+  {
+    rt::ui::WaitCursor wait(&f.w);
+    n = MARKMOVFULLYPAID(SHA.COMPANYID, SHA.SHARETYPEID);
+  }
+  rt::message(markedPaidMessage(n), kMarkPaidTitle, rt::Icon::Information);
+  workOutCapital(f);
+}
+
+}  // namespace
+
+void loadTransactions(ShareClassForm& f) {
+  const int32_t coid = std::atoi(COID.clip().c_str());
+  std::vector<Row> rows;
+  f.transactionRecords.clear();
+  MOVEMENTS.clear();
+  MOV.COMPANYID = coid;
+  MOV.SHARETYPEID = SHA.SHARETYPEID;
+  if (SHA.SHARETYPEID != 0 && MOVEMENTS.setAt(MOV.COMPANYSHARETYPEDATE) == 0)
+    while (MOVEMENTS.next() == 0 && MOV.COMPANYID == coid && MOV.SHARETYPEID == SHA.SHARETYPEID) {
+      if (f.problemsOnly && !payableIsZero(MOV.PAYABLE_PER_SHARE)) continue;
+      const int64_t at = MOVEMENTS.recordNumber();
+      const MOVEMENTS_RECORD keep = MOV;
+      rows.push_back(transactionRow(rows.size()));
+      MOV = keep;
+      f.transactionRecords.push_back(at);
+    }
+  f.transactions.replace(std::move(rows));
+  enableCapitalControls(f);
+}
+
+void workOutCapital(ShareClassForm& f) {
+  POPULATESHARETYPECAPITAL(0, f.asAt, uint8_t(f.treatAsFullyPaid ? 1 : 0), 0, SHA.SHARETYPEID);
+  f.decimalsLine = decimalsLine(SHA.ROUNDINGPLACES);
+  loadStatement(f);
+  loadTransactions(f);
+  f.w.display();
+}
+
+void enableCapitalControls(ShareClassForm& f) {
+  const bool view = f.view();
+  f.w.enable(SC_TX_OPEN, !view && !f.transactions.empty());
+  f.w.enable(SC_TX_DELETE, !view && !f.transactions.empty());
+  for (int id : {SC_ASAT_CALENDAR, SC_SHOW_CALCULATIONS, SC_MARK_PAID, SC_DIVIDENDS}) f.w.enable(id, !view);
+  f.w.readOnly(SC_TOTAL_SHARES);
+  f.w.readOnly(SC_TOTAL_NOMINAL);
+}
+
+void capitalEvent(ShareClassForm& f, int control) {
+  switch (control) {
+    case SC_ASAT:
+    case SC_FULLY_PAID:
+      workOutCapital(f);
+      break;
+    case SC_ASAT_CALENDAR:
+      CALPOP(f.asAt);
+      workOutCapital(f);
+      break;
+    case SC_SHOW_CALCULATIONS: {
+      std::string log = GLO::STC_LOG.clip();
+      VIEWLOG("Statement of Capital Allocation", log, 1);
+      break;
+    }
+    case SC_TX_PROBLEMS:
+      loadTransactions(f);
+      break;
+    case SC_TX_OPEN:
+    case SC_TRANSACTIONS:
+      openTransaction(f, 2);
+      break;
+    case SC_TX_DELETE:
+      openTransaction(f, 3);
+      break;
+    case SC_MARK_PAID:
+      if (!f.view()) markFullyPaid(f);
+      break;
+    case SC_IMPORT:
+      if (!f.view() && (f.rights & 2)) {
+        const int ownRequest = GLOBALREQUEST;
+        callProcedure(proc::ImportShareTransactions);
+        GLOBALREQUEST = ownRequest;
+        workOutCapital(f);
+      }
+      break;
+    case SC_DIVIDENDS:
+      if (!f.view()) {
+        SH_ID = SHA.SHARETYPEID;
+        startProcedure(proc::PRINT_DIVI_HISTORY_SHARETYPE, {}, {}, {}, 25000);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void transactionKey(ShareClassForm& f, int key) {
+  using namespace rt::ui;
+  if (key == KEY_DELETE) {
+    f.w.post(rt::EVENT_ACCEPTED, SC_TX_DELETE);
+  } else if (key == (KEY_CTRL | KEY_ENTER)) {
+    f.w.post(rt::EVENT_ACCEPTED, SC_TX_OPEN);
+  } else if (key == KEY_MOUSERIGHT || key == KEY_APPS) {
+    const bool on = !f.view() && !f.transactions.empty();
+    int chosen = popup(on ? "Open|Delete" : "~Open|~Delete");
+    if (chosen == 1) f.w.post(rt::EVENT_ACCEPTED, SC_TX_OPEN);
+    if (chosen == 2) f.w.post(rt::EVENT_ACCEPTED, SC_TX_DELETE);
+  }
+}
+
+}  // namespace tq::share_capital
