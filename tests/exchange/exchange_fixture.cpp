@@ -1,0 +1,231 @@
+// The data folder and the fixture companies of the exchange tests.
+#include "exchange_fixture.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/events/doctype.h"
+#include "dictionary/tables/events/document.h"
+#include "dictionary/tables/events/events.h"
+#include "dictionary/tables/events/filingaction.h"
+#include "dictionary/tables/events/minutes.h"
+#include "dictionary/tables/member/debentures.h"
+#include "dictionary/tables/member/mortgages.h"
+#include "dictionary/tables/person/presenters.h"
+#include "runtime/core/date.h"
+#include "runtime/core/halt.h"
+#include "runtime/core/message.h"
+#include "runtime/core/path.h"
+#include "runtime/storage/open_protocol.h"
+
+namespace fs = std::filesystem;
+
+void ExchangeTest::SetUp() {
+  previous_ = rt::currentFolder();
+  std::string tmpl = (fs::temp_directory_path() / "tq-exchange-XXXXXX").string();
+  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+  root_ = tmpl;
+  fs::create_directories(root_ + "/data");
+  fs::create_directories(root_ + "/out");
+  fs::create_directories(root_ + "/settings");
+  setenv("TESSALON_SETTINGS", (root_ + "/settings").c_str(), 1);
+  ASSERT_TRUE(rt::setCurrentFolder(root_ + "/data"));
+  rt::setHaltThrows(true);
+  rt::headless::clearMessages();
+}
+
+void ExchangeTest::TearDown() {
+  rt::setCurrentFolder(previous_);
+  std::error_code ec;
+  fs::permissions(root_ + "/out", fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(root_, ec);
+}
+
+std::string ExchangeTest::read(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void ExchangeTest::write(const std::string& file, const std::string& content) {
+  fs::create_directories(fs::path(file).parent_path());
+  std::ofstream(file, std::ios::binary) << content;
+}
+
+uint8_t ExchangeTest::exportedMark(int32_t companyId) {
+  rt::TableUse use(COMPANY);
+  COMPANY.clear();
+  COM.COMPANYID = companyId;
+  EXPECT_EQ(COMPANY.get(COMPANY_RECORD::COMPANYIDKEY), 0);
+  return COM.EXPORTED;
+}
+
+void ExchangeTest::addFixture() {
+  {
+    rt::TableUse use(COMPANY);
+    COMPANY.clear();
+    COM.COMPANYID = 7;
+    COM.NAME = "Acme Widgets Limited";
+    COM.REGNO = "01234567";
+    COM.DATEINCORP = rt::makeDate(5, 4, 2010);
+    COM.PRESENTER_ID = 3;
+    COM.ADD1 = "1, High Street";
+    COM.ADD2 = "Anytown";
+    COM.PASSWORD = "secret";
+    COM.CSQ_PASSWORD = "csq";
+    COM.YEAR_END_DAY = 31;
+    COM.YEAR_END_MONTH = "March";
+    COM.DORMANT_FLAG = 1;
+    COM.N1 = rt::makeDate(1, 1, 2020);
+    COM.N2 = 42;
+    COM.DATE1 = 0;
+    COM.CHDATAFLAG = 7;
+    COM.NEXTARDUEDATE = rt::makeDate(30, 6, 2012);
+    COM.DCOMP_NEXTAC = "next accounts";
+    COM.CORRESPADDRESS = "c/o Agent\r\n2 Low Road";
+    COM.NOTES = "Said \"yes\", twice";
+    ASSERT_EQ(COMPANY.add(), 0);
+    COMPANY.clear();
+    COM.COMPANYID = 8;
+    COM.NAME = "Second Co Ltd";
+    COM.REGNO = "SC000008";
+    ASSERT_EQ(COMPANY.add(), 0);
+  }
+  {
+    rt::TableUse use(PRESENTERS);
+    PRESENTERS.clear();
+    PRE.ID = 3;
+    PRE.NAME = "Agent & Co";
+    PRE.ADD1 = std::string(40, 'a') + std::string(20, 'b');
+    PRE.CHEF_PRESENTERID = std::string(20, '1') + "99999";
+    PRE.CHEF_AUTHCODE = "AUTH";
+    PRE.CHEF_SMTP_PASSWORD = "smtp-secret";
+    PRE.CHEF_POP3_PASSWORD = "pop-secret";
+    PRE.CHEF_PIN = "1234";
+    PRE.CHEF_SMTP_PORT = 25;
+    ASSERT_EQ(PRESENTERS.add(), 0);
+    PRESENTERS.clear();
+    PRE.ID = 0;
+    PRE.NAME = "Unnumbered";
+    ASSERT_EQ(PRESENTERS.add(), 0);
+  }
+  {
+    rt::TableUse use(EVENTS);
+    EVENTS.clear();
+    EVE.EVENTID = 1;
+    EVE.COMPANYID = 7;
+    EVE.DATE = rt::makeDate(5, 4, 2010);
+    EVE.TIME = rt::makeTime(14, 5, 9);
+    EVE.DESCRIPTION = "Register printed";
+    EVE.PDF_FILENAME = "report1.pdf";
+    EVE.NOTE = std::string(3990, 'n') + "0123456789" + std::string(2000, 'x');
+    ASSERT_EQ(EVENTS.add(), 0);
+    EVENTS.clear();
+    EVE.EVENTID = 2;
+    EVE.COMPANYID = 7;
+    EVE.DESCRIPTION = "Outside the reports folder";
+    EVE.PDF_FILENAME = "../escape.pdf";
+    ASSERT_EQ(EVENTS.add(), 0);
+    EVENTS.clear();
+    EVE.EVENTID = 3;
+    EVE.COMPANYID = 7;
+    EVE.DESCRIPTION = "File missing";
+    EVE.PDF_FILENAME = "missing.pdf";
+    ASSERT_EQ(EVENTS.add(), 0);
+    EVENTS.clear();
+    EVE.EVENTID = 4;
+    EVE.COMPANYID = 8;
+    EVE.DESCRIPTION = "Second company's event";
+    EVE.PDF_FILENAME = "report2.pdf";
+    ASSERT_EQ(EVENTS.add(), 0);
+  }
+  {
+    rt::TableUse use(MINUTES);
+    MINUTES.clear();
+    MIN.COMPANYID = 7;
+    MIN.ID = 1;
+    MIN.DATE = rt::makeDate(1, 2, 2011);
+    MIN.DESCRIPTION = "Board meeting";
+    MIN.NARRATIVE = "Present:\r\nA Director\r\n";
+    ASSERT_EQ(MINUTES.add(), 0);
+  }
+  {
+    rt::TableUse use(MORTGAGES);
+    MORTGAGES.clear();
+    MOR.COMPANYID = 7;
+    MOR.ID = 1;
+    MOR.DATE = rt::makeDate(1, 3, 2011);
+    MOR.DATEDISCHARGE = rt::makeDate(30, 6, 2012);
+    MOR.SHORTDESCRIPTION = "Debenture to bank";
+    MOR.AMOUNT = "All monies";
+    ASSERT_EQ(MORTGAGES.add(), 0);
+  }
+  {
+    rt::TableUse use(DEBENTURES);
+    DEBENTURES.clear();
+    DEB.COMPANYID = 7;
+    DEB.ID = 1;
+    DEB.REFERENCE = "D1";
+    DEB.AMOUNT_PRESENT_ISSUE = rt::Decimal::fromText("12.5");
+    DEB.M1 = "first spare";
+    DEB.M2 = "second spare";
+    ASSERT_EQ(DEBENTURES.add(), 0);
+  }
+  {
+    rt::TableUse use(FILINGACTION);
+    FILINGACTION.clear();
+    FIA.FILINGACTIONID = 1;
+    FIA.COMPANYNAME = "ACME WIDGETS LIMITED";
+    FIA.COMPANYREGNO = "01234567";
+    FIA.FORMNO = "AP01";
+    FIA.DATE = rt::makeDate(2, 2, 2012);
+    FIA.TIME = rt::makeTime(9, 0, 0);
+    FIA.FORM288C_NAMECHANGE = 1;
+    FIA.NOTES = "line 1\r\nline 2";
+    ASSERT_EQ(FILINGACTION.add(), 0);
+    FILINGACTION.clear();
+    FIA.FILINGACTIONID = 2;
+    FIA.COMPANYNAME = "Acme Old Name Limited";
+    FIA.FORMNO = "TM01";
+    ASSERT_EQ(FILINGACTION.add(), 0);
+  }
+  {
+    rt::TableUse use(DOCUMENT);
+    DOCUMENT.clear();
+    DOC.CONAME = "acme widgets limited";
+    DOC.DOCUMENTNUMBER = rt::Decimal::fromText("123");
+    DOC.DATE = rt::makeDate(3, 3, 2013);
+    DOC.DESCRIPTION_SHORT = "Scanned minutes";
+    DOC.DOCUMENTTYPE = "Minutes";
+    ASSERT_EQ(DOCUMENT.add(), 0);
+    DOCUMENT.clear();
+    DOC.CONAME = "Acme Widgets Limited";
+    DOC.DOCUMENTNUMBER = rt::Decimal::fromText("124");
+    DOC.DOCUMENTTYPE = "Letters";
+    ASSERT_EQ(DOCUMENT.add(), 0);
+    DOCUMENT.clear();
+    DOC.CONAME = "Second Co Ltd";
+    DOC.DOCUMENTNUMBER = rt::Decimal::fromText("125");
+    ASSERT_EQ(DOCUMENT.add(), 0);
+  }
+  {
+    rt::TableUse use(DOCTYPE);
+    for (const char* n : {"Minutes", "Letters"}) {
+      DOCTYPE.clear();
+      DOCTYP.NAME = n;
+      ASSERT_EQ(DOCTYPE.add(), 0);
+    }
+  }
+  write(data() + "Reports/report1.pdf", "%PDF report one");
+  write(data() + "Reports/report2.pdf", "%PDF report two");
+  write(data() + "escape.pdf", "%PDF outside");
+  write(data() + "pdfscans/00000123.pdf", "%PDF scan 123");
+  write(data() + "pdfscans/00000125.pdf", "%PDF scan 125");
+  write(data() + "pdfdocs/m01234567.pdf", "%PDF memarts");
+  write(data() + "pdfdocs/c01234567.pdf", "%PDF certinc");
+}
