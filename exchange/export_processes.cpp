@@ -6,10 +6,8 @@
 #include "dictionary/tables/exchange/xdirinterest.h"
 #include "dictionary/tables/exchange/xdivi_waivers.h"
 #include "dictionary/tables/exchange/xdividend.h"
-#include "dictionary/tables/exchange/xmembers.h"
 #include "dictionary/tables/exchange/xmovements.h"
 #include "dictionary/tables/exchange/xotherdirectorships.h"
-#include "dictionary/tables/exchange/xregisters.h"
 #include "dictionary/tables/exchange/xsharetypes.h"
 #include "exchange/export_steps.h"
 #include "exchange/export_walk.h"
@@ -28,8 +26,8 @@ bool runExportProcesses(ExportJob& job, std::string& problem) {
   static const Step steps[] = {
       exportCompany,
       exportPresenters,
-      [](ExportJob& j, std::string& p) { return emptyFile(j, XREGISTERS, p); },
-      [](ExportJob& j, std::string& p) { return emptyFile(j, XMEMBERS, p); },
+      exportRegisterLocations,
+      exportMembers,
       clearExportedReports,
       exportEvents,
       [](ExportJob& j, std::string& p) { return emptyFile(j, XCERTLOG, p); },

@@ -9,6 +9,8 @@ struct ExportJob;
 
 bool exportCompany(ExportJob& job, std::string& problem);
 bool exportPresenters(ExportJob& job, std::string& problem);
+bool exportRegisterLocations(ExportJob& job, std::string& problem);
+bool exportMembers(ExportJob& job, std::string& problem);
 bool exportEvents(ExportJob& job, std::string& problem);
 bool exportMinutes(ExportJob& job, std::string& problem);
 bool exportMortgages(ExportJob& job, std::string& problem);

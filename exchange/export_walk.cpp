@@ -26,7 +26,11 @@ bool runWalk(ExportJob& job, rt::Table& target, const Walk& walk, std::string& p
     for (; rc == 0; rc = t.next()) {
       if (walk.inRange && !walk.inRange()) break;
       if (walk.wanted && !walk.wanted()) continue;
-      walk.build();
+      if (walk.buildChecked) {
+        if (!walk.buildChecked(problem)) break;
+      } else {
+        walk.build();
+      }
       if (!out.add(problem)) break;
       if (walk.after && !walk.after(problem)) break;
     }

@@ -24,6 +24,9 @@ struct Walk {
   std::function<bool()> wanted;
   // Builds the exchange row from the current row.
   std::function<void()> build;
+  // In place of `build` when building can fail (a joined register's read);
+  // false stops with `problem`.
+  std::function<bool(std::string& problem)> buildChecked;
   // Work after each added row (PDF copies); false stops with `problem`.
   std::function<bool(std::string& problem)> after;
 };

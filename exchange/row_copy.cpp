@@ -61,16 +61,19 @@ void setCut(const rt::FieldDecl& f, char* p, std::string_view v) {
 
 }  // namespace
 
-void buildRow(const rt::Table& source, rt::Table& target, std::initializer_list<Column> rules) {
+namespace {
+
+void copyColumns(const rt::Table& source, rt::Table& target, std::initializer_list<Column> rules, bool onlyRules) {
   const rt::TableDecl& sd = source.decl();
   const rt::TableDecl& td = target.decl();
   const char* src = static_cast<const char*>(source.recordBuffer());
   char* dst = static_cast<char*>(target.recordBuffer());
-  if (td.clearRecord) td.clearRecord(dst);
   for (const auto& tf : td.fields) {
     Column rule{tf.name.c_str()};
+    bool named = false;
     for (const auto& r : rules)
-      if (tf.name == r.column) rule = r;
+      if (tf.name == r.column) rule = r, named = true;
+    if (onlyRules && !named) continue;
     if (rule.form == Form::Blank) continue;
     int si = sd.fieldIndex(rule.source ? rule.source : tf.name);
     if (si < 0) {
@@ -112,6 +115,17 @@ void buildRow(const rt::Table& source, rt::Table& target, std::initializer_list<
         }
     }
   }
+}
+
+}  // namespace
+
+void buildRow(const rt::Table& source, rt::Table& target, std::initializer_list<Column> rules) {
+  if (target.decl().clearRecord) target.decl().clearRecord(target.recordBuffer());
+  copyColumns(source, target, rules, false);
+}
+
+void fillColumns(const rt::Table& source, rt::Table& target, std::initializer_list<Column> rules) {
+  copyColumns(source, target, rules, true);
 }
 
 }  // namespace tq::exchange

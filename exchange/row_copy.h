@@ -30,5 +30,8 @@ struct Column {
 // column whose kinds differ without a rule is a fault of the caller's table
 // (std::logic_error).
 void buildRow(const rt::Table& source, rt::Table& target, std::initializer_list<Column> rules = {});
+// Fills only the columns the rules name from the source (a second register
+// joined to the first), leaving the rest of the record as it is.
+void fillColumns(const rt::Table& source, rt::Table& target, std::initializer_list<Column> rules);
 
 }  // namespace tq::exchange

@@ -8,6 +8,9 @@
 #include <sstream>
 
 #include "dictionary/tables/company.h"
+#include "dictionary/tables/company/registers.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/person/person.h"
 #include "dictionary/tables/events/doctype.h"
 #include "dictionary/tables/events/document.h"
 #include "dictionary/tables/events/events.h"
@@ -143,6 +146,57 @@ void ExchangeTest::addFixture() {
     EVE.DESCRIPTION = "Second company's event";
     EVE.PDF_FILENAME = "report2.pdf";
     ASSERT_EQ(EVENTS.add(), 0);
+  }
+  {
+    rt::TableUse use(REGISTERS);
+    REGISTERS.clear();
+    REG.COMPANYID = 7;
+    REG.DATE_1 = rt::makeDate(6, 4, 2010);
+    REG.SAIL_REGMEM = 1;
+    REG.SAIL_REGMEM_AD03_FILED = rt::makeDate(7, 4, 2010);
+    REG.MEMO_1 = "Kept at\r\nthe office";
+    ASSERT_EQ(REGISTERS.add(), 0);
+  }
+  {
+    rt::TableUse use(PERSON);
+    PERSON.clear();
+    PER.PERSONID = 21;
+    PER.TITLE = "Mrs";
+    PER.SURNAME = "Brown";
+    PER.FORENAMES = "Alice";
+    PER.ADDRESS1 = "1, High Street";
+    PER.ADDRESS2 = "Flat 2";
+    PER.ADDRESSTOWN = "Anytown";
+    PER.ADDRESSPOSTCODE = "AN1 1AA";
+    PER.UNIQUEREF = "UID:person-21";
+    PER.DATE_BIRTH = 0;
+    PER.NATIONAILTY = "British";
+    ASSERT_EQ(PERSON.add(), 0);
+  }
+  {
+    rt::TableUse use(MEMBERS);
+    MEMBERS.clear();
+    MEM.COMPANYID = 7;
+    MEM.MEMBERID = "2";
+    MEM.MEMBER_COMPANYID = "2C7";
+    MEM.PERSONID = 99;  // no such person
+    MEM.FILEDAS = "zeta holdings";
+    MEM.SURNAME = "Member's own name";
+    MEM.DATE_ENTERED = 0;
+    MEM.UNIQUEREF = "UID:member-2";
+    ASSERT_EQ(MEMBERS.add(), 0);
+    MEMBERS.clear();
+    MEM.COMPANYID = 7;
+    MEM.MEMBERID = "1";
+    MEM.MEMBER_COMPANYID = "1C7";
+    MEM.PERSONID = 21;
+    MEM.FILEDAS = "Brown, Alice";
+    MEM.DATE_ENTERED = rt::makeDate(5, 4, 2010);
+    MEM.BACSREF = "BACS1";
+    MEM.MONETARYVALUE = rt::Decimal::fromText("10.5");
+    MEM.LLP_DESIGNATEDMEMBER = 1;
+    MEM.NOTES = "Holds\r\n\"A\" shares";
+    ASSERT_EQ(MEMBERS.add(), 0);
   }
   {
     rt::TableUse use(MINUTES);
