@@ -1,14 +1,9 @@
 // The export processes in the order the exchange folder is written.
 #include "exchange/export_processes.h"
 
-#include "dictionary/tables/exchange/xcertlog.h"
 #include "dictionary/tables/exchange/xdirectors.h"
 #include "dictionary/tables/exchange/xdirinterest.h"
-#include "dictionary/tables/exchange/xdivi_waivers.h"
-#include "dictionary/tables/exchange/xdividend.h"
-#include "dictionary/tables/exchange/xmovements.h"
 #include "dictionary/tables/exchange/xotherdirectorships.h"
-#include "dictionary/tables/exchange/xsharetypes.h"
 #include "exchange/export_steps.h"
 #include "exchange/export_walk.h"
 
@@ -30,10 +25,10 @@ bool runExportProcesses(ExportJob& job, std::string& problem) {
       exportMembers,
       clearExportedReports,
       exportEvents,
-      [](ExportJob& j, std::string& p) { return emptyFile(j, XCERTLOG, p); },
-      [](ExportJob& j, std::string& p) { return emptyFile(j, XSHARETYPES, p); },
-      [](ExportJob& j, std::string& p) { return emptyFile(j, XMOVEMENTS, p); },
-      [](ExportJob& j, std::string& p) { return emptyFile(j, XDIVI_WAIVERS, p) && emptyFile(j, XDIVIDEND, p); },
+      exportCertificateLog,
+      exportShareTypes,
+      exportShareMovements,
+      exportDividends,
       [](ExportJob& j, std::string& p) { return emptyFile(j, XDIRECTORS, p); },
       [](ExportJob& j, std::string& p) { return emptyFile(j, XOTHERDIRECTORSHIPS, p); },
       [](ExportJob& j, std::string& p) { return emptyFile(j, XDIRINTEREST, p); },

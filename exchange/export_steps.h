@@ -11,6 +11,11 @@ bool exportCompany(ExportJob& job, std::string& problem);
 bool exportPresenters(ExportJob& job, std::string& problem);
 bool exportRegisterLocations(ExportJob& job, std::string& problem);
 bool exportMembers(ExportJob& job, std::string& problem);
+bool exportCertificateLog(ExportJob& job, std::string& problem);
+bool exportShareTypes(ExportJob& job, std::string& problem);
+bool exportShareMovements(ExportJob& job, std::string& problem);
+// "dividend.exp" and "diviwaiv.exp", each dividend's waivers before it.
+bool exportDividends(ExportJob& job, std::string& problem);
 bool exportEvents(ExportJob& job, std::string& problem);
 bool exportMinutes(ExportJob& job, std::string& problem);
 bool exportMortgages(ExportJob& job, std::string& problem);

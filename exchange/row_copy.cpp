@@ -83,6 +83,13 @@ void copyColumns(const rt::Table& source, rt::Table& target, std::initializer_li
     const rt::FieldDecl& sf = sd.fields[size_t(si)];
     const char* sp = src + sf.offset;
     char* tp = dst + tf.offset;
+    if (rule.form == Form::DecimalText) {
+      if (sf.kind != rt::FieldKind::Decimal || !isText(tf.kind)) fault(target, tf, "decimal as text needs a decimal and a text column");
+      rt::Decimal d;
+      sf.access.getDecimal(sp, d);
+      setCut(tf, tp, d.toString(sf.places));
+      continue;
+    }
     switch (rule.form) {
       case Form::Dmy:
       case Form::DmyOrBlank:

@@ -16,6 +16,7 @@ enum class Form {
   DmyOrBlank,    // as Dmy, empty for 0
   Time,          // clock count -> hh:mm:ss
   NumberText,    // whole number -> its digits as text
+  DecimalText,   // decimal -> its digits with "." before the places, as text
   Blank,         // never carried
 };
 

@@ -9,7 +9,12 @@
 
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/company/registers.h"
+#include "dictionary/tables/member/certlog.h"
+#include "dictionary/tables/member/divi_waivers.h"
+#include "dictionary/tables/member/dividends.h"
 #include "dictionary/tables/member/members.h"
+#include "dictionary/tables/member/movements.h"
+#include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/events/doctype.h"
 #include "dictionary/tables/events/document.h"
@@ -197,6 +202,67 @@ void ExchangeTest::addFixture() {
     MEM.LLP_DESIGNATEDMEMBER = 1;
     MEM.NOTES = "Holds\r\n\"A\" shares";
     ASSERT_EQ(MEMBERS.add(), 0);
+  }
+  {
+    rt::TableUse use(CERTLOG);
+    CERTLOG.clear();
+    CERTLOG.ID = 1;
+    CERTLOG.COID = 7;
+    CERTLOG.MEMCOID = "1C7";
+    CERTLOG.DATE = rt::makeDate(5, 4, 2010);
+    CERTLOG.CERPREFIX = std::string(20, 'P') + "QRSTU";
+    CERTLOG.CERTSUFFIX = 7;
+    CERTLOG.NUMBERSHARES = rt::Decimal::fromText("100");
+    ASSERT_EQ(CERTLOG.add(), 0);
+  }
+  {
+    rt::TableUse use(SHARETYPES);
+    for (const char* d : {"Ordinary", "a preference"}) {
+      SHARETYPES.clear();
+      SHA.SHARETYPEID = d[0] == 'O' ? 1 : 2;
+      SHA.COMPANYID = 7;
+      SHA.DESCRIPTION = d;
+      SHA.AUTHORISED_CAPITAL = rt::Decimal::fromText("1000");
+      SHA.LASTDIVIDENDNUMBER = 12;
+      ASSERT_EQ(SHARETYPES.add(), 0);
+    }
+  }
+  {
+    rt::TableUse use(MOVEMENTS);
+    MOVEMENTS.clear();
+    MOV.MOVEMENTID = 1;
+    MOV.COMPANYID = 7;
+    MOV.MEMBE_COMPANYRID = "1C7";
+    MOV.SHARETYPEID = 1;
+    MOV.DATE = rt::makeDate(5, 4, 2010);
+    MOV.TYPE = "Allotment";
+    MOV.NOSHARES = rt::Decimal::fromText("100");
+    MOV.PAYABLE_PER_SHARE = rt::Decimal::fromText("1.25");
+    MOV.F42_DATENIC_PAID = rt::makeDate(5, 4, 2010);
+    MOV.F42_DATENIC_PAIDBYEMPLOYEE = rt::makeDate(5, 4, 2010);
+    ASSERT_EQ(MOVEMENTS.add(), 0);
+  }
+  {
+    rt::TableUse use(DIVIDENDS);
+    rt::TableUse useW(DIVI_WAIVERS);
+    for (int id : {11, 12}) {
+      DIVIDENDS.clear();
+      DIV.COID = 7;
+      DIV.DIVIID = id;
+      DIV.SHARETYPEID = id == 11 ? 2 : 1;  // same date: share type 1 comes first
+      DIV.DATE = rt::makeDate(1, 3, 2011);
+      DIV.RATE = rt::Decimal::fromText("0.05");
+      DIV.NARRATIVE = "Interim";
+      ASSERT_EQ(DIVIDENDS.add(), 0);
+    }
+    for (const char* m : {"1C7", "2C7", "3C7"}) {
+      DIVI_WAIVERS.clear();
+      DIVW.DIVIID = 11;
+      DIVW.MEMBER_CO_ID = m;
+      DIVW.WAIVERTYPE = "P";
+      DIVW.PERCENTAGE = rt::Decimal::fromText("100");
+      ASSERT_EQ(DIVI_WAIVERS.add(), 0);
+    }
   }
   {
     rt::TableUse use(MINUTES);
