@@ -65,7 +65,7 @@ bool exportPresenters(ExportJob& job, std::string& problem) {
   w.fromStart = true;
   w.readName = "Presenters";
   w.progressText = "Exporting Presenters";
-  w.wanted = [] { return PRE.ID != 0; };
+  w.wanted = [](std::string&) { return PRE.ID != 0; };
   // The presenter's secrets never travel.
   w.build = [] {
     buildRow(PRESENTERS, XPRESENTERS,

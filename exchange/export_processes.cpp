@@ -1,20 +1,10 @@
 // The export processes in the order the exchange folder is written.
 #include "exchange/export_processes.h"
 
-#include "dictionary/tables/exchange/xdirectors.h"
-#include "dictionary/tables/exchange/xdirinterest.h"
-#include "dictionary/tables/exchange/xotherdirectorships.h"
 #include "exchange/export_steps.h"
 #include "exchange/export_walk.h"
 
 namespace tq::exchange {
-
-namespace {
-
-// The registers whose processes are still to come leave their file empty.
-bool emptyFile(ExportJob& job, rt::Table& table, std::string& problem) { return runWalk(job, table, Walk{}, problem); }
-
-}  // namespace
 
 bool runExportProcesses(ExportJob& job, std::string& problem) {
   using Step = bool (*)(ExportJob&, std::string&);
@@ -29,9 +19,9 @@ bool runExportProcesses(ExportJob& job, std::string& problem) {
       exportShareTypes,
       exportShareMovements,
       exportDividends,
-      [](ExportJob& j, std::string& p) { return emptyFile(j, XDIRECTORS, p); },
-      [](ExportJob& j, std::string& p) { return emptyFile(j, XOTHERDIRECTORSHIPS, p); },
-      [](ExportJob& j, std::string& p) { return emptyFile(j, XDIRINTEREST, p); },
+      exportDirectors,
+      exportOtherDirectorships,
+      exportDirectorsInterests,
       exportMinutes,
       exportMortgages,
       exportDebentures,

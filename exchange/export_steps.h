@@ -16,6 +16,9 @@ bool exportShareTypes(ExportJob& job, std::string& problem);
 bool exportShareMovements(ExportJob& job, std::string& problem);
 // "dividend.exp" and "diviwaiv.exp", each dividend's waivers before it.
 bool exportDividends(ExportJob& job, std::string& problem);
+bool exportDirectors(ExportJob& job, std::string& problem);
+bool exportOtherDirectorships(ExportJob& job, std::string& problem);
+bool exportDirectorsInterests(ExportJob& job, std::string& problem);
 bool exportEvents(ExportJob& job, std::string& problem);
 bool exportMinutes(ExportJob& job, std::string& problem);
 bool exportMortgages(ExportJob& job, std::string& problem);

@@ -25,7 +25,14 @@ bool runWalk(ExportJob& job, rt::Table& target, const Walk& walk, std::string& p
     if (rc == 0) rc = t.next();
     for (; rc == 0; rc = t.next()) {
       if (walk.inRange && !walk.inRange()) break;
-      if (walk.wanted && !walk.wanted()) continue;
+      if (walk.wanted && !walk.wanted(problem)) {
+        if (!problem.empty()) break;
+        continue;
+      }
+      if (walk.addRows) {
+        if (!walk.addRows(out, problem)) break;
+        continue;
+      }
       if (walk.buildChecked) {
         if (!walk.buildChecked(problem)) break;
       } else {

@@ -11,6 +11,7 @@ class Table;
 namespace tq::exchange {
 
 struct ExportJob;
+class ExchangeWriter;
 
 struct Walk {
   rt::Table* source = nullptr;  // the register read; nullptr writes an empty file
@@ -20,13 +21,17 @@ struct Walk {
   const char* progressText = "";
   // Whether the current row still belongs to the selection (false ends it).
   std::function<bool()> inRange;
-  // Whether the current row is written (true when not given).
-  std::function<bool()> wanted;
+  // Whether the current row is written (true when not given); a read that
+  // fails leaves `problem` set and stops the walk.
+  std::function<bool(std::string& problem)> wanted;
   // Builds the exchange row from the current row.
   std::function<void()> build;
   // In place of `build` when building can fail (a joined register's read);
   // false stops with `problem`.
   std::function<bool(std::string& problem)> buildChecked;
+  // In place of building one row: adds any number of rows for the current
+  // row itself.
+  std::function<bool(ExchangeWriter& out, std::string& problem)> addRows;
   // Work after each added row (PDF copies); false stops with `problem`.
   std::function<bool(std::string& problem)> after;
 };

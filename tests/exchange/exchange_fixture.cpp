@@ -15,6 +15,9 @@
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/member/sharetypes.h"
+#include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/person/dirinterest.h"
+#include "dictionary/tables/person/otherdirectorships.h"
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/events/doctype.h"
 #include "dictionary/tables/events/document.h"
@@ -103,6 +106,11 @@ void ExchangeTest::addFixture() {
     COM.NAME = "Second Co Ltd";
     COM.REGNO = "SC000008";
     ASSERT_EQ(COMPANY.add(), 0);
+    COMPANY.clear();
+    COM.COMPANYID = 9;
+    COM.NAME = "Third Co Ltd";
+    COM.REGNO = "09999999";
+    ASSERT_EQ(COMPANY.add(), 0);
   }
   {
     rt::TableUse use(PRESENTERS);
@@ -177,6 +185,84 @@ void ExchangeTest::addFixture() {
     PER.DATE_BIRTH = 0;
     PER.NATIONAILTY = "British";
     ASSERT_EQ(PERSON.add(), 0);
+  }
+  {
+    rt::TableUse use(PERSON);
+    PERSON.clear();
+    PER.PERSONID = 31;
+    PER.SURNAME = "Carter";
+    PER.FORENAMES = "Carol";
+    PER.BUSINESS_OCCUPATION = "Accountant";
+    PER.DATE_BIRTH = rt::makeDate(9, 10, 1970);
+    PER.ADDRESS1 = "3 Hill Road";
+    PER.ADDRESS3 = "Upper End";
+    PER.ADDRESSTOWN = "Sometown";
+    PER.UNIQUEREF = "UID:person-31";
+    ASSERT_EQ(PERSON.add(), 0);
+    PERSON.clear();
+    PER.PERSONID = 32;
+    PER.SURNAME = "Secretary";
+    PER.FORENAMES = "Sam";
+    PER.BUSINESS_OCCUPATION = "Clerk";
+    ASSERT_EQ(PERSON.add(), 0);
+  }
+  {
+    rt::TableUse use(DIRECTORS);
+    struct Row {
+      int32_t id, company, person;
+      const char* flag;
+      const char* filedAs;
+      const char* override;
+      int32_t left;
+    } rows[] = {
+        {101, 7, 31, "Director", "Carter, Carol", "Consultant", 0},
+        {102, 8, 31, "Director", "Carter, Carol", "", 0},
+        {103, 9, 31, "Director", "Carter, Carol", "", rt::makeDate(31, 12, 2011)},
+        {104, 8, 31, "Secretary", "Carter, Carol", "", 0},
+        {105, 7, 32, "Secretary", "Secretary, Sam", "", 0},
+        {106, 7, 0, "Director", "Nobody, No", "", 0},
+    };
+    for (const Row& r : rows) {
+      DIRECTORS.clear();
+      DIR.DIRECTORID = r.id;
+      DIR.COMPANYID = r.company;
+      DIR.PERSONID = r.person;
+      DIR.DIRECTORFLAG = r.flag;
+      DIR.FILEDAS = r.filedAs;
+      DIR.SURNAME = "copy kept on the appointment";
+      DIR.OVERRIDEOCCUPATION = r.override;
+      DIR.DATE_APPOINTED = rt::makeDate(1, 1, 2010);
+      DIR.DATE_LEFT = r.left;
+      DIR.S_1 = 3;
+      DIR.UNIQUEREF = "UID:dir-" + std::to_string(r.id);
+      ASSERT_EQ(DIRECTORS.add(), 0);
+    }
+  }
+  {
+    rt::TableUse use(OTHERDIRECTORSHIPS);
+    for (const char* kind : {"External", "Internal"}) {
+      OTHERDIRECTORSHIPS.clear();
+      OTH.PERSONID = 31;
+      OTH.DIRECTORID = 101;
+      OTH.COMPANY_NAME = std::string(kind) + " Holdings plc";
+      OTH.COMPANY_NUMBER = "00112233";
+      OTH.FROM_DATE = rt::makeDate(1, 6, 2005);
+      OTH.COMMENTS = "non-executive";
+      OTH.S_1 = kind;
+      ASSERT_EQ(OTHERDIRECTORSHIPS.add(), 0);
+    }
+  }
+  {
+    rt::TableUse use(DIRINTEREST);
+    for (int32_t d : {101, 102, 999}) {
+      DIRINTEREST.clear();
+      DIRINT.DIRECTORID = d;
+      DIRINT.MEMBERID = "1";
+      DIRINT.MEMBER_COMPANYID = "1C7";
+      DIRINT.FROMDATE = rt::makeDate(5, 4, 2010);
+      DIRINT.NARRATIVE = "Beneficial";
+      ASSERT_EQ(DIRINTEREST.add(), 0);
+    }
   }
   {
     rt::TableUse use(MEMBERS);
