@@ -6,6 +6,7 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/tables/subscription.h"
+#include "exchange/about_window.h"
 #include "exchange/data_exchange_controls.h"
 #include "exchange/data_exchange_rules.h"
 #include "exchange/exchange_globals.h"
@@ -114,6 +115,7 @@ void choose(Window& w, int control) {
     case DX_MENU_IMPORT_INTERNET:
       if (r.import && importFormedCompany) importFormedCompany();
       break;
+    case DX_MENU_ABOUT: AboutDataExchange(); break;
     case DX_EXIT:
     case DX_MENU_EXIT: w.post(rt::EVENT_CLOSEWINDOW); return;
     default: return;
@@ -149,6 +151,7 @@ void DataExchangeMain() {
     Window w("Data Exchange", "DataExchangeMain");
     declareDataExchange(w);
     w.open();
+    DataExchangeSplash();
     w.setStatus(1, userZone());
     w.setStatus(2, std::string("Version ") + kVersion);
     applyRights(w);

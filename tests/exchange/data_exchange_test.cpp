@@ -2,6 +2,7 @@
 // its actions, and the settings row made at start.
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/tables/subscription.h"
+#include "exchange/about_window.h"
 #include "exchange/data_exchange_controls.h"
 #include "exchange/data_exchange_window.h"
 #include "exchange/exchange_globals.h"
@@ -63,6 +64,7 @@ class DataExchangeTest : public ExchangeTest {
     drv.type(l, rt::rights::LOGIN_NAME, login);
     drv.type(l, rt::rights::LOGIN_PASSWORD, "pw");
     drv.press(l, rt::rights::LOGIN_OK);
+    if (drv.hasWindow("Data Exchange Module")) drv.tick(drv.window("Data Exchange Module"));  // the splash
   }
   TestDriver drv;
   int thread = 0;
@@ -111,6 +113,18 @@ TEST_F(DataExchangeTest, ImportControlsWaitForTheImportSide) {
   EXPECT_FALSE(drv.enabled(w, DX_IMPORT));
   EXPECT_FALSE(drv.enabled(w, DX_IMPORT_INTERNET));
   EXPECT_TRUE(drv.enabled(w, DX_EXPORT));
+}
+
+TEST_F(DataExchangeTest, SplashAndAboutCloseThemselves) {
+  start("boss");
+  EXPECT_EQ(drv.openedCount("Data Exchange Module"), 1u);
+  EXPECT_FALSE(drv.hasWindow("Data Exchange Module"));
+  int w = drv.window("Data Exchange");
+  drv.press(w, DX_MENU_ABOUT);
+  int about = drv.window("About Data Exchange Module");
+  EXPECT_EQ(drv.read(about, AB_BUILD), "15.01.09");
+  drv.tick(about);
+  EXPECT_FALSE(drv.hasWindow("About Data Exchange Module"));
 }
 
 TEST_F(DataExchangeTest, SettingsRowIsMadeAndTheMasterPasswordRead) {
