@@ -21,7 +21,7 @@ bool exportRegisterLocations(ExportJob& job, std::string& problem) {
   REGISTERS.clear();
   REG.COMPANYID = job.coid;
   const int32_t coid = job.coid;
-  w.inRange = [coid] { return REG.COMPANYID == coid; };
+  w.inRange = [coid] { return coid != 0 && REG.COMPANYID == coid; };
   // The filing days of the inspection-location registers travel as day
   // numbers; only the four spare dates are written as text.
   w.build = [] {
@@ -41,7 +41,7 @@ bool exportMembers(ExportJob& job, std::string& problem) {
   MEMBERS.clear();
   MEM.COMPANYID = job.coid;
   const int32_t coid = job.coid;
-  w.inRange = [coid] { return MEM.COMPANYID == coid; };
+  w.inRange = [coid] { return coid != 0 && MEM.COMPANYID == coid; };
   w.buildChecked = [](std::string& problem) {
     // The member's own names and address lines stay behind: the person's travel.
     buildRow(MEMBERS, XMEMBERS,

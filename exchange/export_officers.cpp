@@ -50,7 +50,7 @@ Walk directorsOfCompany(int32_t coid, const char* progress) {
   w.progressText = progress;
   DIRECTORS.clear();
   DIR.COMPANYID = coid;
-  w.inRange = [coid] { return DIR.COMPANYID == coid; };
+  w.inRange = [coid] { return coid != 0 && DIR.COMPANYID == coid; };
   return w;
 }
 

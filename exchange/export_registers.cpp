@@ -33,7 +33,7 @@ Walk byCompany(rt::Table& table, int key, int32_t& field, int32_t coid, const ch
   table.clear();
   field = coid;
   int32_t* f = &field;
-  w.inRange = [f, coid] { return *f == coid; };
+  w.inRange = [f, coid] { return coid != 0 && *f == coid; };
   return w;
 }
 

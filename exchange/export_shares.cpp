@@ -28,7 +28,7 @@ bool exportCertificateLog(ExportJob& job, std::string& problem) {
   CERTLOG.clear();
   CERTLOG.COID = job.coid;
   const int32_t coid = job.coid;
-  w.inRange = [coid] { return CERTLOG.COID == coid; };
+  w.inRange = [coid] { return coid != 0 && CERTLOG.COID == coid; };
   w.build = [] { buildRow(CERTLOG, XCERTLOG, {{"DATE", Form::Dmy}, {"CERTSUFFIX", Form::NumberText}}); };
   return runWalk(job, XCERTLOG, w, problem);
 }
@@ -42,7 +42,7 @@ bool exportShareTypes(ExportJob& job, std::string& problem) {
   SHARETYPES.clear();
   SHA.COMPANYID = job.coid;
   const int32_t coid = job.coid;
-  w.inRange = [coid] { return SHA.COMPANYID == coid; };
+  w.inRange = [coid] { return coid != 0 && SHA.COMPANYID == coid; };
   // The receiving data folder numbers its own dividends.
   w.build = [] {
     buildRow(SHARETYPES, XSHARETYPES, {{"D_1", Form::Dmy}, {"D_2", Form::Dmy}, {"LASTDIVIDENDNUMBER", Form::Blank}});
@@ -59,7 +59,7 @@ bool exportShareMovements(ExportJob& job, std::string& problem) {
   MOVEMENTS.clear();
   MOV.COMPANYID = job.coid;
   const int32_t coid = job.coid;
-  w.inRange = [coid] { return MOV.COMPANYID == coid; };
+  w.inRange = [coid] { return coid != 0 && MOV.COMPANYID == coid; };
   // F42_DATENIC_PAID travels as the day number itself.
   w.build = [] {
     buildRow(MOVEMENTS, XMOVEMENTS,
@@ -85,7 +85,7 @@ bool exportDividends(ExportJob& job, std::string& problem) {
   DIVIDENDS.clear();
   DIV.COID = job.coid;
   const int32_t coid = job.coid;
-  w.inRange = [coid] { return DIV.COID == coid; };
+  w.inRange = [coid] { return coid != 0 && DIV.COID == coid; };
   // Each dividend's waivers go before the dividend itself.
   ExchangeWriter* out = &waivers;
   w.buildChecked = [out](std::string& problem) {

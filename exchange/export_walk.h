@@ -20,6 +20,7 @@ struct Walk {
   const char* readName = "";    // the register's name in messages ("Company")
   const char* progressText = "";
   // Whether the current row still belongs to the selection (false ends it).
+  // A company's registers select nothing for the identifier 0 (no company).
   std::function<bool()> inRange;
   // Whether the current row is written (true when not given); a read that
   // fails leaves `problem` set and stops the walk.

@@ -105,6 +105,18 @@ TEST_F(DataExchangeTest, WithoutAccessTheWindowNeverOpens) {
   EXPECT_EQ(drv.openedCount("Data Exchange"), 0u);
 }
 
+TEST_F(DataExchangeTest, TwoTemporaryFolderSwitchesEndTheProgram) {
+  rt::setCommandLine(std::vector<std::string>{"exchange", "TEMP=" + out(), "ENV=HOME"});
+  start("boss");
+  auto pending = drv.pendingMessages();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].title, "Invalid command line switches");
+  drv.answer(pending[0].text, rt::BUTTON_OK);
+  EXPECT_TRUE(rt::waitThread(thread));
+  thread = 0;
+  EXPECT_EQ(drv.openedCount("Data Exchange"), 0u);
+}
+
 TEST_F(DataExchangeTest, ImportControlsWaitForTheImportSide) {
   importFromDisk = nullptr;
   importFormedCompany = nullptr;

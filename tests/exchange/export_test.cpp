@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "dictionary/tables/exchange/xcompany.h"
+#include "dictionary/tables/events/events.h"
 #include "dictionary/tables/exchange/xevents.h"
 #include "exchange/exchange_files.h"
 #include "exchange/export_run.h"
@@ -99,6 +100,29 @@ TEST_F(ExchangeTest, SecondExportLeavesOnlyTheSecondCompany) {
   EXPECT_TRUE(filesIn(out() + "tslnscan").empty());
   EXPECT_EQ(read(out() + "document.exp"), "");
   EXPECT_EQ(read(out() + "doctype.exp"), "");
+}
+
+// No company chosen: every file is emptied and only the presenters travel,
+// even where rows stand under the identifier 0.
+TEST_F(ExchangeTest, NoCompanyLeavesOnlyThePresenters) {
+  addFixture();
+  {
+    rt::TableUse use(EVENTS);
+    EVENTS.clear();
+    EVE.EVENTID = 50;
+    EVE.COMPANYID = 0;
+    EVE.DESCRIPTION = "Stray event";
+    ASSERT_EQ(EVENTS.add(), 0);
+  }
+  ASSERT_TRUE(exportCompanyRecord(7, out(), kAll).complete);
+  auto r = exportCompanyRecord(0, out(), kAll);
+  ASSERT_TRUE(r.complete) << r.problem;
+  for (const auto& f : tq::exchange::exchangeFiles()) {
+    if (std::string(f.fileName) == "presente.exp" || std::string(f.fileName) == "doctype.exp") continue;
+    EXPECT_EQ(read(out() + f.fileName), "") << f.fileName;
+  }
+  EXPECT_NE(read(out() + "presente.exp"), "");
+  EXPECT_EQ(exportedMark(7), 1);
 }
 
 TEST_F(ExchangeTest, FolderThatCannotBeWrittenStopsBeforeAnything) {
