@@ -1,8 +1,23 @@
-// Entry of exchange.
-#include <cstdio>
+// Entry of exchange, the data exchange program: one running copy per user,
+// the main window "Data Exchange" on the first thread.
+#include "exchange/data_exchange_window.h"
+#include "runtime/core/cmdline.h"
+#include "runtime/core/path.h"
+#include "runtime/instance/single_instance.h"
+#include "runtime/rights/rights.h"
+#include "runtime/ui/program.h"
 
 int main(int argc, char** argv) {
-  std::printf("%s\n", "Usage: exchange [TEMP=folder|ENV=variable]");
-  std::printf("%s\n", "exchange is not built yet.");
-  return 1;  // nothing was done
+  rt::setCommandLine(argc, argv);
+  rt::SingleInstance instance("QuellonExchange");
+  if (instance.alreadyRunning() && instance.bringForwardRunningCopy()) return 0;
+  rt::ds_SetPath(rt::currentFolder());
+  rt::ds_SetLogo("lock2.ico", -1);
+  rt::ds_SetDefaultFont("Ms Sans Serif", 8, 400);
+  rt::ui::ProgramOptions options;
+  options.name = "exchange";
+  int rc = rt::ui::runProgram(argc, argv, [](const rt::ThreadParameters&) { tq::exchange::DataExchangeMain(); },
+                              options);
+  rt::ds_CloseTables();
+  return rc;
 }

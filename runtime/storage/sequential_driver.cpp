@@ -83,7 +83,18 @@ class SequentialDriver final : public Driver {
     std::string line;
     if (offset_ < 0 || !std::getline(in, line)) return storageFailure(kRecordNotAvailable);
     current_ = offset_ + 1;
-    offset_ = in.eof() ? offset_ + int64_t(line.size()) : int64_t(in.tellg());
+    int64_t end = in.eof() ? offset_ + int64_t(line.size()) : int64_t(in.tellg());
+    // A quoted value of a comma-separated file may hold line breaks: while a
+    // quote is left open, the record goes on over the next line.
+    if (decl_.kind != StorageKind::Text) {
+      std::string more;
+      while (openQuote(line) && !in.eof() && std::getline(in, more)) {
+        line += '\n';
+        line += more;
+        end = in.eof() ? end + 1 + int64_t(more.size()) : int64_t(in.tellg());
+      }
+    }
+    offset_ = end;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (decl_.kind == StorageKind::Text) {
       if (decl_.clearRecord) decl_.clearRecord(record_);
@@ -93,6 +104,13 @@ class SequentialDriver final : public Driver {
       parseCsvLine(decl_, record_, line);
     }
     return {};
+  }
+
+  bool openQuote(const std::string& line) const {
+    bool open = false;
+    for (char c : line)
+      if (c == decl_.quote) open = !open;
+    return open;
   }
 
   StorageStatus previous() override { return storageFailure(kNotSupported); }

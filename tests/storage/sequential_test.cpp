@@ -48,6 +48,36 @@ TEST_F(Sequential, VerticalBarQuotedFileReadsBackTheSameValues) {
   EXPECT_EQ(BARCSV.get(0), rt::kNotSupported);
 }
 
+TEST_F(Sequential, QuotedValuesWithLineBreaksAndQuotesReadBackWhole) {
+  // Values that hold the quote character, CR LF, a bare LF or a quote at a
+  // line's end; each record is followed by a plain one to show where it ends.
+  const char* names[] = {"line one\r\nline two", "ends in a break\r\n", "|quoted|\r\n|again|", "a\nb", "x|"};
+  {
+    rt::TableUse use(BARCSV);
+    for (const char* n : names) {
+      BARCSV.clear();
+      BAR.NAME = n;
+      BAR.S = "next";
+      ASSERT_EQ(BARCSV.append(), 0);
+      BARCSV.clear();
+      BAR.NAME = "plain";
+      BAR.N = 7;
+      ASSERT_EQ(BARCSV.append(), 0);
+    }
+  }
+  rt::TableUse use(BARCSV);
+  BARCSV.set();
+  for (const char* n : names) {
+    ASSERT_EQ(BARCSV.next(), 0);
+    EXPECT_EQ(BAR.NAME.clip(), n);
+    EXPECT_EQ(BAR.S, "next");
+    ASSERT_EQ(BARCSV.next(), 0);
+    EXPECT_EQ(BAR.NAME, "plain");
+    EXPECT_EQ(BAR.N, 7);
+  }
+  EXPECT_EQ(BARCSV.next(), rt::kRecordNotAvailable);
+}
+
 TEST_F(Sequential, TextFileHoldsOneLinePerRecord) {
   { std::ofstream(path("LINES.TXT"), std::ios::binary) << "first line\r\nsecond line that is far too long\nthird"; }
   rt::TableUse use(LINES, rt::AccessMode::ReadWriteExclusive);

@@ -1,0 +1,52 @@
+// The order of the export processes and the company's mark as exported.
+#include "exchange/export_run.h"
+
+#include "dictionary/tables/company.h"
+#include "exchange/exchange_files.h"
+#include "exchange/export_processes.h"
+#include "runtime/storage/open_protocol.h"
+
+namespace tq::exchange {
+
+ExportOutcome exportCompanyRecord(int32_t companyId, const std::string& folder, const ExportOptions& options,
+                                  ExportProgress progress) {
+  ExportOutcome out;
+  if (!folderWritable(folder, out.problem)) return out;
+  ExportJob job;
+  job.folder = folderWithSlash(folder);
+  job.options = options;
+  job.progress = progress;
+  {
+    rt::TableUse use(COMPANY);
+    COMPANY.clear();
+    COM.COMPANYID = companyId;
+    if (companyId != 0 && COMPANY.get(COMPANY_RECORD::COMPANYIDKEY) == 0) {
+      job.coid = COM.COMPANYID;
+      job.compname = COM.NAME.clip();
+      job.regno = COM.REGNO.clip();
+    }
+  }
+  setExchangeFolder(job.folder);
+  if (!runExportProcesses(job, out.problem)) return out;
+  out.documents = job.documents;
+  if (job.coid != 0) {
+    // The mark goes on only now, so an export cut short leaves the company
+    // as it was.
+    rt::TableUse use(COMPANY);
+    COMPANY.clear();
+    COM.COMPANYID = job.coid;
+    if (COMPANY.get(COMPANY_RECORD::COMPANYIDKEY) != 0) {
+      out.problem = "The company could not be read again to mark it as exported (" + COMPANY.errorText() + ").";
+      return out;
+    }
+    COM.EXPORTED = 1;
+    if (COMPANY.put() != 0) {
+      out.problem = "The company could not be marked as exported (" + COMPANY.errorText() + ").";
+      return out;
+    }
+  }
+  out.complete = true;
+  return out;
+}
+
+}  // namespace tq::exchange

@@ -1,0 +1,138 @@
+// Field-by-field building of exchange records.
+#include "exchange/row_copy.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "exchange/value_forms.h"
+#include "runtime/core/decimal.h"
+#include "runtime/storage/table.h"
+
+namespace tq::exchange {
+
+namespace {
+
+bool isText(rt::FieldKind k) {
+  return k == rt::FieldKind::Text || k == rt::FieldKind::CString || k == rt::FieldKind::Memo;
+}
+
+bool isWhole(rt::FieldKind k) {
+  switch (k) {
+    case rt::FieldKind::Int32:
+    case rt::FieldKind::UInt32:
+    case rt::FieldKind::Int16:
+    case rt::FieldKind::UInt16:
+    case rt::FieldKind::UInt8: return true;
+    default: return false;
+  }
+}
+
+int64_t wholeAt(const rt::FieldDecl& f, const char* p) {
+  switch (f.kind) {
+    case rt::FieldKind::Int32: { int32_t v; std::memcpy(&v, p, 4); return v; }
+    case rt::FieldKind::UInt32: { uint32_t v; std::memcpy(&v, p, 4); return v; }
+    case rt::FieldKind::Int16: { int16_t v; std::memcpy(&v, p, 2); return v; }
+    case rt::FieldKind::UInt16: { uint16_t v; std::memcpy(&v, p, 2); return v; }
+    case rt::FieldKind::UInt8: return uint8_t(*p);
+    default: return 0;
+  }
+}
+
+void setWhole(const rt::FieldDecl& f, char* p, int64_t n) {
+  switch (f.kind) {
+    case rt::FieldKind::Int32: { int32_t v = int32_t(n); std::memcpy(p, &v, 4); break; }
+    case rt::FieldKind::UInt32: { uint32_t v = uint32_t(n); std::memcpy(p, &v, 4); break; }
+    case rt::FieldKind::Int16: { int16_t v = int16_t(n); std::memcpy(p, &v, 2); break; }
+    case rt::FieldKind::UInt16: { uint16_t v = uint16_t(n); std::memcpy(p, &v, 2); break; }
+    case rt::FieldKind::UInt8: *reinterpret_cast<uint8_t*>(p) = uint8_t(n); break;
+    default: break;
+  }
+}
+
+[[noreturn]] void fault(const rt::Table& target, const rt::FieldDecl& f, const char* why) {
+  throw std::logic_error(target.label() + ":" + f.name + ": " + why);
+}
+
+void setCut(const rt::FieldDecl& f, char* p, std::string_view v) {
+  if (f.length > 0 && v.size() > size_t(f.length)) v = v.substr(0, size_t(f.length));
+  f.access.setText(p, v);
+}
+
+}  // namespace
+
+namespace {
+
+void copyColumns(const rt::Table& source, rt::Table& target, std::initializer_list<Column> rules, bool onlyRules) {
+  const rt::TableDecl& sd = source.decl();
+  const rt::TableDecl& td = target.decl();
+  const char* src = static_cast<const char*>(source.recordBuffer());
+  char* dst = static_cast<char*>(target.recordBuffer());
+  for (const auto& tf : td.fields) {
+    Column rule{tf.name.c_str()};
+    bool named = false;
+    for (const auto& r : rules)
+      if (tf.name == r.column) rule = r, named = true;
+    if (onlyRules && !named) continue;
+    if (rule.form == Form::Blank) continue;
+    int si = sd.fieldIndex(rule.source ? rule.source : tf.name);
+    if (si < 0) {
+      if (rule.source) fault(target, tf, "names a source field that does not exist");
+      continue;
+    }
+    const rt::FieldDecl& sf = sd.fields[size_t(si)];
+    const char* sp = src + sf.offset;
+    char* tp = dst + tf.offset;
+    if (rule.form == Form::DecimalText) {
+      if (sf.kind != rt::FieldKind::Decimal || !isText(tf.kind)) fault(target, tf, "decimal as text needs a decimal and a text column");
+      rt::Decimal d;
+      sf.access.getDecimal(sp, d);
+      setCut(tf, tp, d.toString(sf.places));
+      continue;
+    }
+    switch (rule.form) {
+      case Form::Dmy:
+      case Form::DmyOrBlank:
+      case Form::Time:
+      case Form::NumberText: {
+        if (!isWhole(sf.kind) || !isText(tf.kind)) fault(target, tf, "a text form needs a whole number and a text column");
+        int64_t n = wholeAt(sf, sp);
+        std::string v = rule.form == Form::Dmy          ? dmyText(int32_t(n))
+                        : rule.form == Form::DmyOrBlank ? dmyTextOrBlank(int32_t(n))
+                        : rule.form == Form::Time       ? timeText(int32_t(n))
+                                                        : std::to_string(n);
+        setCut(tf, tp, v);
+        break;
+      }
+      default:
+        if (isText(tf.kind) && isText(sf.kind)) {
+          setCut(tf, tp, sf.access.getText(sp));
+        } else if (isWhole(tf.kind) && isWhole(sf.kind)) {
+          setWhole(tf, tp, wholeAt(sf, sp));
+        } else if (isWhole(tf.kind) && sf.kind == rt::FieldKind::Decimal) {
+          rt::Decimal d;
+          sf.access.getDecimal(sp, d);
+          setWhole(tf, tp, d.toInt64());
+        } else if (tf.kind == rt::FieldKind::Decimal && sf.kind == rt::FieldKind::Decimal) {
+          rt::Decimal d;
+          sf.access.getDecimal(sp, d);
+          tf.access.setDecimal(tp, d);
+        } else {
+          fault(target, tf, "kinds differ and no form is given");
+        }
+    }
+  }
+}
+
+}  // namespace
+
+void buildRow(const rt::Table& source, rt::Table& target, std::initializer_list<Column> rules) {
+  if (target.decl().clearRecord) target.decl().clearRecord(target.recordBuffer());
+  copyColumns(source, target, rules, false);
+}
+
+void fillColumns(const rt::Table& source, rt::Table& target, std::initializer_list<Column> rules) {
+  copyColumns(source, target, rules, true);
+}
+
+}  // namespace tq::exchange
