@@ -1,0 +1,178 @@
+#include "import/company_update.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/person/presenters.h"
+#include "functions/address/COMPAREADDRESSES.h"
+#include "functions/address/CONCATADDRESS.h"
+#include "import/countries.h"
+#include "import/import_columns.h"
+#include "import/import_files.h"
+#include "runtime/core/date.h"
+#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
+
+namespace imp {
+
+namespace {
+
+const std::set<std::string> kDateFields = {
+    "DATEINCORP", "DATE_LAST_AR", "DATE_LAST_ACS", "N1",       "DATE1",         "DATE2",
+    "DATE3",      "DATE4",        "DATE5",         "DATE6",    "DATE7",         "DATE8",
+    "DATE9",      "DATE10",       "LASTFULLMEMDATE", "NEXTARDUEDATE", "NEXTARTODATE", "NEXTACSTODATE",
+    "DATECHECKED"};
+
+// Handled by their own steps, or not read at all.
+const std::set<std::string> kOwnSteps = {"NAME",      "CORRESPADDRESS", "OLDNAME",       "OLDLONGNAME",
+                                         "PRESENTERNAME", "ADD_COUNTRY", "GUID_3RDPARTY", "NOTES",
+                                         "COMPANYID", "FILEACTION",     "DATECHANGED",   "TIMECHANGED",
+                                         "SOFTWAREBUILDNO"};
+
+const rt::FieldDecl* fieldOf(const std::string& name) {
+  for (const auto& f : COMPANY.decl().fields)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+// Sets a field of COM from an imported cell: "|" keeps the stored value.
+void assign(const std::string& field, const std::string& value) {
+  if (value == "|") return;
+  const rt::FieldDecl* f = fieldOf(field);
+  if (!f) return;
+  char* at = reinterpret_cast<char*>(&COM) + f->offset;
+  if (kDateFields.count(field)) {
+    const int32_t d = importDate(value, false);
+    std::memcpy(at, &d, sizeof d);
+    return;
+  }
+  const long n = std::strtol(value.c_str(), nullptr, 10);
+  switch (f->kind) {
+    case rt::FieldKind::Int32: {
+      const int32_t v = static_cast<int32_t>(n);
+      std::memcpy(at, &v, sizeof v);
+      break;
+    }
+    case rt::FieldKind::Int16: {
+      const int16_t v = static_cast<int16_t>(n);
+      std::memcpy(at, &v, sizeof v);
+      break;
+    }
+    case rt::FieldKind::UInt8: {
+      const uint8_t v = static_cast<uint8_t>(n);
+      std::memcpy(at, &v, sizeof v);
+      break;
+    }
+    default:
+      if (f->access.setText) f->access.setText(at, value);
+      break;
+  }
+}
+
+std::string registeredOffice() {
+  return tq::CONCATADDRESS(COM.ADD1.view(), COM.ADD2.view(), COM.ADD3.view(), COM.ADD4.view(), COM.ADD5.view(),
+                           COM.ADD_COUNTRY.view());
+}
+
+std::string ddmmyyyy(int32_t date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", rt::dayOf(date), rt::monthOf(date), rt::yearOf(date));
+  return text;
+}
+
+}  // namespace
+
+void applyCompanyRow(const CsvRow& row, const std::vector<std::string>& header, bool isNew, int32_t today) {
+  auto taken = [&](std::size_t column) {
+    return isNew || (column < header.size() && !rt::clip(header[column]).empty());
+  };
+  auto value = [&](const char* field) -> const std::string& { return cell(row, companyColumn(field)); };
+  auto take = [&](const char* field) {
+    if (taken(companyColumn(field))) assign(field, value(field));
+  };
+
+  // 1. The name, whatever its header; a change is noted.
+  const std::string name = value("NAME");
+  if (!rt::clip(name).empty() && name != "|") {
+    if (rt::clip(name) != rt::clip(COM.NAME.view()) && !rt::clip(COM.NAME.view()).empty()) {
+      std::string notes(COM.NOTES.view());
+      if (!rt::clip(notes).empty()) notes += "\r\n";
+      notes += "Name changed during Data Synchronisation on " + ddmmyyyy(today) + "\r\nFrom: " +
+               rt::clip(COM.NAME.view()) + "\r\nTo: " + rt::clip(name);
+      COM.NOTES = notes;
+    }
+    COM.NAME = cutChars(name, 50);
+  }
+  // 2. Long name, number, group, incorporation.
+  if (taken(companyColumn("CORRESPADDRESS")) && value("CORRESPADDRESS") != "|")
+    COM.CORRESPADDRESS = cutChars(value("CORRESPADDRESS"), 160);
+  for (const char* f : {"REGNO", "GROUPNAME", "DATEINCORP"}) take(f);
+  // 3. Presenter by name, when one of that name exists.
+  if (taken(companyColumn("PRESENTERNAME")) && value("PRESENTERNAME") != "|") {
+    PRESENTERS.clear();
+    PRE.NAME = value("PRESENTERNAME");
+    if (PRESENTERS.get(PRE.NAMEKEY) == rt::kNoError) COM.PRESENTER_ID = PRE.ID;
+  }
+  // 4. The registered-office flag needs a presenter.
+  take("REG_OFFICE_FLAG");
+  if (COM.PRESENTER_ID == 0) COM.REG_OFFICE_FLAG = 0;
+  // 5-7. The registered office and its country.
+  const std::string oldOffice = registeredOffice();
+  for (const char* f : {"ADD1", "ADD2", "ADD3", "ADD4", "ADD5"}) take(f);
+  if (taken(companyColumn("ADD_COUNTRY")) && value("ADD_COUNTRY") != "|") {
+    std::string country = rt::clip(value("ADD_COUNTRY"));
+    if (country.empty()) country = "United Kingdom";
+    COM.ADD_COUNTRY = country;
+    COM.COUNTRYISO = ukCountryCode(country);
+  }
+  // 8. A moved office is no longer at the presenter's.
+  if (COM.REG_OFFICE_FLAG == 1 && !tq::COMPAREADDRESSES(oldOffice, registeredOffice(), 0)) {
+    COM.REGOFFICECHANGEDBY3RDPARTY = 1;
+    COM.REG_OFFICE_FLAG = 0;
+  }
+  // 9. The other columns in file order (the flag again, so a flag given stands).
+  for (std::size_t i = companyColumn("TELEPHONE"); i < kCompanyColumns.size(); ++i) {
+    const std::string field = kCompanyColumns[i].field;
+    if (kOwnSteps.count(field) || !taken(i)) continue;
+    assign(field, cell(row, i));
+  }
+  // 10. The outside identifier.
+  take("GUID_3RDPARTY");
+  // 11. Notes are merged: a new note goes on top unless already held.
+  if (taken(companyColumn("NOTES"))) {
+    const std::string note = rt::clip(value("NOTES"));
+    const std::string old = rt::clip(COM.NOTES.view());
+    if (!note.empty() && note != "|" && rt::upper(old).find(rt::upper(note)) == std::string::npos)
+      COM.NOTES = note + "\r\n" + old;
+  }
+}
+
+bool companyFieldsDiffer(const void* a, const void* b) {
+  for (const auto& f : COMPANY.decl().fields) {
+    if (f.kind == rt::FieldKind::Memo || f.kind == rt::FieldKind::Blob) continue;
+    const char* pa = static_cast<const char*>(a) + f.offset;
+    const char* pb = static_cast<const char*>(b) + f.offset;
+    for (int e = 0; e < f.count; ++e) {
+      const char* ea = pa + e * f.stride;
+      const char* eb = pb + e * f.stride;
+      if (f.access.getText) {
+        if (f.access.getText(ea) != f.access.getText(eb)) return true;
+        continue;
+      }
+      std::size_t size = 0;
+      switch (f.kind) {
+        case rt::FieldKind::Int32: case rt::FieldKind::UInt32: size = 4; break;
+        case rt::FieldKind::Int16: case rt::FieldKind::UInt16: size = 2; break;
+        case rt::FieldKind::UInt8: size = 1; break;
+        case rt::FieldKind::Float64: size = 8; break;
+        default: size = 0; break;
+      }
+      if (size && std::memcmp(ea, eb, size) != 0) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace imp

@@ -1,0 +1,158 @@
+#include "import/csv_reader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace imp {
+
+namespace {
+
+// The cp1252 characters 0x80 to 0x9F; 0 where the code page has none (taken
+// as the C1 control of the same number, as Windows does).
+constexpr char32_t kHigh[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string cp1252ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (unsigned char b : bytes) {
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+    } else if (b < 0xA0) {
+      char32_t c = kHigh[b - 0x80];
+      appendUtf8(out, c ? c : b);
+    } else {
+      appendUtf8(out, b);
+    }
+  }
+  return out;
+}
+
+std::string columnLabel(std::size_t index) {
+  std::string label;
+  std::size_t n = index + 1;
+  while (n > 0) {
+    label.insert(label.begin(), static_cast<char>('A' + (n - 1) % 26));
+    n = (n - 1) / 26;
+  }
+  return label;
+}
+
+std::string cutChars(std::string_view utf8, std::size_t n) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
+      if (count == n) return std::string(utf8.substr(0, i));
+      ++count;
+    }
+  }
+  return std::string(utf8);
+}
+
+CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::size_t maxColumns) {
+  CsvReadResult result;
+  const std::string text = cp1252ToUtf8(bytes);
+  auto fail = [&](int line, const std::string& what) {
+    result.rows.clear();
+    result.error = std::string(fileName) + ", line " + std::to_string(line) + ": " + what;
+    return result;
+  };
+
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  int line = 1;
+  while (i < n) {
+    CsvRow row;
+    row.line = line;
+    std::string cell;
+    bool rowDone = false;
+    while (!rowDone) {
+      const std::string column = columnLabel(row.cells.size());
+      cell.clear();
+      if (i < n && text[i] == '"') {
+        // Quoted value: runs to the quote not followed by another quote.
+        ++i;
+        bool closed = false;
+        while (i < n) {
+          char c = text[i];
+          if (c == '"') {
+            if (i + 1 < n && text[i + 1] == '"') {
+              cell += '"';
+              i += 2;
+              continue;
+            }
+            ++i;
+            closed = true;
+            break;
+          }
+          if (c == '\n') ++line;
+          cell += c;
+          ++i;
+        }
+        if (!closed) return fail(row.line, "the quoted value of column " + column + " is not closed");
+        if (i < n && text[i] != ',' && text[i] != '\n' && !(text[i] == '\r' && (i + 1 == n || text[i + 1] == '\n')))
+          return fail(row.line, "text after the closing quote of column " + column);
+      } else {
+        while (i < n && text[i] != ',' && text[i] != '\n' &&
+               !(text[i] == '\r' && (i + 1 == n || text[i + 1] == '\n'))) {
+          if (text[i] == '"') return fail(row.line, "a stray quote in column " + column);
+          cell += text[i];
+          ++i;
+        }
+      }
+      row.cells.push_back(cell);
+      if (row.cells.size() > maxColumns)
+        return fail(row.line, "more than " + std::to_string(maxColumns) + " columns");
+      if (i >= n) {
+        rowDone = true;
+      } else if (text[i] == ',') {
+        ++i;
+      } else {
+        if (text[i] == '\r') ++i;
+        if (i < n && text[i] == '\n') ++i;
+        ++line;
+        rowDone = true;
+      }
+    }
+    result.rows.push_back(std::move(row));
+  }
+  return result;
+}
+
+CsvReadResult readCsvFile(const std::string& path, std::size_t maxColumns) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    CsvReadResult r;
+    r.error = name + ": the file cannot be opened";
+    return r;
+  }
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) {
+    CsvReadResult r;
+    r.error = name + ": the file cannot be read";
+    return r;
+  }
+  return parseCsv(buffer.str(), name, maxColumns);
+}
+
+}  // namespace imp

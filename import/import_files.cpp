@@ -1,0 +1,202 @@
+#include "import/import_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "import/header_check.h"
+#include "import/import_columns.h"
+#include "import/tag_store.h"
+#include "runtime/core/date.h"
+
+namespace imp {
+
+namespace {
+
+const std::string kBlank;
+
+std::string upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string clip(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+int64_t number(const std::string& text) {
+  return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+template <std::size_t N>
+void cutRow(CsvRow& row, const std::array<ImportColumn, N>& columns) {
+  for (std::size_t i = 0; i < row.cells.size() && i < N; ++i)
+    row.cells[i] = cutChars(row.cells[i], static_cast<std::size_t>(columns[i].width));
+}
+
+}  // namespace
+
+const std::string& cell(const CsvRow& row, std::size_t column) {
+  return column < row.cells.size() ? row.cells[column] : kBlank;
+}
+
+int32_t importDate(const std::string& text, bool barKeeps) {
+  if (barKeeps && text == "|") return kKeepValue;
+  int d = 0, m = 0, y = 0;
+  char s1 = 0, s2 = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), " %d%c%d%c%d %c", &d, &s1, &m, &s2, &y, &tail) != 5 || s1 != '/' || s2 != '/')
+    return 0;
+  if (!rt::isValidDate(d, m, y)) return 0;
+  return rt::makeDate(d, m, y);
+}
+
+void AddClassTotal(CompanyToImport& company, const std::string& className, int64_t balance) {
+  const std::string name = clip(className);
+  if (name.empty() || balance == 0) return;
+  for (std::size_t k = 0; k < company.shareType.size(); ++k) {
+    const std::string slot = clip(company.shareType[k]);
+    if (slot == name) {
+      company.totalShareholding[k] += balance;
+      return;
+    }
+    if (slot.empty()) {
+      company.shareType[k] = name;
+      company.totalShareholding[k] = balance;
+      return;
+    }
+  }
+}
+
+const CompanyToImport* ImportFiles::findCompany(const std::string& name) const {
+  const std::string key = upper(clip(name));
+  for (const auto& c : companies)
+    if (upper(clip(c.companyName)) == key) return &c;
+  return nullptr;
+}
+
+ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& finder, const LoadOptions& options) {
+  ImportFiles files;
+  files.folder = folder;
+  namespace fs = std::filesystem;
+  const fs::path companyPath = fs::path(folder) / kCompanyFileName;
+  const fs::path personPath = fs::path(folder) / kPersonFileName;
+
+  std::error_code ec;
+  if (!fs::is_regular_file(companyPath, ec)) return files;
+  CsvReadResult companyFile = readCsvFile(companyPath.string(), kCompanyColumns.size());
+  files.companyFileFound = true;
+  if (!companyFile.ok()) {
+    files.readError = companyFile.error;
+    return files;
+  }
+  CsvReadResult personFile;
+  files.personFileFound = fs::is_regular_file(personPath, ec);
+  if (files.personFileFound) {
+    personFile = readCsvFile(personPath.string(), kPersonColumns.size());
+    if (!personFile.ok()) {
+      files.readError = personFile.error;
+      return files;
+    }
+  }
+
+  ClearTags(kCompanyTags);
+  std::map<std::string, std::size_t> byName;  // upper-case name -> index in `companies`
+
+  // Companies.
+  for (std::size_t r = 0; r < companyFile.rows.size(); ++r) {
+    CsvRow& row = companyFile.rows[r];
+    if (r == 0) {
+      files.companyHeader = row.cells;
+      if (options.checkHeaders) files.companyHeaderErrors = CheckCompaniesHeader(row.cells);
+      continue;
+    }
+    cutRow(row, kCompanyColumns);  // header texts are compared whole; values are cut to their widths
+    CompanyToImport company;
+    company.companyName = clip(cutChars(cell(row, 0), 160));
+    if (company.companyName.empty()) continue;
+    company.coRegNo = cutChars(cell(row, 4), 20);
+    company.typeCompany = cell(row, companyColumn("TYPECOMPANY"));
+    company.clientRef = cutChars(cell(row, companyColumn("CLIENTREF")), 100);
+    for (std::size_t k = 0; k < 4; ++k) company.regAdd[k] = cell(row, companyColumn("ADD1") + k);
+    company.regAddPcode = cutChars(cell(row, companyColumn("ADD5")), 20);
+
+    CompanyMatch match;
+    if (finder) {
+      match = finder(cell(row, 0), cell(row, 1), cell(row, 4), cell(row, 5));
+      if (match.companyId == 0) match = finder(cell(row, 2), cell(row, 3), cell(row, 4), std::string());
+    }
+    company.companyId = match.companyId;
+    if (match.companyId != 0 && match.noSyncIn) {
+      company.excluded = 1;
+      ++files.excludedCount;
+    } else if (match.companyId != 0) {
+      ++files.existingAvailable;
+    } else {
+      ++files.newAvailable;
+    }
+    company.companyRow = static_cast<int>(files.companyRows.size());
+    files.companyRows.push_back(row);
+
+    const std::string key = upper(company.companyName);
+    if (!byName.count(key)) {
+      byName[key] = files.companies.size();
+      files.companies.push_back(company);
+    }
+    if (company.companyId == 0 || options.silentMode) {
+      SetTag(kCompanyTags, files.companies[byName[key]].companyName);
+      if (company.companyId == 0) ++files.newTagged;
+    }
+  }
+
+  // Persons.
+  for (std::size_t r = 0; r < personFile.rows.size(); ++r) {
+    CsvRow& row = personFile.rows[r];
+    if (r == 0) {
+      files.personHeader = row.cells;
+      if (options.checkHeaders) files.personHeaderErrors = CheckPersonsHeader(row.cells);
+      continue;
+    }
+    cutRow(row, kPersonColumns);
+    files.personRows.push_back(row);
+    const std::string name = clip(cutChars(cell(row, 0), 160));
+    const std::string key = upper(name);
+    if (!byName.count(key)) {
+      CompanyToImport added;
+      added.companyName = name;
+      added.coRegNo = cutChars(cell(row, 1), 20);
+      byName[key] = files.companies.size();
+      files.companies.push_back(added);
+    }
+    CompanyToImport& company = files.companies[byName[key]];
+    const std::size_t firstClass = personColumn("SHARETYPE1");
+    int64_t shares = 0;
+    for (std::size_t k = 0; k < 10; ++k) {
+      const int64_t balance = number(cell(row, firstClass + 2 * k + 1));
+      AddClassTotal(company, cell(row, firstClass + 2 * k), balance);
+      shares += balance;
+    }
+    const std::string designation = upper(clip(cell(row, personColumn("DIRECTORSECRETARY"))));
+    if (designation == "DIRECTOR") {
+      ++company.totalDirectors;
+    } else if (designation == "COMPANY SECRETARY") {
+      ++company.totalSecretaries;
+    } else if (designation == "MEMBER" || designation == "DESIGNATED MEMBER") {
+      ++company.totalShareholders;
+      company.totalShares += shares;
+    }
+  }
+
+  std::stable_sort(files.companies.begin(), files.companies.end(),
+                   [](const CompanyToImport& a, const CompanyToImport& b) {
+                     return upper(a.companyName) < upper(b.companyName);
+                   });
+  return files;
+}
+
+}  // namespace imp

@@ -1,0 +1,89 @@
+#pragma once
+// Loading of the pair of import files of one source folder into the lists the
+// import window shows and the import run reads. Both files are read whole and
+// checked first: a row the reader refuses, or a header row with wrong texts,
+// keeps the import disabled, so a bad file changes nothing.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "import/csv_reader.h"
+
+namespace imp {
+
+struct CompanyToImport {
+  std::string companyName;  // column A, first 160 characters
+  std::string coRegNo;
+  std::string typeCompany;
+  std::string clientRef;
+  std::array<std::string, 4> regAdd;
+  std::string regAddPcode;
+  int32_t companyId = 0;  // the matching existing company, 0 for a new one
+  uint8_t excluded = 0;   // the existing company takes no incoming synchronisation
+  int companyRow = -1;    // its row in the company file; -1 when only the persons file names it
+  int32_t totalDirectors = 0;
+  int32_t totalSecretaries = 0;
+  int32_t totalShareholders = 0;
+  int64_t totalShares = 0;
+  std::array<std::string, 10> shareType;
+  std::array<int64_t, 10> totalShareholding{};
+};
+
+// Adds `balance` shares of `className` to the first slot holding that class
+// (exact text, trailing blanks ignored) or to the first blank slot; nothing
+// for a blank class or a zero balance, and dropped when all ten slots hold
+// other classes.
+void AddClassTotal(CompanyToImport& company, const std::string& className, int64_t balance);
+
+struct CompanyMatch {
+  int32_t companyId = 0;
+  uint8_t noSyncIn = 0;
+};
+// Looks an imported company up in the register: (name, long name, reg no, outside id).
+using CompanyFinder =
+    std::function<CompanyMatch(const std::string&, const std::string&, const std::string&, const std::string&)>;
+
+struct ImportFiles {
+  std::string folder;
+  bool companyFileFound = false;
+  bool personFileFound = false;
+  std::string readError;            // the reader's "<file>, line N: <what>"
+  std::string companyHeaderErrors;  // error lines of the header checks
+  std::string personHeaderErrors;
+  std::vector<CsvRow> companyRows;  // data rows, cells cut to their widths (header excluded)
+  std::vector<CsvRow> personRows;
+  std::vector<std::string> companyHeader;
+  std::vector<std::string> personHeader;
+  std::vector<CompanyToImport> companies;  // in order of the upper-case name
+  int newAvailable = 0;
+  int existingAvailable = 0;
+  int excludedCount = 0;
+  int newTagged = 0;
+
+  bool importAllowed() const {
+    return companyFileFound && readError.empty() && companyHeaderErrors.empty() && personHeaderErrors.empty();
+  }
+  const CompanyToImport* findCompany(const std::string& name) const;
+};
+
+struct LoadOptions {
+  bool silentMode = false;    // tick every company, not only new ones
+  bool checkHeaders = true;   // off for the full synchronisation
+};
+
+// Reads companies_to_vardo.csv and persons_to_vardo.csv of `folder`, fills the
+// lists and ticks companies in the tag store. The company file is required; a
+// missing persons file leaves the person lists empty.
+ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& finder, const LoadOptions& options);
+
+// The cell of a row, blank past its end.
+const std::string& cell(const CsvRow& row, std::size_t column);
+
+// An import date: dd/mm/yyyy; blank gives 0; "|" gives the keep marker; text
+// that is no date gives 0.
+inline constexpr int32_t kKeepValue = -2147483647 - 1;
+int32_t importDate(const std::string& text, bool barKeeps);
+
+}  // namespace imp

@@ -1,0 +1,73 @@
+// The import files' reader: quoting, line ends, the code page, and the errors
+// that name the file and the row's first line.
+#include <gtest/gtest.h>
+
+#include "import/csv_reader.h"
+
+namespace {
+
+struct GoodCase {
+  const char* what;
+  std::string bytes;
+  std::vector<std::vector<std::string>> rows;
+};
+
+TEST(CsvReader, ReadsRowsAndValues) {
+  const std::vector<GoodCase> cases = {
+      {"plain LF rows", "a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
+      {"CR LF rows, no final break", "a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}},
+      {"quoted comma", "\"Smith, John\",x\n", {{"Smith, John", "x"}}},
+      {"doubled quote", "\"say \"\"hi\"\"\",y\n", {{"say \"hi\"", "y"}}},
+      {"CR LF inside quotes", "\"1 High St\r\nLeeds\",z\r\n", {{"1 High St\r\nLeeds", "z"}}},
+      {"empty cells kept", ",,\n", {{"", "", ""}}},
+      {"bar kept as a value", "|,x\n", {{"|", "x"}}},
+      {"pound sign in cp1252", "\xA3" "100,\x80\n", {{"\xC2\xA3" "100", "\xE2\x82\xAC"}}},
+      {"lone CR inside an unquoted value", "a\rb,c\n", {{"a\rb", "c"}}},
+  };
+  for (const auto& c : cases) {
+    auto r = imp::parseCsv(c.bytes, "f.csv", 10);
+    ASSERT_TRUE(r.ok()) << c.what << ": " << r.error;
+    ASSERT_EQ(r.rows.size(), c.rows.size()) << c.what;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(r.rows[i].cells, c.rows[i]) << c.what;
+  }
+}
+
+TEST(CsvReader, RowsKnowTheirFirstPhysicalLine) {
+  auto r = imp::parseCsv("h\n\"two\nlines\"\nthree\n", "f.csv", 5);
+  ASSERT_TRUE(r.ok());
+  ASSERT_EQ(r.rows.size(), 3u);
+  EXPECT_EQ(r.rows[1].line, 2);
+  EXPECT_EQ(r.rows[2].line, 4);
+}
+
+TEST(CsvReader, BadRowsNameFileLineAndColumnAndKeepNoRows) {
+  const std::string six = "a,b\na,b\na,b\na,b\na,b\na,b\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string error;
+  } cases[] = {
+      {"unbalanced quote on line 7", six + "x,\"open\n", "f.csv, line 7: the quoted value of column B is not closed"},
+      {"stray quote", six + "x,ab\"c\n", "f.csv, line 7: a stray quote in column B"},
+      {"text after a closing quote", six + "\"a\"b,c\n", "f.csv, line 7: text after the closing quote of column A"},
+      {"too many columns", six + "1,2,3,4\n", "f.csv, line 7: more than 3 columns"},
+      {"error after a multi-line value", "\"a\nb\",\"c\n", "f.csv, line 1: the quoted value of column B is not closed"},
+  };
+  for (const auto& c : cases) {
+    auto r = imp::parseCsv(c.bytes, "f.csv", 3);
+    EXPECT_EQ(r.error, c.error) << c.what;
+    EXPECT_TRUE(r.rows.empty()) << c.what;
+  }
+}
+
+TEST(CsvReader, ColumnLabelsAndCuts) {
+  EXPECT_EQ(imp::columnLabel(0), "A");
+  EXPECT_EQ(imp::columnLabel(25), "Z");
+  EXPECT_EQ(imp::columnLabel(26), "AA");
+  EXPECT_EQ(imp::columnLabel(89), "CL");
+  EXPECT_EQ(imp::columnLabel(102), "CY");
+  EXPECT_EQ(imp::cutChars("\xC2\xA3" "12", 2), "\xC2\xA3" "1");  // a character is not split
+  EXPECT_EQ(imp::cutChars("abc", 10), "abc");
+}
+
+}  // namespace
