@@ -207,7 +207,7 @@ std::string RequestCompanyData(int kind, std::string& response, std::size_t capa
   rt::net::Result res = rt::net::perform(rq);
   if (!res.ok) return kResultCommsError;
   if (rt::getIniNumber("preferences", "eFilingDebug", 0, "tessalon.ini") == 1) {
-    rt::setClipboardText(rt::clip(FIXCRLF(res.body)));
+    rt::ui::setClipboardText(rt::clip(FIXCRLF(res.body)));
   }
   if (res.body.size() > capacity) {
     WriteCommsLog("(Output Service: " + cls + ") Companies House \"Output Service\" response [IP Address: " +

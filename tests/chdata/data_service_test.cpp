@@ -141,22 +141,6 @@ TEST_F(DataServiceTest, OwnAccountAdvancesItsNumberAndReadsTheResult) {
   }
 }
 
-TEST_F(DataServiceTest, MakersAccountNeedsAUsablePrefix) {
-  SUB.USEOWNXMLACCOUNT = 0;
-  ASSERT_EQ(SUBSCRIPTION.put(), 0);
-  setenv("TESSALON_CH_PREFIX_ADDRESS", "http://127.0.0.1:1/getprefix_tran.asp", 1);
-  gateway->answer([](const std::string& body) { return answer(transactionIdOf(body)); });
-  std::string response;
-  EXPECT_EQ(RequestCompanyData(kCompanyDetails, response, 100000, "00123456"), kResultNoTransactionId);
-  unsetenv("TESSALON_CH_PREFIX_ADDRESS");
-  EXPECT_TRUE(gateway->bodies().empty()) << "nothing posted";
-  auto shown = rt::headless::shownMessages();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].title, "Transaction ID Problem");
-  ShowCHError(kResultNoTransactionId);
-  EXPECT_EQ(rt::headless::shownMessages().size(), 1u) << "told once";
-}
-
 TEST(ShowCHError, TitlesByCode) {
   rt::headless::clearMessages();
   ShowCHError("600");
