@@ -16,10 +16,8 @@ using enum StandInKind;
 constexpr StandIn kStandIns[] = {
     {proc::ShowHelp, Window, "The help"},
     {proc::CHFilingHistory, Window, "The window \"Companies House Live Data Check - Filing History\""},
-    {proc::CHLiveDataCheck, Window, "The window \"Companies House Live Data Check\""},
     {proc::CompanyAuthCode, Window, "The window \"Company Authentication Code\""},
     {proc::ImportCHCompany, Window, "The window \"Import data from Companies House\""},
-    {proc::ShowCHError, Window, "The text of the XML gateway error"},
     {proc::ValidateOtherDirectorships, Routine, {}},
     {proc::ViewTQLog, Window, "The communications log window"},
     {proc::Efile_882, Window, "The window \"E-File Form 88(2)\""},

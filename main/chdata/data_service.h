@@ -1,0 +1,53 @@
+#pragma once
+// Requests to the Companies House data services (company details, filing
+// history): the envelope, the account and transaction identifier, the post
+// and the reading of the answer's result; and the message of a result code.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tq::chdata {
+
+// Kinds of RequestCompanyData.
+constexpr int kCompanyDetails = 1, kFilingHistory = 2;
+
+// Result codes besides the gateway's own error numbers.
+inline constexpr const char* kResultCancelled = "999990";
+inline constexpr const char* kResultNoTransactionId = "999996";  // no identifier could be taken; nothing posted
+inline constexpr const char* kResultTooLong = "999992";          // answer longer than the caller's buffer
+inline constexpr const char* kResultOtherId = "999997";
+inline constexpr const char* kResultNoId = "999998";
+inline constexpr const char* kResultCommsError = "999999";
+
+// Settings of the maker's data-service account (environment, no default):
+//   TESSALON_CH_DATA_SENDER_ID, TESSALON_CH_DATA_PASSWORD,
+//   TESSALON_CH_PREFIX_ADDRESS (the transaction-prefix page).
+std::string makerSenderId();
+std::string makerPassword();
+std::string prefixAddress();
+
+// The message of one request, lines ended by CR LF. The number and the
+// continuation key are escaped.
+std::string dataServiceEnvelope(int kind, std::string_view transactionId, std::string_view senderId,
+                                std::string_view authenticationValue, std::string_view number,
+                                std::string_view continuationKey = {});
+// GetMD5 of sender ID, password and identifier, trailing blanks cut.
+std::string dataServiceAuthentication(std::string_view senderId, std::string_view password,
+                                      std::string_view transactionId);
+// "100000000001" and the own account's number as twelve digits.
+std::string ownAccountTransactionId(int32_t number);
+// The identifier from the first line of the prefix page; blank when either
+// half is not a number above 0.
+std::string prefixTransactionId(std::string_view firstLine);
+
+// Asks for the details (kind 1) or a filing-history page (kind 2) of a
+// company. The response is written only when an answer arrives; an answer
+// longer than `capacity` is refused. Returns blank on success, else a code.
+std::string RequestCompanyData(int kind, std::string& response, std::size_t capacity, std::string_view regNo,
+                               std::string_view continuationKey = {});
+
+// The message of a result code ("Cancelled" or "XML Gateway Errorcode n").
+void ShowCHError(std::string_view code, std::string_view regNo = {});
+
+}  // namespace tq::chdata

@@ -1,0 +1,155 @@
+// Requests to the Companies House data services: the envelope, the
+// transaction identifier of either account, and the result of an answer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_work.h"
+#include "dictionary/tables/subscription.h"
+#include "efiling_fixture.h"
+#include "functions/efiling/xml_text.h"
+#include "gateway_standin.h"
+#include "main/chdata/data_service.h"
+#include "runtime/core/message.h"
+
+namespace {
+
+using namespace tq;
+using namespace tq::chdata;
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  for (size_t p; (p = text.find("\r\n", from)) != std::string::npos; from = p + 2) out.push_back(text.substr(from, p - from));
+  EXPECT_EQ(from, text.size()) << "every line ends with CR LF";
+  return out;
+}
+
+TEST(DataServiceEnvelope, KindsDifferOnlyWhereTheyShould) {
+  const std::string id = "100000000001000000000042";
+  const std::string value = dataServiceAuthentication("SENDER  ", "s3cret ", id);
+  EXPECT_EQ(value, GetMD5("SENDERs3cret" + id));
+  auto details = linesOf(dataServiceEnvelope(kCompanyDetails, id, "SENDER", value, "00123456"));
+  auto history = linesOf(dataServiceEnvelope(kFilingHistory, id, "SENDER", value, "00123456"));
+  ASSERT_EQ(details.size(), history.size());
+  EXPECT_EQ(details[0], "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  EXPECT_EQ(history[0], "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>");
+  EXPECT_EQ(details[1].substr(details[1].size() - 2), " >");
+  EXPECT_EQ(history[1].substr(history[1].size() - 2), "\">");
+  const std::vector<std::string> shared = {
+      "<EnvelopeVersion>1.0</EnvelopeVersion>", "<Header>", "<MessageDetails>", "", "<Qualifier>request</Qualifier>",
+      "<TransactionID>" + id + "</TransactionID>", "</MessageDetails>", "<SenderDetails>", "<IDAuthentication>",
+      "<SenderID>SENDER</SenderID>", "<Authentication>", "<Method>MD5SIGN</Method>", "<Value>" + value + "</Value>",
+      "</Authentication>", "</IDAuthentication>", "", "</SenderDetails>", "</Header><GovTalkDetails>", "<Keys/>",
+      "</GovTalkDetails>", "<Body>"};
+  for (size_t i = 0; i < shared.size(); ++i) {
+    if (shared[i].empty()) continue;
+    EXPECT_EQ(details[i + 2], shared[i]);
+    EXPECT_EQ(history[i + 2], shared[i]);
+  }
+  EXPECT_EQ(details[5], "<Class>CompanyDetails</Class>");
+  EXPECT_EQ(history[5], "<Class>FilingHistory</Class>");
+  EXPECT_EQ(details[17], "<EmailAddress></EmailAddress>");
+  EXPECT_EQ(history[17], "<EmailAddress />");
+  EXPECT_EQ(details[24], "<CompanyNumber>00123456</CompanyNumber>");
+  EXPECT_EQ(details[25], "<GiveMortTotals>1</GiveMortTotals>");
+  EXPECT_EQ(details[26], "</CompanyDetailsRequest>");
+  EXPECT_EQ(history[25], "<CapitalDocInd>1</CapitalDocInd>");
+  EXPECT_EQ(history[26], "</FilingHistoryRequest>");
+  EXPECT_EQ(details.back(), "</GovTalkMessage>");
+  EXPECT_EQ(dataServiceEnvelope(kCompanyDetails, id, "SENDER", value, "00123456").find("s3cret"), std::string::npos);
+
+  auto continued = linesOf(dataServiceEnvelope(kFilingHistory, id, "S", value, "1<2", "K&1"));
+  EXPECT_EQ(continued[24], "<CompanyNumber>1&lt;2</CompanyNumber>");
+  EXPECT_EQ(continued[26], "<ContinuationKey>K&amp;1</ContinuationKey>");
+  EXPECT_EQ(continued[27], "</FilingHistoryRequest>");
+}
+
+TEST(DataServiceEnvelope, TransactionIdentifiers) {
+  EXPECT_EQ(ownAccountTransactionId(42), "100000000001000000000042");
+  struct {
+    const char *line, *id;
+  } cases[] = {{"000000001234000000000077", "000000001234000000000077"},
+               {"1234        77          ", "000000001234000000000077"},
+               {"00000000ABCD000000000077", ""},
+               {"000000001234000000000000", ""},
+               {"000000001234", ""},
+               {"", ""}};
+  for (auto& c : cases) EXPECT_EQ(prefixTransactionId(c.line), c.id) << c.line;
+}
+
+class DataServiceTest : public EfilingTest {
+ protected:
+  void SetUp() override {
+    EfilingTest::SetUp();
+    SUBSCRIPTION.set(-1);
+    SUBSCRIPTION.next();
+    SUB.USEOWNXMLACCOUNT = 1;
+    SUB.XMLUSERID = "SENDER";
+    SUB.XMLPASSWORD = "s3cret";
+    SUB.XMLLASTINSTRUCTIONID = 41;
+    ASSERT_EQ(SUBSCRIPTION.put(), 0);
+    gateway = std::make_unique<GatewayStandIn>(folder());
+    rt::headless::clearMessages();
+  }
+  std::unique_ptr<GatewayStandIn> gateway;
+};
+
+std::string answer(const std::string& id, const std::string& error = {}) {
+  return "<?xml version=\"1.0\"?><GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
+         "</TransactionID></MessageDetails></Header><GovTalkDetails>" +
+         (error.empty() ? "" : "<GovTalkErrors><Error><Number>" + error + "</Number></Error></GovTalkErrors>") +
+         "</GovTalkDetails><Body><CompanyDetails><CompanyName>ACME LTD</CompanyName></CompanyDetails></Body>"
+         "</GovTalkMessage>";
+}
+
+TEST_F(DataServiceTest, OwnAccountAdvancesItsNumberAndReadsTheResult) {
+  gateway->answer([](const std::string& body) { return answer(transactionIdOf(body)); });
+  std::string response;
+  EXPECT_EQ(RequestCompanyData(kCompanyDetails, response, 100000, "00123456"), "");
+  EXPECT_NE(response.find("ACME LTD"), std::string::npos);
+  ASSERT_EQ(gateway->bodies().size(), 1u);
+  EXPECT_EQ(transactionIdOf(gateway->bodies()[0]), "100000000001000000000042");
+  EXPECT_EQ(TEMPSTRING.clip(), "100000000001000000000042");
+  EXPECT_EQ(gateway->bodies()[0].find("s3cret"), std::string::npos) << "the password is never sent";
+  SUBSCRIPTION.set(-1);
+  SUBSCRIPTION.next();
+  EXPECT_EQ(SUB.XMLLASTINSTRUCTIONID, 42);
+
+  struct Case {
+    const char* what;
+    GatewayStandIn::Script script;
+    std::string result;
+  } cases[] = {
+      {"not found", [](const std::string& b) { return answer(transactionIdOf(b), "600"); }, "600"},
+      {"tag in capitals",
+       [](const std::string& b) { return "<TRANSACTIONID>" + transactionIdOf(b) + "</TRANSACTIONID>"; }, ""},
+      {"another identifier", [](const std::string&) { return answer("100000000001000000000001"); }, "999997"},
+      {"no identifier", [](const std::string&) { return std::string("<html>busy</html>"); }, "999998"},
+      {"beyond the buffer",
+       [](const std::string& b) { return answer(transactionIdOf(b)) + std::string(200, ' '); }, "999992"},
+  };
+  for (auto& c : cases) {
+    gateway->answer(c.script);
+    std::string kept = "kept";
+    EXPECT_EQ(RequestCompanyData(kCompanyDetails, kept, 400, "00123456"), c.result) << c.what;
+    if (c.result == "999992") EXPECT_EQ(kept, "kept") << "a refused answer is not handed on";
+  }
+}
+
+TEST(ShowCHError, TitlesByCode) {
+  rt::headless::clearMessages();
+  ShowCHError("600");
+  ShowCHError("999990");
+  auto shown = rt::headless::shownMessages();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].title, "XML Gateway Errorcode 600");
+  EXPECT_EQ(shown[0].text, "Company not found at Companies House.");
+  EXPECT_EQ(shown[1].title, "Cancelled");
+}
+
+}  // namespace
