@@ -1,6 +1,6 @@
 #pragma once
 // MakeBackupZip: makes the backup zip "<folder>/<zip name>" of the files the
-// file specification names (encrypted with AES-256 under the password when one
+// file pattern names (encrypted with AES-256 under the password when one
 // is given), in a small progress window that closes by itself. Whatever the
 // outcome, backup_tq.ini [Copy Data Files] then gets the folder and the date
 // and time of the attempt. 1 when the zip was made.
