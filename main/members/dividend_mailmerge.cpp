@@ -35,8 +35,6 @@ namespace {
 
 rt::Decimal number(const auto& text) { return rt::Decimal::fromText(rt::clip(text.str())); }
 
-std::string dmyOrBlank(int32_t date) { return date ? rt::format(int64_t(date), "@d06b") : std::string(); }
-
 // The member of the SORT line and its person; cleared buffers when missing.
 void readMemberOfLine() {
   MEMBERS.clear();
@@ -94,7 +92,7 @@ void fillDividendMergeLine() {
   x.COMPANYNAME = line(COM.NAME.clip());
   const std::string longName = rt::clip(rt::cut(COM.CORRESPADDRESS.str(), 160));
   x.COMPANYLONGNAME = line(longName.empty() ? COM.NAME.clip() : longName);
-  x.DATEPAID = dmyOrBlank(WARRANT_PAY_DATE), x.DATEEXDIV = dmyOrBlank(TO_DATE);
+  x.DATEPAID = rt::format(int64_t(WARRANT_PAY_DATE), "@d06b"), x.DATEEXDIV = rt::format(int64_t(TO_DATE), "@d06b");
   x.DESCRIPTION = line(WARRANT_DESCRIPTION.clip()), x.SIGNEDBY = line(WARRANT_SIGNED_BY.clip());
   x.SHAREDESCRIPTION = line(SHA.DESCRIPTION.clip());
 

@@ -30,8 +30,6 @@ namespace tq::members {
 
 namespace {
 
-std::string dmy(int32_t date) { return date ? rt::format(int64_t(date), "@d06b") : std::string(); }
-
 bool corporate() { return PER.CORPORATE_INDICATOR != 0; }
 
 int randomLinkNumber() {
@@ -145,8 +143,9 @@ void copyServiceAddress(MEMBERS_RECORD& to, const MEMBERS_RECORD& from) {
   to.SERVICEADDRESSCOUNTRYISO = from.SERVICEADDRESSCOUNTRYISO;
 }
 
-// Writes the member in the buffer over its stored row.
-void writeMember() {
+}  // namespace
+
+void writeMemberAsItStands() {
   const MEMBERS_RECORD now = MEM;
   MEMBERS.clear();
   MEM.MEMBER_COMPANYID = now.MEMBER_COMPANYID;
@@ -156,6 +155,8 @@ void writeMember() {
   MEM = now;
   if (found) MEMBERS.put();
 }
+
+namespace {
 
 void readMemberAgain(const std::string& link) {
   MEMBERS.clear();
@@ -220,7 +221,7 @@ LlpReflect ReflectServiceAddressLLP(bool countOnly, LlpFiling& f) {
 void LLPChangeOfServiceAddress(LlpFiling& f) {
   const int32_t proposed = MEM.LLP_DATECHANGEFILED ? 0 : MEM.LLP_DATECHANGED;
   MEM.LLP_DATECHANGED = ASKFORDATE("Enter the Date of Change", proposed);
-  if (MEM.LLP_DATECHANGED != f.opening.LLP_DATECHANGED) writeMember();
+  if (MEM.LLP_DATECHANGED != f.opening.LLP_DATECHANGED) writeMemberAsItStands();
   const LlpReflect count = ReflectServiceAddressLLP(true, f);
   if (count.needing == 0) {
     rt::message(llpNoOtherChangeText(count.others), "Change of Service Address", rt::Icon::Information,
@@ -258,7 +259,7 @@ void SetLLPFormGlobals(const LlpFiling& f) {
   EFILE_ADD4 = COM.ADD4.view();
   EFILE_ADD5 = COM.ADD5.view();
   EFILE_ADDCOUNTRY = COM.ADD_COUNTRY.view();
-  F288_APPDATE = dmy(MEM.DATE_ENTERED);
+  F288_APPDATE = rt::format(int64_t(MEM.DATE_ENTERED), "@d06b");
   F288_APPTYPE = MEM.LLP_DESIGNATEDMEMBER != 0 ? "3" : "2";
   F288_DIRECTORID = 0;
   MEMCOID = MEM.MEMBER_COMPANYID.view();
@@ -268,7 +269,7 @@ void SetLLPFormGlobals(const LlpFiling& f) {
   F288_CORPINDICATOR = std::to_string(PER.CORPORATE_INDICATOR % 10);
   F288_CORP_SURNAME = PER.COMPANY_PERSON_SURNAME.view();
   F288_CORP_AUTH_FORENAME = PER.COMPANY_PERSON_FORENAMES.view();
-  F288_DOB = dmy(PER.DATE_BIRTH);
+  F288_DOB = rt::format(int64_t(PER.DATE_BIRTH), "@d06b");
   F288_PREVSURNAME = PER.PREVIOUS_NAME.view();
   F288_PREVFORENAMES = PER.PREVIOUS_FORENAME.view();
   F288_NATIONALITY = PER.NATIONAILTY.view();
@@ -280,7 +281,7 @@ void SetLLPFormGlobals(const LlpFiling& f) {
   F288_COUNTY = PER.ADDRESSCOUNTY.view();
   F288_COUNTRY = PER.ADDRESSCOUNTRY.view();
   F288_POSTCODE = PER.ADDRESSPOSTCODE.view();
-  F288_TERMDATE = dmy(MEM.DATE_CEASED);
+  F288_TERMDATE = rt::format(int64_t(MEM.DATE_CEASED), "@d06b");
   F288_CONFIDENTIAL_ADDRESS = PER.CONFIDENTIALADDRESS;
   if (F288A_DATEFILED > 0) {
     MEM.LLP_DATEAPPOINTMENTFILED = F288A_DATEFILED;
@@ -300,7 +301,7 @@ void OpenLLPScreen(LlpScreen screen, LlpFiling& f, bool changing) {
   MEMCOID = link;
   DIRID = 0;
   COMP_REG_NO = COM.REGNO.view();
-  if (changing) writeMember();
+  if (changing) writeMemberAsItStands();
   COID = std::to_string(COM.COMPANYID);
   COMP_NAME = COM.NAME.view();
   PDF_COEMAIL = COM.T1.view();
@@ -366,7 +367,7 @@ void llpCloseSteps(LlpFiling& f, bool wasNew) {
   if (!wasNew && changed) {
     LLPChangeOfServiceAddress(f);
     if (!f.changeProduced && ask("The Change in Particulars of this Member (dated " +
-                                     rt::clip(dmy(MEM.LLP_DATECHANGED)) +
+                                     rt::clip(rt::format(int64_t(MEM.LLP_DATECHANGED), "@d06b")) +
                                      ") has not yet been filed.||Would you like to produce the Change Form now?",
                                  "Change in Particulars", rt::Icon::Question)) {
       SetLLPFormGlobals(f);

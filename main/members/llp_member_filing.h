@@ -51,6 +51,10 @@ enum class LlpScreen { Appointment, Termination, Change, Change2009, ChangePre20
 // member first.
 void OpenLLPScreen(LlpScreen screen, LlpFiling& f, bool changing);
 
+// Writes the member in the buffer over its stored row (a report or form
+// about to read it from the file sees what the form shows).
+void writeMemberAsItStands();
+
 // The steps of a close after a completed save of an LLP member: the reminders
 // due and the questions that offer to produce the forms.
 void llpCloseSteps(LlpFiling& f, bool wasNew);

@@ -62,18 +62,6 @@ void certificateHandOver() {
 
 }  // namespace
 
-// The member as it stands, over its stored row, before a report or form
-// reads it from the file.
-void MemberForm::writeMemberNow() {
-  const MEMBERS_RECORD now = MEM;
-  MEMBERS.clear();
-  MEM.MEMBERID = now.MEMBERID;
-  MEM.COMPANYID = now.COMPANYID;
-  const bool found = MEMBERS.get(MEM.MEMBERIDKEY) == rt::kNoError;
-  MEM = now;
-  if (found) MEMBERS.put();
-}
-
 void MemberForm::formsMenu() {
   members::SetLLPFormGlobals(llp);
   const int32_t choice = ReportSelect_Mem();
@@ -84,7 +72,7 @@ void MemberForm::formsMenu() {
       COMP_REG_NO = COM.REGNO.view();
       ARLONGCONAME = longCompanyName();
       INSERTMODE = int16_t(request);
-      if (changing) writeMemberNow();
+      if (changing) members::writeMemberAsItStands();
       startProcedure(proc::PRINT_SINGLE_REG_MEMB, {}, {}, {}, 25000);
       break;
     case 2:
@@ -99,7 +87,7 @@ void MemberForm::formsMenu() {
       GLO::PERSONID = PER.PERSONID;
       GLO::MEMBERCOMPANYID = MEM.MEMBER_COMPANYID.view();
       INSERTMODE = int16_t(request);
-      if (changing) writeMemberNow();
+      if (changing) members::writeMemberAsItStands();
       certificateHandOver();
       startProcedure(proc::PrintshareCert, {}, {}, {}, 25000);
       break;

@@ -76,7 +76,6 @@ struct MemberForm {
   // Forms and reports, and an LLP member's personal authentication data
   // (member_form_filing.cpp).
   void formsMenu();
-  void writeMemberNow();
   void checkPad();
   void applyDefaultPad();
   void requestPad();
