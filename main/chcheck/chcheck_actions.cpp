@@ -30,7 +30,6 @@ namespace {
 constexpr int kWaitSeconds = 5;
 
 std::string dmy(int32_t d) { return rt::format(d, "@d06"); }
-std::string joined(std::string_view a, std::string_view b) { return rt::trimLeft(rt::clip(a) + " " + rt::clip(b)); }
 
 void warn(const std::string& text, const std::string& title) {
   rt::message(text, title, rt::Icon::Exclamation, rt::BUTTON_OK);

@@ -96,6 +96,8 @@ const std::array<SailRegister, 13>& sailRegisters() {
   return kRegisters;
 }
 
+std::string joined(std::string_view a, std::string_view b) { return rt::trimLeft(rt::clip(a) + " " + rt::clip(b)); }
+
 std::string countryText(std::string_view code) {
   const std::string c = rt::clip(rt::trimLeft(code));
   if (c.empty()) return {};

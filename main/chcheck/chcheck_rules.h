@@ -46,6 +46,9 @@ struct SailRegister {
 };
 const std::array<SailRegister, 13>& sailRegisters();
 
+// Two name parts, clipped, with one blank between; blank when both are.
+std::string joined(std::string_view a, std::string_view b);
+
 // The country text shown for a code: its name, " (", the code, ")"; blank
 // for a blank code.
 std::string countryText(std::string_view code);

@@ -12,7 +12,6 @@ namespace tq::chcheck {
 
 namespace {
 
-std::string joined(std::string_view a, std::string_view b) { return rt::trimLeft(rt::clip(a) + " " + rt::clip(b)); }
 
 std::string chCountry(std::string_view code, std::string_view name, std::string& codeOut) {
   codeOut = rt::clip(code);

@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kListLimit = 999;
 
-std::string joined(std::string_view a, std::string_view b) {
-  return rt::trimLeft(rt::clip(a) + " " + rt::clip(b));
-}
-
 // Care-of name; premise and street; thoroughfare; town; county; postcode.
 std::string chAddress(std::string_view careOf, std::string_view premise, std::string_view street,
                       std::string_view thoroughfare, std::string_view town, std::string_view county,

@@ -16,6 +16,7 @@
 #include "main/minutes/minutes_rules.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/message.h"
+#include "runtime/core/text_value.h"
 #include "runtime/richtext/document.h"
 #include "runtime/richtext/rtf_control.h"
 #include "runtime/ui/window.h"
@@ -55,21 +56,16 @@ class CommandPanel : public POTaskPanelClass {
   Window& window_;
 };
 
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 // Replaces the narrative with a heading and shows it.
 void replaceNarrative(Window& w, EditorState& s, const std::string& rtf) {
-  setNarrative(s, trimmed(rtf));
+  setNarrative(s, rt::clip(rtf));
   w.display(NARRATIVE);
 }
 
 // The wizard's body after the heading, at the end of the text; the caret then at the start.
 void insertWizardText(Window& w, EditorState& s) {
   s.rtf->caretToEnd();
-  MINUTES_NARRATIVE = "\r\n" + trimmed(MINUTES_NARRATIVE.str());
+  MINUTES_NARRATIVE = "\r\n" + rt::clip(MINUTES_NARRATIVE.str());
   s.rtf->SETTEXT(MINUTES_NARRATIVE.str());
   s.rtf->caretToStart();
   w.display();
@@ -136,7 +132,7 @@ void insertOffice(Window& w, EditorState& s) {
 void insertPerson(Window& w, EditorState& s) {
   NAME_ADDRESS_1 = "";
   callProcedure(proc::GetDirector_member_details);
-  std::string text = trimmed(NAME_ADDRESS_1.str());
+  std::string text = rt::clip(NAME_ADDRESS_1.str());
   if (!text.empty()) s.rtf->SETTEXT(text);
   w.display();
 }
@@ -180,7 +176,7 @@ void buildTaskPanel(Window& w, EditorState& s) {
   p->SETMARGINS(5, 15, 5, 15);
   p->SETTASKSPACING(0);
   p->INIT(TASK_PANEL);
-  bool llp = trimmed(COM.TYPECOMPANY.str()) == "LLP";
+  bool llp = rt::clip(COM.TYPECOMPANY.str()) == "LLP";
   if (!llp) {
     int32_t wizards = p->ADDHEADER("Wizards", 0, true, "F_newdoc.ico");
     p->SETALWAYSEXPANDED(wizards);
