@@ -11,6 +11,7 @@
 #include "import/import_columns.h"
 #include "import/tag_store.h"
 #include "runtime/core/date.h"
+#include "runtime/core/text_value.h"
 
 namespace imp {
 
@@ -22,11 +23,6 @@ std::string upper(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return out;
-}
-
-std::string clip(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
 }
 
 int64_t number(const std::string& text) {
@@ -57,10 +53,10 @@ int32_t importDate(const std::string& text, bool barKeeps) {
 }
 
 void AddClassTotal(CompanyToImport& company, const std::string& className, int64_t balance) {
-  const std::string name = clip(className);
+  const std::string name = rt::clip(className);
   if (name.empty() || balance == 0) return;
   for (std::size_t k = 0; k < company.shareType.size(); ++k) {
-    const std::string slot = clip(company.shareType[k]);
+    const std::string slot = rt::clip(company.shareType[k]);
     if (slot == name) {
       company.totalShareholding[k] += balance;
       return;
@@ -74,9 +70,9 @@ void AddClassTotal(CompanyToImport& company, const std::string& className, int64
 }
 
 const CompanyToImport* ImportFiles::findCompany(const std::string& name) const {
-  const std::string key = upper(clip(name));
+  const std::string key = upper(rt::clip(name));
   for (const auto& c : companies)
-    if (upper(clip(c.companyName)) == key) return &c;
+    if (upper(rt::clip(c.companyName)) == key) return &c;
   return nullptr;
 }
 
@@ -118,7 +114,7 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     }
     cutRow(row, kCompanyColumns);  // header texts are compared whole; values are cut to their widths
     CompanyToImport company;
-    company.companyName = clip(cutChars(cell(row, 0), 160));
+    company.companyName = rt::clip(cutChars(cell(row, 0), 160));
     if (company.companyName.empty()) continue;
     company.coRegNo = cutChars(cell(row, 4), 20);
     company.typeCompany = cell(row, companyColumn("TYPECOMPANY"));
@@ -164,7 +160,7 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     }
     cutRow(row, kPersonColumns);
     files.personRows.push_back(row);
-    const std::string name = clip(cutChars(cell(row, 0), 160));
+    const std::string name = rt::clip(cutChars(cell(row, 0), 160));
     const std::string key = upper(name);
     if (!byName.count(key)) {
       CompanyToImport added;
@@ -181,7 +177,7 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
       AddClassTotal(company, cell(row, firstClass + 2 * k), balance);
       shares += balance;
     }
-    const std::string designation = upper(clip(cell(row, personColumn("DIRECTORSECRETARY"))));
+    const std::string designation = upper(rt::clip(cell(row, personColumn("DIRECTORSECRETARY"))));
     if (designation == "DIRECTOR") {
       ++company.totalDirectors;
     } else if (designation == "COMPANY SECRETARY") {

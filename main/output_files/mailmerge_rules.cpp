@@ -14,6 +14,7 @@
 #include "functions/paths/URLENCODE.h"
 #include "functions/text/ACTUALOCCUPATION.h"
 #include "runtime/core/date.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
@@ -26,11 +27,7 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-std::string dmy(int32_t date) {
-  if (date <= 0) return {};
-  auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  return two(rt::dayOf(date)) + "/" + two(rt::monthOf(date)) + "/" + std::to_string(rt::yearOf(date));
-}
+std::string dmy(int32_t date) { return rt::format(int64_t(date), "@d06"); }
 
 std::string line(const Row& r) {
   std::string out;

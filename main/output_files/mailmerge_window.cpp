@@ -17,6 +17,7 @@
 #include "main/common/choice_message.h"
 #include "main/output_files/mailmerge_rules.h"
 #include "runtime/core/date.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/event.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
@@ -38,11 +39,7 @@ struct MailmergeState {
   std::string hidden;
 };
 
-std::string dmy(int32_t date) {
-  if (date <= 0) return {};
-  auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  return two(rt::dayOf(date)) + "/" + two(rt::monthOf(date)) + "/" + std::to_string(rt::yearOf(date));
-}
+std::string dmy(int32_t date) { return rt::format(int64_t(date), "@d06"); }
 
 void declare(Window& w, MailmergeState& s) {
   w.at({0, 0, 260, 170}).flags(WF_SYSTEM_MENU | WF_CENTRED);

@@ -7,6 +7,7 @@
 #include "dictionary/globals/handover_pdf.h"
 #include "dictionary/globals/handover_print.h"
 #include "runtime/core/date.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/text.h"
 #include "runtime/pdf/pdf_document.h"
@@ -18,11 +19,7 @@ namespace {
 constexpr const char* kSection = "Print Registers";
 constexpr const char* kIni = "tessalon.ini";
 
-std::string dmy(int32_t date) {
-  if (date <= 0) return {};
-  auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  return two(rt::dayOf(date)) + "/" + two(rt::monthOf(date)) + "/" + std::to_string(rt::yearOf(date));
-}
+std::string dmy(int32_t date) { return rt::format(int64_t(date), "@d06"); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "dictionary/tables/settings/countries.h"
 #include "dictionary/tables/settings/ukcountries.h"
 #include "runtime/core/date.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/csv_format.h"
 
@@ -67,10 +68,6 @@ std::string newLinkId() {
          pad(rt::minuteOf(t), 2) + pad(rt::secondOf(t), 2);
 }
 
-std::string dmy(int32_t date) {
-  if (date <= 0) return {};
-  auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  return two(rt::dayOf(date)) + "/" + two(rt::monthOf(date)) + "/" + std::to_string(rt::yearOf(date));
-}
+std::string dmy(int32_t date) { return rt::format(int64_t(date), "@d06"); }
 
 }  // namespace tq::sync_in
