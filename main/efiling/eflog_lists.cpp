@@ -20,6 +20,7 @@
 #include "main/efiling/eflog_filter_bar.h"
 #include "main/efiling/eflog_state.h"
 #include "runtime/core/date.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/ui/keys.h"
 
@@ -37,17 +38,9 @@ constexpr Colour kPurple = rgb(64, 0, 64);
 
 int iconIndex(std::string_view name) { return logIconIndex(name); }
 
-std::string dateText(int32_t d) {
-  char buf[16] = "";
-  if (d) std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", rt::dayOf(d), rt::monthOf(d), rt::yearOf(d));
-  return buf;
-}
+std::string dateText(int32_t d) { return rt::format(d, "@d06"); }
 
-std::string timeText(int32_t t) {
-  char buf[16] = "";
-  if (t) std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", rt::hourOf(t), rt::minuteOf(t), rt::secondOf(t));
-  return buf;
-}
+std::string timeText(int32_t t) { return rt::format(t, "@t04"); }
 
 std::string dateTime(int32_t d, int32_t t) {
   std::string out = dateText(d);

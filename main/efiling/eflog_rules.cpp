@@ -36,12 +36,6 @@ const char* kCountCaptions[FILTER_COUNT] = {"All (", "Auth email not sent (", "A
                                             "Pending (", "Parked (", "Rejected (", "Resolved (", "Accepted (",
                                             "Manually Created (", "Other Emails (", "Cancelled ("};
 
-std::string upper(std::string_view s) {
-  std::string out = rt::clip(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  return out;
-}
-
 bool among(const std::string& s, std::initializer_list<const char*> list) {
   for (auto* x : list)
     if (s == x) return true;
@@ -172,11 +166,11 @@ std::string formDescription(std::string_view form) {
 
 RowCommands commandsFor(const LogRow& r, std::string_view method) {
   RowCommands c;
-  const std::string s = upper(r.status);
+  const std::string s = rt::upper(rt::clip(r.status));
   if (s == "NOT SUBMITTED") c.shown = BTN_CANCEL_INSTRUCTION;
   else if (s == "AWAITING AUTHORITY" || s == "NOT AUTHORISED") c.shown = BTN_AUTHORISE | BTN_RESEND_AUTH | BTN_CANCEL_INSTRUCTION;
   else if (s == "CONSENTRY NOT SENT") c.shown = BTN_AUTHORISE | BTN_CANCEL_INSTRUCTION;
-  else if (s == upper(kPending) || s == upper(parkedStatus())) c.shown = BTN_MARK_ACCEPTED | BTN_GET_STATUS;
+  else if (s == rt::upper(rt::clip(kPending)) || s == rt::upper(rt::clip(parkedStatus()))) c.shown = BTN_MARK_ACCEPTED | BTN_GET_STATUS;
   else if (s == "REJECTED" || s == "REJECTED - RESOLVED") c.shown = BTN_MARK_ACCEPTED;
   else if (s == "ACCEPTED") c.shown = 0;
   else if (s == "CANCELLED") c.deleteEnabled = true;

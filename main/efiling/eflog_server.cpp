@@ -23,6 +23,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 
 namespace tq {
@@ -39,12 +40,6 @@ bool typedServerPassword() {
   const bool ok = !SUB.EFILESERVERMASTERPASSWORD.blank() && serverPasswordMatches(typed, SUB.EFILESERVERMASTERPASSWORD.view());
   pwd::wipe(typed);
   return ok;
-}
-
-std::string ddmmyyyy(int32_t d) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", rt::dayOf(d), rt::monthOf(d), rt::yearOf(d));
-  return buf;
 }
 
 }  // namespace
@@ -70,7 +65,7 @@ void EfLog::largeLogWarning() {
                   "Archive window now?",
                   "eFiling Log", rt::Icon::Question, "&Yes|&No") == 1)
     callProcedure(proc::ArchiveEfilingLog, "0", "1");
-  rt::putIni("preferences", "Last EF Log Records Warning", ddmmyyyy(rt::today()), "tessalon.ini");
+  rt::putIni("preferences", "Last EF Log Records Warning", rt::format(rt::today(), "@d06"), "tessalon.ini");
 }
 
 void EfLog::refreshStatus() {

@@ -27,6 +27,7 @@
 #include "main/integrity/ri_update.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"
@@ -40,19 +41,9 @@ using namespace efiling;
 
 thread_local EF_LOG_HEADER_RECORD LastSavedHeader;
 
-std::string dateText(int32_t d) {
-  if (!d) return {};
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", rt::dayOf(d), rt::monthOf(d), rt::yearOf(d));
-  return buf;
-}
+std::string dateText(int32_t d) { return rt::format(d, "@d06"); }
 
-std::string timeText(int32_t t) {
-  if (!t) return {};
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", rt::hourOf(t), rt::minuteOf(t), rt::secondOf(t));
-  return buf;
-}
+std::string timeText(int32_t t) { return rt::format(t, "@t04"); }
 
 // Only the marks, the notes and the flag that follows the status can change here.
 bool changed(const EF_LOG_HEADER_RECORD& was) {

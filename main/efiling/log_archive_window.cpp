@@ -15,6 +15,7 @@
 #include "main/efiling/log_archive_moves.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/list_rows.h"
@@ -27,12 +28,7 @@ namespace {
 using namespace rt::ui;
 using namespace efiling;
 
-std::string dateText(int32_t d) {
-  if (!d) return {};
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", rt::dayOf(d), rt::monthOf(d), rt::yearOf(d));
-  return buf;
-}
+std::string dateText(int32_t d) { return rt::format(d, "@d06"); }
 
 int32_t parseDate(const std::string& t) {
   if (t.size() != 10) return 0;

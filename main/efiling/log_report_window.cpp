@@ -13,6 +13,7 @@
 #include "main/efiling/support_file.h"
 #include "reports/efiling/efiling_reports.h"
 #include "runtime/core/date.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"
@@ -24,12 +25,7 @@ namespace {
 using namespace efiling;
 using rt::ui::Window;
 
-std::string dateText(int32_t d) {
-  if (!d) return {};
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", rt::dayOf(d), rt::monthOf(d), rt::yearOf(d));
-  return buf;
-}
+std::string dateText(int32_t d) { return rt::format(d, "@d06"); }
 
 int32_t parseDate(const std::string& t) {
   if (t.size() != 10) return 0;
