@@ -44,12 +44,6 @@ std::string addressLines(const ChangeHandover& h) {
 
 std::string designated() { return MEM.LLP_DESIGNATEDMEMBER == 1 ? "Designated " : ""; }
 
-std::string leftJustified(const std::string& s) {
-  size_t lead = s.find_first_not_of(' ');
-  if (lead == std::string::npos) return s;
-  return s.substr(lead) + std::string(lead, ' ');
-}
-
 // The LLP forms as their texts name them.
 std::string llCode(bool corporate) { return corporate ? "LLCH02" : "LLCH01"; }
 
@@ -133,7 +127,7 @@ void fillChange(Officer officer, const ChangeHandover& h, ChangeValues& v) {
   v.oldTitle = h.oldTitle;
   v.oldForename = h.oldForename;
   v.oldName = h.oldName;
-  v.identification = identificationLine("Form " + changeFormCode(officer) + " for ", leftJustified(oldName(h)),
+  v.identification = identificationLine("Form " + changeFormCode(officer) + " for ", rt::left(oldName(h)),
                                         fullCompanyName(COM.CORRESPADDRESS.view(), COM.NAME.view()),
                                         COM.REGNO.view());
 }
@@ -188,7 +182,7 @@ void fillCorporateChange(Officer officer, const ChangeHandover& h, ChangeValues&
   // The LLP form names the member by the four parts of the old name, the
   // company forms by the body's old name alone.
   v.identification = identificationLine("Form " + changeFormCode(officer, true) + " for ",
-                                        llp ? leftJustified(oldName(h)) : rt::clip(h.oldName),
+                                        llp ? rt::left(oldName(h)) : rt::clip(h.oldName),
                                         fullCompanyName(COM.CORRESPADDRESS.view(), COM.NAME.view()),
                                         COM.REGNO.view());
 }

@@ -44,9 +44,7 @@ std::string joinWords(std::initializer_list<std::string_view> parts) {
 std::string descriptionPerson(std::string_view title, std::string_view forenames, std::string_view surname,
                               std::string_view honours) {
   std::string s = rt::clip(title) + " " + rt::clip(forenames) + " " + rt::clip(surname) + " " + rt::clip(honours);
-  size_t lead = s.find_first_not_of(' ');
-  if (lead == std::string::npos) return s;
-  return s.substr(lead) + std::string(lead, ' ');
+  return rt::left(s);
 }
 
 std::string shortName(std::string_view title, std::string_view forenames, std::string_view surname) {

@@ -45,8 +45,6 @@ using forms2009::FormRun;
 
 const char* kSchedule = "88_2cont.pdf";
 
-rr::FontSpec arialOf(double size, int weight = 400) { return rr::FontSpec{"Arial", size, weight, 0}; }
-
 int32_t currentCompany() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
 
 // The allotments of the class SHID in the period, subscribers' shares left out.
@@ -131,7 +129,7 @@ void scheduleLayout(rr::Report& report, rr::Band& entry, rr::Band& totals, const
   report.unit = rr::Unit::Thousandths;
   report.paperCode = 9;
   report.landscape = false;
-  report.font = arialOf(8);
+  report.font = forms2009::arial(8);
   report.bodyX = 300;
   report.bodyY = 2300;
   report.bodyH = 11693 - 2300 - 600;
@@ -156,14 +154,14 @@ void scheduleLayout(rr::Report& report, rr::Band& entry, rr::Band& totals, const
   bound(f, "NO_CONT", [] { return std::to_string(NO_CONT); }, 2600, 0, 600, 160, 7);
   bound(f, "FOOTER_TEXT", [] { return FOOTER_TEXT.clip(); }, 3300, 0, 2600, 160, 7);
   f.add(rr::Control{.kind = rr::ControlKind::String, .x = 6500, .y = 0, .w = 600, .h = 160, .text = "Page ",
-                    .font = arialOf(7), .align = rr::Align::Right});
-  f.add(rr::Control{.kind = rr::ControlKind::PageNumber, .x = 7100, .y = 0, .w = 500, .h = 160, .font = arialOf(7)});
+                    .font = forms2009::arial(7), .align = rr::Align::Right});
+  f.add(rr::Control{.kind = rr::ControlKind::PageNumber, .x = 7100, .y = 0, .w = 500, .h = 160, .font = forms2009::arial(7)});
   entry = rr::Band{rr::BandKind::Detail};
   entry.h = 300;
   bound(entry, "LOC:NAMEANDADDRESS", [s] { return s->block; }, 60, 40, 4000, 200, 8, true);
   auto column = [](rr::Band& b, std::string name, std::function<std::string()> v, double x, int weight) {
     rr::Control c{.name = std::move(name), .kind = rr::ControlKind::String, .x = x, .y = 40, .w = 1100, .h = 180,
-                  .font = arialOf(8, weight), .align = rr::Align::Right};
+                  .font = forms2009::arial(8, weight), .align = rr::Align::Right};
     c.source = std::move(v);
     b.add(std::move(c));
   };

@@ -53,8 +53,6 @@ struct PageValues {
   bool statusChange = false, designated = false;
 };
 
-rr::FontSpec arialOf(double size, int weight = 400) { return rr::FontSpec{"Arial", size, weight, 0}; }
-
 void value(rr::Band& b, std::string name, Value v, double x, double y, double w = 4400, double h = 200,
            bool wraps = false) {
   outline(b, x - 50, y - 40, w + 100, wraps ? h + 80 : 280);
@@ -67,7 +65,7 @@ void dateBoxes(rr::Band& b, const std::string& prefix, const std::string* date, 
     const double bx = x + k * 205 + (k >= 2 ? 50 : 0) + (k >= 4 ? 50 : 0);
     outline(b, bx, y - 30, 185, 250);
     rr::Control c{.name = prefix + "_" + parts[k], .kind = rr::ControlKind::String, .x = bx, .y = y, .w = 185,
-                  .h = 190, .font = arialOf(10), .align = rr::Align::Centre};
+                  .h = 190, .font = forms2009::arial(10), .align = rr::Align::Centre};
     c.source = [date, k] { return forms2009::boxAt(*date, k + 1); };
     b.add(std::move(c));
   }
@@ -86,9 +84,9 @@ void head(rr::Band& b, const std::string& number, double x, double y, const std:
   bound(b, "GLO:VERSION", [] { return rt::clip(GLO::VERSION.view()).substr(0, 20); }, 737, 1030, 1780, 140, 6);
   // The number at the top right, whatever its length.
   b.add(rr::Control{.kind = rr::ControlKind::String, .x = 7750 - 3600, .y = y - 200, .w = 3600, .h = 700,
-                    .text = number, .font = arialOf(44, 700), .align = rr::Align::Right});
+                    .text = number, .font = forms2009::arial(44, 700), .align = rr::Align::Right});
   b.add(rr::Control{.kind = rr::ControlKind::String, .x = 7750 - 2100, .y = y + 520, .w = 2100, .h = 150,
-                    .text = "(LLP Act 2000 Section 9)", .font = arialOf(7), .align = rr::Align::Right});
+                    .text = "(LLP Act 2000 Section 9)", .font = forms2009::arial(7), .align = rr::Align::Right});
   (void)x;
   double ty = 1250;
   for (const std::string& t : title) {
@@ -223,7 +221,7 @@ rr::Band changePage(const PageValues* v) {
   auto letter = [&](const char* l, double y, std::initializer_list<const char*> words) {
     p.add(rr::Control{.kind = rr::ControlKind::Box, .x = 677, .y = y, .w = 260, .h = 260, .lineWidth = 0,
                       .colour = 0, .fill = 0});
-    rr::FontSpec white = arialOf(12, 700);
+    rr::FontSpec white = forms2009::arial(12, 700);
     white.colour = 0xFFFFFF;
     p.add(rr::Control{.kind = rr::ControlKind::String, .x = 677, .y = y + 20, .w = 260, .h = 230, .text = l,
                       .font = white, .align = rr::Align::Centre});
@@ -283,7 +281,7 @@ rr::Band changePage(const PageValues* v) {
     const double x = 6271 + k * 170 + (k >= 4 ? 60 : 0);
     outline(p, x, 7449, 160, 250);
     rr::Control c{.name = "PC_" + std::to_string(k + 1), .kind = rr::ControlKind::String, .x = x, .y = 7479, .w = 160,
-                  .h = 190, .font = arialOf(9), .align = rr::Align::Centre};
+                  .h = 190, .font = forms2009::arial(9), .align = rr::Align::Centre};
     c.source = [k] { return postcodeBoxes(NEW_ADD5.view())[k]; };
     p.add(std::move(c));
   }

@@ -15,6 +15,7 @@
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/work_files/artmp.h"
 #include "reports/engine/report_frame.h"
+#include "reports/forms2009/form_page.h"
 #include "reports/forms2009/form_rules.h"
 #include "reports/forms_pre2009/annual_return_extracts.h"
 #include "reports/forms_pre2009/members_list_rules.h"
@@ -44,8 +45,6 @@ using forms2009::FormOutcome;
 using forms2009::FormRun;
 using forms2009::KeyRange;
 
-rr::FontSpec arialOf(double size, int weight = 400) { return rr::FontSpec{"Arial", size, weight, 0}; }
-
 struct ListState {
   ScheduleTexts texts;
   std::string which, dateRange, toText, regNo;
@@ -58,13 +57,13 @@ struct ListState {
 void text(rr::Band& b, std::string t, double x, double y, double w, double h, double size, int weight = 400,
           rr::Align align = rr::Align::Left) {
   b.add(rr::Control{.kind = rr::ControlKind::Text, .x = x, .y = y, .w = w, .h = h, .text = std::move(t),
-                    .font = arialOf(size, weight), .align = align});
+                    .font = forms2009::arial(size, weight), .align = align});
 }
 
 void valueOf(rr::Band& b, std::string name, Value v, double x, double y, double w, double h, double size,
              int weight = 400, rr::Align align = rr::Align::Left, bool wraps = false) {
   rr::Control c{.name = std::move(name), .kind = wraps ? rr::ControlKind::Text : rr::ControlKind::String, .x = x,
-                .y = y, .w = w, .h = h, .font = arialOf(size, weight), .align = align};
+                .y = y, .w = w, .h = h, .font = forms2009::arial(size, weight), .align = align};
   c.source = std::move(v);
   b.add(std::move(c));
 }
@@ -73,7 +72,7 @@ void layout(rr::Report& report, const ListState* s) {
   report.unit = rr::Unit::Thousandths;
   report.paperCode = 9;
   report.landscape = false;
-  report.font = arialOf(8);
+  report.font = forms2009::arial(8);
   report.bodyX = 300;
   report.bodyY = 3650;
   report.bodyH = 11693 - 3650 - 600;
@@ -116,8 +115,8 @@ void layout(rr::Report& report, const ListState* s) {
   valueOf(f, "VERSION_FOOTER", [] { return VERSION_FOOTER.clip().substr(0, 50); }, 0, 0, 2500, 160, 7);
   valueOf(f, "FOOTER_TEXT", [] { return FOOTER_TEXT.clip(); }, 2600, 0, 2800, 160, 7);
   f.add(rr::Control{.kind = rr::ControlKind::String, .x = 6500, .y = 0, .w = 600, .h = 160, .text = "Page ",
-                    .font = arialOf(7), .align = rr::Align::Right});
-  f.add(rr::Control{.kind = rr::ControlKind::PageNumber, .x = 7100, .y = 0, .w = 500, .h = 160, .font = arialOf(7)});
+                    .font = forms2009::arial(7), .align = rr::Align::Right});
+  f.add(rr::Control{.kind = rr::ControlKind::PageNumber, .x = 7100, .y = 0, .w = 500, .h = 160, .font = forms2009::arial(7)});
 }
 
 struct Bands {

@@ -9,9 +9,7 @@
 
 namespace tq::forms_pre2009 {
 
-namespace {
-rr::FontSpec arial(double size, int weight = 400) { return rr::FontSpec{"Arial", size, weight, 0}; }
-}  // namespace
+using forms2009::arial;
 
 void bound(rr::Band& band, std::string name, Value value, double x, double y, double w, double h, double size,
            bool wraps) {
