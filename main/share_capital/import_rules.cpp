@@ -45,7 +45,7 @@ rt::Decimal numberOf(const std::string& v) {
   return d ? *d : rt::Decimal(0);
 }
 
-std::string dmy(int32_t date) { return date ? rt::format(int64_t(date), "@d06") : std::string(); }
+std::string dmy(int32_t date) { return rt::format(date, "@d06b"); }
 
 }  // namespace
 

@@ -41,7 +41,7 @@ using rt::ui::Row;
 
 constexpr rt::ui::Colour kRed = 0x0000FF, kWhite = 0xFFFFFF, kBar = 0xFFF1EE;
 
-std::string dmy(int32_t d) { return d ? rt::format(int64_t(d), "@d06") : std::string(); }
+std::string dmy(int32_t d) { return rt::format(d, "@d06b"); }
 
 Cell flagged(std::string text, bool bad) {
   Cell c{std::move(text)};

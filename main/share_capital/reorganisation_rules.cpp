@@ -17,7 +17,7 @@ std::string money(const rt::Decimal& d) {
   return b == std::string::npos ? std::string() : s.substr(b);
 }
 
-std::string dmy(int32_t date) { return date ? rt::format(int64_t(date), "@d06") : std::string(); }
+std::string dmy(int32_t date) { return rt::format(date, "@d06b"); }
 
 const rt::Decimal kZero(0);
 

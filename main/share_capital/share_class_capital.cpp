@@ -58,7 +58,7 @@ void tint(Row& r, std::size_t index) {
     if (c.bg == rt::ui::COLOUR_NONE) c.bg = kBar;
 }
 
-std::string dmy(int32_t d) { return d ? rt::format(int64_t(d), "@d06") : std::string(); }
+std::string dmy(int32_t d) { return rt::format(d, "@d06b"); }
 
 void loadStatement(ShareClassForm& f) {
   const int places = SHA.ROUNDINGPLACES;

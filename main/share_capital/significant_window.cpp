@@ -39,7 +39,7 @@ using namespace share_capital;
 enum { SG_HEADING = 1, SG_LIST, SG_FROM_PROMPT, SG_FROM, SG_FROM_CAL, SG_TO_PROMPT, SG_TO, SG_TO_CAL, SG_PCT_PROMPT,
        SG_PCT, SG_INCLUDE, SG_LEGEND, SG_CALCULATE, SG_CSV, SG_PRINT, SG_CLOSE };
 
-std::string dmy(int32_t d) { return d ? rt::format(int64_t(d), "@d06") : std::string(); }
+std::string dmy(int32_t d) { return rt::format(d, "@d06b"); }
 
 bool significant(const SHAREMEMHOLDING_RECORD& r) { return r.SIGHOLDINGREACHEDON > 0 || r.FORCESIGNIFICANTSHAREHOLDER == 1; }
 

@@ -1,7 +1,6 @@
 #include "reports/engine/report_frame.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 

@@ -81,7 +81,7 @@ namespace rr = rt::report;
 using namespace office::layout;
 using namespace registers;
 
-std::string d06b(int32_t d) { return d ? rt::format(int64_t(d), "@d06") : std::string(); }
+std::string d06b(int32_t d) { return rt::format(d, "@d06b"); }
 
 }  // namespace
 

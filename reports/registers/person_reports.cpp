@@ -20,6 +20,7 @@
 #include "reports/registers/person_lines.h"
 #include "reports/registers/register_frame.h"
 #include "reports/registers/report_output.h"
+#include "reports/sharedocs/holder.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/picture.h"
 #include "runtime/report/fonts.h"
@@ -33,18 +34,7 @@ namespace rr = rt::report;
 using namespace office::layout;
 using namespace registers;
 
-std::string d06b(int32_t d) { return d ? rt::format(int64_t(d), "@d06") : std::string(); }
-
-// A company that cannot be read prints blanks, never the previous row's company.
-bool readCompany(int32_t id) {
-  COMPANY.clear();
-  COM.COMPANYID = id;
-  if (id == 0 || COMPANY.get(COM.COMPANYIDKEY) != 0) {
-    COMPANY.clear();
-    return false;
-  }
-  return true;
-}
+std::string d06b(int32_t d) { return rt::format(d, "@d06b"); }
 
 struct DetailLayout {
   rr::Report report;
@@ -152,7 +142,7 @@ void printAppointments(DetailLayout& l, rr::Report& r, int32_t personId, bool di
   if (DIRECTORS.setAt(DIR.PERSONIDKEY) != 0) return;
   while (DIRECTORS.next() == 0 && DIR.PERSONID == personId) {
     if ((DIR.DIRECTORFLAG.clip() == "Director") != directors) continue;
-    readCompany(DIR.COMPANYID);
+    sharedocs::readCompany(DIR.COMPANYID);  // a missing company prints blanks
     if (COM.ARCHIVE_FLAG == 0) r.print(l.appointment);
   }
 }
@@ -205,7 +195,7 @@ void REPORTPERSONDETAIL(std::string_view personIdText) {
     MEM.PERSONID = personId;
     if (MEMBERS.setAt(MEM.PERSONIDKEY) == 0) {
       while (MEMBERS.next() == 0 && MEM.PERSONID == personId) {
-        readCompany(MEM.COMPANYID);
+        sharedocs::readCompany(MEM.COMPANYID);
         if (COM.ARCHIVE_FLAG == 0) r.print(l.membership);
       }
     }

@@ -46,7 +46,7 @@ using namespace registers;
 
 constexpr int ITALIC = 4096;
 
-std::string d06b(int32_t d) { return d ? rt::format(int64_t(d), "@d06") : std::string(); }
+std::string d06b(int32_t d) { return rt::format(d, "@d06b"); }
 
 // The start the three share: footer text and company number, then the
 // refusal of a record still being added.

@@ -168,7 +168,7 @@ void STOCK_TRANSFER() {
 
   // The company and the presenter's stamp.
   readCompany(company);
-  if (!companyFullName().empty() && !rt::clip(COM.CORRESPADDRESS.str()).empty()) STOCK_CO_NAME = companyFullName();
+  if (!rt::clip(COM.CORRESPADDRESS.str()).empty()) STOCK_CO_NAME = companyFullName();
   A1 = A2 = A3 = PCODE = TEL = DXNUMBER = DXEXCHANGE = "";
   PRESENTERS.clear();
   PRE.ID = COM.PRESENTER_ID;
