@@ -1,7 +1,6 @@
 #include "main/officers/officer_reminders.h"
 
 #include <mutex>
-#include <random>
 #include <vector>
 
 #include "dictionary/globals/glo.h"
@@ -27,11 +26,6 @@ namespace {
 
 std::mutex dittoLock;
 DIRECTORS_RECORD ditto{};
-
-int randomLinkNumber() {
-  static thread_local std::mt19937 engine{std::random_device{}()};
-  return std::uniform_int_distribution<int>(1, 999999)(engine);
-}
 
 void reportFailedAdd(const char* routine) {
   rt::message("Error adding FilingAction entry:|" + std::to_string(FILINGACTION.errorCode()) + " - " +

@@ -1,6 +1,5 @@
 #include "main/persons/person_reminders.h"
 
-#include <random>
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/tables/company.h"
@@ -16,11 +15,6 @@ namespace tq {
 namespace {
 
 using persons::ReminderPlan;
-
-int randomLinkNumber() {
-  static thread_local std::mt19937 engine{std::random_device{}()};
-  return std::uniform_int_distribution<int>(1, 999999)(engine);
-}
 
 bool readCompany(int32_t id) {
   COM.COMPANYID = id;
