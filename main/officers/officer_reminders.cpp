@@ -178,15 +178,6 @@ void multiCompanyChange(OfficerReminders& r, int others) {
 
 }  // namespace
 
-int32_t GetNextFilingActionID() {
-  const FILINGACTION_RECORD keep = FIA;
-  int32_t next = 1;
-  if (FILINGACTION.setEnd(FIA.BYFILINGACTIONID) == rt::kNoError && FILINGACTION.previous() == rt::kNoError)
-    next = FIA.FILINGACTIONID + 1;
-  FIA = keep;
-  return next;
-}
-
 void SetOfficerFormGlobals(const OfficerReminders& r) {
   EFILE_CAC = COM.EF_TAG.view();
   EFILE_TAGACCEPTED = COM.EF_TAG_ACCEPTED;

@@ -57,15 +57,6 @@ FILINGACTION_RECORD forRow(const FILINGACTION_RECORD& change, int serviceAddress
 
 }  // namespace
 
-int32_t GetNextFilingActionID() {
-  FILINGACTION_RECORD keep = FIA;
-  int32_t next = 1;
-  if (FILINGACTION.setEnd(FIA.BYFILINGACTIONID) == rt::kNoError && FILINGACTION.previous() == rt::kNoError)
-    next = FIA.FILINGACTIONID + 1;
-  FIA = keep;
-  return next;
-}
-
 std::string reminderCreatedText(const std::string& formNumber) {
   return "A Filing Action Reminder has been created for Form " + rt::clip(formNumber) + "." +
          "|The person responsible for filing company forms will need to log into|" + GLO::PRODUCTNAME.clip() +
