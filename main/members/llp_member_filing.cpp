@@ -1,6 +1,5 @@
 #include "main/members/llp_member_filing.h"
 
-#include <random>
 #include <vector>
 
 #include "dictionary/globals/glo.h"
@@ -31,11 +30,6 @@ namespace tq::members {
 namespace {
 
 bool corporate() { return PER.CORPORATE_INDICATOR != 0; }
-
-int randomLinkNumber() {
-  static thread_local std::mt19937 engine{std::random_device{}()};
-  return std::uniform_int_distribution<int>(1, 999999)(engine);
-}
 
 bool ask(const std::string& text, const std::string& caption, rt::Icon icon = rt::Icon::Information,
          unsigned defaultButton = rt::BUTTON_YES) {

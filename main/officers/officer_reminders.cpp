@@ -1,7 +1,6 @@
 #include "main/officers/officer_reminders.h"
 
 #include <mutex>
-#include <random>
 #include <vector>
 
 #include "dictionary/globals/glo.h"
@@ -27,11 +26,6 @@ namespace {
 
 std::mutex dittoLock;
 DIRECTORS_RECORD ditto{};
-
-int randomLinkNumber() {
-  static thread_local std::mt19937 engine{std::random_device{}()};
-  return std::uniform_int_distribution<int>(1, 999999)(engine);
-}
 
 void reportFailedAdd(const char* routine) {
   rt::message("Error adding FilingAction entry:|" + std::to_string(FILINGACTION.errorCode()) + " - " +
@@ -183,15 +177,6 @@ void multiCompanyChange(OfficerReminders& r, int others) {
 }
 
 }  // namespace
-
-int32_t GetNextFilingActionID() {
-  const FILINGACTION_RECORD keep = FIA;
-  int32_t next = 1;
-  if (FILINGACTION.setEnd(FIA.BYFILINGACTIONID) == rt::kNoError && FILINGACTION.previous() == rt::kNoError)
-    next = FIA.FILINGACTIONID + 1;
-  FIA = keep;
-  return next;
-}
 
 void SetOfficerFormGlobals(const OfficerReminders& r) {
   EFILE_CAC = COM.EF_TAG.view();

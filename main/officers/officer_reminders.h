@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dictionary/tables/person/directors.h"
+#include "functions/filing_actions/next_filing_action_id.h"
 
 namespace tq::officers {
 
@@ -20,8 +21,8 @@ struct OfficerReminders {
   uint8_t appointmentScreen = 0, changeScreen = 0, terminationScreen = 0;
 };
 
-// The next reminder number: the highest plus 1, 1 for an empty table.
-int32_t GetNextFilingActionID();
+// The next reminder number.
+using tq::GetNextFilingActionID;
 
 // Fills the hand-over values of the form screens from the buffers and raises
 // the change flags of an occupation or service address that differs from

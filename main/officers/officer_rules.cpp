@@ -141,13 +141,6 @@ std::string dmy(int32_t date) {
   return text;
 }
 
-std::string linkText(int random, int32_t date, int32_t time) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%06d%04d%02d%02d%02d%02d%02d", random % 1000000, rt::yearOf(date),
-                rt::monthOf(date), rt::dayOf(date), rt::hourOf(time), rt::minuteOf(time), rt::secondOf(time));
-  return text;
-}
-
 std::string directorHeading(std::string_view company, std::string_view title, std::string_view forenames,
                             std::string_view surname) {
   const std::string f = rt::clip(forenames);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "dictionary/tables/person/directors.h"
+#include "functions/filing_actions/link_text.h"
 
 namespace tq::officers {
 
@@ -68,9 +69,8 @@ std::string padRequestLink(std::string_view address, std::string_view footer, si
 // dd/mm/yyyy, blank for 0.
 std::string dmy(int32_t date);
 
-// The link text shared by the reminders of one change: the random number
-// (1 to 999999) as six digits, the date as yyyymmdd and the clock as hhmmss.
-std::string linkText(int random, int32_t date, int32_t time);
+// The link text shared by the reminders of one change.
+using tq::linkText;
 
 // "Company  -  Title F Surname": the heading of the appointment form.
 std::string directorHeading(std::string_view company, std::string_view title, std::string_view forenames,

@@ -80,13 +80,6 @@ std::string uniqueRefSource(const PERSON_RECORD& p) {
          "|" + std::to_string(p.PERSONID);
 }
 
-std::string linkText(int random, int32_t date, int32_t time) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%06d%04d%02d%02d%02d%02d%02d", random % 1000000, rt::yearOf(date),
-                rt::monthOf(date), rt::dayOf(date), rt::hourOf(time), rt::minuteOf(time), rt::secondOf(time));
-  return text;
-}
-
 ReminderPlan planReminders(const PERSON_RECORD& n, const PERSON_RECORD& o) {
   ReminderPlan plan;
   FILINGACTION_RECORD& f = plan.change;

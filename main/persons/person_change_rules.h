@@ -9,6 +9,7 @@
 
 #include "dictionary/tables/events/filingaction.h"
 #include "dictionary/tables/person/person.h"
+#include "functions/filing_actions/link_text.h"
 
 namespace tq::persons {
 
@@ -40,9 +41,8 @@ uint8_t duplicateMarkOnSave(uint8_t mark, bool excluded);
 // date of birth dd/mm/yyyy (blank for none) | postcode | identifier.
 std::string uniqueRefSource(const PERSON_RECORD& p);
 
-// The link text of one change: the random number as six digits, the date as
-// yyyymmdd and the clock as hhmmss.
-std::string linkText(int random, int32_t date, int32_t time);
+// The link text of one change.
+using tq::linkText;
 
 // dd/mm/yyyy, blank for 0.
 std::string dmy(int32_t date);

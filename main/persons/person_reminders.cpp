@@ -1,6 +1,5 @@
 #include "main/persons/person_reminders.h"
 
-#include <random>
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/tables/company.h"
@@ -16,11 +15,6 @@ namespace tq {
 namespace {
 
 using persons::ReminderPlan;
-
-int randomLinkNumber() {
-  static thread_local std::mt19937 engine{std::random_device{}()};
-  return std::uniform_int_distribution<int>(1, 999999)(engine);
-}
 
 bool readCompany(int32_t id) {
   COM.COMPANYID = id;
@@ -62,15 +56,6 @@ FILINGACTION_RECORD forRow(const FILINGACTION_RECORD& change, int serviceAddress
 }
 
 }  // namespace
-
-int32_t GetNextFilingActionID() {
-  FILINGACTION_RECORD keep = FIA;
-  int32_t next = 1;
-  if (FILINGACTION.setEnd(FIA.BYFILINGACTIONID) == rt::kNoError && FILINGACTION.previous() == rt::kNoError)
-    next = FIA.FILINGACTIONID + 1;
-  FIA = keep;
-  return next;
-}
 
 std::string reminderCreatedText(const std::string& formNumber) {
   return "A Filing Action Reminder has been created for Form " + rt::clip(formNumber) + "." +

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dictionary/tables/person/person.h"
+#include "functions/filing_actions/next_filing_action_id.h"
 
 namespace tq {
 
@@ -22,9 +23,6 @@ struct AddedReminders {
 // reminders dated `dateOfChange`. A reminder that cannot be added is reported
 // ("Error adding FilingAction entry:") and the walk goes on.
 AddedReminders AddFilingAction_PersonChange(const PERSON_RECORD& opening, int32_t dateOfChange);
-
-// The next reminder number: the highest plus 1, 1 for an empty or unreadable table.
-int32_t GetNextFilingActionID();
 
 // The message shown in direct mode for each reminder added.
 std::string reminderCreatedText(const std::string& formNumber);
