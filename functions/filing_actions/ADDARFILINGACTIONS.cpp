@@ -6,6 +6,7 @@
 #include "dictionary/tables/events/filingaction.h"
 #include "functions/filing_actions/NEXTARAWAITINGCSQ.h"
 #include "functions/filing_actions/annual_return_forms.h"
+#include "functions/filing_actions/next_filing_action_id.h"
 #include "runtime/core/date.h"
 #include "runtime/core/text_value.h"
 
@@ -32,8 +33,7 @@ bool purge(int32_t today) {
 }
 
 void addReminder(const std::string& formNo, int32_t today) {
-  int32_t id = 1;
-  if (FILINGACTION.setEnd(FIA.BYFILINGACTIONID) == 0 && FILINGACTION.previous() == 0) id = FIA.FILINGACTIONID + 1;
+  const int32_t id = GetNextFilingActionID();
   FILINGACTION.clear();
   FIA.FILINGACTIONID = id;
   FIA.COMPANYREGNO = COM.REGNO;

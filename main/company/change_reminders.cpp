@@ -9,6 +9,7 @@
 #include "functions/address/COMPAREADDRESSES.h"
 #include "functions/address/CONCATADDRESS.h"
 #include "functions/events/WRITEOZLX.h"
+#include "functions/filing_actions/next_filing_action_id.h"
 #include "main/company/company_form.h"
 #include "main/company/company_rules.h"
 #include "main/common/saved_error.h"
@@ -33,9 +34,7 @@ bool directMode() {
 }
 
 bool addReminder(const ChangeReminder& r) {
-  int32_t id = 1;
-  FILINGACTION.clear();
-  if (FILINGACTION.setEnd(FIA.BYFILINGACTIONID) == 0 && FILINGACTION.previous() == 0) id = FIA.FILINGACTIONID + 1;
+  const int32_t id = GetNextFilingActionID();
   FILINGACTION.clear();
   FIA.FILINGACTIONID = id;
   FIA.COMPANYREGNO = COM.REGNO;

@@ -7,6 +7,7 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/events/filingaction.h"
 #include "dictionary/tables/person/presenters.h"
+#include "functions/filing_actions/next_filing_action_id.h"
 #include "main/efiling/reg_office_rules.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/integrity/ri_update.h"
@@ -50,8 +51,7 @@ int addReminder() {
       code = tx.status().code;
       continue;
     }
-    int32_t id = 1;
-    if (FILINGACTION.setEnd(FIA.BYFILINGACTIONID) == 0 && FILINGACTION.previous() == 0) id = FIA.FILINGACTIONID + 1;
+    const int32_t id = GetNextFilingActionID();
     FIA = wanted;
     FIA.FILINGACTIONID = id;
     if (FILINGACTION.add() != 0) {

@@ -15,6 +15,7 @@
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/CALPOP.h"
+#include "functions/filing_actions/next_filing_action_id.h"
 #include "main/common/form_rights.h"
 #include "main/common/standard_warning.h"
 #include "main/members/folio_rules.h"
@@ -105,8 +106,7 @@ void MovementForm::allotmentReminder() {
   if (request != 1 || !(MOV.TYPE == "Allotment") || MOV.SUBSCRIBER == 1) return;
   rt::TableUse use(FILINGACTION);
   FILINGACTION.clear();
-  int32_t next = 1;
-  if (FILINGACTION.setEnd(FIA.BYFILINGACTIONID) == 0 && FILINGACTION.previous() == 0) next = FIA.FILINGACTIONID + 1;
+  const int32_t next = GetNextFilingActionID();
   FILINGACTION.clear();
   FIA.FILINGACTIONID = next;
   FIA.COMPANYREGNO = COM.REGNO;

@@ -10,6 +10,7 @@
 #include "dictionary/tables/events/filingaction.h"
 #include "dictionary/tables/person/presenters.h"
 #include "dictionary/tables/settings/ukcountries.h"
+#include "functions/filing_actions/next_filing_action_id.h"
 #include "main/common/form_rights.h"
 #include "main/share_capital/registers_controls.h"
 #include "main/share_capital/registers_rules.h"
@@ -142,8 +143,7 @@ int addRegisterReminder(const std::string& formNo) {
   int rc = 0;
   for (int attempt = 0; attempt < 3; ++attempt) {
     FILINGACTION.clear();
-    int32_t next = 1;
-    if (FILINGACTION.setEnd(FIA.BYFILINGACTIONID) == 0 && FILINGACTION.previous() == 0) next = FIA.FILINGACTIONID + 1;
+    const int32_t next = GetNextFilingActionID();
     FILINGACTION.clear();
     FIA.FILINGACTIONID = next;
     FIA.COMPANYREGNO = COM.REGNO;

@@ -5,6 +5,7 @@
 #include "dictionary/tables/events/filingaction.h"
 #include "dictionary/tables/settings/countries.h"
 #include "dictionary/tables/settings/ukcountries.h"
+#include "functions/filing_actions/next_filing_action_id.h"
 #include "runtime/core/date.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
@@ -45,12 +46,7 @@ std::string ukCountryCode(std::string_view country) {
 std::string recordImage(const rt::Table& table) { return rt::formatCsvLine(table.decl(), table.recordBuffer()); }
 
 void addReminder(const std::string& proc) {
-  FILINGACTION_RECORD held = FIA;
-  rt::Table& t = FILINGACTION;
-  int32_t id = 1;
-  if (t.setEnd(FIA.BYFILINGACTIONID) == 0 && t.previous() == 0) id = FIA.FILINGACTIONID + 1;
-  FIA = held;
-  FIA.FILINGACTIONID = id;
+  FIA.FILINGACTIONID = GetNextFilingActionID();
   if (FILINGACTION.add() != 0)
     throw ApplyError(FIA.FORMNO.clip(), "Error adding FilingAction entry:|" + std::to_string(FILINGACTION.errorCode()) +
                                             " - " + FILINGACTION.errorText() + "|Proc: " + proc);
