@@ -6,6 +6,7 @@
 #include "dictionary/services/procedures.h"
 #include "functions/filing_actions/CHECKCONSENTRY.h"
 #include "functions/filing_actions/CHECKFILINGACTION.h"
+#include "main/common/current_company.h"
 #include "main/company/company_controls.h"
 #include "main/company/company_form.h"
 #include "runtime/ui/window.h"
@@ -25,7 +26,7 @@ void CompanyTaskPanel::EXECUTEACTION(std::int32_t header, std::int32_t task, int
       return;
     COID = std::to_string(COM.COMPANYID);
     if (kind == 1) callProcedure(proc::BrowseFilingAction, COM.REGNO.clip(), "COM");
-    COM.COMPANYID = std::atoi(COID.clip().c_str());
+    COM.COMPANYID = currentCompanyId();
     COMPANY.get(COM.COMPANYIDKEY);
     startFilingActionCheck();
     afterCalledWindow(f);

@@ -7,6 +7,7 @@
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/net/desktop_services.h"
+#include "main/common/current_company.h"
 #include "main/company/company_rules.h"
 #include "main/company/satellites.h"
 #include "main/common/standard_warning.h"
@@ -87,7 +88,7 @@ void copyEmails(const char* section, Next next) {
 
 void CopyDirectorsEmails() {
   rt::TableUse a(DIRECTORS), b(PERSON);
-  int32_t coid = std::atoi(COID.clip().c_str());
+  int32_t coid = currentCompanyId();
   DIRECTORS.clear();
   DIR.COMPANYID = coid;
   bool open = DIRECTORS.setAt(DIR.COMPANYIDKEY) == 0;
@@ -107,7 +108,7 @@ void CopyDirectorsEmails() {
 
 void CopyMembersEmails() {
   rt::TableUse a(MEMBERS), b(PERSON);
-  int32_t coid = std::atoi(COID.clip().c_str());
+  int32_t coid = currentCompanyId();
   MEMBERS.clear();
   MEM.COMPANYID = coid;
   bool open = MEMBERS.setAt(MEM.COMPANYIDKEY) == 0;

@@ -14,6 +14,7 @@
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/dialogs/CALPOP.h"
+#include "main/common/current_company.h"
 #include "main/common/form_rights.h"
 #include "main/events/browse_filing_action.h"
 #include "main/events/date_binding.h"
@@ -161,7 +162,7 @@ void UpdateFilingAction() {
   if (request == 1) {
     if (std::to_string(COM.COMPANYID) != COID.clip()) {
       COMPANY.clear();
-      COM.COMPANYID = std::atoi(COID.clip().c_str());
+      COM.COMPANYID = currentCompanyId();
       if (COMPANY.get(COM.COMPANYIDKEY) != 0) COMPANY.clear();
     }
     FIA.COMPANYREGNO = COM.REGNO;

@@ -14,6 +14,7 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/member/sharetypes.h"
 #include "functions/dialogs/CALPOP.h"
+#include "main/common/current_company.h"
 #include "main/common/form_rights.h"
 #include "main/common/standard_warning.h"
 #include "main/members/certificate_controls.h"
@@ -223,7 +224,7 @@ void AutoShareCertScreen() {
     return;
   }
   rt::TableUse company(COMPANY), classes(SHARETYPES);
-  const int32_t companyId = int32_t(std::atoi(COID.clip().c_str()));
+  const int32_t companyId = currentCompanyId();
   COMPANY.clear();
   COM.COMPANYID = companyId;
   if (COMPANY.get(COM.COMPANYIDKEY) != rt::kNoError) COMPANY.clear();

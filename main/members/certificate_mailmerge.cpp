@@ -16,6 +16,7 @@
 #include "functions/paths/REMOVEFILE.h"
 #include "main/common/ShellOpenFile.h"
 #include "main/common/choice_message.h"
+#include "main/common/current_company.h"
 #include "main/members/dividend_rules.h"
 #include "main/process/records_process.h"
 #include "runtime/core/message.h"
@@ -99,7 +100,7 @@ void exportCertificates(bool membership) {
     rt::TableUse company(COMPANY), certs(SHCERTS), file(XMAILMERGE);
     if (membership) {
       COMPANY.clear();
-      COM.COMPANYID = int32_t(std::atoi(COID.clip().c_str()));
+      COM.COMPANYID = currentCompanyId();
       if (COMPANY.get(COM.COMPANYIDKEY) != rt::kNoError) COMPANY.clear();
     }
     members::fillHeading(membership);

@@ -15,6 +15,7 @@
 #include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/work_files/shcerts.h"
+#include "main/common/current_company.h"
 #include "main/common/standard_warning.h"
 #include "main/process/records_process.h"
 #include "runtime/core/file_warning.h"
@@ -114,8 +115,6 @@ void walk(Run& run, rt::Table& table) {
   while (table.next() == rt::kNoError && !run.pastEnd()) run.each();
 }
 
-int32_t currentCompany() { return int32_t(std::atoi(COID.clip().c_str())); }
-
 // The run on the "Processing Records" window, then the rows into SHCERTS.
 template <class Run>
 void runWithProgress(Run& run, rt::Table& table, const char* procedure, const char* text, const char* tableName) {
@@ -187,7 +186,7 @@ void shareRun(ShareCertificateSelection s) {
 
 ShareCertificateSelection fromGlobals() {
   ShareCertificateSelection s;
-  s.company = currentCompany();
+  s.company = currentCompanyId();
   s.includeUnregistered = GLO::INCLUDEUNREGISTEREDTX == 1;
   s.firstNumber = SHCERTNO;
   s.useCommas = USECOMMAS == 1;
@@ -219,7 +218,7 @@ void Auto_Print_Share_Certs_transfers_replacement() { oneMemberRun(INT32_MIN); }
 
 void Extract_Guarantee_certs() {
   rt::TableUse members(MEMBERS), person(PERSON);
-  MembershipRun run{currentCompany(), FROM_DATE, CERT_DATE, USECOMMAS == 1, {}};
+  MembershipRun run{currentCompanyId(), FROM_DATE, CERT_DATE, USECOMMAS == 1, {}};
   runWithProgress(run, MEMBERS, "Extract_Guarantee_certs", "Extracting Member Records", "Company");
   store(run.rows);
 }

@@ -7,6 +7,7 @@
 #include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/member/members.h"
+#include "main/common/current_company.h"
 #include "main/members/folio_rules.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -31,7 +32,7 @@ void ChangeMemberFolio() {
   w.add(Kind::Button, CF_CANCEL, "Cancel", {122, 48, 48, 14});
   w.open();
   w.select(CF_NEW);
-  const int32_t company = int32_t(std::atoi(COID.clip().c_str()));
+  const int32_t company = currentCompanyId();
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;

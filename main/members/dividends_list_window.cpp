@@ -14,6 +14,7 @@
 #include "dictionary/globals/col.h"
 #include "dictionary/tables/member/dividends.h"
 #include "dictionary/tables/member/sharetypes.h"
+#include "main/common/current_company.h"
 #include "main/common/form_rights.h"
 #include "main/common/standard_warning.h"
 #include "main/common/window_list.h"
@@ -50,8 +51,6 @@ struct DividendList {
   bool descending = false;
   long long total = 0;
   std::string companyName, totalText;
-
-  static int32_t currentCompany() { return int32_t(std::atoi(COID.clip().c_str())); }
 
   void declare();
   void buildTasks();
@@ -167,7 +166,7 @@ void DividendList::count() {
 // Reads the list again (for the company now current), counts it and sets
 // what may be pressed.
 void DividendList::refresh(bool fromTop) {
-  const int32_t now = currentCompany();
+  const int32_t now = currentCompanyId();
   if (now != company) {
     company = now;
     companyName = COMP_NAME.clip();

@@ -14,6 +14,7 @@
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "functions/dialogs/CALPOP.h"
+#include "main/common/current_company.h"
 #include "main/members/certificate_controls.h"
 #include "main/members/certificate_rules.h"
 #include "main/members/certificate_runs.h"
@@ -75,7 +76,7 @@ void print(int type) {
 void Auto_print_cert_transferandAllot_window() {
   rt::TableUse company(COMPANY);
   COMPANY.clear();
-  COM.COMPANYID = int32_t(std::atoi(COID.clip().c_str()));
+  COM.COMPANYID = currentCompanyId();
   if (COMPANY.get(COM.COMPANYIDKEY) != rt::kNoError) COMPANY.clear();
   SHCERTNO = proposedCertificateNumber(COM.N3, NEWSHARECERTNO);
   int type = 1;

@@ -16,6 +16,7 @@
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/member/sharetypes.h"
 #include "functions/dialogs/CALPOP.h"
+#include "main/common/current_company.h"
 #include "main/common/form_rights.h"
 #include "main/common/standard_warning.h"
 #include "main/members/certificate_controls.h"
@@ -88,7 +89,7 @@ void PrintshareCert() {
     return;
   }
   rt::TableUse company(COMPANY), members(MEMBERS), shareTypes(SHARETYPES);
-  const int32_t companyId = int32_t(std::atoi(COID.clip().c_str()));
+  const int32_t companyId = currentCompanyId();
   COMPANY.clear();
   COM.COMPANYID = companyId;
   if (COMPANY.get(COM.COMPANYIDKEY) != rt::kNoError) COMPANY.clear();

@@ -11,6 +11,7 @@
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/CALPOP.h"
+#include "main/common/current_company.h"
 #include "main/common/standard_warning.h"
 #include "main/members/select_member_rules.h"
 #include "runtime/core/date.h"
@@ -39,10 +40,8 @@ struct Selection {
   std::string dateText;
   int all = 0;
 
-  int32_t company() const { return int32_t(std::atoi(COID.clip().c_str())); }
-
   void setUp() {
-    pager.setView(members::selectMemberView(company(), order, M_TEMPDATE, M_FLAG == 1, TEMP_MEMBERID.clip()));
+    pager.setView(members::selectMemberView(currentCompanyId(), order, M_TEMPDATE, M_FLAG == 1, TEMP_MEMBERID.clip()));
     pager.setDescending(descending);
     const int lines = w.visibleLines(SM_LIST);
     pager.setLines(lines > 0 ? lines : 15);
@@ -84,7 +83,7 @@ struct Selection {
     const std::string filedAs = MEM.FILEDAS.clip();
     if (selecting && !filedAs.empty()) {
       MEMBERS.clear();
-      MEM.COMPANYID = company();
+      MEM.COMPANYID = currentCompanyId();
       MEM.FILEDAS = filedAs;
       pager.locateAtBuffer();
     } else {

@@ -10,6 +10,7 @@
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/person/person.h"
+#include "main/common/current_company.h"
 #include "main/common/paged_list.h"
 #include "main/common/standard_warning.h"
 #include "main/members/share_numbering_rules.h"
@@ -202,7 +203,7 @@ std::string classDescription(int32_t id) {
 void Find_next_share_number() {
   rt::TableUse m(MEMBERS), mv(MOVEMENTS), p(PERSON), s(SHARETYPES);
   NumberingWindow n(Which::ShareNumbers);
-  n.company = int32_t(std::atoi(COID.clip().c_str()));
+  n.company = currentCompanyId();
   n.heading = classDescription(THISSHARETYPEID);
   NEXT_SHARENUMBER = rt::Decimal(1);
   n.run();
@@ -211,7 +212,7 @@ void Find_next_share_number() {
 void Find_next_reference_number() {
   rt::TableUse m(MEMBERS), mv(MOVEMENTS), p(PERSON), s(SHARETYPES);
   NumberingWindow n(Which::References);
-  n.company = int32_t(std::atoi(COID.clip().c_str()));
+  n.company = currentCompanyId();
   const MOVEMENTS_RECORD movement = MOV;
   const MEMBERS_RECORD member = MEM;
   const int64_t movementAt = MOVEMENTS.recordNumber(), memberAt = MEMBERS.recordNumber();

@@ -13,6 +13,7 @@
 #include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/member/sharetypes.h"
+#include "main/common/current_company.h"
 #include "main/common/standard_warning.h"
 #include "main/members/certificate_window_parts.h"
 #include "main/members/dividend_controls.h"
@@ -172,7 +173,7 @@ void Small_Dividend_Warrant_Margins() { perDividendWindow(kSmall, smallOpen, tru
 void Annual_Dividend_Warrants() {
   SingleInstance single(annualOpen);
   if (!single.owner) return;
-  const int32_t company = int32_t(std::atoi(COID.clip().c_str()));
+  const int32_t company = currentCompanyId();
   std::vector<ClassEntry> classes;
   if (!readClasses(company, classes)) {
     STANDARDWARNING(WARN_RETRIEVAL_ERROR, "ShareTypes");

@@ -14,6 +14,7 @@
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/messages/REQUIREDFIELDSMESSAGE.h"
+#include "main/common/current_company.h"
 #include "main/common/record_compare.h"
 #include "main/common/standard_warning.h"
 #include "main/integrity/ri_delete.h"
@@ -43,8 +44,6 @@ TQ_DEFINE_SAME_RECORD(sameWaiver, DIVI_WAIVERS_RECORD, TQ_DIVI_WAIVERS_FIELDS)
 // The waiver last saved by any waiver form of the process, for the ditto key.
 std::mutex dittoMutex;
 std::optional<DIVI_WAIVERS_RECORD> dittoWaiver;
-
-int32_t currentCompany() { return int32_t(std::atoi(COID.clip().c_str())); }
 
 // The member of the waiver's link and its person; cleared buffers when missing.
 void readMemberOfWaiver() {
@@ -126,7 +125,7 @@ void WaiverForm::applyType() {
 // The folio typed: the company's member of that folio, or the member chosen
 // from the selection list. False when the user cancelled the selection.
 bool WaiverForm::folioAccepted(bool fromSave) {
-  const int32_t company = currentCompany();
+  const int32_t company = currentCompanyId();
   bool found = false;
   if (!rt::clip(folio).empty()) {
     MEMBERS.clear();
@@ -302,7 +301,7 @@ void Insert_default_waivers() {
   // The dividend is taken once, as the run starts: a second run started from
   // another dividend form meanwhile cannot move this one onto its dividend.
   const int32_t dividend = DIVWAIVERID;
-  const int32_t company = currentCompany();
+  const int32_t company = currentCompanyId();
   rt::TableUse waivers(DIVI_WAIVERS), members(MEMBERS), person(PERSON);
   RecordsProcess p;
   p.procedure = "Insert_default_waivers";

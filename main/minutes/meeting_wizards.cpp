@@ -12,6 +12,7 @@
 #include "dictionary/tables/company/registers.h"
 #include "dictionary/tables/events/minwiz.h"
 #include "functions/dialogs/CALPOP.h"
+#include "main/common/current_company.h"
 #include "main/minutes/wizard_searches.h"
 #include "runtime/core/date.h"
 #include "runtime/core/decimal.h"
@@ -52,7 +53,7 @@ void proposedDividends() {
 bool holdsNoAgm() {
   rt::TableUse use(REGISTERS);
   REGISTERS.clear();
-  REG.COMPANYID = static_cast<int32_t>(rt::Decimal::fromText(COID.clip()).toInt64());
+  REG.COMPANYID = currentCompanyId();
   return REGISTERS.get(REG.COMPANYIDKEY) == 0 && REG.RESOLUTION_AGM == 1;
 }
 

@@ -11,6 +11,7 @@
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "main/common/choice_message.h"
+#include "main/common/current_company.h"
 #include "main/minutes/minute_editor_controls.h"
 #include "main/minutes/minute_editor_window.h"
 #include "main/minutes/minutes_rules.h"
@@ -117,7 +118,7 @@ void retrieveStandard(Window& w, EditorState& s) {
 void insertOffice(Window& w, EditorState& s) {
   // Read into the alias: the company buffer of this thread may be the company form's record.
   ALIAS_COMPANY.clear();
-  A_COM.COMPANYID = static_cast<int32_t>(rt::Decimal::fromText(COID.clip()).toInt64());
+  A_COM.COMPANYID = currentCompanyId();
   std::array<std::string, 5> lines;
   if (ALIAS_COMPANY.get(A_COM.COMPANYIDKEY) == 0)
     lines = {A_COM.ADD1.str(), A_COM.ADD2.str(), A_COM.ADD3.str(), A_COM.ADD4.str(), A_COM.ADD5.str()};

@@ -11,6 +11,7 @@
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/events/minutes.h"
+#include "main/common/current_company.h"
 #include "main/common/form_rights.h"
 #include "main/common/saved_error.h"
 #include "main/common/standard_warning.h"
@@ -35,8 +36,6 @@ constexpr const char* kAccessKey = "Minutes";
 constexpr const char* kRights = "Access|Insert|Delete";
 
 std::atomic<int> openOnThread{0};
-
-int32_t currentCompany() { return static_cast<int32_t>(rt::Decimal::fromText(COID.clip()).toInt64()); }
 
 struct MinuteList {
   Window w{"Minutes and Resolutions", "Minute_list"};
@@ -73,8 +72,8 @@ struct MinuteList {
 
   // Reads the rows again, for the company now current; keeps the highlight on `id` when given.
   bool refresh(int32_t id = 0) {
-    if (company != currentCompany()) {
-      company = currentCompany();
+    if (company != currentCompanyId()) {
+      company = currentCompanyId();
       id = 0;
     }
     companyName = COMP_NAME.clip().substr(0, 75);
@@ -208,7 +207,7 @@ void Minute_list() {
   rt::TableUse minutesTable(MINUTES);
   MinuteList l;
   l.rights = rights;
-  l.company = currentCompany();
+  l.company = currentCompanyId();
   l.declare();
   l.w.open();
   for (;;) {

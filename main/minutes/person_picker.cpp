@@ -13,6 +13,7 @@
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
+#include "main/common/current_company.h"
 #include "main/minutes/minutes_rules.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/text.h"
@@ -188,7 +189,7 @@ void GetDirector_member_details() {
   p.declare(llp);
   p.w.open();
   if (llp) p.w.selectTab(PP_SHEET, PP_MEMBERS_TAB);
-  p.read(static_cast<int32_t>(rt::Decimal::fromText(COID.clip()).toInt64()));
+  p.read(currentCompanyId());
   p.show();
   for (;;) {
     rt::Event e = p.w.accept();

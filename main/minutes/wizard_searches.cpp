@@ -20,6 +20,7 @@
 #include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
+#include "main/common/current_company.h"
 #include "main/minutes/minutes_rules.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/picture.h"
@@ -37,14 +38,12 @@ std::string clip(std::string s) {
   return s;
 }
 
-int32_t company() { return static_cast<int32_t>(rt::Decimal::fromText(COID.clip()).toInt64()); }
-
 std::string date06(int32_t d) { return rt::format(d, "@d06"); }
 
 // The officers of the company in DIR:COMPANYIDKEY order, the person of each read.
 void eachOfficer(const std::function<void()>& row) {
   rt::TableUse officers(DIRECTORS), persons(PERSON);
-  const int32_t co = company();
+  const int32_t co = currentCompanyId();
   DIRECTORS.clear();
   DIR.COMPANYID = co;
   int rc = DIRECTORS.setAt(DIR.COMPANYIDKEY);
@@ -185,7 +184,7 @@ namespace {
 // share class read; `row` gets each one that `wanted` lets through.
 void eachMovement(int key, const std::function<bool()>& wanted, const std::function<void()>& row) {
   rt::TableUse movements(MOVEMENTS), members(MEMBERS), persons(PERSON), types(SHARETYPES);
-  const int32_t co = company();
+  const int32_t co = currentCompanyId();
   MOVEMENTS.clear();
   MOV.COMPANYID = co;
   MOV.DATE = INT32_MIN;
@@ -257,7 +256,7 @@ void Minutes_Wizard_Transfers() {
 void Minutes_Wizard_Dividends() {
   if (MINUTES_WIZARD_DIVIS != 1) return;
   rt::TableUse dividends(DIVIDENDS), types(SHARETYPES);
-  const int32_t co = company();
+  const int32_t co = currentCompanyId();
   DIVIDENDS.clear();
   DIV.COID = co;
   DIV.DATE = INT32_MIN;

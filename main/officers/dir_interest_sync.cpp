@@ -11,6 +11,7 @@
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/dirinterest.h"
 #include "dictionary/tables/person/person.h"
+#include "main/common/current_company.h"
 #include "main/officers/officer_rules.h"
 #include "main/process/records_process.h"
 #include "runtime/core/text.h"
@@ -83,7 +84,7 @@ void applyPending(const std::vector<Pending>& pending) {
 
 void CheckDirIntOwnShares() {
   rt::TableUse di(DIRINTEREST), ad(ALIAS_DIRECTORS), am(ALIAS_MEMBERS);
-  const int32_t company = std::atoi(COID.clip().c_str());
+  const int32_t company = currentCompanyId();
   std::vector<Officer> officersOfCompany;
   ALIAS_DIRECTORS.clear();
   A_DIR.COMPANYID = company;

@@ -7,6 +7,7 @@
 #include "dictionary/globals/handover_print.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/member/movements.h"
+#include "main/common/current_company.h"
 #include "runtime/core/date.h"
 #include "runtime/core/event.h"
 #include "runtime/core/message.h"
@@ -69,7 +70,7 @@ void AutoAcceptForm42() {
     if (e.code != rt::EVENT_ACCEPTED) continue;
     if (e.control == AA_OK) {
       std::string error;
-      if (acceptForm42(std::atoi(COID.clip().c_str()), FROM_DATE, TO_DATE, error) < 0) {
+      if (acceptForm42(currentCompanyId(), FROM_DATE, TO_DATE, error) < 0) {
         rt::message("The Form 42 data could not be marked as 'Accepted':||" + error + "||Nothing has been changed.",
                     "Auto-accept Form 42 entries", rt::Icon::Exclamation);
         continue;

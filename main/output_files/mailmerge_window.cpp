@@ -15,6 +15,7 @@
 #include "functions/paths/REMOVEFILE.h"
 #include "main/common/ShellOpenFile.h"
 #include "main/common/choice_message.h"
+#include "main/common/current_company.h"
 #include "main/output_files/mailmerge_rules.h"
 #include "runtime/core/date.h"
 #include "runtime/core/picture.h"
@@ -92,7 +93,7 @@ void exportFile(const MailmergeState& s) {
   o.to = TO_DATE;
   o.balances = o.kind == MergeKind::Members && s.balances;
   o.includeHidden = ARCH == 1;
-  o.classesOf = std::atoi(COID.clip().c_str());
+  o.classesOf = currentCompanyId();
   std::string folder = GLO::DEFAULTMERGEFOLDER.str();
   if (!CHOOSEFOLDER("Please select a folder for your mailmerge data files.", folder)) return;
   const std::string target = rt::joinPath(rt::joinPath(folder, "companies"), mergeFolderName(COMP_NAME.clip()));
@@ -132,7 +133,7 @@ void Mailmerge(std::string_view companyId) {
   {
     rt::TableUse use(COMPANY);
     COMPANY.clear();
-    COM.COMPANYID = std::atoi(COID.clip().c_str());
+    COM.COMPANYID = currentCompanyId();
     if (COMPANY.get(COM.COMPANYIDKEY) == 0) {
       llp = COM.TYPECOMPANY.clip() == "LLP";
       name = COM.NAME.clip();

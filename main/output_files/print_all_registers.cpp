@@ -8,6 +8,7 @@
 #include "dictionary/tables/company.h"
 #include "functions/pdf/PDF_PRINTOPTIONS.h"
 #include "functions/pdf/PDF_SETTEMPFILENAME.h"
+#include "main/common/current_company.h"
 #include "main/output_files/print_registers_rules.h"
 #include "reports/registers/register_run.h"
 #include "reports/registers/workstation_lock.h"
@@ -43,7 +44,7 @@ bool CombineRegisterPDFs(const std::vector<std::string>& files) {
 
 void PrintAllRegisters(std::string_view residential) {
   const uint8_t flag = residential == "1" ? 1 : 0;
-  const int32_t companyId = std::atoi(COID.clip().c_str());
+  const int32_t companyId = currentCompanyId();
   bool written = false;
   {
     // Another run's parts must not replace these files before they are joined.

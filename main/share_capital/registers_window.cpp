@@ -11,6 +11,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "dictionary/tables/settings/ukcountries.h"
 #include "functions/filing_actions/next_filing_action_id.h"
+#include "main/common/current_company.h"
 #include "main/common/form_rights.h"
 #include "main/share_capital/registers_controls.h"
 #include "main/share_capital/registers_rules.h"
@@ -111,7 +112,7 @@ void applyRights(rt::ui::Window& w, uint32_t rights, bool llp) {
 
 // True when the record was stored.
 bool store(bool existed) {
-  REG.COMPANYID = std::atoi(COID.clip().c_str());
+  REG.COMPANYID = currentCompanyId();
   if (existed) {
     REGISTERS_RECORD edited = REG;
     REGISTERS.clear();
@@ -171,7 +172,7 @@ void LocationOfRegisters() {
       countriesUse(UKCOUNTRIES);
   const bool llp = COM.TYPECOMPANY.clip() == "LLP";
   REGISTERS.clear();
-  REG.COMPANYID = std::atoi(COID.clip().c_str());
+  REG.COMPANYID = currentCompanyId();
   const bool existed = REGISTERS.get(REG.COMPANYIDKEY) == 0;
   if (!existed) REGISTERS.clear();
   const REGISTERS_RECORD opened = REG;

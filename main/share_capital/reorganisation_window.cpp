@@ -14,6 +14,7 @@
 #include "dictionary/tables/person/directors.h"
 #include "functions/capital/POPULATESHARETYPECAPITAL.h"
 #include "functions/dialogs/CALPOP.h"
+#include "main/common/current_company.h"
 #include "main/share_capital/reorganisation_controls.h"
 #include "main/share_capital/reorganisation_rules.h"
 #include "main/share_capital/reorganisation_run.h"
@@ -252,7 +253,7 @@ void Reorganisation_Wizard() {
       capital(SHARETYPECAPITAL), officers(DIRECTORS);
   Wizard z;
   z.v.date = z.lastDate = rt::today();
-  const int32_t coid = std::atoi(COID.clip().c_str());
+  const int32_t coid = currentCompanyId();
   SHARETYPES.clear();
   SHA.COMPANYID = coid;
   if (SHARETYPES.setAt(SHA.COMPANYIDKEY) == 0)

@@ -17,6 +17,7 @@
 #include "functions/capital/POPULATESHARETYPECAPITAL.h"
 #include "functions/dialogs/CALPOP.h"
 #include "functions/logs/VIEWLOG.h"
+#include "main/common/current_company.h"
 #include "main/share_capital/share_class_controls.h"
 #include "main/share_capital/share_class_rules.h"
 #include "main/share_capital/share_class_state.h"
@@ -159,7 +160,7 @@ void markFullyPaid(ShareClassForm& f) {
 }  // namespace
 
 void loadTransactions(ShareClassForm& f) {
-  const int32_t coid = std::atoi(COID.clip().c_str());
+  const int32_t coid = currentCompanyId();
   std::vector<Row> rows;
   f.transactionRecords.clear();
   MOVEMENTS.clear();

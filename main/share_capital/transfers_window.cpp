@@ -14,6 +14,7 @@
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/person/person.h"
+#include "main/common/current_company.h"
 #include "runtime/core/event.h"
 #include "runtime/core/picture.h"
 #include "runtime/storage/open_protocol.h"
@@ -110,11 +111,11 @@ void SelectTransfer() {
         .tip("Print Stock Transfer Form for selected transfer");
     w.add(Kind::Button, ST_CLOSE, "Close", {356, 210, 56, 14}).anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM).tip("Cancel");
     w.open();
-    int32_t builtFor = std::atoi(COID.clip().c_str());
+    int32_t builtFor = currentCompanyId();
     std::vector<Transfer> transfers = loadTransfers(builtFor, rows);
     w.display();
     auto refresh = [&] {
-      const int32_t now = std::atoi(COID.clip().c_str());
+      const int32_t now = currentCompanyId();
       if (now != builtFor) builtFor = now;
       transfers = loadTransfers(builtFor, rows);
       w.display();
