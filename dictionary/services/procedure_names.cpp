@@ -23,9 +23,6 @@ constexpr StandIn kStandIns[] = {
     {proc::Efile_882, Window, "The window \"E-File Form 88(2)\""},
     {proc::Efile_AR01, Window, "The window \"eFile Annual Return\""},
     {proc::Efile_SH01, Window, "The window \"Return of Allotment of Shares\""},
-    {proc::Screen_123, Window, "The window \"Form 123\""},
-    {proc::Screen_391, Window, "The window \"Form 391 Details\""},
-    {proc::Screen_882, Window, "The window \"Form 88(2)\""},
     // The printed parts of the annual return sets and their members lists:
     // a part not built yet writes no file and drops out of the joined set.
     {proc::F363A_1_PDF, Routine, {}},
@@ -41,7 +38,6 @@ constexpr StandIn kStandIns[] = {
     {proc::F363A_DIRCONT_NEW_PDF, Routine, {}},
     {proc::F363A_SECRETARIESCONT_NEW_PDF, Routine, {}},
     {proc::F363A_ISSUEDSHARES_PDF, Routine, {}},
-    {proc::UpdateShareTypeAllotment, Window, "The window \"Update Records...\" of an allotment line"},
 };
 
 }  // namespace
