@@ -327,6 +327,10 @@ Result acquireToPdf(const Request& request, const std::string& pdfFile, std::str
                 source.find("adf") != std::string::npos || source.find("feeder") != std::string::npos;
   std::vector<QImage> pages;
   for (;;) {
+    // A cancel that came before the pass starts ends it here: a backend's
+    // reader started and killed at once can leave its locks behind.
+    if (request.cancelRequested && request.cancelRequested())
+      return failed(error, statusResult(SANE_STATUS_CANCELLED), sane_strstatus(SANE_STATUS_CANCELLED));
     st = sane_start(h);
     if (st == SANE_STATUS_NO_DOCS && feeder && !pages.empty()) break;  // the feeder is empty
     if (st == SANE_STATUS_NO_DOCS && pages.empty() &&
