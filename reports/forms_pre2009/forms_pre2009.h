@@ -72,6 +72,15 @@ forms2009::FormOutcome F363A_1_LLP_PDF();
 forms2009::FormOutcome F363A_2_LLP_PDF();
 forms2009::FormOutcome F363A_MEMBERS_LLP_PDF();
 
+// The company's annual return, pages 1 and 2, from ARMAIN and ARSEC as part
+// files "363a_1.pdf" and "363a_2.pdf" (none when the page's switch ARPRINT_1
+// or ARPRINT_2 is off or ARMAIN is empty): the layout of October 2003, and
+// with _NEW that of October 2008.
+forms2009::FormOutcome F363A_1_PDF();
+forms2009::FormOutcome F363A_1_NEW_PDF();
+forms2009::FormOutcome F363A_2_PDF();
+forms2009::FormOutcome F363A_2_NEW_PDF();
+
 // The margin test page: one page per record of CERT, the print options after.
 forms2009::FormOutcome PRINT_TEST_FORM();
 

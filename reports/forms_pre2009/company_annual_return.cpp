@@ -1,0 +1,274 @@
+// Form 363a, the annual return of a company before the 2009 forms: pages 1
+// (the company, the dates of this and the next return, the registered office
+// and the business activities) and 2 (where the registers are kept, the
+// company type and the first secretary), each in the layout of October 2003
+// for a return made up to a date before 1 October 2008 and in that of October
+// 2008 after it. Each page is a part file the annual return joins.
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_annual_return.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/work_files/armain.h"
+#include "dictionary/tables/work_files/arsec.h"
+#include "functions/paths/part_file.h"
+#include "reports/forms2009/form_page.h"
+#include "reports/forms2009/form_rules.h"
+#include "reports/forms2009/form_run.h"
+#include "reports/forms2009/tick_boxes.h"
+#include "reports/forms_pre2009/forms_pre2009.h"
+#include "reports/forms_pre2009/old_form_page.h"
+#include "reports/forms_pre2009/old_form_rules.h"
+#include "runtime/core/text.h"
+#include "runtime/report/fonts.h"
+#include "runtime/report/report.h"
+#include "runtime/storage/open_protocol.h"
+
+namespace tq {
+
+namespace {
+
+using namespace forms_pre2009;
+using forms2009::FormOutcome;
+using forms2009::FormRun;
+using forms2009::KeyRange;
+
+// The texts in which the two layouts differ.
+struct Layout {
+  bool newer;
+  const char* edition() const { return newer ? "10/08" : "10/03"; }
+  const char* countyRegion() const { return newer ? "County/Region" : "County / Region"; }
+};
+
+struct MainRange : KeyRange {
+  explicit MainRange(rt::Table& t)
+      : KeyRange("ARMain", [&t] { return t.set(-1); }, [&t] { return t.next(); }, [] { return true; }) {}
+};
+
+FormOutcome runPart(const std::string& file, const std::string& userText, rr::RecordSource& source,
+                    rr::Report& report, std::function<void(rr::Report&)> print) {
+  FormRun run({.description = userText, .variant = forms2009::Variant::Part, .partFile = file,
+               .partMargins = true},
+              "1");
+  run.source = &source;
+  run.print = std::move(print);
+  return run.run(report);
+}
+
+// A note in short lines in the left-hand column.
+void note(rr::Band& b, const std::vector<std::string>& lines, double y) {
+  for (const std::string& line : lines) {
+    caption(b, line, 0, y, 1850, 6.5);
+    y += 115;
+  }
+}
+
+// A label and its framed value, both to the right of the notes' column.
+void labelled(rr::Band& b, const std::string& label, std::string name, Value value, double y, double w = 4600) {
+  caption(b, label, 1900, y + 40, 1150, 7.5);
+  outline(b, 3100, y, w, 260);
+  bound(b, std::move(name), std::move(value), 3150, y + 40, w - 100, 180);
+}
+
+void dayMonthYear(rr::Band& b, const std::string& name, const std::string* boxes, double y) {
+  caption(b, "Day", 1900, y - 160, 440, 6.5);
+  caption(b, "Month", 2340, y - 160, 440, 6.5);
+  caption(b, "Year", 2780, y - 160, 880, 6.5);
+  charBoxes(b, name, [boxes](int k) { return forms2009::boxAt(*boxes, k); }, 8, 1900, y, 220);
+}
+
+void postcodeRow(rr::Band& b, const std::string& name, std::function<std::string()> postcode, double y) {
+  caption(b, "UK Postcode", 4400, y + 40, 900, 8);
+  charBoxes(b, name, [postcode](int k) { return postcodeBoxes(postcode())[k - 1]; }, 7, 5300, y, 215);
+}
+
+// The receipt-date box, where to send the form and the version mark.
+void registrarFoot(rr::Band& b, const Layout& l, double y) {
+  outline(b, 5800, y, 1900, 950);
+  caption(b, "Companies House receipt date barcode", 5850, y + 40, 1800, 6);
+  const double s = y + 1030;
+  caption(b, "When you have completed and signed the form please send it to the", 0, s, 7700, 7);
+  caption(b, "Registrar of Companies at: ", 0, s + 130, 7700, 7);
+  caption(b, "Companies House, Crown Way, Cardiff, CF14 3UZ", 0, s + 280, 4600, 7, 700);
+  caption(b, "DX 33050 Cardiff", 4700, s + 280, 1500, 7);
+  caption(b, l.newer ? "for companies registered in England or Wales" : "for companies registered in England and Wales",
+          0, s + 410, 7700, 7);
+  caption(b, "or", 0, s + 540, 400, 7);
+  caption(b, "Companies House, 37 Castle Terrace, Edinburgh, EH1 2EB", 0, s + 670, 4600, 7, 700);
+  if (l.newer) {
+    caption(b, "DX ED235 Edinburgh 1", 4700, s + 670, 3000, 7);
+    caption(b, "or LP-4 Edinburgh 2", 4700, s + 800, 3000, 7);
+  } else {
+    caption(b, "DX 235 Edinburgh or LP - 4 Edinburgh 2", 4700, s + 670, 3000, 7);
+  }
+  caption(b, "for companies registered in Scotland", 0, s + 800, 4600, 7);
+  b.add(rr::Control{.kind = rr::ControlKind::String, .x = 6700, .y = s + 960, .w = 1000, .h = 150,
+                    .text = l.edition(), .font = rr::FontSpec{"Arial", 7, 400, 0}, .align = rr::Align::Right});
+}
+
+FormOutcome page1(const Layout& l) {
+  rt::TableUse useMain(ARMAIN);
+  if (ARPRINT_1 != 1) {
+    PartFilePath("363a_1.pdf");
+    return {};
+  }
+  const std::string thisReturn = forms2009::dateBoxes(ARDATE);
+  const std::string nextReturn = ARDATENEXT == 0 ? std::string(8, ' ') : forms2009::dateBoxes(ARDATENEXT);
+  rr::Report report;
+  forms2009::formReport(report);
+  rr::Band p = forms2009::pageBand("F363A_1");
+  oldFormHead(p, "363a", {}, {"Annual Return"});
+  boxedValue(p, l.newer ? "Company number" : "Company Number", "ARM:REGNO", [] { return ARM.REGNO.clip(); }, 1800,
+             1900, 2600);
+  boxedValue(p, l.newer ? "Company name in full" : "Company Name in full", "ARLONGCONAME",
+             [] { return ARLONGCONAME.clip(); }, 2150, 1900, 5800, 500, true);
+  caption(p, "Date of this return", 0, 2900, 1800, 9, 700);
+  note(p, {"The information in this return is", "made up to"}, 3060);
+  dayMonthYear(p, "DTR", &thisReturn, 3060);
+  caption(p, "Date of next return", 0, 3500, 1800, 9, 700);
+  note(p, {"If you wish to make your next return", "to a date earlier than the anniversary",
+            l.newer ? "of this return please show that date here." : "of this return please show the date here."},
+       3660);
+  dayMonthYear(p, "DNR", &nextReturn, 3660);
+  caption(p, "Registered Office", 0, 4200, 1800, 9, 700);
+  note(p, {"Show here the address at the date", "of this return."}, 4360);
+  boxedValue(p, "", "ARM:ADD1", [] { return ARM.ADD1.clip(); }, 4200);
+  boxedValue(p, "", "ARM:ADD2", [] { return ARM.ADD2.clip(); }, 4480);
+  boxedValue(p, "Post town", "ARM:ADD3", [] { return ARM.ADD3.clip(); }, 4760);
+  boxedValue(p, l.countyRegion(), "ARM:ADD4", [] { return ARM.ADD4.clip(); }, 5040, 1900, 2400);
+  postcodeRow(p, "PC", [] { return ARM.ADD5.str(); }, 5040);
+  caption(p, "Principal business activities", 0, 5500, 1800, 9, 700);
+  note(p, {"Show trade classification code", "number(s) for the principal activity", "or activities."}, 5660);
+  double x = 1900;
+  for (auto* code : {&ARM.SICODE, &ARM.SICODE2, &ARM.SICODE3, &ARM.SICODE4}) {
+    outline(p, x, 5500, 1300, 260);
+    bound(p, "ARM:SICODE", [code] { return code->clip(); }, x + 50, 5540, 1200, 180);
+    x += 1450;
+  }
+  registrarFoot(p, l, 8300);
+  caption(p, "Page 1", 6000, 10760, 1700, 7);
+  MainRange source(ARMAIN);
+  return runPart("363a_1.pdf", "Form 363 Page 1", source, report, [&](rr::Report& r) { r.print(p); });
+}
+
+// The first secretary by surname and forenames; the others go to the
+// additional-secretaries sheet. Blank when there is none.
+struct Secretary {
+  std::string title, forenames, surname, add1, add2, town, county, postcode, country;
+};
+Secretary firstSecretary() {
+  Secretary s;
+  ARSEC.clear();
+  if (ARSEC.set(ARSEC_RECORD::NAMEKEY) == 0 && ARSEC.next() == 0)
+    s = {ARSEC.TITLE.clip(), ARSEC.FORENAMES.clip(), ARSEC.SURNAME.clip(), ARSEC.ADD1.clip(), ARSEC.ADD2.clip(),
+         ARSEC.ADD3.clip(),  rt::clip(rt::cut(ARSEC.ADD4.clip(), 35)), ARSEC.ADD5.clip(), ARSEC.ADD_COUNTRY.clip()};
+  return s;
+}
+
+void typeTick(rr::Band& b, int box, rt::Text<1>* mark, double y, const char* text) {
+  outline(b, 1900, y, 260, 260);
+  rr::Control tick{.name = "ARM:COMPANYTYPEBOX" + std::to_string(box), .kind = rr::ControlKind::String, .x = 1920,
+                   .y = y + 10, .w = 240, .h = 240, .font = rr::FontSpec{"WingDings", 14, 700, 0}};
+  tick.source = [mark] { return mark->clip() == "X" ? forms2009::markText(rt::report::MARK_TICK) : std::string(); };
+  b.add(std::move(tick));
+  caption(b, text, 2250, y + 40, 5400, 7.5);
+}
+
+void registerAddress(rr::Band& b, const Layout& l, const char* heading, const std::vector<std::string>& lines,
+                     const std::string& n, const std::array<rt::Text<50>*, 5>& a, double y) {
+  caption(b, heading, 0, y, 1800, 9, 700);
+  note(b, lines, y + 160);
+  labelled(b, "", n + "1", [v = a[0]] { return v->clip(); }, y);
+  labelled(b, "", n + "2", [v = a[1]] { return v->clip(); }, y + 280);
+  labelled(b, "Post town", n + "3", [v = a[2]] { return v->clip(); }, y + 560);
+  labelled(b, l.countyRegion(), n + "4", [v = a[3]] { return v->clip(); }, y + 840, 2200);
+  caption(b, "UK Postcode", 5400, y + 880, 900, 8);
+  charBoxes(b, n == "ARM:REGMEMADD" ? "PC" : "PC1", [v = a[4]](int k) { return postcodeBoxes(v->str())[k - 1]; }, 7,
+            6200, y + 840, 215);
+}
+
+FormOutcome page2(const Layout& l) {
+  rt::TableUse useMain(ARMAIN), useSecretaries(ARSEC);
+  if (ARPRINT_2 != 1) {
+    PartFilePath("363a_2.pdf");
+    return {};
+  }
+  const Secretary sec = firstSecretary();
+  const Secretary* s = &sec;
+  rr::Report report;
+  forms2009::formReport(report);
+  rr::Band p = forms2009::pageBand("F363A_2");
+  registerAddress(p, l, "Register of members",
+                  {"If the register of members is not kept", "at the registered office, state here", "where it is kept."},
+                  "ARM:REGMEMADD", {&ARM.REGMEMADD1, &ARM.REGMEMADD2, &ARM.REGMEMADD3, &ARM.REGMEMADD4, &ARM.REGMEMADD5},
+                  0);
+  registerAddress(p, l, "Register of Debenture holders",
+                  {"If there is a register of debenture", "holders, or a duplicate of any such",
+                   "register or part of it, which is not kept", "at the registered office, state here",
+                   "where it is kept."},
+                  "ARM:REGDEBADD", {&ARM.REGDEBADD1, &ARM.REGDEBADD2, &ARM.REGDEBADD3, &ARM.REGDEBADD4, &ARM.REGDEBADD5},
+                  1300);
+  caption(p, "Company type", 0, 2650, 1800, 9, 700);
+  caption(p, "Please tick the appropriate box", 0, 2810, 1800, 6.5);
+  typeTick(p, 1, &ARM.COMPANYTYPEBOX1, 2650, "Public limited company");
+  typeTick(p, 2, &ARM.COMPANYTYPEBOX2, 2950, "Private company limited by shares");
+  typeTick(p, 3, &ARM.COMPANYTYPEBOX3, 3250, "Private company limited by guarantee without share capital");
+  typeTick(p, 4, &ARM.COMPANYTYPEBOX4, 3550, "Private company limited by shares exempt under section 30");
+  typeTick(p, 5, &ARM.COMPANYTYPEBOX5, 3850, "Private company limited by guarantee exempt under section 30");
+  typeTick(p, 6, &ARM.COMPANYTYPEBOX6, 4150, "Private unlimited company with share capital");
+  typeTick(p, 7, &ARM.COMPANYTYPEBOX7, 4450, "Private unlimited company without share capital");
+
+  const double y = 4900;
+  caption(p, "Company Secretary", 0, y, 1800, 9, 700);
+  note(p, {"Details of a new company secretary", "must be notified on form 288a."}, y + 160);
+  note(p, {"Please photocopy this area to provide", "details of joint secretaries."}, y + 420);
+  caption(p, "Name", 1900, y + 60, 1000, 7.5, 700);
+  labelled(p, l.newer ? "*Style/Title" : "* Style / Title", "ARSEC:TITLE", [s] { return s->title; }, y + 220);
+  labelled(p, "Forename(s)", "ARSEC:FORENAMES", [s] { return s->forenames; }, y + 500);
+  labelled(p, "Surname", "ARSEC:SURNAME", [s] { return s->surname; }, y + 780);
+  labelled(p, "Address ##", "ARSEC:ADD1", [s] { return s->add1; }, y + 1060);
+  labelled(p, "", "ARSEC:ADD2", [s] { return s->add2; }, y + 1340);
+  labelled(p, "Post town", "ARSEC:ADD3", [s] { return s->town; }, y + 1620);
+  labelled(p, l.countyRegion(), "ARSEC:ADD4", [s] { return s->county; }, y + 1900, 2200);
+  caption(p, "UK Postcode", 5400, y + 1940, 900, 8);
+  charBoxes(p, "PC2", [s](int k) { return postcodeBoxes(s->postcode)[k - 1]; }, 7, 6200, y + 1900, 215);
+  labelled(p, "Country", "ARSEC:ADD_COUNTRY", [s] { return s->country; }, y + 2180);
+  caption(p, l.newer ? "* Voluntary details" : "* Voluntary details.", 0, y + 3750, 1800, 6.5);
+  const std::vector<std::string> service =
+      l.newer ? std::vector<std::string>{"##Tick the box if the", "address shown is a", "service address for",
+                                         "the beneficiary of a", "Confidentiality Order", "granted under section",
+                                         "723B of the", "Companies Act 1985.", "Otherwise, give your",
+                                         "usual residential", "address. In the case", "of a corporation or",
+                                         "Scottish firm, give the", "registered or principal", "office address."}
+              : std::vector<std::string>{"##Tick this box if the", "address shown is a", "service address for",
+                                         "the beneficiary of a", "Confidentiality Order", "granted under section",
+                                         "723B of the", "Companies Act 1985", "otherwise, give your",
+                                         "usual residential", "address. In the case", "of a corporation or",
+                                         "Scottish firm, give the", "registered or principal", "office address."};
+  note(p, service, y + 1060);
+  outline(p, 1500, y + 1060, 220, 220);  // ticked by hand
+  const std::vector<std::string> partnership =
+      l.newer ? std::vector<std::string>{"If a partnership, give", "the names and addresses", "of the partners or the",
+                                         "name of the partnership", "and office address."}
+              : std::vector<std::string>{"If a partnership give", "the names and", "addresses of the part-",
+                                         "ners or the name of", "the partnership and", "office address."};
+  note(p, partnership, y + 1060 + 115 * double(service.size() + 1));
+  bound(p, "ARCOMPANYNAME", [] { return rt::cut(ARCOMPANYNAME.clip(), 100); }, 0, 10500, 5500, 160, 7);
+  caption(p, "Page 2", 6000, 10500, 1700, 7);
+  MainRange source(ARMAIN);
+  return runPart("363a_2.pdf", "Form 363a Page 2", source, report, [&](rr::Report& r) { r.print(p); });
+}
+
+}  // namespace
+
+FormOutcome F363A_1_PDF() { return page1({false}); }
+FormOutcome F363A_1_NEW_PDF() { return page1({true}); }
+FormOutcome F363A_2_PDF() { return page2({false}); }
+FormOutcome F363A_2_NEW_PDF() { return page2({true}); }
+
+namespace {
+ProcedureRegistration registerPage1("F363A_1_PDF", [](const rt::ThreadParameters&) { F363A_1_PDF(); });
+ProcedureRegistration registerPage1New("F363A_1_NEW_PDF", [](const rt::ThreadParameters&) { F363A_1_NEW_PDF(); });
+ProcedureRegistration registerPage2("F363A_2_PDF", [](const rt::ThreadParameters&) { F363A_2_PDF(); });
+ProcedureRegistration registerPage2New("F363A_2_NEW_PDF", [](const rt::ThreadParameters&) { F363A_2_NEW_PDF(); });
+}  // namespace
+
+}  // namespace tq
