@@ -6,7 +6,12 @@
 // one form for every company of GLO:PRESENTERID (its registered-office
 // companies, or all when GLO:INCLUDEALL is 1), each with the presenter's
 // address (blank with GLO:PRINTBLANKADDRESS).
+#include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "runtime/core/decimal.h"
 
 #include "reports/forms2009/form_run.h"
 
@@ -80,6 +85,35 @@ forms2009::FormOutcome F363A_1_PDF();
 forms2009::FormOutcome F363A_1_NEW_PDF();
 forms2009::FormOutcome F363A_2_PDF();
 forms2009::FormOutcome F363A_2_NEW_PDF();
+// Pages 3 (the first two directors of ARDIRECTORS by name, "363a_3.pdf",
+// switch ARPRINT_3) and 4 (the issued capital of ARSHARES, the shareholder
+// list answers, the certificate and the contact box, "363a_4.pdf", ARPRINT_4).
+forms2009::FormOutcome F363A_3_PDF();
+forms2009::FormOutcome F363A_3_NEW_PDF();
+forms2009::FormOutcome F363A_4_PDF();
+forms2009::FormOutcome F363A_4_NEW_PDF();
+
+namespace forms_pre2009 {
+// A director's date of birth in the eight boxes of page 3: "__" for a day,
+// month or year of 0 ("________" for no date), else ddmmyyyy.
+std::string directorBirthBoxes(int32_t birth);
+
+// Page 4's four class rows and totals: the classes in ARS:CLASSKEY order, or
+// with more than four a pointer to the schedule in row 1 and the other rows
+// empty; the totals over every class.
+struct CapitalRow {
+  std::string shareClass;
+  rt::Decimal shares, nominal;
+  std::string currency;
+};
+struct IssuedCapital {
+  std::array<CapitalRow, 4> rows;
+  rt::Decimal totalShares, totalNominal;
+};
+IssuedCapital issuedCapital();
+// A figure of page 4: grouped by commas, right-aligned text, blank for 0.
+std::string capitalFigure(const rt::Decimal& value, int width, int places);
+}  // namespace forms_pre2009
 
 // The margin test page: one page per record of CERT, the print options after.
 forms2009::FormOutcome PRINT_TEST_FORM();

@@ -7,10 +7,13 @@
 #include "dictionary/globals/fil.h"
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
+#include "dictionary/tables/work_files/ardirectors.h"
 #include "dictionary/tables/work_files/armain.h"
+#include "dictionary/tables/work_files/arshares.h"
 #include "dictionary/tables/work_files/arsec.h"
 #include "old_forms_fixture.h"
 #include "reports/forms_pre2009/forms_pre2009.h"
+#include "runtime/core/date.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +41,29 @@ void addSecretary(const std::string& surname, const std::string& forenames, cons
   ASSERT_EQ(ARSEC.add(), 0);
 }
 
+void addDirector(int32_t id, const std::string& surname, int32_t born, const std::string& occupation) {
+  rt::TableUse use(ARDIRECTORS);
+  ARDIRECTORS.clear();
+  ARD.DIRECTORID = id;
+  ARD.SURNAME = surname;
+  ARD.FORENAMES = "Dee";
+  ARD.DATE_BIRTH = born;
+  ARD.BUSINESS_OCCUPATION = occupation;
+  ARD.NATIONAILTY = "British";
+  ARD.ADD5 = "BS1 4DJ";
+  ASSERT_EQ(ARDIRECTORS.add(), 0);
+}
+
+void addClass(const std::string& name, long long number, const char* value) {
+  rt::TableUse use(ARSHARES);
+  ARSHARES.clear();
+  ARS.CLASS = name;
+  ARS.NUMBER = rt::Decimal(number);
+  ARS.VALUE = rt::Decimal::fromText(value);
+  ARS.CURRENCY = "GBP";
+  ASSERT_EQ(ARSHARES.add(), 0);
+}
+
 class CompanyReturnTest : public OldFormsTest {
  protected:
   void SetUp() override {
@@ -45,7 +71,9 @@ class CompanyReturnTest : public OldFormsTest {
     fs::create_directories(root() + "/temp/annualreturn");
     FIL::ARMAIN = root() + "/temp/annualreturn/armain.tps";
     FIL::ARSEC = root() + "/temp/annualreturn/arsec.tps";
-    tq::ARPRINT_1 = tq::ARPRINT_2 = 1;
+    FIL::ARDIR = root() + "/temp/annualreturn/ardir.tps";
+    FIL::ARSHAR8 = root() + "/temp/annualreturn/arshar8.tps";
+    tq::ARPRINT_1 = tq::ARPRINT_2 = tq::ARPRINT_3 = tq::ARPRINT_4 = 1;
     tq::ARDATE = date(5, 3, 2008);
     tq::ARDATENEXT = 0;
     tq::ARLONGCONAME = "ACME TRADING LIMITED";
@@ -118,4 +146,53 @@ TEST_F(CompanyReturnTest, ASwitchedOffPageLeavesNoFile) {
   tq::ARPRINT_2 = 0;
   tq::F363A_2_PDF();
   EXPECT_FALSE(fs::exists(part("363a_2.pdf")));
+}
+
+TEST(CompanyReturnRules, BirthBoxesAndCapitalFigures) {
+  EXPECT_EQ(tq::forms_pre2009::directorBirthBoxes(0), "________");
+  EXPECT_EQ(tq::forms_pre2009::directorBirthBoxes(rt::makeDate(7, 4, 1961)), "07041961");
+  EXPECT_EQ(tq::forms_pre2009::capitalFigure(rt::Decimal(0), 18, 0), "");
+  EXPECT_EQ(tq::forms_pre2009::capitalFigure(rt::Decimal(1234567), 18, 0), "1,234,567");
+  EXPECT_EQ(tq::forms_pre2009::capitalFigure(rt::Decimal::fromText("-1000.5"), 18, 2), "-1,000.50");
+}
+
+TEST_F(CompanyReturnTest, PageThreeTakesTheFirstTwoDirectorsByName) {
+  addDirector(3, "Wood", rt::makeDate(7, 4, 1961), std::string(40, 'O'));
+  addDirector(1, "Ash", 0, "Accountant");
+  addDirector(2, "Elm", rt::makeDate(1, 1, 1970), "Builder");
+  ASSERT_EQ(tq::F363A_3_PDF().response, f::COMPLETED);
+  const std::string text = pdfText(part("363a_3.pdf"));
+  for (const char* s : {"Ash", "Elm", "Accountant", "Builder", "British", "Directors", "Page 3"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
+  EXPECT_EQ(text.find("Wood"), std::string::npos) << "the third director goes to the continuation sheet";
+  EXPECT_NE(squeezed(text).find("________"), std::string::npos) << "no date of birth";
+  EXPECT_NE(squeezed(text).find("01011970"), std::string::npos);
+}
+
+TEST_F(CompanyReturnTest, PageFourCapitalAndTheShareholderListAnswers) {
+  addClass("Ordinary", 1000, "1000.00");
+  addClass("Preference", 500, "250.00");
+  tq::ARLISTONPAPER = "1";
+  tq::ARNOCHANGES = "";
+  tq::ARCONTACT1 = "Smith & Co";
+  ASSERT_EQ(tq::F363A_4_PDF().response, f::COMPLETED);
+  std::string text = pdfText(part("363a_4.pdf"));
+  for (const char* s : {"Ordinary", "Preference", "1,000", "1,000.00", "250.00", "1,500", "1,250.00", "Smith & Co",
+                        "# a director / secretary", "Page 4"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
+  // The older layout prints the chosen answer as an X.
+  EXPECT_NE(text.find("X"), std::string::npos);
+
+  // Five classes: the schedule is pointed to and the totals cover all five.
+  for (const char* c : {"A", "B", "C"}) addClass(c, 10, "10.00");
+  tq::ARTRADEDPLC = 1;
+  ASSERT_EQ(tq::F363A_4_NEW_PDF().response, f::COMPLETED);
+  text = pdfText(part("363a_4.pdf"));
+  EXPECT_NE(text.find("* See attached schedule *"), std::string::npos);
+  EXPECT_EQ(text.find("250.00"), std::string::npos) << "the rows give way to the schedule";
+  EXPECT_NE(text.find("1,530"), std::string::npos);
+  EXPECT_NE(text.find("1,280.00"), std::string::npos);
+  EXPECT_NE(text.find("Traded public companies"), std::string::npos);
+  tq::ARTRADEDPLC = 0;
+  tq::ARLISTONPAPER = "";
 }
