@@ -83,12 +83,18 @@ FormOutcome page1(const Layout& l) {
 struct Secretary {
   std::string title, forenames, surname, add1, add2, town, county, postcode, country;
 };
+Secretary fromSecretaryRow() {
+  return {ARSEC.TITLE.clip(), ARSEC.FORENAMES.clip(), ARSEC.SURNAME.clip(), ARSEC.ADD1.clip(), ARSEC.ADD2.clip(),
+          ARSEC.ADD3.clip(),  ARSEC.ADD4.clip(),   ARSEC.ADD5.clip(),     ARSEC.ADD_COUNTRY.clip()};
+}
+
 Secretary firstSecretary() {
   Secretary s;
   ARSEC.clear();
-  if (ARSEC.set(ARSEC_RECORD::NAMEKEY) == 0 && ARSEC.next() == 0)
-    s = {ARSEC.TITLE.clip(), ARSEC.FORENAMES.clip(), ARSEC.SURNAME.clip(), ARSEC.ADD1.clip(), ARSEC.ADD2.clip(),
-         ARSEC.ADD3.clip(),  rt::clip(rt::cut(ARSEC.ADD4.clip(), 35)), ARSEC.ADD5.clip(), ARSEC.ADD_COUNTRY.clip()};
+  if (ARSEC.set(ARSEC_RECORD::NAMEKEY) == 0 && ARSEC.next() == 0) {
+    s = fromSecretaryRow();
+    s.county = rt::clip(rt::cut(s.county, 35));  // page 2 has room for 35
+  }
   return s;
 }
 
@@ -114,39 +120,9 @@ void registerAddress(rr::Band& b, const Layout& l, const char* heading, const st
             6200, y + 840, 215);
 }
 
-FormOutcome page2(const Layout& l) {
-  rt::TableUse useMain(ARMAIN), useSecretaries(ARSEC);
-  if (ARPRINT_2 != 1) {
-    PartFilePath("363a_2.pdf");
-    return {};
-  }
-  const Secretary sec = firstSecretary();
-  const Secretary* s = &sec;
-  rr::Report report;
-  forms2009::formReport(report);
-  rr::Band p = forms2009::pageBand("F363A_2");
-  registerAddress(p, l, "Register of members",
-                  {"If the register of members is not kept", "at the registered office, state here", "where it is kept."},
-                  "ARM:REGMEMADD", {&ARM.REGMEMADD1, &ARM.REGMEMADD2, &ARM.REGMEMADD3, &ARM.REGMEMADD4, &ARM.REGMEMADD5},
-                  0);
-  registerAddress(p, l, "Register of Debenture holders",
-                  {"If there is a register of debenture", "holders, or a duplicate of any such",
-                   "register or part of it, which is not kept", "at the registered office, state here",
-                   "where it is kept."},
-                  "ARM:REGDEBADD", {&ARM.REGDEBADD1, &ARM.REGDEBADD2, &ARM.REGDEBADD3, &ARM.REGDEBADD4, &ARM.REGDEBADD5},
-                  1300);
-  caption(p, "Company type", 0, 2650, 1800, 9, 700);
-  caption(p, "Please tick the appropriate box", 0, 2810, 1800, 6.5);
-  typeTick(p, 1, &ARM.COMPANYTYPEBOX1, 2650, "Public limited company");
-  typeTick(p, 2, &ARM.COMPANYTYPEBOX2, 2950, "Private company limited by shares");
-  typeTick(p, 3, &ARM.COMPANYTYPEBOX3, 3250, "Private company limited by guarantee without share capital");
-  typeTick(p, 4, &ARM.COMPANYTYPEBOX4, 3550, "Private company limited by shares exempt under section 30");
-  typeTick(p, 5, &ARM.COMPANYTYPEBOX5, 3850, "Private company limited by guarantee exempt under section 30");
-  typeTick(p, 6, &ARM.COMPANYTYPEBOX6, 4150, "Private unlimited company with share capital");
-  typeTick(p, 7, &ARM.COMPANYTYPEBOX7, 4450, "Private unlimited company without share capital");
-
-  const double y = 4900;
-  caption(p, "Company Secretary", 0, y, 1800, 9, 700);
+// The secretary's block: name, address and the notes beside them.
+void secretaryBlock(rr::Band& p, const Layout& l, const Secretary* s, double y, const char* heading) {
+  caption(p, heading, 0, y, 1800, 9, 700);
   note(p, {"Details of a new company secretary", "must be notified on form 288a."}, y + 160);
   note(p, {"Please photocopy this area to provide", "details of joint secretaries."}, y + 420);
   caption(p, "Name", 1900, y + 60, 1000, 7.5, 700);
@@ -180,13 +156,93 @@ FormOutcome page2(const Layout& l) {
               : std::vector<std::string>{"If a partnership give", "the names and", "addresses of the part-",
                                          "ners or the name of", "the partnership and", "office address."};
   note(p, partnership, y + 1060 + 115 * double(service.size() + 1));
+}
+
+FormOutcome page2(const Layout& l) {
+  rt::TableUse useMain(ARMAIN), useSecretaries(ARSEC);
+  if (ARPRINT_2 != 1) {
+    PartFilePath("363a_2.pdf");
+    return {};
+  }
+  const Secretary sec = firstSecretary();
+  const Secretary* s = &sec;
+  rr::Report report;
+  forms2009::formReport(report);
+  rr::Band p = forms2009::pageBand("F363A_2");
+  registerAddress(p, l, "Register of members",
+                  {"If the register of members is not kept", "at the registered office, state here", "where it is kept."},
+                  "ARM:REGMEMADD", {&ARM.REGMEMADD1, &ARM.REGMEMADD2, &ARM.REGMEMADD3, &ARM.REGMEMADD4, &ARM.REGMEMADD5},
+                  0);
+  registerAddress(p, l, "Register of Debenture holders",
+                  {"If there is a register of debenture", "holders, or a duplicate of any such",
+                   "register or part of it, which is not kept", "at the registered office, state here",
+                   "where it is kept."},
+                  "ARM:REGDEBADD", {&ARM.REGDEBADD1, &ARM.REGDEBADD2, &ARM.REGDEBADD3, &ARM.REGDEBADD4, &ARM.REGDEBADD5},
+                  1300);
+  caption(p, "Company type", 0, 2650, 1800, 9, 700);
+  caption(p, "Please tick the appropriate box", 0, 2810, 1800, 6.5);
+  typeTick(p, 1, &ARM.COMPANYTYPEBOX1, 2650, "Public limited company");
+  typeTick(p, 2, &ARM.COMPANYTYPEBOX2, 2950, "Private company limited by shares");
+  typeTick(p, 3, &ARM.COMPANYTYPEBOX3, 3250, "Private company limited by guarantee without share capital");
+  typeTick(p, 4, &ARM.COMPANYTYPEBOX4, 3550, "Private company limited by shares exempt under section 30");
+  typeTick(p, 5, &ARM.COMPANYTYPEBOX5, 3850, "Private company limited by guarantee exempt under section 30");
+  typeTick(p, 6, &ARM.COMPANYTYPEBOX6, 4150, "Private unlimited company with share capital");
+  typeTick(p, 7, &ARM.COMPANYTYPEBOX7, 4450, "Private unlimited company without share capital");
+
+  secretaryBlock(p, l, s, 4900, "Company Secretary");
   bound(p, "ARCOMPANYNAME", [] { return rt::cut(ARCOMPANYNAME.clip(), 100); }, 0, 10500, 5500, 160, 7);
   caption(p, "Page 2", 6000, 10500, 1700, 7);
   MainRange source(ARMAIN);
   return runPart("363a_2.pdf", "Form 363a Page 2", source, report, [&](rr::Report& r) { r.print(p); });
 }
 
+FormOutcome secretarySheets(const Layout& l) {
+  rt::TableUse useSecretaries(ARSEC);
+  if (ARPRINT_SECCONT != 1) {
+    PartFilePath("363a_seccont.pdf");
+    return {};
+  }
+  Secretary sec;
+  const Secretary* s = &sec;
+  std::string pageText;
+  rr::Report report;
+  forms2009::formReport(report);
+  rr::Band p = forms2009::pageBand("F363A_SECCONT");
+  caption(p, "363a cont", 0, 0, 3000, 20, 700);
+  caption(p, "Annual Return (additional secretaries)", 3200, 100, 4500, 12, 700);
+  labelled(p, "Company Number", "AR_REGNO", [] { return AR_REGNO.clip(); }, 700, 2600);
+  caption(p, "Company Name in full", 1900, 1020, 1150, 7.5);
+  outline(p, 3100, 980, 4600, 500);
+  bound(p, "ARLONGCONAME", [] { return ARLONGCONAME.clip(); }, 3150, 1020, 4500, 440, 9, true);
+  secretaryBlock(p, l, s, 1800, "(Joint) Company Secretary");
+  bound(p, "ARCOMPANYNAME", [] { return rt::cut(ARCOMPANYNAME.clip(), 100); }, 0, 10500, 5500, 160, 7);
+  bound(p, "PAGE", [&pageText] { return pageText; }, 5000, 10500, 2700, 160, 7);
+  bool firstPassed = false;
+  int sheet = 0;
+  forms2009::KeyRange source(
+      "ARSEC", [] { return ARSEC.set(ARSEC_RECORD::NAMEKEY); }, [] { return ARSEC.next(); }, [] { return true; });
+  source.single = false;
+  return runPart("363a_seccont.pdf", "Form 363a Additional Sec's", source, report, [&](rr::Report& r) {
+    if (!firstPassed) {  // the secretary of page 2
+      firstPassed = true;
+      return;
+    }
+    // A row with nothing in it keeps the postcode of the row before.
+    const bool empty = ARSEC.TITLE.clip().empty() && ARSEC.SURNAME.clip().empty() && ARSEC.FORENAMES.clip().empty() &&
+                       ARSEC.BUSINESS_OCCUPATION.clip().empty() && ARSEC.NATIONAILTY.clip().empty() &&
+                       ARSEC.ADD1.clip().empty();
+    const std::string postcode = sec.postcode;
+    sec = fromSecretaryRow();
+    if (empty) sec.postcode = postcode;
+    pageText = "Secretaries Cont'd - Page " + std::to_string(++sheet);
+    r.print(p);
+  });
+}
+
 }  // namespace
+
+FormOutcome F363A_SECRETARIESCONT_PDF() { return secretarySheets({false}); }
+FormOutcome F363A_SECRETARIESCONT_NEW_PDF() { return secretarySheets({true}); }
 
 FormOutcome F363A_1_PDF() { return page1({false}); }
 FormOutcome F363A_1_NEW_PDF() { return page1({true}); }
@@ -197,6 +253,10 @@ namespace {
 ProcedureRegistration registerPage1("F363A_1_PDF", [](const rt::ThreadParameters&) { F363A_1_PDF(); });
 ProcedureRegistration registerPage1New("F363A_1_NEW_PDF", [](const rt::ThreadParameters&) { F363A_1_NEW_PDF(); });
 ProcedureRegistration registerPage2("F363A_2_PDF", [](const rt::ThreadParameters&) { F363A_2_PDF(); });
+ProcedureRegistration registerSecretaries("F363A_SECRETARIESCONT_PDF",
+                                          [](const rt::ThreadParameters&) { F363A_SECRETARIESCONT_PDF(); });
+ProcedureRegistration registerSecretariesNew("F363A_SECRETARIESCONT_NEW_PDF",
+                                             [](const rt::ThreadParameters&) { F363A_SECRETARIESCONT_NEW_PDF(); });
 ProcedureRegistration registerPage2New("F363A_2_NEW_PDF", [](const rt::ThreadParameters&) { F363A_2_NEW_PDF(); });
 }  // namespace
 

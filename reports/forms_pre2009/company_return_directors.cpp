@@ -2,9 +2,11 @@
 // the layouts of October 2003 and October 2008. Further directors go to the
 // continuation sheets.
 #include <cstdio>
+#include <cstdlib>
 
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/services/procedures.h"
+#include "dictionary/tables/work_files/ardcont.h"
 #include "dictionary/tables/work_files/ardirectors.h"
 #include "dictionary/tables/work_files/armain.h"
 #include "functions/paths/part_file.h"
@@ -35,6 +37,21 @@ std::string directorBirthBoxes(int32_t birth) {
   return boxes;
 }
 
+std::string continuedBirthBoxes(std::string_view day, std::string_view month, std::string_view year) {
+  if (rt::clip(year).empty()) return std::string(8, ' ');
+  auto two = [](std::string_view v) {
+    const std::string t = rt::clip(v);
+    if (t == "__") return t;
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", std::atoi(t.c_str()));
+    return std::string(buf, 2);
+  };
+  std::string boxes = two(day) + two(month) + rt::left(std::string(rt::clip(year)), 4);
+  boxes.resize(8, ' ');
+  if (boxes[4] == '_') boxes[6] = boxes[7] = '_';
+  return boxes;
+}
+
 }  // namespace forms_pre2009
 
 namespace {
@@ -53,6 +70,23 @@ Director fromRow() {
           ARD.ADD2.clip(),    ARD.ADD3.clip(),      ARD.ADD4.clip(),        ARD.ADD5.clip(),
           ARD.ADD_COUNTRY.clip(), rt::clip(rt::cut(ARD.NATIONAILTY.clip(), 20)),
           rt::clip(rt::cut(ARD.BUSINESS_OCCUPATION.clip(), 35)), directorBirthBoxes(ARD.DATE_BIRTH)};
+}
+
+// A continued director of an ARDCONT row (`second`: the fields ending in 2),
+// cut to the widths of the sheet's layout.
+Director continued(bool second, const Layout& l) {
+  auto cut = [](const std::string& v, size_t n) { return rt::clip(rt::cut(v, long(n))); };
+  if (!second)
+    return {ARDCONT.TITLE1.clip(),   ARDCONT.FORENAME1.clip(), ARDCONT.SURNAME1.clip(),    ARDCONT.ADD1_1.clip(),
+            ARDCONT.ADD2_1.clip(),   ARDCONT.ADD3_1.clip(),    ARDCONT.ADD4_1.clip(),      ARDCONT.ADD5_1.clip(),
+            ARDCONT.ADDCOUNTRY_1.clip(), cut(ARDCONT.NATIONALITY1.clip(), 35),
+            cut(ARDCONT.OCCUPATION1.clip(), l.newer ? 35 : 100),
+            continuedBirthBoxes(ARDCONT.DOB_DAY1.view(), ARDCONT.DOB_MONTH1.view(), ARDCONT.DOB_YEAR1.view())};
+  return {ARDCONT.TITLE2.clip(),   ARDCONT.FORENAME2.clip(), ARDCONT.SURNAME2.clip(), ARDCONT.ADD1_2.clip(),
+          ARDCONT.ADD2_2.clip(),   cut(ARDCONT.ADD3_2.clip(), l.newer ? 50 : 35), ARDCONT.ADD4_2.clip(),
+          ARDCONT.ADD5_2.clip(),   ARDCONT.ADDCOUNTRY_2.clip(), cut(ARDCONT.NATIONALITY2.clip(), l.newer ? 20 : 50),
+          cut(ARDCONT.OCCUPATION2.clip(), l.newer ? 35 : 100),
+          continuedBirthBoxes(ARDCONT.DOB_DAY2.view(), ARDCONT.DOB_MONTH2.view(), ARDCONT.DOB_YEAR2.view())};
 }
 
 void sectionNotes(rr::Band& b, double y) {
@@ -123,13 +157,49 @@ FormOutcome page3(const Layout& l) {
   return runPart("363a_3.pdf", "Form 363a Page 3", source, report, [&](rr::Report& r) { r.print(p); });
 }
 
+FormOutcome continuationSheets(const Layout& l) {
+  rt::TableUse useCont(ARDCONT);
+  if (ARPRINT_DIRCONT != 1) {
+    PartFilePath("363a_dircont.pdf");
+    return {};
+  }
+  Director first, second;
+  std::string pageText;
+  rr::Report report;
+  forms2009::formReport(report);
+  rr::Band p = forms2009::pageBand("F363A_DIRCONT");
+  sectionNotes(p, 0);
+  directorBlock(p, l, "1", &first, 450);
+  if (l.newer) sectionNotes(p, 4650);
+  directorBlock(p, l, "2", &second, l.newer ? 5100 : 5000);
+  bound(p, "ARCOMPANYNAME", [] { return rt::cut(ARCOMPANYNAME.clip(), 100); }, 0, 10500, 5500, 160, 7);
+  bound(p, "CONTINUETEXT", [&pageText] { return pageText; }, 5000, 10500, 2700, 160, 7);
+  int sheet = 0;
+  forms2009::KeyRange source(
+      "ARDCONT", [] { return ARDCONT.set(ARDCONT_RECORD::NAMEKEY); }, [] { return ARDCONT.next(); },
+      [] { return true; });
+  source.single = false;
+  return runPart("363a_dircont.pdf", "Form 363a Directors cont'd.", source, report, [&](rr::Report& r) {
+    first = continued(false, l);
+    second = continued(true, l);
+    pageText = "Directors cont'd - Page " + std::to_string(++sheet);
+    r.print(p);
+  });
+}
+
 }  // namespace
+
+FormOutcome F363A_DIRCONT_PDF() { return continuationSheets({false}); }
+FormOutcome F363A_DIRCONT_NEW_PDF() { return continuationSheets({true}); }
 
 FormOutcome F363A_3_PDF() { return page3({false}); }
 FormOutcome F363A_3_NEW_PDF() { return page3({true}); }
 
 namespace {
 ProcedureRegistration registerPage3("F363A_3_PDF", [](const rt::ThreadParameters&) { F363A_3_PDF(); });
+ProcedureRegistration registerSheets("F363A_DIRCONT_PDF", [](const rt::ThreadParameters&) { F363A_DIRCONT_PDF(); });
+ProcedureRegistration registerSheetsNew("F363A_DIRCONT_NEW_PDF",
+                                        [](const rt::ThreadParameters&) { F363A_DIRCONT_NEW_PDF(); });
 ProcedureRegistration registerPage3New("F363A_3_NEW_PDF", [](const rt::ThreadParameters&) { F363A_3_NEW_PDF(); });
 }  // namespace
 

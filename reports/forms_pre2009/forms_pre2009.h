@@ -92,11 +92,24 @@ forms2009::FormOutcome F363A_3_PDF();
 forms2009::FormOutcome F363A_3_NEW_PDF();
 forms2009::FormOutcome F363A_4_PDF();
 forms2009::FormOutcome F363A_4_NEW_PDF();
+// The directors' continuation sheets: two ARDCONT directors to a sheet,
+// "363a_dircont.pdf" (switch ARPRINT_DIRCONT); the additional secretaries,
+// every ARSEC row after the first, one to a sheet, "363a_seccont.pdf"
+// (ARPRINT_SECCONT); every share class when there are more than four,
+// "363a_issshares.pdf" (ARPRINT_ISSUEDSHCAP and ARPRINT_ISC).
+forms2009::FormOutcome F363A_DIRCONT_PDF();
+forms2009::FormOutcome F363A_DIRCONT_NEW_PDF();
+forms2009::FormOutcome F363A_SECRETARIESCONT_PDF();
+forms2009::FormOutcome F363A_SECRETARIESCONT_NEW_PDF();
+forms2009::FormOutcome F363A_ISSUEDSHARES_PDF();
 
 namespace forms_pre2009 {
 // A director's date of birth in the eight boxes of page 3: "__" for a day,
 // month or year of 0 ("________" for no date), else ddmmyyyy.
 std::string directorBirthBoxes(int32_t birth);
+// The same boxes from a continuation row's day, month and year texts: day and
+// month with a leading zero unless "__"; all blank when the year is blank.
+std::string continuedBirthBoxes(std::string_view day, std::string_view month, std::string_view year);
 
 // Page 4's four class rows and totals: the classes in ARS:CLASSKEY order, or
 // with more than four a pointer to the schedule in row 1 and the other rows

@@ -7,6 +7,7 @@
 #include "dictionary/globals/fil.h"
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
+#include "dictionary/tables/work_files/ardcont.h"
 #include "dictionary/tables/work_files/ardirectors.h"
 #include "dictionary/tables/work_files/armain.h"
 #include "dictionary/tables/work_files/arshares.h"
@@ -73,6 +74,8 @@ class CompanyReturnTest : public OldFormsTest {
     FIL::ARSEC = root() + "/temp/annualreturn/arsec.tps";
     FIL::ARDIR = root() + "/temp/annualreturn/ardir.tps";
     FIL::ARSHAR8 = root() + "/temp/annualreturn/arshar8.tps";
+    FIL::ARDCONT = root() + "/temp/annualreturn/ardcont.tps";
+    tq::ARPRINT_DIRCONT = tq::ARPRINT_SECCONT = tq::ARPRINT_ISSUEDSHCAP = tq::ARPRINT_ISC = 1;
     tq::ARPRINT_1 = tq::ARPRINT_2 = tq::ARPRINT_3 = tq::ARPRINT_4 = 1;
     tq::ARDATE = date(5, 3, 2008);
     tq::ARDATENEXT = 0;
@@ -195,4 +198,73 @@ TEST_F(CompanyReturnTest, PageFourCapitalAndTheShareholderListAnswers) {
   EXPECT_NE(text.find("Traded public companies"), std::string::npos);
   tq::ARTRADEDPLC = 0;
   tq::ARLISTONPAPER = "";
+}
+
+TEST_F(CompanyReturnTest, DirectorsSheetsTwoToASheetInNameOrder) {
+  rt::TableUse use(ARDCONT);
+  auto pair = [](const char* first, const char* year1, const char* second, const char* year2) {
+    ARDCONT.clear();
+    ARDCONT.SURNAME1 = first;
+    ARDCONT.DOB_DAY1 = "7";
+    ARDCONT.DOB_MONTH1 = "6";
+    ARDCONT.DOB_YEAR1 = year1;
+    ARDCONT.ADD5_1 = "N1 9GU";
+    ARDCONT.SURNAME2 = second;
+    ARDCONT.DOB_DAY2 = "__";
+    ARDCONT.DOB_MONTH2 = "__";
+    ARDCONT.DOB_YEAR2 = year2;
+    ASSERT_EQ(ARDCONT.add(), 0);
+  };
+  pair("Yew", "1961", "", "");
+  pair("Oak", "1961", "Pine", "__  ");
+  ASSERT_EQ(tq::F363A_DIRCONT_PDF().response, f::COMPLETED);
+  const std::string pdf = part("363a_dircont.pdf");
+  EXPECT_EQ(pdfPages(pdf), 2);
+  const std::string text = pdfText(pdf);
+  EXPECT_LT(text.find("Oak"), text.find("Yew"));
+  EXPECT_LT(text.find("Directors cont'd - Page 1"), text.find("Directors cont'd - Page 2"));
+  EXPECT_NE(squeezed(text).find("07061961"), std::string::npos);
+  EXPECT_NE(squeezed(text).find("________"), std::string::npos) << "Pine has no date of birth";
+  EXPECT_NE(squeezed(text).find("N19GU"), std::string::npos);
+
+  tq::ARPRINT_DIRCONT = 0;
+  tq::F363A_DIRCONT_NEW_PDF();
+  EXPECT_FALSE(fs::exists(pdf));
+}
+
+TEST_F(CompanyReturnTest, SecretariesSheetsSkipThePageTwoSecretary) {
+  ASSERT_EQ(tq::F363A_SECRETARIESCONT_PDF().response, f::COMPLETED);
+  const std::string pdf = part("363a_seccont.pdf");
+  EXPECT_EQ(pdfPages(pdf), 2);
+  const std::string text = pdfText(pdf);
+  EXPECT_EQ(text.find("Anne"), std::string::npos) << "Anne Abbot is on page 2";
+  EXPECT_LT(text.find("Zoe"), text.find("Yvonne"));
+  EXPECT_NE(text.find(std::string(40, 'C')), std::string::npos) << "the sheet has room for 50";
+  EXPECT_NE(text.find("Secretaries Cont'd - Page 2"), std::string::npos);
+
+  // One secretary: nothing to continue.
+  {
+    rt::TableUse use(ARSEC);
+    for (int i = 0; i < 2; ++i) {
+      ARSEC.clear();
+      ASSERT_EQ(ARSEC.set(ARSEC_RECORD::NAMEKEY), 0);
+      ASSERT_EQ(ARSEC.next(), 0);
+      ASSERT_EQ(ARSEC.deleteRecord(), 0);
+    }
+  }
+  tq::F363A_SECRETARIESCONT_NEW_PDF();
+  EXPECT_FALSE(fs::exists(pdf));
+}
+
+TEST_F(CompanyReturnTest, IssuedCapitalListOnlyPastFourClasses) {
+  for (const char* c : {"A", "B", "C", "D"}) addClass(c, 0, "0");
+  tq::F363A_ISSUEDSHARES_PDF();
+  const std::string pdf = part("363a_issshares.pdf");
+  EXPECT_FALSE(fs::exists(pdf));
+  addClass("E", 1234567, "1234567.5");
+  ASSERT_EQ(tq::F363A_ISSUEDSHARES_PDF().response, f::COMPLETED);
+  const std::string text = pdfText(pdf);
+  for (const char* s : {"Issued Share Capital", "1,234,567", "1,234,567.50", "Totals", "Page 1"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
+  EXPECT_EQ(text.find("Totals"), text.rfind("Totals")) << "the totals print once";
 }
