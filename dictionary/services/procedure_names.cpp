@@ -25,19 +25,6 @@ constexpr StandIn kStandIns[] = {
     {proc::Efile_SH01, Window, "The window \"Return of Allotment of Shares\""},
     // The printed parts of the annual return sets and their members lists:
     // a part not built yet writes no file and drops out of the joined set.
-    {proc::F363A_1_PDF, Routine, {}},
-    {proc::F363A_2_PDF, Routine, {}},
-    {proc::F363A_3_PDF, Routine, {}},
-    {proc::F363A_4_PDF, Routine, {}},
-    {proc::F363A_DIRCONT_PDF, Routine, {}},
-    {proc::F363A_SECRETARIESCONT_PDF, Routine, {}},
-    {proc::F363A_1_NEW_PDF, Routine, {}},
-    {proc::F363A_2_NEW_PDF, Routine, {}},
-    {proc::F363A_3_NEW_PDF, Routine, {}},
-    {proc::F363A_4_NEW_PDF, Routine, {}},
-    {proc::F363A_DIRCONT_NEW_PDF, Routine, {}},
-    {proc::F363A_SECRETARIESCONT_NEW_PDF, Routine, {}},
-    {proc::F363A_ISSUEDSHARES_PDF, Routine, {}},
 };
 
 }  // namespace
