@@ -23,8 +23,6 @@ constexpr StandIn kStandIns[] = {
     {proc::Efile_882, Window, "The window \"E-File Form 88(2)\""},
     {proc::Efile_AR01, Window, "The window \"eFile Annual Return\""},
     {proc::Efile_SH01, Window, "The window \"Return of Allotment of Shares\""},
-    // The printed parts of the annual return sets and their members lists:
-    // a part not built yet writes no file and drops out of the joined set.
 };
 
 }  // namespace
