@@ -28,6 +28,7 @@ void HttpTestServer::handle(Conn& c) {
   };
   if (auto raw = rawAnswers.find(target); raw != rawAnswers.end()) {
     c.write(raw->second);
+    if (holdOpen.count(target)) server_->waitStop();
   } else if (target.rfind("http://", 0) == 0) {
     answer("200 OK", "proxied:" + target);
   } else if (target == "/file") {

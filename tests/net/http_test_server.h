@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class HttpTestServer {
   std::string movedTo;
   // Answers written as they stand for the paths given (set before requests).
   std::map<std::string, std::string> rawAnswers;
+  std::set<std::string> holdOpen;  // raw-answer paths whose connection then stays open
 
  private:
   void handle(Conn& c);
