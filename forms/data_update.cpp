@@ -91,7 +91,9 @@ void check(Mode mode) {
   const bool manual = mode == Mode::Manual;
   removeFile(GLO::FORMSDATEFILE.clip());
   removeFile(GLO::FORMSEXP.clip());
-  DOWNLOADFILE(catalogueBaseAddress() + "/FormsDatabase/FormsDate.txt", GLO::FORMSDATEFILE.clip(), manual ? 1 : 2);
+  // Without an address of the service there is nothing to ask.
+  if (!catalogueBaseAddress().empty())
+    DOWNLOADFILE(catalogueBaseAddress() + "/FormsDatabase/FormsDate.txt", GLO::FORMSDATEFILE.clip(), manual ? 1 : 2);
   const int32_t published = exists(GLO::FORMSDATEFILE.clip()) ? publishedDate(dateFileLine()) : 0;
   if (published <= 0) {
     if (manual) cannotCheck();
