@@ -8,6 +8,10 @@
 #include "forms/browse_forms_window.h"
 #include "forms/data_update.h"
 #include "forms/forms_globals.h"
+#include "forms/link_report.h"
+#include "forms/name_lists.h"
+#include "forms/standard_form_window.h"
+#include "forms/user_form_window.h"
 #include "forms/program_update.h"
 #include "functions/net/desktop_services.h"
 #include "runtime/core/date.h"
@@ -162,8 +166,19 @@ void ABOUT_FORMS() {
   }
 }
 
+void plugWindows() {
+  BrowseFormsCalls& calls = browseFormsCalls();
+  calls.updateUserForm = &UpdateForms_User;
+  calls.updateStandardForm = &UpdateForms_Standard;
+  calls.overrideWindow = &URL_OVERIDE;
+  calls.emailWindow = &Email_window;
+  calls.browseTypes = &BrowseTypes;
+  calls.browseCategories = &BrowseCategories;
+}
+
 void Main() {
   setupForms();
+  plugWindows();
   FRAME_THREAD = rt::thisThread();
   startSplashHook = [] { rt::start([](const rt::ThreadParameters&) { SPLASHSCREEN(); }); };
   if (GLO::CHECKPROGUPDATES) CHECKFORPROGRAMUPDATES_AUTO();

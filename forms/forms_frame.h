@@ -11,6 +11,9 @@ namespace tq::forms {
 // problem. Creates the "forms", "userforms" and "Formsupdates" folders.
 void setupForms();
 
+// Plugs the record forms and report windows into the forms browse window.
+void plugWindows();
+
 // The frame; returns when it closes.
 void Main();
 
