@@ -102,6 +102,8 @@ TEST_F(FormsDownload, SuppressedProblemsSayNothingAndKeepTheCopy) {
 
 TEST_F(FormsDownload, RefusedConnectionIsToldWithWhetherACopyWillOpen) {
   start("http://127.0.0.1:1/form.pdf", path("forms/none.pdf"));
+  rt::net::waitTransfersIdle();
+  drv.settle();
   auto pending = drv.pendingMessages();
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].title, "Error downloading file");

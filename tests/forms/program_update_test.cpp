@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_settings.h"
@@ -142,7 +143,10 @@ TEST_F(ProgramUpdate, InstallerRunsOnlyWithItsOwnSignature) {
     drv.answerInAdvance(kFailed, rt::BUTTON_OK);
     const size_t shown = drv.shownMessages().size();
     run();
-    for (int i = 0; i < 100 && c.runs && !fileExists(path("ran")); ++i) rt::yieldThread();
+    // The installer runs as a program of its own: wait for its mark.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (c.runs && !fileExists(path("ran")) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(fileExists(path("ran")), c.runs);
     EXPECT_EQ(lastTitle(), c.runs ? "Download Complete" : "Download Failed");
     EXPECT_EQ(drv.shownMessages().size(), shown + (c.runs ? 2 : 3));
