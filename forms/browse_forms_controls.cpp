@@ -52,12 +52,14 @@ void declareStandardTab(Window& w, BrowseFormsState& s) {
   w.add(Kind::DropList, BF_TYPE, "", {70, 250, 120, 12})
       .parent(BF_TAB_STANDARD)
       .tip("Limit list of standard forms to selected Type")
+      .choices(s.typeQ)
       .use(s.filter.type);
   w.add(Kind::Button, BF_TYPE_ALL, "All", {194, 250, 24, 12}).parent(BF_TAB_STANDARD).tip("Show ALL Types");
   w.add(Kind::Prompt, BF_CATEGORY_PROMPT, "Select Category", {224, 250, 60, 10}).parent(BF_TAB_STANDARD);
   w.add(Kind::DropList, BF_CATEGORY, "", {286, 250, 120, 12})
       .parent(BF_TAB_STANDARD)
       .tip("Limit list of standard forms to selected Category")
+      .choices(s.categoryQ)
       .use(s.filter.category);
   w.add(Kind::Button, BF_CATEGORY_ALL, "All", {410, 250, 24, 12}).parent(BF_TAB_STANDARD).tip("Show ALL Categories");
   w.add(Kind::Button, BF_EMAIL, "Email", {398, 230, 40, 14}).parent(BF_TAB_STANDARD);
@@ -96,6 +98,7 @@ void declareUserTab(Window& w, BrowseFormsState& s) {
   w.add(Kind::DropList, BF_USER_CATEGORY, "", {90, 250, 120, 12})
       .parent(BF_TAB_USER)
       .tip("Limit list of user forms to selected Category")
+      .choices(s.userCategoryQ)
       .use(s.filter.userCategory);
   w.add(Kind::Button, BF_USER_CATEGORY_ALL, "All", {214, 250, 24, 12}).parent(BF_TAB_USER).tip("Show ALL Categories");
 }

@@ -216,6 +216,7 @@ void buildFilterLists(BrowseFormsState& s) {
   if (s.window) {
     s.window->setChoices(BF_TYPE, s.typeQ);
     s.window->setChoices(BF_CATEGORY, s.categoryQ);
+    s.window->display();
   }
 }
 
@@ -227,7 +228,10 @@ void limitCategories(BrowseFormsState& s) {
         categories.push_back(FOR.CATEGORY.clip());
   s.categoryQ = filterList(categories, kAllCategories);
   s.filter.category = kAllCategories;
-  if (s.window) s.window->setChoices(BF_CATEGORY, s.categoryQ);
+  if (s.window) {
+    s.window->setChoices(BF_CATEGORY, s.categoryQ);
+    s.window->display();
+  }
 }
 
 void buildUserCategories(BrowseFormsState& s) {
@@ -235,7 +239,10 @@ void buildUserCategories(BrowseFormsState& s) {
   if (FORMS_USER.set() == rt::kNoError)
     while (FORMS_USER.next() == rt::kNoError) categories.push_back(USR.CATEGORY.clip());
   s.userCategoryQ = filterList(categories, kAllUserCategories, true);
-  if (s.window) s.window->setChoices(BF_USER_CATEGORY, s.userCategoryQ);
+  if (s.window) {
+    s.window->setChoices(BF_USER_CATEGORY, s.userCategoryQ);
+    s.window->display();
+  }
 }
 
 void countTotals(BrowseFormsState& s) {

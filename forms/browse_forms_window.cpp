@@ -34,17 +34,17 @@ void call(void (*fn)()) {
 }
 
 void openWindow(BrowseFormsState& s, Window& w) {
-  s.window = &w;
   s.editMode = rt::commandSwitch("/editmode");
   s.standard.window = s.user.window = &w;
   s.standard.control = BF_STD_LIST;
   s.user.control = BF_USER_LIST;
-  declareBrowseForms(w, s);
-  w.open();
-  if (s.editMode)
-    for (int id : {BF_STD_INSERT, BF_STD_CHANGE, BF_STD_DELETE}) w.unhide(id);
+  // The filter lists are the drop lists' choices from the start.
   buildFilterLists(s);
   buildUserCategories(s);
+  s.window = &w;
+  declareBrowseForms(w, s);
+  w.open();
+  for (int id : {BF_TAB_EDIT, BF_STD_INSERT, BF_STD_CHANGE, BF_STD_DELETE}) w.hide(id, !s.editMode);
   GLO::OFFLINE = uint8_t(rt::getIniNumber("Status", "Offline", 0, "Forms.ini") != 0);
   s.offline = GLO::OFFLINE;
   if (!GLO::OFFLINE) AUTOCHECKFORDATAUPDATES();

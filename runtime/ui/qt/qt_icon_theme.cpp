@@ -42,6 +42,8 @@ constexpr ThemeIcon kThemeIcons[] = {
     {"f_write", "document-edit", kSlate},        {"f_email", "mail-send-receive", kBlue},
     {"f_envel", "mail-unread", kBlue},           {"f_globe", "web-browser", kBlue},
     {"f_folder", "folder", kAmber},              {"f_disk", "media-floppy", kSlate},
+    {"f_dl", "go-down", kBlue},                  {"f_star", "starred", kAmber},
+    {"f_dsk", "drive-harddisk", kSlate},
     {"f_recent", "document-open-recent", kSlate}, {"f_secure", "channel-secure", kAmber},
     {"f_secure_warn", "channel-secure", kRed},   {"security", "channel-secure", kAmber},
     {"padlock", "changes-prevent", kAmber},      {"lock2", "changes-prevent", kAmber},
