@@ -65,6 +65,7 @@ void declareStandardTab(Window& w, BrowseFormsState& s) {
   w.add(Kind::Button, BF_EMAIL, "Email", {398, 230, 40, 14}).parent(BF_TAB_STANDARD);
   w.add(Kind::Button, BF_OVERRIDE, "Overide URL", {442, 230, 56, 14}).parent(BF_TAB_STANDARD);
   w.add(Kind::Button, BF_STD_DOWNLOAD_ALL, "Download all", {502, 230, 60, 14}).parent(BF_TAB_STANDARD);
+  w.add(Kind::Image, BF_STD_PANEL, "", {574, 24, 116, 240}).parent(BF_TAB_STANDARD).anchor(ANCHOR_TOP | ANCHOR_RIGHT);
 }
 
 void declareUserTab(Window& w, BrowseFormsState& s) {
@@ -101,6 +102,7 @@ void declareUserTab(Window& w, BrowseFormsState& s) {
       .choices(s.userCategoryQ)
       .use(s.filter.userCategory);
   w.add(Kind::Button, BF_USER_CATEGORY_ALL, "All", {214, 250, 24, 12}).parent(BF_TAB_USER).tip("Show ALL Categories");
+  w.add(Kind::Image, BF_USER_PANEL, "", {574, 24, 116, 240}).parent(BF_TAB_USER).anchor(ANCHOR_TOP | ANCHOR_RIGHT);
 }
 
 void declareEditTab(Window& w) {
@@ -112,7 +114,7 @@ void declareEditTab(Window& w) {
 }
 
 void declareBelowSheet(Window& w, BrowseFormsState& s) {
-  w.add(Kind::Button, BF_EXIT, "Exit", {520, 300, 50, 14}).tip("Exit the software");
+  w.add(Kind::Button, BF_EXIT, "Exit", {640, 300, 50, 14}).tip("Exit the software");
   w.add(Kind::String, BF_ENTRIES, "Entries:", {8, 280, 40, 10});
   w.add(Kind::Prompt, BF_SEARCH_PROMPT, "Search for:", {8, 300, 40, 10});
   w.add(Kind::Entry, BF_SEARCH_TEXT, "", {50, 300, 120, 11})
@@ -148,8 +150,8 @@ void declareBelowSheet(Window& w, BrowseFormsState& s) {
 }  // namespace
 
 void declareBrowseForms(Window& w, BrowseFormsState& s) {
-  w.at({0, 0, 580, 340}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED).timer(100).icon("F_doc2.ico");
-  w.add(Kind::Sheet, BF_SHEET, "", {4, 4, 572, 270}).anchor(ANCHOR_GROW);
+  w.at({0, 0, 700, 340}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED).timer(100).icon("F_doc2.ico");
+  w.add(Kind::Sheet, BF_SHEET, "", {4, 4, 692, 270}).anchor(ANCHOR_GROW);
   declareStandardTab(w, s);
   declareUserTab(w, s);
   declareEditTab(w);

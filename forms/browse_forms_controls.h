@@ -59,6 +59,8 @@ enum BrowseFormsControl : int {
   BF_FAVOURITES_ONLY,
   BF_LOCAL_ONLY,
   BF_OFFLINE,
+  BF_STD_PANEL,
+  BF_USER_PANEL,
 };
 
 // Declares every control, bound to the state's values.

@@ -288,6 +288,8 @@ void followSelection(BrowseFormsState& s) {
   w.enable(BF_USER_DELETE, user);
   for (int id : {BF_STD_DOWNLOAD, BF_USER_DOWNLOAD, BF_STD_DOWNLOAD_ALL, BF_USER_DOWNLOAD_ALL, BF_DATA_UPDATE})
     w.enable(id, online);
+  if (s.standardPanel.INITED) s.standardPanel.REFRESH();
+  if (s.userPanel.INITED) s.userPanel.REFRESH();
 }
 
 void sortByHeading(BrowseFormsState& s, int list, int column) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/kit/task_panel.h"
 #include "forms/browse_forms_rules.h"
 #include "main/common/window_list.h"
 
@@ -19,7 +20,12 @@ struct BrowseFormsState {
   common::WindowList standard, user;
   int stdSortColumn = 3, userSortColumn = 3;
   bool stdReversed = false, userReversed = false;
+  POTaskPanelClass standardPanel, userPanel;
+  int32_t favouriteTask = 0, favouriteHeader = 0;
 };
+
+// The two task panels (browse_forms_panels.cpp).
+void buildPanels(BrowseFormsState& s);
 
 // Lists (browse_forms_lists.cpp).
 void buildFilterLists(BrowseFormsState& s);

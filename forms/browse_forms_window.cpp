@@ -45,6 +45,7 @@ void openWindow(BrowseFormsState& s, Window& w) {
   declareBrowseForms(w, s);
   w.open();
   for (int id : {BF_TAB_EDIT, BF_STD_INSERT, BF_STD_CHANGE, BF_STD_DELETE}) w.hide(id, !s.editMode);
+  buildPanels(s);
   GLO::OFFLINE = uint8_t(rt::getIniNumber("Status", "Offline", 0, "Forms.ini") != 0);
   s.offline = GLO::OFFLINE;
   if (!GLO::OFFLINE) AUTOCHECKFORDATAUPDATES();
