@@ -184,7 +184,6 @@ void Main() {
   if (GLO::CHECKPROGUPDATES) CHECKFORPROGRAMUPDATES_AUTO();
   else SPLASHSCREEN();
 
-  int autoCheck = GLO::CHECKPROGUPDATES;
   std::vector<MenuItem> menus{
       {MENU_FILE, "&File", "", "", false,
        {{MENU_FORMS_LIST, "Forms List"},
@@ -205,7 +204,6 @@ void Main() {
   Window w("Forms", "Main");
   w.at({0, 0, 640, 420}).flags(WF_FRAME | WF_SYSTEM_MENU | WF_RESIZABLE).icon("F_doc2.ico").menus(menus);
   w.statusZones({-1, 160, 200, 60, 60}).timer(100);
-  w.add(Kind::Check, MENU_AUTO_CHECK, "").use(autoCheck);
   w.open();
   for (;;) {
     w.setStatus(2, GLO::DATAVERSION.clip());
@@ -218,7 +216,13 @@ void Main() {
     if (e.code != rt::EVENT_ACCEPTED) continue;
     switch (e.control) {
       case MENU_FORMS_LIST: startBrowse(); break;
-      case MENU_AUTO_CHECK: storeAutoCheck(!GLO::CHECKPROGUPDATES); break;
+      case MENU_AUTO_CHECK:
+        // The menu shows no tick: the user is told the switch's new state.
+        storeAutoCheck(!GLO::CHECKPROGUPDATES);
+        rt::message(GLO::CHECKPROGUPDATES ? "The program will check for updates each time it starts."
+                                          : "The program will no longer check for updates when it starts.",
+                    "Auto check for program updates", rt::Icon::Information, rt::BUTTON_OK);
+        break;
       case MENU_EXIT: w.post(rt::EVENT_CLOSEWINDOW); break;
       case MENU_FORCE: forceDataUpdate(); break;
       case MENU_ABOUT: rt::start([](const rt::ThreadParameters&) { ABOUT_FORMS(); }); break;
