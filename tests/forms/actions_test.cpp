@@ -149,6 +149,23 @@ TEST_F(Actions, BulkDownloadsFetchWhatTheChoiceSelects) {
   }
 }
 
+TEST_F(Actions, UserBulkDownloadFetchesLinksCopiesFilesAndSkipsOtherChoices) {
+  writeFile(path("source.doc"), "a letter");
+  addUser(1, "Own", "Web", "U1", "download", "  " + url("/a.pdf"), "u1.pdf");
+  addUser(2, "Own", "Disk", "U2", "file", path("source.doc"), "u2.doc");
+  GLO::DOWNLOADALL = DOWNLOAD_FAVOURITES;  // left by the standard forms' window: no user form is handled
+  run([] { DOWNLOADALLUSERFILES(); });
+  EXPECT_EQ(requestsFor("/a.pdf"), 0u);
+  EXPECT_FALSE(fileExists(path("userforms/u2.doc")));
+  EXPECT_EQ(drv.shownMessages().back().title, "Finished");
+  GLO::DOWNLOADALL = DOWNLOAD_TOPUP;
+  run([] { DOWNLOADALLUSERFILES(); });
+  EXPECT_EQ(readFile(path("userforms/u1.pdf")), "pdf /a.pdf");
+  EXPECT_EQ(readFile(path("userforms/u2.doc")), "a letter");
+  run([] { DOWNLOADALLUSERFILES(); });  // top up again: everything is there
+  EXPECT_EQ(requestsFor("/a.pdf"), 1u);
+}
+
 TEST_F(Actions, RefreshFetchesOnlyCopiesOlderThanTheCatalogue) {
   addStandard({{1, "T", "C", "Old copy", "F1", url("/a.pdf"), "f1.pdf", 0},
                {2, "T", "C", "Current copy", "F2", url("/b.pdf"), "f2.pdf", 0},
