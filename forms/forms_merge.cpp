@@ -13,6 +13,7 @@
 #include "runtime/core/message.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/transaction.h"
+#include "runtime/ui/window.h"
 
 namespace tq::forms {
 
@@ -96,6 +97,36 @@ bool mergeRow(const Row& r) {
   return rc == rt::kNoError && dropMatchingOverride(r);
 }
 
+// The "Processing Records" window of the merge: rows merged against the
+// rows of the catalogue. The merge cannot be interrupted: it has no Cancel.
+class MergeProgress {
+ public:
+  explicit MergeProgress(size_t total) : total_(total), w_("Processing Records", "UPDATESTANDARDDATABASE") {
+    using namespace rt::ui;
+    w_.at({0, 0, 200, 60}).flags(WF_MODAL | WF_CENTRED);
+    w_.add(Kind::String, 1, "Updating Standard Forms database", {6, 6, 188, 10});
+    w_.add(Kind::Progress, 2, "", {6, 20, 188, 10}).range(0, 100).use(percent_);
+    w_.add(Kind::String, 3, "", {6, 34, 120, 10}).use(percentText_);
+    w_.add(Kind::String, 4, "", {130, 34, 64, 10}).use(countText_);
+    w_.open();
+  }
+  ~MergeProgress() { w_.close(); }
+  void row(size_t count) {
+    if (count % 50 != 0 && count != total_) return;
+    percent_ = total_ ? (long long)(count * 100 / total_) : 100;
+    percentText_ = std::to_string(percent_) + "% Completed";
+    countText_ = std::to_string(count);
+    if (count == total_) percentText_ = "Process Completed";
+    w_.display();
+  }
+
+ private:
+  size_t total_;
+  long long percent_ = 0;
+  std::string percentText_ = "0% Completed", countText_;
+  rt::ui::Window w_;
+};
+
 }  // namespace
 
 bool UPDATESTANDARDDATABASE() {
@@ -107,7 +138,10 @@ bool UPDATESTANDARDDATABASE() {
     unusable("the catalogue is in use elsewhere (" + transaction.status().text + ").");
     return false;
   }
+  MergeProgress progress(rows.size());
+  size_t count = 0;
   for (const Row& r : rows) {
+    progress.row(++count);
     if (!mergeRow(r)) {
       const std::string error = FORMS_STANDARD.errorText();
       transaction.rollback();
