@@ -107,6 +107,9 @@ Session::Session(const std::string& folder, bool shared) : shared_(shared), fold
   // search meets the condition of a unique key's partial index is compiled
   // again each time a new value is bound.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
+  // A data file may come from outside (a downloaded catalogue): its schema
+  // may call no function that is not harmless.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
   sqlite3_create_collation(db_, "TQNOCASE", SQLITE_UTF8, nullptr, compareAsCapitals);
   sqlite3_rollback_hook(db_, [](void* self) { ++static_cast<Session*>(self)->ends_; }, this);
 }

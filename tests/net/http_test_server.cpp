@@ -26,7 +26,10 @@ void HttpTestServer::handle(Conn& c) {
     c.write("HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
             "\r\nConnection: close\r\n\r\n" + body);
   };
-  if (target.rfind("http://", 0) == 0) {
+  if (auto raw = rawAnswers.find(target); raw != rawAnswers.end()) {
+    c.write(raw->second);
+    if (holdOpen.count(target)) server_->waitStop();
+  } else if (target.rfind("http://", 0) == 0) {
     answer("200 OK", "proxied:" + target);
   } else if (target == "/file") {
     answer("200 OK", fileBody);

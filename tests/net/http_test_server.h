@@ -8,8 +8,10 @@
 // Any other path answers 200 "path:" + the path. As a proxy it also takes
 // absolute addresses ("GET http://host/x") and answers "proxied:" + address.
 // Every request line and its headers are recorded.
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ class HttpTestServer {
   std::vector<std::string> requests() const;  // request line + "\n" + headers
   std::string fileBody = "hello from the test server\n";
   std::string movedTo;
+  // Answers written as they stand for the paths given (set before requests).
+  std::map<std::string, std::string> rawAnswers;
+  std::set<std::string> holdOpen;  // raw-answer paths whose connection then stays open
 
  private:
   void handle(Conn& c);
