@@ -11,6 +11,7 @@
 #include "dictionary/tables/exchange/xregisters.h"
 #include "dictionary/tables/layouts/ozl_export.h"
 #include "dictionary/tables/person/presenters.h"
+#include "exchange/exchange_files.h"
 #include "exchange/export_walk.h"
 #include "exchange/import_job.h"
 #include "runtime/core/path.h"

@@ -16,7 +16,7 @@ namespace tq::exchange {
 
 namespace {
 
-const std::vector<std::string> kNoRows;
+const std::vector<ImportFolder::Row> kNoRows;
 
 bool isWhole(rt::FieldKind k) {
   switch (k) {
@@ -112,7 +112,7 @@ bool readWhole(const std::string& path, std::string& content, std::string& what)
 }
 
 // Turns the values of one line into a record image of the exchange table.
-bool recordOf(rt::Table& table, const std::vector<CsvValue>& values, std::string& image, std::string& what) {
+bool recordOf(rt::Table& table, const std::vector<CsvValue>& values, ImportFolder::Row& row, std::string& what) {
   const rt::TableDecl& d = table.decl();
   size_t columns = 0;
   for (const auto& f : d.fields) columns += size_t(f.count);
@@ -120,8 +120,6 @@ bool recordOf(rt::Table& table, const std::vector<CsvValue>& values, std::string
     what = std::to_string(values.size()) + " columns where the file has " + std::to_string(columns);
     return false;
   }
-  char* rec = static_cast<char*>(table.recordBuffer());
-  if (d.clearRecord) d.clearRecord(rec);
   size_t at = 0;
   for (const auto& f : d.fields)
     for (int e = 0; e < f.count; ++e, ++at) {
@@ -138,15 +136,14 @@ bool recordOf(rt::Table& table, const std::vector<CsvValue>& values, std::string
           return false;
         }
       }
-      setValue(f, rec + f.offset + f.stride * size_t(e), v.text, n);
+      row.push_back(v.text);
     }
-  image.assign(rec, d.recordSize);
   return true;
 }
 
 }  // namespace
 
-const std::vector<std::string>& ImportFolder::rows(const std::string& fileName) const {
+const std::vector<ImportFolder::Row>& ImportFolder::rows(const std::string& fileName) const {
   auto it = files.find(fileName);
   return it == files.end() ? kNoRows : it->second;
 }
@@ -156,8 +153,17 @@ int ImportFolder::lineOf(const std::string& fileName, size_t row) const {
   return it == lines.end() || row >= it->second.size() ? int(row + 1) : it->second[row];
 }
 
-void ImportFolder::load(rt::Table& exchange, const std::string& row) {
-  std::memcpy(exchange.recordBuffer(), row.data(), std::min(row.size(), exchange.decl().recordSize));
+void ImportFolder::load(rt::Table& exchange, const Row& row) {
+  const rt::TableDecl& d = exchange.decl();
+  char* rec = static_cast<char*>(exchange.recordBuffer());
+  if (d.clearRecord) d.clearRecord(rec);
+  size_t at = 0;
+  for (const auto& f : d.fields)
+    for (int e = 0; e < f.count; ++e, ++at) {
+      if (at >= row.size()) return;
+      long long n = isText(f.kind) ? 0 : std::strtoll(row[at].c_str(), nullptr, 10);
+      setValue(f, rec + f.offset + f.stride * size_t(e), row[at], n);
+    }
 }
 
 bool splitCsv(const std::string& content, std::vector<std::vector<CsvValue>>& records, std::vector<int>& lines,
@@ -264,12 +270,12 @@ bool readImportFolder(const std::string& folder, ImportFolder& out, std::string&
     }
     rt::Table& table = spec.table();
     for (size_t r = 0; r < records.size(); ++r) {
-      std::string image;
-      if (!recordOf(table, records[r], image, what)) {
+      ImportFolder::Row row;
+      if (!recordOf(table, records[r], row, what)) {
         problem = std::string(spec.fileName) + ", line " + std::to_string(lines[r]) + ": " + what;
         return false;
       }
-      rows.push_back(std::move(image));
+      rows.push_back(std::move(row));
     }
     out.lines[spec.fileName] = std::move(lines);
   }

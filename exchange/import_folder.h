@@ -1,7 +1,7 @@
 #pragma once
 // The exchange folder an import reads: every exchange file read whole and
 // checked before anything is written (quotes, columns, numbers, size), kept
-// as record images of its exchange table. A missing file reads as empty;
+// as the checked values of each row. A missing file reads as empty;
 // nothing is ever written into the folder.
 #include <cstdint>
 #include <map>
@@ -18,15 +18,17 @@ class ImportFolder {
  public:
   std::string folder;  // ends with "/"
 
+  using Row = std::vector<std::string>;  // the values of one line, in column order
+
   // The rows of an exchange file ("members.exp"), in file order.
-  const std::vector<std::string>& rows(const std::string& fileName) const;
+  const std::vector<Row>& rows(const std::string& fileName) const;
   // Puts a row into the calling thread's record buffer of its exchange table.
-  static void load(rt::Table& exchange, const std::string& row);
+  static void load(rt::Table& exchange, const Row& row);
 
   // The line of the file each row begins on.
   int lineOf(const std::string& fileName, size_t row) const;
 
-  std::map<std::string, std::vector<std::string>> files;
+  std::map<std::string, std::vector<Row>> files;
   std::map<std::string, std::vector<int>> lines;
 };
 

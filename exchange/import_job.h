@@ -60,7 +60,7 @@ struct ImportJob {
   bool erase(rt::Table& t);
   bool fail(const std::string& what);
   void note(const std::string& line);  // appends to the import log, kept to its limit
-  const std::vector<std::string>& rows(const char* file) const { return folder.rows(file); }
+  const std::vector<ImportFolder::Row>& rows(const char* file) const { return folder.rows(file); }
   void step(const char* text) const {
     if (progress) progress(text);
   }
@@ -84,6 +84,9 @@ bool importMortgages(ImportJob& job);
 bool importDebentures(ImportJob& job);
 bool importFilingActions(ImportJob& job);
 bool importScannedDocuments(ImportJob& job);
+bool importOwnShares(ImportJob& job);
+bool importCheckOtherDirectorships(ImportJob& job);
+bool importForm42Data(ImportJob& job);
 
 // Checks the exchange rows of every process before the transaction: the
 // text forms of dates and numbers and the file names they carry.

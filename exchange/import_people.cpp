@@ -1,5 +1,8 @@
 // Members and officers with their persons, the officers' other
 // directorships and their interests in shares.
+#include <cstdio>
+
+#include "dictionary/tables/company.h"
 #include "dictionary/tables/exchange/xdirectors.h"
 #include "dictionary/tables/exchange/xdirinterest.h"
 #include "dictionary/tables/exchange/xmembers.h"
@@ -13,6 +16,7 @@
 #include "exchange/import_persons.h"
 #include "exchange/value_forms.h"
 #include "functions/text/IDFROMSTRING.h"
+#include "runtime/core/date.h"
 #include "runtime/core/text.h"
 
 namespace tq::exchange {
@@ -208,17 +212,124 @@ bool settleOfficerPerson(ImportJob& job) {
   return addNewPerson(job, s.uniqueRef);
 }
 
+std::string todayText() {
+  int32_t t = rt::today();
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%d/%d/%d", rt::dayOf(t), rt::monthOf(t), rt::yearOf(t));
+  return buf;
+}
+
+int32_t plus100Years(int32_t d) {
+  return d > 0 ? rt::makeDate(rt::dayOf(d), rt::monthOf(d), rt::yearOf(d) + 100) : 0;
+}
+
+// An other directorship in a company the data holds: the person's director
+// appointments there take the leaving date, or a new appointment is made.
+bool otherDirectorshipHeld(ImportJob& job, int32_t heldCompany) {
+  const std::string where = clip(XOTH.COMPANY_NAME.view());
+  const int32_t from = checkedDmy(XOTH.FROM_DATE.view());
+  const bool toGiven = !clip(XOTH.TO_DATE.view()).empty();
+  const int32_t to = checkedDmy(XOTH.TO_DATE.view());
+  std::vector<int32_t> mine;
+  DIRECTORS.clear();
+  DIR.COMPANYID = heldCompany;
+  int rc = DIRECTORS.setAt(DIRECTORS_RECORD::COMPANYIDKEY);
+  while (rc == 0 && (rc = DIRECTORS.next()) == 0 && DIR.COMPANYID == heldCompany)
+    if (clip(DIR.DIRECTORFLAG.view()) == "Director" && DIR.PERSONID == PER.PERSONID &&
+        (from == DIR.DATE_APPOINTED || DIR.DATE_APPOINTED == 0 || from == 0))
+      mine.push_back(DIR.DIRECTORID);
+  if (rc != 0 && rc != rt::kRecordNotAvailable)
+    return job.fail("The Directors records could not be read (" + DIRECTORS.errorText() + ").");
+  for (int32_t id : mine) {
+    DIRECTORS.clear();
+    DIR.DIRECTORID = id;
+    if (DIRECTORS.get(DIRECTORS_RECORD::DIRECTORIDKEY) != 0)
+      return job.fail("The Directors records could not be read (" + DIRECTORS.errorText() + ").");
+    if (!toGiven || to == DIR.DATE_LEFT) continue;
+    DIR.DATE_LEFT = to;
+    std::string notes = clip(DIR.NOTES.view());
+    if (!notes.empty()) notes += "\r\n\r\n";
+    DIR.NOTES = notes + "Leaving date updated on " + todayText() + " from an imported Other Directorship, under " +
+                where + ".";
+    if (!job.put(DIRECTORS)) return false;
+    job.note("The Director entry for " + clip(XDIR.FORENAMES.view()) + " " + clip(XDIR.SURNAME.view()) + " under " +
+             where + " was updated.\r\n\r\n");
+  }
+  if (!mine.empty()) return true;
+  DIRECTORS.clear();
+  DIR.NOTES = "Created on " + todayText() + " from an imported Other Directorship.";
+  DIR.COMPANYID = heldCompany;
+  DIR.DIRECTORID = job.nextDirectorId++;
+  DIR.DIRECTORFLAG = "Director";
+  DIR.PERSONID = PER.PERSONID;
+  DIR.FILEDAS = filedAs();
+  DIR.DATE_BIRTH = plus100Years(PER.DATE_BIRTH);
+  DIR.CORPORATE_INDICATOR = PER.CORPORATE_INDICATOR;
+  for (const char* f : {"PAD_1", "PAD_2", "PAD_3", "PAD_4", "PAD_5", "PAD_6", "PAD_7", "PAD_8", "PAD_9", "PAD_10",
+                        "COMPANY_PERSON_SURNAME", "COMPANY_PERSON_FORENAMES"}) {
+    const auto& pf = PERSON.decl().fields[size_t(PERSON.decl().fieldIndex(f))];
+    const auto& df = DIRECTORS.decl().fields[size_t(DIRECTORS.decl().fieldIndex(f))];
+    df.access.setText(static_cast<char*>(DIRECTORS.recordBuffer()) + df.offset,
+                      pf.access.getText(static_cast<const char*>(PERSON.recordBuffer()) + pf.offset));
+  }
+  DIR.USEDEFAULTPAD = 1;
+  DIR.DATE_APPOINTED = from;
+  DIR.DATE_LEFT = to;
+  DIR.D_1 = checkedDmy(XOTH.D_1.view());
+  DIR.D_2 = checkedDmy(XOTH.D_2.view());
+  DIR.S_2 = XOTH.S_2;
+  DIR.N_1 = XOTH.N_1;
+  DIR.N_2 = XOTH.N_2;
+  if (!job.add(DIRECTORS)) return false;
+  job.note(clip(PER.FORENAMES.view()) + " " + clip(PER.SURNAME.view()) + " was added as a Director of " + where +
+           ".  Please go to " + where + " and check the list of Directors shown on the Directors tab.\r\n\r\n");
+  return true;
+}
+
+// An other directorship outside the data: the person's row of it, added or updated.
+bool otherDirectorshipRow(ImportJob& job, int32_t newId) {
+  OTHERDIRECTORSHIPS.clear();
+  OTH.PERSONID = PER.PERSONID;
+  OTH.COMPANY_NAME = XOTH.COMPANY_NAME;
+  OTH.FROM_DATE = checkedDmy(XOTH.FROM_DATE.view());
+  int rc = OTHERDIRECTORSHIPS.get(OTHERDIRECTORSHIPS_RECORD::PERSONIDKEY);
+  if (rc == 0) {
+    if (!clip(XOTH.TO_DATE.view()).empty()) OTH.TO_DATE = checkedDmy(XOTH.TO_DATE.view());
+    if (!clip(XOTH.COMMENTS.view()).empty()) {
+      OTH.COMMENTS = XOTH.COMMENTS;
+      OTH.S_1 = XOTH.S_1;
+      OTH.S_2 = XOTH.S_2;
+    }
+    if (!clip(XOTH.D_1.view()).empty()) OTH.D_1 = checkedDmy(XOTH.D_1.view());
+    if (!clip(XOTH.D_2.view()).empty()) OTH.D_2 = checkedDmy(XOTH.D_2.view());
+    if (XOTH.N_1 != 0) OTH.N_1 = XOTH.N_1;
+    if (XOTH.N_2 != 0) OTH.N_2 = XOTH.N_2;
+    return job.put(OTHERDIRECTORSHIPS);
+  }
+  if (rc != rt::kRecordNotFound)
+    return job.fail("The OtherDirectorships records could not be read (" + OTHERDIRECTORSHIPS.errorText() + ").");
+  importRow(XOTHERDIRECTORSHIPS, OTHERDIRECTORSHIPS, rules::otherDirectorships());
+  OTH.DIRECTORID = newId;
+  OTH.PERSONID = PER.PERSONID;
+  if (clip(XOTH.COMPANY_NUMBER.view()).empty()) OTH.COMPANY_NUMBER = XOTH.ALT_COMPANY_NUMBER;
+  return job.add(OTHERDIRECTORSHIPS);
+}
+
 // The director's other directorships and interests, found by the exchange
 // folder's identifier of the appointment.
-bool importDirectorRows(ImportJob& job, int32_t fileId, int32_t newId, int32_t personId) {
+bool importDirectorRows(ImportJob& job, int32_t fileId, int32_t newId) {
   if (job.request.include.otherDirectorships)
     for (const auto& row : job.rows("otherdir.exp")) {
       ImportFolder::load(XOTHERDIRECTORSHIPS, row);
       if (XOTH.DIRECTORID != fileId) continue;
-      importRow(XOTHERDIRECTORSHIPS, OTHERDIRECTORSHIPS, rules::otherDirectorships());
-      OTH.DIRECTORID = newId;
-      OTH.PERSONID = personId;
-      if (!job.add(OTHERDIRECTORSHIPS)) return false;
+      COMPANY.clear();
+      COM.NAME = rt::cut(clip(XOTH.COMPANY_NAME.view()), 50);
+      int rc = COMPANY.get(COMPANY_RECORD::NAMEKEY);
+      if (rc != 0 && rc != rt::kRecordNotFound)
+        return job.fail("The Company records could not be read (" + COMPANY.errorText() + ").");
+      // The person buffer is the director's throughout.
+      bool ok = rc == 0 ? otherDirectorshipHeld(job, COM.COMPANYID) : otherDirectorshipRow(job, newId);
+      if (!ok) return false;
     }
   if (job.request.include.directorsInterests)
     for (const auto& row : job.rows("dirinter.exp")) {
@@ -226,7 +337,7 @@ bool importDirectorRows(ImportJob& job, int32_t fileId, int32_t newId, int32_t p
       if (XDIRINT.DIRECTORID != fileId) continue;
       importRow(XDIRINTEREST, DIRINTEREST, rules::directorsInterests());
       DIRINT.DIRECTORID = newId;
-      DIRINT.MEMBER_COMPANYID = memberCompanyId(clip(XDIRINT.MEMBER_COMPANYID.view()), job.coid, false);
+      DIRINT.MEMBER_COMPANYID = clip(XDIRINT.MEMBERID.view()) + "C" + std::to_string(job.coid);
       if (!job.add(DIRINTEREST)) return false;
     }
   return true;
@@ -246,7 +357,7 @@ bool importDirectors(ImportJob& job) {
     DIR.PERSONID = PER.PERSONID;
     DIR.FILEDAS = filedAs();
     int32_t birth = checkedDmy(XDIR.DATE_BIRTH.view());
-    DIR.DATE_BIRTH = birth > 0 ? rt::makeDate(rt::dayOf(birth), rt::monthOf(birth), rt::yearOf(birth) + 100) : 0;
+    DIR.DATE_BIRTH = plus100Years(birth);
     std::string occupation = clip(XDIR.BUSINESS_OCCUPATION.view());
     DIR.OVERRIDEOCCUPATION = occupation != clip(PER.BUSINESS_OCCUPATION.view()) ? occupation : std::string();
     std::string ref = clip(XDIR.UNIQUEREF.view());
@@ -269,7 +380,7 @@ bool importDirectors(ImportJob& job) {
         !(addChangeRow(job, "D", clip(DIR.UNIQUEREF.view())) && addChangeRow(job, "P", clip(PER.UNIQUEREF.view()))))
       return false;
     if (clip(XDIR.DIRECTORFLAG.view()) == "Director" &&
-        !importDirectorRows(job, XDIR.DIRECTORID, DIR.DIRECTORID, PER.PERSONID))
+        !importDirectorRows(job, XDIR.DIRECTORID, DIR.DIRECTORID))
       return false;
   }
   return true;

@@ -141,7 +141,12 @@ int32_t checkedDmy(std::string_view text) {
   int d = datePart(t, 0, 2), m = datePart(t, 3, 2), y = datePart(t, 6, 4);
   if (d < 0 || m < 0 || y < 0) return -1;
   if (d == 0 || m == 0 || y == 0) return 0;
-  if (!rt::isValidDate(d, m, y)) return -1;
+  static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (m > 12 || d > days[m - 1] || (m == 2 && d == 29 && !leap)) return -1;
+  // Day 0 of the day count is written as its calendar date (28/12/1800);
+  // nothing before the count's start is a date.
+  if (!rt::isValidDate(d, m, y)) return 0;
   return rt::makeDate(d, m, y);
 }
 

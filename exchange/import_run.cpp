@@ -140,8 +140,9 @@ bool setNextImportIds(ImportJob& job) {
 
 bool runProcesses(ImportJob& job) {
   for (auto process : {importCompanyRow, importRegisterLocations, importMemberRows, importShareTypes,
-                       importDirectors, importEventsLog, importMinutes, importMortgages, importDebentures,
-                       importFilingActions, importScannedDocuments})
+                       importDirectors, importOwnShares, importEventsLog, importMinutes, importMortgages,
+                       importDebentures, importFilingActions, importScannedDocuments,
+                       importCheckOtherDirectorships, importForm42Data})
     if (!process(job)) return false;
   return true;
 }
@@ -258,7 +259,7 @@ ImportOutcome importCompanyRecord(const ImportRequest& request, ImportProgress p
       directors(DIRECTORS), others(OTHERDIRECTORSHIPS), interests(DIRINTEREST), events(EVENTS), certlog(CERTLOG),
       minutes(MINUTES), mortgages(MORTGAGES), debentures(DEBENTURES), filing(FILINGACTION), documents(DOCUMENT),
       doctypes(DOCTYPE), link(OZL_EXPORT);
-  for (rt::Table* t : {&COMPANY, &PRESENTERS, &REGISTERS, &MEMBERS, &PERSON, &SHARETYPES, &MOVEMENTS, &DIVIDENDS,
+  for (rt::Table* t : std::initializer_list<rt::Table*>{&COMPANY, &PRESENTERS, &REGISTERS, &MEMBERS, &PERSON, &SHARETYPES, &MOVEMENTS, &DIVIDENDS,
                        &DIVI_WAIVERS, &DIRECTORS, &OTHERDIRECTORSHIPS, &DIRINTEREST, &EVENTS, &CERTLOG, &MINUTES,
                        &MORTGAGES, &DEBENTURES, &FILINGACTION, &DOCUMENT, &DOCTYPE, &OZL_EXPORT})
     if (!t->isOpen()) {
