@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/events/document.h"
@@ -231,6 +234,138 @@ TEST_F(ImportTest, WholeRecordArrivesUnderNewIdentifiers) {
   EXPECT_FALSE(fs::exists(fresh() + "pdfscans/00000002.pdf"));
   for (const auto& e : fs::recursive_directory_iterator(fresh()))
     EXPECT_EQ(e.path().filename().string().rfind(".tq-import", 0), std::string::npos) << e.path();
+}
+
+}  // namespace
+
+namespace {
+
+// What a failed import must leave as it was: the rows of the registers and
+// every file of the data folder.
+std::string snapshot(const std::string& folder) {
+  std::string s;
+  for (rt::Table* t : std::initializer_list<rt::Table*>{&COMPANY, &PERSON, &MEMBERS, &DIRECTORS, &OTHERDIRECTORSHIPS, &DIRINTEREST, &SHARETYPES,
+                       &MOVEMENTS, &DIVIDENDS, &DIVI_WAIVERS, &EVENTS, &CERTLOG, &MINUTES, &MORTGAGES, &DEBENTURES,
+                       &FILINGACTION, &DOCUMENT}) {
+    rt::TableUse use(*t);
+    s += t->label() + "=" + std::to_string(t->records()) + " ";
+  }
+  std::vector<std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    std::string name = e.path().string().substr(folder.size());
+    if (name.find(".tps") != std::string::npos || name.find(".tessalon") != std::string::npos) continue;
+    files.push_back(name + (e.is_regular_file() ? ":" + std::to_string(fs::file_size(e.path())) : "/"));
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& f : files) s += f + " ";
+  return s;
+}
+
+std::string readFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void writeFile(const std::string& file, const std::string& content) {
+  fs::create_directories(fs::path(file).parent_path());
+  std::ofstream(file, std::ios::binary) << content;
+}
+
+void replaceIn(const std::string& file, const std::string& from, const std::string& to) {
+  std::string text = readFile(file);
+  size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  writeFile(file, text.replace(at, from.size(), to));
+}
+
+struct Hostile {
+  const char* name;
+  void (*spoil)(const std::string& out, const std::string& data);
+  const char* message;  // a part of the refusal
+};
+
+const Hostile kHostile[] = {
+    {"unbalanced quote",
+     [](const std::string& o, const std::string&) { replaceIn(o + "members.exp", "\"BACS1\"", "\"BACS1"); },
+     "members.exp, line"},
+    {"letters in a number column",
+     [](const std::string& o, const std::string&) { replaceIn(o + "company.exp", "7,\"Acme", "7x,\"Acme"); },
+     "company.exp, line 1: column 1 (COMPANYID) is not a number: 7x"},
+    {"a day the month does not have",
+     [](const std::string& o, const std::string&) { replaceIn(o + "company.exp", "\"05/04/2010\"", "\"31/02/2010\""); },
+     "company.exp, line 1: DATEINCORP is not a date: 31/02/2010"},
+    {"a report outside the folder",
+     [](const std::string& o, const std::string&) { replaceIn(o + "events.exp", "\"report1.pdf\"", "\"../x.pdf\""); },
+     "events.exp, line 1: the report name \"../x.pdf\" is not a plain file name"},
+    {"a registration number naming another folder",
+     [](const std::string& o, const std::string&) {
+       replaceIn(o + "company.exp", "\"01234567\"", "\"../../etc\"");
+       writeFile(o + "docs/letter.txt", "letter");
+     },
+     "cannot name a folder"},
+    {"a scan that is a link",
+     [](const std::string& o, const std::string& d) {
+       fs::remove(o + "tslnscan/00000123.pdf");
+       fs::create_symlink(d + "escape.pdf", o + "tslnscan/00000123.pdf");
+     },
+     "cannot be read as a plain file"},
+};
+
+TEST_F(ImportTest, HostileFoldersChangeNothing) {
+  exportFixture();
+  const std::string clean = data() + "../clean/";
+  fs::copy(out(), clean, fs::copy_options::recursive);
+  for (const Hostile& h : kHostile) {
+    SCOPED_TRACE(h.name);
+    fs::remove_all(out());
+    fs::copy(clean, out(), fs::copy_options::recursive);
+    h.spoil(out(), data());
+    const std::string before = snapshot(data());
+    ImportRequest request;
+    request.replaceCompanyId = 7;  // the old company stays
+    ImportOutcome r = importOut(request);
+    EXPECT_FALSE(r.done);
+    EXPECT_NE(r.problem.find(h.message), std::string::npos) << r.problem;
+    EXPECT_NE(r.problem.find("Nothing has been imported"), std::string::npos) << r.problem;
+    EXPECT_EQ(snapshot(data()), before);
+  }
+}
+
+TEST_F(ImportTest, AFailedWriteLeavesTheReplacedCompanyAndNoStrayFiles) {
+  exportFixture();
+  const std::string before = snapshot(data());
+  for (int n : {1, 12, 40, 70}) {
+    SCOPED_TRACE(n);
+    failImportWriteAt(n);
+    ImportRequest request;
+    request.replaceCompanyId = 7;
+    ImportOutcome r = importOut(request);
+    EXPECT_FALSE(r.done);
+    EXPECT_NE(r.problem.find("the data is as it was"), std::string::npos) << r.problem;
+    EXPECT_EQ(snapshot(data()), before);
+  }
+  failImportWriteAt(0);
+}
+
+TEST_F(ImportTest, ReplacingACompanyTakesItsPlace) {
+  exportFixture();
+  int companies = count(COMPANY), officers = count(DIRECTORS);
+  ImportRequest request;
+  request.replaceCompanyId = 7;
+  ImportOutcome r = importOut(request);
+  ASSERT_TRUE(r.done) << r.problem;
+  EXPECT_EQ(r.companyId, 10);  // after the fixture's 7, 8 and 9
+  EXPECT_EQ(count(COMPANY), companies);
+  EXPECT_EQ(count(DIRECTORS), officers);  // three gone, three back
+  rt::TableUse use(COMPANY);
+  COMPANY.clear();
+  COM.COMPANYID = 7;
+  EXPECT_EQ(COMPANY.get(COMPANY_RECORD::COMPANYIDKEY), rt::kRecordNotFound);
+  // The persons were matched, not added again.
+  rt::TableUse person(PERSON);
+  EXPECT_EQ(PERSON.records(), 4);  // Alice, Carol, Sam and the nameless holder
 }
 
 }  // namespace
