@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "dictionary/tables/company.h"
@@ -366,6 +367,82 @@ TEST_F(ImportTest, ReplacingACompanyTakesItsPlace) {
   // The persons were matched, not added again.
   rt::TableUse person(PERSON);
   EXPECT_EQ(PERSON.records(), 4);  // Alice, Carol, Sam and the nameless holder
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportTest, ChangesToOtherCompaniesAreLogged) {
+  exportFixture();
+  {
+    rt::TableUse use(COMPANY);
+    COMPANY.clear();
+    COM.COMPANYID = 11;
+    COM.NAME = "Fourth Co Ltd";
+    ASSERT_EQ(COMPANY.add(), 0);
+    rt::TableUse others(OTHERDIRECTORSHIPS);
+    for (int32_t person : {21, 32}) {
+      OTHERDIRECTORSHIPS.clear();
+      OTH.PERSONID = person;
+      OTH.COMPANY_NAME = "ACME WIDGETS LIMITED";
+      ASSERT_EQ(OTHERDIRECTORSHIPS.add(), 0);
+    }
+  }
+  replaceIn(out() + "otherdir.exp", "\"31/12/2011\"", "\"30/06/2012\"");
+  writeFile(out() + "otherdir.exp", readFile(out() + "otherdir.exp") +
+                                        "101,\"Fourth Co Ltd\",\"01/02/2012\",\"\",\"\",\"External\",\"\",\"\",\"\","
+                                        "0,0,\"\",\"\"\r\n");
+  ImportRequest request;
+  request.replaceCompanyId = 7;
+  ImportOutcome r = importOut(request);
+  ASSERT_TRUE(r.done) << r.problem;
+  EXPECT_EQ(r.log,
+            "The Director entry for Carol Carter under Third Co Ltd was updated.\r\n\r\n"
+            "Carol Carter was added as a Director of Fourth Co Ltd.  Please go to Fourth Co Ltd and check the list "
+            "of Directors shown on the Directors tab.\r\n\r\n"
+            "Acme Widgets Limited (the company just imported) was previously listed as an External Other "
+            "Directorship of Alice Brown, but this person is not actually a Director of Acme Widgets Limited.  The "
+            "External Other Directorship entry has therefore been deleted.  You should check the list of directors "
+            "in Acme Widgets Limited.\r\n\r\n");
+  rt::TableUse use(DIRECTORS);
+  DIRECTORS.clear();
+  DIR.DIRECTORID = 103;
+  ASSERT_EQ(DIRECTORS.get(DIRECTORS_RECORD::DIRECTORIDKEY), 0);
+  EXPECT_EQ(DIR.DATE_LEFT, rt::makeDate(30, 6, 2012));
+  EXPECT_NE(std::string(DIR.NOTES.view()).find("from an imported Other Directorship, under Third Co Ltd."),
+            std::string::npos);
+  DIRECTORS.clear();
+  DIR.COMPANYID = 11;
+  ASSERT_EQ(DIRECTORS.setAt(DIRECTORS_RECORD::COMPANYIDKEY), 0);
+  ASSERT_EQ(DIRECTORS.next(), 0);
+  EXPECT_EQ(DIR.COMPANYID, 11);
+  EXPECT_EQ(DIR.PERSONID, 31);
+  EXPECT_EQ(DIR.DATE_APPOINTED, rt::makeDate(1, 2, 2012));
+  rt::TableUse others(OTHERDIRECTORSHIPS);
+  OTHERDIRECTORSHIPS.clear();
+  OTH.COMPANY_NAME = "ACME WIDGETS LIMITED";
+  ASSERT_EQ(OTHERDIRECTORSHIPS.setAt(OTHERDIRECTORSHIPS_RECORD::COMPANYNAMEKEY), 0);
+  if (OTHERDIRECTORSHIPS.next() == 0) EXPECT_NE(OTH.COMPANY_NAME.view(), "ACME WIDGETS LIMITED");
+}
+
+TEST_F(ImportTest, Form42FlagsFollowTheDirectorsAtTheDate) {
+  exportFixture();
+  useFreshData();
+  ImportOutcome r = importOut();
+  ASSERT_TRUE(r.done) << r.problem;
+  rt::TableUse use(MOVEMENTS);
+  MOVEMENTS.clear();
+  ASSERT_EQ(MOVEMENTS.set(MOVEMENTS_RECORD::BYMOVEMENTID), 0);
+  std::map<std::string, std::string> flags;
+  while (MOVEMENTS.next() == 0)
+    flags[std::string(MOV.TYPE.view()) + " " + std::string(MOV.MEMBE_COMPANYRID.view())] =
+        std::string(MOV.FORM42CONVERSIONFLAG.view()) + std::to_string(MOV.FORM42APPLIES);
+  // Member 2's person is also the nameless director: the transfer counts on
+  // both sides; the allotment to Alice, no officer, does not.
+  EXPECT_EQ(flags["Allotment 1C1"], "A0");
+  EXPECT_EQ(flags["Transfer 2C1"], "C1");
+  EXPECT_EQ(flags["Transfer 1C1"], "C1");
 }
 
 }  // namespace
