@@ -12,8 +12,9 @@ inline bool WizardOpenFlag = false;
 // while nothing is registered those controls stay disabled.
 using ExchangeAction = void (*)();
 void RunImportWizard();
-inline ExchangeAction importFromDisk = RunImportWizard;  // "Import from Disk"
-inline ExchangeAction importFormedCompany = nullptr;     // "Import ecorpation from Internet"
+void DownloadFormedCompany();
+inline ExchangeAction importFromDisk = RunImportWizard;              // "Import from Disk"
+inline ExchangeAction importFormedCompany = DownloadFormedCompany;  // "Import ecorpation from Internet"
 
 // The export options keep their ticks between openings of the wizard.
 inline ExportOptions exportOptions;
