@@ -6,8 +6,8 @@
 
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/exchange/xcompany.h"
-#include "dictionary/tables/settings/countries.h"
 #include "dictionary/tables/subscription.h"
+#include "exchange/country_lists.h"
 #include "exchange/exchange_globals.h"
 #include "exchange/import_folder.h"
 #include "exchange/import_log_window.h"
@@ -45,10 +45,7 @@ void completeRequest(ImportRequest& r) {
       r.enableExportToLink = SUB.ENABLEEXPORTTOOZL != 0;
     }
   }
-  rt::TableUse use(COUNTRIES);
-  COUNTRIES.clear();
-  for (int rc = COUNTRIES.set(); rc == 0 && COUNTRIES.next() == 0;)
-    r.countries.emplace_back(clip(COU.NAME.view()), clip(COU.CODE.view()));
+  r.countries = countryList();
 }
 
 Window* progressWindow = nullptr;

@@ -1,6 +1,7 @@
 // Recognising the person of an imported row, the duplicate-person marks and
 // the log, and the country of an address without a code.
 #include "dictionary/tables/person/person.h"
+#include "exchange/country_lists.h"
 #include "exchange/import_persons.h"
 #include "exchange_fixture.h"
 #include "runtime/core/date.h"
@@ -119,6 +120,18 @@ TEST(ImportCountries, AddressesWithoutACodeGetOne) {
     EXPECT_EQ(country, c.wantCountry) << c.country;
     EXPECT_EQ(code, c.wantCode) << c.country;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportPersons, TheProgramsCountryListNamesCountries) {
+  auto list = tq::exchange::countryList();
+  std::string country = "france", code;
+  normaliseCountry(country, code, list);
+  EXPECT_EQ(country, "France");
+  EXPECT_EQ(code, "FRA");
 }
 
 }  // namespace
