@@ -446,3 +446,28 @@ TEST_F(ImportTest, Form42FlagsFollowTheDirectorsAtTheDate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImportTest, ExportedAgainTheRegistersReadAsBefore) {
+  // Files whose rows link only to the company: exported again from the
+  // imported company they differ from the first export by its identifier alone.
+  exportFixture();
+  useFreshData();
+  ASSERT_TRUE(importOut().done);
+  const std::string again = out() + "../again/";
+  fs::create_directories(again);
+  ASSERT_TRUE(exportCompanyRecord(1, again, {false, true, true}).complete);
+  for (const char* file : {"events.exp", "minutes.exp", "mortgage.exp", "debentur.exp", "register.exp"}) {
+    SCOPED_TRACE(file);
+    std::string first = readFile(out() + file), second = readFile(again + file);
+    ASSERT_FALSE(first.empty());
+    for (size_t at = 0; (at = first.find("\r\n7,", at)) != std::string::npos; at += 3) first.replace(at, 3, "\r\n1");
+    if (first.rfind("7,", 0) == 0) first.replace(0, 1, "1");
+    EXPECT_EQ(second, first);
+  }
+  EXPECT_EQ(readFile(again + "tslnpdf/report1.pdf"), "%PDF report one");
+  EXPECT_EQ(readFile(again + "tslnscan/00000001.pdf"), "%PDF scan 123");
+}
+
+}  // namespace
