@@ -88,24 +88,25 @@ bool importCertificates(ImportJob& job, int32_t fileEvent, int32_t newEvent) {
   return true;
 }
 
-// The PDF reports of the folder's "tslnpdf" that the imported events name.
+// Every PDF report of the folder's "tslnpdf", under its own name in the data
+// folder's "Reports".
 bool stageReports(ImportJob& job) {
   const std::string from = job.folder.folder + "tslnpdf/";
-  std::string reports = dataSubFolder("Reports");
-  bool made = false;
-  for (const auto& row : job.rows("events.exp")) {
-    ImportFolder::load(XEVENTS, row);
-    std::string name = clip(XEVE.PDF_FILENAME.view());
-    if (name.empty()) continue;
-    auto found = rt::findFileNoCase(from, name);
-    if (!found) continue;  // the report did not travel
-    if (!made) {
-      ::mkdir(reports.c_str(), 0755);
-      made = true;
+  std::vector<std::string> names;
+  if (DIR* d = ::opendir(from.c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      std::string n = e->d_name;
+      if (n.size() > 4 && rt::equalNoCase(n.substr(n.size() - 4), ".pdf") && isPlainName(n)) names.push_back(n);
     }
+    ::closedir(d);
+  }
+  if (names.empty()) return true;
+  std::string reports = dataSubFolder("Reports");
+  ::mkdir(reports.c_str(), 0755);
+  for (const auto& name : names) {
     std::string problem;
-    if (!job.files.stage(from + *found, reports + name, problem))
-      return job.fail("events.exp: the report " + name + " cannot be copied: " + problem);
+    if (!job.files.stage(from + name, reports + name, problem))
+      return job.fail("tslnpdf: the report " + name + " cannot be copied: " + problem);
   }
   return true;
 }

@@ -35,6 +35,7 @@
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
 #include "exchange/import_job.h"
+#include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/transaction.h"
 
@@ -80,39 +81,81 @@ bool nextIdOf(rt::Table& t, int key, const char* field, int32_t& next, std::stri
   return false;
 }
 
-// Deletes the rows of `t` whose `field` (the first part of `key`) is `id`;
-// `each` sees every row before it goes.
-bool deleteWhere(ImportJob& job, rt::Table& t, int key, const char* field, int32_t id,
-                 const std::function<bool()>& each = nullptr) {
+std::string textField(const rt::Table& t, const char* name) {
+  const rt::FieldDecl& f = t.decl().fields[size_t(t.decl().fieldIndex(name))];
+  std::string v(f.access.getText(static_cast<const char*>(t.recordBuffer()) + f.offset));
+  while (!v.empty() && v.back() == ' ') v.pop_back();
+  return v;
+}
+
+void setTextField(rt::Table& t, const char* name, const std::string& v) {
+  const rt::FieldDecl& f = t.decl().fields[size_t(t.decl().fieldIndex(name))];
+  f.access.setText(static_cast<char*>(t.recordBuffer()) + f.offset, v);
+}
+
+// Deletes the rows of `t` that `key` (its first part `field`) finds for the
+// value set by `prime` and `matches` keeps; `each` sees every row before it
+// goes (its own dependants). Collected first, deleted afterwards.
+bool deleteRows(ImportJob& job, rt::Table& t, int key, const std::function<void()>& prime,
+                const std::function<bool()>& matches, const std::function<bool()>& each = nullptr) {
   std::vector<int64_t> found;
   t.clear();
-  setWholeField(t, field, id);
+  prime();
   int rc = t.setAt(key);
-  while (rc == 0 && (rc = t.next()) == 0 && wholeField(t, field) == id) found.push_back(t.recordNumber());
+  while (rc == 0 && (rc = t.next()) == 0 && matches()) found.push_back(t.recordNumber());
   if (rc != 0 && rc != rt::kRecordNotAvailable)
     return job.fail("The " + t.label() + " records could not be read (" + t.errorText() + ").");
   for (int64_t rn : found) {
-    if (t.getRecordNumber(rn) != 0)
-      return job.fail("The " + t.label() + " records could not be read (" + t.errorText() + ").");
+    if (t.getRecordNumber(rn) != 0) continue;  // gone with an earlier dependant
     if (each && !each()) return false;
+    if (t.getRecordNumber(rn) != 0) continue;
     if (!job.erase(t)) return false;
   }
   return true;
 }
 
-// The replaced company with every row that hangs from it.
+bool deleteWhere(ImportJob& job, rt::Table& t, int key, const char* field, int32_t id,
+                 const std::function<bool()>& each = nullptr) {
+  return deleteRows(
+      job, t, key, [&] { setWholeField(t, field, id); }, [&] { return wholeField(t, field) == id; }, each);
+}
+
+// Text links; a blank value links nothing.
+bool deleteWhereText(ImportJob& job, rt::Table& t, int key, const char* field, const std::string& value) {
+  if (value.empty()) return true;
+  return deleteRows(
+      job, t, key, [&] { setTextField(t, field, value); },
+      [&] { return rt::equalNoCase(textField(t, field), value); });
+}
+
+// The replaced company with every row that hangs from it, as the company's
+// cascade delete removes them.
 bool removeCompany(ImportJob& job, int32_t id) {
+  COMPANY.clear();
+  COM.COMPANYID = id;
+  if (COMPANY.get(COMPANY_RECORD::COMPANYIDKEY) != 0)
+    return job.fail("The company to be replaced could not be read (" + COMPANY.errorText() + ").");
+  const std::string regno = textField(COMPANY, "REGNO");
   auto officer = [&job] {
-    int32_t d = DIR.DIRECTORID;
-    return deleteWhere(job, OTHERDIRECTORSHIPS, OTHERDIRECTORSHIPS_RECORD::DIRECTORIDKEY, "DIRECTORID", d) &&
-           deleteWhere(job, DIRINTEREST, DIRINTEREST_RECORD::DIRECTORIDKEY, "DIRECTORID", d);
+    const int32_t d = DIR.DIRECTORID;
+    const std::string ref = textField(DIRECTORS, "UNIQUEREF");
+    return deleteWhere(job, DIRINTEREST, DIRINTEREST_RECORD::DIRECTORIDKEY, "DIRECTORID", d) &&
+           deleteWhereText(job, FILINGACTION, FILINGACTION_RECORD::BYDIRECTORUNIQUEREF, "DIRECTORUNIQUEREF", ref);
+  };
+  auto member = [&job] {
+    const std::string link = textField(MEMBERS, "MEMBER_COMPANYID"), ref = textField(MEMBERS, "UNIQUEREF");
+    return deleteWhereText(job, CERTLOG, CERTLOG_RECORD::MEMBERKEY, "MEMCOID", link) &&
+           deleteWhereText(job, DIRINTEREST, DIRINTEREST_RECORD::MEMBERCOMPANYIDKEY, "MEMBER_COMPANYID", link) &&
+           deleteWhereText(job, DIVI_WAIVERS, DIVI_WAIVERS_RECORD::MEMBER_COIDKEY, "MEMBER_CO_ID", link) &&
+           deleteWhereText(job, FILINGACTION, FILINGACTION_RECORD::BYMEMBERUNIQUEREF, "MEMBERUNIQUEREF", ref) &&
+           deleteWhereText(job, MOVEMENTS, MOVEMENTS_RECORD::MEMBERCOMPANYIDKEY, "MEMBE_COMPANYRID", link);
   };
   auto dividend = [&job] {
     return deleteWhere(job, DIVI_WAIVERS, DIVI_WAIVERS_RECORD::DIVIIDKEY, "DIVIID", DIV.DIVIID);
   };
   return deleteWhere(job, DIRECTORS, DIRECTORS_RECORD::COMPANYIDKEY, "COMPANYID", id, officer) &&
+         deleteWhere(job, MEMBERS, MEMBERS_RECORD::COMPANYIDKEY, "COMPANYID", id, member) &&
          deleteWhere(job, DIVIDENDS, DIVIDENDS_RECORD::COIDKEY, "COID", id, dividend) &&
-         deleteWhere(job, MEMBERS, MEMBERS_RECORD::COMPANYIDKEY, "COMPANYID", id) &&
          deleteWhere(job, SHARETYPES, SHARETYPES_RECORD::COMPANYIDKEY, "COMPANYID", id) &&
          deleteWhere(job, MOVEMENTS, MOVEMENTS_RECORD::COMPANYTRANSFERKEY, "COMPANYID", id) &&
          deleteWhere(job, REGISTERS, REGISTERS_RECORD::COMPANYIDKEY, "COMPANYID", id) &&
@@ -121,6 +164,7 @@ bool removeCompany(ImportJob& job, int32_t id) {
          deleteWhere(job, MINUTES, MINUTES_RECORD::COMPANYIDKEY, "COMPANYID", id) &&
          deleteWhere(job, MORTGAGES, MORTGAGES_RECORD::COMPANYIDKEY, "COMPANYID", id) &&
          deleteWhere(job, DEBENTURES, DEBENTURES_RECORD::COMPANYIDKEY, "COMPANYID", id) &&
+         deleteWhereText(job, FILINGACTION, FILINGACTION_RECORD::BYCOMPANYREGNO, "COMPANYREGNO", regno) &&
          deleteWhere(job, COMPANY, COMPANY_RECORD::COMPANYIDKEY, "COMPANYID", id);
 }
 
@@ -230,6 +274,9 @@ bool StagedFiles::stage(const std::string& source, const std::string& target, st
 
 bool StagedFiles::commit(std::string& problem) {
   bool ok = true;
+  // The files of erased rows go first: a new row may take an erased number.
+  for (const auto& r : removals_) ::unlink(r.c_str());
+  removals_.clear();
   for (const auto& s : staged_)
     if (std::rename(s.work.c_str(), s.target.c_str()) != 0) {
       ok = false;
@@ -237,8 +284,6 @@ bool StagedFiles::commit(std::string& problem) {
       if (problem.empty()) problem = "The file " + s.target + " could not be put in place.";
     }
   staged_.clear();
-  for (const auto& r : removals_) ::unlink(r.c_str());
-  removals_.clear();
   return ok;
 }
 

@@ -306,6 +306,12 @@ const Hostile kHostile[] = {
        writeFile(o + "docs/letter.txt", "letter");
      },
      "cannot name a folder"},
+    {"a report that is a link",
+     [](const std::string& o, const std::string& d) {
+       fs::remove(o + "tslnpdf/report1.pdf");
+       fs::create_symlink(d + "escape.pdf", o + "tslnpdf/report1.pdf");
+     },
+     "cannot be read as a plain file"},
     {"a scan that is a link",
      [](const std::string& o, const std::string& d) {
        fs::remove(o + "tslnscan/00000123.pdf");
@@ -352,7 +358,7 @@ TEST_F(ImportTest, AFailedWriteLeavesTheReplacedCompanyAndNoStrayFiles) {
 
 TEST_F(ImportTest, ReplacingACompanyTakesItsPlace) {
   exportFixture();
-  int companies = count(COMPANY), officers = count(DIRECTORS);
+  int companies = count(COMPANY), officers = count(DIRECTORS), reminders = count(FILINGACTION);
   ImportRequest request;
   request.replaceCompanyId = 7;
   ImportOutcome r = importOut(request);
@@ -360,6 +366,7 @@ TEST_F(ImportTest, ReplacingACompanyTakesItsPlace) {
   EXPECT_EQ(r.companyId, 10);  // after the fixture's 7, 8 and 9
   EXPECT_EQ(count(COMPANY), companies);
   EXPECT_EQ(count(DIRECTORS), officers);  // three gone, three back
+  EXPECT_EQ(count(FILINGACTION), reminders);
   rt::TableUse use(COMPANY);
   COMPANY.clear();
   COM.COMPANYID = 7;
