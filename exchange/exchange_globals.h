@@ -11,8 +11,10 @@ inline bool WizardOpenFlag = false;
 // The import side registers what the main window's import controls run;
 // while nothing is registered those controls stay disabled.
 using ExchangeAction = void (*)();
-inline ExchangeAction importFromDisk = nullptr;       // "Import from Disk"
-inline ExchangeAction importFormedCompany = nullptr;  // "Import ecorpation from Internet"
+void RunImportWizard();
+void DownloadFormedCompany();
+inline ExchangeAction importFromDisk = RunImportWizard;              // "Import from Disk"
+inline ExchangeAction importFormedCompany = DownloadFormedCompany;  // "Import ecorpation from Internet"
 
 // The export options keep their ticks between openings of the wizard.
 inline ExportOptions exportOptions;

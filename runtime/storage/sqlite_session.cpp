@@ -333,6 +333,14 @@ void Session::endRead() {
 }
 
 StorageStatus Session::begin(int waitSeconds) {
+  // Inside a transaction of this connection a transaction nests as a
+  // savepoint: its rollback undoes only its own writes, and its commit leaves
+  // them to the outer transaction's end.
+  if (depth_ > 0 && inTransaction()) {
+    StorageStatus s = exec("SAVEPOINT tq_" + std::to_string(depth_));
+    if (s) ++depth_;
+    return s;
+  }
   if (StorageStatus s = endBatch(); !s) return s;
   if (inTransaction()) return storageFailure(kTransactionActive);
   // Super-journals left by a transaction that was killed before its end.
@@ -346,11 +354,19 @@ StorageStatus Session::begin(int waitSeconds) {
   if (!s) {
     setWait(kDefaultBusyMs);
     endTransaction();
+  } else {
+    depth_ = 1;
   }
   return s;
 }
 
 StorageStatus Session::commit() {
+  if (depth_ > 1) {
+    --depth_;
+    if (!inTransaction()) return storageFailure(kTransactionActive);  // the outer one already ended
+    return exec("RELEASE tq_" + std::to_string(depth_));
+  }
+  depth_ = 0;
   StorageStatus s = exec("COMMIT");
   if (!s) rollback();
   setWait(kDefaultBusyMs);
@@ -360,6 +376,17 @@ StorageStatus Session::commit() {
 
 void Session::rollback() {
   ++writes_;
+  if (depth_ > 1) {
+    --depth_;
+    ++ends_;  // records read ahead inside the savepoint may be gone
+    if (inTransaction()) {
+      std::string name = "tq_" + std::to_string(depth_);
+      sqlite3_exec(db_, ("ROLLBACK TO " + name).c_str(), nullptr, nullptr, nullptr);
+      sqlite3_exec(db_, ("RELEASE " + name).c_str(), nullptr, nullptr, nullptr);
+    }
+    return;
+  }
+  depth_ = 0;
   if (inTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   setWait(kDefaultBusyMs);
   endTransaction();

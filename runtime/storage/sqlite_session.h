@@ -53,6 +53,8 @@ class Session {
   bool beginRead();
   void endRead();
 
+  // A begin inside a transaction of this connection nests as a savepoint;
+  // commit and rollback end the innermost one.
   StorageStatus begin(int waitSeconds);
   StorageStatus commit();
   void rollback();
@@ -121,6 +123,7 @@ class Session {
   unsigned random_ = 0;
   uint64_t ends_ = 0;
   int streams_ = 0;  // tables of this thread doing bulk work
+  int depth_ = 0;  // open transactions, the outermost one and its savepoints
   bool batchOpen_ = false;
   StorageStatus batchFailure_;  // of a batch that could not be committed, until told
   int batchWrites_ = 0;

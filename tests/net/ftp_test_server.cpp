@@ -6,8 +6,32 @@
 namespace testnet {
 
 FtpTestServer::FtpTestServer(std::string path, std::string content, int publishedAtAttempt)
-    : path_(std::move(path)), content_(std::move(content)), publishedAt_(publishedAtAttempt),
+    : publishedAt_(publishedAtAttempt), server_(std::make_unique<TcpServer>([this](Conn& c) { handle(c); })) {
+  files_[path] = std::move(content);
+}
+
+FtpTestServer::FtpTestServer(std::map<std::string, std::string> files)
+    : files_(std::move(files)), tree_(true), publishedAt_(1),
       server_(std::make_unique<TcpServer>([this](Conn& c) { handle(c); })) {}
+
+std::map<std::string, std::string> FtpTestServer::files() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return files_;
+}
+
+std::vector<std::string> FtpTestServer::changes() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return changes_;
+}
+
+bool FtpTestServer::folderExists(const std::string& folder) const {
+  if (!tree_ || folder == "/") return true;
+  std::string prefix = folder.back() == '/' ? folder : folder + "/";
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const auto& [path, content] : files_)
+    if (path.rfind(prefix, 0) == 0) return true;
+  return false;
+}
 
 FtpTestServer::~FtpTestServer() {
   release();
@@ -61,8 +85,39 @@ void FtpTestServer::handle(Conn& c) {
     } else if (cmd == "PWD") {
       c.write("257 \"" + cwd + "\"\r\n");
     } else if (cmd == "CWD") {
+      while (full.size() > 1 && full.back() == '/') full.pop_back();
+      if (!folderExists(full)) {
+        c.write("550 no such folder\r\n");
+        continue;
+      }
       cwd = full;
       c.write("250 ok\r\n");
+    } else if (cmd == "DELE") {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (files_.erase(full) == 0) {
+        c.write("550 no such file\r\n");
+        continue;
+      }
+      changes_.push_back("DELE " + full);
+      c.write("250 deleted\r\n");
+    } else if (cmd == "STOR") {
+      if (dataListen < 0) {
+        c.write("425 no data connection\r\n");
+        continue;
+      }
+      c.write("150 Ok to send data\r\n");
+      int fd = acceptOne(dataListen);
+      std::string content;
+      char buf[4096];
+      for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) content.append(buf, size_t(n));
+      ::close(fd);
+      closeData();
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        files_[full] = content;
+        changes_.push_back("STOR " + full);
+      }
+      c.write("226 transfer complete\r\n");
     } else if (cmd == "TYPE") {
       c.write("200 type set\r\n");
     } else if (cmd == "EPSV" || cmd == "PASV") {
@@ -75,29 +130,31 @@ void FtpTestServer::handle(Conn& c) {
         c.write("227 Entering Passive Mode (127,0,0,1," + std::to_string(port / 256) + "," +
                 std::to_string(port % 256) + ")\r\n");
     } else if (cmd == "SIZE") {
-      bool published;
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        published = attempts_ >= publishedAt_;
-      }
-      if (full == path_ && published)
-        c.write("213 " + std::to_string(content_.size()) + "\r\n");
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto it = files_.find(full);
+      if (it != files_.end() && attempts_ >= publishedAt_)
+        c.write("213 " + std::to_string(it->second.size()) + "\r\n");
       else
         c.write("550 no such file\r\n");
     } else if (cmd == "RETR") {
       bool published;
+      std::string content;
+      bool found;
       {
         std::unique_lock<std::mutex> lock(mutex_);
         published = attempts_ >= publishedAt_;
         released_.wait(lock, [this] { return !holding_; });
+        auto it = files_.find(full);
+        found = it != files_.end();
+        if (found) content = it->second;
       }
-      if (full != path_ || !published || dataListen < 0) {
+      if (!found || !published || dataListen < 0) {
         c.write("550 no such file\r\n");
         continue;
       }
       int fd = acceptOne(dataListen);
-      c.write("150 Opening BINARY mode data connection (" + std::to_string(content_.size()) + " bytes)\r\n");
-      ::send(fd, content_.data(), content_.size(), MSG_NOSIGNAL);
+      c.write("150 Opening BINARY mode data connection (" + std::to_string(content.size()) + " bytes)\r\n");
+      ::send(fd, content.data(), content.size(), MSG_NOSIGNAL);
       ::close(fd);
       closeData();
       c.write("226 transfer complete\r\n");

@@ -2,8 +2,11 @@
 // A small FTP server for the tests: passive mode (EPSV and PASV), binary
 // RETR of one file that is published only from a given attempt on (earlier
 // logins see 550). It records the USER and PASS sent, and can hold a RETR
-// before its data flow until released.
+// before its data flow until released. Given a tree of files instead, it
+// also knows its folders (CWD elsewhere is 550), deletes (DELE) and stores
+// (STOR) files, and records those commands.
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,7 +19,12 @@ namespace testnet {
 class FtpTestServer {
  public:
   FtpTestServer(std::string path, std::string content, int publishedAtAttempt = 1);
+  // A tree: absolute path to content; its folders are the files' folders.
+  explicit FtpTestServer(std::map<std::string, std::string> files);
   ~FtpTestServer();
+  std::map<std::string, std::string> files() const;
+  // "DELE /X/Y/FILE", "STOR /X/Y/FILE", in the order received.
+  std::vector<std::string> changes() const;
   int port() const { return server_->port(); }
   int attempts() const;  // logins so far
   std::vector<std::pair<std::string, std::string>> logins() const;  // user, password
@@ -26,7 +34,10 @@ class FtpTestServer {
 
  private:
   void handle(Conn& c);
-  std::string path_, content_;
+  bool folderExists(const std::string& folder) const;
+  std::map<std::string, std::string> files_;
+  bool tree_ = false;
+  std::vector<std::string> changes_;
   int publishedAt_;
   mutable std::mutex mutex_;
   std::condition_variable released_;
