@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <sstream>
 
@@ -53,6 +55,15 @@ std::string FormationsTest::read(const std::string& file) {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+std::string FormationsTest::mailoutLog() const {
+  std::string log;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while ((log = read(temp() + "mailout.log")).find("end\n") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return log;
 }
 
 void FormationsTest::addFirm(const std::string& name, const std::string& account, int32_t lastId) {

@@ -18,6 +18,9 @@ class FormationsTest : public ::testing::Test {
   // "title: text" of every message box shown since the test began.
   static std::vector<std::string> shown();
   static std::string read(const std::string& file);
+  // What the stand-in mail program wrote once it read the mail drop (waits
+  // for the other process, bounded).
+  std::string mailoutLog() const;
 
   // The firm account record.
   static void addFirm(const std::string& name, const std::string& account, int32_t lastId = 0);
