@@ -9,7 +9,6 @@
 #include "dictionary/tables/company_search/srch_options.h"
 #include "dictionary/tables/company_search/srch_required.h"
 #include "dictionary/tables/company_search/srch_type.h"
-#include "dictionary/tables/contacts.h"
 #include "dictionary/tables/formation/articles.h"
 #include "dictionary/tables/formation/bwa.h"
 #include "dictionary/tables/formation/ecorpation.h"
@@ -125,7 +124,7 @@ void CompanyList() {
   GLOBALRESPONSE = 0;
   ListState s;
   s.startFolder = rt::currentFolder();
-  rt::TableUse instructions(ECORPATION), orders(ALIAS_ECORPATION), bwa(BWA), contacts(CONTACTS),
+  rt::TableUse instructions(ECORPATION), orders(ALIAS_ECORPATION), bwa(BWA),
       objects(OBJECTS_TPS), articles(ARTICLES), types(SRCH_TYPE), categories(SRCH_CATEGORY), options(SRCH_OPTIONS),
       required(SRCH_REQUIRED), currencies(SRCH_CURRENCY), favourites(ES_FAVOURITES);
   firmSetupBeforeWindow();

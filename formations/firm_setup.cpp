@@ -66,8 +66,17 @@ void writeInstallationEntries() {
   rt::putIni("ecorpations", "data", rt::upper(data), version);
 }
 
+// The branding record's colours; a data folder without its contacts file
+// keeps the program's own.
 void applyPanelColours() {
-  rt::TableUse use(CONTACTS);
+  const bool opened = CONTACTS.USED == 0 && !CONTACTS.isOpen();
+  if (opened && CONTACTS.open(rt::AccessMode::ReadOnlyShared) != rt::kNoError) return;
+  struct Close {
+    bool opened;
+    ~Close() {
+      if (opened) CONTACTS.close();
+    }
+  } close{opened};
   CONTACTS.clear();
   if (CONTACTS.set() != rt::kNoError || CONTACTS.next() != rt::kNoError) return;
   auto take = [](int32_t& value, int32_t stored) {
