@@ -131,6 +131,9 @@ void runFrame() {
     highlight.TAKEEVENT(e);
   }
   FRAME_THREAD = 0;
+  // The program ends with its frame: the windows of other threads close too.
+  for (int thread : {COMPANYLIST_THREAD.load(), UPDATEFIRM_THREAD.load()})
+    if (thread) rt::post(thread, rt::Event{rt::EVENT_CLOSEDOWN});
 }
 
 // Runs a window until its first tick, a click or its button.
