@@ -59,3 +59,11 @@ inline constexpr const char* kEcorpIni = "ecorp.ini";
 inline constexpr const char* kWindowIni = "ecorp.INI";
 
 }  // namespace tq::ecorp
+
+namespace tq::ecorp {
+
+// Handed to AddFavourite by the order form before it starts the window.
+inline rt::Text<100> FAVOURITE_DESCRIPTION;
+inline std::atomic<int32_t> FAVOURITE_OPTIONID{0};
+
+}  // namespace tq::ecorp
