@@ -43,12 +43,12 @@ void declareTop(Window& w, ListTexts& t) {
   w.add(Kind::Button, TEST_EMAIL, "Test Communication with your Email", {0, 0, 0, 0})
       .tip("Click here to place a \"test\" email message in your \"Outbox\"\r\nin order to check that the software "
            "is communicating properly\r\nwith your email software.\r\n\r\nTHIS WILL NOT SEND ANY INSTRUCTIONS TO "
-           "BRACKWATER")
-      .flags(rt::ui::CF_HIDDEN);
+           "BRACKWATER");
   w.add(Kind::Button, SEARCH_CH, "Search Companies House", {0, 0, 0, 0})
-      .tip("Live search of the Companies House Database on the Internet")
-      .flags(rt::ui::CF_HIDDEN);
-  w.add(Kind::Button, SPARE_BUTTON, "", {0, 0, 0, 0}).flags(rt::ui::CF_HIDDEN);
+      .tip("Live search of the Companies House Database on the Internet");
+  // Pressed only through the task panel: declared with no size, since the
+  // panel copies a hidden button's visibility onto its task.
+  w.add(Kind::Button, SPARE_BUTTON, "", {0, 0, 0, 0});
   w.add(Kind::Panel, TASKPANEL, "", {2, 2, 120, 296}).anchor(rt::ui::ANCHOR_LEFT | rt::ui::ANCHOR_TOP | rt::ui::ANCHOR_BOTTOM);
 }
 

@@ -4,6 +4,7 @@
 
 #include "formations/company_list_controls.h"
 #include "formations/company_list_rules.h"
+#include "dictionary/kit/task_panel.h"
 #include "main/common/paged_list.h"
 #include "runtime/ui/list_rows.h"
 
@@ -12,6 +13,22 @@ class Window;
 }
 
 namespace tq::ecorp::list {
+
+struct ListState;
+
+// The panel on the list's left: the name check, the firm account, the test
+// e-mail and the key to the list's icons.
+class ListTaskPanel : public POTaskPanelClass {
+ public:
+  explicit ListTaskPanel(ListState& owner) : owner_(owner) {}
+  void EXECUTEACTION(std::int32_t header, std::int32_t task, int kind, std::int32_t value) override;
+
+ private:
+  ListState& owner_;
+};
+
+// What a task that presses no button stands for (its user data).
+enum Task : std::uint32_t { TASK_NONE = 0, TASK_FORMATIONS_TAB, TASK_SEARCHES_TAB, TASK_ACCOUNT };
 
 struct ListState {
   rt::ui::Window* w = nullptr;
@@ -24,7 +41,11 @@ struct ListState {
   int appliedHidden = 0;
   int appliedCopies = 0;
   std::string startFolder;
+  ListTaskPanel panel{*this};
 };
+
+// Builds the task panel (company_list_task_panel.cpp).
+void buildTaskPanel(ListState& s);
 
 // Views and pages (company_list_views.cpp).
 void setFormationsView(ListState& s);

@@ -37,6 +37,7 @@ struct ThreadMark {
 };
 
 void opened(ListState& s) {
+  buildTaskPanel(s);
   setFormationsView(s);
   setSearchesView(s);
   loadFormations(s);

@@ -13,6 +13,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/kit_view.h"
 #include "runtime/ui/test_driver.h"
 
 namespace {
@@ -182,6 +183,40 @@ TEST_F(ListWindow, TheReferenceNeedsANumberAndTheStatusIconFollowsHoldAndSubmiss
   EXPECT_EQ(statusIcon(0, 9), ICON_GRTICK);
   EXPECT_EQ(statusIcon(0, 0), ICON_REDCR);
   EXPECT_EQ(proposedName("Acme  ", "Limited "), "Acme Limited");
+}
+
+}  // namespace
+
+namespace {
+
+// The header and task of the panel with these titles.
+std::pair<long, long> item(const rt::ui::TaskPanelView& view, const std::string& header, const std::string& task) {
+  for (const auto& h : view.headers)
+    if (h.title == header)
+      for (const auto& t : h.tasks)
+        if (t.title == task) return {h.id, t.id};
+  return {0, 0};
+}
+
+TEST_F(ListWindow, TheTaskPanelOpensTheAccountAndSendsTheTestEmail) {
+  open();
+  auto view = std::dynamic_pointer_cast<const rt::ui::TaskPanelView>(drv.kit(w, TASKPANEL));
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->headers.size(), 3u);
+  EXPECT_FALSE(view->headers[0].visible);  // the header of the tabs is never shown
+  EXPECT_EQ(view->headers[1].title, "Utilities");
+  EXPECT_EQ(view->headers[2].tasks.size(), 5u);
+  EXPECT_TRUE(view->headers[2].tasks[0].disabled);
+  auto mail = item(*view, "Utilities", "Test email");
+  drv.clickItem(w, TASKPANEL, mail.first, mail.second);
+  drv.settle();
+  EXPECT_NE(mailoutLog().find("TEST Email from Smith & Co (A/c No. AB123)"), std::string::npos);
+  auto account = item(*view, "Utilities", "Your A/c Details");
+  drv.clickItem(w, TASKPANEL, account.first, account.second);
+  drv.settle();
+  int firm = drv.window("Edit Details of your Firm");
+  drv.closeWindow(firm);
+  drv.settle();
 }
 
 }  // namespace
