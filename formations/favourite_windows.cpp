@@ -1,5 +1,8 @@
 #include "formations/favourite_windows.h"
 
+#include <mutex>
+#include <string>
+
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/tables/company_search/es_favourites.h"
 #include "formations/ecorp_globals.h"
@@ -12,6 +15,8 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"
 #include "runtime/ui/binding.h"
+#include "runtime/ui/keys.h"
+
 #include "runtime/ui/window.h"
 
 namespace tq::ecorp {
@@ -60,8 +65,19 @@ void deleteFavourite() {
   }
 }
 
+// The description as this form last saved it (the ditto key, Ctrl+').
+std::mutex dittoMutex;
+std::string dittoDescription;
+bool dittoSaved = false;
+constexpr int kDittoKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;
+
 // "OK": true when the window may close.
 bool saveDescription(const ES_FAVOURITES_RECORD& before, Window& w) {
+  {
+    std::lock_guard<std::mutex> lock(dittoMutex);
+    dittoDescription = ESF.DESCRIPTION.clip();
+    dittoSaved = true;
+  }
   if (ESF.DESCRIPTION.clip() == before.DESCRIPTION.clip()) return GLOBALRESPONSE = 1, true;
   rt::ui::WaitCursor wait(&w);
   for (;;) {
@@ -113,9 +129,14 @@ void UpdateFavourite() {
   GLOBALRESPONSE = 2;
   Window w("Amend Description", "UpdateFavourite");
   declare(w, false);
+  w.alertKey(kDittoKey);
   bool saved = false;
   run(w, [&](const rt::Event& e) {
-    if (e.code == rt::EVENT_ACCEPTED && e.control == OK && saveDescription(before, w)) {
+    if (e.code == rt::EVENT_ALERTKEY && e.param == kDittoKey) {
+      std::lock_guard<std::mutex> lock(dittoMutex);
+      if (dittoSaved) ESF.DESCRIPTION = dittoDescription;
+      w.display();
+    } else if (e.code == rt::EVENT_ACCEPTED && e.control == OK && saveDescription(before, w)) {
       saved = true;
       w.post(rt::EVENT_CLOSEWINDOW);
     } else if (e.code == rt::EVENT_ACCEPTED && e.control == EXIT) {

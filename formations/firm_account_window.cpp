@@ -2,6 +2,9 @@
 // RIUpdate_BWA, and the question on a cancelled change.
 #include "formations/firm_account_window.h"
 
+#include <mutex>
+#include <optional>
+
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/tables/formation/articles.h"
 #include "dictionary/tables/formation/bwa.h"
@@ -19,6 +22,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 
 namespace tq::ecorp {
@@ -29,6 +33,43 @@ namespace {
 
 using rt::ui::Window;
 using namespace firm;
+
+// The record as this window last saved it since the program started: the
+// ditto key (Ctrl+') gives a field its value from here.
+std::mutex dittoMutex;
+std::optional<BWA_RECORD> dittoCopy;
+constexpr int kDittoKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;
+
+void keepDitto() {
+  std::lock_guard<std::mutex> lock(dittoMutex);
+  dittoCopy = BWA.record;
+}
+
+// The field of `control` from the ditto copy.
+void ditto(int control) {
+  std::lock_guard<std::mutex> lock(dittoMutex);
+  if (!dittoCopy) return;
+  const BWA_RECORD& d = *dittoCopy;
+  switch (control) {
+    case NAME: BWA.NAME = d.NAME; break;
+    case ACCOUNT: BWA.BWAACCOUNT = d.BWAACCOUNT; break;
+    case ADD1: BWA.ADD1 = d.ADD1; break;
+    case ADD2: BWA.ADD2 = d.ADD2; break;
+    case ADD3: BWA.ADD3 = d.ADD3; break;
+    case ADD4: BWA.ADD4 = d.ADD4; break;
+    case ADD5: BWA.ADD5 = d.ADD5; break;
+    case LASTID: BWA.LASTINSTRUCTIONID = d.LASTINSTRUCTIONID; break;
+    case PARAMETERS: BWA.PARAMETERS = d.PARAMETERS; break;
+    case MATRIX: BWA.PRICE_MATRIX = d.PRICE_MATRIX; break;
+    case CURRENCY: BWA.QUARLOW_CURRENCYID = d.QUARLOW_CURRENCYID; break;
+    case URL: BWA.COHOUSEURL = d.COHOUSEURL; break;
+    case ARTICLES_LIST: BWA.DEFAULT_ARTICLES = d.DEFAULT_ARTICLES; break;
+    case OBJECTS_LIST: BWA.DEFAULT_OBJECTS = d.DEFAULT_OBJECTS; break;
+    case HIDEPRICES: BWA.HIDEPRICES = d.HIDEPRICES; break;
+    case DONTEMAIL: BWA.DONTEMAIL = d.DONTEMAIL; break;
+    default: break;
+  }
+}
 
 struct FirmForm {
   bool insert = false;
@@ -111,6 +152,7 @@ bool save(FirmForm& f, Window& w) {
                   rt::BUTTON_YES) == rt::BUTTON_YES)
     BWA.LASTINSTRUCTIONID = 0;
   refreshFirmValues();
+  keepDitto();
   if (f.insert) {
     if (BWA.add() != rt::kNoError) {
       tellInsertFailed(BWA.errorCode(), BWA.errorText());
@@ -163,6 +205,12 @@ void handle(FirmForm& f, Window& w, const rt::Event& e) {
       // A close that "OK" asked for has saved already.
       if (e.param != 1 && !cancel(f, w)) w.keepOpen();
       break;
+    case rt::EVENT_ALERTKEY:
+      if (e.param == kDittoKey) {
+        ditto(e.control);
+        w.display();
+      }
+      break;
     default:
       if (e.code == kBringForwardEvent) w.showWindow(true);
       break;
@@ -190,6 +238,7 @@ void UpdateFirm() {
   GLOBALRESPONSE = 2;
   Window w(f.insert ? "Enter firm name and Brackwater A/c No." : "Edit Details of your Firm", "UpdateFirm");
   declareWindow(w);
+  w.alertKey(kDittoKey);
   w.open();
   FocusHighlightClass highlight;
   highlight.initStandard(w);

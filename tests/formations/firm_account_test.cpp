@@ -10,6 +10,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
 
 namespace {
@@ -150,6 +151,22 @@ TEST_F(FirmWindow, CancellingAChangeAsksWhetherToSave) {
   drv.answer(pending[0].text, rt::BUTTON_YES);
   EXPECT_FALSE(drv.hasWindow(kChange));
   EXPECT_EQ(stored().ADD1.clip(), "1 High Street");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FirmWindow, TheDittoKeyRecallsAFieldAsThisWindowLastSavedIt) {
+  addFirm("Smith & Co", "AB123");
+  int w = open(kChange);
+  drv.type(w, ADD1, "1 High Street");
+  drv.press(w, OK);
+  ASSERT_FALSE(drv.hasWindow(kChange));
+  w = open(kChange);
+  drv.type(w, ADD1, "typed over");
+  drv.pressKey(w, ADD1, rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3);
+  EXPECT_EQ(drv.read(w, ADD1), "1 High Street");
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ TEST_F(Package, AnOrderIsNumberedStoredWrittenAndMailed) {
 TEST_F(Package, TheSummaryShowsPricesAnswersAndAMissingPrice) {
   SearchOrder o = landSearch();
   o.slots[2].tickBox = 0;
+  EXPECT_EQ(fileAnswer(o.slots[2]), "0");
   EXPECT_EQ(orderSummary(o, "Smith & Co", "AB123", ES_CURRENCY),
             "Firm: Smith & Co\r\nA/c No. AB123\r\n\r\nProperty\r\n  -> Land\r\n    -> Full search\r\n\r\nCharge: "
             "15.00\r\nVAT:     3.00\r\nTotal:    18.00\r\n\r\n\r\nCurrency = GBP\r\n\r\nTitle number:    NGL123\r\nAs at:  "
