@@ -23,12 +23,19 @@ rt::ui::Column column(const char* heading, int width, rt::ui::Align align = rt::
   return c;
 }
 
+// A list told of the characters typed in it.
+rt::ui::Control& typing(rt::ui::Control& list) {
+  for (int key : rt::ui::characterKeys()) list.alertKey(key);
+  return list;
+}
+
 void declareStep1(Window& w, SearchForm& f) {
   w.add(Kind::Tab, TAB_TYPE, "1. Type of Search").parent(SHEET);
   w.add(Kind::Prompt, TYPE_PROMPT, "Select Type of Search", {12, 24, 120, 10}).parent(TAB_TYPE);
   w.add(Kind::Sheet, INNER_SHEET, "", {10, 36, 380, 200}).parent(TAB_TYPE);
   w.add(Kind::Tab, TAB_CATALOGUE, "Type of Search").parent(INNER_SHEET);
-  w.add(Kind::List, TYPES, "", {16, 54, 360, 110}).parent(TAB_CATALOGUE).column(column("", 340)).rows(f.typeRows);
+  typing(w.add(Kind::List, TYPES, "", {16, 54, 360, 110}).parent(TAB_CATALOGUE).column(column("", 340)).rows(
+      f.typeRows));
   w.add(Kind::Text, TYPE_DESCRIPTION, "", {16, 168, 360, 60}).parent(TAB_CATALOGUE).use(f.typeDescription).flags(
       rt::ui::CF_READONLY);
   w.add(Kind::Tab, TAB_FAVOURITES, "Select Search from \"Favourites\"").parent(INNER_SHEET);
@@ -41,6 +48,7 @@ void declareStep1(Window& w, SearchForm& f) {
       .alertKey(rt::ui::KEY_INSERT)
       .alertKey(rt::ui::KEY_DELETE)
       .alertKey(rt::ui::KEY_ENTER | rt::ui::KEY_CTRL);
+  typing(w.control(FAVOURITES));
   w.add(Kind::String, FAV_SYMBOL, "", {16, 208, 60, 10}).parent(TAB_FAVOURITES).use(f.symbol);
   w.add(Kind::Button, FAV_INSERT, "&Insert", {322, 54, 60, 14}).parent(TAB_FAVOURITES);
   w.add(Kind::Button, FAV_SELECT, "Select", {322, 72, 60, 14}).parent(TAB_FAVOURITES);
@@ -53,8 +61,8 @@ void declareSteps2And3(Window& w, SearchForm& f) {
   w.add(Kind::Tab, TAB_CATEGORY, "2. Select Category").parent(SHEET);
   w.add(Kind::String, TYPE_TITLE2, "", {12, 24, 300, 10}).parent(TAB_CATEGORY).use(f.typeTitle);
   w.add(Kind::Prompt, CATEGORY_PROMPT, "Select Category", {12, 38, 120, 10}).parent(TAB_CATEGORY);
-  w.add(Kind::List, CATEGORIES, "", {12, 50, 370, 110}).parent(TAB_CATEGORY).column(column("", 350)).rows(
-      f.categoryRows);
+  typing(w.add(Kind::List, CATEGORIES, "", {12, 50, 370, 110}).parent(TAB_CATEGORY).column(column("", 350)).rows(
+      f.categoryRows));
   w.add(Kind::Text, CATEGORY_DESCRIPTION, "", {12, 164, 370, 70}).parent(TAB_CATEGORY).use(f.categoryDescription).flags(
       rt::ui::CF_READONLY);
   w.add(Kind::Button, PREVIOUS2, "<< Previous", {264, 242, 60, 14}).parent(TAB_CATEGORY);
@@ -73,6 +81,7 @@ void declareSteps2And3(Window& w, SearchForm& f) {
       .column(column("Price Net", 45, rt::ui::Align::Right))
       .column(column("VAT", 45, rt::ui::Align::Right))
       .rows(f.optionRows);
+  typing(w.control(OPTIONS));
   w.add(Kind::String, OPT_SYMBOL, "", {12, 160, 60, 10}).parent(TAB_OPTION).use(f.symbol);
   w.add(Kind::Text, OPTION_DESCRIPTION, "", {12, 172, 370, 60}).parent(TAB_OPTION).use(f.optionDescription).flags(
       rt::ui::CF_READONLY);

@@ -40,7 +40,8 @@ void readCategories(SearchForm& f, int32_t typeId) {
   SRCCAT.TYPEID = typeId;
   if (SRCH_CATEGORY.setAt(SRCH_CATEGORY_RECORD::TYPEIDKEY) == rt::kNoError)
     while (SRCH_CATEGORY.next() == rt::kNoError && SRCCAT.TYPEID == typeId)
-      f.categories.push_back({SRCCAT.ID, SRCCAT.TITLE.clip(), SRCCAT.DESCRIPTION.str()});
+      f.categories.push_back({SRCCAT.ID, SRCCAT.TITLE.clip(), SRCCAT.DESCRIPTION.str(), {}, {},
+                              SRCCAT.DISPLAYORDER.clip()});
   f.category = f.categories.empty() ? -1 : 0;
   f.listedCategoriesOf = typeId;
   showCatalogue(f.categoryRows, f.categories, false);
@@ -53,7 +54,8 @@ void readOptions(SearchForm& f, int32_t categoryId) {
   if (SRCH_OPTIONS.setAt(SRCH_OPTIONS_RECORD::CATEGORYIDKEY) == rt::kNoError)
     while (SRCH_OPTIONS.next() == rt::kNoError && SRCOPT.CATEGORYID == categoryId)
       f.options.push_back({SRCOPT.ID, SRCOPT.TITLE.clip(), SRCOPT.DESCRIPTION.str(),
-                           pricesIn(ES_CURRENCY, SRCOPT.PRICENET, SRCOPT.PRICEVAT), SRCOPT.VIEWEXAMPLE.clip()});
+                           pricesIn(ES_CURRENCY, SRCOPT.PRICENET, SRCOPT.PRICEVAT), SRCOPT.VIEWEXAMPLE.clip(),
+                           SRCOPT.DISPLAYORDER.clip()});
   f.option = f.options.empty() ? -1 : 0;
   f.listedOptionsOf = categoryId;
   showCatalogue(f.optionRows, f.options, true);
@@ -85,12 +87,23 @@ Titles titlesOf(int32_t optionId) {
 
 }  // namespace
 
+int stepLocate(const std::vector<std::string>& locators, int current, const std::string& typed) {
+  if (typed.empty() || locators.empty()) return current;
+  const std::string c = rt::upper(typed);
+  auto startsWith = [&](int i) { return rt::upper(locators[size_t(i)]).rfind(c, 0) == 0; };
+  if (current >= 0 && current < int(locators.size()) && startsWith(current))
+    return current + 1 < int(locators.size()) ? current + 1 : current;
+  for (int i = 0; i < int(locators.size()); ++i)
+    if (startsWith(i)) return i;
+  return current;
+}
+
 void readTypes(SearchForm& f) {
   f.types.clear();
   SRCH_TYPE.clear();
   if (SRCH_TYPE.set(SRCH_TYPE_RECORD::TITLEKEY) == rt::kNoError)
     while (SRCH_TYPE.next() == rt::kNoError)
-      f.types.push_back({SRCTYP.ID, SRCTYP.TITLE.clip(), SRCTYP.DESCRIPTION.str()});
+      f.types.push_back({SRCTYP.ID, SRCTYP.TITLE.clip(), SRCTYP.DESCRIPTION.str(), {}, {}, SRCTYP.DISPLAYORDER.clip()});
   f.type = f.types.empty() ? -1 : 0;
   showCatalogue(f.typeRows, f.types, false);
 }

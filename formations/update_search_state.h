@@ -18,6 +18,7 @@ struct CatalogueRow {
   std::string description;
   Prices prices;            // options
   std::string viewExample;  // options
+  std::string locator;      // the field typing in the list looks at
 };
 
 struct FavouriteRow {
@@ -26,6 +27,11 @@ struct FavouriteRow {
   Prices prices;
   int64_t position = 0;
 };
+
+// The row a typed character moves a list to: the first whose locator begins
+// with it (letter case ignored), or the next one when the highlighted row
+// begins with it already; `current` when none does.
+int stepLocate(const std::vector<std::string>& locators, int current, const std::string& typed);
 
 struct SearchForm {
   rt::ui::Window* w = nullptr;

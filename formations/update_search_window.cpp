@@ -163,7 +163,33 @@ void newSelection(SearchForm& f, const rt::Event& e) {
   }
 }
 
+// A character typed in a list moves its highlight (types, categories and
+// options by display order, favourites by category).
+bool locate(SearchForm& f, const rt::Event& e) {
+  if (e.text.empty() || (e.param & (rt::ui::KEY_CTRL | rt::ui::KEY_ALT))) return false;
+  std::vector<std::string> locators;
+  int* current = nullptr;
+  auto from = [&](const std::vector<CatalogueRow>& rows, int& index) {
+    for (const CatalogueRow& r : rows) locators.push_back(r.locator);
+    current = &index;
+  };
+  switch (e.control) {
+    case TYPES: from(f.types, f.type); break;
+    case CATEGORIES: from(f.categories, f.category); break;
+    case OPTIONS: from(f.options, f.option); break;
+    case FAVOURITES:
+      for (const FavouriteRow& r : f.favourites) locators.push_back(r.category);
+      current = &f.favourite;
+      break;
+    default: return false;
+  }
+  *current = stepLocate(locators, *current, e.text.substr(0, 1));
+  f.w->selectRow(e.control, *current + 1);
+  return true;
+}
+
 void listKey(SearchForm& f, const rt::Event& e) {
+  if (locate(f, e)) return;
   if (e.control != FAVOURITES) return;
   switch (int(e.param)) {
     case rt::ui::KEY_INSERT: return favouriteForm(f, 1);

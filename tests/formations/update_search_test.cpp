@@ -10,6 +10,7 @@
 #include "formations/ecorp_globals.h"
 #include "formations/update_search_controls.h"
 #include "formations/update_search_rules.h"
+#include "formations/update_search_state.h"
 #include "formations/update_search_window.h"
 #include "formations_fixture.h"
 #include "runtime/core/ini.h"
@@ -17,6 +18,7 @@
 #include "runtime/shell/shell.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
 
 namespace {
@@ -212,6 +214,49 @@ TEST_F(OrderForm, AnOptionWithoutAnExampleOpensTheAgentsPageAndOffersAFavourite)
   drv.closeWindow(add);
   drv.press(w, EXIT);
   EXPECT_FALSE(drv.hasWindow(kNew));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OrderFormLists, ATypedCharacterStepsToTheNextRowStartingWithIt) {
+  const std::vector<std::string> locators{"a1", "B1", "b2", "C1"};
+  struct Case {
+    int current;
+    const char* typed;
+    int expected;
+  } cases[] = {{0, "b", 1}, {1, "b", 2}, {2, "B", 3}, {2, "c", 3}, {3, "z", 3}, {-1, "a", 0}, {0, "", 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(tq::ecorp::search::stepLocate(locators, c.current, c.typed), c.expected)
+        << c.current << " " << c.typed;
+}
+
+TEST_F(OrderForm, TypingInTheTypesListMovesItsHighlight) {
+  {
+    rt::TableUse t(SRCH_TYPE);
+    for (auto [id, order, title] : {std::tuple{2, "B1", "Company"}, {3, "B2", "Charges"}}) {
+      SRCH_TYPE.clear();
+      SRCTYP.ID = id;
+      SRCTYP.DISPLAYORDER = order;
+      SRCTYP.TITLE = title;
+      SRCH_TYPE.add();
+    }
+  }
+  int w = open(1, kNew);
+  ASSERT_EQ(drv.rows(w, TYPES).size(), 3u);  // "Property" has no display order and comes first
+  for (int expected : {2, 3}) {
+    rt::Event e;
+    e.code = rt::EVENT_ALERTKEY;
+    e.control = TYPES;
+    e.param = rt::ui::keyOfCharacter(U'b');
+    e.text = "b";
+    drv.postEvent(w, e);
+    drv.settle();
+    EXPECT_EQ(drv.selectedRow(w, TYPES), expected);
+  }
+  drv.press(w, NEXT1);
+  EXPECT_EQ(drv.read(w, TYPE_TITLE2), "Charges");
 }
 
 }  // namespace
