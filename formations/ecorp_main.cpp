@@ -1,8 +1,14 @@
-// Entry of ecorp.
-#include <cstdio>
+// Entry of ecorp, the formation program: one running copy per user, the
+// application frame on the first thread. Works in the folder it is started
+// in (the data folder).
+#include "formations/frame_window.h"
+#include "runtime/core/cmdline.h"
+#include "runtime/ui/program.h"
 
 int main(int argc, char** argv) {
-  std::printf("%s\n", "Usage: ecorp tsln [TEMP=folder|ENV=variable]");
-  std::printf("%s\n", "ecorp is not built yet.");
-  return 1;  // nothing was done
+  rt::setCommandLine(argc, argv);
+  rt::ui::ProgramOptions options;
+  options.iniFile = "ecorp.INI";
+  options.name = "ecorp";
+  return rt::ui::runProgram(argc, argv, [](const rt::ThreadParameters&) { tq::ecorp::EcorpEntry(); }, options);
 }
