@@ -11,6 +11,7 @@
 #include "convert/data_conversion_window.h"
 #include "convert/data_files.h"
 #include "convert/data_version.h"
+#include "convert/layout_registrations.h"
 #include "convert/temporary_folder.h"
 #include "dictionary/tables/settings/data_version.h"
 #include "runtime/core/cmdline.h"
@@ -188,6 +189,7 @@ bool restoreUnfinishedConversion(const std::string& folder) {
 int ConvertData() {
   const bool install = rt::commandSwitch("/INSTALL");
   const bool noArguments = rt::commandArgumentCount() <= 1;
+  registerLayoutUpgrades();
   if (!settleTemporaryFolder()) return kFailed;
   if (!restoreUnfinishedConversion(rt::currentFolder())) return kFailed;
   if (!install) {
