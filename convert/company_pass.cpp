@@ -9,16 +9,6 @@
 
 namespace tq::convert {
 
-namespace {
-
-int32_t sameDayNextYear(int32_t date) {
-  int day = rt::dayOf(date), month = rt::monthOf(date), year = rt::yearOf(date) + 1;
-  if (month == 2 && day == 29 && !rt::isLeapYear(year)) day = 28;
-  return rt::makeDate(day, month, year);
-}
-
-}  // namespace
-
 bool normaliseCompany() {
   bool changed = false;
   if (rt::clip(COM.TQ_GUID.str()).empty()) {

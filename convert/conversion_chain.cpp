@@ -39,7 +39,7 @@ const std::vector<ChainRow>& conversionChain() {
       {21, 0, 0, "CheckMemberDetails", CheckMemberDetails},
       {22, 1501070, 0, "CheckFilingActionReminders", CheckFilingActionReminders},
       {23, 900800, 0, "MarkPossibleDuplicatePersons", nullptr},
-      {24, 900800, 0, "FindPairsOfTransfers", nullptr},
+      {24, 900800, 0, "FindPairsOfTransfers", FindPairsOfTransfers},
       {25, 1201080, 0, "VerifyTransfers", VerifyTransfers},
       {26, 900800, 0, "CreateMovementForm42Data", nullptr},
       {27, 902008, 0, "UpdateMovementForm42Data", nullptr},
@@ -52,10 +52,10 @@ const std::vector<ChainRow>& conversionChain() {
       {34, 0, 0, "CheckMemberUniqueIDs", CheckMemberUniqueIDs},
       {35, -1, 0, "CheckEfilingLogTransactions", nullptr},
       {36, -1, 0, "CheckEfilingLogCompanyNames", nullptr},
-      {37, 1202050, 0, "CreateFilingActions", nullptr},
-      {38, 1202150, 1200000, "CheckFilingActionDates", nullptr},
+      {37, 1202050, 0, "CreateFilingActions", CreateFilingActions},
+      {38, 1202150, 1200000, "CheckFilingActionDates", CheckFilingActionDates},
       {39, 1401080, 0, "CheckFilingActionForms", CheckFilingActionForms},
-      {40, 1302000, 0, "UpdateLocationOfRegisters", nullptr},
+      {40, 1302000, 0, "UpdateLocationOfRegisters", UpdateLocationOfRegisters},
       {41, 1402110, 0, "ProcessReportEventLog", ProcessReportEventLog},
   };
   return rows;

@@ -40,6 +40,12 @@ std::string upperText(std::string_view text) {
   return s;
 }
 
+int32_t sameDayNextYear(int32_t date) {
+  int day = rt::dayOf(date), month = rt::monthOf(date), year = rt::yearOf(date) + 1;
+  if (month == 2 && day == 29 && !rt::isLeapYear(year)) day = 28;
+  return rt::makeDate(day, month, year);
+}
+
 bool findCountry(std::string_view name, std::string& code, std::string& listName) {
   std::string wanted = upperText(rt::clip(name));
   for (const auto& c : kCountries)

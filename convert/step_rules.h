@@ -37,4 +37,7 @@ std::string memberIdOf(std::string_view memberCompanyId);
 
 std::string upperText(std::string_view text);
 
+// The same day and month a year later; 29 February gives 28 February.
+int32_t sameDayNextYear(int32_t date);
+
 }  // namespace tq::convert

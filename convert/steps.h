@@ -21,6 +21,10 @@ void CheckDirectorUniqueIDs();
 void CheckMemberUniqueIDs();
 void CheckFilingActionForms();
 void ProcessReportEventLog();
+void CreateFilingActions();
+void CheckFilingActionDates();
+void UpdateLocationOfRegisters();
+void FindPairsOfTransfers();
 
 // The body-text repair acts only after a conversion to 15.01.00 from 14.02.11
 // or 14.02.12; true when the history holds such a conversion.

@@ -47,6 +47,12 @@ TEST_F(ConversionChain, StepsRunByOldVersion) {
     return t.insert(t.end(), more.begin(), more.end()), t;
   };
   const std::vector<Case> cases = {
+      {903000,
+       {"Updating Person records...", "Checking Members", kAlways[0], kAlways[1], "Checking Share Transactions File",
+        kAlways[2], kAlways[3], kAlways[4], "Checking Filing Action Reminders", "Verifying transfers",
+        "Converting Presenters", "Updating eFiling Log", "Updating eFiling Log", "Checking Person Unique IDs",
+        "Checking Director Unique IDs", "Checking Member Unique IDs", "Creating Filing Actions...",
+        "Checking Filing Actions...", "Updating location of registers...", "Processing Report/Event Log..."}},
       {1402109,
        with({"Checking Share Transactions File", "Checking Person details", "Checking Director details",
              "Checking Member details", "Checking Filing Action Reminders", "Converting Presenters",
@@ -99,7 +105,7 @@ TEST_F(ConversionChain, ACurrentFolderWithoutArgumentsRunsTheUngatedStepsAndSays
 }
 
 TEST_F(ConversionChain, FoldersOlderThanTheAvailableStepsAreRefusedUntouched) {
-  for (int32_t version : {0, 825703, 900799, 903000, 903001, 1201079, 1201080, 1301999}) {
+  for (int32_t version : {0, 825703, 900799, 902007}) {
     SCOPED_TRACE(version);
     if (version) setVersion(version);
     EXPECT_FALSE(tq::convert::missingSteps(version).empty());
@@ -113,7 +119,7 @@ TEST_F(ConversionChain, FoldersOlderThanTheAvailableStepsAreRefusedUntouched) {
     ASSERT_EQ(d.shownMessages().size(), 1u);
     EXPECT_EQ(snapshot(), before);
   }
-  EXPECT_TRUE(tq::convert::missingSteps(1302000).empty());
+  EXPECT_TRUE(tq::convert::missingSteps(902008).empty());
 }
 
 TEST_F(ConversionChain, DataConversionWindowShowsTheFolderAndItsVersion) {

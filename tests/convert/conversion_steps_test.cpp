@@ -4,7 +4,9 @@
 
 #include "convert/company_pass.h"
 #include "convert/step_rules.h"
+#include "convert/steps.h"
 #include "dictionary/tables/company.h"
+#include "dictionary/tables/company/registers.h"
 #include "dictionary/tables/events/events.h"
 #include "dictionary/tables/events/filingaction.h"
 #include "dictionary/tables/member/members.h"
@@ -207,6 +209,123 @@ TEST_F(ConversionSteps, RemindersFormsAndEventsOfOlderFolders) {
   MEMBERS.set();
   ASSERT_EQ(MEMBERS.next(), 0);
   EXPECT_EQ(MEM.MEMBER_COMPANYID.clip(), "a12C345");
+}
+
+}  // namespace convert_test
+
+namespace convert_test {
+
+TEST_F(ConversionSteps, RegistersAndOfficerRemindersOfFoldersBefore12) {
+  add(COMPANY, [] { COM.COMPANYID = 1, COM.NAME = "Public", COM.TYPECOMPANY = "PLC", COM.REGNO = "111"; });
+  add(COMPANY, [] { COM.COMPANYID = 2, COM.NAME = "Private", COM.TYPECOMPANY = "Private Company Limited by Shares"; });
+  add(REGISTERS, [] {
+    REG.COMPANYID = 1, REG.SAIL_NEEDSCONVERTING = 1, REG.DIRINT_ADD1 = "Interests Rd", REG.DIRSERVCONT_ADD1 = "Contracts Rd",
+    REG.DEB_ADD1 = "Debentures Rd", REG.MEMBER_ADD1 = "Members Rd", REG.MEMBER_POSTCODE = "AB1 2CD";
+  });
+  add(REGISTERS, [] { REG.COMPANYID = 2, REG.SAIL_NEEDSCONVERTING = 1, REG.DIRINT_ADD1 = "Interests Rd"; });
+  const int32_t appointed = rt::makeDate(1, 2, 2003), changed = rt::makeDate(3, 4, 2005), left = rt::makeDate(5, 6, 2007);
+  add(DIRECTORS, [&] {
+    DIR.DIRECTORID = 1, DIR.COMPANYID = 1, DIR.UNIQUEREF = "UID:one", DIR.DATE_APPOINTED = appointed,
+    DIR.DATE_CHANGED = changed, DIR.DATE_CHANGE_FILED = changed - 1, DIR.DATE_LEFT = left;
+  });
+  add(DIRECTORS, [&] {
+    DIR.DIRECTORID = 2, DIR.COMPANYID = 1, DIR.UNIQUEREF = "UID:two", DIR.DATE_APPOINTED = appointed,
+    DIR.DATE_CHANGED = changed, DIR.DATE_CHANGE_FILED = changed;
+  });
+  // A reminder a user made already, in other letter case: no second 288a.
+  add(FILINGACTION, [] {
+    FIA.FILINGACTIONID = 5, FIA.DIRECTORUNIQUEREF = "uid:two", FIA.FORMNO = "288A", FIA.EVENTDATE = 1;
+  });
+  setVersion(1200000);
+  TestDriver d;
+  ASSERT_EQ(convert({"/install"}, d), 0);
+
+  rt::TableUse r(REGISTERS);
+  REG.COMPANYID = 1;
+  ASSERT_EQ(REGISTERS.get(REG.COMPANYIDKEY), 0);
+  EXPECT_EQ(REG.SAIL_ADD1.clip() + "|" + REG.SAIL_POSTCODE.clip() + "|" + REG.SAIL_COUNTRYISO.clip(),
+            "Members Rd|AB1 2CD|UNDEF");
+  EXPECT_EQ(std::vector<int>({REG.SAIL_INTERESTPLC, REG.SAIL_DIRSERV, REG.SAIL_REGDEB, REG.SAIL_REGMEM, REG.SAIL_NEEDSCONVERTING}),
+            std::vector<int>({1, 1, 1, 1, 0}));
+  REG.COMPANYID = 2;
+  ASSERT_EQ(REGISTERS.get(REG.COMPANYIDKEY), 0);
+  EXPECT_EQ(REG.SAIL_ADD1.clip(), "");
+  EXPECT_EQ(REG.SAIL_INTERESTPLC + REG.SAIL_NEEDSCONVERTING, 0);
+
+  rt::TableUse f(FILINGACTION);
+  std::vector<std::string> reminders;
+  for (FILINGACTION.set(FIA.BYFILINGACTIONID); FILINGACTION.next() == 0;)
+    reminders.push_back(std::to_string(FIA.FILINGACTIONID) + "|" + FIA.DIRECTORUNIQUEREF.clip() + "|" +
+                        FIA.FORMNO.clip() + "|" + std::to_string(FIA.EVENTDATE) + "|" + FIA.COMPANYREGNO.clip() +
+                        "|" + std::to_string(FIA.CREATEDBYCONVERT));
+  EXPECT_EQ(reminders, (std::vector<std::string>{
+                           "5|uid:two|288A|1||0",
+                           "6|UID:one|288a|" + std::to_string(appointed) + "|111|1",
+                           "7|UID:one|288c|" + std::to_string(changed) + "|111|1",
+                           "8|UID:one|288b|" + std::to_string(left) + "|111|1",
+                       }));
+  FIA.FILINGACTIONID = 6;
+  ASSERT_EQ(FILINGACTION.get(FIA.BYFILINGACTIONID), 0);
+  EXPECT_EQ(FIA.NOTES.str(), "Reminder created during data conversion.\r\n");
+}
+
+TEST_F(ConversionSteps, RemindersWithoutAnEventDateAreDatedByTheirForm) {
+  add(DIRECTORS, [] { DIR.DIRECTORID = 1, DIR.UNIQUEREF = "UID:a", DIR.DATE_APPOINTED = 700, DIR.DATE_APP_FILED = 1; });
+  struct Reminder {
+    int id;
+    const char* form;
+    const char* officer;
+  };
+  for (Reminder r : {Reminder{1, "225", ""}, Reminder{2, "288a", "uid:A"}, Reminder{3, "288a", "UID:gone"},
+                     Reminder{4, "288c", ""}, Reminder{5, "288A", "UID:a"}, Reminder{6, "AR01", ""}})
+    add(FILINGACTION, [&] {
+      FIA.FILINGACTIONID = r.id, FIA.FORMNO = r.form, FIA.DIRECTORUNIQUEREF = r.officer, FIA.DATE = 500 + r.id,
+      FIA.FORM288C_DATECHANGE = 900, FIA.TIME = r.id;
+    });
+  setVersion(1202149);
+  TestDriver d;
+  ASSERT_EQ(convert({"/install"}, d), 0);
+  rt::TableUse f(FILINGACTION);
+  std::vector<std::string> dates;
+  for (FILINGACTION.set(FIA.BYFILINGACTIONID); FILINGACTION.next() == 0;)
+    dates.push_back(FIA.FORMNO.clip() + "|" + std::to_string(FIA.EVENTDATE));
+  EXPECT_EQ(dates, (std::vector<std::string>{"AA01|501", "288a|700", "288a|0", "288c|900", "288A|0", "AR01|0"}));
+}
+
+}  // namespace convert_test
+
+namespace convert_test {
+
+TEST_F(ConversionSteps, TransfersArePairedWithinEachCompanyOnly) {
+  struct Row {
+    int id, company;
+    const char* number;
+    int shares;
+    const char* member;
+  };
+  for (Row r : {Row{1, 1, "T1", -100, "A1C1"}, Row{2, 2, "T1", 100, "B1C2"}, Row{3, 1, "T2", -50, "A1C1"},
+                Row{4, 1, "T2", 50, "C1C1"}})
+    add(MOVEMENTS, [&] {
+      MOV.MOVEMENTID = r.id, MOV.COMPANYID = r.company, MOV.ALLOT_TRANSFER_NUMBER = r.number,
+      MOV.NOSHARES = rt::Decimal(r.shares), MOV.TYPE = "Transfer", MOV.MEMBE_COMPANYRID = r.member;
+    });
+  for (const char* m : {"A1", "C1"})
+    add(MEMBERS, [&] { MEM.COMPANYID = 1, MEM.MEMBERID = m, MEM.MEMBER_COMPANYID = std::string(m) + "C1"; });
+  TestDriver d;
+  int t = rt::start([](const rt::ThreadParameters&) {
+    tq::convert::setOldDataVersion(900799);
+    tq::convert::FindPairsOfTransfers();
+    tq::convert::closeRunTables();
+  });
+  while (!rt::waitThread(t, std::chrono::milliseconds(0))) {
+    d.settle();
+    if (d.hasWindow("Processing Records")) d.tick(d.window("Processing Records"));
+  }
+  rt::TableUse m(MOVEMENTS);
+  std::vector<std::string> links;
+  for (MOVEMENTS.set(MOV.BYMOVEMENTID); MOVEMENTS.next() == 0;)
+    links.push_back(std::to_string(MOV.MATCHINGMOVEMENTID) + "|" + MOV.OTHER_MEMBERID.clip());
+  EXPECT_EQ(links, (std::vector<std::string>{"0|", "0|", "4|C1", "3|A1"}));
 }
 
 }  // namespace convert_test
