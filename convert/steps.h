@@ -25,6 +25,9 @@ void CreateFilingActions();
 void CheckFilingActionDates();
 void UpdateLocationOfRegisters();
 void FindPairsOfTransfers();
+void ConvertQuarlowDescriptions();
+void CreateMovementForm42Data();
+void UpdateMovementForm42Data();
 
 // The body-text repair acts only after a conversion to 15.01.00 from 14.02.11
 // or 14.02.12; true when the history holds such a conversion.

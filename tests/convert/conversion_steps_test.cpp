@@ -9,6 +9,8 @@
 #include "dictionary/tables/company/registers.h"
 #include "dictionary/tables/events/events.h"
 #include "dictionary/tables/events/filingaction.h"
+#include "dictionary/tables/formation/bwa.h"
+#include "dictionary/tables/formation/ecorpation.h"
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/member/sharetypes.h"
@@ -326,6 +328,89 @@ TEST_F(ConversionSteps, TransfersArePairedWithinEachCompanyOnly) {
   for (MOVEMENTS.set(MOV.BYMOVEMENTID); MOVEMENTS.next() == 0;)
     links.push_back(std::to_string(MOV.MATCHINGMOVEMENTID) + "|" + MOV.OTHER_MEMBERID.clip());
   EXPECT_EQ(links, (std::vector<std::string>{"0|", "0|", "4|C1", "3|A1"}));
+}
+
+}  // namespace convert_test
+
+namespace convert_test {
+
+TEST_F(ConversionSteps, FormationNamesAndForm42AnswersOfFoldersBefore9021) {
+  add(BWA, [] { BWA.BWAACCOUNT = "AB123"; });
+  int id = 1;
+  for (const char* name : {"ACME LIMITED (Q-W Ref.AB123/5)", "ACME LIMITED (Q-W Ref.AB123/9)",
+                           "OTHER LIMITED (Q-W Ref.XY999/57)", "LOWER LIMITED (q-w ref.AB123/57)", "(Q-W Ref.AB123/1)"})
+    add(ECORPATION, [&] { EFO.ID = id++, EFO.COMPANYNAME = name; });
+  for (const char* paye : {"No", "NO", "Yes"})
+    add(MOVEMENTS, [&] {
+      MOV.MOVEMENTID = id++, MOV.MEMBE_COMPANYRID = "X1C1", MOV.FORM42APPLIES = 1, MOV.F42_PAYE_OPERATED = paye;
+    });
+  add(MOVEMENTS, [&] {
+    MOV.MOVEMENTID = id++, MOV.MEMBE_COMPANYRID = "X1C1", MOV.FORM42APPLIES = 0, MOV.F42_PAYE_OPERATED = "No";
+  });
+  setVersion(901102);
+  TestDriver d;
+  ASSERT_EQ(convert({"/install"}, d), 0);
+
+  rt::TableUse e(ECORPATION);
+  std::vector<std::string> names;
+  for (ECORPATION.set(); ECORPATION.next() == 0;) names.push_back(EFO.COMPANYNAME.clip());
+  EXPECT_EQ(names, (std::vector<std::string>{"ACME LIMITED", "ACME LIMITED (Q-W Ref.AB123/9)",
+                                             "OTHER LIMITED (Q-W Ref.XY999/57)", "LOWER LIMITED (q-w ref.AB123/57)",
+                                             ""}));
+  rt::TableUse m(MOVEMENTS);
+  std::vector<std::string> answers;
+  for (MOVEMENTS.set(MOV.BYMOVEMENTID); MOVEMENTS.next() == 0;)
+    answers.push_back(MOV.F42_PAYE_OPERATED.clip() + "|" + MOV.FORM42CONVERSIONFLAG.clip());
+  EXPECT_EQ(answers, (std::vector<std::string>{"|C", "NO|", "Yes|", "No|"}));
+}
+
+TEST_F(ConversionSteps, Form42AppliesWhenTheAcquiringMemberWasADirector) {
+  const int32_t appointed = rt::makeDate(1, 3, 2004), left = rt::makeDate(1, 3, 2006);
+  add(MEMBERS, [] { MEM.COMPANYID = 1, MEM.MEMBERID = "D1", MEM.MEMBER_COMPANYID = "D1C1", MEM.PERSONID = 7; });
+  add(MEMBERS, [] { MEM.COMPANYID = 1, MEM.MEMBERID = "P1", MEM.MEMBER_COMPANYID = "P1C1", MEM.PERSONID = 8; });
+  add(DIRECTORS, [&] { DIR.DIRECTORID = 1, DIR.COMPANYID = 1, DIR.PERSONID = 7, DIR.DATE_APPOINTED = appointed,
+                       DIR.DATE_LEFT = left; });
+  struct Row {
+    int shares;
+    int32_t date;
+    const char* type;
+    const char* member;
+    const char* other;
+    const char* flag;
+    uint8_t unregistered;
+  };
+  const Row rows[] = {
+      {100, appointed, "Allotment", "D1C1", "", "O", 0},          // director on the day: applies
+      {100, appointed - 1, "Allotment", "D1C1", "", "O", 0},      // the day before: does not
+      {100, left, "Allotment", "D1C1", "", "O", 0},               // the day the director left: applies
+      {0, appointed, "Allotment", "D1C1", "", "O", 0},            // no shares: does not
+      {-100, appointed, "Transfer", "P1C1", "D1", "O", 0},        // transferred to a director: applies
+      {-100, appointed, "Cancellation", "D1C1", "", "O", 0},      // given up otherwise: does not
+      {100, appointed, "Allotment", "D1C1", "", "C", 0},          // not to be converted: kept
+      {100, appointed, "Allotment", "D1C1", "", "O", 1},          // unregistered: kept
+  };
+  int id = 1;
+  for (const Row& r : rows)
+    add(MOVEMENTS, [&] {
+      MOV.MOVEMENTID = id++, MOV.COMPANYID = 1, MOV.NOSHARES = rt::Decimal(r.shares), MOV.DATE = r.date,
+      MOV.TYPE = r.type, MOV.MEMBE_COMPANYRID = r.member, MOV.OTHER_MEMBERID = r.other,
+      MOV.FORM42CONVERSIONFLAG = r.flag, MOV.UNREGISTERED = r.unregistered;
+    });
+  TestDriver d;
+  int t = rt::start([](const rt::ThreadParameters&) {
+    tq::convert::setOldDataVersion(900799);
+    tq::convert::CreateMovementForm42Data();
+    tq::convert::closeRunTables();
+  });
+  while (!rt::waitThread(t, std::chrono::milliseconds(0))) {
+    d.settle();
+    if (d.hasWindow("Processing Records")) d.tick(d.window("Processing Records"));
+  }
+  rt::TableUse m(MOVEMENTS);
+  std::vector<std::string> flags;
+  for (MOVEMENTS.set(MOV.BYMOVEMENTID); MOVEMENTS.next() == 0;)
+    flags.push_back(std::to_string(MOV.FORM42APPLIES) + MOV.FORM42CONVERSIONFLAG.clip());
+  EXPECT_EQ(flags, (std::vector<std::string>{"1C", "0A", "1C", "0A", "1C", "0A", "0C", "0O"}));
 }
 
 }  // namespace convert_test
