@@ -3,6 +3,12 @@
 // windows rebuild and check every data file.
 #include "tests/convert/conversion_fixture.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
 #include "convert/repair_windows.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/person/person.h"
@@ -159,6 +165,52 @@ TEST_F(ConversionSafety, RebuildKeysAndCheckDataFiles) {
   EXPECT_NE(d.read(w, 4).find("Checking Complete - with errors"), std::string::npos);
   d.press(w, 6);
   ASSERT_TRUE(rt::waitThread(t));
+}
+
+}  // namespace convert_test
+
+namespace convert_test {
+
+TEST_F(ConversionSafety, AKilledConversionIsPutBackByTheNextRun) {
+  fillFolder();
+  setVersion(1501069);
+  std::string missing = *rt::findFileNoCase(folder_, "events.tps");
+  std::filesystem::remove(folder_ + "/" + missing);  // made again by the run, after its backup
+  const auto before = snapshot();
+
+  // The program headless, in the data folder: it backs the folder up, makes
+  // the missing file and waits in its first step for timer ticks that never
+  // come; there it is killed.
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (chdir(folder_.c_str()) != 0) _exit(127);
+    setenv("TQ_HEADLESS", "1", 1);
+    execl(CONVERT_PROGRAM, CONVERT_PROGRAM, "/install", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  bool started = false;
+  for (int i = 0; i < 1000 && !started; ++i) {
+    started = rt::folderBackupPending(folder_) && has(missing);
+    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(rt::folderBackupPending(folder_));
+
+  // What the next start does first: every file back to its bytes before the
+  // killed run, the file that run made gone.
+  ASSERT_TRUE(rt::restoreFolderBackup(folder_).ok());
+  EXPECT_EQ(snapshot(), before);
+
+  TestDriver d;
+  EXPECT_EQ(convert({"/install"}, d), 0);
+  EXPECT_TRUE(d.shownMessages().empty());
+  EXPECT_EQ(historyRecords(), 1);
+  EXPECT_TRUE(has(missing));
 }
 
 }  // namespace convert_test
