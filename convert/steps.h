@@ -28,6 +28,12 @@ void FindPairsOfTransfers();
 void ConvertQuarlowDescriptions();
 void CreateMovementForm42Data();
 void UpdateMovementForm42Data();
+void ConvertDirectors();
+void ConvertMembers();
+void CleanUpOtherDirectorships();
+void ConvertDirectorsInterests();
+void AddOwnSharesInterests();
+void MarkPossibleDuplicatePersons();  // "Checking Person details" of folders before 9.00.800
 
 // The body-text repair acts only after a conversion to 15.01.00 from 14.02.11
 // or 14.02.12; true when the history holds such a conversion.

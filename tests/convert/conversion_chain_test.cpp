@@ -105,7 +105,7 @@ TEST_F(ConversionChain, ACurrentFolderWithoutArgumentsRunsTheUngatedStepsAndSays
 }
 
 TEST_F(ConversionChain, FoldersOlderThanTheAvailableStepsAreRefusedUntouched) {
-  for (int32_t version : {0, 825703, 900799}) {
+  for (int32_t version : {0, 825703}) {
     SCOPED_TRACE(version);
     if (version) setVersion(version);
     EXPECT_FALSE(tq::convert::missingSteps(version).empty());
@@ -119,7 +119,7 @@ TEST_F(ConversionChain, FoldersOlderThanTheAvailableStepsAreRefusedUntouched) {
     ASSERT_EQ(d.shownMessages().size(), 1u);
     EXPECT_EQ(snapshot(), before);
   }
-  EXPECT_TRUE(tq::convert::missingSteps(900800).empty());
+  EXPECT_TRUE(tq::convert::missingSteps(825704).empty());
 }
 
 TEST_F(ConversionChain, DataConversionWindowShowsTheFolderAndItsVersion) {

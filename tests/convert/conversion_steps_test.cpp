@@ -15,6 +15,9 @@
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/person/dirinterest.h"
+#include "dictionary/tables/person/otherdirectorships.h"
+#include "dictionary/tables/person/personmergelog.h"
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
 #include "runtime/core/date.h"
@@ -411,6 +414,89 @@ TEST_F(ConversionSteps, Form42AppliesWhenTheAcquiringMemberWasADirector) {
   for (MOVEMENTS.set(MOV.BYMOVEMENTID); MOVEMENTS.next() == 0;)
     flags.push_back(std::to_string(MOV.FORM42APPLIES) + MOV.FORM42CONVERSIONFLAG.clip());
   EXPECT_EQ(flags, (std::vector<std::string>{"1C", "0A", "1C", "0A", "1C", "0A", "0C", "0O"}));
+}
+
+}  // namespace convert_test
+
+namespace convert_test {
+
+TEST_F(ConversionSteps, OfficersAndMembersBecomePersonsInFoldersBefore9008) {
+  const int32_t born = rt::makeDate(2, 3, 1950);
+  add(COMPANY, [] { COM.COMPANYID = 1, COM.NAME = "Acme Holdings Limited"; });
+  add(DIRECTORS, [&] {
+    DIR.DIRECTORID = 1, DIR.COMPANYID = 1, DIR.REQUIRESCONVERSION = 1, DIR.SURNAME = "Smith", DIR.FORENAMES = "John",
+    DIR.TITLE = "Mr", DIR.ADD1 = "1 High St", DIR.ADD5 = "SW1A 1AA", DIR.DATE_BIRTH = born, DIR.GROUPID = "G\x01";
+  });
+  add(DIRECTORS, [] { DIR.DIRECTORID = 2, DIR.COMPANYID = 1, DIR.REQUIRESCONVERSION = 1, DIR.FORENAMES = "Nobody"; });
+  add(MEMBERS, [] {
+    MEM.COMPANYID = 1, MEM.MEMBERID = "M1", MEM.MEMBER_COMPANYID = "M1C1", MEM.REQUIRESCONVERSION = 1,
+    MEM.SURNAME = "Smith", MEM.FORENAMES = "John", MEM.TITLE = "MR.", MEM.ADD4 = "sw1a1aa";
+  });
+  add(MEMBERS, [] {
+    MEM.COMPANYID = 1, MEM.MEMBERID = "M2", MEM.MEMBER_COMPANYID = "M2C1", MEM.REQUIRESCONVERSION = 1,
+    MEM.SURNAME = "O'Brien", MEM.FORENAMES = "Mary", MEM.ADD1 = "1 High Street, Little Town";
+  });
+  add(MEMBERS, [] {
+    MEM.COMPANYID = 1, MEM.MEMBERID = "M3", MEM.MEMBER_COMPANYID = "M3C1", MEM.REQUIRESCONVERSION = 1,
+    MEM.SURNAME = "OBRIEN", MEM.FORENAMES = "MARY", MEM.ADD4 = "AB1 1AA";
+  });
+  // Other directorships: one in a company of this folder, one of a lost
+  // appointment, and the same directorship twice.
+  struct Other {
+    int director;
+    const char* company;
+  };
+  for (Other o : {Other{1, "ACME HOLDINGS LIMITED"}, Other{9, "Gone Ltd"}, Other{1, "Beta Ltd"}, Other{1, "Beta Ltd"}})
+    add(OTHERDIRECTORSHIPS, [&] { OTH.DIRECTORID = o.director, OTH.COMPANY_NAME = o.company, OTH.FROM_DATE = 5; });
+  // An interest of the officer in his own member record, to become "Own shares".
+  add(DIRINTEREST, [] { DIRINT.DIRECTORID = 1, DIRINT.MEMBERID = "M1", DIRINT.MEMBER_COMPANYID = "M1C1"; });
+  setVersion(900799);
+  TestDriver d;
+  ASSERT_EQ(convert({"/install"}, d), 0);
+
+  rt::TableUse p(PERSON);
+  std::vector<std::string> persons;
+  for (PERSON.set(PER.BYPERSONID); PERSON.next() == 0;)
+    persons.push_back(std::to_string(PER.PERSONID) + "|" + PER.FILEDAS.clip() + "|" + PER.ADDRESS1.clip() + "|" +
+                      PER.ADDRESS2.clip() + "|" + std::to_string(PER.POSSIBLEDUPLICATE) + "|" +
+                      std::to_string(PER.DATE_BIRTH == born));
+  EXPECT_EQ(persons, (std::vector<std::string>{"1|Smith John|1 High St||0|1", "2|O'Brien Mary|1 High Street|Little Town|1|0",
+                                               "3|OBRIEN MARY|||1|0"}));
+
+  rt::TableUse o(DIRECTORS);
+  DIR.DIRECTORID = 1;
+  ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+  EXPECT_EQ(DIR.PERSONID, 1);
+  EXPECT_EQ(DIR.REQUIRESCONVERSION, 0);
+  EXPECT_EQ(DIR.SURNAME.clip(), "~Smith");
+  EXPECT_EQ(DIR.GROUPID.clip(), "G");
+  EXPECT_EQ(rt::yearOf(DIR.DATE_BIRTH), 2050);
+  DIR.DIRECTORID = 2;
+  ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+  EXPECT_EQ(DIR.PERSONID, 0);  // no surname: left for the user
+  rt::TableUse m(MEMBERS);
+  std::vector<int> linked;
+  for (MEMBERS.set(MEM.MEMBERIDKEY); MEMBERS.next() == 0;) linked.push_back(MEM.PERSONID);
+  EXPECT_EQ(linked, (std::vector<int>{1, 2, 3}));
+
+  rt::TableUse l(PERSONMERGELOG);
+  std::vector<std::string> logRows;
+  for (PERSONMERGELOG.set(); PERSONMERGELOG.next() == 0;)
+    logRows.push_back(PLG.ACTION.clip() + "|" + PLG.FILE.clip() + "|" + std::to_string(PLG.PERSONID));
+  EXPECT_EQ(logRows, (std::vector<std::string>{"Added|Director|1", "Updated|Member|1", "Added|Member|2", "Added|Member|3"}));
+
+  rt::TableUse x(OTHERDIRECTORSHIPS);
+  std::vector<std::string> others;
+  for (OTHERDIRECTORSHIPS.set(); OTHERDIRECTORSHIPS.next() == 0;)
+    others.push_back(OTH.COMPANY_NAME.clip() + "|" + std::to_string(OTH.PERSONID));
+  EXPECT_EQ(others, (std::vector<std::string>{"Beta Ltd|1"}));
+
+  rt::TableUse i(DIRINTEREST);
+  std::vector<std::string> interests;
+  for (DIRINTEREST.set(); DIRINTEREST.next() == 0;)
+    interests.push_back(DIRINT.MEMBER_COMPANYID.clip() + "|" + DIRINT.NARRATIVE.clip() + "|" +
+                        std::to_string(DIRINT.OWNSHARES));
+  EXPECT_EQ(interests, (std::vector<std::string>{"M1C1|Own shares|1"}));
 }
 
 }  // namespace convert_test
