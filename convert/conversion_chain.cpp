@@ -17,15 +17,15 @@ void repairBodyTextsIfNeeded() {
 const std::vector<ChainRow>& conversionChain() {
   static const std::vector<ChainRow> rows = {
       {1, 1302000, 0, "UpdatePersonRecords", UpdatePersonRecords},
-      {2, 825704, 0, "ConvertEcorpationDirectorIds", nullptr},
+      {2, 825704, 0, "ConvertEcorpationDirectorIds", ConvertEcorpationDirectorIds},
       {3, 903001, 0, "CheckMembers", CheckMembers},
       {4, 0, 0, "ConvertShareTypes", ConvertShareTypes},
-      {5, 825704, 0, "ConvertDividendIds", nullptr},
-      {6, 825704, 0, "ConvertMinutes", nullptr},
-      {7, 825704, 0, "ConvertStandardMinutes", nullptr},
-      {8, 825704, 0, "ConvertOtherDirectorships", nullptr},
-      {9, 825704, 0, "ConvertDividendWaivers", nullptr},
-      {10, 825704, 0, "ConvertMembersWaiverPercent", nullptr},
+      {5, 825704, 0, "ConvertDividendIds", ConvertDividendIds},
+      {6, 825704, 0, "ConvertMinutes", ConvertMinutes},
+      {7, 825704, 0, "ConvertStandardMinutes", ConvertStandardMinutes},
+      {8, 825704, 0, "ConvertOtherDirectorships", ConvertOtherDirectorships},
+      {9, 825704, 0, "ConvertDividendWaivers", ConvertDividendWaivers},
+      {10, 825704, 0, "ConvertMembersWaiverPercent", ConvertMembersWaiverPercent},
       {11, 0, 0, "CorrectCompanyIds", CorrectCompanyIds},
       {12, 901103, 0, "ConvertQuarlowDescriptions", ConvertQuarlowDescriptions},
       {13, 900800, 0, "ConvertDirectors", ConvertDirectors},
@@ -76,8 +76,10 @@ std::vector<std::string> missingSteps(int32_t oldVersion) {
 }
 
 void runConversionChain() {
-  for (const ChainRow& row : conversionChain())
+  for (const ChainRow& row : conversionChain()) {
+    if (row.number == 2) SetNextIdentifiers();
     if (rowRuns(row, OldDataVersion()) && row.run) row.run();
+  }
 }
 
 }  // namespace tq::convert

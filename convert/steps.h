@@ -28,6 +28,15 @@ void FindPairsOfTransfers();
 void ConvertQuarlowDescriptions();
 void CreateMovementForm42Data();
 void UpdateMovementForm42Data();
+// Sets the next formation officer and dividend identifiers (before row 2).
+void SetNextIdentifiers();
+void ConvertEcorpationDirectorIds();
+void ConvertDividendIds();
+void ConvertMinutes();
+void ConvertStandardMinutes();
+void ConvertOtherDirectorships();
+void ConvertDividendWaivers();
+void ConvertMembersWaiverPercent();
 void ConvertDirectors();
 void ConvertMembers();
 void CleanUpOtherDirectorships();

@@ -104,22 +104,26 @@ TEST_F(ConversionChain, ACurrentFolderWithoutArgumentsRunsTheUngatedStepsAndSays
   EXPECT_EQ(history().size(), 2u);
 }
 
-TEST_F(ConversionChain, FoldersOlderThanTheAvailableStepsAreRefusedUntouched) {
-  for (int32_t version : {0, 825703}) {
-    SCOPED_TRACE(version);
-    if (version) setVersion(version);
-    EXPECT_FALSE(tq::convert::missingSteps(version).empty());
-    auto before = snapshot();
-    TestDriver d;
-    std::string text = "The data in " + folder_ + " are of data version " +
-                       (version ? tq::convert::dottedVersion(version) : std::string("an unknown version")) +
-                       ", which this conversion program cannot bring up to date.||Nothing has been changed.";
-    d.answerInAdvance(text, rt::BUTTON_OK);
-    EXPECT_EQ(convert({"/install"}, d), 1);
-    ASSERT_EQ(d.shownMessages().size(), 1u);
-    EXPECT_EQ(snapshot(), before);
+TEST_F(ConversionChain, AFolderNeedingAStepThisBuildLacksIsRefusedUntouched) {
+  for (int32_t version : {0, 825703, 900799, 1201079, 1501069}) EXPECT_TRUE(tq::convert::missingSteps(version).empty());
+  // The body texts of the e-filing log lost by the conversion to 15.01.00 from
+  // 14.02.11 are refilled from the installer's backup, which this build cannot.
+  {
+    rt::TableUse use(DATA_VERSION);
+    DATA_VERSION.clear();
+    DAT.VERSION_NUMBER = "15.01.00";
+    DAT.COMMENTS = "14.02.11";
+    DAT.DATE_UPDATED = 70000;
+    ASSERT_EQ(DATA_VERSION.add(), 0);
   }
-  EXPECT_TRUE(tq::convert::missingSteps(825704).empty());
+  const auto before = snapshot();
+  TestDriver d;
+  d.answerInAdvance("The data in " + folder_ + " are of data version 15.01.00, which this conversion program "
+                    "cannot bring up to date.||Nothing has been changed.",
+                    rt::BUTTON_OK);
+  EXPECT_EQ(convert({"/install"}, d), 1);
+  EXPECT_EQ(d.shownMessages().size(), 1u);
+  EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(ConversionChain, DataConversionWindowShowsTheFolderAndItsVersion) {

@@ -3,12 +3,18 @@
 #include "tests/convert/conversion_fixture.h"
 
 #include "convert/company_pass.h"
+#include "convert/minutes_rtf.h"
 #include "convert/step_rules.h"
 #include "convert/steps.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/company/registers.h"
 #include "dictionary/tables/events/events.h"
 #include "dictionary/tables/events/filingaction.h"
+#include "dictionary/tables/events/minutes.h"
+#include "dictionary/tables/formation/efdirectors.h"
+#include "dictionary/tables/formation/efodir.h"
+#include "dictionary/tables/member/divi_waivers.h"
+#include "dictionary/tables/member/dividends.h"
 #include "dictionary/tables/formation/bwa.h"
 #include "dictionary/tables/formation/ecorpation.h"
 #include "dictionary/tables/member/members.h"
@@ -497,6 +503,95 @@ TEST_F(ConversionSteps, OfficersAndMembersBecomePersonsInFoldersBefore9008) {
     interests.push_back(DIRINT.MEMBER_COMPANYID.clip() + "|" + DIRINT.NARRATIVE.clip() + "|" +
                         std::to_string(DIRINT.OWNSHARES));
   EXPECT_EQ(interests, (std::vector<std::string>{"M1C1|Own shares|1"}));
+}
+
+}  // namespace convert_test
+
+namespace convert_test {
+
+TEST(ConversionRules, MinutesBecomeRtfDocuments) {
+  using tq::convert::minuteDocument;
+  const std::string head =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;} "
+      "\\viewkind4\\uc1\\pard\\qc\\lang1033\\fs24\\cf1\\b ";
+  EXPECT_EQ(head.size(), 141u);
+  EXPECT_EQ(minuteDocument("Acme Ltd", "123", "Board Meeting", "London", rt::makeDate(1, 2, 2003), "Line 1\r\nLine 2"),
+            head + "Acme Ltd\\par\\fs22 (Company Number 123) \\par \\par Minutes of Board Meeting\\par held at London "
+                   "on 1st February 2003 \\b0\\par\\par \\pard Line 1\\par Line 2}");
+  EXPECT_EQ(minuteDocument("Acme Ltd", "123", "", "London", 0, "Text"),
+            head + "Acme Ltd\\par\\fs22 (Company Number 123) \\par \\par \\b0\\par\\par \\pard Text}");
+  EXPECT_EQ(tq::convert::standardMinuteDocument("AGM", "Office", "T"),
+            head + "Minutes of AGM\\par held at Office on  \\b0\\par\\par \\pard T}");
+  for (auto [day, text] : std::vector<std::pair<int, std::string>>{
+           {11, "11th"}, {12, "12th"}, {13, "13th"}, {22, "22nd"}, {23, "23rd"}, {31, "31st"}})
+    EXPECT_EQ(tq::convert::minuteDateText(rt::makeDate(day, 1, 2004)), text + " January 2004");
+  EXPECT_EQ(tq::convert::minuteDateText(0).size(), 53u);
+  EXPECT_TRUE(tq::convert::isRtf("{\\rtf1 x"));
+  EXPECT_TRUE(tq::convert::isRtf("x\\rtf"));
+  EXPECT_FALSE(tq::convert::isRtf("plain"));
+}
+
+TEST_F(ConversionSteps, IdentifiersWaiversAndMinutesOfTheOldestFolders) {
+  int n = 0;
+  for (int id : {4, 9, 0, 0}) add(DIVIDENDS, [&] { DIV.DIVIID = id, DIV.DATE = ++n; });
+  add(EFDIRECTORS, [] { EFD.DIRECTORID = 7; });
+  add(EFDIRECTORS, [] {
+    EFD.DIRECTORID = 0, EFD.OD[0] = "First Ltd", EFD.ODN[0] = "111", EFD.OD[2] = "Third Ltd", EFD.ODN[3] = "444";
+  });
+  add(DIVI_WAIVERS, [] { DIVW.PERCENTAGE = rt::Decimal(0), DIVW.MONETARYVALUE = rt::Decimal::fromUnits(2500, 2); });
+  add(DIVI_WAIVERS, [] { DIVW.DIVIID = 1; });
+  add(COMPANY, [] { COM.COMPANYID = 3, COM.NAME = "Acme Ltd", COM.REGNO = "123"; });
+  add(MINUTES, [] { MIN.ID = 1, MIN.COMPANYID = 3, MIN.DESCRIPTION = "Board", MIN.NARRATIVE = "Agreed."; });
+  add(MINUTES, [] { MIN.ID = 2, MIN.COMPANYID = 3, MIN.NARRATIVE = "{\\rtf1 kept}"; });
+  setVersion(825703);
+  TestDriver d;
+  ASSERT_EQ(convert({"/install"}, d), 0);
+
+  rt::TableUse dv(DIVIDENDS);
+  std::vector<int> ids;
+  for (DIVIDENDS.set(); DIVIDENDS.next() == 0;) ids.push_back(DIV.DIVIID);
+  EXPECT_EQ(ids, (std::vector<int>{4, 9, 11, 12}));
+  rt::TableUse ef(EFDIRECTORS), eo(EFODIR);
+  std::vector<std::string> officers;
+  for (EFDIRECTORS.set(); EFDIRECTORS.next() == 0;) officers.push_back(std::to_string(EFD.DIRECTORID) + EFD.ODN[3].clip());
+  EXPECT_EQ(officers, (std::vector<std::string>{"7", "8"}));
+  std::vector<std::string> others;
+  for (EFODIR.set(); EFODIR.next() == 0;)
+    others.push_back(std::to_string(EFODIR.DIRECTORID) + "|" + EFODIR.NAME.clip() + "|" + EFODIR.COMPANYNO.clip());
+  EXPECT_EQ(others, (std::vector<std::string>{"8|First Ltd|111", "8|Third Ltd|"}));
+  rt::TableUse w(DIVI_WAIVERS);
+  std::vector<std::string> waivers;
+  for (DIVI_WAIVERS.set(); DIVI_WAIVERS.next() == 0;) waivers.push_back(DIVW.PERCENTAGE.value().toString(2));
+  EXPECT_EQ(waivers, (std::vector<std::string>{"0.00", "100.00"}));
+  rt::TableUse mi(MINUTES);
+  MIN.ID = 1;
+  ASSERT_EQ(MINUTES.get(MIN.IDKEY), 0);
+  EXPECT_NE(MIN.NARRATIVE.str().find("Acme Ltd\\par\\fs22 (Company Number 123) \\par \\par Minutes of Board"),
+            std::string::npos);
+  MIN.ID = 2;
+  ASSERT_EQ(MINUTES.get(MIN.IDKEY), 0);
+  EXPECT_EQ(MIN.NARRATIVE.str(), "{\\rtf1 kept}");
+}
+
+TEST_F(ConversionSteps, OtherDirectorshipsAreInternalOnlyForTheStoredName) {
+  add(COMPANY, [] { COM.COMPANYID = 1, COM.NAME = "Acme Ltd"; });
+  int id = 1;
+  for (const char* name : {"Acme Ltd", "ACME LTD", "Elsewhere Ltd", std::string(60, 'A').c_str()})
+    add(OTHERDIRECTORSHIPS, [&] { OTH.DIRECTORID = id++, OTH.COMPANY_NAME = name; });
+  TestDriver d;
+  int t = rt::start([](const rt::ThreadParameters&) {
+    tq::convert::setOldDataVersion(825703);
+    tq::convert::ConvertOtherDirectorships();
+    tq::convert::closeRunTables();
+  });
+  while (!rt::waitThread(t, std::chrono::milliseconds(0))) {
+    d.settle();
+    if (d.hasWindow("Processing Records")) d.tick(d.window("Processing Records"));
+  }
+  rt::TableUse o(OTHERDIRECTORSHIPS);
+  std::vector<std::string> marks;
+  for (OTHERDIRECTORSHIPS.set(OTH.DIRECTORIDKEY); OTHERDIRECTORSHIPS.next() == 0;) marks.push_back(OTH.S_1.clip());
+  EXPECT_EQ(marks, (std::vector<std::string>{"Internal", "External", "External", "External"}));
 }
 
 }  // namespace convert_test

@@ -145,9 +145,8 @@ TEST_F(ConvertTest, InstallOverExistingDataKeepsItsRecordsAndCreatesOnlyWhatIsMi
   EXPECT_TRUE(tq::convert::createMissingTables().empty());
   std::filesystem::remove(folder_ + "/Person.tps");
 
-  // A folder at the program's version is up to date; an older one that this
-  // program can bring up to date is converted; one of an unknown version is
-  // refused unchanged.
+  // A folder at the program's version is up to date; an older one, or one of
+  // an unknown version, is converted.
   struct Case {
     const char* history;
     const char* ini;  // dataversion.ini "version ID"; blank: no file
@@ -156,7 +155,7 @@ TEST_F(ConvertTest, InstallOverExistingDataKeepsItsRecordsAndCreatesOnlyWhatIsMi
     size_t historyAfter;
   };
   for (Case c : {Case{"15.01.09", "", 0, "Data Version", 1}, Case{"14.02.11", "1501090", 0, "Data Version", 1},
-                 Case{"14.02.11", "", 0, "", 2}, Case{"", "", 1, "Data Conversion", 0}}) {
+                 Case{"14.02.11", "", 0, "", 2}, Case{"", "", 0, "", 1}}) {
     SCOPED_TRACE(std::string(c.history) + "/" + c.ini);
     std::filesystem::remove(folder_ + "/Data_ver.tps");
     std::filesystem::remove(folder_ + "/dataversion.ini");
