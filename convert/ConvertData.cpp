@@ -43,7 +43,12 @@ bool dataVersionOpens(const std::string& folder) {
     return false;
   }
   if (code == rt::kLayoutMismatch) {
-    // An old layout of the history is dropped and made afresh.
+    // An older layout of the history is brought up to date (its records are
+    // the folder's version); only a history that cannot be is made afresh.
+    if (DATA_VERSION.open(rt::AccessMode::ReadWriteExclusive) == 0) {
+      DATA_VERSION.close();
+      return true;
+    }
     std::error_code ec;
     std::filesystem::remove(rt::joinPath(folder, *name), ec);
     return true;
