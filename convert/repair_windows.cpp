@@ -6,6 +6,7 @@
 #include "dictionary/tables/all_tables.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text_value.h"
+#include "runtime/storage/integrity_check.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/storage/table.h"
 #include "runtime/storage/table_decl.h"
@@ -190,6 +191,8 @@ bool checkAllFiles(std::string& log, const std::function<void(int, const std::st
         ++count;
         if (rc != 0) error = rt::clip(t->errorText());
       }
+      if (error.empty())
+        if (rt::StorageStatus s = rt::checkIntegrity(*t); !s && s.code != rt::kNotSupported) error = rt::clip(s.text);
       t->close();
     }
     if (!error.empty()) {

@@ -354,6 +354,25 @@ class SqliteDriver final : public Driver {
     return s;
   }
 
+  StorageStatus checkIntegrity() override {
+    if (!session_ || !file_) return storageFailure(kFileNotOpen);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(session_->db(), ("PRAGMA " + file_->schema + ".integrity_check(20)").c_str(), -1, &st,
+                           nullptr) != SQLITE_OK)
+      return prepareFailure();
+    std::string problems;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      auto* t = sqlite3_column_text(st, 0);
+      std::string line = t ? reinterpret_cast<const char*>(t) : "";
+      if (line != "ok") problems += (problems.empty() ? "" : "; ") + line;
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
+    if (!problems.empty()) return driverFailure(problems, SQLITE_CORRUPT);
+    return {};
+  }
+
   StorageStatus rebuildKeys(const std::string& path) override {
     StorageStatus s = lock_.acquire(path, AccessMode::ReadWriteExclusive);
     if (s) s = attach(path);
