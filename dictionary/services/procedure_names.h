@@ -25,7 +25,7 @@ class ProcedureName {
 
 // clang-format off
 #define TQ_PROCEDURE_NAMES(X) \
-  X(ACTIONREPORT) X(About_Tessaly) X(ActionFilters) X(ActionListExport) X(AddRecentCompany) X(ArchiveScans) \
+  X(ACTIONREPORT) X(About_Tessaly) X(BrowseData_Version) X(ActionFilters) X(ActionListExport) X(AddRecentCompany) X(ArchiveScans) \
   X(AutoAcceptForm42) X(AutoCheckForUpdates) X(AutoShareCertScreen) X(BrowseCurrencies) X(BrowseDoctype) \
   X(BrowseFilingAction) X(BrowsePerson) X(BrowseSignificantHoldings) X(CHDataCheckAll) X(CHData_XML) \
   X(CHData_XML_pre2009) X(CHFilingHistory) X(CHLiveDataCheck) X(CheckForUpdates) X(CheckNetTransfers) \

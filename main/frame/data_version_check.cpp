@@ -15,6 +15,7 @@
 #include "runtime/core/program_folder.h"
 #include "runtime/core/text_value.h"
 #include "runtime/shell/shell.h"
+#include "runtime/storage/folder_backup.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"
 
@@ -79,6 +80,14 @@ void conversionQuestion() {
 
 void checkDataVersion() {
   std::string folder = rt::currentFolder();
+  if (rt::folderBackupPending(folder)) {
+    // A conversion that did not finish: convert puts the data files back first.
+    rt::message("The last data conversion of " + folder + " did not finish.||The conversion program will now put "
+                    "the data files back as they were and convert them again.",
+                "Data Conversion Required", rt::Icon::Exclamation);
+    rt::shell::run(rt::joinPath(rt::programFolder(), "convert"), {});
+    rt::halt("chained to convert");
+  }
   if (rt::findFileNoCase(folder, "data_ver.tps")) {
     if (DATA_VERSION.open(rt::AccessMode::ReadWriteShared) != 0) {
       rt::message("The \"Data_Ver.tps\" data file in " + folder +

@@ -36,6 +36,8 @@ class Driver {
 
   virtual int64_t recordNumber() const = 0;  // of the current record; 0 when none
   virtual StorageStatus rebuildKeys(const std::string& path) { return storageFailure(kNotSupported); }
+  // The engine's own check of the open file's pages and indexes.
+  virtual StorageStatus checkIntegrity() { return storageFailure(kNotSupported); }
   // Bulk work on (true) or over (false); false reports a failure to commit
   // the writes batched meanwhile.
   virtual StorageStatus stream(bool on) { return {}; }

@@ -22,6 +22,7 @@
 #include "runtime/storage/create_together.h"
 #include "runtime/storage/driver.h"
 #include "runtime/storage/file_key.h"
+#include "runtime/storage/layout_upgrade.h"
 #include "runtime/storage/password_check.h"
 #include "runtime/storage/record_columns.h"
 #include "runtime/storage/share_lock.h"
@@ -111,6 +112,10 @@ class SqliteDriver final : public Driver {
     StorageStatus s = attach(path);
     if (s && memory_) s = ensureSchema();
     if (s) s = validate();
+    if (s.code == kLayoutMismatch && !memory_ && mode == AccessMode::ReadWriteExclusive && layoutUpgradeEnabled()) {
+      s = upgradeLayout();
+      if (s) s = validate();
+    }
     if (!s) {
       close();
       return s;
@@ -301,6 +306,72 @@ class SqliteDriver final : public Driver {
   }
 
   int64_t recordNumber() const override { return rowid_; }
+
+  // Rewrites the records of a file stored in an older layout in the declared
+  // one (layout_upgrade.h), all in one transaction.
+  StorageStatus upgradeLayout() {
+    std::vector<std::string> stored;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(session_->db(), ("PRAGMA " + file_->schema + ".table_info(records)").c_str(), -1, &st, nullptr);
+    while (st && sqlite3_step(st) == SQLITE_ROW) stored.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    if (stored.empty()) return storageFailure(kLayoutMismatch);
+    std::vector<std::string> exprs = upgradeExpressions(decl_, stored);
+    std::vector<std::string> indexes;
+    sqlite3_prepare_v2(session_->db(),
+                       ("SELECT name FROM " + file_->schema + ".sqlite_master WHERE type = 'index' AND tbl_name = 'records' AND sql IS NOT NULL").c_str(),
+                       -1, &st, nullptr);
+    while (st && sqlite3_step(st) == SQLITE_ROW) indexes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    // Its own transaction when none is open, so that a failed upgrade leaves
+    // every page of the file as it was.
+    const bool own = sqlite3_get_autocommit(session_->db()) != 0;
+    StorageStatus s = session_->exec(own ? "BEGIN IMMEDIATE" : "SAVEPOINT upgrade");
+    if (!s) return s;
+    for (const auto& n : indexes)
+      if (s) s = session_->exec("DROP INDEX " + file_->schema + ".\"" + n + "\"");
+    if (s) s = session_->exec("ALTER TABLE " + file_->schema + ".records RENAME TO records_old");
+    if (s) s = session_->exec("DROP TABLE " + file_->schema + ".tq_meta");
+    if (s) s = buildSchema();
+    if (s) {
+      std::string columns, values;
+      for (size_t i = 0; i < columns_.size(); ++i) {
+        columns += ", " + columns_[i].name;
+        values += ", " + exprs[i];
+      }
+      s = session_->exec("INSERT INTO " + file_->schema + ".records(rowid" + columns + ") SELECT rowid" + values +
+                         " FROM " + file_->schema + ".records_old ORDER BY rowid");
+    }
+    if (s) s = session_->exec("DROP TABLE " + file_->schema + ".records_old");
+    if (s) s = session_->exec(own ? "COMMIT" : "RELEASE upgrade");
+    if (s) return s;
+    if (own) {
+      session_->exec("ROLLBACK");
+    } else {
+      session_->exec("ROLLBACK TO upgrade");
+      session_->exec("RELEASE upgrade");
+    }
+    return s;
+  }
+
+  StorageStatus checkIntegrity() override {
+    if (!session_ || !file_) return storageFailure(kFileNotOpen);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(session_->db(), ("PRAGMA " + file_->schema + ".integrity_check(20)").c_str(), -1, &st,
+                           nullptr) != SQLITE_OK)
+      return prepareFailure();
+    std::string problems;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      auto* t = sqlite3_column_text(st, 0);
+      std::string line = t ? reinterpret_cast<const char*>(t) : "";
+      if (line != "ok") problems += (problems.empty() ? "" : "; ") + line;
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return session_->failure(sqlite3_extended_errcode(session_->db()));
+    if (!problems.empty()) return driverFailure(problems, SQLITE_CORRUPT);
+    return {};
+  }
 
   StorageStatus rebuildKeys(const std::string& path) override {
     StorageStatus s = lock_.acquire(path, AccessMode::ReadWriteExclusive);

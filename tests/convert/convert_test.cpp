@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "convert/ConvertData.h"
+#include "convert/data_conversion_window.h"
 #include "convert/data_files.h"
 #include "convert/data_version.h"
 #include "dictionary/globals/col.h"
@@ -144,14 +145,17 @@ TEST_F(ConvertTest, InstallOverExistingDataKeepsItsRecordsAndCreatesOnlyWhatIsMi
   EXPECT_TRUE(tq::convert::createMissingTables().empty());
   std::filesystem::remove(folder_ + "/Person.tps");
 
+  // A folder at the program's version is up to date; an older one, or one of
+  // an unknown version, is converted.
   struct Case {
     const char* history;
     const char* ini;  // dataversion.ini "version ID"; blank: no file
     int exitCode;
-    bool upToDate;
+    const char* message;  // title of the one message shown; blank: none
+    size_t historyAfter;
   };
-  for (Case c : {Case{"15.01.09", "", 0, true}, Case{"14.02.11", "1501090", 0, true}, Case{"14.02.11", "", 2, false},
-                 Case{"", "", 2, false}}) {
+  for (Case c : {Case{"15.01.09", "", 0, "Data Version", 1}, Case{"14.02.11", "1501090", 0, "Data Version", 1},
+                 Case{"14.02.11", "", 0, "", 2}, Case{"", "", 0, "", 1}}) {
     SCOPED_TRACE(std::string(c.history) + "/" + c.ini);
     std::filesystem::remove(folder_ + "/Data_ver.tps");
     std::filesystem::remove(folder_ + "/dataversion.ini");
@@ -161,9 +165,20 @@ TEST_F(ConvertTest, InstallOverExistingDataKeepsItsRecordsAndCreatesOnlyWhatIsMi
     d.answerInAdvance("The current data version is already up to date and does not need to be converted.||Press "
                       "OK to continue.",
                       rt::BUTTON_OK);
-    EXPECT_EQ(convert({"/install"}), c.exitCode);
-    EXPECT_EQ(d.shownMessages().size(), c.upToDate ? 1u : 0u);
-    EXPECT_EQ(history().size(), *c.history ? 1u : 0u);  // no history without the conversion
+    d.answerInAdvance("The data in " + folder_ + " are of data version an unknown version, which this conversion "
+                      "program cannot bring up to date.||Nothing has been changed.",
+                      rt::BUTTON_OK);
+    rt::setCommandLine({"convert", "/install"});
+    static int rc;
+    int t = rt::start([](const rt::ThreadParameters&) { rc = tq::convert::ConvertData(); });
+    while (!rt::waitThread(t, std::chrono::milliseconds(0))) {
+      d.settle();
+      if (d.hasWindow("Processing Records")) d.tick(d.window("Processing Records"));
+    }
+    EXPECT_EQ(rc, c.exitCode);
+    ASSERT_EQ(d.shownMessages().size(), *c.message ? 1u : 0u);
+    if (*c.message) EXPECT_EQ(d.shownMessages()[0].title, c.message);
+    EXPECT_EQ(history().size(), c.historyAfter);
   }
   EXPECT_TRUE(has("Person.tps"));
   rt::TableUse use(CONTACTS);
@@ -173,8 +188,18 @@ TEST_F(ConvertTest, InstallOverExistingDataKeepsItsRecordsAndCreatesOnlyWhatIsMi
   EXPECT_EQ(CON.PRODUCTNAME.clip(), "Edition Name");
 }
 
-TEST_F(ConvertTest, WithoutInstallNothingIsTouched) {
-  EXPECT_EQ(convert({}), 2);
+TEST_F(ConvertTest, WithoutInstallTheDataConversionWindowDecidesAndCloseTouchesNothing) {
+  TestDriver d;
+  rt::setCommandLine({"convert"});
+  static int rc;
+  int t = rt::start([](const rt::ThreadParameters&) { rc = tq::convert::ConvertData(); });
+  d.settle();
+  int w = d.window("Data Conversion");
+  EXPECT_EQ(d.read(w, tq::convert::DC_MSG), "No Data Found in above folder");
+  EXPECT_FALSE(d.enabled(w, tq::convert::DC_CONVERT));
+  d.press(w, tq::convert::DC_CLOSE);
+  ASSERT_TRUE(rt::waitThread(t));
+  EXPECT_EQ(rc, 0);
   EXPECT_TRUE(std::filesystem::is_empty(folder_));
 }
 

@@ -1,0 +1,216 @@
+// A conversion is all or nothing: a failed write puts every data file back as
+// it was, an interrupted run is put back at the next start, and the repair
+// windows rebuild and check every data file.
+#include "tests/convert/conversion_fixture.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "convert/repair_windows.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/person/person.h"
+#include "dictionary/tables/settings/data_version.h"
+#include "runtime/storage/folder_backup.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/ui/clipboard.h"
+
+using rt::ui::TestDriver;
+
+namespace convert_test {
+
+namespace {
+
+using ConversionSafety = ConversionFixture;
+
+void fillFolder() {
+  rt::TableUse c(COMPANY);
+  for (int id = 1; id <= 3; ++id) {
+    COMPANY.clear();
+    COM.COMPANYID = id;
+    COM.NAME = "Company " + std::to_string(id);
+    ASSERT_EQ(COMPANY.add(), 0);
+  }
+  rt::TableUse p(PERSON);
+  for (int id = 1; id <= 3; ++id) {
+    PERSON.clear();
+    PER.PERSONID = id;
+    PER.SURNAME = "Person";
+    ASSERT_EQ(PERSON.add(), 0);
+  }
+}
+
+int historyRecords() {
+  rt::TableUse use(DATA_VERSION);
+  return DATA_VERSION.records();
+}
+
+}  // namespace
+
+TEST_F(ConversionSafety, AFailedWriteLeavesEveryFileAsItWas) {
+  fillFolder();
+  setVersion(1501069);
+  const auto before = snapshot();
+  for (int failAt : {1, 4, 9}) {
+    SCOPED_TRACE(failAt);
+    tq::convert::failWriteAfter(failAt);
+    TestDriver d;
+    rt::setCommandLine({"convert", "/install"});
+    static int rc;
+    int t = rt::start([](const rt::ThreadParameters&) { rc = tq::convert::ConvertData(); });
+    for (int i = 0; i < 10000 && !rt::waitThread(t, std::chrono::milliseconds(0)); ++i) {
+      d.settle();
+      if (!d.pendingMessages().empty()) {
+        EXPECT_EQ(d.pendingMessages()[0].title, "Data Conversion Failed");
+        EXPECT_NE(d.pendingMessages()[0].text.find("Every data file has been put back"), std::string::npos);
+        d.answer(d.pendingMessages()[0].text, rt::BUTTON_OK);
+      } else if (d.hasWindow("Processing Records")) {
+        d.tick(d.window("Processing Records"));
+      }
+    }
+    ASSERT_TRUE(rt::waitThread(t));
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_FALSE(std::filesystem::exists(folder_ + "/" + rt::kFolderBackupName));
+  }
+  // Without the failure the same folder converts fully.
+  tq::convert::failWriteAfter(0);
+  TestDriver d;
+  EXPECT_EQ(convert({"/install"}, d), 0);
+  EXPECT_EQ(historyRecords(), 1);
+  rt::TableUse p(PERSON);
+  PERSON.set();
+  ASSERT_EQ(PERSON.next(), 0);
+  EXPECT_EQ(PER.FILEDAS.clip(), "Person");
+}
+
+TEST_F(ConversionSafety, AnInterruptedRunIsPutBackAtTheNextStart) {
+  fillFolder();
+  setVersion(1501069);
+  const auto before = snapshot();
+  // What a killed run leaves: the backup with its marker, a changed file, a
+  // new file and the journal of an unfinished write.
+  ASSERT_TRUE(rt::backupDataFolder(folder_).ok());
+  {
+    rt::TableUse c(COMPANY);
+    COMPANY.clear();
+    COM.COMPANYID = 99;
+    COM.NAME = "Half converted";
+    ASSERT_EQ(COMPANY.add(), 0);
+  }
+  std::ofstream(folder_ + "/added.tps") << "new";
+  std::ofstream(folder_ + "/" + *rt::findFileNoCase(folder_, "person.tps") + "-journal") << "hot";
+  ASSERT_NE(snapshot(), before);
+
+  // The restore on its own: the folder is byte for byte what it was.
+  std::vector<std::string> restored;
+  ASSERT_TRUE(rt::restoreFolderBackup(folder_, &restored).ok());
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_FALSE(rt::folderBackupPending(folder_));
+  EXPECT_FALSE(restored.empty());
+
+  // Through convert: it says so, puts the files back and converts.
+  ASSERT_TRUE(rt::backupDataFolder(folder_).ok());
+  std::ofstream(folder_ + "/added.tps") << "new";
+  TestDriver d;
+  d.answerInAdvance("The last data conversion of " + folder_ +
+                        " did not finish.||Every data file has been put back as it was before that conversion "
+                        "started.",
+                    rt::BUTTON_OK);
+  EXPECT_EQ(convert({"/install"}, d), 0);
+  EXPECT_EQ(d.shownMessages().size(), 1u);
+  EXPECT_FALSE(has("added.tps"));
+  EXPECT_EQ(historyRecords(), 1);
+}
+
+TEST_F(ConversionSafety, RebuildKeysAndCheckDataFiles) {
+  fillFolder();
+  ASSERT_EQ(tq::convert::writeDefaultContacts(), 0);
+  std::string log;
+  EXPECT_TRUE(tq::convert::rebuildAllKeys(log)) << log;
+  EXPECT_EQ(log.rfind("ArchiveEF_Log OK\r\nArchiveEF_LogTR.tps: OK\r\narticles.tps: OK\r\n", 0), 0u) << log;
+  EXPECT_NE(log.find("SUBSCRIP.tps: OK\r\n"), std::string::npos);
+
+  TestDriver d;
+  int t = rt::start([](const rt::ThreadParameters&) { tq::convert::RebuildKeys(); });
+  d.settle();
+  int w = d.window("Rebuild Keys");
+  EXPECT_EQ(d.read(w, 2), "Rebuilding Complete - no errors");
+  d.press(w, 5);
+  ASSERT_FALSE(rt::ui::recordedClipboard().empty());
+  EXPECT_NE(rt::ui::recordedClipboard().back().find("\r\n\r\nRebuilding Complete - no errors"), std::string::npos);
+  d.press(w, 6);
+  ASSERT_TRUE(rt::waitThread(t));
+
+  // A damaged file: its error line and its count line; the others still read.
+  std::string damaged;
+  for (const auto& e : std::filesystem::directory_iterator(folder_))
+    if (e.path().stem().string() == "EFPRICE" || e.path().stem().string() == "efprice") damaged = e.path().string();
+  ASSERT_FALSE(damaged.empty());
+  std::ofstream(damaged, std::ios::trunc) << "this is not a data file of ours";
+  log.clear();
+  EXPECT_FALSE(tq::convert::checkAllFiles(log));
+  EXPECT_NE(log.find("company.tps: 3 records\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("PERSON.tps: 3 records\r\n"), std::string::npos);
+  EXPECT_NE(log.find("EFPRICE.tps: ** ERROR : "), std::string::npos);
+  EXPECT_EQ(log.find("efileID"), std::string::npos);
+
+  d.answerInAdvance("Errors encountered Checking data files.||See log for details.", rt::BUTTON_OK);
+  t = rt::start([](const rt::ThreadParameters&) { tq::convert::CheckDataFiles(); });
+  d.settle();
+  w = d.window("Check Data Files");
+  EXPECT_EQ(d.read(w, 2), "Checking Complete - see log for errors");
+  EXPECT_NE(d.read(w, 4).find("Checking Complete - with errors"), std::string::npos);
+  d.press(w, 6);
+  ASSERT_TRUE(rt::waitThread(t));
+}
+
+}  // namespace convert_test
+
+namespace convert_test {
+
+TEST_F(ConversionSafety, AKilledConversionIsPutBackByTheNextRun) {
+  fillFolder();
+  setVersion(1501069);
+  std::string missing = *rt::findFileNoCase(folder_, "events.tps");
+  std::filesystem::remove(folder_ + "/" + missing);  // made again by the run, after its backup
+  const auto before = snapshot();
+
+  // The program headless, in the data folder: it backs the folder up, makes
+  // the missing file and waits in its first step for timer ticks that never
+  // come; there it is killed.
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (chdir(folder_.c_str()) != 0) _exit(127);
+    setenv("TQ_HEADLESS", "1", 1);
+    execl(CONVERT_PROGRAM, CONVERT_PROGRAM, "/install", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  bool started = false;
+  for (int i = 0; i < 1000 && !started; ++i) {
+    started = rt::folderBackupPending(folder_) && has(missing);
+    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(rt::folderBackupPending(folder_));
+
+  // What the next start does first: every file back to its bytes before the
+  // killed run, the file that run made gone.
+  ASSERT_TRUE(rt::restoreFolderBackup(folder_).ok());
+  EXPECT_EQ(snapshot(), before);
+
+  TestDriver d;
+  EXPECT_EQ(convert({"/install"}, d), 0);
+  EXPECT_TRUE(d.shownMessages().empty());
+  EXPECT_EQ(historyRecords(), 1);
+  EXPECT_TRUE(has(missing));
+}
+
+}  // namespace convert_test
