@@ -7,6 +7,7 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_work.h"
 #include "dictionary/services/procedures.h"
+#include "dictionary/tables/company.h"
 #include "dictionary/tables/subscription.h"
 #include "functions/efiling/comms_log.h"
 #include "functions/efiling/gateway_settings.h"
@@ -21,6 +22,7 @@
 #include "runtime/core/text.h"
 #include "runtime/net/resolve.h"
 #include "runtime/net/transfer.h"
+#include "runtime/storage/open_protocol.h"
 #include "runtime/storage/transaction.h"
 #include "runtime/ui/clipboard.h"
 
@@ -169,6 +171,7 @@ std::string dataServiceEnvelope(int kind, std::string_view transactionId, std::s
 std::string RequestCompanyData(int kind, std::string& response, std::size_t capacity, std::string_view regNo,
                                std::string_view continuationKey) {
   const std::string cls = className(kind);
+  rt::TableUse companies(COMPANY), subscriptions(SUBSCRIPTION);
   std::string id, sender, password;
   if (!readFirstSubscription()) {
     transactionIdProblem();
