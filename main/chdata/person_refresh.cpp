@@ -4,9 +4,11 @@
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/tables/company.h"
+#include "dictionary/tables/layouts/ozl_export.h"
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
+#include "functions/events/WRITEOZLX.h"
 #include "main/sync_out/person_sync_out.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
@@ -28,10 +30,14 @@ void handOver(Writer writer, int32_t companyId, RefreshResult& r) {
 }  // namespace
 
 RefreshResult RefreshPersonOfficerRecords(uint8_t syncOut, uint8_t) {
-  rt::TableUse directors(DIRECTORS), members(MEMBERS), persons(PERSON), companies(COMPANY);
+  return refreshPersonRecords(syncOut != 0, false, false);
+}
+
+RefreshResult refreshPersonRecords(bool syncOut, bool filedAsOnly, bool exportLinks) {
+  rt::TableUse directors(DIRECTORS), members(MEMBERS), persons(PERSON), companies(COMPANY), links(OZL_EXPORT);
   RefreshResult r;
   const PERSON_RECORD person = PER;
-  const bool toFile = syncOut != 0 && GLO::ENABLESYNCOUT != 0;
+  const bool toFile = syncOut && GLO::ENABLESYNCOUT != 0;
 
   std::vector<int32_t> directorIds;
   DIRECTORS.clear();
@@ -43,9 +49,11 @@ RefreshResult RefreshPersonOfficerRecords(uint8_t syncOut, uint8_t) {
     DIR.DIRECTORID = id;
     if (DIRECTORS.get(DIR.DIRECTORIDKEY) != 0) continue;
     DIR.FILEDAS = person.FILEDAS.clip();
-    DIR.PAD_2 = "";
-    DIR.PAD_4 = "";
-    if (DIR.USEDEFAULTPAD) {
+    if (!filedAsOnly) {
+      DIR.PAD_2 = "";
+      DIR.PAD_4 = "";
+    }
+    if (!filedAsOnly && DIR.USEDEFAULTPAD) {
       DIR.PAD_1 = person.PAD_1.clip();
       DIR.PAD_3 = person.PAD_3.clip();
       DIR.PAD_5 = person.PAD_5.clip();
@@ -59,6 +67,7 @@ RefreshResult RefreshPersonOfficerRecords(uint8_t syncOut, uint8_t) {
       continue;
     }
     ++r.written;
+    if (exportLinks) WRITEOZLX("D", DIR.UNIQUEREF.clip());
     if (toFile) handOver([](const char* m, int a) { return DirectorSyncOut(m, a); }, DIR.COMPANYID, r);
   }
 
@@ -77,6 +86,7 @@ RefreshResult RefreshPersonOfficerRecords(uint8_t syncOut, uint8_t) {
       continue;
     }
     ++r.written;
+    if (exportLinks) WRITEOZLX("M", MEM.UNIQUEREF.clip());
     if (toFile) handOver([](const char* m, int a) { return MemberSyncOut(m, a); }, MEM.COMPANYID, r);
   }
   if (r.syncLines > 0) DirectorSyncOut("close", 2);

@@ -18,4 +18,9 @@ struct RefreshResult {
 // are on and the company is not excluded). `unused` has no effect.
 RefreshResult RefreshPersonOfficerRecords(uint8_t syncOut, uint8_t unused = 0);
 
+// The same with choices: `filedAsOnly` copies the filed-as name alone (no
+// authentication items, nothing blanked); `exportLinks` records every
+// record written for the export link.
+RefreshResult refreshPersonRecords(bool syncOut, bool filedAsOnly, bool exportLinks);
+
 }  // namespace tq::chdata
