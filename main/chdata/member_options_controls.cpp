@@ -13,8 +13,9 @@ void declareMemberOptions(Window& w, MemberOptionsValues& v) {
   w.add(Kind::Tab, MIO_TAB, "Tab 1").parent(MIO_SHEET);
   w.add(Kind::Group, MIO_DATEGROUP, "", {10, 20, 280, 20}).parent(MIO_TAB).flags(CF_DISABLED);
   w.add(Kind::Prompt, MIO_DATEPROMPT, "Share transaction date:", {14, 26, 90, 10}).parent(MIO_DATEGROUP);
-  bindPicture(w.add(Kind::Entry, MIO_DATE, "", {108, 25, 60, 12}).parent(MIO_DATEGROUP), v.transactionDate, "@d06b");
-  w.add(Kind::Button, MIO_CALENDAR, "cal.ico", {170, 25, 14, 12}).parent(MIO_DATEGROUP);
+  bindPicture(w.add(Kind::Entry, MIO_DATE, "", {108, 25, 60, 12}).parent(MIO_DATEGROUP).flags(CF_DISABLED),
+              v.transactionDate, "@d06b");
+  w.add(Kind::Button, MIO_CALENDAR, "cal.ico", {170, 25, 14, 12}).parent(MIO_DATEGROUP).flags(CF_DISABLED);
   w.add(Kind::Box, MIO_NOTEBOX, "", {10, 44, 280, 66}).parent(MIO_TAB);
   w.add(Kind::Prompt, MIO_NOTE1,
         "The Amount Paid Per Share for each share transaction will not be filled in, as this level of detail is not "

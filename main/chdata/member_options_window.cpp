@@ -13,7 +13,7 @@ using namespace rt::ui;
 // Every tick of the transactions box starts the date again at the check date.
 void transactionsTicked(Window& w, MemberOptionsValues& v, int32_t checkDate) {
   v.transactionDate = v.transactions ? checkDate : 0;
-  w.enable(MIO_DATEGROUP, v.transactions != 0);
+  for (int id : {MIO_DATEGROUP, MIO_DATE, MIO_CALENDAR}) w.enable(id, v.transactions != 0);
   w.display();
 }
 
