@@ -16,7 +16,6 @@ using enum StandInKind;
 constexpr StandIn kStandIns[] = {
     {proc::ShowHelp, Window, "The help"},
     {proc::CHFilingHistory, Window, "The window \"Companies House Live Data Check - Filing History\""},
-    {proc::CompanyAuthCode, Window, "The window \"Company Authentication Code\""},
     {proc::ImportCHCompany, Window, "The window \"Import data from Companies House\""},
     {proc::ValidateOtherDirectorships, Routine, {}},
     {proc::ViewTQLog, Window, "The communications log window"},
