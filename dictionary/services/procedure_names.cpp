@@ -16,7 +16,6 @@ using enum StandInKind;
 constexpr StandIn kStandIns[] = {
     {proc::ShowHelp, Window, "The help"},
     {proc::CHFilingHistory, Window, "The window \"Companies House Live Data Check - Filing History\""},
-    {proc::ImportCHCompany, Window, "The window \"Import data from Companies House\""},
     {proc::ViewTQLog, Window, "The communications log window"},
     {proc::Efile_882, Window, "The window \"E-File Form 88(2)\""},
     {proc::Efile_AR01, Window, "The window \"eFile Annual Return\""},

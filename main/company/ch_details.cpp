@@ -262,8 +262,7 @@ void companiesHouseCheck(CompanyForm& f) {
 }
 
 void newCompanyImport(CompanyForm& f) {
-  // The import window is offered as the new form opens; until it is built the
-  // form opens straight away rather than with a box about it.
+  // The import window is offered as the new form opens.
   if (!procedureRegistered(proc::ImportCHCompany)) return;
   GLOBALRESPONSE = 0;
   callProcedure(proc::ImportCHCompany);
