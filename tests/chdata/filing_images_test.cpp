@@ -12,6 +12,11 @@
 #include "dictionary/tables/subscription.h"
 #include "dictionary/tables/work_files/sort.h"
 #include "runtime/shell/shell.h"
+#include "ftp_test_server.h"
+#include "functions/net/GETFTPFILE.h"
+#include "functions/net/desktop_services.h"
+#include "runtime/core/picture.h"
+#include "runtime/net/async_transfer.h"
 #include "main/chdata/document_request.h"
 #include "main/chdata/filing_images.h"
 #include "runtime/core/date.h"
@@ -66,6 +71,7 @@ class FilingImagesTest : public ChCheckTest {
     startGateway();
   }
   void TearDown() override {
+    desktop::services() = {};
     sort_.reset();
     events_.reset();
     ChCheckTest::TearDown();
@@ -115,6 +121,51 @@ TEST_F(FilingImagesTest, AnImageDownloadedBeforeIsOfferedAgainWithoutACharge) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].target, std::filesystem::path(folder() + "/Reports/image.pdf").lexically_normal().string());
   EXPECT_TRUE(gateway->bodies().empty()) << "nothing is sent";
+}
+
+TEST_F(FilingImagesTest, AnImageIsBoughtOnceAndThenOfferedAgain) {
+  testnet::FtpTestServer ftp("/docs/image.tif", std::string(2000, 'I'));
+  desktop::services().makePdf = [](const std::string& image) { std::ofstream(getFtpPdfName(image)) << "%PDF-1.4"; };
+  const std::string address = "ftp://127.0.0.1:" + std::to_string(ftp.port()) + "/docs/image.tif";
+  gateway->answer([&](const std::string& body) {
+    return body.find("<DocumentInfoRequest") != std::string::npos
+               ? answer(body, "<DocumentInfo><DocRequestKey>REQ9</DocRequestKey></DocumentInfo>")
+               : answer(body, "<Document><ResponseEndPoint>" + address + "</ResponseEndPoint></Document>");
+  });
+  download([&] {
+    driver().answer(
+        "Document: AR01 filed on: 01/06/2010|Description: Annual return||You are about to request the above document "
+        "image from Companies House.||If you click \"YES\" your Companies House XML Gateway account will be "
+        "charged|by Companies House at the prevailing rate for a document image.||Do you wish to download the "
+        "document?",
+        rt::BUTTON_YES);
+    const int w = driver().window("Download File");
+    driver().tick(w);
+    ASSERT_TRUE(rt::net::waitTransfersIdle());
+    driver().settle();
+    driver().press(w, 1);  // Close
+  });
+  ASSERT_EQ(gateway->bodies().size(), 2u);
+  ASSERT_EQ(EVENTS.records(), 1);
+  EVENTS.set(-1);
+  ASSERT_EQ(EVENTS.next(), 0);
+  EXPECT_EQ(EVE.PDF_FILENAME.clip(), "image.pdf");
+  EXPECT_EQ(EVE.XMLIMAGEKEY.clip(), "IMG1");
+  EXPECT_EQ(EVE.XMLDOCREQUESTKEY.clip(), "REQ9");
+  EXPECT_EQ(EVE.XMLDOCUMENTURL.clip(), address);
+  EXPECT_EQ(EVE.DESCRIPTION.clip(), "Companies House Document Image: AR01 filed on: 01/06/2010");
+  EXPECT_NE(EVE.CRC32, 0u);
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder() + "/Reports/image.pdf"));
+
+  download([&] {
+    driver().answer("This Companies House document image has already been downloaded on " +
+                        rt::format(rt::today(), "@d06") +
+                        " and has been found in the events log.||Do you wish to wish to use the previously "
+                        "downloaded image and avoid a further charge?",
+                    rt::BUTTON_YES);
+  });
+  EXPECT_EQ(gateway->bodies().size(), 2u) << "the second time costs nothing";
+  EXPECT_EQ(shell.requests().size(), 1u);
 }
 
 TEST_F(FilingImagesTest, AnswersWithoutAUsableAddressRecordNothing) {
