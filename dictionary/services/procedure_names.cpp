@@ -15,10 +15,6 @@ using enum StandInKind;
 // every synchronisation pass) and so does nothing at all.
 constexpr StandIn kStandIns[] = {
     {proc::ShowHelp, Window, "The help"},
-    {proc::CHFilingHistory, Window, "The window \"Companies House Live Data Check - Filing History\""},
-    {proc::CompanyAuthCode, Window, "The window \"Company Authentication Code\""},
-    {proc::ImportCHCompany, Window, "The window \"Import data from Companies House\""},
-    {proc::ValidateOtherDirectorships, Routine, {}},
     {proc::ViewTQLog, Window, "The communications log window"},
     {proc::Efile_882, Window, "The window \"E-File Form 88(2)\""},
     {proc::Efile_AR01, Window, "The window \"eFile Annual Return\""},

@@ -27,6 +27,10 @@ Matcher& officerMatcher() {
   static Matcher m;
   return m;
 }
+OfficerImport& officerImport() {
+  static OfficerImport m;
+  return m;
+}
 Matcher& memberMatcher() {
   static Matcher m;
   return m;
@@ -77,6 +81,22 @@ void setOfficerMatcher(Matcher matcher) {
 void setMemberMatcher(Matcher matcher) {
   std::lock_guard<std::mutex> lock(matchersMutex);
   memberMatcher() = std::move(matcher);
+}
+
+void setOfficerImport(OfficerImport import) {
+  std::lock_guard<std::mutex> lock(matchersMutex);
+  officerImport() = std::move(import);
+}
+
+bool runOfficerImport(const MatchRequest& request, bool residential) {
+  OfficerImport import;
+  {
+    std::lock_guard<std::mutex> lock(matchersMutex);
+    import = officerImport();
+  }
+  if (!import) return false;
+  import(request, residential);
+  return true;
 }
 
 void linkOfficersByName(const MatchRequest& request) {

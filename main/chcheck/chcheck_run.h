@@ -52,4 +52,11 @@ void setOfficerMatcher(Matcher matcher);
 void setMemberMatcher(Matcher matcher);
 void linkOfficersByName(const MatchRequest& request);
 
+// "Import New" of the officers: the officer import with its log plugs in
+// here; false when nothing is plugged (the window then imports the unlinked
+// rows one by one).
+using OfficerImport = std::function<void(const MatchRequest&, bool residential)>;
+void setOfficerImport(OfficerImport import);
+bool runOfficerImport(const MatchRequest& request, bool residential);
+
 }  // namespace tq::chcheck

@@ -119,9 +119,11 @@ void importNewOfficers(Window& w, CheckWindow& s) {
                       "to use the \"Service Address\" as the|Residential Address for any new person records|not "
                       "already in your data?",
                       "Residential Address", rt::Icon::Information, rt::BUTTON_NO);
-  for (int64_t record : std::vector<int64_t>(s.officerRecords)) {
-    if (CHDATA_OFFICERS.getRecordNumber(record) != 0) continue;
-    if (CHDO.EXISTSINCH == 1 && CHDO.EXISTSINOWN == 0) ImportHighlightedCHOfficer(s.run, residential);
+  if (!runOfficerImport({s.run.companyId, s.run.checkDate, s.run.rules}, residential == 1)) {
+    for (int64_t record : std::vector<int64_t>(s.officerRecords)) {
+      if (CHDATA_OFFICERS.getRecordNumber(record) != 0) continue;
+      if (CHDO.EXISTSINCH == 1 && CHDO.EXISTSINOWN == 0) ImportHighlightedCHOfficer(s.run, residential);
+    }
   }
   checkRun(w, s);
 }

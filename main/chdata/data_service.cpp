@@ -7,6 +7,7 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_work.h"
 #include "dictionary/services/procedures.h"
+#include "dictionary/tables/company.h"
 #include "dictionary/tables/subscription.h"
 #include "functions/efiling/comms_log.h"
 #include "functions/efiling/gateway_settings.h"
@@ -21,6 +22,7 @@
 #include "runtime/core/text.h"
 #include "runtime/net/resolve.h"
 #include "runtime/net/transfer.h"
+#include "runtime/storage/open_protocol.h"
 #include "runtime/storage/transaction.h"
 #include "runtime/ui/clipboard.h"
 
@@ -115,23 +117,19 @@ std::string prefixTransactionId(std::string_view firstLine) {
   return twelveDigits(x) + twelveDigits(y);
 }
 
-std::string dataServiceEnvelope(int kind, std::string_view transactionId, std::string_view senderId,
-                                std::string_view authenticationValue, std::string_view number,
-                                std::string_view continuationKey) {
-  const bool details = kind != kFilingHistory;
+std::string dataServiceHead(std::string_view className, bool spacedForms, std::string_view transactionId,
+                            std::string_view senderId, std::string_view authenticationValue) {
   const std::string gt = efiling::govTalkNamespace(), header = gt + "/CM/envelope", core = gt + "/core";
   const std::string schemas = efiling::schemaBase() + "/v1-0/schema/";
-  const std::string bodyElement = details ? "CompanyDetailsRequest" : "FilingHistoryRequest";
-  const std::string xsd = details ? "CompanyDetails.xsd" : "FilingHistory.xsd";
   std::string lines[] = {
-      std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"") + (details ? "?>" : " ?>"),
+      std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"") + (spacedForms ? "?>" : " ?>"),
       "<GovTalkMessage xsi:schemaLocation=\"" + header + " " + schemas + "Egov_ch.xsd\" xmlns=\"" + header +
           "\" xmlns:dsig=\"" + kDsig + "\" xmlns:gt=\"" + core + "\" xmlns:xsi=\"" + kXsi + "\"" +
-          (details ? " >" : ">"),
+          (spacedForms ? " >" : ">"),
       element("EnvelopeVersion", "1.0"),
       "<Header>",
       "<MessageDetails>",
-      element("Class", className(kind)),
+      element("Class", className),
       element("Qualifier", "request"),
       element("TransactionID", transactionId),
       "</MessageDetails>",
@@ -143,18 +141,31 @@ std::string dataServiceEnvelope(int kind, std::string_view transactionId, std::s
       element("Value", authenticationValue),
       "</Authentication>",
       "</IDAuthentication>",
-      details ? "<EmailAddress></EmailAddress>" : "<EmailAddress />",
+      spacedForms ? "<EmailAddress></EmailAddress>" : "<EmailAddress />",
       "</SenderDetails>",
       "</Header><GovTalkDetails>",
       "<Keys/>",
       "</GovTalkDetails>",
-      "<Body>",
-      "<" + bodyElement + " xmlns=\"" + efiling::formsNamespace() + "\" xmlns:xsi=\"" + kXsi +
-          "\" xsi:schemaLocation=\"" + efiling::formsNamespace() + " " + schemas + xsd + "\">",
-      element("CompanyNumber", XMLEscape(rt::clip(number))),
   };
   std::string out;
   for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+std::string dataServiceBodyStart(std::string_view bodyElement, std::string_view schemaFile) {
+  const std::string schemas = efiling::schemaBase() + "/v1-0/schema/";
+  return "<" + std::string(bodyElement) + " xmlns=\"" + efiling::formsNamespace() + "\" xmlns:xsi=\"" + kXsi +
+         "\" xsi:schemaLocation=\"" + efiling::formsNamespace() + " " + schemas + std::string(schemaFile) + "\">";
+}
+
+std::string dataServiceEnvelope(int kind, std::string_view transactionId, std::string_view senderId,
+                                std::string_view authenticationValue, std::string_view number,
+                                std::string_view continuationKey) {
+  const bool details = kind != kFilingHistory;
+  const std::string bodyElement = details ? "CompanyDetailsRequest" : "FilingHistoryRequest";
+  std::string out = dataServiceHead(className(kind), details, transactionId, senderId, authenticationValue);
+  out += "<Body>\r\n" + dataServiceBodyStart(bodyElement, details ? "CompanyDetails.xsd" : "FilingHistory.xsd") +
+         "\r\n" + element("CompanyNumber", XMLEscape(rt::clip(number))) + "\r\n";
   if (details) {
     out += element("GiveMortTotals", "1") + "\r\n";
   } else {
@@ -166,40 +177,42 @@ std::string dataServiceEnvelope(int kind, std::string_view transactionId, std::s
   return out;
 }
 
-std::string RequestCompanyData(int kind, std::string& response, std::size_t capacity, std::string_view regNo,
-                               std::string_view continuationKey) {
-  const std::string cls = className(kind);
-  std::string id, sender, password;
+DataServiceCall takeDataServiceCall() {
+  DataServiceCall call;
   if (!readFirstSubscription()) {
     transactionIdProblem();
-    return kResultNoTransactionId;
+    return call;
   }
   if (SUB.USEOWNXMLACCOUNT == 1) {
     const int32_t n = takeOwnNumber();
     if (n <= 0) {
       transactionIdProblem();
-      return kResultNoTransactionId;
+      return call;
     }
-    id = ownAccountTransactionId(n);
-    sender = SUB.XMLUSERID.clip();
-    password = SUB.XMLPASSWORD.clip();
-    WriteCommsLog("(Output Service: Get Transaction ID) Using own XML Gateway Account - Transaction ID: " + id);
+    call.transactionId = ownAccountTransactionId(n);
+    call.senderId = SUB.XMLUSERID.clip();
+    call.password = SUB.XMLPASSWORD.clip();
+    WriteCommsLog("(Output Service: Get Transaction ID) Using own XML Gateway Account - Transaction ID: " +
+                  call.transactionId);
   } else {
-    id = makerTransactionId();
-    if (id.empty()) return kResultNoTransactionId;
-    sender = makerSenderId();
-    password = makerPassword();
+    call.transactionId = makerTransactionId();
+    if (call.transactionId.empty()) return call;
+    call.senderId = makerSenderId();
+    call.password = makerPassword();
   }
-  TEMPSTRING = id;
-  const std::string message = dataServiceEnvelope(kind, id, sender, dataServiceAuthentication(sender, password, id),
-                                                  regNo, continuationKey);
+  TEMPSTRING = call.transactionId;
+  return call;
+}
 
+std::string postDataService(std::string_view className, const std::string& transactionId, const std::string& message,
+                            std::string& response, std::size_t capacity, bool allowProxy) {
+  const std::string cls(className);
   rt::net::Request rq;
   rq.url = efiling::gatewayAddress();
   rq.method = rt::net::Method::Post;
   rq.headers = {{"Content-Type", "text/xml"}, {"Pragma", "no-cache"}, {"Cache-Control", "No-Cache"}};
   rq.body = message;
-  rq.allowProxy = rt::getIniNumber("Proxy", "Use HTTP Proxy", 1, "tessalon.ini") == 1;
+  rq.allowProxy = allowProxy;
   rq.openTimeoutMs = 15000;
   rq.inactivityTimeoutMs = 60000;
   rq.failOnHttpError = false;
@@ -215,23 +228,36 @@ std::string RequestCompanyData(int kind, std::string& response, std::size_t capa
     return kResultTooLong;
   }
   response = res.body;
-  const chcheck::BatchAnswer a = chcheck::judgeBatchAnswer(response, id);
+  const chcheck::BatchAnswer a = chcheck::judgeBatchAnswer(response, transactionId);
   std::string line;
   if (a.errorCode == kResultNoId) {
     line = "(Output Service: " + cls + ") Unknown Response from Companies House \"Output Service\" [IP Address: " +
            address + "] ";
   } else if (a.errorCode == kResultOtherId) {
     line = "(Output Service: " + cls + ") Companies House \"Output Service\" response [IP Address: " + address +
-           "]: Transaction ID does not match request.\r\n(Sent " + id + ", Received " + a.receivedId;
+           "]: Transaction ID does not match request.\r\n(Sent " + transactionId + ", Received " + a.receivedId;
   } else if (!a.errorCode.empty()) {
     line = "(Output Service: " + cls + ") Error from Companies House \"Output Service\" [IP Address: " + address +
            "]: CH Error Code " + a.errorCode + ": " + rt::clip(GETCH_ERRORTEXT(std::atoi(a.errorCode.c_str())));
   } else {
     line = "(Output Service: " + cls + ") Companies House \"Output Service\" response  [IP Address: " + address +
-           "]: OK (Transaction ID = " + id + ")";
+           "]: OK (Transaction ID = " + transactionId + ")";
   }
   WriteCommsLog(line);
   return a.errorCode;
+}
+
+std::string RequestCompanyData(int kind, std::string& response, std::size_t capacity, std::string_view regNo,
+                               std::string_view continuationKey) {
+  rt::TableUse companies(COMPANY), subscriptions(SUBSCRIPTION);
+  const DataServiceCall call = takeDataServiceCall();
+  if (call.transactionId.empty()) return kResultNoTransactionId;
+  const std::string message =
+      dataServiceEnvelope(kind, call.transactionId, call.senderId,
+                          dataServiceAuthentication(call.senderId, call.password, call.transactionId), regNo,
+                          continuationKey);
+  return postDataService(className(kind), call.transactionId, message, response, capacity,
+                         rt::getIniNumber("Proxy", "Use HTTP Proxy", 1, "tessalon.ini") == 1);
 }
 
 void ShowCHError(std::string_view code, std::string_view) {

@@ -41,6 +41,25 @@ std::string ownAccountTransactionId(int32_t number);
 // half is not a number above 0.
 std::string prefixTransactionId(std::string_view firstLine);
 
+// The envelope up to the end of "GovTalkDetails" for a message class;
+// `spacedForms`: the XML declaration without a blank before "?>", a blank
+// before the root's ">", and "EmailAddress" with start and end tag.
+std::string dataServiceHead(std::string_view className, bool spacedForms, std::string_view transactionId,
+                            std::string_view senderId, std::string_view authenticationValue);
+// The start tag of a body element with the gateway namespaces and its schema.
+std::string dataServiceBodyStart(std::string_view bodyElement, std::string_view schemaFile);
+
+// The transaction identifier and account of one request (taken, the own
+// account's number advanced and stored, TEMPSTRING set); a blank identifier
+// when none could be taken, after telling the user.
+struct DataServiceCall {
+  std::string transactionId, senderId, password;
+};
+DataServiceCall takeDataServiceCall();
+// Posts a message and reads the result of its answer (as RequestCompanyData).
+std::string postDataService(std::string_view className, const std::string& transactionId, const std::string& message,
+                            std::string& response, std::size_t capacity, bool allowProxy);
+
 // Asks for the details (kind 1) or a filing-history page (kind 2) of a
 // company. The response is written only when an answer arrives; an answer
 // longer than `capacity` is refused. Returns blank on success, else a code.

@@ -6,9 +6,12 @@
 #include "dictionary/globals/ch_data.h"
 #include "dictionary/globals/handover_work.h"
 #include "dictionary/tables/company.h"
+#include "dictionary/tables/person/presenters.h"
 #include "functions/address/COMPAREADDRESSES.h"
 #include "functions/address/EXTRACTPOSTCODE.h"
 #include "functions/text/FIRSTCAP.h"
+#include "functions/text/ISNUMONLY.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 
 namespace tq::chdata {
@@ -219,6 +222,66 @@ void applyLiveUpdate(const LivePrepared& p, const LiveComparison& c, bool upperC
   if (t[kRowSic2]) COM.SICODE2 = d.SICCODESSICTEXT2;
   if (t[kRowSic3]) COM.SICODE3 = d.SICCODESSICTEXT3;
   if (t[kRowSic4]) COM.SICODE4 = d.SICCODESSICTEXT4;
+}
+
+}  // namespace tq::chdata
+
+namespace tq::chdata {
+
+std::pair<std::string, std::string> liveRowTexts(const LivePrepared& p, int row) {
+  const auto& d = GLO::CH_DATA;
+  auto date = [](int32_t v) { return rt::format(v, "@d06b"); };
+  auto joinedLines = [](const std::string& text) {
+    std::string out = text;
+    for (size_t i; (i = out.find("\r\n")) != std::string::npos;) out.replace(i, 2, ", ");
+    return out;
+  };
+  switch (row) {
+    case kRowName: return {p.ownLongName, d.COMPANYNAME.clip()};
+    case kRowRegOffice: return {joinedLines(p.ownAddress), joinedLines(p.chAddress)};
+    case kRowType: return {COM.TYPECOMPANY.clip(), p.typeCompany};
+    case kRowPlaceReg: return {COM.PLACEREG.clip(), p.placeReg};
+    case kRowIncorp: return {date(COM.DATEINCORP), date(d.INCORPORATIONDATE)};
+    case kRowYearEnd:
+      return {std::to_string(COM.YEAR_END_DAY) + " " + COM.YEAR_END_MONTH.clip(),
+              std::to_string(d.ACCOUNTSACCOUNTREFDATE_DAY) + " " + d.ACCOUNTSACCOUNTREFDATE_MONTH.clip()};
+    case kRowAccNext: return {date(COM.N1), date(d.ACCOUNTSNEXTDUEDATE)};
+    case kRowLastAcc: return {date(COM.DATE_LAST_ACS), date(d.ACCOUNTSLASTMADEUPDATE)};
+    case kRowLastAr: return {date(COM.DATE_LAST_AR), date(d.RETURNSLASTMADEUPDATE)};
+    case kRowNextAr: return {date(COM.NEXTARDUEDATE), date(d.RETURNSNEXTDUEDATE)};
+    case kRowNextArMadeUp: return {date(COM.NEXTARTODATE), date(d.RETURNSNEXTMADEUPTODATE)};
+    case kRowLastFullMembers: return {date(COM.LASTFULLMEMDATE), date(d.LASTFULLMEMDATE)};
+    case kRowSic1: return {COM.SICODE.clip(), d.SICCODESSICTEXT1.clip()};
+    case kRowSic2: return {COM.SICODE2.clip(), d.SICCODESSICTEXT2.clip()};
+    case kRowSic3: return {COM.SICODE3.clip(), d.SICCODESSICTEXT3.clip()};
+    case kRowSic4: return {COM.SICODE4.clip(), d.SICCODESSICTEXT4.clip()};
+    default: return {};
+  }
+}
+
+std::pair<std::string, std::string> detailedCheckRefusal() {
+  const std::string lead = "The detailed Companies House data check of|Officers/Members/Share Types etc. ";
+  const std::string notAvailable = "Data Check Not Available";
+  if (COM.TYPECOMPANY.clip() == "LLP")
+    return {"Detailed Data Check not Available", "Detailed Data Check is not available for LLPs."};
+  if (rt::upper(rt::clip(GLO::CH_DATA.COMPANYSTATUS.view())).rfind("DISSOLVED", 0) == 0)
+    return {notAvailable, lead + "is not available|as this company has been dissolved."};
+  if (COM.EF_TAG.clip().size() != 6)
+    return {notAvailable, lead + "is not available|as this company does not have a 6 character |Company "
+                                 "Authentication Code entered."};
+  if (COM.EF_TAG_ACCEPTED != 1)
+    return {notAvailable, lead + "is not available|as this company does not have its 6 character |Company "
+                                 "Authentication Code marked as accepted|by Companies House."};
+  if (PRE.EFILEMETHOD.clip() != "XM")
+    return {notAvailable, lead + "works in conjunction|with Electronic Filing direct with Companies House.||The "
+                                 "\"Presenter\" for this company is not set up for|eFiling, therefore the detailed "
+                                 "data check is not available."};
+  const std::string id = PRE.CHEF_PRESENTERID.clip(), code = PRE.CHEF_AUTHCODE.clip();
+  if (id.size() != 11 || ISNUMONLY(id) != 1 || code.size() != 11)
+    return {notAvailable, lead + "is not available|as the \"Presenter ID\" must be exactly 11 characters,|all "
+                                 "numeric, and the \"Presenter Auth Code\" must be|exactly 11 characters, letters "
+                                 "and/or numbers."};
+  return {};
 }
 
 }  // namespace tq::chdata

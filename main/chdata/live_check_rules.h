@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tq::chdata {
@@ -61,6 +62,12 @@ LivePrepared prepareLiveCheck();
 LiveComparison compareLive(const LivePrepared& p);
 // Copies the ticked rows into the COMPANY buffer.
 void applyLiveUpdate(const LivePrepared& p, const LiveComparison& c, bool upperCaseName);
+
+// The own and Companies House values of a row as the window shows them.
+std::pair<std::string, std::string> liveRowTexts(const LivePrepared& p, int row);
+// Why the detailed check cannot run from the live check (title, text); blank
+// when it can. The company is in the COMPANY buffer, its presenter in PRESENTERS.
+std::pair<std::string, std::string> detailedCheckRefusal();
 
 // CHLiveDataCheck: mode 0 asks the user, 1 applies every difference, 2 only
 // grades. Returns the grade found before any update.

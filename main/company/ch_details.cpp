@@ -11,11 +11,11 @@
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
 #include "main/company/company_form.h"
+#include "main/chdata/data_service.h"
 #include "main/company/company_rules.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
-#include "runtime/net/transfer.h"
 #include "runtime/ui/window.h"
 
 namespace tq::coform {
@@ -146,24 +146,6 @@ void parseCompanyDetails(std::string_view r) {
   if (t.size() >= 19) d.CHTIMESTAMP = t.substr(8, 2) + "/" + t.substr(5, 2) + "/" + t.substr(0, 4) + " @ " + t.substr(11, 8);
 }
 
-std::string requestCompanyData(std::string_view number, std::string& response) {
-  const char* url = std::getenv("TESSALON_CH_GATEWAY_URL");
-  if (!url || !*url) return "503";
-  rt::net::Request req;
-  req.url = url;
-  req.method = rt::net::Method::Post;
-  req.headers = {{"Content-Type", "text/xml"}};
-  req.body = "<GovTalkMessage><Body><CompanyDetailsRequest><CompanyNumber>" + std::string(number) +
-             "</CompanyNumber><GiveMortTotals>0</GiveMortTotals></CompanyDetailsRequest></Body></GovTalkMessage>";
-  req.openTimeoutMs = 15000;
-  req.inactivityTimeoutMs = 60000;
-  rt::net::Result res = rt::net::perform(req);
-  if (!res.ok) return res.status >= 400 ? std::to_string(res.status) : std::string("503");
-  response = rt::cut(res.body, 100000);
-  std::string error = xmlElementValue(response, "Number", "Error");
-  return rt::clip(error);
-}
-
 void fetchCompanyDetails(CompanyForm& f) {
   RegNoCheck n = checkRegNo(COM.REGNO.view());
   if (!n.valid) {
@@ -174,8 +156,9 @@ void fetchCompanyDetails(CompanyForm& f) {
   } else {
     if (f.chFetched == 0) {
       f.chResponse.clear();
-      f.chError = requestCompanyData(n.number, f.chResponse);
-      if (f.chError == "503") f.chError = requestCompanyData(n.number, f.chResponse);
+      f.chError = chdata::RequestCompanyData(chdata::kCompanyDetails, f.chResponse, 100000, n.number);
+      if (f.chError == "503")
+        f.chError = chdata::RequestCompanyData(chdata::kCompanyDetails, f.chResponse, 100000, n.number);
       f.chFetched = std::atoi(f.chError.c_str()) == 0 ? 1 : 0;
     }
     if (!rt::clip(f.chError).empty()) {
@@ -279,8 +262,7 @@ void companiesHouseCheck(CompanyForm& f) {
 }
 
 void newCompanyImport(CompanyForm& f) {
-  // The import window is offered as the new form opens; until it is built the
-  // form opens straight away rather than with a box about it.
+  // The import window is offered as the new form opens.
   if (!procedureRegistered(proc::ImportCHCompany)) return;
   GLOBALRESPONSE = 0;
   callProcedure(proc::ImportCHCompany);

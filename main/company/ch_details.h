@@ -1,6 +1,6 @@
 #pragma once
-// Company details from Companies House: the request through the gateway, the
-// parse of its company-details response into GLO:CH_DATA.
+// Company details from Companies House: the parse of a company-details
+// response into GLO:CH_DATA.
 #include <string>
 #include <string_view>
 
@@ -13,11 +13,5 @@ std::string xmlElementValue(std::string_view xml, std::string_view name, std::st
 
 // Clears GLO:CH_DATA and fills it from a company-details response.
 void parseCompanyDetails(std::string_view response);
-
-// Sends the company-details request for `number` to the gateway whose
-// address is the setting TESSALON_CH_GATEWAY_URL; fills `response`. Returns
-// the gateway's error number as text, empty on success ("503" when the
-// gateway cannot be reached).
-std::string requestCompanyData(std::string_view number, std::string& response);
 
 }  // namespace tq::coform

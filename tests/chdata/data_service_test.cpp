@@ -2,7 +2,9 @@
 // transaction identifier of either account, and the result of an answer.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "gateway_standin.h"
 #include "main/chdata/data_service.h"
 #include "runtime/core/message.h"
+#include "runtime/core/thread.h"
 
 namespace {
 
@@ -139,6 +142,67 @@ TEST_F(DataServiceTest, OwnAccountAdvancesItsNumberAndReadsTheResult) {
     EXPECT_EQ(RequestCompanyData(kCompanyDetails, kept, 400, "00123456"), c.result) << c.what;
     if (c.result == "999992") EXPECT_EQ(kept, "kept") << "a refused answer is not handed on";
   }
+}
+
+TEST_F(DataServiceTest, MakersAccountTakesItsIdentifierFromThePrefixPage) {
+  SUBSCRIPTION.set(-1);
+  SUBSCRIPTION.next();
+  SUB.USEOWNXMLACCOUNT = 0;
+  ASSERT_EQ(SUBSCRIPTION.put(), 0);
+  setenv("TESSALON_CH_DATA_SENDER_ID", "MAKER", 1);
+  setenv("TESSALON_CH_DATA_PASSWORD", "m4ker", 1);
+  // The stand-in answers the prefix page (a GET, no body) and the request (a POST).
+  std::string prefix = "000000001234000000000077\r\n";
+  gateway->answer([&prefix](const std::string& body) { return body.empty() ? prefix : answer(transactionIdOf(body)); });
+  const std::string page = "https://localhost:" + std::to_string(gateway->port()) + "/getprefix_tran.asp";
+  setenv("TESSALON_CH_PREFIX_ADDRESS", page.c_str(), 1);
+  std::string response;
+  EXPECT_EQ(RequestCompanyData(kCompanyDetails, response, 100000, "00123456"), "");
+  ASSERT_EQ(gateway->bodies().size(), 2u);
+  EXPECT_EQ(transactionIdOf(gateway->bodies()[1]), "000000001234000000000077");
+  EXPECT_NE(gateway->bodies()[1].find("<SenderID>MAKER</SenderID>"), std::string::npos);
+  EXPECT_EQ(gateway->bodies()[1].find("m4ker"), std::string::npos);
+
+  struct Case {
+    const char* what;
+    std::string line, address;
+  } cases[] = {
+      {"a prefix that is not a number", "00000000ABCD000000000077\r\n", page},
+      {"a page that cannot be reached", prefix, "https://localhost:1/getprefix_tran.asp"},
+      {"no page set", prefix, ""},
+  };
+  for (const Case& c : cases) {
+    prefix = c.line;
+    setenv("TESSALON_CH_PREFIX_ADDRESS", c.address.c_str(), 1);
+    const size_t before = gateway->bodies().size();
+    std::string result;
+    int t = rt::start([&](const rt::ThreadParameters&) {
+      std::string kept;
+      result = RequestCompanyData(kCompanyDetails, kept, 100000, "00123456");
+    });
+    // The request waits for the prefix page before it tells the user.
+    bool answered = false;
+    for (int tries = 0; tries < 400 && !answered; ++tries) {
+      driver().settle();
+      try {
+        driver().answer(
+            "There was a problem obtaining the next Companies House \"Transaction ID\" - please try again later",
+            rt::BUTTON_OK);
+        answered = true;
+      } catch (const std::exception&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      }
+    }
+    EXPECT_TRUE(answered) << c.what << ": \"Transaction ID Problem\" shown";
+    rt::waitThread(t);
+    EXPECT_EQ(result, "999996") << c.what;
+    size_t posts = 0;
+    for (size_t i = before; i < gateway->bodies().size(); ++i) posts += gateway->bodies()[i].empty() ? 0 : 1;
+    EXPECT_EQ(posts, 0u) << c.what << ": nothing posted";
+  }
+  unsetenv("TESSALON_CH_PREFIX_ADDRESS");
+  unsetenv("TESSALON_CH_DATA_SENDER_ID");
+  unsetenv("TESSALON_CH_DATA_PASSWORD");
 }
 
 TEST(ShowCHError, TitlesByCode) {

@@ -10,9 +10,12 @@
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "main/chdata/live_check_rules.h"
+#include "main/chdata/live_check_window.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
+#include "runtime/core/thread.h"
+#include "runtime/ui/test_driver.h"
 
 namespace {
 
@@ -218,24 +221,50 @@ TEST(LiveCheck, ByNameGradesAndAsksBeforeUpdating) {
   EXPECT_EQ(GLOBALRESPONSE, 20);
   EXPECT_TRUE(rt::headless::shownMessages().empty()) << "the check-only mode shows nothing";
 
-  agreeing();
-  COM.PLACEREG = "";
-  rt::headless::scriptAnswer(rt::BUTTON_NO);
-  callProcedure(proc::CHLiveDataCheck, "0");
-  EXPECT_EQ(COM.PLACEREG.clip(), "");
-  rt::headless::scriptAnswer(rt::BUTTON_YES);
-  callProcedure(proc::CHLiveDataCheck, "0");
-  EXPECT_EQ(COM.PLACEREG.clip(), "England and Wales");
-  auto shown = rt::headless::shownMessages();
-  ASSERT_FALSE(shown.empty());
-  EXPECT_NE(shown.back().text.find("Place of Registration:"), std::string::npos);
+}
 
-  rt::headless::clearMessages();
-  agreeing();
-  COM.PLACEREG = "";
-  callProcedure(proc::CHLiveDataCheck, "0", "1");
-  EXPECT_EQ(COM.PLACEREG.clip(), "") << "read-only";
-  EXPECT_EQ(rt::headless::shownMessages().back().buttons, unsigned(rt::BUTTON_OK));
+// Runs the check in mode 0 on a thread of its own; returns the place of
+// registration the company buffer ends with.
+std::string inWindow(const std::string& readOnly, const std::function<void(rt::ui::TestDriver&, int)>& script) {
+  rt::ui::TestDriver d;
+  std::string place;
+  int t = rt::start([&](const rt::ThreadParameters&) {
+    agreeing();
+    COM.PLACEREG = "";
+    callProcedure(proc::CHLiveDataCheck, "0", readOnly);
+    place = COM.PLACEREG.clip();
+  });
+  d.settle();
+  script(d, d.window("Companies House Live Data Check"));
+  d.settle();
+  rt::waitThread(t);
+  return place;
+}
+
+TEST(LiveCheck, TheWindowShowsTheDifferencesAndUpdatesOnlyOnRequest) {
+  EXPECT_EQ(inWindow("0", [](rt::ui::TestDriver& d, int w) {
+              EXPECT_EQ(d.read(w, lcwCh(kRowPlaceReg)), "England and Wales");
+              EXPECT_EQ(d.read(w, lcwBox(kRowPlaceReg)), "1");
+              EXPECT_FALSE(d.enabled(w, lcwBox(kRowName))) << "an equal row cannot be ticked";
+              EXPECT_EQ(d.background(w, lcwOwn(kRowPlaceReg)), rt::ui::rgb(162, 208, 255));
+              EXPECT_EQ(d.read(w, LCW_STATUS_TEXT),
+                        "Data matches, with exception of non-critical differences that would NOT cause an Annual "
+                        "Return");
+              d.press(w, LCW_CLOSE);
+            }),
+            "");
+  EXPECT_EQ(inWindow("0", [](rt::ui::TestDriver& d, int w) { d.press(w, LCW_UPDATE); }), "England and Wales");
+  EXPECT_EQ(inWindow("0", [](rt::ui::TestDriver& d, int w) {
+              d.check(w, lcwBox(kRowPlaceReg), false);
+              EXPECT_FALSE(d.enabled(w, LCW_UPDATE)) << "nothing ticked";
+              d.press(w, LCW_CLOSE);
+            }),
+            "");
+  EXPECT_EQ(inWindow("1", [](rt::ui::TestDriver& d, int w) {
+              EXPECT_FALSE(d.visible(w, LCW_UPDATE)) << "read-only";
+              d.press(w, LCW_CLOSE);
+            }),
+            "");
 }
 
 }  // namespace

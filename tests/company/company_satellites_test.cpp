@@ -1,22 +1,19 @@
 // The company form's satellite windows and the Companies House check: the
 // dates window's colours, the long name, and the check through the gateway
-// against a loopback stand-in server.
-#include <arpa/inet.h>
+// against the loopback HTTPS stand-in.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <thread>
 
 #include "company_fixture.h"
+#include "gateway_standin.h"
 #include "dictionary/globals/ch_data.h"
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_date_criteria.h"
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
+#include "dictionary/tables/subscription.h"
 #include "main/company/company_controls.h"
 #include "main/company/dates_contacts.h"
 #include "main/company/satellites.h"
@@ -107,65 +104,34 @@ TEST_F(CompanyFormTest, LongNameFillsABlankAbbreviatedName) {
   EXPECT_EQ(name, std::string(50, 'L'));
 }
 
-// A loopback HTTP server that answers every POST with `body` and counts the requests.
-class GatewayStandIn {
- public:
-  explicit GatewayStandIn(std::string body) : body_(std::move(body)) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(fd_, 4);
-    socklen_t len = sizeof a;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    thread_ = std::thread([this] { serve(); });
-  }
-  ~GatewayStandIn() {
-    shutdown(fd_, SHUT_RDWR);
-    close(fd_);
-    thread_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/gateway"; }
-  int requests() const { return requests_; }
-  std::string lastBody() const { return last_; }
+// The practice's own data-service account, last number `last`.
+void useOwnAccount(int32_t last) {
+  rt::TableUse use(SUBSCRIPTION);
+  SUBSCRIPTION.clear();
+  SUB.USEOWNXMLACCOUNT = 1;
+  SUB.XMLUSERID = "SENDER";
+  SUB.XMLPASSWORD = "s3cret";
+  SUB.XMLLASTINSTRUCTIONID = last;
+  ASSERT_EQ(SUBSCRIPTION.add(), 0);
+}
 
- private:
-  void serve() {
-    for (;;) {
-      int c = accept(fd_, nullptr, nullptr);
-      if (c < 0) return;
-      std::string in;
-      char buf[4096];
-      ssize_t n;
-      while ((n = read(c, buf, sizeof buf)) > 0) {
-        in.append(buf, size_t(n));
-        auto head = in.find("\r\n\r\n");
-        if (head == std::string::npos) continue;
-        auto cl = in.find("Content-Length:");
-        size_t want = cl == std::string::npos ? 0 : std::stoul(in.substr(cl + 15));
-        if (in.size() >= head + 4 + want) break;
-      }
-      last_ = in;
-      ++requests_;
-      std::string out = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + std::to_string(body_.size()) +
-                        "\r\nConnection: close\r\n\r\n" + body_;
-      (void)!write(c, out.data(), out.size());
-      close(c);
-    }
-  }
-  std::string body_, last_;
-  int fd_ = -1, port_ = 0;
-  std::atomic<int> requests_{0};
-  std::thread thread_;
-};
+std::string detailsAnswer(const std::string& id, const std::string& error = {}) {
+  return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
+         "</TransactionID></MessageDetails></Header><GovTalkDetails>" +
+         (error.empty() ? "" : "<GovTalkErrors><Error><Number>" + error + "</Number></Error></GovTalkErrors>") +
+         "</GovTalkDetails><Body><CompanyDetails><CompanyName>CHECKED LIMITED</CompanyName>"
+         "<CompanyNumber>00012345</CompanyNumber></CompanyDetails></Body></GovTalkMessage>";
+}
 
 TEST_F(CompanyFormTest, CompaniesHouseCheckRequestsOnceAndRecordsTheStatus) {
   cofixture::addCompany(1, "Checked Ltd", "12345");
-  GatewayStandIn gateway("<GovTalkMessage><Body><CompanyDetails><CompanyName>CHECKED LIMITED</CompanyName>"
-                         "<CompanyNumber>00012345</CompanyNumber></CompanyDetails></Body></GovTalkMessage>");
-  setenv("TESSALON_CH_GATEWAY_URL", gateway.url().c_str(), 1);
+  useOwnAccount(41);
+  GatewayStandIn gateway(folder());
+  // The first answer says the identifier was used already; the form asks once more at once.
+  std::atomic<int> posts{0};
+  gateway.answer([&posts](const std::string& body) {
+    return detailsAnswer(transactionIdOf(body), posts++ == 0 ? "503" : "");
+  });
   GLO::CHDATAMODULE = 1;
   std::atomic<int> comparisons{0};
   tq::registerProcedure("CHLiveDataCheck", [&](const rt::ThreadParameters& p) {
@@ -179,17 +145,35 @@ TEST_F(CompanyFormTest, CompaniesHouseCheckRequestsOnceAndRecordsTheStatus) {
     d.settle();
     d.press(w, tq::coform::CANCEL);
   });
-  unsetenv("TESSALON_CH_GATEWAY_URL");
   GLO::CHDATAMODULE = 0;
   EXPECT_EQ(response, 2);
-  EXPECT_EQ(gateway.requests(), 1);
-  EXPECT_NE(gateway.lastBody().find("<CompanyNumber>00012345</CompanyNumber>"), std::string::npos);
+  auto bodies = gateway.bodies();
+  ASSERT_EQ(bodies.size(), 2u);
+  EXPECT_EQ(transactionIdOf(bodies[1]), "100000000001000000000043");
+  EXPECT_NE(bodies[1].find("<CompanyNumber>00012345</CompanyNumber>"), std::string::npos);
   EXPECT_EQ(comparisons, 2);
   EXPECT_EQ(GLO::CH_DATA.COMPANYNAME.clip(), "CHECKED LIMITED");
   rt::TableUse use(COMPANY);
   ASSERT_TRUE(cofixture::readCompany(1));
   EXPECT_EQ(COM.CHDATAFLAG, 20);  // written by the check, kept after Cancel
   EXPECT_EQ(COM.DATECHECKED, rt::today());
+}
+
+TEST_F(CompanyFormTest, CompaniesHouseCheckShowsTheGatewayError) {
+  cofixture::addCompany(1, "Missing Ltd", "12345");
+  useOwnAccount(0);
+  GatewayStandIn gateway(folder());
+  gateway.answer([](const std::string& body) { return detailsAnswer(transactionIdOf(body), "600"); });
+  GLO::CHDATAMODULE = 1;
+  tq::registerProcedure("CHLiveDataCheck", [](const rt::ThreadParameters&) {});
+  runForm(2, 1, [&](TestDriver& d, int w) {
+    clickTask(d, w, "Companies House Data Check");
+    EXPECT_EQ(answerTitled(d, "XML Gateway Errorcode 600", rt::BUTTON_OK), "Company not found at Companies House.");
+    d.settle();
+    d.press(w, tq::coform::CANCEL);
+  });
+  GLO::CHDATAMODULE = 0;
+  EXPECT_EQ(gateway.bodies().size(), 1u);
 }
 
 TEST_F(CompanyFormTest, CompaniesHouseCheckRefusesANumberOfTheWrongFormat) {

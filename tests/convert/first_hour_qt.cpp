@@ -19,6 +19,7 @@
 #include "convert/ConvertData.h"
 #include "dictionary/globals/glo.h"
 #include "dictionary/services/procedures.h"
+#include "main/chdata/import_company_window.h"
 #include "main/company/company_controls.h"
 #include "main/company_list/company_list_controls.h"
 #include "main/company_list/company_list_window.h"
@@ -167,6 +168,9 @@ TEST_F(FirstHourOnScreen, SupervisorPresenterAndFirstCompanyAndTheCompanyListedA
     shoot(list, "company_list_empty.png");
 
     click(list, tq::colist::NEW_BUTTON);
+    QWidget* import = windowTitled("Import data from Companies House");  // the company is entered by hand
+    ASSERT_NE(import, nullptr);
+    click(import, tq::chdata::ICC_MANUAL);
     QWidget* form = windowTitled("Combined Register");
     ASSERT_NE(form, nullptr);
     auto* presenter = control<QComboBox>(form, tq::coform::PRESENTER);

@@ -10,6 +10,7 @@
 
 #include "convert/ConvertData.h"
 #include "dictionary/globals/glo.h"
+#include "main/chdata/import_company_window.h"
 #include "main/company/company_controls.h"
 #include "main/company_list/company_list_controls.h"
 #include "main/efiling/presenter_form.h"
@@ -108,8 +109,11 @@ TEST_F(FirstHourTest, SupervisorPresenterAndFirstCompanyThenTheCompanyIsListedAf
     int list = companyList(d);
     ASSERT_NE(list, 0);
 
-    // A new company cancelled leaves nothing, and the count says so.
+    // A new company cancelled leaves nothing, and the count says so. The
+    // Companies House import is offered first; the company is entered by hand.
     d.press(list, tq::colist::NEW_BUTTON);
+    d.settle();
+    d.press(d.window("Import data from Companies House"), tq::chdata::ICC_MANUAL);
     d.settle();
     d.answerInAdvance("Are you sure you want to cancel?", rt::BUTTON_YES);
     d.press(d.window("Combined Register"), tq::coform::CANCEL);
@@ -118,8 +122,10 @@ TEST_F(FirstHourTest, SupervisorPresenterAndFirstCompanyThenTheCompanyIsListedAf
     EXPECT_TRUE(d.rows(list, tq::colist::LIST).empty());
     EXPECT_EQ(d.read(list, tq::colist::TOTAL), "0");
 
-    // New: the form opens straight away, with no box before it.
+    // New: after the import window, the form opens with no box before it.
     d.press(list, tq::colist::NEW_BUTTON);
+    d.settle();
+    d.press(d.window("Import data from Companies House"), tq::chdata::ICC_MANUAL);
     d.settle();
     int form = d.window("Combined Register");
     ASSERT_NE(form, 0);

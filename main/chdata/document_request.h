@@ -1,0 +1,20 @@
+#pragma once
+// The two requests that turn the image key of a filed document into the
+// address of its image: the document's details (the document request key)
+// and the document itself (the address). Both hand the whole answer back and
+// return blank on success, else a result code as RequestCompanyData does.
+#include <string>
+#include <string_view>
+
+namespace tq::chdata {
+
+// The company number and name come from GLO:CHDATA_REGNO and GLO:CHDATA_CONAME.
+std::string documentInfoMessage(std::string_view transactionId, std::string_view senderId,
+                                std::string_view authenticationValue, std::string_view imageKey);
+std::string documentMessage(std::string_view transactionId, std::string_view senderId,
+                            std::string_view authenticationValue, std::string_view docRequestKey);
+
+std::string RequestDocumentInfo(std::string_view imageKey, std::string& answer);
+std::string RequestDocument(std::string_view docRequestKey, std::string& answer);
+
+}  // namespace tq::chdata

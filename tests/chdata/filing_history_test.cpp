@@ -1,0 +1,160 @@
+// The filing history: the number as sent, the pages read into the work
+// table, the rows a range and order show, and the image status of a row.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "chcheck_fixture.h"
+#include "dictionary/globals/glo.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/events/events.h"
+#include "dictionary/tables/subscription.h"
+#include "dictionary/tables/work_files/sort.h"
+#include "main/chdata/filing_history_rules.h"
+#include "runtime/core/date.h"
+
+namespace {
+
+using namespace tq;
+using namespace tq::chdata;
+
+TEST(FilingHistoryRules, RegistrationNumbers) {
+  struct {
+    const char *in, *out;
+    bool valid;
+  } cases[] = {
+      {"123", "00000123", true},       {"ab123456", "AB123456", true}, {"SC012345", "SC012345", true},
+      {"12 45678", "12 45678", false}, {"123456789", "123456789", false}, {"AB-12345", "AB-12345", false},
+      {"", "", false},
+  };
+  for (auto& c : cases) {
+    std::string n = c.in;
+    EXPECT_EQ(normaliseRegNo(n), c.valid) << c.in;
+    EXPECT_EQ(n, c.out) << c.in;
+  }
+}
+
+TEST(FilingHistoryRules, DescriptionLines) {
+  FilingRow a;
+  addDescriptionLine(a, "Annual return made up to 01/06/10");
+  addDescriptionLine(a, "  full list of shareholders");
+  EXPECT_EQ(a.listText, "Annual return made up to 01/06/10, full list of shareholders");
+  EXPECT_EQ(a.detailText, "Annual return made up to 01/06/10\r\nfull list of shareholders");
+  FilingRow b;
+  addDescriptionLine(b, "Director appointed:");
+  addDescriptionLine(b, "Mr\x01John Smith");
+  EXPECT_EQ(b.listText, "Director appointed: Mr John Smith");
+  FilingRow c;
+  addDescriptionLine(c, std::string(290, 'x'));
+  addDescriptionLine(c, "more words");
+  EXPECT_EQ(c.listText.size(), 300u);
+}
+
+std::string item(const std::string& date, const std::string& type, const std::string& key,
+                 const std::vector<std::string>& lines) {
+  std::string s = "<FHistItem><DocumentDate>" + date + "</DocumentDate><FormType>" + type + "</FormType>";
+  for (const std::string& l : lines) s += "<DocumentDesc>" + l + "</DocumentDesc>";
+  return s + (key.empty() ? "" : "<ImageKey>" + key + "</ImageKey>") + "</FHistItem>";
+}
+
+std::string page(const std::string& id, const std::string& items, const std::string& key) {
+  return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
+         "</TransactionID></MessageDetails></Header><Body><FilingHistory><CompanyName>ACME LTD</CompanyName>"
+         "<CompanyNumber>00123456</CompanyNumber>" + items +
+         (key.empty() ? "" : "<ContinuationKey>" + key + "</ContinuationKey>") + "</FilingHistory></Body></GovTalkMessage>";
+}
+
+class FilingHistoryTest : public ChCheckTest {
+ protected:
+  void SetUp() override {
+    ChCheckTest::SetUp();
+    SUBSCRIPTION.set(-1);
+    SUBSCRIPTION.next();
+    SUB.USEOWNXMLACCOUNT = 1;
+    SUB.XMLUSERID = "SENDER";
+    ASSERT_EQ(SUBSCRIPTION.put(), 0);
+    sort_ = std::make_unique<rt::TableUse>(SORT);
+    events_ = std::make_unique<rt::TableUse>(EVENTS);
+  }
+  void TearDown() override {
+    sort_.reset();
+    events_.reset();
+    ChCheckTest::TearDown();
+  }
+  std::vector<std::string> types(const std::vector<int64_t>& records) {
+    std::vector<std::string> out;
+    for (int64_t r : records)
+      if (SORT.getRecordNumber(r) == 0) out.push_back(SOR.S1.clip());
+    return out;
+  }
+
+ private:
+  std::unique_ptr<rt::TableUse> sort_, events_;
+};
+
+TEST_F(FilingHistoryTest, EveryPageIsReadIntoTheList) {
+  startGateway();
+  gateway->answer([](const std::string& body) {
+    const std::string id = transactionIdOf(body);
+    if (body.find("<ContinuationKey>") == std::string::npos)
+      return page(id, item("2010-06-01", "AR01", "IMG1", {"Annual return"}) + item("2008-03-02", "288a", "", {"New"}),
+                  "K&amp;1");
+    if (body.find("<ContinuationKey>K&amp;1</ContinuationKey>") != std::string::npos)
+      return page(id, item("2005-01-01", "NEWINC", "", {"Incorporation"}) + item("2004-01-01", "", "", {"x"}) +
+                          item("2003-01-01", "LOST", "", {"after a row without a type"}),
+                  "K2");
+    return page(id, item("bad", "CERTNM", "", {"Change of name"}), "");
+  });
+  std::string response;
+  COMPANY.clear();
+  COM.COMPANYID = 7;
+  ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+  ASSERT_TRUE(LoadFilingHistory(response));
+  ASSERT_EQ(gateway->bodies().size(), 3u);
+  EXPECT_NE(gateway->bodies()[0].find("<CompanyNumber>00123456</CompanyNumber>"), std::string::npos);
+  EXPECT_NE(gateway->bodies()[2].find("<ContinuationKey>K2</ContinuationKey>"), std::string::npos);
+  EXPECT_EQ(GLO::CHDATA_CONAME.clip(), "ACME LTD");
+  EXPECT_NE(response.find("CERTNM"), std::string::npos) << "the last answer is kept";
+
+  const int32_t today = rt::today();
+  EXPECT_EQ(types(filingRows(FilingOrder::Date, false, 0, today)),
+            (std::vector<std::string>{"AR01", "288a", "NEWINC", "CERTNM"}));
+  EXPECT_EQ(types(filingRows(FilingOrder::Date, true, rt::makeDate(1, 1, 2006), today)),
+            (std::vector<std::string>{"288a", "AR01"}));
+  EXPECT_EQ(types(filingRows(FilingOrder::Type, false, rt::makeDate(1, 1, 2006), today)),
+            (std::vector<std::string>{"288a", "AR01", "CERTNM", "NEWINC"}))
+      << "the range does not restrict the type order";
+}
+
+TEST_F(FilingHistoryTest, AWrongNumberAsksNothing) {
+  startGateway();
+  COMPANY.clear();
+  COM.COMPANYID = 7;
+  ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+  COM.REGNO = "12 345";
+  std::string response;
+  driver().answerInAdvance("The Company Registration Number:12 345 is not in the correct format.", rt::BUTTON_OK);
+  EXPECT_FALSE(LoadFilingHistory(response));
+  EXPECT_TRUE(gateway->bodies().empty());
+  EXPECT_EQ(SORT.records(), 0);
+}
+
+TEST_F(FilingHistoryTest, ImageStatusFollowsTheDownloadedFile) {
+  GLO::DATAPATH = folder();
+  std::filesystem::create_directories(folder() + "/Reports");
+  EVENTS.clear();
+  EVE.EVENTID = 1;
+  EVE.XMLIMAGEKEY = "IMG1";
+  EVE.PDF_FILENAME = "acme_ar01.pdf";
+  ASSERT_EQ(EVENTS.add(), 0);
+  EXPECT_EQ(filingImageStatus(""), 0);
+  EXPECT_EQ(filingImageStatus("OTHER"), 0);
+  EXPECT_EQ(filingImageStatus("IMG1"), 2) << "downloaded, but the file is gone";
+  std::ofstream(folder() + "/Reports/acme_ar01.pdf") << "%PDF";
+  std::string pdf;
+  EXPECT_EQ(filingImageStatus("IMG1", &pdf), 1);
+  EXPECT_EQ(pdf, folder() + "/Reports/acme_ar01.pdf");
+}
+
+}  // namespace

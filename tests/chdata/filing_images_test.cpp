@@ -1,0 +1,223 @@
+// Document images of the filing history: the address the answer gives, the
+// two document requests, reuse of an earlier download, and the answers that
+// record nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "chcheck_fixture.h"
+#include "dictionary/globals/glo.h"
+#include "dictionary/tables/events/events.h"
+#include "dictionary/tables/subscription.h"
+#include "dictionary/tables/work_files/sort.h"
+#include "runtime/shell/shell.h"
+#include "ftp_test_server.h"
+#include "functions/net/GETFTPFILE.h"
+#include "functions/net/desktop_services.h"
+#include "runtime/core/picture.h"
+#include "runtime/net/async_transfer.h"
+#include "main/chdata/document_request.h"
+#include "main/chdata/filing_images.h"
+#include "runtime/core/date.h"
+#include "runtime/core/thread.h"
+
+namespace {
+
+using namespace tq;
+using namespace tq::chdata;
+
+TEST(FilingImages, DocumentAddresses) {
+  DocumentAddress a;
+  ASSERT_TRUE(splitDocumentAddress("ftp://docs.example.gov.uk/folder/image.tif", a));
+  EXPECT_EQ(a.host, "docs.example.gov.uk");
+  EXPECT_EQ(a.path, "/folder/image.tif");
+  EXPECT_EQ(a.file, "image.tif");
+  for (const char* refused : {"ftp://h/../x.tif", "ftp://h/a/..\\x.tif", "http://h/x.tif", "ftp:///x.tif",
+                              "ftp://h/x y.tif", "ftp://h/dir/", "ftp://h/a/$(x).tif", ""})
+    EXPECT_FALSE(splitDocumentAddress(refused, a)) << refused;
+}
+
+TEST(FilingImages, DocumentMessages) {
+  GLO::CHDATA_REGNO = "00123456";
+  GLO::CHDATA_CONAME = "A & B <Trading> Ltd";
+  const std::string info = documentInfoMessage("ID", "S", "V", "KEY1");
+  EXPECT_NE(info.find("<Class>DocumentInfo</Class>"), std::string::npos);
+  EXPECT_NE(info.find("\r\n<CompanyNumber>00123456</CompanyNumber>\r\n<CompanyName>A &amp; B &lt;Trading&gt; "
+                      "Ltd</CompanyName>\r\n<ImageKey>KEY1</ImageKey>\r\n</DocumentInfoRequest>\r\n</Body>"),
+            std::string::npos)
+      << info;
+  const std::string doc = documentMessage("ID", "S", "V", "R&1");
+  EXPECT_NE(doc.find("<Class>Document</Class>"), std::string::npos);
+  EXPECT_NE(doc.find("\r\n<UserReference>VARDO</UserReference>\r\n<DocRequestKey>R&amp;1</DocRequestKey>"),
+            std::string::npos)
+      << doc;
+}
+
+class FilingImagesTest : public ChCheckTest {
+ protected:
+  void SetUp() override {
+    ChCheckTest::SetUp();
+    SUBSCRIPTION.set(-1);
+    SUBSCRIPTION.next();
+    SUB.USEOWNXMLACCOUNT = 1;
+    SUB.XMLUSERID = "SENDER";
+    ASSERT_EQ(SUBSCRIPTION.put(), 0);
+    GLO::DATAPATH = folder();
+    GLO::TEMPFOLDER = folder();
+    std::filesystem::create_directories(folder() + "/Reports");
+    sort_ = std::make_unique<rt::TableUse>(SORT);
+    events_ = std::make_unique<rt::TableUse>(EVENTS);
+    startGateway();
+  }
+  void TearDown() override {
+    desktop::services() = {};
+    sort_.reset();
+    events_.reset();
+    ChCheckTest::TearDown();
+  }
+  // Runs the download on a thread of its own and lets `script` answer its questions.
+  void download(const std::function<void()>& script) {
+    int t = rt::start([this](const rt::ThreadParameters&) {
+      rt::TableUse sort(SORT);
+      SORT.clear();
+      SOR.DATE = rt::makeDate(1, 6, 2010);
+      SOR.S1 = "AR01";
+      SOR.S2 = "Annual return";
+      SOR.S4 = "IMG1";
+      DownloadFilingImage(response);
+    });
+    driver().settle();
+    script();
+    driver().settle();
+    rt::waitThread(t);
+  }
+  std::string answer(const std::string& body, const std::string& inner) {
+    return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + transactionIdOf(body) +
+           "</TransactionID></MessageDetails></Header><Body>" + inner + "</Body></GovTalkMessage>";
+  }
+  rt::shell::Recorder shell;
+  std::string response;
+
+ private:
+  std::unique_ptr<rt::TableUse> sort_, events_;
+};
+
+TEST_F(FilingImagesTest, AnImageDownloadedBeforeIsOfferedAgainWithoutACharge) {
+  EVENTS.clear();
+  EVE.EVENTID = 1;
+  EVE.DATE = rt::makeDate(2, 2, 2011);
+  EVE.XMLIMAGEKEY = "IMG1";
+  EVE.PDF_FILENAME = "image.pdf";
+  ASSERT_EQ(EVENTS.add(), 0);
+  std::ofstream(folder() + "/Reports/image.pdf") << "%PDF";
+  download([&] {
+    driver().answer("This Companies House document image has already been downloaded on 02/02/2011 and has been "
+                    "found in the events log.||Do you wish to wish to use the previously downloaded image and avoid a "
+                    "further charge?",
+                    rt::BUTTON_YES);
+  });
+  const auto opened = shell.requests();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].target, std::filesystem::path(folder() + "/Reports/image.pdf").lexically_normal().string());
+  EXPECT_TRUE(gateway->bodies().empty()) << "nothing is sent";
+}
+
+TEST_F(FilingImagesTest, AnImageIsBoughtOnceAndThenOfferedAgain) {
+  testnet::FtpTestServer ftp("/docs/image.tif", std::string(2000, 'I'));
+  desktop::services().makePdf = [](const std::string& image) { std::ofstream(getFtpPdfName(image)) << "%PDF-1.4"; };
+  const std::string address = "ftp://127.0.0.1:" + std::to_string(ftp.port()) + "/docs/image.tif";
+  gateway->answer([&](const std::string& body) {
+    return body.find("<DocumentInfoRequest") != std::string::npos
+               ? answer(body, "<DocumentInfo><DocRequestKey>REQ9</DocRequestKey></DocumentInfo>")
+               : answer(body, "<Document><ResponseEndPoint>" + address + "</ResponseEndPoint></Document>");
+  });
+  download([&] {
+    driver().answer(
+        "Document: AR01 filed on: 01/06/2010|Description: Annual return||You are about to request the above document "
+        "image from Companies House.||If you click \"YES\" your Companies House XML Gateway account will be "
+        "charged|by Companies House at the prevailing rate for a document image.||Do you wish to download the "
+        "document?",
+        rt::BUTTON_YES);
+    const int w = driver().window("Download File");
+    driver().tick(w);
+    ASSERT_TRUE(rt::net::waitTransfersIdle());
+    driver().settle();
+    driver().press(w, 1);  // Close
+  });
+  ASSERT_EQ(gateway->bodies().size(), 2u);
+  ASSERT_EQ(EVENTS.records(), 1);
+  EVENTS.set(-1);
+  ASSERT_EQ(EVENTS.next(), 0);
+  EXPECT_EQ(EVE.PDF_FILENAME.clip(), "image.pdf");
+  EXPECT_EQ(EVE.XMLIMAGEKEY.clip(), "IMG1");
+  EXPECT_EQ(EVE.XMLDOCREQUESTKEY.clip(), "REQ9");
+  EXPECT_EQ(EVE.XMLDOCUMENTURL.clip(), address);
+  EXPECT_EQ(EVE.DESCRIPTION.clip(), "Companies House Document Image: AR01 filed on: 01/06/2010");
+  EXPECT_NE(EVE.CRC32, 0u);
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder() + "/Reports/image.pdf"));
+
+  download([&] {
+    driver().answer("This Companies House document image has already been downloaded on " +
+                        rt::format(rt::today(), "@d06") +
+                        " and has been found in the events log.||Do you wish to wish to use the previously "
+                        "downloaded image and avoid a further charge?",
+                    rt::BUTTON_YES);
+  });
+  EXPECT_EQ(gateway->bodies().size(), 2u) << "the second time costs nothing";
+  EXPECT_EQ(shell.requests().size(), 1u);
+}
+
+TEST_F(FilingImagesTest, AnswersWithoutAUsableAddressRecordNothing) {
+  const std::string charge =
+      "Document: AR01 filed on: 01/06/2010|Description: Annual return||You are about to request the above document "
+      "image from Companies House.||If you click \"YES\" your Companies House XML Gateway account will be charged|by "
+      "Companies House at the prevailing rate for a document image.||Do you wish to download the document?";
+  struct Case {
+    const char* what;
+    std::string endPoint;
+    std::string message;
+  } cases[] = {
+      {"no end point", "", "There was an invalid response from Companies House after requesting the document "
+                           "download link.\r\nThe actual response has been copied to the clipboard."},
+      {"a path out of the folder", "<ResponseEndPoint>ftp://h/../x.tif</ResponseEndPoint>",
+       "There was a problem obtaining the download location of the requested document."},
+      {"an empty end point", "<ResponseEndPoint></ResponseEndPoint>",
+       "There was a problem obtaining the download location of the requested document."},
+  };
+  for (const Case& c : cases) {
+    gateway->answer([&](const std::string& body) {
+      return body.find("<DocumentInfoRequest") != std::string::npos
+                 ? answer(body, "<DocumentInfo><DocRequestKey>REQ9</DocRequestKey></DocumentInfo>")
+                 : answer(body, "<Document>" + c.endPoint + "</Document>");
+    });
+    const size_t before = gateway->bodies().size();
+    download([&] {
+      driver().answer(charge, rt::BUTTON_YES);
+      driver().answer(c.message, rt::BUTTON_OK);
+    });
+    const auto bodies = gateway->bodies();
+    ASSERT_EQ(bodies.size(), before + 2) << c.what;
+    EXPECT_NE(bodies[before + 1].find("<DocRequestKey>REQ9</DocRequestKey>"), std::string::npos) << c.what;
+    EXPECT_EQ(EVENTS.records(), 0) << c.what;
+  }
+}
+
+TEST_F(FilingImagesTest, NoKeyInTheFirstAnswerStopsThere) {
+  gateway->answer([&](const std::string& body) { return answer(body, "<DocumentInfo/>"); });
+  download([&] {
+    driver().answer(
+        "Document: AR01 filed on: 01/06/2010|Description: Annual return||You are about to request the above document "
+        "image from Companies House.||If you click \"YES\" your Companies House XML Gateway account will be "
+        "charged|by Companies House at the prevailing rate for a document image.||Do you wish to download the "
+        "document?",
+        rt::BUTTON_YES);
+    driver().answer("There was an invalid response from Companies House after requesting the \"document request "
+                    "key\".\r\nThe actual response has been copied to the clipboard.",
+                    rt::BUTTON_OK);
+  });
+  EXPECT_EQ(gateway->bodies().size(), 1u);
+  EXPECT_EQ(EVENTS.records(), 0);
+}
+
+}  // namespace
