@@ -21,7 +21,6 @@ constexpr StandIn kStandIns[] = {
     {proc::ValidateOtherDirectorships, Routine, {}},
     {proc::ViewTQLog, Window, "The communications log window"},
     {proc::Efile_882, Window, "The window \"E-File Form 88(2)\""},
-    {proc::Efile_AR01, Window, "The window \"eFile Annual Return\""},
     {proc::Efile_SH01, Window, "The window \"Return of Allotment of Shares\""},
 };
 
