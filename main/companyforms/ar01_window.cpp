@@ -42,6 +42,7 @@
 #include "main/companyforms/ar01_controls.h"
 #include "main/companyforms/ar01_recalc.h"
 #include "main/companyforms/form_rules.h"
+#include "main/companyforms/form_start.h"
 #include "main/companyforms/return_filings.h"
 #include "main/data_check_dispatch/RunCHDataCheck.h"
 #include "main/officer_forms/work_file.h"
@@ -490,6 +491,7 @@ bool takeEvent(rt::ui::Window& w, Ar01Window& x, const rt::Event& e) {
 }  // namespace
 
 void Efile_AR01(std::string_view) {
+  companyforms::StatutoryFormScope statutoryForm;
   Ar01Window x;
   CRLF = "\r\n";
   rt::TableUse companies(COMPANY), directors(DIRECTORS), instructions(EFILE_INSTRUCTIONID), events(EVENTS),
@@ -519,7 +521,6 @@ void Efile_AR01(std::string_view) {
       w.post(rt::EVENT_CLOSEWINDOW);
     }
   }
-  GLO::STATFORMTHREADRUNNING = 0;
   GLOBALRESPONSE = x.completed ? 1 : 2;
 }
 
