@@ -20,8 +20,6 @@ constexpr StandIn kStandIns[] = {
     {proc::ImportCHCompany, Window, "The window \"Import data from Companies House\""},
     {proc::ValidateOtherDirectorships, Routine, {}},
     {proc::ViewTQLog, Window, "The communications log window"},
-    {proc::Efile_882, Window, "The window \"E-File Form 88(2)\""},
-    {proc::Efile_SH01, Window, "The window \"Return of Allotment of Shares\""},
 };
 
 }  // namespace
