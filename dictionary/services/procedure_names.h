@@ -96,7 +96,8 @@ class ProcedureName {
   X(F363A_DIRCONT_NEW_PDF) X(F363A_SECRETARIESCONT_NEW_PDF) X(F363A_ISSUEDSHARES_PDF) X(UpdateMinutes) \
   X(UpdateStdmin) X(PRINT_MINUTE) X(Minutes_Wizard) X(Minutes_Wizard_AGM) X(stdminute_get) \
   X(GetDirector_member_details) X(ImportShareTransactions) X(ImportShareTransactionsFormat) \
-  X(SelectTradeClassification) X(UpdateShareTypeAllotment)
+  X(SelectTradeClassification) X(UpdateShareTypeAllotment) \
+  X(Efile882DataPDF)
 // clang-format on
 
 namespace proc {
