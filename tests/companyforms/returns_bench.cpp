@@ -1,7 +1,9 @@
 // The recalculation of an annual return AR01 and its form body for a company
 // with TQ_BENCH_AR01_HOLDINGS shareholdings (5,000 by default: the most the
 // gateway takes), one allotment each: the officer pass, the share-capital
-// extracts, the statement of capital, the checks and the body.
+// extracts, the statement of capital, the checks and the body. The counters
+// tell the body's length and whether it passed the 2,500,000-character limit
+// (such a body is refused, never sent cut).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_efiling.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/efiling_work/efile_363a_csv.h"
 #include "dictionary/tables/efiling_work/efile_363a_dir_csv.h"
@@ -133,6 +136,7 @@ void BM_Ar01RecalculationAndBody(benchmark::State& state) {
       dirs(EFILE_363A_DIR_CSV), secs(EFILE_363A_SEC_CSV), s1(EFILE_363A_SCAP1_CSV), s3(EFILE_363A_SCAP3_CSV),
       s4(EFILE_363A_SCAP4_CSV), company(COMPANY), presenters(PRESENTERS);
   size_t length = 0;
+  bool cut = false;
   for (auto _ : state) {
     companyforms::Ar01State s;
     if (!companyforms::ar01Recalculate(s)) std::abort();
@@ -141,12 +145,13 @@ void BM_Ar01RecalculationAndBody(benchmark::State& state) {
     EFILE_COMPANY_CSV.clear();
     companyforms::BodyInput in;
     const std::string body = companyforms::ar01Body(in);
-    if (in.cutOff) std::abort();
     length = body.size();
+    cut = in.cutOff;
     benchmark::DoNotOptimize(body);
   }
   state.counters["holdings"] = double(EF363A_NOMEMBERS);
   state.counters["body_chars"] = double(length);
+  state.counters["refused_as_too_long"] = cut ? 1 : 0;
 }
 BENCHMARK(BM_Ar01RecalculationAndBody)->Unit(benchmark::kMillisecond)->Iterations(3);
 
