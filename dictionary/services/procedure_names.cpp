@@ -16,9 +16,6 @@ using enum StandInKind;
 constexpr StandIn kStandIns[] = {
     {proc::ShowHelp, Window, "The help"},
     {proc::ViewTQLog, Window, "The communications log window"},
-    {proc::Efile_882, Window, "The window \"E-File Form 88(2)\""},
-    {proc::Efile_AR01, Window, "The window \"eFile Annual Return\""},
-    {proc::Efile_SH01, Window, "The window \"Return of Allotment of Shares\""},
     {proc::updatecompany, Window, "The formation instruction form"},
     {proc::updatecompany_old, Window, "The formation instruction form of the earlier generation"},
     {proc::InstructionReport, Window, "The printed formation instruction"},

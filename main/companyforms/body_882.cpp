@@ -1,0 +1,164 @@
+#include "main/companyforms/body_882.h"
+
+#include <vector>
+
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_efiling.h"
+#include "dictionary/globals/handover_settings.h"
+#include "dictionary/tables/efiling_work/efile_363a_scap1_csv.h"
+#include "dictionary/tables/efiling_work/efile_363a_scap2_csv.h"
+#include "dictionary/tables/efiling_work/efile_363a_scap3_csv.h"
+#include "dictionary/tables/efiling_work/efile_363a_scap4_csv.h"
+#include "dictionary/tables/efiling_work/efile_company_csv.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/person/person.h"
+#include "functions/capital/capital_text.h"
+#include "main/companyforms/return_submission.h"
+#include "main/companyforms/return_xml.h"
+#include "runtime/core/text.h"
+#include "runtime/storage/open_protocol.h"
+
+namespace tq::companyforms {
+
+namespace {
+
+using namespace returnxml;
+
+std::string trimLeft(std::string s) {
+  s.erase(0, std::min(s.size(), s.find_first_not_of(' ')));
+  return s;
+}
+
+std::string jointName(const EFILE_363A_SCAP3_CSV_RECORD& r) {
+  const std::string joint = trimLeft(rt::clip(r.FORENAMES_JOINT.view()) + " " + rt::clip(r.SURNAME_JOINT.view()));
+  std::string whole = trimLeft(rt::clip(r.FORENAMES.view()) + " " + rt::clip(r.SURNAME.view()) + " & " + joint);
+  whole = rt::cut(whole, 160);
+  return rt::clip(rt::cut(whole, 150)) + " (jointly)";
+}
+
+// Whether the member of folio `folio` is a corporate body.
+bool corporate(std::string_view folio) {
+  rt::TableUse members(MEMBERS), people(PERSON);
+  MEMBERS.clear();
+  MEM.MEMBER_COMPANYID = rt::clip(folio) + "C" + rt::clip(COID.view());
+  if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) != 0) return false;
+  PERSON.clear();
+  PER.PERSONID = MEM.PERSONID;
+  return PERSON.get(PER.BYPERSONID) == 0 && PER.CORPORATE_INDICATOR != 0;
+}
+
+void holding(XmlBuffer& xml, const EFILE_363A_SCAP3_CSV_RECORD& e) {
+  open(xml, "ShareHolding", 5);
+  EFILE_363A_SCAP3_CSV.clear();
+  if (EFILE_363A_SCAP3_CSV.set() == 0) {
+    while (EFILE_363A_SCAP3_CSV.next() == 0) {
+      if (EF363SCAP3.FOLIO.clip() != e.FOLIO.clip()) continue;
+      open(xml, "ShareClasses", 6);
+      value(xml, "ShareClass", EF363SCAP3.SHARECLASS.view(), 7);
+      value(xml, "NumShares", EF363SCAP3.NUMBERSHARES.view(), 7);
+      close(xml, "ShareClasses", 6);
+    }
+  }
+  open(xml, "ShareHolder", 6);
+  if (corporate(e.FOLIO.view())) {
+    value(xml, "CorporateName", e.SURNAME.view(), 7);
+  } else {
+    open(xml, "Person", 7);
+    if (!e.SURNAME_JOINT.clip().empty()) {
+      value(xml, "AmalgamatedName", jointName(e), 8);
+    } else {
+      open(xml, "Name", 8);
+      value(xml, "Forename", e.FORENAMES.view(), 9);
+      value(xml, "Surname", e.SURNAME.view(), 9);
+      close(xml, "Name", 8);
+    }
+    close(xml, "Person", 7);
+  }
+  open(xml, "Address", 7);
+  value(xml, "Premise", e.ADD1.view(), 8, 50);
+  value(xml, "Street", e.ADD2.view(), 8, 50);
+  value(xml, "Thoroughfare", e.ADD3.view(), 8, 50);
+  value(xml, "PostTown", e.ADD_TOWN.view(), 8, 50);
+  value(xml, "County", e.ADD_COUNTY.view(), 8, 50);
+  value(xml, "Country", e.ADD_COUNTRY.view(), 8, 50);
+  value(xml, "Postcode", e.ADD_POSTCODE.view(), 8, 8);
+  close(xml, "Address", 7);
+  close(xml, "ShareHolder", 6);
+  close(xml, "ShareHolding", 5);
+}
+
+}  // namespace
+
+std::string body882(BodyInput& in) {
+  XmlBuffer xml;
+  writeHead(xml, EFILE, false, "ReturnOfAllotmentShares", in);
+  open(xml, "Authority", 3);
+  value(xml, "Designation", designationCode(EFILE.AUTHORISERDESIGNATION.view()), 4);
+  value(xml, "DateSigned", isoDate(in.dateSigned), 4);
+  close(xml, "Authority", 3);
+  open(xml, "Form", 3);
+  openFormElement(xml, "ReturnOfAllotmentShares", "/v1-0/schema/forms/ReturnofAllotmentShares-v1-1.xsd", 4);
+  value(xml, "StartPeriodSharesAllotted", isoDate(EFILE.DATEFROM.view()), 5);
+  if (EFILE.DATETO.clip() != EFILE.DATEFROM.clip()) value(xml, "EndPeriodSharesAllotted", isoDate(EFILE.DATETO.view()), 5);
+  EFILE_363A_SCAP2_CSV.clear();
+  if (EFILE_363A_SCAP2_CSV.set() != 0 || EFILE_363A_SCAP2_CSV.next() != 0) EFILE_363A_SCAP2_CSV.clear();
+  EFILE_363A_SCAP1_CSV.clear();
+  if (EFILE_363A_SCAP1_CSV.set() != 0 || EFILE_363A_SCAP1_CSV.next() != 0) EFILE_363A_SCAP1_CSV.clear();
+  open(xml, "IssuedShareCapital", 5);
+  value(xml, "NumShares", EF363SCAP2.NUMBERSHARES.view(), 6);
+  value(xml, "Currency", EF363SCAP2.SHARECURRENCY.clip().empty() ? "GBP" : EF363SCAP2.SHARECURRENCY.clip(), 6);
+  value(xml, "ShareValue", EF363SCAP2.AGGREGATENOMVAL.view(), 6);
+  open(xml, "IssuedShares", 6);
+  value(xml, "ShareClass", rt::cut(EF363SCAP1.SHARECLASS.clip(), 50), 7);
+  value(xml, "NumShares", EF363SCAP1.NUMBERSHARES.view(), 7);
+  value(xml, "AggregrateNominalValue", EF363SCAP1.AGGREGATENOMVAL.view(), 7);
+  value(xml, "ShareValue", EF363SCAP1.NOMINAL_PER_SHARE.view(), 7);
+  value(xml, "AmountPaidDuePerShare", EF363SCAP1.PAID_PER_SHARE.view(), 7);
+  close(xml, "IssuedShares", 6);
+  close(xml, "IssuedShareCapital", 5);
+  // One holding per folio, in the order each folio first occurs.
+  std::vector<EFILE_363A_SCAP3_CSV_RECORD> entries;
+  EFILE_363A_SCAP3_CSV.clear();
+  if (EFILE_363A_SCAP3_CSV.set() == 0) {
+    while (EFILE_363A_SCAP3_CSV.next() == 0) {
+      bool seen = false;
+      for (const auto& e : entries) seen = seen || e.FOLIO.clip() == EF363SCAP3.FOLIO.clip();
+      if (!seen) entries.push_back(EF363SCAP3);
+    }
+  }
+  for (const auto& e : entries) holding(xml, e);
+  close(xml, "ReturnOfAllotmentShares", 4);
+  return finish(xml, in);
+}
+
+std::string details882(std::string_view userLine, std::string_view contactRef) {
+  const std::string two = "\r\n\r\n";
+  return returnDetailsHead(userLine, "e-FILE Form 88(2)", contactRef) + "Return of Allotment of Shares:" + two +
+         "No. Members: " + std::to_string(EF363A_NOMEMBERS) + two + "No. Share Types: " +
+         std::to_string(EF363A_NOSHARETYPES) + two + "No. Share Currencies: " +
+         capital::plainNumber(EF363A_NOCURRENCIES) + two + "No. Shares Issued: " +
+         capital::plainNumber(EF363A_TOTAL_NOSHARES);
+}
+
+}  // namespace tq::companyforms
+
+namespace tq {
+
+std::string BuildXML_882(int32_t envelope, int32_t dateSigned) {
+  companyforms::BodyInput in = companyforms::threadBodyInput(envelope, dateSigned);
+  return companyforms::body882(in);
+}
+
+void Submit_882(uint8_t awaitAuthority) {
+  using namespace companyforms;
+  rt::TableUse s1(EFILE_363A_SCAP1_CSV), s2(EFILE_363A_SCAP2_CSV), s3(EFILE_363A_SCAP3_CSV), s4(EFILE_363A_SCAP4_CSV);
+  ReturnFiling f;
+  f.code = "88(2)";
+  f.body = [](BodyInput& in) { return body882(in); };
+  f.details = details882(USERLOGNAME.str(), EFILE.REFERENCE.view());
+  f.authorityDescription = "88(2) (Return of Allotment of shares)";
+  f.waitText = "Submitting Form 88(2)\r\nPlease wait ...";
+  submitReturn(f, awaitAuthority);
+}
+
+}  // namespace tq

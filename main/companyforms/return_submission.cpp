@@ -1,0 +1,222 @@
+#include "main/companyforms/return_submission.h"
+
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_settings.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/efiling_log/ef_log_header.h"
+#include "dictionary/tables/efiling_log/ef_log_trans.h"
+#include "dictionary/tables/person/presenters.h"
+#include "functions/efiling/efiling_log.h"
+#include "functions/efiling/gateway.h"
+#include "functions/efiling/gateway_settings.h"
+#include "functions/efiling/govtalk_envelope.h"
+#include "functions/efiling/xml_text.h"
+#include "functions/identifiers/FULLCONAME.h"
+#include "functions/messages/STANDARDMESSAGE.h"
+#include "functions/net/desktop_services.h"
+#include "main/officer_forms/submission.h"
+#include "main/officer_forms/submission_rules.h"
+#include "runtime/core/date.h"
+#include "runtime/core/message.h"
+#include "runtime/core/text.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/storage/transaction.h"
+
+namespace tq::companyforms {
+
+namespace {
+
+namespace of = officer_forms;
+const char* kTitle = "Companies House eFiling";
+
+int rewriteHeader() {
+  const EF_LOG_HEADER_RECORD wanted = EFL;
+  int code = 0;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    rt::Transaction tx({&EF_LOG_HEADER}, 10);
+    if (!tx.active()) {
+      code = tx.status().code;
+      continue;
+    }
+    EF_LOG_HEADER.clear();
+    EFL.EF_LOG_HEADERID = wanted.EF_LOG_HEADERID;
+    if (EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID) != 0) {
+      EFL = wanted;
+      return EF_LOG_HEADER.errorCode();
+    }
+    EFL = wanted;
+    if (EF_LOG_HEADER.put() != 0) return EF_LOG_HEADER.errorCode();
+    code = tx.commit();
+    if (code == 0) return 0;
+  }
+  EFL = wanted;
+  return code;
+}
+
+struct Exchange {
+  int32_t outcome = 0;
+  std::string answer, errorText;
+  std::optional<std::pair<std::string, std::string>> own;  // box and reject text
+};
+
+void showOutcome(const Exchange& x, const of::OutcomeEffect& e) {
+  using S = of::OutcomeEffect::Shown;
+  switch (e.shown) {
+    case S::StandardMessage:
+      STANDARDMESSAGE(e.messageKey);
+      break;
+    case S::BlankAnswerBox:
+      rt::message(of::blankAnswerText(efiling::gatewayAddress()), of::kProblemCaption, rt::Icon::Exclamation);
+      break;
+    case S::NoIdentifierBox:
+      if (rt::message(of::noIdentifierText(), of::kProblemCaption, rt::Icon::Exclamation, "&OK|Details...", 1) == 2) {
+        const std::string text = rt::clip(x.answer);
+        if (!text.empty()) {
+          desktop::copyToClipboard(text);
+          rt::message(text + "||The error has also been copied to the clipboard.", "XML Error Details");
+        } else {
+          rt::message(of::blankAnswerText(efiling::gatewayAddress()), "XML Error Details");
+        }
+      }
+      break;
+    case S::GatewayErrorBox:
+      rt::message(x.own ? x.own->first : of::gatewayErrorText(x.outcome, x.errorText), of::kProblemCaption,
+                  rt::Icon::Exclamation);
+      break;
+  }
+}
+
+int recordOutcome(const Exchange& x, const of::OutcomeEffect& e, const std::string& code, const std::string& ref,
+                  const std::string& stored, std::string& logError) {
+  if (!e.headerTouched) return 0;
+  EFL.FILINGSTATUS = e.rejected ? std::string(efiling::kRejected) : std::string(efiling::kSubmittedAwaiting);
+  EFL.USERMEMO = of::headerMemo(x.outcome, ref);
+  EFL.SUBMITTEDBYBUILDNO = VERNO.view();
+  int logCode = 0;
+  if (e.transactionRow) {
+    EF_LOG_TRANS.clear();
+    EFLTRAN.EF_LOG_HEADERID = EFL.EF_LOG_HEADERID;
+    EFLTRAN.ENVELOPENUMBER = EFL.ENVELOPENUMBER;
+    EFLTRAN.CH_XML_TRANSACTIONID = EFL.CH_XML_SUBMISSIONTRANSACTIONID.view();
+    EFLTRAN.FORMNUMBER = code;
+    EFLTRAN.DATE = rt::today();
+    EFLTRAN.TIME = rt::clockNow();
+    if (e.rejected) {
+      EFLTRAN.TYPEENTRY = efiling::kEntryRejected;
+      EFLTRAN.DOCPROCESSINGSTATUS = 1;
+      EFLTRAN.REJECTCODE = "Error";
+      EFLTRAN.REJECTTEXT = x.own ? x.own->second : of::gatewayRejectText(x.outcome, x.errorText);
+      EFLTRAN.REJECTEXAMINERCOMMENT = of::rejectExaminerComment();
+    } else {
+      EFLTRAN.TYPEENTRY = efiling::kEntrySubmitted;
+    }
+    EFLTRAN.BODYTEXTBLOB = of::exchangeRecord(stored, x.answer);
+    if (!ref.empty()) EFLTRAN.USERMEMO = "Contact/Ref. " + ref;
+    EFL.DATESUBMITTED = EFLTRAN.DATE;
+    EFL.TIMESUBMITTED = EFLTRAN.TIME;
+    logCode = efiling::saveInstructionWithRow(false);
+    if (logCode != 0)
+      logError = EF_LOG_TRANS.errorText().empty() ? EF_LOG_HEADER.errorText() : EF_LOG_TRANS.errorText();
+  } else {
+    EFL.DATESUBMITTED = rt::today();
+    EFL.TIMESUBMITTED = rt::clockNow();
+    logCode = rewriteHeader();
+    if (logCode != 0) logError = EF_LOG_HEADER.errorText();
+  }
+  return logCode;
+}
+
+std::string limitText(size_t capacity) {
+  return capacity >= XmlBuffer::kLarge ? "2,500,000" : "500,000";
+}
+
+}  // namespace
+
+std::string returnDetailsHead(std::string_view userLine, std::string_view title, std::string_view contactRef) {
+  return rt::clip(userLine) + std::string(title) + "\r\n\r\nContact Name/Reference: " + rt::clip(contactRef) +
+         "\r\n\r\n";
+}
+
+void submitReturn(const ReturnFiling& f, uint8_t awaitAuthority) {
+  const bool authority = awaitAuthority != 0;
+  rt::TableUse headers(EF_LOG_HEADER), rows(EF_LOG_TRANS);
+  const int32_t created = rt::today(), createdTime = rt::clockNow();
+  XmlBuffer document(f.capacity);
+  std::string transactionId;
+  int32_t envelope = 0;
+  if (!authority) {
+    envelope = GetNextEnvelopeNumber();
+    if (envelope == 0) {
+      rt::message("The next envelope number could not be taken, so this instruction HAS NOT BEEN SUBMITTED.",
+                  kTitle, rt::Icon::Exclamation);
+      return;
+    }
+    document.append(WriteGovTalkHeader(f.code, created, transactionId));
+  }
+  BodyInput in = threadBodyInput(envelope, created);
+  document.append(f.body(in));
+  if (!authority) document.append(rt::clip(WriteGovTalkFooter()));
+  if (document.cutOff || in.cutOff) {
+    rt::message("The document of Form " + f.code + " is longer than " + limitText(f.capacity) +
+                    " characters, so it has not been filed and nothing has been sent.",
+                kTitle, rt::Icon::Exclamation);
+    return;
+  }
+  const std::string stored = rt::clip(document.text);
+  const std::string ref = rt::clip(EFILE.REFERENCE.view());
+
+  EF_LOG_HEADER.clear();
+  EFL.COMPANYID = COM.COMPANYID;
+  EFL.COMPANYNAME = rt::cut(FULLCONAME(), 160);
+  // The presenter's credential stays in the presenter record only.
+  EFL.PRESENTERAUTHCODE = "";
+  EFL.EFILEMETHOD = "XML";
+  EFL.ENVELOPENUMBER = envelope;
+  EFL.CH_XML_SUBMISSIONTRANSACTIONID = transactionId;
+  EFL.FORMNUMBER = f.code;
+  EFL.FORMDATE = f.formDate != 0 ? f.formDate : created;
+  EFL.FILINGSTATUS = authority ? "Preparing CSQ" : std::string(efiling::kNotSubmitted);
+  EFL.DATECREATED = created;
+  EFL.TIMECREATED = createdTime;
+  EFL.BODYTEXTBLOB = stored;
+  EFL.DETAILSOFINSTRUCTION = f.details;
+  EFL.GENERATEDBYBUILDNO = VERNO.view();
+  EFL.CHANGECOMPANYARDATE = f.changeArDate;
+  if (f.changeArDate == 1) {
+    EFL.ARDATE = f.arDate;
+    EFL.ARDATENEXT = f.arDateNext;
+  }
+  EFL.ARSHARECLASSZERO = f.shareClassZero;
+  if (efiling::addHeaderRow() != 0) {
+    rt::message(of::logFailureText(EF_LOG_HEADER.errorText()) + "||Nothing has been sent.", kTitle,
+                rt::Icon::Exclamation);
+    return;
+  }
+  if (authority) {
+    of::submissionHooks().requestAuthority("", "", f.authorityDescription, stored,
+                                           f.formDate != 0 ? f.formDate : created, 0);
+    return;
+  }
+  if (GLO::WORKSTATIONCANEMAIL == 0) {
+    STANDARDMESSAGE("efile_offline");
+    return;
+  }
+  Exchange x;
+  x.outcome = CommunicateWithCH(f.waitText, transactionId, stored, false, x.answer, x.errorText, 0, 0);
+  x.answer = rt::cut(x.answer, 50000);
+  x.errorText = rt::cut(x.errorText, 500);
+  const of::OutcomeEffect e = of::outcomeEffect(x.outcome);
+  if (e.shown == of::OutcomeEffect::Shown::GatewayErrorBox && f.ownGatewayError)
+    x.own = f.ownGatewayError(x.outcome, x.errorText);
+  std::string logError;
+  const int logCode = recordOutcome(x, e, f.code, ref, stored, logError);
+  if (logCode != 0 && x.outcome == 0) {
+    rt::message("The instruction was sent to Companies House, but " + of::logFailureText(logError), kTitle,
+                rt::Icon::Exclamation);
+    return;
+  }
+  showOutcome(x, e);
+  if (logCode != 0) rt::message(of::logFailureText(logError), kTitle, rt::Icon::Exclamation);
+}
+
+}  // namespace tq::companyforms
