@@ -48,11 +48,22 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::row(const std::vector<std::string>& texts) {
+  std::vector<Cell> row;
+  row.reserve(texts.size());
+  for (const auto& t : texts) row.push_back({t, true});
+  cells(row);
+}
+
+void OutputFile::cells(const std::vector<Cell>& row) {
   std::string line;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
+  for (std::size_t i = 0; i < row.size(); ++i) {
     if (i) line += ',';
+    if (!row[i].text) {
+      line += row[i].value;
+      continue;
+    }
     line += '"';
-    for (char c : rt::clip(texts[i])) {
+    for (char c : rt::clip(row[i].value)) {
       if (c == '"') line += '"';
       line += c;
     }

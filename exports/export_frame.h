@@ -40,6 +40,12 @@ class OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
 
   void row(const std::vector<std::string>& texts);
+  // A row whose cells say whether they are texts (quoted) or numbers (plain).
+  struct Cell {
+    std::string value;
+    bool text = true;
+  };
+  void cells(const std::vector<Cell>& row);
   bool commit();  // false when a write or the rename failed
   const std::string& path() const { return path_; }
   const std::string& error() const { return error_; }
