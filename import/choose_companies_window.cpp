@@ -22,6 +22,7 @@
 #include "runtime/ui/window.h"
 
 #include "dictionary/globals/handover_settings.h"
+#include "dictionary/tables/company.h"
 
 namespace imp {
 
@@ -67,6 +68,7 @@ void loadFolder(ChooseState& s, rt::ui::Window& w) {
     rt::ui::WaitCursor wait(&w);
     LoadOptions load;
     load.silentMode = s.options.silentMode;
+    rt::TableUse register_(ALIAS_COMPANY);  // opened once for all the look-ups
     files = LoadImportFiles(rt::clip(s.v.source), findCompanyInRegister, load);
   }
   if (!files.companyFileFound) {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "dictionary/tables/company.h"
 #include "import/choose_companies_rules.h"
 #include "import/import_columns.h"
 #include "import/import_files.h"
@@ -118,7 +119,11 @@ FullSyncResult RunFullSync(const ImportOptions& options, const std::string& data
   LoadOptions load;
   load.silentMode = true;
   load.checkHeaders = false;
-  const ImportFiles files = LoadImportFiles(options.source, findCompanyInRegister, load);
+  ImportFiles files;
+  {
+    rt::TableUse register_(ALIAS_COMPANY);  // opened once for all the look-ups
+    files = LoadImportFiles(options.source, findCompanyInRegister, load);
+  }
   result.filesRead = files.companyFileFound && files.readError.empty();
   // Every company not excluded, those only the persons file names included.
   tickCompanies(files, TickAction::None, {});

@@ -1,5 +1,6 @@
 #include "import/import_run.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -139,6 +140,66 @@ struct CompanyOutcome {
   bool added = false, updated = false, aborted = false;
 };
 
+// A company done inside the open batch, waiting for the batch's commit.
+struct PendingCompany {
+  std::string name;
+  std::vector<std::string> lines;
+  ImportCounters found;
+  bool added = false, updated = false;
+  std::string failure;
+};
+
+// Companies are written in batches: one transaction for up to kBatchCompanies
+// companies or kBatchSeconds, each company in a savepoint of its own, so a
+// company is imported whole or not at all while the files are committed (and
+// synced) once per batch instead of once per company. Log lines and counts
+// follow the commit.
+class Batch {
+ public:
+  static constexpr std::size_t kBatchCompanies = 50;
+  static constexpr int kBatchSeconds = 2;
+
+  bool open() {
+    if (tx_) return true;
+    tx_ = std::make_unique<rt::Transaction>(
+        std::initializer_list<rt::Table*>{&COMPANY, &PERSON, &DIRECTORS, &MEMBERS, &MOVEMENTS, &SHARETYPES}, 2);
+    started_ = std::chrono::steady_clock::now();
+    if (tx_->active()) return true;
+    problem_ = tx_->status().text;
+    tx_.reset();
+    return false;
+  }
+  const std::string& problem() const { return problem_; }
+  bool due(std::size_t companies) const {
+    return companies >= kBatchCompanies ||
+           std::chrono::steady_clock::now() - started_ >= std::chrono::seconds(kBatchSeconds);
+  }
+  template <class Log>
+  void flush(std::vector<PendingCompany>& pending, ImportCounters& counters, Log& log) {
+    std::string failure;
+    if (tx_ && tx_->commit() != rt::kNoError) failure = tx_->status().text;
+    tx_.reset();
+    for (PendingCompany& p : pending) {
+      const std::string& why = p.failure.empty() ? failure : p.failure;
+      if (!why.empty()) {
+        ++counters.companiesFailed;
+        log.line(p.name + " - Not imported: " + why + ". Nothing of this company was changed.");
+        continue;
+      }
+      if (p.added) ++counters.companiesAdded;
+      if (p.updated) ++counters.companiesUpdated;
+      counters += p.found;
+      for (const auto& l : p.lines) log.line(l);
+    }
+    pending.clear();
+  }
+
+ private:
+  std::unique_ptr<rt::Transaction> tx_;
+  std::chrono::steady_clock::time_point started_;
+  std::string problem_;
+};
+
 }  // namespace
 
 ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& options) {
@@ -170,6 +231,8 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
   rt::TableUse useCompany(COMPANY), usePresenters(PRESENTERS), usePerson(PERSON), useDirectors(DIRECTORS),
       useMembers(MEMBERS), useMembersAlias(ALIAS_MEMBERS), useMovements(MOVEMENTS), useMovementsAlias(ALIAS_MOVEMENTS),
       useShareTypes(SHARETYPES);
+  Batch batch;
+  std::vector<PendingCompany> pending;
   ImportProgress progress;
   progress.companiesTotal = TagCount(kCompanyTags);
   auto show = [&] {
@@ -192,13 +255,18 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
     progress.personsDone = progress.personsTotal = 0;
     show();
 
-    rt::Transaction tx({&COMPANY, &PERSON, &DIRECTORS, &MEMBERS, &MOVEMENTS, &SHARETYPES}, 2);
+    if (!batch.open()) {
+      pending.push_back({rt::clip(csvName), {}, {}, false, false, batch.problem()});
+      batch.flush(pending, counters, log);
+      continue;
+    }
+    rt::Savepoint part(COMPANY);
     CompanyOutcome outcome;
     std::string& failure = outcome.failure;
     std::vector<std::string> lines;
     ImportCounters found;
-    if (!tx.active()) {
-      failure = tx.status().text;
+    if (!part.active()) {
+      failure = part.status().text;
     } else if (chosen->companyId != 0) {
       COMPANY.clear();
       COM.COMPANYID = chosen->companyId;
@@ -281,23 +349,18 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
     }
 
     if (outcome.aborted) {
-      // The company in hand is rolled back; what was committed before stays.
-      if (tx.active()) tx.rollback();
+      // The company in hand is undone; the companies imported before it are kept.
+      part.rollback();
+      batch.flush(pending, counters, log);
       result.aborted = true;
       break;
     }
-    if (failure.empty() && tx.active() && tx.commit() != rt::kNoError) failure = tx.status().text;
-    if (!failure.empty()) {
-      if (tx.active()) tx.rollback();
-      ++counters.companiesFailed;
-      log.line(rt::clip(csvName) + " - Not imported: " + failure + ". Nothing of this company was changed.");
-      continue;
-    }
-    if (outcome.added) ++counters.companiesAdded;
-    if (outcome.updated) ++counters.companiesUpdated;
-    counters += found;
-    for (const auto& l : lines) log.line(l);
+    if (failure.empty() && part.release() != rt::kNoError) failure = part.status().text;
+    if (!failure.empty()) part.rollback();
+    pending.push_back({rt::clip(csvName), std::move(lines), found, outcome.added, outcome.updated, failure});
+    if (batch.due(pending.size())) batch.flush(pending, counters, log);
   }
+  batch.flush(pending, counters, log);
 
   if (!result.aborted) {
     log.line("");
