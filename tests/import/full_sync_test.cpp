@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "../rules/rules_fixture.h"
 #include "dictionary/tables/company.h"
@@ -177,6 +179,44 @@ TEST_F(Sync, TheStarterIsStartedAgainOnlyFromTheProgramFolder) {
        {folder() + "/elsewhere", programs + "/../elsewhere", std::string("tessalon"), programs + "/missing"})
     EXPECT_NE(imp::chainStart(value, programs).refusal, "") << value;
   EXPECT_NE(imp::chainStart(programs + "/tessalon", "").refusal, "");
+}
+
+}  // namespace
+
+namespace {
+
+bool waitForFile(const std::string& path) {
+  for (int i = 0; i < 500 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return fs::exists(path);
+}
+
+TEST_F(Sync, AnUnattendedFullSyncRunsTheOutsideProgramAndHandsBack) {
+  const std::string programs = folder() + "/programs";
+  const std::string back = folder() + "/back/";
+  fs::create_directories(programs);
+  fs::create_directories(back);
+  fs::copy_file(IMPORT_OUTSIDE_STANDIN, programs + "/tessalon");
+  const std::string data = folder() + "/data";  // the current folder, where the program starts
+  rt::putIni("install", "datapath", data, "tessalon.ini");
+  rt::putIni("install", "progpath", programs, "tessalon.ini");
+  std::ofstream(source_ + "standin.csv") << companiesFile({"Outside Ltd"});
+  fs::create_directories(data + "/SyncIn");
+  std::ofstream(data + "/SyncIn/early_COM.CSV") << "an incremental file older than the full sync";
+  rt::setCommandLine(std::vector<std::string>{"ImportToVARDO", "source=" + source_,
+                                              std::string("thirdpartyexe=") + IMPORT_OUTSIDE_STANDIN, "/fullsync",
+                                              "CHAIN=" + programs + "/tessalon " + back});
+  FakeClock clock;
+  EXPECT_EQ(imp::RunImportProgram(clock.clock()), 0);
+  EXPECT_FALSE(fs::exists(data + "/SyncIn/early_COM.CSV"));
+  EXPECT_EQ(rt::getIni("3rdParty", "FullSyncRequiredByVARDO", "", data + "/sync.ini"), "N");
+  EXPECT_FALSE(fs::exists(companyFile()));
+  {
+    rt::TableUse use(COMPANY);
+    COMPANY.clear();
+    COM.NAME = "Outside Ltd";
+    EXPECT_EQ(COMPANY.get(COM.NAMEKEY), 0);
+  }
+  ASSERT_TRUE(waitForFile(back + "standin_args.txt"));  // the starter, started again
 }
 
 }  // namespace
