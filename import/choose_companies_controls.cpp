@@ -2,6 +2,7 @@
 
 #include "import/choose_companies_rules.h"
 #include "runtime/ui/binding.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 
 namespace imp {
@@ -60,6 +61,9 @@ void declareIntroTab(Window& w) {
 void declareCompaniesTab(Window& w, ChooseCompaniesValues& v) {
   Control& list = w.add(Kind::List, CC_COMPANIES, "", {12, 62, 604, 160}).parent(CC_TAB_COMPANIES)
                       .anchor(ANCHOR_GROW).icons(companyListIcons());
+  // Typing searches the list in company-number order.
+  for (int k = 32; k < 127; ++k) list.alertKey(k);
+  list.alertKey(KEY_BACKSPACE);
   list.column({"", 12, Align::Left, 0, Align::Left, 0, 0, true, false, true, true});
   list.column({"", 12, Align::Left, 0, Align::Left, 0, 0, true, false, true, true});
   for (const char* h : {"Company Name", "Company Number", "Type", "Client Ref", "Reg Office Address 1",

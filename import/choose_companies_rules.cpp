@@ -188,6 +188,12 @@ std::size_t searchRow(const ImportFiles& files, const std::vector<std::size_t>& 
   return order.empty() ? 0 : order.size() - 1;
 }
 
+std::string typedSearch(const std::string& text, int key) {
+  if (key == 8) return text.empty() ? text : text.substr(0, text.size() - 1);
+  if (key >= 32 && key < 127 && text.size() < 31) return text + static_cast<char>(key);
+  return text;
+}
+
 std::string backupArgument(const std::string& selfPath, const std::string& chain) {
   std::string argument = "CHAIN=" + selfPath + " /tab2";
   if (!rt::clip(chain).empty()) argument += " CHAIN2=" + chain;

@@ -55,6 +55,10 @@ bool importEnabled(const ImportFiles& files, bool loaded);
 // The row of the companies list, in number order, that a typed search text reaches.
 std::size_t searchRow(const ImportFiles& files, const std::vector<std::size_t>& order, const std::string& text);
 
+// The search text after a typed key: a printable character or blank is added
+// (31 characters at most), Backspace takes the last one off.
+std::string typedSearch(const std::string& text, int key);
+
 // The one argument backup_tq is started with to come back to the second tab.
 std::string backupArgument(const std::string& selfPath, const std::string& chain);
 

@@ -35,6 +35,7 @@ struct ChooseState {
   bool loaded = false;
   bool personsAvailable = true;
   ListOrder order;
+  std::string search;  // typed in company-number order
   std::vector<std::size_t> rowsOrder;
   rt::ui::ListRows companies, persons;
   ChooseOutcome outcome = ChooseOutcome::Closed;
@@ -208,7 +209,13 @@ void handle(ChooseState& s, rt::ui::Window& w, const rt::Event& e) {
     }
   } else if (e.code == rt::EVENT_HEADERPRESSED && e.control == CC_COMPANIES && (e.param == 3 || e.param == 4)) {
     s.order = clickedOrder(s.order, e.param == 3 ? CompanyOrder::Name : CompanyOrder::Number);
+    s.search.clear();
     showLists(s, w);
+  } else if (e.code == rt::EVENT_ALERTKEY && e.control == CC_COMPANIES && s.order.column == CompanyOrder::Number) {
+    s.search = typedSearch(s.search, static_cast<int>(e.param));
+    if (!s.rowsOrder.empty()) w.selectRow(CC_COMPANIES, static_cast<int>(searchRow(s.files, s.rowsOrder, s.search)) + 1);
+  } else if (e.code >= rt::EVENT_SCROLLUP && e.code <= rt::EVENT_SCROLLDRAG) {
+    s.search.clear();
   }
   if (w.isOpen()) w.enable(CC_IMPORT, importEnabled(s.files, s.loaded));
 }

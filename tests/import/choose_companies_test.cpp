@@ -16,6 +16,7 @@
 #include "import/tag_store.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/thread.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
 
 namespace {
@@ -112,6 +113,16 @@ TEST_F(ChooseCompanies, TicksCountsExcludedCompaniesAndGreyPersons) {
   EXPECT_FALSE(imp::IsTagged(imp::kCompanyTags, "Old Ltd"));
   EXPECT_EQ(d.read(w, imp::CC_NEW_TAGGED), "0");
   EXPECT_FALSE(d.enabled(w, imp::CC_IMPORT));
+
+  // In number order typing finds the first company whose number is not less than the text typed.
+  d.clickHeading(w, imp::CC_COMPANIES, 4);
+  EXPECT_EQ(d.heading(w, imp::CC_COMPANIES, 4), "\u00BBCompany Number");
+  d.pressKey(w, imp::CC_COMPANIES, '2');
+  EXPECT_EQ(d.cell(w, imp::CC_COMPANIES, d.selectedRow(w, imp::CC_COMPANIES), 3), "Shut Ltd");
+  d.pressKey(w, imp::CC_COMPANIES, rt::ui::KEY_BACKSPACE);
+  d.pressKey(w, imp::CC_COMPANIES, '1');
+  EXPECT_EQ(d.cell(w, imp::CC_COMPANIES, d.selectedRow(w, imp::CC_COMPANIES), 3), "Old Ltd");
+  EXPECT_EQ(imp::typedSearch(std::string(31, 'x'), 'y'), std::string(31, 'x'));
 
   d.press(w, imp::CC_STATISTICS);
   const auto shown = d.pendingMessages();
