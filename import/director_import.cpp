@@ -70,6 +70,7 @@ bool readPerson(int32_t id) {
 
 void AddDirector(RowStep& step) {
   int32_t id = 1;
+  DIRECTORS.readAhead(1);
   if (DIRECTORS.setEnd(DIR.DIRECTORIDKEY) == rt::kNoError && DIRECTORS.previous() == rt::kNoError)
     id = DIR.DIRECTORID + 1;
   DIRECTORS.clear();

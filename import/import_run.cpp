@@ -156,7 +156,7 @@ struct PendingCompany {
 // follow the commit.
 class Batch {
  public:
-  static constexpr std::size_t kBatchCompanies = 50;
+  static constexpr std::size_t kBatchCompanies = 200;
   static constexpr int kBatchSeconds = 2;
 
   bool open() {
@@ -287,6 +287,7 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
         }
       }
     } else {
+      COMPANY.readAhead(1);  // the last company is all it reads
       const int32_t id = tq::GETNEXTCOMPANYID();
       COMPANY.clear();
       applyCompanyRow(row, files.companyHeader, true, date);

@@ -201,6 +201,7 @@ bool MatchMember(RowStep& step) {
 }
 
 int32_t nextId(rt::Table& table, int key, const int32_t& field) {
+  table.readAhead(1);
   if (table.setEnd(key) == rt::kNoError && table.previous() == rt::kNoError) return field + 1;
   return 1;
 }

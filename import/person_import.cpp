@@ -37,6 +37,7 @@ void codeCountry() {
 }
 
 int32_t highestPersonId() {
+  PERSON.readAhead(1);  // only the last one is wanted
   if (PERSON.setEnd(PER.BYPERSONID) == rt::kNoError && PERSON.previous() == rt::kNoError) return PER.PERSONID;
   return 0;
 }
@@ -50,6 +51,7 @@ bool findPerson(const RowStep& step) {
   const auto corporate = static_cast<uint8_t>(std::atoi(step.cell("CORPORATE_INDICATOR").c_str()));
   PERSON.clear();
   PER.SURNAME = surname;
+  PERSON.readAhead(2);  // most surnames are held by one person or none
   if (PERSON.setAt(PER.NAMEKEY) != rt::kNoError) return false;
   while (PERSON.next() == rt::kNoError && rt::upper(rt::clip(PER.SURNAME.view())) == wanted) {
     if (tq::PERSONEXISTS(surname, step.cell("FORENAMES"), step.cell("TITLE"), step.cell("ADDRESS1"),
