@@ -1,8 +1,8 @@
-// Entry of exportlink.
-#include <cstdio>
+// Entry of exportlink: clients, persons and relations for the compliance program.
+#include "exports/exportlink.h"
+#include "runtime/core/cmdline.h"
 
 int main(int argc, char** argv) {
-  std::printf("%s\n", "Usage: exportlink accesscode outputfolder");
-  std::printf("%s\n", "exportlink is not built yet.");
-  return 1;  // nothing was done
+  rt::setCommandLine(argc, argv);
+  return exports::RunExportLink();
 }

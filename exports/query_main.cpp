@@ -1,8 +1,8 @@
-// Entry of query.
-#include <cstdio>
+// Entry of query: one company's officers and their interests for outside software.
+#include "exports/query_officers.h"
+#include "runtime/core/cmdline.h"
 
 int main(int argc, char** argv) {
-  std::printf("%s\n", "Usage: query company fromdate todate outputfolder [showheadings]");
-  std::printf("%s\n", "query is not built yet.");
-  return 1;  // nothing was done
+  rt::setCommandLine(argc, argv);
+  return exports::QueryCompanyOfficers();
 }

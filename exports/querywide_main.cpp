@@ -1,8 +1,8 @@
-// Entry of querywide.
-#include <cstdio>
+// Entry of querywide: companies and persons for outside software.
+#include "exports/querywide.h"
+#include "runtime/core/cmdline.h"
 
 int main(int argc, char** argv) {
-  std::printf("%s\n", "Usage: querywide accesscode outputfolder");
-  std::printf("%s\n", "querywide is not built yet.");
-  return 1;  // nothing was done
+  rt::setCommandLine(argc, argv);
+  return exports::RunQueryWide();
 }

@@ -70,10 +70,8 @@ void AddClassTotal(CompanyToImport& company, const std::string& className, int64
 }
 
 const CompanyToImport* ImportFiles::findCompany(const std::string& name) const {
-  const std::string key = upper(rt::clip(name));
-  for (const auto& c : companies)
-    if (upper(rt::clip(c.companyName)) == key) return &c;
-  return nullptr;
+  const auto it = byUpperName.find(upper(rt::clip(name)));
+  return it == byUpperName.end() ? nullptr : &companies[it->second];
 }
 
 ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& finder, const LoadOptions& options) {
@@ -192,6 +190,8 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
                    [](const CompanyToImport& a, const CompanyToImport& b) {
                      return upper(a.companyName) < upper(b.companyName);
                    });
+  for (std::size_t i = 0; i < files.companies.size(); ++i)
+    files.byUpperName.emplace(upper(rt::clip(files.companies[i].companyName)), i);
   return files;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "import/csv_reader.h"
@@ -66,6 +67,7 @@ struct ImportFiles {
     return companyFileFound && readError.empty() && companyHeaderErrors.empty() && personHeaderErrors.empty();
   }
   const CompanyToImport* findCompany(const std::string& name) const;
+  std::unordered_map<std::string, std::size_t> byUpperName;  // index of `companies`
 };
 
 struct LoadOptions {

@@ -1,15 +1,26 @@
 #include "import/import_run.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <unordered_map>
 
+#include "dictionary/globals/handover_current.h"
 #include "dictionary/tables/company.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/member/movements.h"
+#include "dictionary/tables/member/sharetypes.h"
+#include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/identifiers/FINDCOMPANY.h"
 #include "functions/identifiers/GETNEXTCOMPANYID.h"
 #include "import/company_update.h"
+#include "import/director_import.h"
+#include "import/member_import.h"
+#include "import/row_step.h"
 #include "import/import_columns.h"
 #include "import/tag_store.h"
 #include "runtime/core/date.h"
@@ -91,10 +102,113 @@ std::vector<std::string> totalsLines(const ImportCounters& c) {
   };
 }
 
+ImportCounters& ImportCounters::operator+=(const ImportCounters& o) {
+  companiesAdded += o.companiesAdded;
+  companiesUpdated += o.companiesUpdated;
+  companiesFailed += o.companiesFailed;
+  personsAdded += o.personsAdded;
+  personsUpdated += o.personsUpdated;
+  directorsAdded += o.directorsAdded;
+  directorsUpdated += o.directorsUpdated;
+  secretariesAdded += o.secretariesAdded;
+  secretariesUpdated += o.secretariesUpdated;
+  membersAdded += o.membersAdded;
+  membersUpdated += o.membersUpdated;
+  llpMembersAdded += o.llpMembersAdded;
+  llpDesignatedAdded += o.llpDesignatedAdded;
+  llpMembersUpdated += o.llpMembersUpdated;
+  llpDesignatedUpdated += o.llpDesignatedUpdated;
+  shareTypesAdded += o.shareTypesAdded;
+  shareTransactionsAdded += o.shareTransactionsAdded;
+  return *this;
+}
+
+namespace {
+
+enum class RowKind { Skip, Officer, Member, LlpMember };
+
+RowKind kindOf(const std::string& role, const std::string& typeCompany, const ImportFlags& flags) {
+  const bool llp = rt::clip(typeCompany) == "LLP";
+  if ((role == "Director" || role == "Company Secretary") && flags.directors) return RowKind::Officer;
+  if (role == "Member" && flags.members && !llp) return RowKind::Member;
+  if ((role == "Member" || role == "Designated Member") && flags.llpMembers && llp) return RowKind::LlpMember;
+  return RowKind::Skip;
+}
+
+struct CompanyOutcome {
+  std::string failure;
+  bool added = false, updated = false, aborted = false;
+};
+
+// A company done inside the open batch, waiting for the batch's commit.
+struct PendingCompany {
+  std::string name;
+  std::vector<std::string> lines;
+  ImportCounters found;
+  bool added = false, updated = false;
+  std::string failure;
+};
+
+// Companies are written in batches: one transaction for up to kBatchCompanies
+// companies or kBatchSeconds, each company in a savepoint of its own, so a
+// company is imported whole or not at all while the files are committed (and
+// synced) once per batch instead of once per company. Log lines and counts
+// follow the commit.
+class Batch {
+ public:
+  static constexpr std::size_t kBatchCompanies = 200;
+  static constexpr int kBatchSeconds = 2;
+
+  bool open() {
+    if (tx_) return true;
+    tx_ = std::make_unique<rt::Transaction>(
+        std::initializer_list<rt::Table*>{&COMPANY, &PERSON, &DIRECTORS, &MEMBERS, &MOVEMENTS, &SHARETYPES}, 2);
+    started_ = std::chrono::steady_clock::now();
+    if (tx_->active()) return true;
+    problem_ = tx_->status().text;
+    tx_.reset();
+    return false;
+  }
+  const std::string& problem() const { return problem_; }
+  bool due(std::size_t companies) const {
+    return companies >= kBatchCompanies ||
+           std::chrono::steady_clock::now() - started_ >= std::chrono::seconds(kBatchSeconds);
+  }
+  template <class Log>
+  void flush(std::vector<PendingCompany>& pending, ImportCounters& counters, Log& log) {
+    std::string failure;
+    if (tx_ && tx_->commit() != rt::kNoError) failure = tx_->status().text;
+    tx_.reset();
+    for (PendingCompany& p : pending) {
+      const std::string& why = p.failure.empty() ? failure : p.failure;
+      if (!why.empty()) {
+        ++counters.companiesFailed;
+        log.line(p.name + " - Not imported: " + why + ". Nothing of this company was changed.");
+        continue;
+      }
+      if (p.added) ++counters.companiesAdded;
+      if (p.updated) ++counters.companiesUpdated;
+      counters += p.found;
+      for (const auto& l : p.lines) log.line(l);
+    }
+    pending.clear();
+  }
+
+ private:
+  std::unique_ptr<rt::Transaction> tx_;
+  std::chrono::steady_clock::time_point started_;
+  std::string problem_;
+};
+
+}  // namespace
+
 ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& options) {
   ImportRunResult result;
   const int32_t date = options.date ? options.date : rt::today();
   const int32_t time = options.time ? options.time : rt::clockNow();
+  const int32_t balanceDate = options.balanceDate ? options.balanceDate : rt::today();
+  const ImportFlags& flags = options.flags;
+  const bool anyPersons = flags.directors || flags.members || flags.llpMembers;
   namespace fs = std::filesystem;
   const fs::path logFolder = fs::path(files.folder) / "LinkSetupLogs";
   std::error_code ec;
@@ -108,21 +222,51 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
   log.line("--- IMPORTING COMPANIES ---");
   log.line("");
 
+  // The persons rows of each company, in file order, by the exact company name.
+  std::unordered_map<std::string, std::vector<const CsvRow*>> personsOf;
+  if (anyPersons)
+    for (const CsvRow& row : files.personRows) personsOf[rt::clip(cutChars(cell(row, 0), 160))].push_back(&row);
+
   ImportCounters& counters = result.counters;
-  rt::TableUse useCompany(COMPANY);
-  rt::TableUse usePresenters(PRESENTERS);
+  rt::TableUse useCompany(COMPANY), usePresenters(PRESENTERS), usePerson(PERSON), useDirectors(DIRECTORS),
+      useMembers(MEMBERS), useMembersAlias(ALIAS_MEMBERS), useMovements(MOVEMENTS), useMovementsAlias(ALIAS_MOVEMENTS),
+      useShareTypes(SHARETYPES);
+  Batch batch;
+  std::vector<PendingCompany> pending;
+  ImportProgress progress;
+  progress.companiesTotal = TagCount(kCompanyTags);
+  auto show = [&] {
+    if (options.progress) options.progress(progress);
+  };
+  auto abortNow = [&] { return options.abortRequested && options.abortRequested(); };
+
   for (const CsvRow& row : files.companyRows) {
     const std::string csvName = cell(row, 0);
     if (rt::clip(csvName).empty() || rt::upper(rt::clip(csvName)) == "COMPANY NAME") continue;
     const CompanyToImport* chosen = files.findCompany(cutChars(csvName, 160));
     if (!chosen || !IsTagged(kCompanyTags, chosen->companyName)) continue;
+    if (abortNow()) {
+      result.aborted = true;
+      break;
+    }
+    ++progress.companiesDone;
+    progress.company = rt::clip(csvName);
+    progress.person.clear();
+    progress.personsDone = progress.personsTotal = 0;
+    show();
 
-    rt::Transaction tx({&COMPANY}, 2);
-    std::string failure;
-    std::string line;
-    bool added = false, updated = false;
-    if (!tx.active()) {
-      failure = tx.status().text;
+    if (!batch.open()) {
+      pending.push_back({rt::clip(csvName), {}, {}, false, false, batch.problem()});
+      batch.flush(pending, counters, log);
+      continue;
+    }
+    rt::Savepoint part(COMPANY);
+    CompanyOutcome outcome;
+    std::string& failure = outcome.failure;
+    std::vector<std::string> lines;
+    ImportCounters found;
+    if (!part.active()) {
+      failure = part.status().text;
     } else if (chosen->companyId != 0) {
       COMPANY.clear();
       COM.COMPANYID = chosen->companyId;
@@ -136,13 +280,14 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
           COM.NOTES = cutNotes(rt::clip(COM.NOTES.view()) + "\r\n" +
                                noteStamp("Record updated automatically", date, time));
           if (COMPANY.put() != rt::kNoError) failure = COMPANY.errorText();
-          else updated = true;
-          line = rt::clip(COM.NAME.view()) + " - Updated.";
+          else outcome.updated = true;
+          lines.push_back(rt::clip(COM.NAME.view()) + " - Updated.");
         } else {
-          line = rt::clip(COM.NAME.view()) + " - Found: no update required";
+          lines.push_back(rt::clip(COM.NAME.view()) + " - Found: no update required");
         }
       }
     } else {
+      COMPANY.readAhead(1);  // the last company is all it reads
       const int32_t id = tq::GETNEXTCOMPANYID();
       COMPANY.clear();
       applyCompanyRow(row, files.companyHeader, true, date);
@@ -151,27 +296,81 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
       COM.NOTES = noteStamp("Record added automatically", date, time);
       COM.IMPORTEDFROM3RDPARTY = options.importedFrom3rdParty;
       if (COMPANY.add() != rt::kNoError) failure = COMPANY.errorText();
-      else added = true;
-      line = rt::clip(COM.NAME.view()) + " - Added.";
+      else outcome.added = true;
+      lines.push_back(rt::clip(COM.NAME.view()) + " - Added.");
     }
-    if (failure.empty() && tx.active() && tx.commit() != rt::kNoError) failure = tx.status().text;
-    if (!failure.empty()) {
-      if (tx.active()) tx.rollback();
-      ++counters.companiesFailed;
-      log.line(rt::clip(csvName) + " - Not imported: " + failure + ". Nothing of this company was changed.");
-      continue;
-    }
-    if (added) ++counters.companiesAdded;
-    if (updated) ++counters.companiesUpdated;
-    log.line(line);
-  }
 
-  log.line("");
-  for (const auto& t : totalsLines(counters)) log.line(t);
-  if (counters.companiesFailed)
-    log.line(std::to_string(counters.companiesFailed) + " companies could not be imported.");
-  log.line("");
-  log.line("-- END OF IMPORT LOG --");
+    // The company's persons rows: officers, members and their balances.
+    if (failure.empty() && anyPersons) {
+      tq::COID = std::to_string(COM.COMPANYID);
+      const std::string typeCompany = cell(row, companyColumn("TYPECOMPANY"));
+      HoldingsList holdings;
+      if (flags.balances && flags.members) holdings = BuildHoldings(COM.COMPANYID, balanceDate);
+      progress.personsTotal = (flags.directors ? chosen->totalDirectors + chosen->totalSecretaries : 0) +
+                              (flags.members || flags.llpMembers ? chosen->totalShareholders : 0);
+      const auto rows = personsOf.find(rt::clip(cutChars(csvName, 160)));
+      if (rows != personsOf.end()) {
+        for (const CsvRow* original : rows->second) {
+          if (abortNow()) {
+            outcome.aborted = true;
+            break;
+          }
+          CsvRow person = *original;
+          const std::size_t filedAs = personColumn("FILEDAS");
+          if (rt::clip(cell(person, filedAs)).empty()) {
+            if (person.cells.size() <= filedAs) person.cells.resize(filedAs + 1);
+            person.cells[filedAs] = rt::clip(cell(person, personColumn("SURNAME"))) + " " +
+                                    rt::clip(cell(person, personColumn("FORENAMES")));
+          }
+          RowStep step;
+          step.row = &person;
+          step.header = &files.personHeader;
+          step.companyAdded = outcome.added;
+          step.silentMode = options.silentMode;
+          step.importedFrom3rdParty = options.importedFrom3rdParty;
+          step.date = date;
+          step.time = time;
+          step.balanceDate = balanceDate;
+          step.counters = &found;
+          step.log = &lines;
+          const RowKind kind = kindOf(step.role(), typeCompany, flags);
+          if (kind == RowKind::Skip) continue;
+          ++progress.personsDone;
+          progress.person = step.role() + ": " +
+                            rt::trimLeft(rt::clip(step.cell("FORENAMES")) + " " + rt::clip(step.cell("SURNAME")));
+          show();
+          if (kind == RowKind::Officer) ImportDirectorRow(step);
+          else ImportMemberRow(step, holdings, kind == RowKind::Member && flags.balances);
+          if (!step.failure.empty()) {
+            failure = step.failure;
+            break;
+          }
+        }
+      }
+    }
+
+    if (outcome.aborted) {
+      // The company in hand is undone; the companies imported before it are kept.
+      part.rollback();
+      batch.flush(pending, counters, log);
+      result.aborted = true;
+      break;
+    }
+    if (failure.empty() && part.release() != rt::kNoError) failure = part.status().text;
+    if (!failure.empty()) part.rollback();
+    pending.push_back({rt::clip(csvName), std::move(lines), found, outcome.added, outcome.updated, failure});
+    if (batch.due(pending.size())) batch.flush(pending, counters, log);
+  }
+  batch.flush(pending, counters, log);
+
+  if (!result.aborted) {
+    log.line("");
+    for (const auto& t : totalsLines(counters)) log.line(t);
+    if (counters.companiesFailed)
+      log.line(std::to_string(counters.companiesFailed) + " companies could not be imported.");
+    log.line("");
+    log.line("-- END OF IMPORT LOG --");
+  }
   if (!log.finish()) result.error = "The import log " + result.logPath + " could not be written completely.";
   result.log = log.lines;
   return result;

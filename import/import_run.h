@@ -5,6 +5,7 @@
 // line follows the commit: a company whose write fails is rolled back, logged
 // as not imported, and the run goes on with the next.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ struct ImportCounters {
   int32_t membersAdded = 0, membersUpdated = 0;
   int32_t llpMembersAdded = 0, llpDesignatedAdded = 0, llpMembersUpdated = 0, llpDesignatedUpdated = 0;
   int32_t shareTypesAdded = 0, shareTransactionsAdded = 0;
+  ImportCounters& operator+=(const ImportCounters& o);
+};
+
+// What the progress window shows while the run works.
+struct ImportProgress {
+  std::string company;  // the company's name
+  int companiesDone = 0, companiesTotal = 0;
+  std::string person;  // "<role>: <forenames> <surname>", blank between companies
+  int personsDone = 0, personsTotal = 0;
 };
 
 struct ImportRunOptions {
@@ -33,6 +43,12 @@ struct ImportRunOptions {
   uint8_t importedFrom3rdParty = 0;  // marks the records a full synchronisation adds
   int32_t date = 0;                  // of the note stamps and the log's name; 0: now
   int32_t time = 0;
+  bool silentMode = true;      // off: persons topped up are marked to be sent out again
+  int32_t balanceDate = 0;     // of the posted balances; 0: today
+  std::function<void(const ImportProgress&)> progress;
+  // Asked before each company and person row; true ends the run at once (the
+  // log keeps its lines and gets no totals; what was committed stays).
+  std::function<bool()> abortRequested;
 };
 
 struct ImportRunResult {
@@ -40,6 +56,7 @@ struct ImportRunResult {
   std::string logPath;
   std::vector<std::string> log;  // the log's lines, as written
   std::string error;             // the log could not be written
+  bool aborted = false;
 };
 
 // Imports the companies of `files` that are ticked in the tag store.

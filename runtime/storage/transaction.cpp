@@ -45,6 +45,35 @@ void Transaction::rollback() {
   static_cast<sqlite::Session*>(scope_)->rollback();
 }
 
+Savepoint::Savepoint(Table& any) {
+  scope_ = any.isOpen() ? any.driver()->transactionScope() : nullptr;
+  auto* session = static_cast<sqlite::Session*>(scope_);
+  if (!session || !session->inTransaction()) {
+    status_ = storageFailure(kNotSupported);
+    return;
+  }
+  status_ = session->exec("SAVEPOINT tq_part");
+  active_ = status_.ok();
+}
+
+Savepoint::~Savepoint() { rollback(); }
+
+int Savepoint::release() {
+  if (!active_) return status_.code ? status_.code : int(kNoError);
+  active_ = false;
+  status_ = static_cast<sqlite::Session*>(scope_)->exec("RELEASE tq_part");
+  return status_.code;
+}
+
+void Savepoint::rollback() {
+  if (!active_) return;
+  active_ = false;
+  auto* session = static_cast<sqlite::Session*>(scope_);
+  session->noteWrite();  // what was read ahead since may be gone
+  session->exec("ROLLBACK TO tq_part");
+  session->exec("RELEASE tq_part");
+}
+
 ReadTogether::ReadTogether(Table& any) {
   if (!any.isOpen()) return;
   scope_ = any.driver()->transactionScope();

@@ -32,6 +32,27 @@ class Transaction {
   bool active_ = false;
 };
 
+// A part of the calling thread's active transaction that can be undone on
+// its own: release() keeps its writes in the transaction, rollback() undoes
+// them and leaves the transaction open; undone unless released.
+class Savepoint {
+ public:
+  explicit Savepoint(Table& any);
+  ~Savepoint();
+  Savepoint(const Savepoint&) = delete;
+  Savepoint& operator=(const Savepoint&) = delete;
+
+  bool active() const { return active_; }
+  const StorageStatus& status() const { return status_; }
+  int release();
+  void rollback();
+
+ private:
+  void* scope_ = nullptr;
+  StorageStatus status_;
+  bool active_ = false;
+};
+
 // The reads of the calling thread's tables while it lives share one read
 // transaction: they see one state of the files, and each file's change
 // counter is checked once instead of at every read (a page of a list that

@@ -1,0 +1,399 @@
+#include "exports/exportlink.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/layouts/ozl_export.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/person/person.h"
+#include "dictionary/tables/subscription.h"
+#include "exports/export_frame.h"
+#include "import/csv_reader.h"
+#include "runtime/core/cmdline.h"
+#include "runtime/core/date.h"
+#include "runtime/core/message.h"
+#include "runtime/core/path.h"
+#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
+#include "runtime/storage/table_decl.h"
+#include "runtime/storage/transaction.h"
+
+namespace exports {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Cells = std::vector<OutputFile::Cell>;
+
+enum class Kind { Text, Number, Date, Empty };
+
+struct Column {
+  const char* source;  // the field of the record the column comes from
+  Kind kind;
+  int width;
+};
+
+// XCompany.csv, in column order.
+constexpr Column kCompanyColumns[] = {
+    {"COMPANYID", Kind::Number, 0}, {"NAME", Kind::Text, 160}, {"REGNO", Kind::Text, 20},
+    {"DATEINCORP", Kind::Date, 10}, {"PRESENTER_ID", Kind::Number, 0}, {"ADD1", Kind::Text, 50},
+    {"ADD2", Kind::Text, 50}, {"ADD3", Kind::Text, 50}, {"ADD4", Kind::Text, 50}, {"ADD5", Kind::Text, 50},
+    {"TELEPHONE", Kind::Text, 20}, {"FAX", Kind::Text, 20}, {"EMAIL", Kind::Text, 20},
+    {"DATE_LAST_AR", Kind::Date, 10}, {"DATE_LAST_ACS", Kind::Date, 10}, {"SICODE", Kind::Text, 10},
+    {"SICODE2", Kind::Text, 10}, {"SICODE3", Kind::Text, 10}, {"SICODE4", Kind::Text, 10},
+    {"CLIENTREF", Kind::Text, 20}, {"TYPECOMPANY", Kind::Text, 100}, {"PLACEREG", Kind::Text, 20},
+    {"CONTACT", Kind::Text, 35}, {"PASSWORD", Kind::Empty, 20}, {"REG_OFFICE_FLAG", Kind::Number, 0},
+    {"YEAR_END_DAY", Kind::Number, 0}, {"YEAR_END_MONTH", Kind::Text, 10}, {"COUNTRY_INCORPORATED", Kind::Text, 20},
+    {"DORMANT_FLAG", Kind::Number, 0}, {"ARCHIVE_FLAG", Kind::Number, 0}, {"CLIENT_REF", Kind::Text, 20},
+    {"TRADE_CLASSIFICATION", Kind::Text, 20}, {"USER_1", Kind::Text, 50}, {"USER_2", Kind::Text, 50},
+    {"USER_3", Kind::Text, 50}, {"T1", Kind::Text, 70}, {"T2", Kind::Text, 50}, {"T3", Kind::Text, 50},
+    {"N1", Kind::Date, 10}, {"N2", Kind::Number, 0}, {"N3", Kind::Number, 0}, {"CORRESPADDRESS", Kind::Text, 500},
+    {"NOTES", Kind::Text, 4000}, {"TODO", Kind::Number, 0}, {"ADD_COUNTRY", Kind::Text, 50},
+    {"DATE1", Kind::Date, 10}, {"DATE2", Kind::Date, 10}, {"DATE3", Kind::Date, 10}, {"DATE4", Kind::Date, 10},
+    {"DATE5", Kind::Date, 10}, {"DATE6", Kind::Date, 10}, {"DATE7", Kind::Date, 10}, {"DATE8", Kind::Date, 10},
+    {"DATE9", Kind::Date, 10}, {"DATE10", Kind::Date, 10}, {"DCOM1", Kind::Text, 50}, {"DCOM2", Kind::Text, 50},
+    {"DCOM3", Kind::Text, 50}, {"DCOM4", Kind::Text, 50}, {"DCOM5", Kind::Text, 50}, {"DCOM6", Kind::Text, 50},
+    {"DCOM7", Kind::Text, 50}, {"DCOM8", Kind::Text, 50}, {"DCOM9", Kind::Text, 50}, {"DCOM10", Kind::Text, 50},
+    {"DCOM_LAR", Kind::Text, 50}, {"DCOM_YE", Kind::Text, 50}, {"DCOM_INCORP", Kind::Text, 50},
+    {"DCOMP_NEXTAC", Kind::Text, 50}, {"EF_TAG", Kind::Text, 6}, {"EF_TAG_ACCEPTED", Kind::Number, 0},
+    {"BANKNAME", Kind::Text, 100}, {"BANKADD1", Kind::Text, 100}, {"BANKADD2", Kind::Text, 100},
+    {"BANKADD3", Kind::Text, 100}, {"BANKADD4", Kind::Text, 100}, {"BANKADD5", Kind::Text, 100},
+    {"BANKADD6", Kind::Text, 100}, {"CONTACTNAME", Kind::Text, 100}, {"CONTACTSALUTATION", Kind::Text, 100},
+    {"CONTACTADD1", Kind::Text, 100}, {"CONTACTADD2", Kind::Text, 100}, {"CONTACTADD3", Kind::Text, 100},
+    {"CONTACTADD4", Kind::Text, 100}, {"CONTACTADD5", Kind::Text, 100}, {"BANK_LETTERFLAG", Kind::Number, 0},
+    {"COMPANYSEAL", Kind::Number, 0}, {"GROUPNAME", Kind::Text, 30}, {"PAYE_REFERENCE", Kind::Text, 20},
+    {"LASTFULLMEMDATE", Kind::Date, 20}, {"NEXTARDUEDATE", Kind::Date, 20}, {"NEXTARTODATE", Kind::Date, 20},
+    {"NEXTACSTODATE", Kind::Date, 20}, {"DCOM_NEXTAR", Kind::Text, 50}, {"CHDATAFLAG", Kind::Text, 20},
+    {"CHDATA_DONTCHECK", Kind::Text, 20}, {"DATECHECKED", Kind::Date, 20}, {"OTHERFILESFOLDER", Kind::Text, 255},
+    {"EF_AUTHORISERDESIGNATION", Kind::Text, 50}, {"NOSYNCOUT", Kind::Number, 0}, {"NOSYNCIN", Kind::Number, 0},
+    {"TRADEDPLC", Kind::Number, 0}, {"GUID_3RDPARTY", Kind::Text, 100}, {"CHDATAFLAG_DETAILED", Kind::Text, 20},
+    {"DATECHECKED_DETAILED", Kind::Date, 20}, {"IMPORTEDFROM3RDPARTY", Kind::Number, 0},
+    {"REGOFFICECHANGEDBY3RDPARTY", Kind::Number, 0}, {"TAXREFERENCE", Kind::Text, 50},
+    {"TAXOFFICENAME", Kind::Text, 100}, {"TAXOFFICENO", Kind::Text, 20}, {"TAXOFFICETELEPHONE", Kind::Text, 50},
+    {"TAXOFFICEADDRESS1", Kind::Text, 50}, {"TAXOFFICEADDRESS2", Kind::Text, 50},
+    {"TAXOFFICEADDRESS3", Kind::Text, 50}, {"TAXOFFICEADDRESS4", Kind::Text, 50},
+    {"TAXOFFICEADDRESS5", Kind::Text, 50}, {"COUNTRYISO", Kind::Text, 10}, {"CSQ_PASSWORD", Kind::Empty, 20},
+    {"DONTEXPORTTOOZL", Kind::Number, 0}, {"TQ_GUID", Kind::Text, 100}, {"SICODE1_2007", Kind::Empty, 10},
+    {"SICODE2_2007", Kind::Empty, 10}, {"SICODE3_2007", Kind::Empty, 10}, {"SICODE4_2007", Kind::Empty, 10}};
+
+// XPerson.csv, in column order.
+constexpr Column kPersonColumns[] = {
+    {"UNIQUEREF", Kind::Text, 250}, {"REFERENCE", Kind::Text, 20}, {"GROUPID", Kind::Text, 20},
+    {"SURNAME", Kind::Text, 160}, {"FORENAMES", Kind::Text, 50}, {"FILEDAS", Kind::Text, 250},
+    {"TITLE", Kind::Text, 50}, {"HONOURS", Kind::Text, 50}, {"PREVIOUS_NAME", Kind::Text, 160},
+    {"PREVIOUS_FORENAME", Kind::Text, 50}, {"PREVIOUS_TITLE", Kind::Text, 50}, {"PREVIOUS_HONOURS", Kind::Text, 50},
+    {"BUSINESS_OCCUPATION", Kind::Text, 50}, {"NATIONAILTY", Kind::Text, 50}, {"DATE_BIRTH", Kind::Date, 10},
+    {"ADDRESS1", Kind::Text, 50}, {"ADDRESS2", Kind::Text, 50}, {"ADDRESS3", Kind::Text, 50},
+    {"ADDRESSTOWN", Kind::Text, 50}, {"ADDRESSCOUNTY", Kind::Text, 50}, {"ADDRESSPOSTCODE", Kind::Text, 15},
+    {"ADDRESSCOUNTRY", Kind::Text, 50}, {"COUNTRYISO", Kind::Text, 10}, {"EMAIL", Kind::Text, 50},
+    {"PAYEENAME", Kind::Text, 100}, {"NI_NUMBER", Kind::Text, 20}, {"BACSREF", Kind::Text, 20},
+    {"SORTCODE", Kind::Text, 8}, {"ACCOUNTNO", Kind::Text, 20}, {"PAYEECOMMENTS", Kind::Text, 50},
+    {"CORPORATE_INDICATOR", Kind::Number, 0}, {"COMPANY_PERSON_SURNAME", Kind::Text, 160},
+    {"COMPANY_PERSON_FORENAMES", Kind::Text, 50}, {"CORPORATEEEA", Kind::Number, 0},
+    {"CORPORATEPLACEOFREGISTRATION", Kind::Text, 50}, {"CORPORATEREGNO", Kind::Text, 20},
+    {"CORPORATELAWGOVERNED", Kind::Text, 50}, {"CORPORATELEGALFORM", Kind::Text, 50}, {"PAD_1", Kind::Text, 3},
+    {"PAD_2", Kind::Text, 3}, {"PAD_3", Kind::Text, 3}, {"PAD_4", Kind::Text, 3}, {"PAD_5", Kind::Text, 3},
+    {"PAD_6", Kind::Text, 3}, {"PAD_7", Kind::Text, 3}, {"PAD_8", Kind::Text, 3}, {"PAD_9", Kind::Text, 3},
+    {"PAD_10", Kind::Text, 3}, {"POSSIBLEDUPLICATE", Kind::Number, 0}, {"EXCLUDEFROMOTHERDIRS", Kind::Number, 0},
+    {"SYNCOUTREQUIRED", Kind::Number, 0}, {"DONTEXPORTTOOZL", Kind::Number, 0}, {"NOTES", Kind::Empty, 4000}};
+
+long long numberOf(const rt::FieldDecl& f, const char* at) {
+  switch (f.kind) {
+    case rt::FieldKind::Int32: return *reinterpret_cast<const int32_t*>(at);
+    case rt::FieldKind::UInt32: return *reinterpret_cast<const uint32_t*>(at);
+    case rt::FieldKind::Int16: return *reinterpret_cast<const int16_t*>(at);
+    case rt::FieldKind::UInt16: return *reinterpret_cast<const uint16_t*>(at);
+    case rt::FieldKind::UInt8: return *reinterpret_cast<const uint8_t*>(at);
+    default: return 0;
+  }
+}
+
+// A full row of `record` (a buffer of `table`) by the column list.
+template <std::size_t N>
+Cells fullRow(const rt::Table& table, const void* record, const Column (&columns)[N]) {
+  Cells row;
+  for (const Column& c : columns) {
+    const rt::FieldDecl* f = nullptr;
+    for (const auto& d : table.decl().fields)
+      if (d.name == c.source) f = &d;
+    const char* at = f ? static_cast<const char*>(record) + f->offset : nullptr;
+    switch (c.kind) {
+      case Kind::Empty: row.push_back({"", true}); break;
+      case Kind::Date: row.push_back({at ? dateText(*reinterpret_cast<const int32_t*>(at)) : "", true}); break;
+      case Kind::Number: row.push_back({at ? std::to_string(numberOf(*f, at)) : "0", false}); break;
+      case Kind::Text: {
+        std::string value;
+        if (f && f->access.getText) value = std::string(f->access.getText(at));
+        else if (f) value = std::to_string(numberOf(*f, at));  // a number in a text column
+        row.push_back({imp::cutChars(rt::clip(value), static_cast<std::size_t>(c.width)), true});
+        break;
+      }
+    }
+  }
+  return row;
+}
+
+// A short row: only the named columns set, texts empty and numbers 0 elsewhere.
+template <std::size_t N>
+Cells shortRow(const Column (&columns)[N], std::initializer_list<std::pair<const char*, std::string>> set) {
+  Cells row;
+  for (const Column& c : columns) {
+    OutputFile::Cell cell{c.kind == Kind::Number ? "0" : "", c.kind != Kind::Number};
+    for (const auto& [name, value] : set)
+      if (std::string_view(name) == c.source)
+        cell.value = c.kind == Kind::Number ? value : imp::cutChars(value, static_cast<std::size_t>(c.width));
+    row.push_back(cell);
+  }
+  return row;
+}
+
+struct Files {
+  OutputFile companies, persons, relations;
+};
+
+void writeCompany(Files& f) { f.companies.cells(fullRow(COMPANY, &COM, kCompanyColumns)); }
+void writePerson(Files& f) { f.persons.cells(fullRow(PERSON, &PER, kPersonColumns)); }
+
+bool readCompany(int32_t id) {
+  COMPANY.clear();
+  COM.COMPANYID = id;
+  return COMPANY.get(COM.COMPANYIDKEY) == rt::kNoError;
+}
+
+bool readPerson(int32_t id) {
+  PERSON.clear();
+  PER.PERSONID = id;
+  return PERSON.get(PER.BYPERSONID) == rt::kNoError;
+}
+
+void relation(Files& f, const std::string& ref, const std::string& type, int32_t from, int32_t to) {
+  f.relations.cells({{imp::cutChars(rt::clip(ref), 250), true},
+                     {"0", false},
+                     {type, true},
+                     {imp::cutChars(rt::clip(COM.TQ_GUID.view()), 50), true},
+                     {rt::clip(PER.UNIQUEREF.view()), true},
+                     {dateText(from), true},
+                     {dateText(to), true},
+                     {"0", false},
+                     {"", true}});
+}
+
+// The appointment in DIR with its company and person read; nothing for a missing one.
+void writeOfficerRelation(Files& f) {
+  if (!readCompany(DIR.COMPANYID) || !readPerson(DIR.PERSONID) || PER.DONTEXPORTTOOZL) return;
+  relation(f, std::string(DIR.UNIQUEREF.view()), rt::clip(DIR.DIRECTORFLAG.view()), DIR.DATE_APPOINTED,
+           DIR.DATE_LEFT);
+}
+
+std::string memberRelationType() {
+  const std::string type = rt::clip(COM.TYPECOMPANY.view());
+  if (type == "LLP") return "LLP Member";
+  const std::string up = rt::upper(type);
+  if (up.find("GUARANTEE") != std::string::npos || up.find("WITHOUT SHARE CAPITAL") != std::string::npos)
+    return "Member";
+  return "Shareholder";
+}
+
+void writeMemberRelation(Files& f) {
+  if (!readCompany(MEM.COMPANYID) || !readPerson(MEM.PERSONID) || PER.DONTEXPORTTOOZL) return;
+  relation(f, std::string(MEM.UNIQUEREF.view()), memberRelationType(), MEM.DATE_ENTERED, MEM.DATE_CEASED);
+}
+
+// One change row (OZLX buffer) of an incremental export.
+void exportChange(Files& f) {
+  const std::string type = rt::clip(OZLX.TYPE.view());
+  const std::string ref = rt::clip(OZLX.GUID_UNIQUEREF.view());
+  if (type == "C") {
+    COMPANY.clear();
+    COM.TQ_GUID = ref;
+    if (COMPANY.get(COM.BYTQ_GUID) == rt::kNoError && !COM.DONTEXPORTTOOZL) writeCompany(f);
+  } else if (type == "X") {
+    f.companies.cells(shortRow(kCompanyColumns, {{"TQ_GUID", ref}, {"DONTEXPORTTOOZL", "1"}}));
+  } else if (type == "1") {
+    f.companies.cells(shortRow(kCompanyColumns, {{"TQ_GUID", ref}, {"COMPANYID", "-1"}}));
+  } else if (type == "P") {
+    PERSON.clear();
+    PER.UNIQUEREF = ref;
+    if (PERSON.get(PER.BYUNIQUEREF) == rt::kNoError && !PER.DONTEXPORTTOOZL) writePerson(f);
+  } else if (type == "Y") {
+    f.persons.cells(shortRow(kPersonColumns, {{"UNIQUEREF", ref}, {"DONTEXPORTTOOZL", "1"}}));
+  } else if (type == "4") {
+    f.persons.cells(shortRow(kPersonColumns, {{"UNIQUEREF", ref}, {"FILEDAS", "!delete"}}));
+  } else if (type == "D") {
+    DIRECTORS.clear();
+    DIR.UNIQUEREF = ref;
+    if (DIRECTORS.get(DIR.UNIQUEREFKEY) == rt::kNoError) writeOfficerRelation(f);
+  } else if (type == "M") {
+    MEMBERS.clear();
+    MEM.UNIQUEREF = ref;
+    if (MEMBERS.get(MEM.UNIQUEREFKEY) == rt::kNoError) writeMemberRelation(f);
+  } else if (type == "2" || type == "3") {
+    f.relations.cells({{imp::cutChars(ref, 250), true}, {"0", false}, {"!delete", true}, {"", true}, {"", true},
+                       {"", true}, {"", true}, {"0", false}, {"", true}});
+  }
+}
+
+void exportAll(Files& f) {
+  COMPANY.clear();
+  COMPANY.set(COM.NAMEKEY);
+  while (COMPANY.next() == rt::kNoError)
+    if (!COM.DONTEXPORTTOOZL) writeCompany(f);
+  PERSON.clear();
+  PERSON.set(PER.NAMEKEY);
+  while (PERSON.next() == rt::kNoError)
+    if (!PER.DONTEXPORTTOOZL) writePerson(f);
+  // Relations: company by company in record order; the lookups use their own buffers.
+  std::vector<int32_t> companies;
+  COMPANY.set(-1);
+  while (COMPANY.next() == rt::kNoError)
+    if (!COM.DONTEXPORTTOOZL) companies.push_back(COM.COMPANYID);
+  for (int32_t id : companies) {
+    std::vector<DIRECTORS_RECORD> appointments;
+    DIRECTORS.clear();
+    DIR.COMPANYID = id;
+    if (DIRECTORS.setAt(DIR.COMPANYIDKEY) == rt::kNoError)
+      while (DIRECTORS.next() == rt::kNoError && DIR.COMPANYID == id) appointments.push_back(DIR);
+    for (const auto& a : appointments) {
+      DIR = a;
+      writeOfficerRelation(f);
+    }
+    std::vector<MEMBERS_RECORD> members;
+    MEMBERS.clear();
+    MEM.COMPANYID = id;
+    if (MEMBERS.setAt(MEM.COMPANYIDKEY) == rt::kNoError)
+      while (MEMBERS.next() == rt::kNoError && MEM.COMPANYID == id) members.push_back(MEM);
+    for (const auto& m : members) {
+      MEM = m;
+      writeMemberRelation(f);
+    }
+  }
+}
+
+// The change rows as they stand: their record numbers, to delete exactly these.
+std::vector<int64_t> changeRows(Files* f) {
+  std::vector<int64_t> rows;
+  OZL_EXPORT.clear();
+  OZL_EXPORT.set(-1);
+  while (OZL_EXPORT.next() == rt::kNoError) {
+    rows.push_back(OZL_EXPORT.recordNumber());
+    if (f) {
+      const OZL_EXPORT_RECORD change = OZLX;
+      exportChange(*f);
+      OZLX = change;
+    }
+  }
+  return rows;
+}
+
+// After the files are complete: the handled change rows go, the link is on, the marker row is added.
+std::string settle(const std::vector<int64_t>& handled, bool switchOn) {
+  rt::Transaction tx({&OZL_EXPORT, &SUBSCRIPTION}, 5);
+  if (!tx.active()) return tx.status().text;
+  for (int64_t n : handled)
+    if (OZL_EXPORT.getRecordNumber(n) == rt::kNoError && OZL_EXPORT.deleteRecord() != rt::kNoError)
+      return OZL_EXPORT.errorText();
+  if (switchOn) {
+    SUBSCRIPTION.clear();
+    SUBSCRIPTION.set(-1);
+    if (SUBSCRIPTION.next() == rt::kNoError) {
+      SUB.ENABLEEXPORTTOOZL = 1;
+      if (SUBSCRIPTION.put() != rt::kNoError) return SUBSCRIPTION.errorText();
+    } else {
+      SUBSCRIPTION.clear();
+      SUB.ENABLEEXPORTTOOZL = 1;
+      if (SUBSCRIPTION.add() != rt::kNoError) return SUBSCRIPTION.errorText();
+    }
+  }
+  // The marker tells the run apart; it carries the time of the run, never a password.
+  OZL_EXPORT.clear();
+  OZLX.TYPE = "0";
+  OZLX.GUID_UNIQUEREF = "exportlink " + dateText(rt::today()) + " " + std::to_string(rt::clockNow());
+  if (OZL_EXPORT.add() != rt::kNoError) return OZL_EXPORT.errorText();
+  if (tx.commit() != rt::kNoError) return tx.status().text;
+  return "";
+}
+
+std::string baseTemporaryFolder() {
+  for (const char* name : {"TEMP", "TMP"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) {
+      const std::string folder = rt::addSlash(v) + "Ostreltmp";
+      std::error_code ec;
+      fs::create_directories(folder, ec);
+      return fs::is_directory(folder, ec) ? folder : "";
+    }
+  }
+  const rt::TempFolderChoice choice = rt::chooseTemporaryFolder("Ostreltmp");
+  return choice.folder;
+}
+
+}  // namespace
+
+std::string exportLinkFolder() {
+  const std::string base = baseTemporaryFolder();
+  if (base.empty()) return "";
+  const std::string folder = rt::addSlash(base) + "exportlink";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  return rt::addSlash(folder);
+}
+
+int RunExportLink() {
+  const std::string folder = exportLinkFolder();
+  if (folder.empty()) {
+    rt::message("No temporary folder was specified, and the environment variables TEMP and TMP do not seem to "
+                "exist,|so the program tried to create a temporary folder, but failed.",
+                "Error creating temporary folder", rt::Icon::Question);
+    return 0;
+  }
+  if (!accessAllowed(rt::commandValue("pwd"), kExportLinkCodeSetting)) {
+    rt::message(kNotAuthorised);
+    return 1;
+  }
+  const int32_t start = rt::clockNow();
+  const bool incremental = rt::commandSwitch("/auto");
+  const bool upgrade = rt::commandSwitch("/upgrade");
+  int code = 0;
+  {
+    InDataFolder inData;
+    rt::TableUse a(COMPANY), b(DIRECTORS), c(OZL_EXPORT), d(MEMBERS), e(PERSON), g(SUBSCRIPTION);
+    Files f{OutputFile(folder + "XCompany.csv"), OutputFile(folder + "XPerson.csv"),
+            OutputFile(folder + "XRelCliPer.csv")};
+    SUBSCRIPTION.clear();
+    SUBSCRIPTION.set(-1);
+    if (SUBSCRIPTION.next() != rt::kNoError) SUBSCRIPTION.clear();
+    const bool linkOn = SUB.ENABLEEXPORTTOOZL != 0;
+
+    std::vector<int64_t> handled;
+    bool exported = true;
+    {
+      rt::ReadTogether together(COMPANY);
+      if (incremental) {
+        handled = changeRows(&f);
+      } else if (upgrade && !linkOn) {
+        exported = false;
+      } else {
+        handled = changeRows(nullptr);  // superseded by the full export
+        exportAll(f);
+      }
+    }
+    std::string problem;
+    for (OutputFile* o : {&f.relations, &f.persons, &f.companies})
+      if (!o->commit() && problem.empty()) problem = o->error();
+    if (problem.empty() && exported) problem = settle(handled, !incremental && !linkOn);
+    if (!problem.empty()) {
+      // Nothing was consumed: the change rows wait for the next run.
+      std::fprintf(stderr, "%s\n", problem.c_str());
+      code = 1;
+    }
+  }
+  if (rt::commandSwitch("/showtime")) showDuration(start);
+  return code;
+}
+
+}  // namespace exports

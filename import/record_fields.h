@@ -1,0 +1,21 @@
+#pragma once
+// Imported cells written into record fields by name, and the comparison of
+// two record buffers that decides whether a topped-up record is written.
+#include <string>
+#include <string_view>
+
+#include "runtime/storage/table.h"
+
+namespace imp {
+
+// Sets `field` of `record` (a buffer of `table`) from an imported cell. A
+// cell holding only "|" keeps the stored value. Date fields read dd/mm/yyyy
+// (anything else gives no date); numbers read their leading digits; texts are
+// cut to the field's width.
+void setField(const rt::Table& table, void* record, std::string_view field, const std::string& value,
+              bool isDate = false);
+
+// Whether the fixed fields (memos and blobs aside) of two buffers of `table` differ.
+bool fixedFieldsDiffer(const rt::Table& table, const void* a, const void* b);
+
+}  // namespace imp

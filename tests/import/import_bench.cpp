@@ -1,0 +1,126 @@
+// Importing companies with their directors and members from the import CSV
+// files (IMPORT_BENCH_COMPANIES, 10,000 by default, three persons each),
+// beside the sqlite3 shell's ".import" of the same two files into plain
+// tables, in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/member/members.h"
+#include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/person/person.h"
+#include "import/import_columns.h"
+#include "import/import_files.h"
+#include "import/import_run.h"
+#include "runtime/core/path.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int companyCount() {
+  const char* n = std::getenv("IMPORT_BENCH_COMPANIES");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
+}
+
+template <std::size_t N>
+std::string header(const std::array<imp::ImportColumn, N>& columns) {
+  std::string text;
+  for (std::size_t i = 0; i < N; ++i) text += (i ? "," : "") + std::string(columns[i].heading);
+  return text + "\r\n";
+}
+
+std::string row(std::initializer_list<std::pair<std::size_t, std::string>> cells, std::size_t width) {
+  std::vector<std::string> out(width);
+  for (const auto& [i, v] : cells) out[i] = v;
+  std::string text;
+  for (std::size_t i = 0; i < width; ++i) text += (i ? "," : "") + out[i];
+  return text + "\r\n";
+}
+
+std::string scratch;
+
+void writeFiles(const std::string& folder) {
+  fs::create_directories(folder);
+  std::ofstream companies(folder + "/" + imp::kCompanyFileName, std::ios::binary);
+  std::ofstream persons(folder + "/" + imp::kPersonFileName, std::ios::binary);
+  companies << header(imp::kCompanyColumns);
+  persons << header(imp::kPersonColumns);
+  const auto c = [](const char* f) { return imp::companyColumn(f); };
+  const auto p = [](const char* f) { return imp::personColumn(f); };
+  for (int i = 1; i <= companyCount(); ++i) {
+    const std::string name = "Company " + std::to_string(i) + " Limited";
+    companies << row({{c("NAME"), name}, {c("REGNO"), std::to_string(10000000 + i)},
+                      {c("ADD1"), std::to_string(i) + " High Street"}, {c("ADD3"), "Leeds"},
+                      {c("ADD5"), "LS1 1AA"}, {c("TYPECOMPANY"), "Private"}},
+                     90);
+    for (const char* role : {"Director", "Company Secretary", "Member"}) {
+      persons << row({{p("COMPANYNAME"), name}, {p("SURNAME"), std::string(role).substr(0, 3) + std::to_string(i)},
+                      {p("FORENAMES"), "Alex"}, {p("DATE_BIRTH"), "01/02/1970"},
+                      {p("ADDRESS1"), std::to_string(i) + " Low Road"}, {p("DIRECTORSECRETARY"), role},
+                      {p("MEMBERFOLIO"), std::string(role) == "Member" ? "F1" : ""}},
+                     103);
+    }
+  }
+}
+
+void freshDataFolder(const std::string& folder) {
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  rt::setCurrentFolder(folder);
+}
+
+void setUp() {
+  if (!scratch.empty()) return;
+  std::string tmpl = (fs::temp_directory_path() / "tq-import-bench-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) std::abort();
+  scratch = tmpl;
+  fs::create_directory(scratch + "/settings");
+  setenv("TESSALON_SETTINGS", (scratch + "/settings").c_str(), 1);
+  writeFiles(scratch + "/source");
+}
+
+void BM_ImportCsvFiles(benchmark::State& state) {
+  setUp();
+  for (auto _ : state) {
+    state.PauseTiming();
+    freshDataFolder(scratch + "/data");
+    state.ResumeTiming();
+    imp::ImportFiles files;
+    {
+      rt::TableUse register_(ALIAS_COMPANY);
+      files = imp::LoadImportFiles(scratch + "/source", imp::findCompanyInRegister, {true, true});
+    }
+    imp::ImportRunOptions options;
+    const imp::ImportRunResult result = imp::ImportCSVs(files, options);
+    if (result.counters.companiesAdded != companyCount()) state.SkipWithError("not every company was imported");
+  }
+  state.counters["companies"] = companyCount();
+}
+
+// The same files through the sqlite3 shell into two plain tables.
+void BM_Sqlite3ShellImport(benchmark::State& state) {
+  setUp();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string db = scratch + "/shell.db";
+    fs::remove(db);
+    const std::string script = scratch + "/import.sql";
+    std::ofstream(script) << ".mode csv\n.import '" << scratch << "/source/" << imp::kCompanyFileName
+                          << "' companies\n.import '" << scratch << "/source/" << imp::kPersonFileName
+                          << "' persons\n";
+    const std::string command = "sqlite3 '" + db + "' < '" + script + "'";
+    state.ResumeTiming();
+    if (std::system(command.c_str()) != 0) state.SkipWithError("the sqlite3 shell did not run");
+  }
+  state.counters["companies"] = companyCount();
+}
+
+BENCHMARK(BM_ImportCsvFiles)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Sqlite3ShellImport)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
