@@ -1,0 +1,130 @@
+#include "formations/instructions/updatecompany_rules.h"
+
+#include "dictionary/tables/formation/efdirectors.h"
+#include "formations/instructions/price_matrix.h"
+#include "runtime/core/date.h"
+#include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/storage/storage_error.h"
+
+namespace tq::ef {
+namespace {
+
+bool blank(const std::string& s) { return rt::clip(s).empty(); }
+
+}  // namespace
+
+OfficerCounts countOfficers(const std::string& name) {
+  OfficerCounts c;
+  const std::string wanted = rt::upper(rt::clip(name));
+  if (wanted.empty()) return c;
+  const bool wasOpen = ALIAS_EFDIRECTORS.isOpen();
+  int rc = wasOpen ? rt::kNoError : ALIAS_EFDIRECTORS.open(rt::AccessMode::ReadOnlyShared);
+  if (rc == rt::kFileNotFound) return c;
+  if (rc != rt::kNoError) {
+    c.readFailed = true;
+    return c;
+  }
+  rc = ALIAS_EFDIRECTORS.set(A_EFD.CONAMEKEY);
+  while (rc == rt::kNoError && (rc = ALIAS_EFDIRECTORS.next()) == rt::kNoError) {
+    if (rt::upper(rt::clip(A_EFD.COMPANYNAME.str())) != wanted) continue;
+    ++c.rows;
+    c.directors += A_EFD.DIRECTORFLAG == 1;
+    c.secretaries += A_EFD.SECFLAG == 1;
+    c.members += A_EFD.MEMBERFLAG == 1;
+    c.chairmen += A_EFD.CHAIRMANFLAG == 1;
+    c.officers += A_EFD.DIRECTORFLAG == 1 || A_EFD.SECFLAG == 1;
+    c.shares += A_EFD.NOSHARES;
+    c.sharesB += A_EFD.NOSHARES_B;
+    c.authenticated += A_EFD.PAD_ERROR;
+  }
+  c.readFailed = rc != rt::kRecordNotAvailable;
+  if (!wasOpen) ALIAS_EFDIRECTORS.close();
+  return c;
+}
+
+bool authenticationIncomplete(const OfficerCounts& c, bool padSupply, int16_t subscriberType) {
+  if (!padSupply) return false;
+  return c.authenticated != (subscriberType == 3 ? c.rows : c.officers);
+}
+
+StepState stepState(const StepInput& in) {
+  const ECORPATION_RECORD& o = *in.o;
+  const ARTICLES_RECORD& a = *in.articles;
+  StepState s;
+  const bool quick = o.QUICKFLAG == 1;
+  const bool hasName = !blank(o.COMPANYNAME.str());
+  const bool ca2006 = in.today >= rt::makeDate(6, 4, 2008);
+  const int minSecretaries = ca2006 ? a.MINIMUM_SECRETARIES : 1;
+  s.totSec2 = in.counts.secretaries + (o.BWA_AS_SECRETARY == 1 ? 1 : 0);
+  const bool nominalGiven = rt::Decimal(o.SHARECAP_VALUEPERSHARE) > rt::Decimal(0) && !blank(o.SHARECAP_CURRENCY.str());
+
+  s.tab2 = hasName && !blank(o.ADD1.str()) && !blank(o.ADD3.str()) && !blank(o.ADD5.str());
+  bool complete = in.counts.members >= a.MINIMUM_MEMBERS && in.counts.directors >= a.MINIMUM_DIRECTORS &&
+                  s.totSec2 >= minSecretaries && s.totSec2 <= 1 && hasName && o.HOLDFLAG != 1 &&
+                  in.counts.chairmen <= 1;
+  if (!in.guarantee && (in.counts.shares <= 0 || !nominalGiven)) complete = false;
+  if (!quick && (blank(o.MRBIGNAME.str()) || blank(o.MRBIGADD1.str()) || blank(o.MRBIGADDCOUNTRY.str())))
+    complete = false;
+  if (ca2006 && blank(o.DECLARANTNAME.str())) complete = false;
+  if (in.rtm && blank(o.RTM_ADD1.str()) && blank(o.RTM_ADD2.str()) && blank(o.RTM_ADD3.str()) &&
+      blank(o.RTM_ADD4.str()) && blank(o.RTM_ADD5.str()))
+    complete = false;
+  s.tab3 = complete && hasName;
+  if (o.OWNMEMARTS == 1 && blank(o.MEMARTSFILENAME.str())) s.tab2 = s.tab3 = false;
+  if (quick) {
+    s.tab2 = false;
+    s.tab3 = hasName && nominalGiven;
+  }
+  if (o.HOLDFLAG == 1) s.tab3 = false;
+  if (!s.tab2 && !quick) s.tab3 = false;
+
+  if (authenticationIncomplete(in.counts, o.PAD_SUPPLY != 0, o.TYPE_SUBSCRIBERFLAG)) {
+    s.padMessage = o.TYPE_SUBSCRIBERFLAG == 3 ? "Directors/Secretary/Members Personal Authentication Data not complete"
+                                              : "Directors/Secretary Personal Authentication Data not complete";
+    s.tab3 = false;
+  }
+  if (in.nameChangedUnsaved) {
+    s.tab2 = s.tab3 = false;
+    s.promptName = "Company Name changed - you must save information before continuing";
+  }
+  if (o.SUPPORTDOC == 1 && blank(o.SUPPORTDOCFILENAME.str())) s.tab2 = s.tab3 = false;
+  if (in.nameTaken) {
+    s.tab2 = s.tab3 = false;
+    s.promptName = "1st choice Company name already used in previous instruction";
+  }
+  if (in.contactNeeded && (blank(in.contactName) || (blank(in.contactTel) && blank(in.contactEmail))))
+    s.tab3 = false;
+  if (rt::Decimal(o.SHARECAP_VALUEPERSHARE) > rt::Decimal(1)) s.nominal = "** value PER SHARE more than 1.00 **";
+  s.next1 = (s.tab2 || s.tab3) && !in.nameChangedUnsaved && !in.nameTaken &&
+            !(o.SUPPORTDOC == 1 && blank(o.SUPPORTDOCFILENAME.str()));
+  s.next2 = s.tab3;
+  s.extras = s.tab3;
+  s.submit = !blank(in.replyEmail) && o.MONEYLAUNDERAGREE != 0;
+  return s;
+}
+
+bool contactNeeded(const EFPRICE_RECORD& m, const std::array<int16_t, 10>& extras) {
+  for (int n = 1; n <= 10; ++n)
+    if (extras[size_t(n - 1)] >= 1 && extraOf(m, n).needsContact) return true;
+  return false;
+}
+
+bool nameTaken(const std::string& name, const std::string& own) {
+  const std::string wanted = rt::clip(name);
+  if (wanted.empty() || wanted == rt::clip(own)) return false;
+  rt::TableUse use(ALIAS_ECORPATION);
+  ALIAS_ECORPATION.clear();
+  A_EFO.COMPANYNAME = wanted;
+  return ALIAS_ECORPATION.get(A_EFO.NAMEKEY) == rt::kNoError;
+}
+
+std::string nameTakenMessage(const std::string& name) {
+  return "An existing formation instruction for " + rt::upper(rt::clip(name)) +
+         " already exists.  Please enter a different 1st choice of Company Name.\r\n\r\nAlternatively, abandon this "
+         "new instruction and select the existing instruction from the list (if it is not visible then tick the "
+         "\"show hidden companies\" box).";
+}
+
+}  // namespace tq::ef
