@@ -1,0 +1,535 @@
+// The formation instruction form: opening (delete, the already-submitted
+// question, a new instruction primed), the refresh after every event (step
+// rules, counts, charges), the checks of the names and boxes, saving,
+// submitting and closing.
+#include "formations/instructions/updatecompany_window.h"
+
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedures.h"
+#include "dictionary/tables/formation/articles.h"
+#include "dictionary/tables/formation/bwa.h"
+#include "dictionary/tables/formation/ecorpation.h"
+#include "dictionary/tables/formation/efdirectors.h"
+#include "dictionary/tables/formation/efprice.h"
+#include "formations/instructions/instruction_charges.h"
+#include "formations/instructions/instruction_submission.h"
+#include "formations/instructions/package_files.h"
+#include "formations/instructions/price_matrix.h"
+#include "formations/instructions/sensitive_words.h"
+#include "formations/instructions/updatecompany_controls.h"
+#include "formations/instructions/updatecompany_rules.h"
+#include "runtime/core/date.h"
+#include "runtime/core/ini.h"
+#include "runtime/core/message.h"
+#include "runtime/core/text.h"
+#include "runtime/ui/binding.h"
+#include "runtime/shell/shell.h"
+#include "runtime/storage/csv_format.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/storage/storage_error.h"
+#include "runtime/storage/transaction.h"
+
+namespace tq::ef {
+namespace {
+
+using rt::ui::Window;
+
+constexpr const char* kVersion = "Ver.1.0";
+
+std::string money(const rt::Decimal& d) { return d.toString(2); }
+
+class UpdateCompanyForm {
+ public:
+  explicit UpdateCompanyForm(Window& w) : w_(w) {}
+
+  // False when the form is to end without its window.
+  bool prepare();
+  void open();
+  void handle(const rt::Event& e);
+
+ private:
+  void refresh();
+  void readArticles();
+  void accepted(int control);
+  void nameAccepted();
+  void secondNameAccepted();
+  void openLink(const std::string& address);
+  bool save();
+  void submit();
+  bool changed() const;
+  bool deleteInstruction();
+  bool tabEnabled(int tab) const { return w_.controlDecl(tab) && !(w_.controlDecl(tab)->flags & rt::ui::CF_DISABLED); }
+
+  Window& w_;
+  UpdateCompanyValues v_;
+  int request_ = 0;
+  ECORPATION_RECORD opened_{};
+  std::string nameAtOpening_;
+  bool saved_ = false;
+  bool previouslyInstructed_ = false;
+  bool contactShown_ = false;
+  bool done_ = false;
+  EFPRICE_RECORD matrix_{};
+  ARTICLES_RECORD articles_{};
+  SensitiveWordsCache first_, second_;
+  Charges charges_;
+  std::optional<rt::Decimal> vatRate_;
+  OfficerCounts counts_;
+};
+
+bool UpdateCompanyForm::deleteInstruction() {
+  if (rt::message("You've selected to delete the highlighted record.  Press OK to confirm deletion of this record.",
+                  "Confirm Delete", rt::Icon::Question, rt::BUTTON_OK | rt::BUTTON_CANCEL, rt::BUTTON_CANCEL) !=
+      rt::BUTTON_OK)
+    return false;
+  for (;;) {
+    rt::TableUse a(ECORPATION), b(EFDIRECTORS);
+    rt::Transaction tx({&ECORPATION, &EFDIRECTORS}, 10);
+    int rc = tx.active() ? rt::kNoError : tx.status().code;
+    const std::string name = rt::clip(EFO.COMPANYNAME.str());
+    std::vector<int32_t> ids;
+    if (rc == rt::kNoError) {
+      EFDIRECTORS.clear();
+      EFD.COMPANYNAME = name;
+      int r = EFDIRECTORS.setAt(EFD.CONAMEKEY);
+      while (r == rt::kNoError && (r = EFDIRECTORS.next()) == rt::kNoError && rt::clip(EFD.COMPANYNAME.str()) == name)
+        ids.push_back(EFD.DIRECTORID);
+      for (int32_t id : ids) {
+        EFDIRECTORS.clear();
+        EFD.DIRECTORID = id;
+        if ((rc = EFDIRECTORS.get(EFD.IDKEY)) != rt::kNoError || (rc = EFDIRECTORS.deleteRecord()) != rt::kNoError)
+          break;
+      }
+    }
+    if (rc == rt::kNoError && (rc = ECORPATION.get(EFO.NAMEKEY)) == rt::kNoError) rc = ECORPATION.deleteRecord();
+    if (rc == rt::kNoError) rc = tx.commit();
+    if (rc == rt::kNoError) return true;
+    tx.rollback();
+    if (rt::message("An error was experienced deleting this record.  Do you want to try to save again?",
+                    "Record Update Error", rt::Icon::Exclamation, rt::BUTTON_YES | rt::BUTTON_NO | rt::BUTTON_CANCEL,
+                    rt::BUTTON_YES) != rt::BUTTON_YES)
+      return false;
+  }
+}
+
+bool UpdateCompanyForm::prepare() {
+  request_ = GLOBALREQUEST;
+  GLOBALREQUEST = 0;
+  GLOBALRESPONSE = 2;
+  if (request_ == 3) {
+    if (deleteInstruction()) GLOBALRESPONSE = 1;
+    return false;
+  }
+  std::string error;
+  emptyPackage(false, error);
+  {
+    rt::TableUse use(BWA);
+    BWA.clear();
+    if (BWA.set() == rt::kNoError) BWA.next();
+  }
+  chooseMatrix(BWA.PRICE_MATRIX);
+  matrix_ = EFP;
+  if (request_ == 1) {
+    ECORPATION.clear();
+    EFO.COMPANYTYPE = "Private Company Limited by Shares";
+    EFO.SEALTYPE = "Plier";
+    EFO.OBJECTS_DESCRIPTION = BWA.DEFAULT_OBJECTS.str();
+    EFO.ARTICLES_DESCRIPTION = BWA.DEFAULT_ARTICLES.str();
+    EFO.LOCATION = "England & Wales";
+    EFO.SHARECAP_VALUEPERSHARE = rt::Decimal(1);
+    EFO.SHARECAP_CURRENCY = "UK POUNDS";
+    EFO.SEAL = 1;
+    EFO.PRINTEDMA = 3;
+    EFO.PRINTEDREGISTERS = 1;
+    EFO.WANT_DISK = 1;
+    EFO.WANT_CERTIFICATE = 1;
+    EFO.PAD_SUPPLY = 1;
+    EFO.ADDCOUNTRYCODE = "UNDEF";
+    EFO.POSTOCT09 = 1;
+  }
+  EFO.MONEYLAUNDERAGREE = 0;
+  if (EFO.TYPE_SUBSCRIBERFLAG == 0) {
+    const std::string parameters = rt::clip(BWA.PARAMETERS.str());
+    EFO.TYPE_SUBSCRIBERFLAG = int16_t(parameters.empty() ? 1 : parameters[0] - '0');
+  }
+  v_.companyOption = EFO.OWNMEMARTS == 1 ? "3" : "1";
+  for (size_t i = 0; i < 10; ++i) v_.extras[i] = EFO.EXTRAS[i];
+  v_.replyEmail = rt::getIni("Email", "Reply to", "", "ecorp.ini");
+  opened_ = EFO;
+  if (request_ == 2) nameAtOpening_ = rt::clip(EFO.COMPANYNAME.str());
+  previouslyInstructed_ = EFO.SUBMITTED != 0;
+  if (previouslyInstructed_) {
+    if (rt::message("This formation instruction has already been submitted.||Do you wish to continue?",
+                    "WARNING - Instructions already submitted", rt::Icon::Exclamation,
+                    rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_NO) != rt::BUTTON_YES)
+      return false;
+    v_.efRef = "EF Ref. " + rt::clip(BWA.BWAACCOUNT.str()) + "/" + std::to_string(EFO.ID);
+  }
+  return true;
+}
+
+void UpdateCompanyForm::readArticles() {
+  rt::TableUse use(ARTICLES);
+  ARTICLES.clear();
+  ARTICLES.NEWREF = EFO.OWNMEMARTS == 1 ? std::string("BESPOKE") : std::to_string(EFO.ARTICLES_REF);
+  if (ARTICLES.get(ARTICLES.NEWREFKEY) != rt::kNoError) ARTICLES.clear();
+  articles_ = ARTICLES;
+}
+
+void UpdateCompanyForm::open() {
+  static const char* titles[] = {"Update Records...", "New Formation by Brackwater", "Amend Details"};
+  w_.setTitle(request_ == 6 ? "View Record" : titles[request_ == 1 ? 1 : request_ == 2 ? 2 : 0]);
+  declareUpdateCompany(w_, v_);
+  w_.open();
+  for (int n = 1; n <= 10; ++n) {
+    const PriceExtra e = extraOf(matrix_, n);
+    v_.extraDescr[size_t(n - 1)] = e.description;
+    v_.extraPrice[size_t(n - 1)] = money(e.cost);
+    w_.hide(extraControl(n, EXTRA_SPIN), !e.offered() || e.checkBox());
+    w_.hide(extraControl(n, EXTRA_CHECK), !e.offered() || !e.checkBox());
+    if (e.offered() && !e.checkBox()) w_.control(extraControl(n, EXTRA_SPIN)).range(0, e.maxQuantity);
+    w_.hide(extraControl(n, EXTRA_LINK), e.url.empty());
+  }
+  if (previouslyInstructed_) w_.hide(GROUPCHARGES);
+  readArticles();
+  refresh();
+  w_.select(T1);
+}
+
+void UpdateCompanyForm::refresh() {
+  if (v_.companyOption == "3") {
+    EFO.OWNMEMARTS = 1;
+    EFO.CUSTOMOBJECTSFILE = "";
+  } else {
+    EFO.OWNMEMARTS = 0;
+    EFO.MEMARTSFILENAME = "";
+    EFO.S30 = 0;
+  }
+  w_.hide(MEMARTSFILENAME, EFO.OWNMEMARTS != 1);
+  w_.hide(GUARANTEE, EFO.OWNMEMARTS != 1);
+  w_.hide(S30, EFO.OWNMEMARTS != 1 || EFO.GUARANTEE != 1);
+  w_.hide(COMPANYOPTION + 3001, EFO.TYPE_SUBSCRIBERFLAG != 3);
+  if (EFO.QUICKFLAG == 1 && EFO.TYPE_SUBSCRIBERFLAG == 3) EFO.TYPE_SUBSCRIBERFLAG = 1;
+  if (EFO.TYPE_SUBSCRIBERFLAG == 3) EFO.PAD_SUPPLY = 1;
+  w_.enable(PAD_SUPPLY, EFO.QUICKFLAG != 1);
+  w_.hide(NONQUICK, EFO.QUICKFLAG == 1);
+  for (int id : {int(ADD1), int(ADD2), int(ADD3), int(ADD4), int(ADD5), int(ADDCOUNTRYCODE), int(BUTTON13)})
+    w_.hide(id, EFO.QUICKFLAG == 1);
+  w_.hide(SUPPORTDOCFILENAME, EFO.SUPPORTDOC != 1);
+
+  const bool guarantee = EFO.OWNMEMARTS == 1 ? EFO.GUARANTEE == 1 : rt::clip(articles_.GUARANTEE.str()) == "x";
+  if (EFO.OWNMEMARTS != 1) EFO.GUARANTEE = guarantee ? 1 : 0;
+  counts_ = countOfficers(EFO.COMPANYNAME.str());
+  StepInput in;
+  in.o = &EFO;
+  in.articles = &articles_;
+  in.counts = counts_;
+  in.today = rt::today();
+  in.guarantee = guarantee;
+  in.rtm = articles_.RTM_ADDRESS_NEEDED == 1 && EFO.OWNMEMARTS != 1;
+  in.nameChangedUnsaved = !nameAtOpening_.empty() && nameAtOpening_ != rt::clip(EFO.COMPANYNAME.str()) && !saved_;
+  in.nameTaken = nameTaken(EFO.COMPANYNAME.str(), request_ == 1 ? std::string() : nameAtOpening_);
+  in.contactNeeded = contactNeeded(matrix_, v_.extras);
+  in.contactName = v_.contactName;
+  in.contactTel = v_.contactTel;
+  in.contactEmail = v_.contactEmail;
+  in.replyEmail = v_.replyEmail;
+  const StepState s = stepState(in);
+
+  // A list of sensitive words that cannot be read is told once per name and keeps Submit off.
+  const SensitiveWords& a = first_.lookup(EFO.COMPANYNAME.str(), 255);
+  const SensitiveWords& b = a.found ? SensitiveWords{} : second_.lookup(EFO.COMPANYNAME2.str(), 255);
+  ChargeInputs ci;
+  ci.articlesMultiplier = articles_.MULTIPLIER.value().isZero() ? rt::Decimal(1) : rt::Decimal(articles_.MULTIPLIER);
+  ci.suppressDiscount = articles_.SUPPRESS_DISCOUNT != 0;
+  ci.guarantee = guarantee;
+  ci.sensitiveName = a.found || b.found;
+  ci.extras = v_.extras;
+  ci.today = rt::today();
+  vatRate_ = vatRateOn(ci.today);
+  ci.vatRate = vatRate_;
+  charges_ = computeCharges(matrix_, EFO, ci);
+
+  w_.enable(TAB2, s.tab2);
+  w_.enable(TAB3, s.tab3);
+  w_.enable(TAB_EXTRAS, s.extras);
+  w_.enable(BUTTON_NEXT_1, s.next1);
+  w_.enable(BUTTON_NEXT_2, s.next2);
+  w_.enable(SUBMITBUTTON, s.submit && !a.readFailed && !b.readFailed && !charges_.noVatRate);
+  if (charges_.stored) w_.disable(GROUPCHARGES);
+  v_.promptName = s.promptName;
+  v_.nominal = s.nominal;
+  v_.padMessage = s.padMessage;
+  v_.ltdName = rt::clip(EFO.COMPANYNAME.str()) + " " + rt::clip(EFO.LIMITED.str());
+  v_.totDir = std::to_string(counts_.directors);
+  v_.totSec2 = std::to_string(s.totSec2);
+  v_.totMembers = std::to_string(counts_.members);
+  v_.totChairman = std::to_string(counts_.chairmen);
+  v_.totShares = std::to_string(counts_.shares);
+  v_.totSharesB = std::to_string(counts_.sharesB);
+  v_.company = money(charges_.company);
+  v_.coHouse = money(charges_.coHouse);
+  v_.stampDuty = money(charges_.stampDuty);
+  v_.discount = charges_.showDiscount() ? money(charges_.discount) : "";
+  w_.hide(DISCOUNTTEXT, !charges_.showDiscount());
+  v_.seal = money(charges_.seal);
+  v_.disk = money(charges_.disk);
+  v_.registers = money(charges_.registers);
+  v_.certificate = money(charges_.certificate);
+  v_.memArts = money(charges_.memArts);
+  v_.vardo = money(charges_.vardo);
+  v_.extrasTotal = money(charges_.extras);
+  v_.net = money(charges_.net);
+  v_.vat = charges_.noVatRate ? "?" : money(charges_.vat);
+  v_.total = charges_.noVatRate ? "?" : charges_.currency + money(charges_.total);
+  v_.vatNote = charges_.noVatRate ? "No VAT rate is on file for today: the VAT cannot be worked out." : "";
+  if (a.readFailed || b.readFailed)
+    v_.vatNote = "The list of sensitive words could not be read: " + (a.readFailed ? a.error : b.error);
+  w_.hide(SUBMITONTEXT, EFO.SUBMITTED == 0);
+  w_.hide(SEALTYPE, EFO.SEAL != 1);
+
+  // The contact group: shown while an extra that needs it is ordered.
+  w_.hide(CONTACT, !in.contactNeeded);
+  for (int id : {int(CONTACT_NAME), int(CONTACT_TEL), int(CONTACT_EMAIL)}) w_.hide(id, !in.contactNeeded);
+  if (in.contactNeeded && !contactShown_) {
+    contactShown_ = true;
+    w_.display();
+    rt::message("You must enter Contact Details before you can proceed.", "Enter Contact Details",
+                rt::Icon::Exclamation, rt::BUTTON_OK);
+  }
+  contactShown_ = in.contactNeeded;
+  w_.display();
+}
+
+void UpdateCompanyForm::nameAccepted() {
+  const std::string name = rt::clip(EFO.COMPANYNAME.str());
+  if (nameTaken(name, request_ == 1 ? std::string() : nameAtOpening_)) {
+    rt::message(nameTakenMessage(name), "Instruction already exists", rt::Icon::Exclamation, rt::BUTTON_OK);
+    w_.select(COMPANYNAME);
+    return;
+  }
+  const SensitiveWords& s = first_.lookup(name, 255);
+  if (s.found)
+    rt::message("The name " + name + " contains the following \"sensitive\" words:\r\n\r\n" + s.words +
+                    "||If you proceed with this name, a surcharge of " + rt::clip(matrix_.CURRENCY.str()) +
+                    rt::Decimal(matrix_.COST_SENSNAME).toString(2) + " (net of VAT) will apply.",
+                "Sensitive Words found", rt::Icon::Information, rt::BUTTON_OK);
+}
+
+void UpdateCompanyForm::secondNameAccepted() {
+  const std::string name = rt::clip(EFO.COMPANYNAME2.str());
+  const SensitiveWords& s = second_.lookup(name, 255);
+  if (s.found)
+    rt::message("The name " + name + " contains the following \"sensitive\" words:\r\n\r\n" + s.words +
+                    "||If you proceed with this name, a surcharge of " + rt::clip(matrix_.CURRENCY.str()) +
+                    rt::Decimal(matrix_.COST_SENSNAME).toString(2) + " (net of VAT) will apply.",
+                "Sensitive Words found", rt::Icon::Information, rt::BUTTON_OK);
+}
+
+void UpdateCompanyForm::openLink(const std::string& address) {
+  if (isWebLink(address)) rt::shell::execute(rt::clip(address));
+}
+
+bool UpdateCompanyForm::changed() const {
+  const auto& decl = ECORPATION.decl();
+  return rt::formatCsvLine(decl, &EFO) != rt::formatCsvLine(decl, &opened_);
+}
+
+// True when the record was written (the window may close).
+bool UpdateCompanyForm::save() {
+  for (size_t i = 0; i < 10; ++i) {
+    EFO.EXTRAS[i] = v_.extras[i];
+    EFO.EXTRAS_DESCR[i] = extraOf(matrix_, int(i) + 1).description;
+  }
+  saved_ = true;
+  if (request_ == 6) return true;
+  rt::TableUse a(ECORPATION), b(EFDIRECTORS);
+  if (request_ == 1) {
+    const int rc = ECORPATION.add();
+    if (rc == rt::kNoError) return true;
+    if (rc == rt::kDuplicateKey)
+      rt::message("This record cannot be added, as it would create a duplicate entry in the file", "Creates Duplicate",
+                  rt::Icon::Exclamation, rt::BUTTON_OK);
+    else
+      rt::message("An error was experienced during the update of record.  Error: " + ECORPATION.errorText() + " (" +
+                      std::to_string(rc) + ").",
+                  "Record Insert Error", rt::Icon::Exclamation, rt::BUTTON_OK);
+    w_.select(T1);
+    return false;
+  }
+  if (!changed()) return true;
+  for (;;) {
+    rt::Transaction tx({&ECORPATION, &EFDIRECTORS}, 10);
+    int rc = tx.active() ? rt::kNoError : tx.status().code;
+    if (rc == rt::kNoError) rc = ECORPATION.putIfUnchanged();
+    const std::string newName = rt::clip(EFO.COMPANYNAME.str());
+    if (rc == rt::kNoError && !nameAtOpening_.empty() && newName != nameAtOpening_) {
+      // The officers follow the first-choice name.
+      std::vector<int32_t> ids;
+      EFDIRECTORS.clear();
+      EFD.COMPANYNAME = nameAtOpening_;
+      int r = EFDIRECTORS.setAt(EFD.CONAMEKEY);
+      while (r == rt::kNoError && (r = EFDIRECTORS.next()) == rt::kNoError &&
+             rt::clip(EFD.COMPANYNAME.str()) == nameAtOpening_)
+        ids.push_back(EFD.DIRECTORID);
+      for (int32_t id : ids) {
+        EFDIRECTORS.clear();
+        EFD.DIRECTORID = id;
+        if ((rc = EFDIRECTORS.get(EFD.IDKEY)) != rt::kNoError) break;
+        EFD.COMPANYNAME = newName;
+        if ((rc = EFDIRECTORS.put()) != rt::kNoError) break;
+      }
+    }
+    if (rc == rt::kNoError) rc = tx.commit();
+    if (rc == rt::kNoError) return true;
+    tx.rollback();
+    if (rc == rt::kRecordChanged) {
+      rt::message("This record was changed by another station. Those changes will now be displayed. Use the Ditto "
+                  "Button or Ctrl+' to recall your changes.",
+                  "Record Was Not Updated", rt::Icon::Exclamation, rt::BUTTON_OK);
+      const std::string name = nameAtOpening_;
+      ECORPATION.clear();
+      EFO.COMPANYNAME = name;
+      ECORPATION.get(EFO.NAMEKEY);
+      opened_ = EFO;
+      w_.display();
+      return false;
+    }
+    const unsigned b2 = rt::message("An error was experienced changing this record.  Do you want to try to save again?",
+                                    "Record Update Error", rt::Icon::Exclamation,
+                                    rt::BUTTON_YES | rt::BUTTON_NO | rt::BUTTON_CANCEL, rt::BUTTON_YES);
+    if (b2 == rt::BUTTON_NO) return true;
+    if (b2 == rt::BUTTON_CANCEL) return false;
+  }
+}
+
+void UpdateCompanyForm::submit() {
+  SubmitState s;
+  s.insert = request_ == 1;
+  s.previouslyInstructed = previouslyInstructed_;
+  s.totShares = counts_.shares;
+  s.totSharesB = counts_.sharesB;
+  s.extras = v_.extras;
+  s.charges = charges_;
+  s.vatRate = vatRate_;
+  s.matrix = matrix_;
+  s.rtm = articles_.RTM_ADDRESS_NEEDED == 1 && EFO.OWNMEMARTS != 1;
+  s.abShares = EFO.OWNMEMARTS == 1 ? EFO.BESPOKEAB == 1 : rt::clip(articles_.AANDBSHARES.str()) == "x";
+  s.first = first_.lookup(EFO.COMPANYNAME.str(), 255);
+  s.second = second_.lookup(EFO.COMPANYNAME2.str(), 255);
+  s.contactName = v_.contactName;
+  s.contactTel = v_.contactTel;
+  s.contactEmail = v_.contactEmail;
+  s.replyEmail = v_.replyEmail;
+  s.version = kVersion;
+  if (submitAndTell(s)) {
+    done_ = true;
+    w_.post(rt::EVENT_CLOSEWINDOW);
+  }
+}
+
+void UpdateCompanyForm::accepted(int control) {
+  switch (control) {
+    case COMPANYNAME: nameAccepted(); break;
+    case COMPANYNAME2: secondNameAccepted(); break;
+    case GUARANTEE:
+      if (EFO.GUARANTEE == 1)
+        rt::message("You have indicated that the bespoke company is a Guarantee company.|Please note that an additional "
+                    "Agency charge will be made for a Guarantee company.|The total Agency charge, including this "
+                    "additional amount will be shown on the|\"Enter Requirements\" tab prior to submitting your "
+                    "instruction.",
+                    "Guarantee Company", rt::Icon::Information, rt::BUTTON_OK);
+      else
+        EFO.S30 = 0;
+      break;
+    case SAMEDAYFLAG:
+      if (EFO.SAMEDAYFLAG == 1)
+        rt::message("Please note that requesting an \"Express\" formation does not guarantee|that it will be "
+                    "incorporated on the same day and the actual date|of incorporation is dependant upon Companies "
+                    "House.",
+                    "Express Request", rt::Icon::Information, rt::BUTTON_OK);
+      break;
+    case QUICKFLAG:
+      if (EFO.QUICKFLAG == 1) {
+        EFO.PAD_SUPPLY = 0;
+        EFO.ADD1 = EFO.ADD2 = EFO.ADD3 = EFO.ADD4 = EFO.ADD5 = "";
+      }
+      break;
+    case COMPANYOPTION:
+      readArticles();
+      break;
+    case BUTTON13: {
+      const bool any = !BWA.ADD1.blank() || !BWA.ADD2.blank() || !BWA.ADD3.blank() || !BWA.ADD4.blank() ||
+                       !BWA.ADD5.blank();
+      if (any) {
+        EFO.ADD1 = BWA.ADD1.str(), EFO.ADD2 = BWA.ADD2.str(), EFO.ADD3 = BWA.ADD3.str();
+        EFO.ADD4 = BWA.ADD4.str(), EFO.ADD5 = BWA.ADD5.str();
+      } else {
+        rt::message("The address of your firm has not been entered and cannot therefore be copied.|From the menu "
+                    "above, please click on \"File\" / \"Firms Details\" to enter the address.",
+                    "Firm Address Not Entered", rt::Icon::Exclamation, rt::BUTTON_OK);
+      }
+      break;
+    }
+    case BUTTON16: openLink(BWA.COHOUSEURL.str()); break;
+    case BUTTON_NEXT_1: w_.selectTab(SHEET, tabEnabled(TAB2) ? TAB2 : TAB3); break;
+    case BUTTON_NEXT_2: w_.selectTab(SHEET, TAB3); break;
+    case BUTTON_PREV_2: w_.selectTab(SHEET, TAB1); break;
+    case BUTTON_PREV_3: w_.selectTab(SHEET, tabEnabled(TAB2) ? TAB2 : TAB1); break;
+    case SUBMITBUTTON: submit(); break;
+    case OK:
+      if (save()) {
+        GLOBALRESPONSE = 1;
+        done_ = true;
+        w_.post(rt::EVENT_CLOSEWINDOW);
+      }
+      break;
+    case CANCEL:
+      for (size_t i = 0; i < 10; ++i) EFO.EXTRAS[i] = v_.extras[i];
+      w_.post(rt::EVENT_CLOSEWINDOW);
+      break;
+    default:
+      for (int n = 1; n <= 10; ++n)
+        if (control == extraControl(n, EXTRA_LINK)) openLink(extraOf(matrix_, n).url);
+      break;
+  }
+}
+
+void UpdateCompanyForm::handle(const rt::Event& e) {
+  switch (e.code) {
+    case rt::EVENT_ACCEPTED:
+      accepted(e.control);
+      break;
+    case rt::EVENT_CLOSEWINDOW:
+    case rt::EVENT_CLOSEDOWN:
+      if (!done_ && (request_ == 1 || request_ == 2) && changed() &&
+          rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question,
+                      rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_NO) != rt::BUTTON_YES) {
+        w_.keepOpen();
+        w_.select(T1);
+      }
+      return;
+    default:
+      break;
+  }
+  if (w_.isOpen()) refresh();
+}
+
+}  // namespace
+
+void updatecompany() {
+  rt::TableUse useEfo(ECORPATION), useBwa(BWA);
+  Window w("Update Records...", "updatecompany");
+  UpdateCompanyForm f(w);
+  if (!f.prepare()) return;
+  f.open();
+  for (;;) {
+    rt::Event e = w.accept();
+    if (e.code == rt::EVENT_NONE) break;
+    f.handle(e);
+  }
+}
+
+static ProcedureRegistration registerUpdateCompany("updatecompany", [](const rt::ThreadParameters&) { updatecompany(); });
+
+}  // namespace tq::ef
