@@ -1,15 +1,13 @@
 #include "formations/instructions/instruction_submission.h"
 
-#include <mutex>
 
 #include "dictionary/globals/fil.h"
 #include "dictionary/globals/mm.h"
-#include "dictionary/queues/attachment_queue.h"
 #include "dictionary/tables/formation/bwa.h"
 #include "dictionary/tables/formation/ecorpation.h"
 #include "formations/instructions/instruction_email.h"
+#include "formations/instructions/mail_handoff.h"
 #include "formations/instructions/package_files.h"
-#include "functions/mail/SENDMAPI_SMTP_EMAIL.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
@@ -24,7 +22,6 @@ namespace {
 
 constexpr int kAttempts = 8;
 
-std::mutex queueMutex;
 
 enum class Step { Done, Retry, Fail };
 
@@ -186,24 +183,12 @@ SubmitResult submitInstruction(SubmitState& s) {
               missing + " could not be found, so nothing has been sent.";
     return r;
   }
-  const std::string folder = rt::currentFolder();
-  // The attachment queue is the process's own: one hand-off fills it at a time.
-  std::lock_guard<std::mutex> lock(queueMutex);
   MM::FROM = "";
   MM::TOADDRESS = to;
   MM::SUBJECT = mail.subject;
   MM::DATE = mail.date;
   MM::MESSAGETEXT = mail.text;
-  ATTACHMENTQUEUE.free();
-  for (const Attachment& a : mail.attachments) {
-    ATTACHMENTQUEUE.clear();
-    ATTACHMENTQUEUE.FILENAME = a.name;
-    ATTACHMENTQUEUE.PATHNAME = a.path;
-    ATTACHMENTQUEUE.add();
-  }
-  SENDMAPI_SMTP_EMAIL(0, 0);
-  ATTACHMENTQUEUE.free();
-  rt::setCurrentFolder(folder);
+  handOffMail(mail.attachments);
   return r;
 }
 
