@@ -93,6 +93,15 @@ void declareDirectorsTab(Window& w, UpdateCompanyValues& v) {
     w.add(Kind::String, id, "", {80, y, 40, 10}).parent(T).use(*var);
     y += 12;
   }
+  Control& list = w.add(Kind::List, LIST, "", {130, 24, 290, 70}).parent(T).rows(v.officers);
+  list.icons({"~colball.ico", "~tick.ico"});
+  for (auto [heading, width] : {std::pair{"", 8}, std::pair{"Surname", 70}, std::pair{"Forenames", 70},
+                                std::pair{"D", 10}, std::pair{"S", 10}, std::pair{"M", 10}, std::pair{"C", 10},
+                                std::pair{"\"A\" Shares", 40}, std::pair{"\"B\" Shares", 40}})
+    list.column({.heading = heading, .width = width});
+  w.add(Kind::Button, INSERT, "New", {130, 86, 40, 12}).parent(T).tip("Add a new director/secretary/member");
+  w.add(Kind::Button, CHANGE, "Edit", {174, 86, 40, 12}).parent(T).tip("Edit details of the person highlighted");
+  w.add(Kind::Button, DELETE, "Delete", {218, 86, 40, 12}).parent(T).tip("Delete the person highlighted");
   bind(entry(w, T, MRBIGNAME, "Name:", {110, 100, 200, 11}), EFO.MRBIGNAME);
   bind(entry(w, T, MRBIGADD1, "Address:", {110, 112, 200, 11}), EFO.MRBIGADD1);
   bind(w.add(Kind::Entry, MRBIGADD2, "", {110, 124, 200, 11}).parent(T), EFO.MRBIGADD2);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/ui/list_rows.h"
 #include "runtime/ui/window.h"
 
 namespace tq::ef {
@@ -18,7 +19,7 @@ enum UpdateCompanyControl : int {
   ADD4, ADD5, ADDCOUNTRYCODE, BUTTON13, BWA_AS_SECRETARY, TYPE_SUBSCRIBERFLAG, EFREF, BUTTON_NEXT_1,
   // Step 2.
   TOTDIR, TOTSEC2, TOTMEMBERS, TOTCHAIRMAN, TOTSHARES, TOTSHARES_B, MRBIGNAME, MRBIGADD1, MRBIGADD2, MRBIGADD3,
-  MRBIGADD4, MRBIGADD5, MRBIGADDCOUNTRY, PAD_MESSAGE, DECLARANTNAME, DECLARANTPOSITION, BUTTON_PREV_2,
+  MRBIGADD4, MRBIGADD5, MRBIGADDCOUNTRY, PAD_MESSAGE, LIST, INSERT, CHANGE, DELETE, DECLARANTNAME, DECLARANTPOSITION, BUTTON_PREV_2,
   BUTTON_NEXT_2,
   // Step 3.
   LTDNAME, GROUPCHARGES, CHARGE_COMPANY, SAMEDAYFLAG, COST_COHOUSE, COST_STAMPDUTY, DISCOUNTTEXT, CHARGE_DISCOUNT,
@@ -46,6 +47,7 @@ struct UpdateCompanyValues {
   std::string company, coHouse, stampDuty, discount, seal, disk, registers, certificate, memArts, vardo, extrasTotal,
       net, vat, total, vatNote;
   std::array<std::string, 10> extraDescr, extraPrice;
+  rt::ui::ListRows officers;  // key: EFD:DIRECTORID
 };
 
 void declareUpdateCompany(rt::ui::Window& w, UpdateCompanyValues& v);

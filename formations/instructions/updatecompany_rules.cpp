@@ -1,5 +1,7 @@
 #include "formations/instructions/updatecompany_rules.h"
 
+#include <algorithm>
+
 #include "dictionary/tables/formation/efdirectors.h"
 #include "formations/instructions/price_matrix.h"
 #include "runtime/core/date.h"
@@ -15,32 +17,51 @@ bool blank(const std::string& s) { return rt::clip(s).empty(); }
 
 }  // namespace
 
-OfficerCounts countOfficers(const std::string& name) {
-  OfficerCounts c;
+std::vector<EFDIRECTORS_RECORD> instructionOfficers(const std::string& name, bool& failed) {
+  std::vector<EFDIRECTORS_RECORD> out;
+  failed = false;
   const std::string wanted = rt::upper(rt::clip(name));
-  if (wanted.empty()) return c;
+  if (wanted.empty()) return out;
   const bool wasOpen = ALIAS_EFDIRECTORS.isOpen();
   int rc = wasOpen ? rt::kNoError : ALIAS_EFDIRECTORS.open(rt::AccessMode::ReadOnlyShared);
-  if (rc == rt::kFileNotFound) return c;
+  if (rc == rt::kFileNotFound) return out;
   if (rc != rt::kNoError) {
-    c.readFailed = true;
-    return c;
+    failed = true;
+    return out;
   }
-  rc = ALIAS_EFDIRECTORS.set(A_EFD.CONAMEKEY);
-  while (rc == rt::kNoError && (rc = ALIAS_EFDIRECTORS.next()) == rt::kNoError) {
-    if (rt::upper(rt::clip(A_EFD.COMPANYNAME.str())) != wanted) continue;
-    ++c.rows;
-    c.directors += A_EFD.DIRECTORFLAG == 1;
-    c.secretaries += A_EFD.SECFLAG == 1;
-    c.members += A_EFD.MEMBERFLAG == 1;
-    c.chairmen += A_EFD.CHAIRMANFLAG == 1;
-    c.officers += A_EFD.DIRECTORFLAG == 1 || A_EFD.SECFLAG == 1;
-    c.shares += A_EFD.NOSHARES;
-    c.sharesB += A_EFD.NOSHARES_B;
-    c.authenticated += A_EFD.PAD_ERROR;
-  }
-  c.readFailed = rc != rt::kRecordNotAvailable;
+  rc = ALIAS_EFDIRECTORS.set(A_EFD.CONAMEDIRNAMKEY);
+  while (rc == rt::kNoError && (rc = ALIAS_EFDIRECTORS.next()) == rt::kNoError)
+    if (rt::upper(rt::clip(A_EFD.COMPANYNAME.str())) == wanted) out.push_back(A_EFD);
+  failed = rc != rt::kRecordNotAvailable;
   if (!wasOpen) ALIAS_EFDIRECTORS.close();
+  std::stable_sort(out.begin(), out.end(), [](const EFDIRECTORS_RECORD& a, const EFDIRECTORS_RECORD& b) {
+    const std::string x = rt::upper(rt::clip(a.SURNAME.str())), y = rt::upper(rt::clip(b.SURNAME.str()));
+    if (x != y) return x < y;
+    return rt::upper(rt::clip(a.FORENAMES.str())) < rt::upper(rt::clip(b.FORENAMES.str()));
+  });
+  return out;
+}
+
+OfficerCounts countOfficers(const std::vector<EFDIRECTORS_RECORD>& rows) {
+  OfficerCounts c;
+  for (const auto& d : rows) {
+    ++c.rows;
+    c.directors += d.DIRECTORFLAG == 1;
+    c.secretaries += d.SECFLAG == 1;
+    c.members += d.MEMBERFLAG == 1;
+    c.chairmen += d.CHAIRMANFLAG == 1;
+    c.officers += d.DIRECTORFLAG == 1 || d.SECFLAG == 1;
+    c.shares += d.NOSHARES;
+    c.sharesB += d.NOSHARES_B;
+    c.authenticated += d.PAD_ERROR;
+  }
+  return c;
+}
+
+OfficerCounts countOfficers(const std::string& name) {
+  bool failed = false;
+  OfficerCounts c = countOfficers(instructionOfficers(name, failed));
+  c.readFailed = failed;
   return c;
 }
 

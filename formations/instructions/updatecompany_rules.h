@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dictionary/tables/formation/articles.h"
 #include "dictionary/tables/formation/ecorpation.h"
+#include "dictionary/tables/formation/efdirectors.h"
 #include "dictionary/tables/formation/efprice.h"
 
 namespace tq::ef {
@@ -21,8 +23,12 @@ struct OfficerCounts {
   bool readFailed = false;
 };
 
-// The counts over the EFDIRECTORS rows whose company name equals `name`
-// without regard to case.
+// The EFDIRECTORS rows whose company name equals `name` without regard to
+// case, by surname and forenames; `failed` when they could not be read whole.
+std::vector<EFDIRECTORS_RECORD> instructionOfficers(const std::string& name, bool& failed);
+
+// The counts over those rows.
+OfficerCounts countOfficers(const std::vector<EFDIRECTORS_RECORD>& rows);
 OfficerCounts countOfficers(const std::string& name);
 
 // True when the practice supplies authentication data and it is not complete

@@ -18,6 +18,8 @@
 #include "formations/instructions/sensitive_words.h"
 #include "formations/instructions/updatecompany_controls.h"
 #include "formations/instructions/updatecompany_rules.h"
+#include "formations/instructions/updateofficer_window.h"
+#include "formations/instructions/formation_globals.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
@@ -54,6 +56,8 @@ class UpdateCompanyForm {
   void nameAccepted();
   void secondNameAccepted();
   void openLink(const std::string& address);
+  void loadOfficers();
+  void editOfficer(int request);
   bool save();
   void submit();
   bool changed() const;
@@ -219,7 +223,7 @@ void UpdateCompanyForm::refresh() {
 
   const bool guarantee = EFO.OWNMEMARTS == 1 ? EFO.GUARANTEE == 1 : rt::clip(articles_.GUARANTEE.str()) == "x";
   if (EFO.OWNMEMARTS != 1) EFO.GUARANTEE = guarantee ? 1 : 0;
-  counts_ = countOfficers(EFO.COMPANYNAME.str());
+  loadOfficers();
   StepInput in;
   in.o = &EFO;
   in.articles = &articles_;
@@ -324,6 +328,52 @@ void UpdateCompanyForm::secondNameAccepted() {
                     "||If you proceed with this name, a surcharge of " + rt::clip(matrix_.CURRENCY.str()) +
                     rt::Decimal(matrix_.COST_SENSNAME).toString(2) + " (net of VAT) will apply.",
                 "Sensitive Words found", rt::Icon::Information, rt::BUTTON_OK);
+}
+
+void UpdateCompanyForm::loadOfficers() {
+  bool failed = false;
+  const auto rows = instructionOfficers(EFO.COMPANYNAME.str(), failed);
+  counts_ = countOfficers(rows);
+  std::vector<rt::ui::Row> list;
+  const bool pad = EFO.PAD_SUPPLY != 0;
+  for (const auto& d : rows) {
+    rt::ui::Row r;
+    r.key = d.DIRECTORID;
+    const bool needsData = pad && d.PAD_ERROR == 0 &&
+                           (d.DIRECTORFLAG == 1 || d.SECFLAG == 1 || EFO.TYPE_SUBSCRIBERFLAG == 3);
+    r.cells.push_back({.text = needsData ? "x" : "", .icon = needsData ? 1 : 0});
+    r.cells.push_back({.text = rt::clip(d.SURNAME.str())});
+    r.cells.push_back({.text = rt::clip(d.FORENAMES.str())});
+    for (int flag : {int(d.DIRECTORFLAG), int(d.SECFLAG), int(d.MEMBERFLAG), int(d.CHAIRMANFLAG)})
+      r.cells.push_back({.text = flag == 1 ? "Y" : "", .icon = flag == 1 ? 2 : 0});
+    r.cells.push_back({.text = d.NOSHARES ? std::to_string(d.NOSHARES) : ""});
+    r.cells.push_back({.text = d.NOSHARES_B ? std::to_string(d.NOSHARES_B) : ""});
+    list.push_back(std::move(r));
+  }
+  v_.officers.replace(std::move(list));
+  w_.enable(CHANGE, !rows.empty());
+  w_.enable(DELETE, !rows.empty());
+}
+
+// Opens the officer form on this thread for the highlighted row (or a new one).
+void UpdateCompanyForm::editOfficer(int request) {
+  const int row = w_.selectedRow(LIST);
+  if (request != 1 && (row < 1 || size_t(row) > v_.officers.size())) return;
+  EF_COMPANYNAME = EFO.COMPANYNAME.str();
+  EF_GUARANTEE = EFO.GUARANTEE;
+  EF_ABSHARES = EFO.OWNMEMARTS == 1 ? EFO.BESPOKEAB : rt::clip(articles_.AANDBSHARES.str()) == "x";
+  EF_PADSUPPLY = EFO.PAD_SUPPLY;
+  EF_CLIENTSUBSCRIBERS = EFO.TYPE_SUBSCRIBERFLAG == 3;
+  rt::TableUse use(EFDIRECTORS);
+  EFDIRECTORS.clear();
+  if (request != 1) {
+    EFD.DIRECTORID = int32_t(v_.officers[size_t(row - 1)].key);
+    if (EFDIRECTORS.get(EFD.IDKEY) != rt::kNoError) return;
+  }
+  const int saved = GLOBALREQUEST;
+  GLOBALREQUEST = request;
+  updateofficer();
+  GLOBALREQUEST = saved;
 }
 
 void UpdateCompanyForm::openLink(const std::string& address) {
@@ -477,6 +527,9 @@ void UpdateCompanyForm::accepted(int control) {
     case BUTTON_PREV_2: w_.selectTab(SHEET, TAB1); break;
     case BUTTON_PREV_3: w_.selectTab(SHEET, tabEnabled(TAB2) ? TAB2 : TAB1); break;
     case SUBMITBUTTON: submit(); break;
+    case INSERT: editOfficer(1); break;
+    case CHANGE: editOfficer(2); break;
+    case DELETE: editOfficer(3); break;
     case OK:
       if (save()) {
         GLOBALRESPONSE = 1;
