@@ -76,6 +76,14 @@ void declareCompanyTab(Window& w, UpdateCompanyValues& v) {
   w.add(Kind::Radio, TYPE_SUBSCRIBERFLAG + 3001, "Your Firm", {165, 328, 50, 10}).parent(TYPE_SUBSCRIBERFLAG).value("2");
   w.add(Kind::Radio, TYPE_SUBSCRIBERFLAG + 3002, "Your Client", {220, 328, 50, 10}).parent(TYPE_SUBSCRIBERFLAG).value("3");
   w.add(Kind::String, EFREF, "", {16, 342, 150, 10}).parent(T).use(v.efRef);
+  w.add(Kind::Button, BUTTON14, "Explain Articles", {210, 102, 60, 12}).parent(T)
+      .tip("Explain about different types of Articles");
+  w.add(Kind::Button, BUTTON20, "View Objects", {274, 102, 60, 12}).parent(T).tip("View text of objects clause");
+  w.add(Kind::Image, NOTESTICK, "tick.gif", {300, 174, 10, 10}).parent(T);
+  w.add(Kind::Button, BUTTON15, "Notes", {314, 172, 40, 12}).parent(T);
+  w.add(Kind::Button, BUTTONOPTIONAL, "Optional Info", {320, 314, 60, 12}).parent(T)
+      .tip("Click here to view/enter optional additional information.");
+  w.add(Kind::Button, BUTTONEXPLAIN, "?", {300, 328, 12, 12}).parent(T).tip("Explain Options");
   w.add(Kind::Button, BUTTON_NEXT_1, "Next >>", {380, 342, 50, 14}).parent(T).tip("Click button to go to next step");
 }
 
@@ -172,6 +180,7 @@ void declareRequirementsTab(Window& w, UpdateCompanyValues& v) {
   bind(w.add(Kind::Check, MONEYLAUNDERAGREE, "I agree to the Brackwater Agency Terms && Conditions",
              {16, 258, 250, 10}).parent(T),
        EFO.MONEYLAUNDERAGREE);
+  w.add(Kind::Button, BUTTON36, "View Terms", {270, 258, 50, 12}).parent(T);
   w.add(Kind::Button, SUBMITBUTTON, "<< Submit Instructions >>", {300, 290, 120, 16}).parent(T)
       .tip("Submit instructions to form the company");
   w.add(Kind::Button, BUTTON_PREV_3, "<< Previous", {16, 342, 50, 14}).parent(T);

@@ -18,6 +18,9 @@
 #include "formations/instructions/sensitive_words.h"
 #include "formations/instructions/updatecompany_controls.h"
 #include "formations/instructions/updatecompany_rules.h"
+#include "formations/instructions/side_windows.h"
+#include "dictionary/tables/formation/objects_tps.h"
+#include "runtime/core/thread.h"
 #include "formations/instructions/updateofficer_window.h"
 #include "formations/instructions/formation_globals.h"
 #include "runtime/core/date.h"
@@ -57,6 +60,13 @@ class UpdateCompanyForm {
   void secondNameAccepted();
   void openLink(const std::string& address);
   void loadOfficers();
+  // Runs a window of this thread and puts the form's request back afterwards.
+  void callSide(const std::function<void()>& window) {
+    const int saved = GLOBALREQUEST;
+    window();
+    GLOBALREQUEST = saved;
+  }
+  std::string objectsWording() const;
   void editOfficer(int request);
   bool save();
   void submit();
@@ -290,6 +300,7 @@ void UpdateCompanyForm::refresh() {
   if (a.readFailed || b.readFailed)
     v_.vatNote = "The list of sensitive words could not be read: " + (a.readFailed ? a.error : b.error);
   w_.hide(SUBMITONTEXT, EFO.SUBMITTED == 0);
+  w_.hide(NOTESTICK, rt::clip(EFO.NOTES.str()).empty());
   w_.hide(SEALTYPE, EFO.SEAL != 1);
 
   // The contact group: shown while an extra that needs it is ordered.
@@ -328,6 +339,14 @@ void UpdateCompanyForm::secondNameAccepted() {
                     "||If you proceed with this name, a surcharge of " + rt::clip(matrix_.CURRENCY.str()) +
                     rt::Decimal(matrix_.COST_SENSNAME).toString(2) + " (net of VAT) will apply.",
                 "Sensitive Words found", rt::Icon::Information, rt::BUTTON_OK);
+}
+
+std::string UpdateCompanyForm::objectsWording() const {
+  rt::TableUse use(OBJECTS_TPS);
+  OBJECTS_TPS.clear();
+  OBJECTSTPS.REF = std::to_string(EFO.OBJECTS_REF);
+  if (OBJECTS_TPS.get(OBJECTSTPS.REFKEY) != rt::kNoError) return {};
+  return OBJECTSTPS.TEXT.str();
 }
 
 void UpdateCompanyForm::loadOfficers() {
@@ -527,6 +546,18 @@ void UpdateCompanyForm::accepted(int control) {
     case BUTTON_PREV_2: w_.selectTab(SHEET, TAB1); break;
     case BUTTON_PREV_3: w_.selectTab(SHEET, tabEnabled(TAB2) ? TAB2 : TAB1); break;
     case SUBMITBUTTON: submit(); break;
+    case BUTTON15: callSide([] { Notes(); }); break;
+    case BUTTON20: callSide([this] { ObjectsWording(rt::cut(EFO.OBJECTS_DESCRIPTION.str(), 50), objectsWording()); });
+      break;
+    case BUTTONEXPLAIN: callSide([] { ExplainOptions(); }); break;
+    case BUTTONOPTIONAL: callSide([] { Optional_info(BWA.NAME.clip()); }); break;
+    case BUTTON36: callSide([] { TermsAndConditions(); }); break;
+    case BUTTON14: {
+      const std::string currency = rt::clip(matrix_.CURRENCY.str());
+      const std::string base = rt::Decimal(matrix_.COST_COMPANY).toString(2);
+      rt::start([currency, base](const rt::ThreadParameters&) { explain_articles(currency, base); }, {}, {}, {}, 25000);
+      break;
+    }
     case INSERT: editOfficer(1); break;
     case CHANGE: editOfficer(2); break;
     case DELETE: editOfficer(3); break;

@@ -46,6 +46,7 @@ void declareGeneral(Window& w, UpdateOfficerValues& v) {
   bind(w.add(Kind::Entry, OF_NOSHARES, "", {130, 222, 60, 11}).parent(T), EFD.NOSHARES);
   w.add(Kind::String, OF_NO_BSHARES, "No. \"B\" Subscriber Shares:", {16, 236, 110, 10}).parent(T);
   bind(w.add(Kind::Entry, OF_NOSHARES_B, "", {130, 236, 60, 11}).parent(T), EFD.NOSHARES_B);
+  w.add(Kind::Button, OF_JOINT, "Joint Members", {80, 206, 60, 12}).parent(T);
 }
 
 void declareAddresses(Window& w) {

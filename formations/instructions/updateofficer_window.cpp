@@ -7,6 +7,7 @@
 #include "dictionary/tables/formation/efdirectors.h"
 #include "formations/instructions/authentication_rules.h"
 #include "formations/instructions/formation_globals.h"
+#include "formations/instructions/side_windows.h"
 #include "formations/instructions/updateofficer_controls.h"
 #include "formations/instructions/updateofficer_rules.h"
 #include "runtime/core/message.h"
@@ -120,6 +121,7 @@ class OfficerForm {
     applyRoles(EFD);
     layout();
     w_.hide(OF_CHAIRMAN, EFD.DIRECTORFLAG != 1);
+    w_.hide(OF_JOINT, EFD.MEMBERFLAG != 1);
     for (int id : {int(OF_OCCUPATION), int(OF_NATIONALITY), int(OF_DATE_BIRTH)}) w_.enable(id, EFD.DIRECTORFLAG == 1);
     const AuthenticationState a = authenticationOf(EFD, EF_PADSUPPLY != 0, EF_CLIENTSUBSCRIBERS != 0, usePac_);
     applyAuthentication(a, EFD);
@@ -143,6 +145,12 @@ class OfficerForm {
     switch (control) {
       case OF_OK: save(); break;
       case OF_CANCEL: w_.post(rt::EVENT_CLOSEWINDOW); break;
+      case OF_JOINT: {
+        const int saved = GLOBALREQUEST;
+        JointShareholders();
+        GLOBALREQUEST = saved;
+        break;
+      }
       default: break;
     }
   }
