@@ -45,7 +45,7 @@ std::string money(const rt::Decimal& d) { return d.toString(2); }
 
 class UpdateCompanyForm {
  public:
-  explicit UpdateCompanyForm(Window& w) : w_(w) {}
+  UpdateCompanyForm(Window& w, bool earlier) : w_(w), earlier_(earlier) {}
 
   // False when the form is to end without its window.
   bool prepare();
@@ -54,6 +54,7 @@ class UpdateCompanyForm {
 
  private:
   void refresh();
+  void showOnly();
   void readArticles();
   void accepted(int control);
   void nameAccepted();
@@ -77,6 +78,7 @@ class UpdateCompanyForm {
   Window& w_;
   UpdateCompanyValues v_;
   int request_ = 0;
+  bool earlier_ = false;  // an instruction of the earlier generation: shown only
   ECORPATION_RECORD opened_{};
   std::string nameAtOpening_;
   bool saved_ = false;
@@ -127,7 +129,7 @@ bool UpdateCompanyForm::deleteInstruction() {
 }
 
 bool UpdateCompanyForm::prepare() {
-  request_ = GLOBALREQUEST;
+  request_ = earlier_ ? 6 : GLOBALREQUEST;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 2;
   if (request_ == 3) {
@@ -135,7 +137,7 @@ bool UpdateCompanyForm::prepare() {
     return false;
   }
   std::string error;
-  emptyPackage(false, error);
+  emptyPackage(earlier_, error);
   {
     rt::TableUse use(BWA);
     BWA.clear();
@@ -172,7 +174,7 @@ bool UpdateCompanyForm::prepare() {
   opened_ = EFO;
   if (request_ == 2) nameAtOpening_ = rt::clip(EFO.COMPANYNAME.str());
   previouslyInstructed_ = EFO.SUBMITTED != 0;
-  if (previouslyInstructed_) {
+  if (previouslyInstructed_ && !earlier_) {
     if (rt::message("This formation instruction has already been submitted.||Do you wish to continue?",
                     "WARNING - Instructions already submitted", rt::Icon::Exclamation,
                     rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_NO) != rt::BUTTON_YES)
@@ -206,8 +208,25 @@ void UpdateCompanyForm::open() {
   }
   if (previouslyInstructed_) w_.hide(GROUPCHARGES);
   readArticles();
+  if (earlier_) showOnly();
   refresh();
   w_.select(T1);
+  if (earlier_)
+    rt::message("This instruction was created prior to the Companies Act 2006|implementation in October 2009.||This "
+                "instruction can be viewed, but cannot be edited or submitted.",
+                "Pre-October 2009 Instruction", rt::Icon::Information, rt::BUTTON_OK);
+}
+
+// The earlier generation is shown, never edited, saved or submitted.
+void UpdateCompanyForm::showOnly() {
+  for (int id : {int(T1), int(COMPANYNAME), int(COMPANYNAME2), int(MEMARTSFILENAME), int(OBJECTSFILE),
+                 int(SUPPORTDOCFILENAME), int(VALUEPERSHARE), int(ADD1), int(ADD2), int(ADD3), int(ADD4), int(ADD5),
+                 int(MRBIGNAME), int(MRBIGADD1), int(MRBIGADD2), int(MRBIGADD3), int(MRBIGADD4), int(MRBIGADD5),
+                 int(MRBIGADDCOUNTRY), int(REPLYEMAIL), int(CONTACT_NAME), int(CONTACT_TEL), int(CONTACT_EMAIL),
+                 int(INSTRUCTIONS), int(DECLARANTNAME)})
+    w_.readOnly(id);
+  for (int id : {int(OK), int(SUBMITBUTTON), int(INSERT), int(CHANGE), int(DELETE), int(BUTTON13), int(BUTTON16)})
+    w_.hide(id);
 }
 
 void UpdateCompanyForm::refresh() {
@@ -545,7 +564,9 @@ void UpdateCompanyForm::accepted(int control) {
     case BUTTON_NEXT_2: w_.selectTab(SHEET, TAB3); break;
     case BUTTON_PREV_2: w_.selectTab(SHEET, TAB1); break;
     case BUTTON_PREV_3: w_.selectTab(SHEET, tabEnabled(TAB2) ? TAB2 : TAB1); break;
-    case SUBMITBUTTON: submit(); break;
+    case SUBMITBUTTON:
+      if (!earlier_) submit();
+      break;
     case BUTTON15: callSide([] { Notes(); }); break;
     case BUTTON20: callSide([this] { ObjectsWording(rt::cut(EFO.OBJECTS_DESCRIPTION.str(), 50), objectsWording()); });
       break;
@@ -558,11 +579,13 @@ void UpdateCompanyForm::accepted(int control) {
       rt::start([currency, base](const rt::ThreadParameters&) { explain_articles(currency, base); }, {}, {}, {}, 25000);
       break;
     }
-    case INSERT: editOfficer(1); break;
-    case CHANGE: editOfficer(2); break;
-    case DELETE: editOfficer(3); break;
+    case INSERT:
+    case CHANGE:
+    case DELETE:
+      if (!earlier_) editOfficer(control == INSERT ? 1 : control == CHANGE ? 2 : 3);
+      break;
     case OK:
-      if (save()) {
+      if (!earlier_ && save()) {
         GLOBALRESPONSE = 1;
         done_ = true;
         w_.post(rt::EVENT_CLOSEWINDOW);
@@ -601,10 +624,12 @@ void UpdateCompanyForm::handle(const rt::Event& e) {
 
 }  // namespace
 
-void updatecompany() {
+namespace {
+
+void runForm(bool earlier) {
   rt::TableUse useEfo(ECORPATION), useBwa(BWA);
-  Window w("Update Records...", "updatecompany");
-  UpdateCompanyForm f(w);
+  Window w("Update Records...", earlier ? "updatecompany_old" : "updatecompany");
+  UpdateCompanyForm f(w, earlier);
   if (!f.prepare()) return;
   f.open();
   for (;;) {
@@ -614,6 +639,17 @@ void updatecompany() {
   }
 }
 
+}  // namespace
+
+void updatecompany() { runForm(false); }
+
+void updatecompany_old() {
+  runForm(true);
+  GLOBALRESPONSE = 2;
+}
+
+static ProcedureRegistration registerUpdateCompanyOld("updatecompany_old",
+                                                      [](const rt::ThreadParameters&) { updatecompany_old(); });
 static ProcedureRegistration registerUpdateCompany("updatecompany", [](const rt::ThreadParameters&) { updatecompany(); });
 
 }  // namespace tq::ef
