@@ -110,6 +110,8 @@ void declareUpdateOfficer(Window& w, UpdateOfficerValues& v) {
   declarePad(w);
   w.add(Kind::String, OF_PADMSG, "", {8, 278, 300, 10}).use(v.padMessage);
   w.add(Kind::String, OF_NO_SHARES_MSG, "", {8, 290, 300, 10}).use(v.sharesMessage);
+  w.add(Kind::Button, OF_IMPORT, "Import Personal Details", {8, 302, 90, 14})
+      .tip("Import Personal Details from\nCompany Secretarial Software");
   w.add(Kind::Button, OF_OK, "OK", {210, 302, 50, 14}).flags(CF_DEFAULT);
   w.add(Kind::Button, OF_CANCEL, "Cancel", {266, 302, 50, 14});
 }

@@ -8,6 +8,7 @@
 #include "formations/instructions/authentication_rules.h"
 #include "formations/instructions/formation_globals.h"
 #include "formations/instructions/side_windows.h"
+#include "formations/instructions/person_import.h"
 #include "formations/instructions/updateofficer_controls.h"
 #include "formations/instructions/updateofficer_rules.h"
 #include "runtime/core/message.h"
@@ -71,6 +72,7 @@ class OfficerForm {
     declareUpdateOfficer(w_, v_);
     w_.setTitle(request_ == 1 ? "New Person" : request_ == 2 ? "Amending Entry" : "View Record");
     w_.open();
+    w_.enable(OF_IMPORT, request_ == 1);
     rules();
     w_.select(OF_COMPANY_FLAG);
   }
@@ -145,6 +147,12 @@ class OfficerForm {
     switch (control) {
       case OF_OK: save(); break;
       case OF_CANCEL: w_.post(rt::EVENT_CLOSEWINDOW); break;
+      case OF_IMPORT: {
+        const int saved = GLOBALREQUEST;
+        SelectPersonToImport(EFD.DIRECTORID);
+        GLOBALREQUEST = saved;
+        break;
+      }
       case OF_JOINT: {
         const int saved = GLOBALREQUEST;
         JointShareholders();
