@@ -16,6 +16,9 @@ inline rt::Text<200> coname;
 // instruction's first-choice name, guarantee company, "A" and "B" shares,
 // authentication data supplied, the client's members as subscribers.
 inline rt::Text<200> EF_COMPANYNAME;
+inline rt::Text<20> EF_OURREF;
+// The firm's name on its account with the agent.
+inline rt::Text<100> EF_FIRMNAME;
 inline std::atomic<int16_t> EF_GUARANTEE{0}, EF_ABSHARES{0}, EF_PADSUPPLY{0}, EF_CLIENTSUBSCRIBERS{0};
 
 // The thread on which the report e-mail window is open; 0 when none.

@@ -398,6 +398,8 @@ void UpdateCompanyForm::editOfficer(int request) {
   const int row = w_.selectedRow(LIST);
   if (request != 1 && (row < 1 || size_t(row) > v_.officers.size())) return;
   EF_COMPANYNAME = EFO.COMPANYNAME.str();
+  EF_OURREF = rt::cut(EFO.T1.str(), 20);
+  EF_FIRMNAME = BWA.NAME.str();
   EF_GUARANTEE = EFO.GUARANTEE;
   EF_ABSHARES = EFO.OWNMEMARTS == 1 ? EFO.BESPOKEAB : rt::clip(articles_.AANDBSHARES.str()) == "x";
   EF_PADSUPPLY = EFO.PAD_SUPPLY;

@@ -98,6 +98,8 @@ void declarePad(Window& w) {
   item(OF_PAD7, "First 3 characters of Mother's Maiden Name:", EFD.PAD_7);
   item(OF_PAD8, "First 3 characters of Eye Colour:", EFD.PAD_8);
   item(OF_PAD9, "First 3 characters of Father's first Forename:", EFD.PAD_9);
+  w.add(Kind::Button, OF_REQUEST_PAD, "Send Email Request for Information", {16, 176, 140, 14}).parent(T)
+      .tip("Click here to send an email to director/secretary\nrequesting above information.");
 }
 
 }  // namespace

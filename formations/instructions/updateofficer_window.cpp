@@ -9,6 +9,8 @@
 #include "formations/instructions/formation_globals.h"
 #include "formations/instructions/side_windows.h"
 #include "formations/instructions/person_import.h"
+#include "formations/instructions/request_pad.h"
+#include "runtime/core/thread.h"
 #include "formations/instructions/updateofficer_controls.h"
 #include "formations/instructions/updateofficer_rules.h"
 #include "runtime/core/message.h"
@@ -151,6 +153,18 @@ class OfficerForm {
         const int saved = GLOBALREQUEST;
         SelectPersonToImport(EFD.DIRECTORID);
         GLOBALREQUEST = saved;
+        break;
+      }
+      case OF_REQUEST_PAD: {
+        PadRequest r;
+        r.name = rt::clip(EFD.FORENAMES.str()) + " " + rt::clip(EFD.SURNAME.str());
+        r.role = EFD.DIRECTORFLAG == 1 && EFD.SECFLAG == 1 ? "Director and Company Secretary"
+                 : EFD.SECFLAG == 1                         ? "Company Secretary"
+                                                            : "Director";
+        r.company = EF_COMPANYNAME.clip();
+        r.ourRef = EF_OURREF.clip();
+        r.firmName = EF_FIRMNAME.clip();
+        rt::start([r](const rt::ThreadParameters&) { RequestPAD(r); }, {}, {}, {}, 25000);
         break;
       }
       case OF_JOINT: {
