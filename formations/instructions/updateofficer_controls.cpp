@@ -49,7 +49,7 @@ void declareGeneral(Window& w, UpdateOfficerValues& v) {
   w.add(Kind::Button, OF_JOINT, "Joint Members", {80, 206, 60, 12}).parent(T);
 }
 
-void declareAddresses(Window& w) {
+void declareAddresses(Window& w, UpdateOfficerValues& v) {
   const int T = OF_ADDRESSES;
   w.add(Kind::Tab, T, "Addresses").parent(OF_SHEET);
   w.add(Kind::Group, OF_ADDRESS_GROUP, "Residential Address", {10, 20, 300, 110}).parent(T);
@@ -59,7 +59,9 @@ void declareAddresses(Window& w) {
   bind(entry(w, T, OF_TOWN, "Town:", {106, 66, 180, 11}), EFD.ADDRESSTOWN);
   bind(entry(w, T, OF_COUNTY, "County/Region:", {106, 78, 180, 11}), EFD.ADDRESSCOUNTY);
   bind(entry(w, T, OF_POSTCODE, "Postcode:", {106, 90, 80, 11}), EFD.ADDRESSPOSTCODE);
-  bind(entry(w, T, OF_COUNTRYISO, "Country code:", {106, 102, 60, 11}), EFD.ADDRESSCOUNTRYISO);
+  bind(w.add(Kind::DropList, OF_COUNTRYISO, "", {106, 102, 60, 11}).parent(T).choices(v.countryCodes),
+       EFD.ADDRESSCOUNTRYISO);
+  w.add(Kind::Prompt, OF_COUNTRYISO + 1000, "Country of Residence:", {16, 102, 88, 10}).parent(T);
   bind(entry(w, T, OF_COUNTRY, "Country:", {106, 114, 120, 11}), EFD.ADDRESSCOUNTRY);
   w.add(Kind::Group, OF_SERVICE_GROUP, "Service Address", {10, 136, 300, 130}).parent(T);
   bind(w.add(Kind::Option, OF_SERVICE_OPTION, "", {16, 146, 290, 12}).parent(T), EFD.SERVICEADDRESSOPTION);
@@ -74,7 +76,9 @@ void declareAddresses(Window& w) {
   bind(entry(w, T, OF_SERVICETOWN, "Town:", {106, 196, 180, 11}), EFD.SERVICEADDRESSTOWN);
   bind(entry(w, T, OF_SERVICECOUNTY, "County/Region:", {106, 208, 180, 11}), EFD.SERVICEADDRESSCOUNTY);
   bind(entry(w, T, OF_SERVICEPOSTCODE, "Postcode:", {106, 220, 80, 11}), EFD.SERVICEADDRESSPOSTCODE);
-  bind(entry(w, T, OF_SERVICEISO, "Country code:", {106, 232, 60, 11}), EFD.SERVICEADDRESSCOUNTRYISO);
+  bind(w.add(Kind::DropList, OF_SERVICEISO, "", {106, 232, 60, 11}).parent(T).choices(v.countryCodes),
+       EFD.SERVICEADDRESSCOUNTRYISO);
+  w.add(Kind::Prompt, OF_SERVICEISO + 1000, "Country of Residence:", {16, 232, 88, 10}).parent(T);
   bind(entry(w, T, OF_SERVICECOUNTRY, "Country:", {106, 244, 120, 11}), EFD.SERVICEADDRESSCOUNTRY);
 }
 
@@ -108,7 +112,7 @@ void declareUpdateOfficer(Window& w, UpdateOfficerValues& v) {
   w.at({0, 0, 330, 320});
   w.add(Kind::Sheet, OF_SHEET, "", {4, 4, 322, 270});
   declareGeneral(w, v);
-  declareAddresses(w);
+  declareAddresses(w, v);
   declarePad(w);
   w.add(Kind::String, OF_PADMSG, "", {8, 278, 300, 10}).use(v.padMessage);
   w.add(Kind::String, OF_NO_SHARES_MSG, "", {8, 290, 300, 10}).use(v.sharesMessage);

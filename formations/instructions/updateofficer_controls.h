@@ -2,6 +2,7 @@
 // The proposed officer and member form: control ids, its own values and the
 // routine that declares the window.
 #include <string>
+#include <vector>
 
 #include "runtime/ui/window.h"
 
@@ -21,6 +22,7 @@ enum UpdateOfficerControl : int {
 };
 
 struct UpdateOfficerValues {
+  std::vector<std::string> countryCodes;
   std::string nameTitle = "Surname:", aPrompt = "No. Subscriber Shares:", padMessage, sharesMessage;
 };
 

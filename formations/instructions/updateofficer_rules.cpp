@@ -1,6 +1,7 @@
 #include "formations/instructions/updateofficer_rules.h"
 
 #include "dictionary/tables/formation/efodir.h"
+#include "dictionary/tables/settings/countries.h"
 #include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/storage_error.h"
@@ -76,6 +77,39 @@ SharesState applyShares(EFDIRECTORS_RECORD& d, bool guarantee, bool abShares) {
     s.message = "Cannot save without entering number of shares";
   }
   return s;
+}
+
+std::vector<std::pair<std::string, std::string>> countryList() {
+  std::vector<std::pair<std::string, std::string>> out;
+  rt::TableUse use(ALIAS_COUNTRIES);
+  ALIAS_COUNTRIES.clear();
+  int rc = ALIAS_COUNTRIES.set(ACOU.BYDISPLAYORDER);
+  while (rc == rt::kNoError && (rc = ALIAS_COUNTRIES.next()) == rt::kNoError)
+    out.push_back({ACOU.CODE.clip(), ACOU.NAME.clip()});
+  return out;
+}
+
+std::string countryName(const std::string& code) {
+  if (rt::clip(code).empty()) return {};
+  rt::TableUse use(COUNTRIES);
+  COUNTRIES.clear();
+  COU.CODE = rt::clip(code);
+  return COUNTRIES.get(COU.BYCODE) == rt::kNoError ? COU.NAME.clip() : std::string();
+}
+
+void applyAddresses(EFDIRECTORS_RECORD& d) {
+  if (rt::clip(d.ADDRESSCOUNTRYISO.str()) != "OTHER") d.ADDRESSCOUNTRY = countryName(d.ADDRESSCOUNTRYISO.str());
+  if (rt::clip(d.SERVICEADDRESSCOUNTRYISO.str()) != "OTHER")
+    d.SERVICEADDRESSCOUNTRY = countryName(d.SERVICEADDRESSCOUNTRYISO.str());
+  const bool officer = (d.DIRECTORFLAG == 1 || d.SECFLAG == 1) && d.COMPANY_FLAG != 1;
+  if (!officer || d.SERVICEADDRESSOPTION == 1 || d.SERVICEADDRESSOPTION == 2) {
+    const uint8_t option = d.SERVICEADDRESSOPTION;
+    clearService(d);
+    d.SERVICEADDRESSOPTION = option;
+  } else if (d.SERVICEADDRESSOPTION == 3 && rt::clip(d.SERVICEADDRESSCOUNTRYISO.str()).empty()) {
+    d.SERVICEADDRESSCOUNTRYISO = "GBR";
+    d.SERVICEADDRESSCOUNTRY = "United Kingdom";
+  }
 }
 
 std::string sharesQuestion(const EFDIRECTORS_RECORD& d) {

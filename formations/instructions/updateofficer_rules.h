@@ -4,6 +4,8 @@
 // and the storage of a row with its other directorships.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dictionary/tables/formation/efdirectors.h"
 
@@ -23,6 +25,17 @@ struct SharesState {
 };
 // Clears the counts the company has no use for and says whether the row may be saved.
 SharesState applyShares(EFDIRECTORS_RECORD& d, bool guarantee, bool abShares);
+
+// The countries of the country table in display order: code and name.
+std::vector<std::pair<std::string, std::string>> countryList();
+// The name of the country with this code; blank when there is none.
+std::string countryName(const std::string& code);
+
+// The country names follow the codes (a code "OTHER" keeps the name typed),
+// then the service address follows its option: cleared for a row that is
+// neither director nor secretary, or is a corporate body, and for the options
+// 1 and 2; option 3 with no country takes "GBR", "United Kingdom".
+void applyAddresses(EFDIRECTORS_RECORD& d);
 
 // The question asked before saving a member's shares; blank when none.
 std::string sharesQuestion(const EFDIRECTORS_RECORD& d);

@@ -71,6 +71,13 @@ class OfficerForm {
   }
 
   void open() {
+    const auto countries = countryList();
+    for (const auto& c : countries) v_.countryCodes.push_back(c.first);
+    if (!countries.empty()) {
+      if (rt::clip(EFD.ADDRESSCOUNTRYISO.str()).empty()) EFD.ADDRESSCOUNTRYISO = countries.front().first;
+      if (rt::clip(EFD.SERVICEADDRESSCOUNTRYISO.str()).empty() && EFD.SERVICEADDRESSOPTION == 3)
+        EFD.SERVICEADDRESSCOUNTRYISO = countries.front().first;
+    }
     declareUpdateOfficer(w_, v_);
     w_.setTitle(request_ == 1 ? "New Person" : request_ == 2 ? "Amending Entry" : "View Record");
     w_.open();
@@ -134,6 +141,13 @@ class OfficerForm {
     w_.hide(OF_PAC_GROUP, !usePac_);
     w_.hide(OF_PAC, !usePac_);
     w_.hide(OF_ITEMS_GROUP, usePac_);
+    applyAddresses(EFD);
+    w_.readOnly(OF_COUNTRY, rt::clip(EFD.ADDRESSCOUNTRYISO.str()) != "OTHER");
+    w_.readOnly(OF_SERVICECOUNTRY, rt::clip(EFD.SERVICEADDRESSCOUNTRYISO.str()) != "OTHER");
+    const bool other = EFD.SERVICEADDRESSOPTION == 3;
+    for (int id : {int(OF_SERVICE1), int(OF_SERVICE2), int(OF_SERVICE3), int(OF_SERVICETOWN), int(OF_SERVICECOUNTY),
+                   int(OF_SERVICEPOSTCODE), int(OF_SERVICEISO), int(OF_SERVICECOUNTRY)})
+      w_.enable(id, other);
     const SharesState s = applyShares(EFD, EF_GUARANTEE != 0, EF_ABSHARES != 0);
     v_.aPrompt = s.aPrompt;
     v_.sharesMessage = s.message;
@@ -183,6 +197,13 @@ class OfficerForm {
       w_.select(OF_SURNAME);
       return;
     }
+    for (auto [code, name, field] : {std::tuple{&EFD.ADDRESSCOUNTRYISO, &EFD.ADDRESSCOUNTRY, int(OF_COUNTRY)},
+                                     std::tuple{&EFD.SERVICEADDRESSCOUNTRYISO, &EFD.SERVICEADDRESSCOUNTRY,
+                                                int(OF_SERVICECOUNTRY)}})
+      if (rt::clip(code->str()) == "OTHER" && rt::clip(name->str()).empty()) {
+        w_.select(field);
+        return;
+      }
     const std::string question = sharesQuestion(EFD);
     if (!question.empty() && rt::message(question, "Subscriber Shares", rt::Icon::Information,
                                          rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_NO) != rt::BUTTON_YES) {

@@ -5,6 +5,7 @@
 
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/tables/formation/efodir.h"
+#include "dictionary/tables/settings/countries.h"
 #include "formations/instructions/formation_globals.h"
 #include "formations/instructions/updatecompany_controls.h"
 #include "formations/instructions/updatecompany_window.h"
@@ -68,6 +69,47 @@ TEST(OfficerRules, PersonOrCorporateBodyRolesAndShares) {
   EXPECT_EQ(d.NOSHARES_B, 0) << "a guarantee company has no shares";
   d.NOSHARES = 2;
   EXPECT_EQ(sharesQuestion(d), "You have entered a total of 2 subscriber shares for this member.||Is this correct?");
+}
+
+class OfficerAddresses : public InstructionTest {};
+
+TEST_F(OfficerAddresses, CountryNamesFollowTheCodesAndTheServiceAddressItsOption) {
+  {
+    rt::TableUse use(COUNTRIES);
+    for (auto [code, name, order] : {std::tuple{"GBR", "United Kingdom", 1}, std::tuple{"FRA", "France", 2},
+                                     std::tuple{"OTHER", "Other", 3}}) {
+      COUNTRIES.clear();
+      COU.CODE = code;
+      COU.NAME = name;
+      COU.DISPLAYORDER = order;
+      ASSERT_EQ(COUNTRIES.add(), 0);
+    }
+    EXPECT_EQ(countryList().front().first, "GBR");
+    EFDIRECTORS_RECORD d{};
+    d.DIRECTORFLAG = 1;
+    d.ADDRESSCOUNTRYISO = "FRA";
+    d.ADDRESSCOUNTRY = "typed";
+    d.SERVICEADDRESSOPTION = 3;
+    applyAddresses(d);
+    EXPECT_EQ(d.ADDRESSCOUNTRY.str(), "France");
+    EXPECT_EQ(d.SERVICEADDRESSCOUNTRYISO.str(), "GBR");
+    EXPECT_EQ(d.SERVICEADDRESSCOUNTRY.str(), "United Kingdom");
+    d.ADDRESSCOUNTRYISO = "OTHER";
+    d.ADDRESSCOUNTRY = "Atlantis";
+    d.SERVICEADDRESS1 = "1 Road";
+    d.SERVICEADDRESSOPTION = 2;
+    applyAddresses(d);
+    EXPECT_EQ(d.ADDRESSCOUNTRY.str(), "Atlantis") << "a typed name stays with OTHER";
+    EXPECT_EQ(d.SERVICEADDRESS1.str(), "");
+    EXPECT_EQ(d.SERVICEADDRESSCOUNTRYISO.str(), "");
+    d.ADDRESSCOUNTRYISO = "ZZZ";
+    d.SERVICEADDRESSOPTION = 3;
+    d.SERVICEADDRESS1 = "1 Road";
+    d.DIRECTORFLAG = 0;
+    applyAddresses(d);
+    EXPECT_EQ(d.ADDRESSCOUNTRY.str(), "") << "an unknown code has no name";
+    EXPECT_EQ(d.SERVICEADDRESS1.str(), "") << "neither director nor secretary";
+  }
 }
 
 class OfficerForm : public InstructionTest {
