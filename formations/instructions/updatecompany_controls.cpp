@@ -27,7 +27,14 @@ void declareCompanyTab(Window& w, UpdateCompanyValues& v) {
   w.add(Kind::String, PROMPTNAMEMSG, "", {110, 64, 300, 10}).parent(T).use(v.promptName);
   w.add(Kind::Button, BUTTON16, "Check Names", {366, 38, 60, 14}).parent(T)
       .tip("Search for the proposed company names\non the Companies House database.");
-  bind(entry(w, T, LIMITED, "Style (Limited/Ltd etc.):", {110, 76, 80, 11}), EFO.LIMITED);
+  w.add(Kind::Prompt, LIMITED + 2000, "Style (Limited/Ltd etc.):", {20, 76, 88, 10}).parent(T);
+  bind(w.add(Kind::DropList, LIMITED, "", {110, 76, 80, 11}).parent(T).tip("Select the \"LIMITED\" style"), EFO.LIMITED);
+  w.add(Kind::Prompt, ARTICLES_DESCRIPTION + 2000, "Articles:", {20, 116, 88, 10}).parent(T);
+  bind(w.add(Kind::DropList, ARTICLES_DESCRIPTION, "", {60, 116, 200, 11}).parent(T), EFO.ARTICLES_DESCRIPTION);
+  w.add(Kind::Prompt, OBJECTS_DESCRIPTION + 2000, "Objects:", {264, 116, 30, 10}).parent(T);
+  bind(w.add(Kind::DropList, OBJECTS_DESCRIPTION, "", {296, 116, 130, 11}).parent(T)
+           .tip("Select the type of Objects clause required"),
+       EFO.OBJECTS_DESCRIPTION);
   bind(w.add(Kind::Check, GUARANTEE, "Guarantee", {196, 76, 50, 10}).parent(T), EFO.GUARANTEE)
       .tip("Tick if a Company limited by Guarantee");
   bind(w.add(Kind::Check, S30, "Section 60", {250, 76, 50, 10}).parent(T), EFO.S30);
@@ -36,8 +43,8 @@ void declareCompanyTab(Window& w, UpdateCompanyValues& v) {
   w.add(Kind::Option, COMPANYOPTION, "Type of Articles:", {16, 104, 200, 12}).parent(T).use(v.companyOption);
   w.add(Kind::Radio, COMPANYOPTION + 3000, "Standard", {90, 104, 50, 10}).parent(COMPANYOPTION).value("1");
   w.add(Kind::Radio, COMPANYOPTION + 3001, "Own Articles", {140, 104, 60, 10}).parent(COMPANYOPTION).value("3");
-  bind(entry(w, T, MEMARTSFILENAME, "Articles File:", {110, 118, 200, 11}), EFO.MEMARTSFILENAME);
-  bind(entry(w, T, OBJECTSFILE, "Objects File:", {110, 132, 200, 11}), EFO.CUSTOMOBJECTSFILE);
+  bind(entry(w, T, MEMARTSFILENAME, "Articles File:", {110, 130, 200, 11}), EFO.MEMARTSFILENAME);
+  bind(entry(w, T, OBJECTSFILE, "Objects File:", {110, 142, 200, 11}), EFO.CUSTOMOBJECTSFILE);
   bind(w.add(Kind::Option, SUPPORTDOC, "Supporting Documentation", {16, 146, 200, 12}).parent(T), EFO.SUPPORTDOC);
   w.add(Kind::Radio, SUPPORTDOC + 3000, "Supplied", {120, 146, 40, 10}).parent(SUPPORTDOC).value("1");
   w.add(Kind::Radio, SUPPORTDOC + 3001, "Not required", {165, 146, 50, 10}).parent(SUPPORTDOC).value("0");
@@ -66,7 +73,8 @@ void declareCompanyTab(Window& w, UpdateCompanyValues& v) {
   bind(entry(w, T, ADD3, "Town:", {110, 260, 150, 11}), EFO.ADD3);
   bind(entry(w, T, ADD4, "County/Region:", {110, 272, 150, 11}), EFO.ADD4);
   bind(entry(w, T, ADD5, "Postcode:", {110, 284, 60, 11}), EFO.ADD5);
-  bind(entry(w, T, ADDCOUNTRYCODE, "Country:", {110, 296, 60, 11}), EFO.ADDCOUNTRYCODE);
+  w.add(Kind::Prompt, ADDCOUNTRYCODE + 2000, "Country:", {20, 296, 88, 10}).parent(T);
+  bind(w.add(Kind::DropList, ADDCOUNTRYCODE, "", {110, 296, 60, 11}).parent(T), EFO.ADDCOUNTRYCODE);
   w.add(Kind::Button, BUTTON13, "Your firm's address as the Reg Office", {180, 284, 130, 14}).parent(T);
   bind(w.add(Kind::Check, BWA_AS_SECRETARY, "Use Brackwater as Company Secretary", {16, 314, 160, 10}).parent(T),
        EFO.BWA_AS_SECRETARY);
@@ -118,7 +126,12 @@ void declareDirectorsTab(Window& w, UpdateCompanyValues& v) {
   bind(entry(w, T, MRBIGADD5, "Post Code:", {110, 160, 80, 11}), EFO.MRBIGADD5);
   bind(entry(w, T, MRBIGADDCOUNTRY, "Country:", {110, 172, 120, 11}), EFO.MRBIGADDCOUNTRY);
   w.add(Kind::String, PAD_MESSAGE, "", {16, 188, 300, 10}).parent(T).use(v.padMessage);
-  bind(entry(w, T, DECLARANTNAME, "Declarant:", {110, 202, 200, 11}), EFO.DECLARANTNAME);
+  w.add(Kind::Prompt, DECLARANTNAME + 2000, "Declarant:", {20, 202, 88, 10}).parent(T);
+  bind(w.add(Kind::DropList, DECLARANTNAME, "", {110, 202, 200, 11}).parent(T)
+           .tip("Declarant for Electronic Statement of Compliance"),
+       EFO.DECLARANTNAME);
+  w.add(Kind::Button, BUTTON35, "Insert Highlighted Entry", {320, 100, 90, 12}).parent(T)
+      .tip("Insert Highlighted Director or Member as client.");
   bind(w.add(Kind::Option, DECLARANTPOSITION, "", {110, 216, 150, 12}).parent(T), EFO.DECLARANTPOSITION);
   w.add(Kind::Radio, DECLARANTPOSITION + 3000, "Director", {110, 216, 50, 10}).parent(DECLARANTPOSITION).value("Director");
   w.add(Kind::Radio, DECLARANTPOSITION + 3001, "Secretary", {165, 216, 50, 10}).parent(DECLARANTPOSITION).value("Secretary");

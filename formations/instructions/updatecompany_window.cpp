@@ -18,6 +18,9 @@
 #include "formations/instructions/sensitive_words.h"
 #include "formations/instructions/updatecompany_controls.h"
 #include "formations/instructions/updatecompany_rules.h"
+#include "formations/instructions/instruction_lists.h"
+#include "formations/instructions/instruction_email.h"
+#include <algorithm>
 #include "formations/instructions/side_windows.h"
 #include "dictionary/tables/formation/objects_tps.h"
 #include "runtime/core/thread.h"
@@ -91,6 +94,14 @@ class UpdateCompanyForm {
   Charges charges_;
   std::optional<rt::Decimal> vatRate_;
   OfficerCounts counts_;
+  std::vector<ListEntry> articleEntries_, objectEntries_, declarants_;
+  std::string endingsFor_ = "-";
+
+  void fillLists();
+  void settleDeclarant();
+  void fileAccepted(int control);
+  void agentAsSecretary();
+  void showCounts(const StepState& s);
 };
 
 bool UpdateCompanyForm::deleteInstruction() {
@@ -209,12 +220,104 @@ void UpdateCompanyForm::open() {
   if (previouslyInstructed_) w_.hide(GROUPCHARGES);
   readArticles();
   if (earlier_) showOnly();
+  fillLists();
   refresh();
   w_.select(T1);
   if (earlier_)
     rt::message("This instruction was created prior to the Companies Act 2006|implementation in October 2009.||This "
                 "instruction can be viewed, but cannot be edited or submitted.",
                 "Pre-October 2009 Instruction", rt::Icon::Information, rt::BUTTON_OK);
+}
+
+void UpdateCompanyForm::fillLists() {
+  auto texts = [](const std::vector<ListEntry>& entries) {
+    std::vector<std::string> out;
+    for (const auto& e : entries) out.push_back(e.text);
+    return out;
+  };
+  articleEntries_ = articlesList();
+  objectEntries_ = objectsList();
+  // An instruction without a description takes it from its reference.
+  for (auto [entries, ref, description] :
+       {std::tuple{&articleEntries_, EFO.ARTICLES_REF, &EFO.ARTICLES_DESCRIPTION},
+        std::tuple{&objectEntries_, EFO.OBJECTS_REF, &EFO.OBJECTS_DESCRIPTION}})
+    if (description->blank())
+      for (const auto& e : *entries)
+        if (e.number == ref) *description = e.text;
+  w_.setChoices(ARTICLES_DESCRIPTION, texts(articleEntries_));
+  w_.setChoices(OBJECTS_DESCRIPTION, texts(objectEntries_));
+  w_.setChoices(ADDCOUNTRYCODE, texts(ukCountriesList()));
+}
+
+// The declarant must be one of the instruction's directors or secretaries.
+void UpdateCompanyForm::settleDeclarant() {
+  declarants_ = rt::today() >= rt::makeDate(6, 4, 2008) ? declarantsList(EFO.COMPANYNAME.str()) : std::vector<ListEntry>{};
+  std::vector<std::string> names;
+  for (const auto& d : declarants_) names.push_back(d.text);
+  w_.setChoices(DECLARANTNAME, names);
+  const ListEntry* chosen = nullptr;
+  for (const auto& d : declarants_)
+    if (d.text == rt::clip(EFO.DECLARANTNAME.str())) chosen = &d;
+  if (!chosen) {
+    EFO.DECLARANTNAME = "";
+    EFO.DECLARANTPOSITION = "";
+  } else {
+    EFO.DECLARANTID = chosen->number;
+    EFO.DECLARANTPOSITION = declarantPosition(*chosen, EFO.DECLARANTPOSITION.str());
+  }
+  w_.enable(DECLARANTPOSITION + 3000, chosen && chosen->director);
+  w_.enable(DECLARANTPOSITION + 3001, chosen && chosen->secretary);
+}
+
+// A typed document name that is not found is not kept.
+void UpdateCompanyForm::fileAccepted(int control) {
+  auto* field = control == MEMARTSFILENAME ? &EFO.MEMARTSFILENAME
+                : control == OBJECTSFILE   ? &EFO.CUSTOMOBJECTSFILE
+                                           : &EFO.SUPPORTDOCFILENAME;
+  const char* folder = control == MEMARTSFILENAME ? "docs" : control == OBJECTSFILE ? "objects" : "support";
+  const std::string name = field->clip();
+  if (name.empty() || !findDocument(name, folder).empty()) return;
+  rt::message("The file " + name + " was not found.|Click Browse to select a file.", "File Not Found",
+              rt::Icon::Exclamation, rt::BUTTON_OK);
+  *field = "";
+  w_.select(control);
+}
+
+// The agent as secretary: its office becomes the registered office and stays so.
+void UpdateCompanyForm::agentAsSecretary() {
+  std::string office[5];
+  for (int i = 0; i < 5; ++i) office[i] = rt::getIni("Brackwater", "Office " + std::to_string(i + 1), "", "ecorp.ini");
+  rt::Text<50>* lines[5] = {&EFO.ADD1, &EFO.ADD2, &EFO.ADD3, &EFO.ADD4, &EFO.ADD5};
+  const bool configured = !office[0].empty() || !office[1].empty();
+  if (EFO.BWA_AS_SECRETARY == 1 && configured) {
+    for (int i = 0; i < 5; ++i) *lines[i] = office[i];
+  } else if (configured && EFO.BWA_AS_SECRETARY != 1) {
+    const std::string first = rt::upper(EFO.ADD1.clip());
+    if ((!office[0].empty() && first == rt::upper(office[0])) || (!office[1].empty() && first == rt::upper(office[1])) ||
+        (!office[1].empty() && EFO.ADD2.clip() == office[1]))
+      for (auto* l : lines) *l = "";
+  }
+  const bool locked = EFO.BWA_AS_SECRETARY == 1 && configured;
+  for (int id : {int(ADD1), int(ADD2), int(ADD3), int(ADD4), int(ADD5)}) w_.enable(id, !locked);
+  w_.hide(BUTTON13, locked || EFO.QUICKFLAG == 1);
+}
+
+// Counts that break the articles' limits in red; prices hidden when the firm says so.
+void UpdateCompanyForm::showCounts(const StepState& s) {
+  const int ca2006 = rt::today() >= rt::makeDate(6, 4, 2008);
+  const int minSecretaries = ca2006 ? articles_.MINIMUM_SECRETARIES : 1;
+  const rt::ui::Colour red = 0x0000FF;
+  w_.setColours(TOTDIR, counts_.directors < articles_.MINIMUM_DIRECTORS ? red : 0);
+  w_.setColours(TOTSEC2, s.totSec2 < minSecretaries || s.totSec2 > 1 ? red : 0);
+  w_.setColours(TOTMEMBERS, counts_.members < articles_.MINIMUM_MEMBERS ? red : 0);
+  w_.setColours(TOTCHAIRMAN, counts_.chairmen >= 2 ? red : 0);
+  const bool hide = BWA.HIDEPRICES != 0;
+  for (int id : {int(CHARGE_COMPANY), int(COST_COHOUSE), int(COST_STAMPDUTY), int(CHARGE_DISCOUNT), int(CHARGE_SEAL),
+                 int(COST_DISK), int(CHARGE_REGISTERS), int(COST_CERTIFICATE), int(CHARGE_MEMARTS), int(TOTNETEXTRAS2),
+                 int(CHARGE_NET), int(CHARGE_VAT), int(CHARGE_TOTAL), CHARGE_NET + 2000, CHARGE_VAT + 2000,
+                 CHARGE_TOTAL + 2000})
+    w_.hide(id, hide);
+  for (int n = 1; n <= 10; ++n) w_.hide(extraControl(n, EXTRA_PRICE), hide);
 }
 
 // The earlier generation is shown, never edited, saved or submitted.
@@ -250,6 +353,17 @@ void UpdateCompanyForm::refresh() {
     w_.hide(id, EFO.QUICKFLAG == 1);
   w_.hide(SUPPORTDOCFILENAME, EFO.SUPPORTDOC != 1);
 
+  agentAsSecretary();
+  const std::string endingsKey = std::to_string(EFO.OWNMEMARTS) + "/" + std::to_string(EFO.ARTICLES_REF);
+  if (endingsKey != endingsFor_) {
+    readArticles();
+    const auto endings = endingsOf(articles_);
+    w_.setChoices(LIMITED, endings);
+    if (!endings.empty() && std::find(endings.begin(), endings.end(), EFO.LIMITED.clip()) == endings.end())
+      EFO.LIMITED = endings.front();
+    endingsFor_ = endingsKey;
+  }
+  settleDeclarant();
   const bool guarantee = EFO.OWNMEMARTS == 1 ? EFO.GUARANTEE == 1 : rt::clip(articles_.GUARANTEE.str()) == "x";
   if (EFO.OWNMEMARTS != 1) EFO.GUARANTEE = guarantee ? 1 : 0;
   loadOfficers();
@@ -268,6 +382,7 @@ void UpdateCompanyForm::refresh() {
   in.contactEmail = v_.contactEmail;
   in.replyEmail = v_.replyEmail;
   const StepState s = stepState(in);
+  showCounts(s);
 
   // A list of sensitive words that cannot be read is told once per name and keeps Submit off.
   const SensitiveWords& a = first_.lookup(EFO.COMPANYNAME.str(), 255);
@@ -562,6 +677,33 @@ void UpdateCompanyForm::accepted(int control) {
       break;
     }
     case BUTTON16: openLink(BWA.COHOUSEURL.str()); break;
+    case MEMARTSFILENAME:
+    case OBJECTSFILE:
+    case SUPPORTDOCFILENAME: fileAccepted(control); break;
+    case ARTICLES_DESCRIPTION:
+      for (const auto& e : articleEntries_)
+        if (e.text == EFO.ARTICLES_DESCRIPTION.clip()) EFO.ARTICLES_REF = int16_t(e.number);
+      break;
+    case OBJECTS_DESCRIPTION:
+      for (const auto& e : objectEntries_)
+        if (e.text == EFO.OBJECTS_DESCRIPTION.clip()) EFO.OBJECTS_REF = int16_t(e.number);
+      break;
+    case BUTTON35: {
+      const int row = w_.selectedRow(LIST);
+      if (row < 1 || size_t(row) > v_.officers.size()) break;
+      rt::TableUse use(ALIAS_EFDIRECTORS);
+      ALIAS_EFDIRECTORS.clear();
+      A_EFD.DIRECTORID = int32_t(v_.officers[size_t(row - 1)].key);
+      if (ALIAS_EFDIRECTORS.get(A_EFD.IDKEY) != rt::kNoError) break;
+      EFO.MRBIGNAME = rt::clip(A_EFD.FORENAMES.str()) + " " + rt::clip(A_EFD.SURNAME.str());
+      EFO.MRBIGADD1 = A_EFD.ADDRESS1.str();
+      EFO.MRBIGADD2 = A_EFD.ADDRESS2.str();
+      EFO.MRBIGADD3 = A_EFD.ADDRESSTOWN.str();
+      EFO.MRBIGADD4 = A_EFD.ADDRESSCOUNTY.str();
+      EFO.MRBIGADD5 = A_EFD.ADDRESSPOSTCODE.str();
+      EFO.MRBIGADDCOUNTRY = A_EFD.ADDRESSCOUNTRY.str();
+      break;
+    }
     case BUTTON_NEXT_1: w_.selectTab(SHEET, tabEnabled(TAB2) ? TAB2 : TAB3); break;
     case BUTTON_NEXT_2: w_.selectTab(SHEET, TAB3); break;
     case BUTTON_PREV_2: w_.selectTab(SHEET, TAB1); break;

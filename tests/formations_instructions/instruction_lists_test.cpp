@@ -1,0 +1,103 @@
+// The instruction form's drop lists: endings, declarants and their
+// positions; and on the form, a document that is not found, the agent's
+// office as registered office and a client taken from the officer list.
+#include <gtest/gtest.h>
+
+#include "dictionary/globals/thread_globals.h"
+#include "formations/instructions/instruction_lists.h"
+#include "formations/instructions/updatecompany_controls.h"
+#include "formations/instructions/updatecompany_window.h"
+#include "instructions_fixture.h"
+#include "runtime/core/date.h"
+#include "runtime/core/ini.h"
+#include "runtime/core/thread.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/ui/test_driver.h"
+
+using namespace tq::ef;
+
+namespace {
+
+TEST(Lists, EndingsAndDeclarantPositions) {
+  ARTICLES_RECORD a{};
+  a.LIMITED_STYLE1 = "Limited";
+  a.LIMITED_STYLE3 = "Ltd";
+  EXPECT_EQ(endingsOf(a), (std::vector<std::string>{"Limited", "Ltd"}));
+  a = ARTICLES_RECORD{};
+  a.LIMITED_ALLOWBLANK = 1;
+  EXPECT_EQ(endingsOf(a), (std::vector<std::string>{""}));
+
+  ListEntry both{"Ann Smith", 1, true, true}, director{"Bob Jones", 2, true, false};
+  EXPECT_EQ(declarantPosition(both, ""), "Secretary");
+  EXPECT_EQ(declarantPosition(both, "Director"), "Director");
+  EXPECT_EQ(declarantPosition(director, ""), "Director");
+  EXPECT_EQ(declarantPosition(director, "Secretary"), "Director");
+}
+
+class ListsOnTheForm : public InstructionTest {
+ protected:
+  void SetUp() override {
+    InstructionTest::SetUp();
+    eft::addMatrix(eft::matrix());
+    eft::addVatRate(rt::makeDate(1, 1, 2011), "20.00");
+    eft::addFirm(41);
+  }
+  void run(const std::function<void(rt::ui::TestDriver&, int)>& script) {
+    rt::ui::TestDriver d;
+    const int t = rt::start([](const rt::ThreadParameters&) {
+      rt::TableUse use(ECORPATION);
+      ECORPATION.clear();
+      EFO.COMPANYNAME = "Acme Widgets";
+      ECORPATION.get(EFO.NAMEKEY);
+      tq::GLOBALREQUEST = 2;
+      updatecompany();
+    });
+    d.settle();
+    script(d, d.window("Amend Details"));
+    d.settle();
+    for (const auto& m : d.pendingMessages()) d.answer(m.text, rt::BUTTON_OK);
+    if (d.hasWindow("Amend Details")) d.closeWindow(d.window("Amend Details"));
+    d.settle();
+    for (const auto& m : d.pendingMessages()) d.answer(m.text, rt::BUTTON_YES);
+    ASSERT_TRUE(rt::waitThread(t));
+  }
+};
+
+TEST_F(ListsOnTheForm, DocumentsOfficeDeclarantAndClient) {
+  rt::putIni("Brackwater", "Office 1", "Agent House", "ecorp.ini");
+  rt::putIni("Brackwater", "Office 2", "1 Agent Street", "ecorp.ini");
+  rt::putIni("Brackwater", "Office 4", "London", "ecorp.ini");
+  rt::putIni("Brackwater", "Office 5", "EC1 1AA", "ecorp.ini");
+  ECORPATION_RECORD o = eft::instruction();
+  o.TYPE_SUBSCRIBERFLAG = 3;
+  o.DECLARANTNAME = "Nobody Here";
+  eft::addInstruction(o);
+  eft::addOfficer("Acme Widgets", 1, "Smith", "Ann", 100);
+  run([&](rt::ui::TestDriver& d, int w) {
+    EXPECT_EQ(d.read(w, DECLARANTNAME), "") << "not an officer of the instruction";
+    d.chooseValue(w, DECLARANTNAME, "Ann Smith");
+    EXPECT_EQ(d.read(w, DECLARANTPOSITION), "Director");
+
+    d.chooseValue(w, COMPANYOPTION, "3");
+    d.type(w, MEMARTSFILENAME, "missing.doc");
+    ASSERT_EQ(d.pendingMessages().size(), 1u);
+    EXPECT_EQ(d.pendingMessages()[0].title, "File Not Found");
+    d.answer(d.pendingMessages()[0].text, rt::BUTTON_OK);
+    EXPECT_EQ(d.read(w, MEMARTSFILENAME), "");
+
+    d.check(w, BWA_AS_SECRETARY, true);
+    EXPECT_EQ(d.read(w, ADD1), "Agent House");
+    EXPECT_FALSE(d.enabled(w, ADD1));
+    d.check(w, BWA_AS_SECRETARY, false);
+    EXPECT_EQ(d.read(w, ADD1), "") << "the agent's office is taken out again";
+    EXPECT_TRUE(d.enabled(w, ADD1));
+
+    d.chooseRow(w, LIST, 1);
+    d.press(w, BUTTON35);
+    EXPECT_EQ(d.read(w, MRBIGNAME), "Ann Smith");
+    EXPECT_EQ(d.read(w, MRBIGADD1), "2 Low Road");
+    EXPECT_EQ(d.read(w, MRBIGADD3), "York");
+  });
+}
+
+}  // namespace
