@@ -458,6 +458,10 @@ void UpdateCompanyForm::nameAccepted() {
     return;
   }
   const SensitiveWords& s = first_.lookup(name, 255);
+  if (s.readFailed)
+    rt::message("The list of sensitive words could not be read, so the name cannot be checked and the instruction "
+                "cannot be submitted.|" + s.error,
+                "Sensitive Words", rt::Icon::Exclamation, rt::BUTTON_OK);
   if (s.found)
     rt::message("The name " + name + " contains the following \"sensitive\" words:\r\n\r\n" + s.words +
                     "||If you proceed with this name, a surcharge of " + rt::clip(matrix_.CURRENCY.str()) +

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "dictionary/tables/formation/sensname.h"
+#include "formations/instructions/price_matrix.h"
 #include "formations/instructions/sensitive_words.h"
 #include "instructions_fixture.h"
 
@@ -40,6 +41,17 @@ TEST(SensitiveWords, WholeWordsAndPhrasesOnly) {
     EXPECT_EQ(got.words, c.words) << c.name;
   }
   EXPECT_EQ(matchSensitiveWords("Royal British Bank", list, 8).words, "BANK, BR");
+}
+
+TEST(WebLinks, OnlyPlainHttpAddressesReachTheShell) {
+  struct Case {
+    const char* address;
+    bool ok;
+  } cases[] = {{"https://agent.test/x", true}, {"http://agent.test", true}, {"HTTPS://Agent.test  ", true},
+               {"file:///etc/passwd", false},  {"javascript:alert(1)", false}, {"https://", false},
+               {"https://a b.test", false},    {"https://a.test/\x01", false}, {"", false},
+               {"ftp://agent.test", false}};
+  for (const auto& c : cases) EXPECT_EQ(tq::ef::isWebLink(c.address), c.ok) << c.address;
 }
 
 class SensitiveTable : public InstructionTest {};
