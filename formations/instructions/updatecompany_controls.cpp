@@ -14,7 +14,7 @@ using rt::ui::bind;
 namespace {
 
 Control& entry(Window& w, int tab, int id, const char* prompt, Rect at) {
-  w.add(Kind::Prompt, id + 2000, prompt, {at.x - 90, at.y, 88, 10}).parent(tab);
+  w.add(Kind::Prompt, id + 2000, prompt, {at.x - 96, at.y, 94, 10}).parent(tab);
   return w.add(Kind::Entry, id, "", at).parent(tab);
 }
 
@@ -44,10 +44,10 @@ void declareCompanyTab(Window& w, UpdateCompanyValues& v) {
   w.add(Kind::Radio, COMPANYOPTION + 3000, "Standard", {90, 104, 50, 10}).parent(COMPANYOPTION).value("1");
   w.add(Kind::Radio, COMPANYOPTION + 3001, "Own Articles", {140, 104, 60, 10}).parent(COMPANYOPTION).value("3");
   bind(entry(w, T, MEMARTSFILENAME, "Articles File:", {110, 130, 200, 11}), EFO.MEMARTSFILENAME);
-  bind(entry(w, T, OBJECTSFILE, "Objects File:", {110, 142, 200, 11}), EFO.CUSTOMOBJECTSFILE);
-  bind(w.add(Kind::Option, SUPPORTDOC, "Supporting Documentation", {16, 146, 200, 12}).parent(T), EFO.SUPPORTDOC);
+  bind(entry(w, T, OBJECTSFILE, "Objects File:", {110, 130, 200, 11}), EFO.CUSTOMOBJECTSFILE);
+  bind(w.add(Kind::Option, SUPPORTDOC, "Supporting Documentation", {16, 146, 240, 12}).parent(T), EFO.SUPPORTDOC);
   w.add(Kind::Radio, SUPPORTDOC + 3000, "Supplied", {120, 146, 40, 10}).parent(SUPPORTDOC).value("1");
-  w.add(Kind::Radio, SUPPORTDOC + 3001, "Not required", {165, 146, 50, 10}).parent(SUPPORTDOC).value("0");
+  w.add(Kind::Radio, SUPPORTDOC + 3001, "Not required", {165, 146, 70, 10}).parent(SUPPORTDOC).value("0");
   bind(entry(w, T, SUPPORTDOCFILENAME, "Supporting Doc. file:", {110, 160, 200, 11}), EFO.SUPPORTDOCFILENAME);
   bind(w.add(Kind::Check, HOLDFLAG, "On Hold (do not submit instructions)", {16, 174, 160, 10}).parent(T),
        EFO.HOLDFLAG);
@@ -109,32 +109,34 @@ void declareDirectorsTab(Window& w, UpdateCompanyValues& v) {
     w.add(Kind::String, id, "", {80, y, 40, 10}).parent(T).use(*var);
     y += 12;
   }
-  Control& list = w.add(Kind::List, LIST, "", {130, 24, 290, 70}).parent(T).rows(v.officers);
+  Control& list = w.add(Kind::List, LIST, "", {130, 24, 290, 64}).parent(T).rows(v.officers);
   list.icons({"~colball.ico", "~tick.ico"});
   for (auto [heading, width] : {std::pair{"", 8}, std::pair{"Surname", 70}, std::pair{"Forenames", 70},
                                 std::pair{"D", 10}, std::pair{"S", 10}, std::pair{"M", 10}, std::pair{"C", 10},
                                 std::pair{"\"A\" Shares", 40}, std::pair{"\"B\" Shares", 40}})
     list.column({.heading = heading, .width = width});
-  w.add(Kind::Button, INSERT, "New", {130, 86, 40, 12}).parent(T).tip("Add a new director/secretary/member");
-  w.add(Kind::Button, CHANGE, "Edit", {174, 86, 40, 12}).parent(T).tip("Edit details of the person highlighted");
-  w.add(Kind::Button, DELETE, "Delete", {218, 86, 40, 12}).parent(T).tip("Delete the person highlighted");
-  bind(entry(w, T, MRBIGNAME, "Name:", {110, 100, 200, 11}), EFO.MRBIGNAME);
-  bind(entry(w, T, MRBIGADD1, "Address:", {110, 112, 200, 11}), EFO.MRBIGADD1);
-  bind(w.add(Kind::Entry, MRBIGADD2, "", {110, 124, 200, 11}).parent(T), EFO.MRBIGADD2);
-  bind(w.add(Kind::Entry, MRBIGADD3, "", {110, 136, 200, 11}).parent(T), EFO.MRBIGADD3);
-  bind(w.add(Kind::Entry, MRBIGADD4, "", {110, 148, 200, 11}).parent(T), EFO.MRBIGADD4);
-  bind(entry(w, T, MRBIGADD5, "Post Code:", {110, 160, 80, 11}), EFO.MRBIGADD5);
-  bind(entry(w, T, MRBIGADDCOUNTRY, "Country:", {110, 172, 120, 11}), EFO.MRBIGADDCOUNTRY);
-  w.add(Kind::String, PAD_MESSAGE, "", {16, 188, 300, 10}).parent(T).use(v.padMessage);
-  w.add(Kind::Prompt, DECLARANTNAME + 2000, "Declarant:", {20, 202, 88, 10}).parent(T);
-  bind(w.add(Kind::DropList, DECLARANTNAME, "", {110, 202, 200, 11}).parent(T)
+  w.add(Kind::Button, INSERT, "New", {130, 90, 40, 12}).parent(T).tip("Add a new director/secretary/member");
+  w.add(Kind::Button, CHANGE, "Edit", {174, 90, 40, 12}).parent(T).tip("Edit details of the person highlighted");
+  w.add(Kind::Button, DELETE, "Delete", {218, 90, 40, 12}).parent(T).tip("Delete the person highlighted");
+  w.add(Kind::Prompt, MRBIGNAME + 3000, "Please supply details of the person for whom you are acting re this incorporation",
+        {16, 106, 300, 10}).parent(T);
+  bind(entry(w, T, MRBIGNAME, "Name:", {110, 118, 200, 11}), EFO.MRBIGNAME);
+  bind(entry(w, T, MRBIGADD1, "Address:", {110, 130, 200, 11}), EFO.MRBIGADD1);
+  bind(w.add(Kind::Entry, MRBIGADD2, "", {110, 142, 200, 11}).parent(T), EFO.MRBIGADD2);
+  bind(w.add(Kind::Entry, MRBIGADD3, "", {110, 154, 200, 11}).parent(T), EFO.MRBIGADD3);
+  bind(w.add(Kind::Entry, MRBIGADD4, "", {110, 166, 200, 11}).parent(T), EFO.MRBIGADD4);
+  bind(entry(w, T, MRBIGADD5, "Post Code:", {110, 178, 80, 11}), EFO.MRBIGADD5);
+  bind(entry(w, T, MRBIGADDCOUNTRY, "Country:", {110, 190, 120, 11}), EFO.MRBIGADDCOUNTRY);
+  w.add(Kind::String, PAD_MESSAGE, "", {16, 206, 300, 10}).parent(T).use(v.padMessage);
+  w.add(Kind::Prompt, DECLARANTNAME + 2000, "Declarant:", {20, 220, 88, 10}).parent(T);
+  bind(w.add(Kind::DropList, DECLARANTNAME, "", {110, 220, 200, 11}).parent(T)
            .tip("Declarant for Electronic Statement of Compliance"),
        EFO.DECLARANTNAME);
-  w.add(Kind::Button, BUTTON35, "Insert Highlighted Entry", {320, 100, 90, 12}).parent(T)
+  w.add(Kind::Button, BUTTON35, "Insert Highlighted Entry", {320, 118, 90, 12}).parent(T)
       .tip("Insert Highlighted Director or Member as client.");
-  bind(w.add(Kind::Option, DECLARANTPOSITION, "", {110, 216, 150, 12}).parent(T), EFO.DECLARANTPOSITION);
-  w.add(Kind::Radio, DECLARANTPOSITION + 3000, "Director", {110, 216, 50, 10}).parent(DECLARANTPOSITION).value("Director");
-  w.add(Kind::Radio, DECLARANTPOSITION + 3001, "Secretary", {165, 216, 50, 10}).parent(DECLARANTPOSITION).value("Secretary");
+  bind(w.add(Kind::Option, DECLARANTPOSITION, "", {110, 234, 150, 12}).parent(T), EFO.DECLARANTPOSITION);
+  w.add(Kind::Radio, DECLARANTPOSITION + 3000, "Director", {110, 234, 50, 10}).parent(DECLARANTPOSITION).value("Director");
+  w.add(Kind::Radio, DECLARANTPOSITION + 3001, "Secretary", {165, 234, 50, 10}).parent(DECLARANTPOSITION).value("Secretary");
   w.add(Kind::Button, BUTTON_PREV_2, "<< Previous", {16, 342, 50, 14}).parent(T);
   w.add(Kind::Button, BUTTON_NEXT_2, "Next >>", {380, 342, 50, 14}).parent(T);
 }
@@ -193,6 +195,8 @@ void declareRequirementsTab(Window& w, UpdateCompanyValues& v) {
   bind(w.add(Kind::Check, MONEYLAUNDERAGREE, "I agree to the Brackwater Agency Terms && Conditions",
              {16, 258, 250, 10}).parent(T),
        EFO.MONEYLAUNDERAGREE);
+  w.add(Kind::Prompt, MONEYLAUNDERAGREE + 2000, "(including compliance with money laundering legislation)",
+        {28, 268, 240, 10}).parent(T);
   w.add(Kind::Button, BUTTON36, "View Terms", {270, 258, 50, 12}).parent(T);
   w.add(Kind::Button, SUBMITBUTTON, "<< Submit Instructions >>", {300, 290, 120, 16}).parent(T)
       .tip("Submit instructions to form the company");

@@ -341,7 +341,8 @@ void UpdateCompanyForm::refresh() {
     EFO.MEMARTSFILENAME = "";
     EFO.S30 = 0;
   }
-  w_.hide(MEMARTSFILENAME, EFO.OWNMEMARTS != 1);
+  for (int id : {int(MEMARTSFILENAME), MEMARTSFILENAME + 2000}) w_.hide(id, EFO.OWNMEMARTS != 1);
+  for (int id : {int(OBJECTSFILE), OBJECTSFILE + 2000}) w_.hide(id, EFO.OWNMEMARTS == 1);
   w_.hide(GUARANTEE, EFO.OWNMEMARTS != 1);
   w_.hide(S30, EFO.OWNMEMARTS != 1 || EFO.GUARANTEE != 1);
   w_.hide(COMPANYOPTION + 3001, EFO.TYPE_SUBSCRIBERFLAG != 3);
@@ -351,7 +352,7 @@ void UpdateCompanyForm::refresh() {
   w_.hide(NONQUICK, EFO.QUICKFLAG == 1);
   for (int id : {int(ADD1), int(ADD2), int(ADD3), int(ADD4), int(ADD5), int(ADDCOUNTRYCODE), int(BUTTON13)})
     w_.hide(id, EFO.QUICKFLAG == 1);
-  w_.hide(SUPPORTDOCFILENAME, EFO.SUPPORTDOC != 1);
+  for (int id : {int(SUPPORTDOCFILENAME), SUPPORTDOCFILENAME + 2000}) w_.hide(id, EFO.SUPPORTDOC != 1);
 
   agentAsSecretary();
   const std::string endingsKey = std::to_string(EFO.OWNMEMARTS) + "/" + std::to_string(EFO.ARTICLES_REF);
