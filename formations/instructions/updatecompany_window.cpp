@@ -222,6 +222,8 @@ void UpdateCompanyForm::open() {
   if (earlier_) showOnly();
   fillLists();
   refresh();
+  // What the rules settled on opening is not a change of the user's.
+  opened_ = EFO;
   w_.select(T1);
   if (earlier_)
     rt::message("This instruction was created prior to the Companies Act 2006|implementation in October 2009.||This "

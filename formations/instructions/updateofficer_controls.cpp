@@ -65,9 +65,9 @@ void declareAddresses(Window& w, UpdateOfficerValues& v) {
   bind(entry(w, T, OF_COUNTRY, "Country:", {106, 114, 120, 11}), EFD.ADDRESSCOUNTRY);
   w.add(Kind::Group, OF_SERVICE_GROUP, "Service Address", {10, 136, 300, 130}).parent(T);
   bind(w.add(Kind::Option, OF_SERVICE_OPTION, "", {16, 146, 290, 12}).parent(T), EFD.SERVICEADDRESSOPTION);
-  w.add(Kind::Radio, OF_SERVICE_OPTION + 2000, "Same as Residential Address", {16, 146, 100, 10})
+  w.add(Kind::Radio, OF_SERVICE_OPTION + 2000, "Same as Residential Address", {16, 146, 106, 10})
       .parent(OF_SERVICE_OPTION).value("1");
-  w.add(Kind::Radio, OF_SERVICE_OPTION + 2001, "At Registered Office", {120, 146, 90, 10})
+  w.add(Kind::Radio, OF_SERVICE_OPTION + 2001, "At Registered Office", {126, 146, 84, 10})
       .parent(OF_SERVICE_OPTION).value("2");
   w.add(Kind::Radio, OF_SERVICE_OPTION + 2002, "Other:", {214, 146, 50, 10}).parent(OF_SERVICE_OPTION).value("3");
   bind(w.add(Kind::Entry, OF_SERVICE1, "", {106, 160, 180, 11}).parent(T), EFD.SERVICEADDRESS1);

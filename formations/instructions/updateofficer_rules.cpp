@@ -98,9 +98,6 @@ std::string countryName(const std::string& code) {
 }
 
 void applyAddresses(EFDIRECTORS_RECORD& d) {
-  if (rt::clip(d.ADDRESSCOUNTRYISO.str()) != "OTHER") d.ADDRESSCOUNTRY = countryName(d.ADDRESSCOUNTRYISO.str());
-  if (rt::clip(d.SERVICEADDRESSCOUNTRYISO.str()) != "OTHER")
-    d.SERVICEADDRESSCOUNTRY = countryName(d.SERVICEADDRESSCOUNTRYISO.str());
   const bool officer = (d.DIRECTORFLAG == 1 || d.SECFLAG == 1) && d.COMPANY_FLAG != 1;
   if (!officer || d.SERVICEADDRESSOPTION == 1 || d.SERVICEADDRESSOPTION == 2) {
     const uint8_t option = d.SERVICEADDRESSOPTION;
@@ -110,6 +107,10 @@ void applyAddresses(EFDIRECTORS_RECORD& d) {
     d.SERVICEADDRESSCOUNTRYISO = "GBR";
     d.SERVICEADDRESSCOUNTRY = "United Kingdom";
   }
+  // The names follow the codes, so a second pass changes nothing.
+  if (rt::clip(d.ADDRESSCOUNTRYISO.str()) != "OTHER") d.ADDRESSCOUNTRY = countryName(d.ADDRESSCOUNTRYISO.str());
+  if (rt::clip(d.SERVICEADDRESSCOUNTRYISO.str()) != "OTHER" && !rt::clip(d.SERVICEADDRESSCOUNTRYISO.str()).empty())
+    d.SERVICEADDRESSCOUNTRY = countryName(d.SERVICEADDRESSCOUNTRYISO.str());
 }
 
 std::string sharesQuestion(const EFDIRECTORS_RECORD& d) {

@@ -83,6 +83,8 @@ class OfficerForm {
     w_.open();
     w_.enable(OF_IMPORT, request_ == 1);
     rules();
+    // What the rules settled on opening is not a change of the user's.
+    opened_ = image(EFD);
     w_.select(OF_COMPANY_FLAG);
   }
 

@@ -11,9 +11,11 @@
 #include "dictionary/globals/thread_globals.h"
 #include "formations/instructions/updatecompany_controls.h"
 #include "formations/instructions/updatecompany_window.h"
+#include "formations/instructions/updateofficer_controls.h"
 #include "instructions_fixture.h"
 #include "runtime/core/date.h"
 #include "runtime/core/event.h"
+#include "runtime/core/message.h"
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/program.h"
@@ -85,10 +87,34 @@ TEST_F(InstructionOnScreen, EveryTabKeepsItsControlsInside) {
     expectInside(w, sheet->tabText(i).toStdString().c_str());
     shoot(w, "updatecompany_" + std::to_string(i + 1) + ".png");
   }
+  // The officer form, opened from the list.
+  rt::Event insert;
+  insert.code = rt::EVENT_ACCEPTED;
+  insert.control = tq::ef::INSERT;
+  rt::post(thread, insert);
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  QWidget* o = topLevel("New Person");
+  ASSERT_NE(o, nullptr);
+  QTabBar* tabs = o->findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  for (int i = 0; i < tabs->count(); ++i) {
+    tabs->setCurrentIndex(i);
+    ASSERT_TRUE(rt::ui::processUntilIdle());
+    expectInside(o, tabs->tabText(i).toStdString().c_str());
+    shoot(o, "updateofficer_" + std::to_string(i + 1) + ".png");
+  }
+  rt::Event cancel;
+  cancel.code = rt::EVENT_ACCEPTED;
+  cancel.control = tq::ef::OF_CANCEL;
+  rt::post(thread, cancel);
+  ASSERT_TRUE(rt::ui::processUntilIdle());
   rt::Event down;
   down.code = rt::EVENT_CLOSEDOWN;
   rt::post(thread, down);
   ASSERT_TRUE(rt::ui::processUntilIdle());
+  for (const auto& m : rt::headless::shownMessages()) ADD_FAILURE() << "message: " << m.title << ": " << m.text;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->isVisible()) ADD_FAILURE() << "still open: " << t->windowTitle().toStdString();
   EXPECT_TRUE(rt::waitThread(thread));
 }
 
