@@ -31,6 +31,9 @@
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
 #include "runtime/ui/binding.h"
+#include "runtime/ui/keys.h"
+
+#include <mutex>
 #include "runtime/shell/shell.h"
 #include "runtime/storage/csv_format.h"
 #include "runtime/storage/open_protocol.h"
@@ -43,6 +46,50 @@ namespace {
 using rt::ui::Window;
 
 constexpr const char* kVersion = "Ver.1.0";
+constexpr int kHistoryKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;  // Ctrl+'
+
+// The history copy: the instruction as last written by this form in this run.
+std::mutex historyMutex;
+ECORPATION_RECORD historyRecord{};
+
+void keepHistory(const ECORPATION_RECORD& o) {
+  std::lock_guard<std::mutex> lock(historyMutex);
+  historyRecord = o;
+}
+
+// Puts back the field of `control` from the history copy.
+void recallHistory(int control) {
+  ECORPATION_RECORD h;
+  {
+    std::lock_guard<std::mutex> lock(historyMutex);
+    h = historyRecord;
+  }
+  auto& o = EFO;
+#define TQ_EF_RECALL(ID, FIELD) \
+  case ID: o.FIELD = h.FIELD; break;
+  switch (control) {
+    TQ_EF_RECALL(T1, T1) TQ_EF_RECALL(COMPANYNAME, COMPANYNAME) TQ_EF_RECALL(COMPANYNAME2, COMPANYNAME2)
+    TQ_EF_RECALL(ARTICLES_DESCRIPTION, ARTICLES_DESCRIPTION) TQ_EF_RECALL(MEMARTSFILENAME, MEMARTSFILENAME)
+    TQ_EF_RECALL(OBJECTSFILE, CUSTOMOBJECTSFILE) TQ_EF_RECALL(OBJECTS_DESCRIPTION, OBJECTS_DESCRIPTION)
+    TQ_EF_RECALL(SUPPORTDOCFILENAME, SUPPORTDOCFILENAME) TQ_EF_RECALL(HOLDFLAG, HOLDFLAG)
+    TQ_EF_RECALL(QUICKFLAG, QUICKFLAG) TQ_EF_RECALL(PAD_SUPPLY, PAD_SUPPLY) TQ_EF_RECALL(HIDEFLAG, HIDEFLAG)
+    TQ_EF_RECALL(LIMITED, LIMITED) TQ_EF_RECALL(GUARANTEE, GUARANTEE) TQ_EF_RECALL(VALUEPERSHARE, SHARECAP_VALUEPERSHARE)
+    TQ_EF_RECALL(BESPOKEAB, BESPOKEAB) TQ_EF_RECALL(CURRENCY, SHARECAP_CURRENCY) TQ_EF_RECALL(LOCATION, LOCATION)
+    TQ_EF_RECALL(S30, S30) TQ_EF_RECALL(SUPPORTDOC, SUPPORTDOC) TQ_EF_RECALL(ADD1, ADD1) TQ_EF_RECALL(ADD2, ADD2)
+    TQ_EF_RECALL(ADD3, ADD3) TQ_EF_RECALL(ADD4, ADD4) TQ_EF_RECALL(ADD5, ADD5)
+    TQ_EF_RECALL(ADDCOUNTRYCODE, ADDCOUNTRYCODE) TQ_EF_RECALL(BWA_AS_SECRETARY, BWA_AS_SECRETARY)
+    TQ_EF_RECALL(TYPE_SUBSCRIBERFLAG, TYPE_SUBSCRIBERFLAG) TQ_EF_RECALL(MRBIGNAME, MRBIGNAME)
+    TQ_EF_RECALL(MRBIGADD1, MRBIGADD1) TQ_EF_RECALL(MRBIGADD2, MRBIGADD2) TQ_EF_RECALL(MRBIGADD3, MRBIGADD3)
+    TQ_EF_RECALL(MRBIGADD4, MRBIGADD4) TQ_EF_RECALL(MRBIGADD5, MRBIGADD5) TQ_EF_RECALL(MRBIGADDCOUNTRY, MRBIGADDCOUNTRY)
+    TQ_EF_RECALL(DECLARANTPOSITION, DECLARANTPOSITION) TQ_EF_RECALL(MONEYLAUNDERAGREE, MONEYLAUNDERAGREE)
+    TQ_EF_RECALL(SAMEDAYFLAG, SAMEDAYFLAG) TQ_EF_RECALL(WANT_DISK, WANT_DISK) TQ_EF_RECALL(SEAL, SEAL)
+    TQ_EF_RECALL(SEALTYPE, SEALTYPE) TQ_EF_RECALL(PRINTEDREGISTERS, PRINTEDREGISTERS)
+    TQ_EF_RECALL(WANT_CERTIFICATE, WANT_CERTIFICATE) TQ_EF_RECALL(PRINTEDMA, PRINTEDMA)
+    TQ_EF_RECALL(INSTRUCTIONS, INSTRUCTIONS)
+    default: break;
+  }
+#undef TQ_EF_RECALL
+}
 
 std::string money(const rt::Decimal& d) { return d.toString(2); }
 
@@ -207,6 +254,7 @@ void UpdateCompanyForm::open() {
   static const char* titles[] = {"Update Records...", "New Formation by Brackwater", "Amend Details"};
   w_.setTitle(request_ == 6 ? "View Record" : titles[request_ == 1 ? 1 : request_ == 2 ? 2 : 0]);
   declareUpdateCompany(w_, v_);
+  w_.alertKey(kHistoryKey);
   w_.open();
   for (int n = 1; n <= 10; ++n) {
     const PriceExtra e = extraOf(matrix_, n);
@@ -555,6 +603,7 @@ bool UpdateCompanyForm::save() {
   }
   saved_ = true;
   if (request_ == 6) return true;
+  keepHistory(EFO);
   rt::TableUse a(ECORPATION), b(EFDIRECTORS);
   if (request_ == 1) {
     const int rc = ECORPATION.add();
@@ -755,6 +804,9 @@ void UpdateCompanyForm::accepted(int control) {
 
 void UpdateCompanyForm::handle(const rt::Event& e) {
   switch (e.code) {
+    case rt::EVENT_ALERTKEY:
+      if (e.param == kHistoryKey && (request_ == 1 || request_ == 2)) recallHistory(e.control);
+      break;
     case rt::EVENT_ACCEPTED:
       accepted(e.control);
       break;

@@ -17,11 +17,60 @@
 #include "runtime/core/text.h"
 #include "runtime/storage/csv_format.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/keys.h"
+
+#include <mutex>
 
 namespace tq::ef {
 namespace {
 
 using rt::ui::Window;
+
+constexpr int kDittoKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;  // Ctrl+'
+
+// The ditto copy: the last row that saving started with, for this run of the program.
+std::mutex dittoMutex;
+EFDIRECTORS_RECORD dittoRow{};
+
+void keepDitto(const EFDIRECTORS_RECORD& d) {
+  std::lock_guard<std::mutex> lock(dittoMutex);
+  dittoRow = d;
+}
+
+// Puts back the field of `control` from the ditto copy.
+void recall(int control) {
+  EFDIRECTORS_RECORD d;
+  {
+    std::lock_guard<std::mutex> lock(dittoMutex);
+    d = dittoRow;
+  }
+  auto& e = EFD;
+#define TQ_EF_RECALL(ID, FIELD) \
+  case ID: e.FIELD = d.FIELD; break;
+  switch (control) {
+    TQ_EF_RECALL(OF_COMPANY_FLAG, COMPANY_FLAG) TQ_EF_RECALL(OF_SURNAME, SURNAME) TQ_EF_RECALL(OF_FORENAMES, FORENAMES)
+    TQ_EF_RECALL(OF_TITLE, TITLE) TQ_EF_RECALL(OF_HONOURS, HONOURS) TQ_EF_RECALL(OF_PREVIOUS_NAME, PREVIOUS_NAME)
+    TQ_EF_RECALL(OF_PREVIOUS_FORENAME, PREVIOUS_FORENAME) TQ_EF_RECALL(OF_OCCUPATION, BUSINESS_OCCUPATION)
+    TQ_EF_RECALL(OF_NATIONALITY, NATIONAILTY) TQ_EF_RECALL(OF_DATE_BIRTH, DATE_BIRTH)
+    TQ_EF_RECALL(OF_OFFICER_SURNAME, COMPANY_SURNAME) TQ_EF_RECALL(OF_OFFICER_FORENAMES, COMPANY_FORENAMES)
+    TQ_EF_RECALL(OF_PLACEREG, CORPORATEPLACEREG) TQ_EF_RECALL(OF_REGNO, CORPORATEREGNO) TQ_EF_RECALL(OF_EEA, CORPORATEEEA)
+    TQ_EF_RECALL(OF_LAW, CORPORATELAWGOVERNED) TQ_EF_RECALL(OF_LEGALFORM, CORPORATELEGALFORM)
+    TQ_EF_RECALL(OF_DIRECTOR, DIRECTORFLAG) TQ_EF_RECALL(OF_CHAIRMAN, CHAIRMANFLAG) TQ_EF_RECALL(OF_SECRETARY, SECFLAG)
+    TQ_EF_RECALL(OF_MEMBER, MEMBERFLAG) TQ_EF_RECALL(OF_NOSHARES, NOSHARES) TQ_EF_RECALL(OF_NOSHARES_B, NOSHARES_B)
+    TQ_EF_RECALL(OF_ADDRESS1, ADDRESS1) TQ_EF_RECALL(OF_ADDRESS2, ADDRESS2) TQ_EF_RECALL(OF_ADDRESS3, ADDRESS3)
+    TQ_EF_RECALL(OF_TOWN, ADDRESSTOWN) TQ_EF_RECALL(OF_COUNTY, ADDRESSCOUNTY) TQ_EF_RECALL(OF_POSTCODE, ADDRESSPOSTCODE)
+    TQ_EF_RECALL(OF_COUNTRYISO, ADDRESSCOUNTRYISO) TQ_EF_RECALL(OF_COUNTRY, ADDRESSCOUNTRY)
+    TQ_EF_RECALL(OF_SERVICE_OPTION, SERVICEADDRESSOPTION) TQ_EF_RECALL(OF_SERVICE1, SERVICEADDRESS1)
+    TQ_EF_RECALL(OF_SERVICE2, SERVICEADDRESS2) TQ_EF_RECALL(OF_SERVICE3, SERVICEADDRESS3)
+    TQ_EF_RECALL(OF_SERVICETOWN, SERVICEADDRESSTOWN) TQ_EF_RECALL(OF_SERVICECOUNTY, SERVICEADDRESSCOUNTY)
+    TQ_EF_RECALL(OF_SERVICEPOSTCODE, SERVICEADDRESSPOSTCODE) TQ_EF_RECALL(OF_SERVICEISO, SERVICEADDRESSCOUNTRYISO)
+    TQ_EF_RECALL(OF_SERVICECOUNTRY, SERVICEADDRESSCOUNTRY) TQ_EF_RECALL(OF_PAC, PAC) TQ_EF_RECALL(OF_PAD1, PAD_1)
+    TQ_EF_RECALL(OF_PAD3, PAD_3) TQ_EF_RECALL(OF_PAD5, PAD_5) TQ_EF_RECALL(OF_PAD6, PAD_6) TQ_EF_RECALL(OF_PAD7, PAD_7)
+    TQ_EF_RECALL(OF_PAD8, PAD_8) TQ_EF_RECALL(OF_PAD9, PAD_9)
+    default: break;
+  }
+#undef TQ_EF_RECALL
+}
 
 std::string image(const EFDIRECTORS_RECORD& d) { return rt::formatCsvLine(EFDIRECTORS.decl(), &d); }
 
@@ -80,6 +129,7 @@ class OfficerForm {
     }
     declareUpdateOfficer(w_, v_);
     w_.setTitle(request_ == 1 ? "New Person" : request_ == 2 ? "Amending Entry" : "View Record");
+    w_.alertKey(kDittoKey);
     w_.open();
     w_.enable(OF_IMPORT, request_ == 1);
     rules();
@@ -93,6 +143,7 @@ class OfficerForm {
       closing();
       return;
     }
+    if (e.code == rt::EVENT_ALERTKEY && e.param == kDittoKey && request_ != 6) recall(e.control);
     if (e.code == rt::EVENT_ACCEPTED) accepted(e.control);
     if (w_.isOpen()) rules();
   }
@@ -212,6 +263,7 @@ class OfficerForm {
       w_.select(OF_NOSHARES);
       return;
     }
+    keepDitto(EFD);
     if (!created_ && image(EFD) == opened_) return finish();
     for (;;) {
       std::string error;

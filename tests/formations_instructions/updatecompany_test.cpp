@@ -15,6 +15,7 @@
 #include "runtime/core/ini.h"
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
 
 using namespace tq::ef;
@@ -149,6 +150,9 @@ TEST_F(UpdateCompanyTest, ARecordChangedByAnotherStationIsNotOverwritten) {
     d.press(w, OK);
     EXPECT_NE(answer(d, "Record Was Not Updated", rt::BUTTON_OK).find("changed by another station"), std::string::npos);
     EXPECT_EQ(d.read(w, T1), "Theirs");
+    d.pressKey(w, T1, rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3);
+    EXPECT_EQ(d.read(w, T1), "Mine") << "Ctrl+' recalls the user's own value";
+    d.type(w, T1, "Theirs");
     d.press(w, CANCEL);
   });
   rt::TableUse use(ECORPATION);

@@ -15,6 +15,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
 
 using namespace tq::ef;
@@ -223,6 +224,38 @@ TEST_F(OfficerForm, ACancelledNewRowIsRemovedWithWhatWasImportedForItAndADeleteR
     EXPECT_TRUE(d.rows(w, LIST).empty());
   });
   EXPECT_EQ(officers(), 0);
+}
+
+TEST_F(OfficerForm, AfterAChangeByAnotherStationCtrlQuoteRecallsTheUsersValue) {
+  eft::addOfficer("Acme Widgets", 3, "Jones", "Bob");
+  run([&](rt::ui::TestDriver& d, int w) {
+    d.chooseRow(w, LIST, 1);
+    d.press(w, CHANGE);
+    const int o = d.window("Amending Entry");
+    d.type(o, OF_SURNAME, "Mine");
+    {
+      rt::TableUse use(ALIAS_EFDIRECTORS);
+      ALIAS_EFDIRECTORS.clear();
+      A_EFD.DIRECTORID = 3;
+      ASSERT_EQ(ALIAS_EFDIRECTORS.get(A_EFD.IDKEY), 0);
+      A_EFD.SURNAME = "Theirs";
+      ASSERT_EQ(ALIAS_EFDIRECTORS.put(), 0);
+    }
+    d.press(o, OF_OK);
+    ASSERT_EQ(d.pendingMessages().size(), 1u);
+    EXPECT_EQ(d.pendingMessages()[0].title, "Record Was Not Updated");
+    d.answer(d.pendingMessages()[0].text, rt::BUTTON_OK);
+    EXPECT_EQ(d.read(o, OF_SURNAME), "Theirs");
+    d.pressKey(o, OF_SURNAME, rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3);
+    EXPECT_EQ(d.read(o, OF_SURNAME), "Mine");
+    d.press(o, OF_OK);
+    EXPECT_FALSE(d.hasWindow("Amending Entry"));
+  });
+  rt::TableUse use(EFDIRECTORS);
+  EFDIRECTORS.clear();
+  EFD.DIRECTORID = 3;
+  ASSERT_EQ(EFDIRECTORS.get(EFD.IDKEY), 0);
+  EXPECT_EQ(EFD.SURNAME.str(), "Mine");
 }
 
 }  // namespace
