@@ -86,6 +86,9 @@ void declareCompanyTab(Window& w, UpdateCompanyValues& v) {
   w.add(Kind::String, EFREF, "", {16, 342, 150, 10}).parent(T).use(v.efRef);
   w.add(Kind::Button, BUTTON14, "Explain Articles", {210, 102, 60, 12}).parent(T)
       .tip("Explain about different types of Articles");
+  w.add(Kind::Button, BUTTONRTM, "Enter RTM", {338, 102, 40, 12}).parent(T)
+      .tip("You have selected a \"RTM\" company and must therefore\nenter additional information - click on button to "
+           "enter information.");
   w.add(Kind::Button, BUTTON20, "View Objects", {274, 102, 60, 12}).parent(T).tip("View text of objects clause");
   w.add(Kind::Image, NOTESTICK, "tick.gif", {300, 174, 10, 10}).parent(T);
   w.add(Kind::Button, BUTTON15, "Notes", {314, 172, 40, 12}).parent(T);
@@ -186,6 +189,7 @@ void declareRequirementsTab(Window& w, UpdateCompanyValues& v) {
   y += 12;
   line(CHARGE_VARDO, "Company Secretarial Fees for 1 year", v.vardo);
   line(TOTNETEXTRAS2, "Extras", v.extrasTotal);
+  w.add(Kind::Button, BUTTON22, "Choose Extras", {200, y - 12, 60, 11}).parent(T);
   line(CHARGE_NET, "Total charge (net of VAT)", v.net);
   line(CHARGE_VAT, "VAT", v.vat);
   line(CHARGE_TOTAL, "Total", v.total);
@@ -219,6 +223,7 @@ void declareExtrasTab(Window& w, UpdateCompanyValues& v) {
   w.add(Kind::Prompt, TOTNETEXTRAS + 2000, "Total cost of Extras", {200, 176, 80, 10}).parent(T);
   w.add(Kind::String, TOTNETEXTRAS, "", {290, 176, 50, 10}).parent(T).use(v.extrasTotal);
   w.add(Kind::Group, CONTACT, "Contact Information", {16, 190, 300, 50}).parent(T);
+  w.add(Kind::Button, BUTTON38_2, "<< Back to Company Tab", {16, 342, 90, 14}).parent(T);
   w.add(Kind::Entry, CONTACT_NAME, "", {80, 200, 150, 11}).parent(T).use(v.contactName);
   w.add(Kind::Entry, CONTACT_TEL, "", {80, 212, 150, 11}).parent(T).use(v.contactTel);
   w.add(Kind::Entry, CONTACT_EMAIL, "", {80, 224, 150, 11}).parent(T).use(v.contactEmail);
@@ -233,7 +238,19 @@ void declareUpdateCompany(Window& w, UpdateCompanyValues& v) {
   declareDirectorsTab(w, v);
   declareRequirementsTab(w, v);
   declareExtrasTab(w, v);
+  w.add(Kind::Tab, TAB_RTM, "RTM Company Info").parent(SHEET);
+  w.add(Kind::Prompt, TAB_RTM + 2000, "RTM Company Information", {16, 24, 200, 10}).parent(TAB_RTM);
+  w.add(Kind::Prompt, TAB_RTM + 2001, "Enter the address of the property:", {16, 40, 200, 10}).parent(TAB_RTM);
+  int y = 54;
+  for (auto [id, field] : {std::pair{int(RTM_ADD1), &EFO.RTM_ADD1}, std::pair{int(RTM_ADD2), &EFO.RTM_ADD2},
+                           std::pair{int(RTM_ADD3), &EFO.RTM_ADD3}, std::pair{int(RTM_ADD4), &EFO.RTM_ADD4},
+                           std::pair{int(RTM_ADD5), &EFO.RTM_ADD5}}) {
+    bind(w.add(Kind::Entry, id, "", {16, y, 300, 11}).parent(TAB_RTM), *field);
+    y += 14;
+  }
+  w.add(Kind::Button, BUTTON38_3, "<< Back to Company Tab", {16, 342, 90, 14}).parent(TAB_RTM);
   w.add(Kind::Tab, TAB6, "Special Instructions").parent(SHEET);
+  w.add(Kind::Button, BUTTON38, "<< Back to Company Tab", {16, 342, 90, 14}).parent(TAB6);
   bind(w.add(Kind::Text, INSTRUCTIONS, "", {16, 30, 400, 200}).parent(TAB6), EFO.INSTRUCTIONS)
       .tip("You may type any \"Special Instructions\" in this box");
   w.add(Kind::Button, OK, "Save without Submitting", {260, 380, 90, 14});

@@ -255,6 +255,8 @@ void UpdateCompanyForm::open() {
   w_.setTitle(request_ == 6 ? "View Record" : titles[request_ == 1 ? 1 : request_ == 2 ? 2 : 0]);
   declareUpdateCompany(w_, v_);
   w_.alertKey(kHistoryKey);
+  for (int key : {int(rt::ui::KEY_INSERT), int(rt::ui::KEY_DELETE), rt::ui::KEY_CTRL | rt::ui::KEY_ENTER})
+    w_.control(LIST).alertKey(key);
   w_.open();
   for (int n = 1; n <= 10; ++n) {
     const PriceExtra e = extraOf(matrix_, n);
@@ -484,6 +486,11 @@ void UpdateCompanyForm::refresh() {
   v_.vatNote = charges_.noVatRate ? "No VAT rate is on file for today: the VAT cannot be worked out." : "";
   if (a.readFailed || b.readFailed)
     v_.vatNote = "The list of sensitive words could not be read: " + (a.readFailed ? a.error : b.error);
+  // RTM articles ask for the property's address on a tab of their own.
+  const bool rtm = in.rtm;
+  if (rtm) EFO.QUICKFLAG = 0;
+  w_.hide(TAB_RTM, !rtm);
+  w_.hide(BUTTONRTM, !rtm);
   w_.hide(SUBMITONTEXT, EFO.SUBMITTED == 0);
   w_.hide(NOTESTICK, rt::clip(EFO.NOTES.str()).empty());
   w_.hide(SEALTYPE, EFO.SEAL != 1);
@@ -762,6 +769,14 @@ void UpdateCompanyForm::accepted(int control) {
     }
     case BUTTON_NEXT_1: w_.selectTab(SHEET, tabEnabled(TAB2) ? TAB2 : TAB3); break;
     case BUTTON_NEXT_2: w_.selectTab(SHEET, TAB3); break;
+    case BUTTONRTM: w_.selectTab(SHEET, TAB_RTM); break;
+    case BUTTON22: w_.selectTab(SHEET, TAB_EXTRAS); break;
+    case BUTTON38:
+    case BUTTON38_2:
+    case BUTTON38_3: w_.selectTab(SHEET, TAB1); break;
+    case LIST:
+      if (!earlier_) editOfficer(2);
+      break;
     case BUTTON_PREV_2: w_.selectTab(SHEET, TAB1); break;
     case BUTTON_PREV_3: w_.selectTab(SHEET, tabEnabled(TAB2) ? TAB2 : TAB1); break;
     case SUBMITBUTTON:
@@ -806,6 +821,11 @@ void UpdateCompanyForm::handle(const rt::Event& e) {
   switch (e.code) {
     case rt::EVENT_ALERTKEY:
       if (e.param == kHistoryKey && (request_ == 1 || request_ == 2)) recallHistory(e.control);
+      if (e.control == LIST && !earlier_) {
+        if (e.param == rt::ui::KEY_INSERT) editOfficer(1);
+        if (e.param == rt::ui::KEY_DELETE) editOfficer(3);
+        if (e.param == (rt::ui::KEY_CTRL | rt::ui::KEY_ENTER)) editOfficer(2);
+      }
       break;
     case rt::EVENT_ACCEPTED:
       accepted(e.control);

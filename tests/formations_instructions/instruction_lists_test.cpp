@@ -7,6 +7,8 @@
 #include "formations/instructions/instruction_lists.h"
 #include "formations/instructions/updatecompany_controls.h"
 #include "formations/instructions/updatecompany_window.h"
+#include "formations/instructions/updateofficer_controls.h"
+#include "runtime/ui/keys.h"
 #include "instructions_fixture.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
@@ -97,6 +99,43 @@ TEST_F(ListsOnTheForm, DocumentsOfficeDeclarantAndClient) {
     EXPECT_EQ(d.read(w, MRBIGNAME), "Ann Smith");
     EXPECT_EQ(d.read(w, MRBIGADD1), "2 Low Road");
     EXPECT_EQ(d.read(w, MRBIGADD3), "York");
+  });
+}
+
+TEST_F(ListsOnTheForm, RtmArticlesAskForThePropertyAndTheListOpensTheOfficerForm) {
+  {
+    rt::TableUse use(ARTICLES);
+    ARTICLES.clear();
+    ARTICLES.NEWREF = "5";
+    ARTICLES.NAME = "RTM articles";
+    ARTICLES.RTM_ADDRESS_NEEDED = 1;
+    ARTICLES.MINIMUM_DIRECTORS = 1;
+    ARTICLES.MINIMUM_MEMBERS = 1;
+    ARTICLES.GUARANTEE = "x";
+    ASSERT_EQ(ARTICLES.add(), 0);
+  }
+  ECORPATION_RECORD o = eft::instruction();
+  o.QUICKFLAG = 1;
+  o.MRBIGNAME = "Joe Bloggs";
+  o.MRBIGADD1 = "3 Side Street";
+  o.MRBIGADDCOUNTRY = "United Kingdom";
+  o.DECLARANTNAME = "Ann Smith";
+  o.PAD_SUPPLY = 0;
+  eft::addInstruction(o);
+  eft::addOfficer("Acme Widgets", 1, "Smith", "Ann", 1);  // a member
+  run([&](rt::ui::TestDriver& d, int w) {
+    EXPECT_TRUE(d.visible(w, TAB_RTM));
+    EXPECT_EQ(d.read(w, QUICKFLAG), "0") << "no quick entry for an RTM company";
+    EXPECT_FALSE(d.enabled(w, TAB3)) << "no property address yet";
+    d.press(w, BUTTONRTM);
+    d.type(w, RTM_ADD1, "Flats 1-9, Hull");
+    EXPECT_TRUE(d.enabled(w, TAB3));
+    d.openRow(w, LIST, 1);
+    ASSERT_TRUE(d.hasWindow("Amending Entry"));
+    d.press(d.window("Amending Entry"), tq::ef::OF_CANCEL);
+    d.pressKey(w, LIST, rt::ui::KEY_INSERT);
+    ASSERT_TRUE(d.hasWindow("New Person"));
+    d.press(d.window("New Person"), tq::ef::OF_CANCEL);
   });
 }
 
