@@ -31,6 +31,7 @@
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
 #include "runtime/ui/binding.h"
+#include "runtime/ui/backend.h"
 #include "runtime/ui/keys.h"
 
 #include <mutex>
@@ -255,7 +256,8 @@ void UpdateCompanyForm::open() {
   w_.setTitle(request_ == 6 ? "View Record" : titles[request_ == 1 ? 1 : request_ == 2 ? 2 : 0]);
   declareUpdateCompany(w_, v_);
   w_.alertKey(kHistoryKey);
-  for (int key : {int(rt::ui::KEY_INSERT), int(rt::ui::KEY_DELETE), rt::ui::KEY_CTRL | rt::ui::KEY_ENTER})
+  for (int key : {int(rt::ui::KEY_INSERT), int(rt::ui::KEY_DELETE), rt::ui::KEY_CTRL | rt::ui::KEY_ENTER,
+                  int(rt::ui::KEY_MOUSERIGHT), int(rt::ui::KEY_APPS)})
     w_.control(LIST).alertKey(key);
   w_.open();
   for (int n = 1; n <= 10; ++n) {
@@ -825,6 +827,13 @@ void UpdateCompanyForm::handle(const rt::Event& e) {
         if (e.param == rt::ui::KEY_INSERT) editOfficer(1);
         if (e.param == rt::ui::KEY_DELETE) editOfficer(3);
         if (e.param == (rt::ui::KEY_CTRL | rt::ui::KEY_ENTER)) editOfficer(2);
+        if (e.param == rt::ui::KEY_MOUSERIGHT || e.param == rt::ui::KEY_APPS) {
+          const bool empty = v_.officers.empty();
+          const int choice = rt::ui::popup(empty ? "New|~Edit|~Delete" : "New|Edit|Delete");
+          if (choice == 1) editOfficer(1);
+          if (choice == 2 && !empty) editOfficer(2);
+          if (choice == 3 && !empty) editOfficer(3);
+        }
       }
       break;
     case rt::EVENT_ACCEPTED:

@@ -136,6 +136,11 @@ TEST_F(ListsOnTheForm, RtmArticlesAskForThePropertyAndTheListOpensTheOfficerForm
     d.pressKey(w, LIST, rt::ui::KEY_INSERT);
     ASSERT_TRUE(d.hasWindow("New Person"));
     d.press(d.window("New Person"), tq::ef::OF_CANCEL);
+    d.pressKey(w, LIST, rt::ui::KEY_APPS);
+    EXPECT_EQ(d.pendingPopup().value_or(""), "New|Edit|Delete");
+    d.answerPopup(1);
+    ASSERT_TRUE(d.hasWindow("New Person"));
+    d.press(d.window("New Person"), tq::ef::OF_CANCEL);
   });
 }
 
