@@ -45,10 +45,16 @@ void declareCompanyTab(Window& w, UpdateCompanyValues& v) {
   w.add(Kind::Radio, COMPANYOPTION + 3001, "Own Articles", {140, 104, 60, 10}).parent(COMPANYOPTION).value("3");
   bind(entry(w, T, MEMARTSFILENAME, "Articles File:", {110, 130, 200, 11}), EFO.MEMARTSFILENAME);
   bind(entry(w, T, OBJECTSFILE, "Objects File:", {110, 130, 200, 11}), EFO.CUSTOMOBJECTSFILE);
+  w.add(Kind::Button, BROWSEMEMARTSFILENAME, "Browse", {314, 129, 36, 12}).parent(T);
+  w.add(Kind::Button, BUTTON19, "View Document", {354, 129, 56, 12}).parent(T);
+  w.add(Kind::Button, CUSTOMOBJECTSBUTTON, "Browse", {314, 129, 36, 12}).parent(T);
+  w.add(Kind::Button, VIEWCUSTOMOBJECTS, "View Document", {354, 129, 56, 12}).parent(T);
   bind(w.add(Kind::Option, SUPPORTDOC, "Supporting Documentation", {16, 146, 240, 12}).parent(T), EFO.SUPPORTDOC);
   w.add(Kind::Radio, SUPPORTDOC + 3000, "Supplied", {120, 146, 40, 10}).parent(SUPPORTDOC).value("1");
   w.add(Kind::Radio, SUPPORTDOC + 3001, "Not required", {165, 146, 70, 10}).parent(SUPPORTDOC).value("0");
   bind(entry(w, T, SUPPORTDOCFILENAME, "Supporting Doc. file:", {110, 160, 200, 11}), EFO.SUPPORTDOCFILENAME);
+  w.add(Kind::Button, BROWSESUPPORTDOCFILENAME, "Browse", {314, 159, 36, 12}).parent(T);
+  w.add(Kind::Button, BUTTON19_2, "View Document", {354, 159, 56, 12}).parent(T);
   bind(w.add(Kind::Check, HOLDFLAG, "On Hold (do not submit instructions)", {16, 174, 160, 10}).parent(T),
        EFO.HOLDFLAG);
   w.add(Kind::String, SUBMITONTEXT, "Instructions submitted on:", {180, 174, 90, 10}).parent(T);

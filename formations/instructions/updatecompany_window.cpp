@@ -31,6 +31,7 @@
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
 #include "runtime/ui/binding.h"
+#include "runtime/core/path.h"
 #include "runtime/ui/backend.h"
 #include "runtime/ui/keys.h"
 
@@ -148,6 +149,8 @@ class UpdateCompanyForm {
   void fillLists();
   void settleDeclarant();
   void fileAccepted(int control);
+  void browse(rt::Text<255>& field, const std::string& folder);
+  void viewDocument(const std::string& name, const std::string& folder);
   void agentAsSecretary();
   void showCounts(const StepState& s);
 };
@@ -323,6 +326,28 @@ void UpdateCompanyForm::settleDeclarant() {
   w_.enable(DECLARANTPOSITION + 3001, chosen && chosen->secretary);
 }
 
+// "Browse": a document chosen in the dialog; one inside its folder is kept by
+// the part after the folder, others by the whole path. The data folder stays current.
+void UpdateCompanyForm::browse(rt::Text<255>& field, const std::string& folder) {
+  const std::string base = rt::joinPath(rt::currentFolder(), folder);
+  rt::ui::FileRequest r;
+  r.title = "Choose a File";
+  r.filter = "Documents|*.doc";
+  r.folder = base;
+  r.fileName = field.clip();
+  const std::string data = rt::currentFolder();
+  const auto chosen = rt::ui::chooseFile(r);
+  rt::setCurrentFolder(data);
+  if (!chosen) return;
+  const std::string prefix = base + "/";
+  field = chosen->rfind(prefix, 0) == 0 ? chosen->substr(prefix.size()) : *chosen;
+}
+
+void UpdateCompanyForm::viewDocument(const std::string& name, const std::string& folder) {
+  const std::string path = findDocument(name, folder);
+  if (!path.empty()) rt::shell::execute(path);
+}
+
 // A typed document name that is not found is not kept.
 void UpdateCompanyForm::fileAccepted(int control) {
   auto* field = control == MEMARTSFILENAME ? &EFO.MEMARTSFILENAME
@@ -395,8 +420,13 @@ void UpdateCompanyForm::refresh() {
     EFO.MEMARTSFILENAME = "";
     EFO.S30 = 0;
   }
-  for (int id : {int(MEMARTSFILENAME), MEMARTSFILENAME + 2000}) w_.hide(id, EFO.OWNMEMARTS != 1);
-  for (int id : {int(OBJECTSFILE), OBJECTSFILE + 2000}) w_.hide(id, EFO.OWNMEMARTS == 1);
+  for (int id : {int(MEMARTSFILENAME), MEMARTSFILENAME + 2000, int(BROWSEMEMARTSFILENAME), int(BUTTON19)})
+    w_.hide(id, EFO.OWNMEMARTS != 1);
+  for (int id : {int(OBJECTSFILE), OBJECTSFILE + 2000, int(CUSTOMOBJECTSBUTTON), int(VIEWCUSTOMOBJECTS)})
+    w_.hide(id, EFO.OWNMEMARTS == 1);
+  w_.enable(BUTTON19, !EFO.MEMARTSFILENAME.blank());
+  w_.enable(VIEWCUSTOMOBJECTS, !EFO.CUSTOMOBJECTSFILE.blank());
+  w_.enable(BUTTON19_2, !EFO.SUPPORTDOCFILENAME.blank());
   w_.hide(GUARANTEE, EFO.OWNMEMARTS != 1);
   w_.hide(S30, EFO.OWNMEMARTS != 1 || EFO.GUARANTEE != 1);
   w_.hide(COMPANYOPTION + 3001, EFO.TYPE_SUBSCRIBERFLAG != 3);
@@ -406,7 +436,8 @@ void UpdateCompanyForm::refresh() {
   w_.hide(NONQUICK, EFO.QUICKFLAG == 1);
   for (int id : {int(ADD1), int(ADD2), int(ADD3), int(ADD4), int(ADD5), int(ADDCOUNTRYCODE), int(BUTTON13)})
     w_.hide(id, EFO.QUICKFLAG == 1);
-  for (int id : {int(SUPPORTDOCFILENAME), SUPPORTDOCFILENAME + 2000}) w_.hide(id, EFO.SUPPORTDOC != 1);
+  for (int id : {int(SUPPORTDOCFILENAME), SUPPORTDOCFILENAME + 2000, int(BROWSESUPPORTDOCFILENAME), int(BUTTON19_2)})
+    w_.hide(id, EFO.SUPPORTDOC != 1);
 
   agentAsSecretary();
   const std::string endingsKey = std::to_string(EFO.OWNMEMARTS) + "/" + std::to_string(EFO.ARTICLES_REF);
@@ -745,6 +776,12 @@ void UpdateCompanyForm::accepted(int control) {
     case MEMARTSFILENAME:
     case OBJECTSFILE:
     case SUPPORTDOCFILENAME: fileAccepted(control); break;
+    case BROWSEMEMARTSFILENAME: browse(EFO.MEMARTSFILENAME, "docs"); break;
+    case CUSTOMOBJECTSBUTTON: browse(EFO.CUSTOMOBJECTSFILE, "objects"); break;
+    case BROWSESUPPORTDOCFILENAME: browse(EFO.SUPPORTDOCFILENAME, "support"); break;
+    case BUTTON19: viewDocument(EFO.MEMARTSFILENAME.clip(), "docs"); break;
+    case VIEWCUSTOMOBJECTS: viewDocument(EFO.CUSTOMOBJECTSFILE.clip(), "objects"); break;
+    case BUTTON19_2: viewDocument(EFO.SUPPORTDOCFILENAME.clip(), "support"); break;
     case ARTICLES_DESCRIPTION:
       for (const auto& e : articleEntries_)
         if (e.text == EFO.ARTICLES_DESCRIPTION.clip()) EFO.ARTICLES_REF = int16_t(e.number);

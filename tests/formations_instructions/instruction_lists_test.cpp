@@ -8,7 +8,11 @@
 #include "formations/instructions/updatecompany_controls.h"
 #include "formations/instructions/updatecompany_window.h"
 #include "formations/instructions/updateofficer_controls.h"
+#include "runtime/shell/shell.h"
 #include "runtime/ui/keys.h"
+
+#include <filesystem>
+#include <fstream>
 #include "instructions_fixture.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
@@ -70,6 +74,9 @@ TEST_F(ListsOnTheForm, DocumentsOfficeDeclarantAndClient) {
   rt::putIni("Brackwater", "Office 2", "1 Agent Street", "ecorp.ini");
   rt::putIni("Brackwater", "Office 4", "London", "ecorp.ini");
   rt::putIni("Brackwater", "Office 5", "EC1 1AA", "ecorp.ini");
+  std::filesystem::create_directories(data() + "/docs");
+  std::ofstream(data() + "/docs/bespoke.doc") << "articles";
+  rt::shell::Recorder shell;
   ECORPATION_RECORD o = eft::instruction();
   o.TYPE_SUBSCRIBERFLAG = 3;
   o.DECLARANTNAME = "Nobody Here";
@@ -86,6 +93,14 @@ TEST_F(ListsOnTheForm, DocumentsOfficeDeclarantAndClient) {
     EXPECT_EQ(d.pendingMessages()[0].title, "File Not Found");
     d.answer(d.pendingMessages()[0].text, rt::BUTTON_OK);
     EXPECT_EQ(d.read(w, MEMARTSFILENAME), "");
+    EXPECT_FALSE(d.enabled(w, BUTTON19));
+    d.press(w, BROWSEMEMARTSFILENAME);
+    d.answerFile(data() + "/docs/bespoke.doc");
+    d.settle();
+    EXPECT_EQ(d.read(w, MEMARTSFILENAME), "bespoke.doc") << "kept by its name inside the docs folder";
+    d.press(w, BUTTON19);
+    ASSERT_EQ(shell.requests().size(), 1u);
+    EXPECT_EQ(shell.requests()[0].target, data() + "/docs/bespoke.doc");
 
     d.check(w, BWA_AS_SECRETARY, true);
     EXPECT_EQ(d.read(w, ADD1), "Agent House");
