@@ -141,6 +141,18 @@ bool nameTaken(const std::string& name, const std::string& own) {
   return ALIAS_ECORPATION.get(A_EFO.NAMEKEY) == rt::kNoError;
 }
 
+int locateSurname(const std::vector<std::string>& surnames, int highlighted, const std::string& typed) {
+  if (typed.empty()) return 0;
+  const std::string key = rt::upper(typed.substr(0, 1));
+  auto starts = [&](int row) { return rt::upper(surnames[size_t(row - 1)]).rfind(key, 0) == 0; };
+  const int n = int(surnames.size());
+  if (highlighted >= 1 && highlighted <= n && starts(highlighted) && highlighted < n && starts(highlighted + 1))
+    return highlighted + 1;
+  for (int row = 1; row <= n; ++row)
+    if (starts(row)) return row;
+  return 0;
+}
+
 std::string nameTakenMessage(const std::string& name) {
   return "An existing formation instruction for " + rt::upper(rt::clip(name)) +
          " already exists.  Please enter a different 1st choice of Company Name.\r\n\r\nAlternatively, abandon this "

@@ -63,6 +63,11 @@ bool contactNeeded(const EFPRICE_RECORD& m, const std::array<int16_t, 10>& extra
 // one) already has `name` as its first-choice name.
 bool nameTaken(const std::string& name, const std::string& own);
 
+// The row (1-based) the officer list's highlight moves to when `typed` is
+// typed on it: the next surname starting with it after the highlighted row
+// when that row starts with it too, else the first; 0 when none does.
+int locateSurname(const std::vector<std::string>& surnames, int highlighted, const std::string& typed);
+
 // The message when the first-choice name is already taken.
 std::string nameTakenMessage(const std::string& name);
 

@@ -262,6 +262,7 @@ void UpdateCompanyForm::open() {
   for (int key : {int(rt::ui::KEY_INSERT), int(rt::ui::KEY_DELETE), rt::ui::KEY_CTRL | rt::ui::KEY_ENTER,
                   int(rt::ui::KEY_MOUSERIGHT), int(rt::ui::KEY_APPS)})
     w_.control(LIST).alertKey(key);
+  for (int key : rt::ui::characterKeys()) w_.control(LIST).alertKey(key);
   w_.open();
   for (int n = 1; n <= 10; ++n) {
     const PriceExtra e = extraOf(matrix_, n);
@@ -864,6 +865,12 @@ void UpdateCompanyForm::handle(const rt::Event& e) {
         if (e.param == rt::ui::KEY_INSERT) editOfficer(1);
         if (e.param == rt::ui::KEY_DELETE) editOfficer(3);
         if (e.param == (rt::ui::KEY_CTRL | rt::ui::KEY_ENTER)) editOfficer(2);
+        if (!e.text.empty() && (e.param & rt::ui::KEY_CTRL) == 0) {
+          std::vector<std::string> surnames;
+          for (const auto& r : v_.officers.all()) surnames.push_back(r.cells.size() > 1 ? r.cells[1].text : "");
+          const int row = locateSurname(surnames, w_.selectedRow(LIST), e.text);
+          if (row > 0) w_.selectRow(LIST, row);
+        }
         if (e.param == rt::ui::KEY_MOUSERIGHT || e.param == rt::ui::KEY_APPS) {
           const bool empty = v_.officers.empty();
           const int choice = rt::ui::popup(empty ? "New|~Edit|~Delete" : "New|Edit|Delete");

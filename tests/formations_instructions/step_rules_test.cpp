@@ -156,6 +156,15 @@ TEST(Authentication, ThreeItemsOrACodeMakeItComplete) {
   EXPECT_EQ(tq::ef::authenticationOf(d, true, true, false).complete, 1) << "the client's members count";
 }
 
+TEST(OfficerList, TypingMovesThroughTheSurnames) {
+  const std::vector<std::string> names = {"Adams", "Smith", "smythe", "Stone", "Taylor"};
+  EXPECT_EQ(tq::ef::locateSurname(names, 1, "s"), 2);
+  EXPECT_EQ(tq::ef::locateSurname(names, 2, "S"), 3);
+  EXPECT_EQ(tq::ef::locateSurname(names, 3, "s"), 4);
+  EXPECT_EQ(tq::ef::locateSurname(names, 4, "s"), 2) << "after the last one, back to the first";
+  EXPECT_EQ(tq::ef::locateSurname(names, 2, "x"), 0);
+}
+
 class OfficerCountsTest : public InstructionTest {};
 
 TEST_F(OfficerCountsTest, RowsOfTheNameInAnyCaseAreCounted) {
