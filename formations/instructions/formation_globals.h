@@ -5,12 +5,14 @@
 #include <atomic>
 #include <cstdint>
 
+#include "formations/ecorp_globals.h"
 #include "runtime/core/text_value.h"
 
 namespace tq::ef {
 
-// The first-choice name of the instruction that the instruction report prints.
-inline rt::Text<200> coname;
+// The first-choice name of the instruction that the instruction report
+// prints: the one the list of instructions sets.
+using ecorp::coname;
 
 // Set by the instruction form before it opens the officer form: the
 // instruction's first-choice name, guarantee company, "A" and "B" shares,
