@@ -8,12 +8,13 @@
 
 #include <cstdio>
 
+#include "runtime/net/curl_init.h"
 #include "runtime/net/settings.h"
 
 namespace rt::net {
 
 struct FtpSession::Handle {
-  CURL* curl = curl_easy_init();
+  CURL* curl = (detail::ensureCurl(), curl_easy_init());
   curl_slist* quote = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   ~Handle() {

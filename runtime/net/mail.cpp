@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "runtime/net/curl_init.h"
 #include "runtime/net/mime_message.h"
 #include "runtime/net/settings.h"
 
@@ -93,6 +94,7 @@ std::string fileNameOf(const std::string& path) {
 }  // namespace
 
 MailResult sendMail(const MailServer& server, const OutgoingMail& mail, const std::atomic<bool>* cancel) {
+  detail::ensureCurl();
   CURL* h = curl_easy_init();
   if (!h) return {false, "The mail transport could not start."};
   char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -159,6 +161,7 @@ struct Pop3Session::Impl {
 
   CURL* handle() {
     if (!h) {
+      detail::ensureCurl();
       h = curl_easy_init();
       if (h) {
         common(h, server, cancel, errorBuffer);

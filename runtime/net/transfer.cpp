@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "runtime/net/curl_init.h"
 #include "runtime/net/settings.h"
 
 namespace rt::net {
@@ -18,14 +19,6 @@ namespace rt::net {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void initOnce() {
-  static const bool done = [] {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    return true;
-  }();
-  (void)done;
-}
 
 // The file an answer is saved to: a temporary file beside the target,
 // renamed over it once the transfer completed.
@@ -298,7 +291,7 @@ Result attempt(const Request& rq, const ProgressFn& progress, const std::atomic<
 }  // namespace
 
 Result perform(const Request& request, const ProgressFn& progress, const std::atomic<bool>* cancel) {
-  initOnce();
+  detail::ensureCurl();
   int attempts = request.attempts < 1 ? 1 : request.attempts;
   Result res;
   for (int i = 1; i <= attempts; ++i) {
