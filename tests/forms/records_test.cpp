@@ -31,7 +31,7 @@ class Records : public FormsTest {
   // Runs a record form with a request on a thread of its own, the record
   // (when not an insert) read by `read` on that thread first.
   int start(void (*form)(), int request, std::function<void()> read = {}) {
-    return rt::start([=](const rt::ThreadParameters&) {
+    return rt::start([=, this](const rt::ThreadParameters&) {
       rt::TableUse u(FORMS_USER), t(FORMS_TYPES), s(FORMS_STANDARD);
       if (read) read();
       tq::GLOBALREQUEST = request;

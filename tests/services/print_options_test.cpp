@@ -84,7 +84,7 @@ class PrintOptions : public ServicesTest {
   }
   // Starts the window on a thread of its own, as a report's thread would.
   int open(int32_t companyId, uint8_t defaultNoSave = 0, uint8_t saveOption = 0) {
-    thread = rt::start([=](const rt::ThreadParameters&) {
+    thread = rt::start([=, this](const rt::ThreadParameters&) {
       PDF_PRINTOPTIONS(companyId, 0, 0, {}, defaultNoSave, saveOption);
       saveCertLog = GLO::SAVECERTLOG;
     });

@@ -44,7 +44,7 @@ class ChargeForms : public MembersTest {
   }
   void charge(int request, int32_t id, const std::function<void(TestDriver&)>& script) {
     run(
-        [=] {
+        [=, this] {
           rt::TableUse c(COMPANY), m(MORTGAGES);
           COM.COMPANYID = 5;
           COMPANY.get(COM.COMPANYIDKEY);

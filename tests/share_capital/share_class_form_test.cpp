@@ -52,7 +52,7 @@ class ShareClassForm : public MembersTest {
   // Runs the form for company 5 with `request` and class `classId` (0: a cleared buffer).
   void form(int request, int32_t classId, const std::function<void(TestDriver&)>& script) {
     run(
-        [=] {
+        [=, this] {
           tq::COID = "5";
           rt::TableUse c(COMPANY), s(SHARETYPES);
           COMPANY.clear();
