@@ -13,6 +13,7 @@
 #include "exchange/export_wizard_window.h"
 #include "runtime/core/date.h"
 #include "runtime/core/event.h"
+#include "runtime/core/thread.h"
 #include "runtime/core/halt.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
@@ -128,6 +129,7 @@ void handle(Window& w, const rt::Event& e) {
     case rt::EVENT_ACCEPTED: choose(w, e.control); break;
     case rt::EVENT_TIMER: showClock(w); break;
     case rt::EVENT_GAINFOCUS: applyRights(w); break;
+    case kBringForwardEvent: w.showWindow(true); break;
     case rt::EVENT_ALERTKEY:
       if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, std::string(kRightsList) + std::string(29, '|'));
       break;
@@ -137,7 +139,7 @@ void handle(Window& w, const rt::Event& e) {
 
 }  // namespace
 
-void DataExchangeMain() {
+void DataExchangeMain(const std::function<void(int)>& opened) {
   int32_t login = rt::ds_LoginText("tessalon | Tessalon|Main");
   if (login == 0) return;
   if (!rightsFrom(rt::ds_Allowed(kAccessKey, kRightsList)).access) {
@@ -156,6 +158,7 @@ void DataExchangeMain() {
     w.setStatus(2, std::string("Version ") + kVersion);
     applyRights(w);
     showClock(w);
+    if (opened) opened(rt::thisThread());
     for (;;) {
       rt::Event e = w.accept();
       if (e.code == rt::EVENT_NONE) break;

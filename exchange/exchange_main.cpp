@@ -2,6 +2,8 @@
 // the main window "Data Exchange" on the first thread.
 #include "exchange/data_exchange_window.h"
 #include "runtime/core/cmdline.h"
+#include "runtime/core/event.h"
+#include "runtime/core/thread.h"
 #include "runtime/core/path.h"
 #include "runtime/instance/single_instance.h"
 #include "runtime/rights/rights.h"
@@ -16,8 +18,12 @@ int main(int argc, char** argv) {
   rt::ds_SetDefaultFont("Ms Sans Serif", 8, 400);
   rt::ui::ProgramOptions options;
   options.name = "exchange";
-  int rc = rt::ui::runProgram(argc, argv, [](const rt::ThreadParameters&) { tq::exchange::DataExchangeMain(); },
-                              options);
+  // Once the window is open, a later start brings it forward.
+  auto opened = [&instance](int thread) {
+    instance.listen([thread] { rt::post(thread, rt::Event{tq::exchange::kBringForwardEvent}); });
+  };
+  int rc = rt::ui::runProgram(
+      argc, argv, [&opened](const rt::ThreadParameters&) { tq::exchange::DataExchangeMain(opened); }, options);
   rt::ds_CloseTables();
   return rc;
 }

@@ -1,5 +1,10 @@
 // The main window "Data Exchange": the login, the rights that open or shut
 // its actions, and the settings row made at start.
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/tables/subscription.h"
 #include "exchange/about_window.h"
@@ -10,6 +15,7 @@
 #include "runtime/core/cmdline.h"
 #include "runtime/core/path.h"
 #include "runtime/core/thread.h"
+#include "runtime/instance/single_instance.h"
 #include "runtime/rights/password_hash.h"
 #include "runtime/rights/rights.h"
 #include "runtime/rights/rights_windows.h"
@@ -57,8 +63,8 @@ class DataExchangeTest : public ExchangeTest {
     rt::ds_Logout(0);
     ExchangeTest::TearDown();
   }
-  void start(const char* login) {
-    thread = rt::start([](const rt::ThreadParameters&) { DataExchangeMain(); });
+  void start(const char* login, std::function<void(int)> opened = {}) {
+    thread = rt::start([opened](const rt::ThreadParameters&) { DataExchangeMain(opened); });
     drv.settle();
     int l = drv.window("Login");
     drv.type(l, rt::rights::LOGIN_NAME, login);
@@ -125,6 +131,26 @@ TEST_F(DataExchangeTest, ImportControlsWaitForTheImportSide) {
   EXPECT_FALSE(drv.enabled(w, DX_IMPORT));
   EXPECT_FALSE(drv.enabled(w, DX_IMPORT_INTERNET));
   EXPECT_TRUE(drv.enabled(w, DX_EXPORT));
+}
+
+TEST_F(DataExchangeTest, ALaterStartIsAnsweredByTheOpenWindow) {
+  std::atomic<int> windowThread{0}, broughtForward{0};  // outlive the listener
+  rt::SingleInstance first("TessalonExchangeTest");
+  ASSERT_FALSE(first.alreadyRunning());
+  start("boss", [&](int t) {
+    windowThread = t;
+    first.listen([&broughtForward] { ++broughtForward; });
+  });
+  int w = drv.window("Data Exchange");
+  EXPECT_EQ(windowThread.load(), drv.state(w).thread);
+  rt::SingleInstance second("TessalonExchangeTest");
+  ASSERT_TRUE(second.alreadyRunning());
+  EXPECT_TRUE(second.bringForwardRunningCopy());
+  for (int i = 0; i < 500 && broughtForward == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(broughtForward.load(), 1);
+  drv.postEvent(w, rt::Event{kBringForwardEvent});
+  drv.settle();
+  EXPECT_TRUE(drv.state(w).shown);
 }
 
 TEST_F(DataExchangeTest, SplashAndAboutCloseThemselves) {
