@@ -16,7 +16,7 @@ enum ChooseCompaniesControl {
   CC_TAB_INTRO,
   CC_TAB_IMPORT,
   CC_INSTRUCTIONS,  // the first of the instruction lines; the others follow it
-  CC_SPECIFICATIONS = 40,
+  CC_FILE_LAYOUTS = 40,
   CC_EXAMPLE_COMPANIES,
   CC_EXAMPLE_PERSONS,
   CC_NEXT,

@@ -172,7 +172,7 @@ void accepted(ChooseState& s, rt::ui::Window& w, const rt::Event& e) {
   switch (e.control) {
     case CC_NEXT: return offerBackup(s, w);
     case CC_CANCEL: case CC_CLOSE: return w.close();
-    case CC_SPECIFICATIONS: return openExample("ImportToVARDO.pdf");
+    case CC_FILE_LAYOUTS: return openExample("ImportToVARDO.pdf");
     case CC_EXAMPLE_COMPANIES: return openExample(kCompanyFileName);
     case CC_EXAMPLE_PERSONS: return openExample(kPersonFileName);
     case CC_SELECT_FOLDER: return selectFolder(s, w);
