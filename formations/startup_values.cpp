@@ -5,9 +5,8 @@
 #include "dictionary/globals/fil.h"
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
-#include "dictionary/tables/settings/countries.h"
-#include "dictionary/tables/settings/ukcountries.h"
 #include "formations/ecorp_globals.h"
+#include "functions/address/country_lists.h"
 #include "runtime/core/path.h"
 #include "runtime/core/program_folder.h"
 #include "runtime/core/text.h"
@@ -18,27 +17,21 @@ namespace tq::ecorp {
 
 namespace {
 
-struct Country {
-  int order;
-  const char* code;
-  const char* name;
-};
+constexpr CountryRow kUk[] = {{1, "United Kingdom", "GBR"}, {2, "England", "GB-ENG"}, {3, "Wales", "GB-WLS"},
+                           {4, "Scotland", "GB-SCT"},    {5, "Northern Ireland", "GB-NIR"}, {6, "", "UNDEF"},
+                           {7, "", "NON-UK"}};
 
-constexpr Country kUk[] = {{1, "GBR", "United Kingdom"}, {2, "GB-ENG", "England"}, {3, "GB-WLS", "Wales"},
-                           {4, "GB-SCT", "Scotland"},    {5, "GB-NIR", "Northern Ireland"}, {6, "UNDEF", ""},
-                           {7, "NON-UK", ""}};
-
-constexpr Country kAll[] = {
-    {1, "GBR", "United Kingdom"}, {2, "GB-ENG", "England"},     {3, "GB-WLS", "Wales"},
-    {4, "GB-SCT", "Scotland"},    {100, "AUS", "Australia"},    {110, "AUT", "Austria"},
-    {120, "BEL", "Belgium"},      {130, "CAN", "Canada"},       {140, "CYP", "Cyprus"},
-    {150, "CZE", "Czech Republic"}, {160, "HRV", "Croatia"},    {170, "DNK", "Denmark"},
-    {180, "DEU", "Germany"},      {190, "FRA", "France"},       {200, "GRC", "Greece"},
-    {210, "HUN", "Hungary"},      {220, "IRL", "Ireland"},      {230, "ITA", "Italy"},
-    {240, "LTU", "Lithuania"},    {250, "NZL", "New Zealand"},  {260, "NLD", "Netherlands"},
-    {270, "GB-NIR", "Northern Ireland"}, {280, "NOR", "Norway"}, {290, "PRT", "Portugal"},
-    {300, "ZAF", "South Africa"}, {310, "ESP", "Spain"},        {320, "SWE", "Sweden"},
-    {330, "USA", "United States"}, {500, "OTHER", ""}};
+constexpr CountryRow kAll[] = {
+    {1, "United Kingdom", "GBR"}, {2, "England", "GB-ENG"},     {3, "Wales", "GB-WLS"},
+    {4, "Scotland", "GB-SCT"},    {100, "Australia", "AUS"},    {110, "Austria", "AUT"},
+    {120, "Belgium", "BEL"},      {130, "Canada", "CAN"},       {140, "Cyprus", "CYP"},
+    {150, "Czech Republic", "CZE"}, {160, "Croatia", "HRV"},    {170, "Denmark", "DNK"},
+    {180, "Germany", "DEU"},      {190, "France", "FRA"},       {200, "Greece", "GRC"},
+    {210, "Hungary", "HUN"},      {220, "Ireland", "IRL"},      {230, "Italy", "ITA"},
+    {240, "Lithuania", "LTU"},    {250, "New Zealand", "NZL"},  {260, "Netherlands", "NLD"},
+    {270, "Northern Ireland", "GB-NIR"}, {280, "Norway", "NOR"}, {290, "Portugal", "PRT"},
+    {300, "South Africa", "ZAF"}, {310, "Spain", "ESP"},        {320, "Sweden", "SWE"},
+    {330, "United States", "USA"}, {500, "", "OTHER"}};
 
 }  // namespace
 
@@ -71,24 +64,8 @@ void makeDataFolders() {
   for (const char* sub : {"docs", "support", "objects", "Reports"}) std::filesystem::create_directory(sub, ec);
 }
 
-void fillCountryLists() {
-  UKCOUNTRIES.empty();
-  for (const Country& c : kUk) {
-    UKCOUNTRIES.clear();
-    UKCOU.NAME = c.name;
-    UKCOU.CODE = c.code;
-    UKCOU.DISPLAYORDER = c.order;
-    UKCOUNTRIES.add();
-  }
-  COUNTRIES.empty();
-  for (const Country& c : kAll) {
-    COUNTRIES.clear();
-    COU.NAME = c.name;
-    COU.CODE = c.code;
-    COU.DISPLAYORDER = c.order;
-    COUNTRIES.add();
-  }
-}
+
+void fillCountryLists() { tq::fillCountryLists(kUk, kAll); }
 
 std::string articlesFileName() {
   return rt::findFileNoCase(rt::currentFolder(), "myarticles.tps") ? "myarticles.tps" : "articles.tps";
