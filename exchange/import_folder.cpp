@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "exchange/exchange_files.h"
+#include "exchange/field_values.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/path.h"
 #include "runtime/storage/table.h"
@@ -18,18 +19,8 @@ namespace {
 
 const std::vector<ImportFolder::Row> kNoRows;
 
-bool isWhole(rt::FieldKind k) {
-  switch (k) {
-    case rt::FieldKind::Int32:
-    case rt::FieldKind::UInt32:
-    case rt::FieldKind::Int16:
-    case rt::FieldKind::UInt16:
-    case rt::FieldKind::UInt8: return true;
-    default: return false;
-  }
-}
-
-bool isText(rt::FieldKind k) {
+// Text of any kind, blobs included.
+bool isTextOrBlob(rt::FieldKind k) {
   return k == rt::FieldKind::Text || k == rt::FieldKind::CString || k == rt::FieldKind::Memo ||
          k == rt::FieldKind::Blob;
 }
@@ -65,7 +56,7 @@ void store(char* p, T v) {
 }
 
 void setValue(const rt::FieldDecl& f, char* p, const std::string& v, long long n) {
-  if (isText(f.kind)) {
+  if (isTextOrBlob(f.kind)) {
     std::string_view t = v;
     if (f.kind != rt::FieldKind::Memo && f.length > 0 && t.size() > size_t(f.length)) t = t.substr(0, size_t(f.length));
     f.access.setText(p, t);
@@ -126,7 +117,7 @@ bool recordOf(rt::Table& table, const std::vector<CsvValue>& values, ImportFolde
       if (at >= values.size()) break;
       const CsvValue& v = values[at];
       long long n = 0;
-      if (!isText(f.kind)) {
+      if (!isTextOrBlob(f.kind)) {
         if (v.quoted && !v.text.empty()) {
           what = "column " + std::to_string(at + 1) + " (" + f.name + ") holds text where a number belongs";
           return false;
@@ -161,7 +152,7 @@ void ImportFolder::load(rt::Table& exchange, const Row& row) {
   for (const auto& f : d.fields)
     for (int e = 0; e < f.count; ++e, ++at) {
       if (at >= row.size()) return;
-      long long n = isText(f.kind) ? 0 : std::strtoll(row[at].c_str(), nullptr, 10);
+      long long n = isTextOrBlob(f.kind) ? 0 : std::strtoll(row[at].c_str(), nullptr, 10);
       setValue(f, rec + f.offset + f.stride * size_t(e), row[at], n);
     }
 }
