@@ -29,62 +29,11 @@ namespace {
 namespace of = officer_forms;
 const char* kTitle = "Companies House eFiling";
 
-int rewriteHeader() {
-  const EF_LOG_HEADER_RECORD wanted = EFL;
-  int code = 0;
-  for (int attempt = 0; attempt < 10; ++attempt) {
-    rt::Transaction tx({&EF_LOG_HEADER}, 10);
-    if (!tx.active()) {
-      code = tx.status().code;
-      continue;
-    }
-    EF_LOG_HEADER.clear();
-    EFL.EF_LOG_HEADERID = wanted.EF_LOG_HEADERID;
-    if (EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID) != 0) {
-      EFL = wanted;
-      return EF_LOG_HEADER.errorCode();
-    }
-    EFL = wanted;
-    if (EF_LOG_HEADER.put() != 0) return EF_LOG_HEADER.errorCode();
-    code = tx.commit();
-    if (code == 0) return 0;
-  }
-  EFL = wanted;
-  return code;
-}
-
 struct Exchange {
   int32_t outcome = 0;
   std::string answer, errorText;
   std::optional<std::pair<std::string, std::string>> own;  // box and reject text
 };
-
-void showOutcome(const Exchange& x, const of::OutcomeEffect& e) {
-  using S = of::OutcomeEffect::Shown;
-  switch (e.shown) {
-    case S::StandardMessage:
-      STANDARDMESSAGE(e.messageKey);
-      break;
-    case S::BlankAnswerBox:
-      rt::message(of::blankAnswerText(efiling::gatewayAddress()), of::kProblemCaption, rt::Icon::Exclamation);
-      break;
-    case S::NoIdentifierBox:
-      if (rt::message(of::noIdentifierText(), of::kProblemCaption, rt::Icon::Exclamation, "&OK|Details...", 1) == 2) {
-        const std::string text = rt::clip(x.answer);
-        if (!text.empty()) {
-          desktop::copyToClipboard(text);
-          rt::message(text + "||The error has also been copied to the clipboard.", "XML Error Details");
-        } else {
-          rt::message(of::blankAnswerText(efiling::gatewayAddress()), "XML Error Details");
-        }
-      }
-      break;
-    case S::GatewayErrorBox:
-      rt::message(x.own ? x.own->first : of::gatewayErrorText(x.outcome, x.errorText), of::kProblemCaption,
-                  rt::Icon::Exclamation);
-      break;
-  }
-}
 
 int recordOutcome(const Exchange& x, const of::OutcomeEffect& e, const std::string& code, const std::string& ref,
                   const std::string& stored, std::string& logError) {
@@ -120,7 +69,7 @@ int recordOutcome(const Exchange& x, const of::OutcomeEffect& e, const std::stri
   } else {
     EFL.DATESUBMITTED = rt::today();
     EFL.TIMESUBMITTED = rt::clockNow();
-    logCode = rewriteHeader();
+    logCode = of::rewriteLogHeader();
     if (logCode != 0) logError = EF_LOG_HEADER.errorText();
   }
   return logCode;
@@ -215,7 +164,7 @@ void submitReturn(const ReturnFiling& f, uint8_t awaitAuthority) {
                 rt::Icon::Exclamation);
     return;
   }
-  showOutcome(x, e);
+  of::showSendOutcome(e, x.answer, x.own ? x.own->first : of::gatewayErrorText(x.outcome, x.errorText), rt::Icon::Exclamation);
   if (logCode != 0) rt::message(of::logFailureText(logError), kTitle, rt::Icon::Exclamation);
 }
 

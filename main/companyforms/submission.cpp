@@ -72,59 +72,6 @@ std::string buildBody(Form form, bool llp, int32_t accRef, int32_t accNew, BodyI
   return {};
 }
 
-// Rewrites the instruction in EFL over its stored row, in one transaction.
-int rewriteHeader() {
-  const EF_LOG_HEADER_RECORD wanted = EFL;
-  int code = 0;
-  for (int attempt = 0; attempt < 10; ++attempt) {
-    rt::Transaction tx({&EF_LOG_HEADER}, 10);
-    if (!tx.active()) {
-      code = tx.status().code;
-      continue;
-    }
-    EF_LOG_HEADER.clear();
-    EFL.EF_LOG_HEADERID = wanted.EF_LOG_HEADERID;
-    if (EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID) != 0) {
-      EFL = wanted;
-      return EF_LOG_HEADER.errorCode();
-    }
-    EFL = wanted;
-    if (EF_LOG_HEADER.put() != 0) return EF_LOG_HEADER.errorCode();
-    code = tx.commit();
-    if (code == 0) return 0;
-  }
-  EFL = wanted;
-  return code;
-}
-
-void showOutcome(int32_t outcome, const of::OutcomeEffect& e, const std::string& answer,
-                 const std::string& errorText) {
-  using S = of::OutcomeEffect::Shown;
-  switch (e.shown) {
-    case S::StandardMessage:
-      STANDARDMESSAGE(e.messageKey);
-      break;
-    case S::BlankAnswerBox:
-      rt::message(of::blankAnswerText(efiling::gatewayAddress()), of::kProblemCaption, rt::Icon::Exclamation);
-      break;
-    case S::NoIdentifierBox:
-      if (rt::message(of::noIdentifierText(), of::kProblemCaption, rt::Icon::Exclamation, "&OK|Details...", 1) ==
-          2) {
-        const std::string text = rt::clip(answer);
-        if (!text.empty()) {
-          desktop::copyToClipboard(text);
-          rt::message(text + "||The error has also been copied to the clipboard.", "XML Error Details");
-        } else {
-          rt::message(of::blankAnswerText(efiling::gatewayAddress()), "XML Error Details");
-        }
-      }
-      break;
-    case S::GatewayErrorBox:
-      rt::message(of::gatewayErrorText(outcome, errorText), of::kProblemCaption, rt::Icon::Exclamation);
-      break;
-  }
-}
-
 // Records the outcome of a send in the instruction (and a transaction row).
 // 0 when the log was written (or needed no writing).
 int recordOutcome(int32_t outcome, const of::OutcomeEffect& e, const std::string& code, const std::string& ref,
@@ -162,7 +109,7 @@ int recordOutcome(int32_t outcome, const of::OutcomeEffect& e, const std::string
   } else {
     EFL.DATESUBMITTED = rt::today();
     EFL.TIMESUBMITTED = rt::clockNow();
-    logCode = rewriteHeader();
+    logCode = of::rewriteLogHeader();
     if (logCode != 0) logError = EF_LOG_HEADER.errorText();
   }
   return logCode;
@@ -262,7 +209,7 @@ void submitCompanyForm(Form form, uint8_t awaitAuthority, const CompanyHandOver&
                 rt::Icon::Exclamation);
     return;
   }
-  showOutcome(outcome, e, answer, errorText);
+  of::showSendOutcome(e, answer, of::gatewayErrorText(outcome, errorText), rt::Icon::Exclamation);
   if (logCode != 0) rt::message(of::logFailureText(logError), kTitle, rt::Icon::Exclamation);
 }
 

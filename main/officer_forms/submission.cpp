@@ -68,8 +68,15 @@ std::string body(Family family, int32_t envelope, int32_t created,
   return {};
 }
 
-// Rewrites the instruction in EFL over its stored row, in one transaction.
-int rewriteHeader() {
+
+}  // namespace
+
+SubmissionHooks& submissionHooks() {
+  static SubmissionHooks hooks = defaultHooks();
+  return hooks;
+}
+
+int rewriteLogHeader() {
   const EF_LOG_HEADER_RECORD wanted = EFL;
   int code = 0;
   for (int attempt = 0; attempt < 10; ++attempt) {
@@ -93,21 +100,18 @@ int rewriteHeader() {
   return code;
 }
 
-void problemBox(std::string_view text) {
-  rt::message(text, kProblemCaption, rt::Icon::Information);
-}
-
-void showOutcome(int32_t outcome, const OutcomeEffect& e, const std::string& answer, const std::string& errorText) {
+void showSendOutcome(const OutcomeEffect& e, const std::string& answer, const std::string& gatewayText,
+                     rt::Icon problemIcon) {
   using S = OutcomeEffect::Shown;
   switch (e.shown) {
     case S::StandardMessage:
       STANDARDMESSAGE(e.messageKey);
       break;
     case S::BlankAnswerBox:
-      problemBox(blankAnswerText(efiling::gatewayAddress()));
+      rt::message(blankAnswerText(efiling::gatewayAddress()), kProblemCaption, problemIcon);
       break;
     case S::NoIdentifierBox:
-      if (rt::message(noIdentifierText(), kProblemCaption, rt::Icon::Information, "&OK|Details...", 1) == 2) {
+      if (rt::message(noIdentifierText(), kProblemCaption, problemIcon, "&OK|Details...", 1) == 2) {
         const std::string text = rt::clip(answer);
         if (!text.empty()) {
           desktop::copyToClipboard(text);
@@ -118,16 +122,9 @@ void showOutcome(int32_t outcome, const OutcomeEffect& e, const std::string& ans
       }
       break;
     case S::GatewayErrorBox:
-      problemBox(gatewayErrorText(outcome, errorText));
+      rt::message(gatewayText, kProblemCaption, problemIcon);
       break;
   }
-}
-
-}  // namespace
-
-SubmissionHooks& submissionHooks() {
-  static SubmissionHooks hooks = defaultHooks();
-  return hooks;
 }
 
 std::string logFailureText(std::string_view detail) {
@@ -255,7 +252,7 @@ int32_t submitForm(Family family, uint8_t awaitAuthority, bool maySend) {
     } else {
       EFL.DATESUBMITTED = rt::today();
       EFL.TIMESUBMITTED = rt::clockNow();
-      logCode = rewriteHeader();
+      logCode = rewriteLogHeader();
       if (logCode != 0) logError = EF_LOG_HEADER.errorText();
     }
   }
@@ -264,7 +261,7 @@ int32_t submitForm(Family family, uint8_t awaitAuthority, bool maySend) {
                 "Companies House eFiling", rt::Icon::Exclamation);
     return outcome;
   }
-  if (!loop) showOutcome(outcome, e, answer, errorText);
+  if (!loop) showSendOutcome(e, answer, gatewayErrorText(outcome, errorText), rt::Icon::Information);
   if (logCode != 0) rt::message(logFailureText(logError), "Companies House eFiling", rt::Icon::Exclamation);
   return outcome;
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "main/officer_forms/submission_rules.h"
+#include "runtime/core/message.h"
 
 namespace tq {
 
@@ -46,6 +47,15 @@ struct SubmissionHooks {
       requestAuthority;
 };
 SubmissionHooks& submissionHooks();
+
+// Rewrites the instruction in the EFL buffer over its stored row, in one
+// transaction (retried while the file is busy); 0 or the storage failure.
+int rewriteLogHeader();
+// Tells the outcome of a send as `e` says: `gatewayText` for a gateway
+// error, the gateway's `answer` behind "Details..." when no identifier came
+// back; problem boxes carry `problemIcon`.
+void showSendOutcome(const OutcomeEffect& e, const std::string& answer, const std::string& gatewayText,
+                     rt::Icon problemIcon);
 
 // The message told when the log could not be written.
 std::string logFailureText(std::string_view detail);
