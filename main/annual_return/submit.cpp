@@ -20,7 +20,6 @@
 #include "functions/identifiers/FULLCONAME.h"
 #include "functions/identifiers/GETCOMPANY.h"
 #include "functions/messages/STANDARDMESSAGE.h"
-#include "functions/net/desktop_services.h"
 #include "main/annual_return/return_rules.h"
 #include "main/annual_return/return_setup.h"
 #include "main/annual_return/xml_body.h"

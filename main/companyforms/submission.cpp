@@ -18,7 +18,6 @@
 #include "functions/efiling/xml_text.h"
 #include "functions/identifiers/FULLCONAME.h"
 #include "functions/messages/STANDARDMESSAGE.h"
-#include "functions/net/desktop_services.h"
 #include "main/companyforms/form_bodies.h"
 #include "main/officer_forms/submission.h"
 #include "main/officer_forms/submission_rules.h"
