@@ -459,28 +459,11 @@ std::string markOfficersFiled(int32_t companyId, bool llp) {
 }
 
 bool writeAr01WorkRow(int32_t number) {
-  EFILE_COMPANY_CSV_RECORD row{};
-  EFILE_REFERENCE = officer_forms::instructionReference(EFILE_REF.view(), number);
-  row.FIRMACCOUNTNO = EFILE_REF.view();
-  row.FIRMNAME = EFILE_FIRMNAME.view();
-  row.EFILEREF = EFILE_REFERENCE.view();
-  row.CACNO = EFILE_CAC.view();
-  row.FORMREF = "AR01";
-  row.EMAIL = EFILE_EMAIL.view();
-  row.SOFTWAREPACKAGE = "TSLPP " + GLO::VERSION.clip();
-  row.COMPANYNAME = EFILE_CONAME.view();
-  row.COMPANYNUMBER = EFILE_CONUMBER.view();
-  row.ADD1 = EFILE_ADD1.view();
-  row.ADD2 = EFILE_ADD2.view();
-  row.ADD3 = EFILE_ADD3.view();
-  row.ADD4 = EFILE_ADD4.view();
-  row.ADD5 = EFILE_ADD5.view();
-  row.ADDCOUNTRY = EFILE_ADDCOUNTRY.view();
+  EFILE_COMPANY_CSV_RECORD row = officer_forms::companyWorkRow(number, "AR01");
   row.CHARGE_FILING = rt::Decimal::fromText("2.00");
   row.CHARGE_FEES = rt::Decimal::fromText("15.00");
   row.CHARGE_VAT = rt::Decimal::fromText("0.35");
   row.CHARGE_TOTAL = rt::Decimal::fromText("17.35");
-  row.REFERENCE = EFILE_CONTACT_REF.view();
   row.ADDCOUNTRYISO = COM.COUNTRYISO.view();
   row.SERVICEADDRESS1 = REG.SAIL_ADD1.view();
   row.SERVICEADDRESS2 = REG.SAIL_ADD2.view();

@@ -221,24 +221,7 @@ bool loadClasses(Window882& x) {
 }
 
 bool writeWorkRow(int32_t number) {
-  EFILE_COMPANY_CSV_RECORD row{};
-  EFILE_REFERENCE = officer_forms::instructionReference(EFILE_REF.view(), number);
-  row.FIRMACCOUNTNO = EFILE_REF.view();
-  row.FIRMNAME = EFILE_FIRMNAME.view();
-  row.EFILEREF = EFILE_REFERENCE.view();
-  row.CACNO = EFILE_CAC.view();
-  row.FORMREF = "88(2)";
-  row.EMAIL = EFILE_EMAIL.view();
-  row.SOFTWAREPACKAGE = "TSLPP " + GLO::VERSION.clip();
-  row.COMPANYNAME = EFILE_CONAME.view();
-  row.COMPANYNUMBER = EFILE_CONUMBER.view();
-  row.ADD1 = EFILE_ADD1.view();
-  row.ADD2 = EFILE_ADD2.view();
-  row.ADD3 = EFILE_ADD3.view();
-  row.ADD4 = EFILE_ADD4.view();
-  row.ADD5 = EFILE_ADD5.view();
-  row.ADDCOUNTRY = EFILE_ADDCOUNTRY.view();
-  row.REFERENCE = EFILE_CONTACT_REF.view();
+  EFILE_COMPANY_CSV_RECORD row = officer_forms::companyWorkRow(number, "88(2)");
   row.DATEFROM = annual_return::dmy(FROM_DATE);
   row.DATETO = annual_return::dmy(TO_DATE);
   row.AUTHORISERDESIGNATION = COM.EF_AUTHORISERDESIGNATION.view();

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "dictionary/globals/glo.h"
+#include "dictionary/globals/handover_efiling.h"
 #include "dictionary/tables/efiling_log/efile_instructionid.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
@@ -44,6 +46,28 @@ int32_t takeInstructionNumber() {
 
 std::string instructionReference(std::string_view account, int32_t number) {
   return rt::clip(account) + "/" + std::to_string(number);
+}
+
+EFILE_COMPANY_CSV_RECORD companyWorkRow(int32_t number, std::string_view formRef) {
+  EFILE_COMPANY_CSV_RECORD row{};
+  EFILE_REFERENCE = instructionReference(EFILE_REF.view(), number);
+  row.FIRMACCOUNTNO = EFILE_REF.view();
+  row.FIRMNAME = EFILE_FIRMNAME.view();
+  row.EFILEREF = EFILE_REFERENCE.view();
+  row.CACNO = EFILE_CAC.view();
+  row.FORMREF = formRef;
+  row.EMAIL = EFILE_EMAIL.view();
+  row.SOFTWAREPACKAGE = "TSLPP " + GLO::VERSION.clip();
+  row.COMPANYNAME = EFILE_CONAME.view();
+  row.COMPANYNUMBER = EFILE_CONUMBER.view();
+  row.ADD1 = EFILE_ADD1.view();
+  row.ADD2 = EFILE_ADD2.view();
+  row.ADD3 = EFILE_ADD3.view();
+  row.ADD4 = EFILE_ADD4.view();
+  row.ADD5 = EFILE_ADD5.view();
+  row.ADDCOUNTRY = EFILE_ADDCOUNTRY.view();
+  row.REFERENCE = EFILE_CONTACT_REF.view();
+  return row;
 }
 
 bool holdsWorkFile() { return tHeld.owns_lock(); }

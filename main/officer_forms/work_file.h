@@ -25,6 +25,12 @@ int32_t takeInstructionNumber();
 // The instruction reference: the clipped account, "/" and the number.
 std::string instructionReference(std::string_view account, int32_t number);
 
+// A work row for `formRef` with the instruction reference of `number` (also
+// left in EFILE_REFERENCE) and the firm, company and contact values the
+// e-filing windows hand over in the EFILE_ globals; the caller adds what its
+// form needs.
+EFILE_COMPANY_CSV_RECORD companyWorkRow(int32_t number, std::string_view formRef);
+
 // Takes the workstation's work-file lock for the calling thread, empties the
 // file and writes `row` as its only record. The lock is held until
 // readWorkRow() on the same thread (or releaseWorkFile()). False (and the
