@@ -138,6 +138,30 @@ bool settleMemberPerson(ImportJob& job) {
 
 }  // namespace
 
+namespace {
+
+// A service address left unset becomes the usual address (option 1, the
+// stored lines blank); a different address (option 3) gets its country
+// named and coded as the country lists have it.
+template <class Record, class Countries>
+void settleServiceAddress(Record& r, const Countries& countries) {
+  if (r.SERVICEADDRESSOPTION == 0) {
+    r.SERVICEADDRESSOPTION = 1;
+    for (auto* f : {&r.SERVICEADDRESS1, &r.SERVICEADDRESS2, &r.SERVICEADDRESS3, &r.SERVICEADDRESSTOWN,
+                    &r.SERVICEADDRESSCOUNTY, &r.SERVICEADDRESSCOUNTRY})
+      *f = "";
+    r.SERVICEADDRESSPOSTCODE = "";
+    r.SERVICEADDRESSCOUNTRYISO = "";
+  } else if (r.SERVICEADDRESSOPTION == 3) {
+    std::string country(clip(r.SERVICEADDRESSCOUNTRY.view())), code(clip(r.SERVICEADDRESSCOUNTRYISO.view()));
+    normaliseCountry(country, code, countries);
+    r.SERVICEADDRESSCOUNTRY = country;
+    r.SERVICEADDRESSCOUNTRYISO = code;
+  }
+}
+
+}  // namespace
+
 bool importMemberRows(ImportJob& job) {
   if (!job.request.include.members) return true;
   job.step("Importing Members");
@@ -152,19 +176,7 @@ bool importMemberRows(ImportJob& job) {
     MEM.REQUIRESCONVERSION = 0;
     std::string ref = clip(XMEM.UNIQUEREF.view());
     MEM.UNIQUEREF = !job.request.newMemberRefs && isUid(ref) ? ref : newReference(clip(MEM.MEMBER_COMPANYID.view()));
-    if (MEM.SERVICEADDRESSOPTION == 0) {
-      MEM.SERVICEADDRESSOPTION = 1;
-      for (auto* f : {&MEM.SERVICEADDRESS1, &MEM.SERVICEADDRESS2, &MEM.SERVICEADDRESS3, &MEM.SERVICEADDRESSTOWN,
-                      &MEM.SERVICEADDRESSCOUNTY, &MEM.SERVICEADDRESSCOUNTRY})
-        *f = "";
-      MEM.SERVICEADDRESSPOSTCODE = "";
-      MEM.SERVICEADDRESSCOUNTRYISO = "";
-    } else if (MEM.SERVICEADDRESSOPTION == 3) {
-      std::string country(clip(MEM.SERVICEADDRESSCOUNTRY.view())), code(clip(MEM.SERVICEADDRESSCOUNTRYISO.view()));
-      normaliseCountry(country, code, job.request.countries);
-      MEM.SERVICEADDRESSCOUNTRY = country;
-      MEM.SERVICEADDRESSCOUNTRYISO = code;
-    }
+    settleServiceAddress(MEM, job.request.countries);
     if (!job.add(MEMBERS)) return false;
     if (job.request.enableExportToLink && PER.DONTEXPORTTOOZL == 0 &&
         !(addChangeRow(job, "M", clip(MEM.UNIQUEREF.view())) && addChangeRow(job, "P", clip(PER.UNIQUEREF.view()))))
@@ -362,19 +374,7 @@ bool importDirectors(ImportJob& job) {
     DIR.OVERRIDEOCCUPATION = occupation != clip(PER.BUSINESS_OCCUPATION.view()) ? occupation : std::string();
     std::string ref = clip(XDIR.UNIQUEREF.view());
     DIR.UNIQUEREF = !job.request.newDirectorRefs && isUid(ref) ? ref : newReference(std::to_string(DIR.DIRECTORID));
-    if (DIR.SERVICEADDRESSOPTION == 0) {
-      DIR.SERVICEADDRESSOPTION = 1;
-      for (auto* f : {&DIR.SERVICEADDRESS1, &DIR.SERVICEADDRESS2, &DIR.SERVICEADDRESS3, &DIR.SERVICEADDRESSTOWN,
-                      &DIR.SERVICEADDRESSCOUNTY, &DIR.SERVICEADDRESSCOUNTRY})
-        *f = "";
-      DIR.SERVICEADDRESSPOSTCODE = "";
-      DIR.SERVICEADDRESSCOUNTRYISO = "";
-    } else if (DIR.SERVICEADDRESSOPTION == 3) {
-      std::string country(clip(DIR.SERVICEADDRESSCOUNTRY.view())), code(clip(DIR.SERVICEADDRESSCOUNTRYISO.view()));
-      normaliseCountry(country, code, job.request.countries);
-      DIR.SERVICEADDRESSCOUNTRY = country;
-      DIR.SERVICEADDRESSCOUNTRYISO = code;
-    }
+    settleServiceAddress(DIR, job.request.countries);
     if (!job.add(DIRECTORS)) return false;
     if (job.request.enableExportToLink && PER.DONTEXPORTTOOZL == 0 &&
         !(addChangeRow(job, "D", clip(DIR.UNIQUEREF.view())) && addChangeRow(job, "P", clip(PER.UNIQUEREF.view()))))
