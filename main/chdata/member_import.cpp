@@ -63,6 +63,29 @@ class Importer {
 
  private:
   bool current() const { return r_.rules == chcheck::Rules::Current; }
+
+  // The person's address from the Companies House holding in CHDSH, the
+  // country coded under the current rules.
+  void addressFromHolding() const {
+    PER.ADDRESS1 = rt::trimLeft(CHDSH.PREMISE.clip() + " " + CHDSH.STREET.clip());
+    PER.ADDRESS2 = CHDSH.THOROUGHFARE.clip();
+    PER.ADDRESSTOWN = CHDSH.POSTTOWN.clip();
+    PER.ADDRESSCOUNTY = CHDSH.COUNTY.clip();
+    PER.ADDRESSPOSTCODE = CHDSH.POSTCODE.clip();
+    if (!current()) {
+      PER.ADDRESSCOUNTRY = CHDSH.COUNTRY.clip();
+    } else if (!CHDSH.COUNTRYISO.clip().empty()) {
+      PER.COUNTRYISO = CHDSH.COUNTRYISO.clip();
+      PER.ADDRESSCOUNTRY = LOOKUPUK_COUNTRYISO(CHDSH.COUNTRYISO.clip());
+    } else if (!CHDSH.COUNTRY.clip().empty()) {
+      PER.COUNTRYISO = "OTHER";
+      PER.ADDRESSCOUNTRY = CHDSH.COUNTRY.clip();
+    } else {
+      PER.COUNTRYISO = "GBR";
+      PER.ADDRESSCOUNTRY = "United Kingdom";
+    }
+  }
+
   void add(const std::string& text) { pending_ += text; }
   void error(const std::string& text) {
     pending_ += text;
@@ -149,23 +172,7 @@ class Importer {
     PER.SURNAME = CHDSH.SURNAME.clip();
     PER.FORENAMES = CHDSH.FORENAME.clip();
     PER.HONOURS = CHDSH.HONOURS.clip();
-    PER.ADDRESS1 = rt::trimLeft(CHDSH.PREMISE.clip() + " " + CHDSH.STREET.clip());
-    PER.ADDRESS2 = CHDSH.THOROUGHFARE.clip();
-    PER.ADDRESSTOWN = CHDSH.POSTTOWN.clip();
-    PER.ADDRESSCOUNTY = CHDSH.COUNTY.clip();
-    PER.ADDRESSPOSTCODE = CHDSH.POSTCODE.clip();
-    if (!current()) {
-      PER.ADDRESSCOUNTRY = CHDSH.COUNTRY.clip();
-    } else if (!CHDSH.COUNTRYISO.clip().empty()) {
-      PER.COUNTRYISO = CHDSH.COUNTRYISO.clip();
-      PER.ADDRESSCOUNTRY = LOOKUPUK_COUNTRYISO(CHDSH.COUNTRYISO.clip());
-    } else if (!CHDSH.COUNTRY.clip().empty()) {
-      PER.COUNTRYISO = "OTHER";
-      PER.ADDRESSCOUNTRY = CHDSH.COUNTRY.clip();
-    } else {
-      PER.COUNTRYISO = "GBR";
-      PER.ADDRESSCOUNTRY = "United Kingdom";
-    }
+    addressFromHolding();
     PER.FILEDAS = PER.SURNAME.clip() + " " + PER.FORENAMES.clip();
     std::string note = chcheck::importNote(
         "Person record created automatically during import from Companies House of Members of " + COM.NAME.clip() + ".");
@@ -394,24 +401,8 @@ class Importer {
                                      !rt::equalNoCase(CHDSH.COUNTRY.clip(), PER.ADDRESSCOUNTRY.clip()));
     if (!chAddressText().empty() && (addressDiffers() || codes)) {
       changed = true;
-      PER.ADDRESS1 = rt::trimLeft(CHDSH.PREMISE.clip() + " " + CHDSH.STREET.clip());
-      PER.ADDRESS2 = CHDSH.THOROUGHFARE.clip();
       PER.ADDRESS3 = "";
-      PER.ADDRESSTOWN = CHDSH.POSTTOWN.clip();
-      PER.ADDRESSCOUNTY = CHDSH.COUNTY.clip();
-      PER.ADDRESSPOSTCODE = CHDSH.POSTCODE.clip();
-      if (!current()) {
-        PER.ADDRESSCOUNTRY = CHDSH.COUNTRY.clip();
-      } else if (!CHDSH.COUNTRYISO.clip().empty()) {
-        PER.COUNTRYISO = CHDSH.COUNTRYISO.clip();
-        PER.ADDRESSCOUNTRY = LOOKUPUK_COUNTRYISO(CHDSH.COUNTRYISO.clip());
-      } else if (!CHDSH.COUNTRY.clip().empty()) {
-        PER.COUNTRYISO = "OTHER";
-        PER.ADDRESSCOUNTRY = CHDSH.COUNTRY.clip();
-      } else {
-        PER.COUNTRYISO = "GBR";
-        PER.ADDRESSCOUNTRY = "United Kingdom";
-      }
+      addressFromHolding();
     }
     if (!changed) return;
     rt::Transaction tx({&PERSON, &OZL_EXPORT}, kWaitSeconds);
