@@ -145,32 +145,28 @@ class BandPainter {
   BandPainter(const Report& report, PageImage& page, int pageNo)
       : report_(report), page_(page), pageNo_(pageNo) {}
 
-  // The band's height once its text boxes have grown, thousandths of an inch.
+  // The band's height once its text boxes have grown, thousandths of an inch:
+  // it holds every control where it is painted, so that a control moved down
+  // by a growing box above it never runs into the next band.
   double height(const Band& band) const {
     double h = toThousandths(band.h, report_.unit);
-    for (const Control& c : band.controls) {
-      double growth = growthOf(c);
-      if (growth > 0) h = std::max(h, toThousandths(c.y + c.h, report_.unit) + growth);
+    const std::vector<double> growth = growths(band);
+    for (size_t i = 0; i < band.controls.size(); ++i) {
+      const Control& c = band.controls[i];
+      if (c.hidden) continue;
+      const double shift = shiftOf(band, growth, i);
+      if (growth[i] > 0 || shift > 0) h = std::max(h, toThousandths(c.y + c.h, report_.unit) + shift + growth[i]);
     }
     return h;
   }
 
   void paint(const Band& band, double left, double top) {
-    // Each text box is wrapped once to learn how far it grows.
-    std::vector<double> growth;
-    growth.reserve(band.controls.size());
-    for (const Control& g : band.controls) growth.push_back(growthOf(g));
+    const std::vector<double> growth = growths(band);
     for (size_t i = 0; i < band.controls.size(); ++i) {
       const Control& c = band.controls[i];
       if (c.hidden) continue;
-      // Controls below a growing text box move down with it.
-      double shift = 0;
-      for (size_t j = 0; j < band.controls.size(); ++j) {
-        const Control& g = band.controls[j];
-        if (j != i && growth[j] > 0 && g.y + g.h <= c.y) shift += growth[j];
-      }
-      paintControl(c, left + toThousandths(c.x, report_.unit), top + toThousandths(c.y, report_.unit) + shift,
-                   growth[i]);
+      paintControl(c, left + toThousandths(c.x, report_.unit),
+                   top + toThousandths(c.y, report_.unit) + shiftOf(band, growth, i), growth[i]);
     }
   }
 
@@ -184,6 +180,25 @@ class BandPainter {
       case ControlKind::Date: return c.source ? c.source() : today();
       default: return c.source ? c.source() : c.text;
     }
+  }
+
+  // Each text box is wrapped once to learn how far it grows.
+  std::vector<double> growths(const Band& band) const {
+    std::vector<double> growth;
+    growth.reserve(band.controls.size());
+    for (const Control& g : band.controls) growth.push_back(growthOf(g));
+    return growth;
+  }
+
+  // Controls below a growing text box move down with it.
+  double shiftOf(const Band& band, const std::vector<double>& growth, size_t i) const {
+    const Control& c = band.controls[i];
+    double shift = 0;
+    for (size_t j = 0; j < band.controls.size(); ++j) {
+      const Control& g = band.controls[j];
+      if (j != i && growth[j] > 0 && g.y + g.h <= c.y) shift += growth[j];
+    }
+    return shift;
   }
 
   double growthOf(const Control& c) const {

@@ -116,6 +116,31 @@ TEST(ReportLayout, GrowingTextBoxPushesLaterControlsAndPageBreak) {
   EXPECT_EQ(report.pageQueue().size(), 2u);
 }
 
+TEST(ReportLayout, AControlPushedPastTheBandsFootStillClearsTheNextBand) {
+  tqtest::TempFolder temp;
+  rr::Report report;
+  report.bodyY = 1000;
+  report.bodyH = 9000;
+  rr::Band band;
+  band.h = 600;
+  std::string longText;
+  for (int i = 0; i < 40; ++i) longText += "word" + std::to_string(i) + " ";
+  band.add({.name = "narrative", .kind = rr::ControlKind::Text, .w = 2000, .h = 200, .text = longText});
+  band.add({.name = "rule", .y = 450, .w = 2000, .h = 150, .text = "-----"});
+  report.open(temp.path());
+  report.print(band);
+  report.print(band);
+  report.endPage();
+
+  rr::PageImage page = loadPage(report, 0);
+  std::vector<const rr::TextItem*> rules, narratives;
+  for (const rr::TextItem* t : page.texts()) (t->text == "-----" ? rules : narratives).push_back(t);
+  ASSERT_EQ(rules.size(), 2u);
+  ASSERT_EQ(narratives.size(), 2u);
+  EXPECT_GT(rules[0]->y, 1000 + 600) << "the growing box pushed the rule past the band's own height";
+  EXPECT_GE(narratives[1]->y, rules[0]->y + 150) << "the second band starts below the first one's rule";
+}
+
 TEST(ReportLayout, PageSizeFromPaperUnitAndOrientation) {
   struct Case {
     int code;
