@@ -22,6 +22,7 @@
 #include "reports/office/office_report.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
+#include "runtime/report/fonts.h"
 #include "runtime/report/report.h"
 #include "runtime/report/view.h"
 #include "runtime/storage/open_protocol.h"
@@ -31,6 +32,8 @@ namespace tq::ef {
 namespace {
 
 namespace rr = rt::report;
+
+constexpr double kSeparatorWidth = 6646;  // the officers' separator field
 using namespace tq::office::layout;
 
 std::mutex namingMutex;  // the PDF hand-over values are the process's own
@@ -238,7 +241,7 @@ rr::Band detail(RowValues& v) {
     d.add(r);
   }
   d.add(block(&v.service, 2479, 1781, 2906, 160, arial(8, BOLD)));
-  d.add(field(&v.separator, 42, 2750, 6646, 160, arial(8, BOLD)));
+  d.add(field(&v.separator, 42, 2750, kSeparatorWidth, 160, arial(8, BOLD)));
   return d;
 }
 
@@ -254,6 +257,17 @@ rr::Band groupFooter(RowValues& v) {
                  arial(8, BOLD)));
   f.add(rule(73, 354, 6594));
   return f;
+}
+
+// The hyphens between two officers, as many as the field's width holds: the
+// line is longer than the page and would otherwise run off its edge.
+std::string fittedSeparator() {
+  static const std::string fitted = [] {
+    std::string line = separatorLine();
+    while (!line.empty() && rr::textWidth(arial(8, BOLD), line) > kSeparatorWidth) line.pop_back();
+    return line;
+  }();
+  return fitted;
 }
 
 void setHidden(rr::Band& b, std::string_view name, bool hidden) {
@@ -289,7 +303,7 @@ void workOut(RowValues& v, rr::Band& d, const std::string& account) {
     v.sharesCaption = v.sharesBCaption = "";
   } else {
     v.quickLine = "";
-    v.separator = separatorLine();
+    v.separator = fittedSeparator();
     for (size_t i = 0; i < 8; ++i) v.left[i] = v.corporate ? body[i] : person[i];
     v.director = mark(EFD.DIRECTORFLAG);
     v.secretary = mark(EFD.SECFLAG);
