@@ -274,15 +274,17 @@ void file(rt::ui::Window& w, Window363a& x) {
     ProduceAnnualReturn(1, 0, 0, 1);
     readCompanyAndPresenter(currentCompanyId());
   }
+  bool sent = false;
   if (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0) {
     officer_forms::releaseWorkFile();
     rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
                 "eFiling Problem", rt::Icon::Exclamation);
   } else {
-    Efile_363a_Submit(uint8_t(x.await));
+    // The dates move on only for a return that reached Companies House.
+    sent = Efile_363a_Submit(uint8_t(x.await));
     officer_forms::releaseWorkFile();
   }
-  if (x.changeDates && !x.await) moveCompanyDates(ARDATE, ARDATENEXT, true);
+  if (x.changeDates && !x.await && sent) moveCompanyDates(ARDATE, ARDATENEXT, true);
   else ARDATE = COM.DATE_LAST_AR;
   SETCPATH(GLO::DATAPATH.view());
 }

@@ -70,13 +70,13 @@ bool readWorkRecords() {
 
 }  // namespace
 
-void Efile_363a_Submit(uint8_t awaitAuthority) {
+bool Efile_363a_Submit(uint8_t awaitAuthority) {
   const bool authority = awaitAuthority != 0;
   rt::TableUse companies(COMPANY), presenters(PRESENTERS), headers(EF_LOG_HEADER), rows(EF_LOG_TRANS);
   if (!readWorkRecords()) {
     rt::message("The eFiling work files hold no annual return to file, so nothing has been sent.", kTitle,
                 rt::Icon::Exclamation);
-    return;
+    return false;
   }
   const int32_t created = rt::today(), createdTime = rt::clockNow();
   XmlBuffer document(of::kDocumentLimit);
@@ -87,7 +87,7 @@ void Efile_363a_Submit(uint8_t awaitAuthority) {
     if (envelope == 0) {
       rt::message("The next envelope number could not be taken, so this instruction HAS NOT BEEN SUBMITTED.", kTitle,
                   rt::Icon::Exclamation);
-      return;
+      return false;
     }
     document.append(WriteGovTalkHeader("363a", created, transactionId));
   }
@@ -98,7 +98,7 @@ void Efile_363a_Submit(uint8_t awaitAuthority) {
     rt::message("The document of Form 363a is longer than 500,000 characters, so it has not been filed and nothing "
                 "has been sent.",
                 kTitle, rt::Icon::Exclamation);
-    return;
+    return false;
   }
   const std::string stored = rt::clip(document.text);
 
@@ -123,16 +123,16 @@ void Efile_363a_Submit(uint8_t awaitAuthority) {
   if (efiling::addHeaderRow() != 0) {
     rt::message(of::logFailureText(EF_LOG_HEADER.errorText()) + "||Nothing has been sent.", kTitle,
                 rt::Icon::Exclamation);
-    return;
+    return false;
   }
   if (authority) {
     annual_return::readCompanyAndPresenter(EFL.COMPANYID);
     of::submissionHooks().requestAuthority("", "", "363a (Annual Return)", stored, created, 0);
-    return;
+    return true;
   }
   if (GLO::WORKSTATIONCANEMAIL == 0) {
     STANDARDMESSAGE("efile_offline");
-    return;
+    return false;
   }
   std::string answer, errorText;
   const int32_t outcome = CommunicateWithCH("Submitting Form 363a\r\nPlease wait ...", transactionId, stored, false,
@@ -181,10 +181,11 @@ void Efile_363a_Submit(uint8_t awaitAuthority) {
   if (logCode != 0 && outcome == 0) {
     rt::message("The instruction was sent to Companies House, but " + of::logFailureText(logError), kTitle,
                 rt::Icon::Exclamation);
-    return;
+    return true;
   }
   of::showSendOutcome(e, answer, of::gatewayErrorText(outcome, errorText), rt::Icon::Exclamation);
   if (logCode != 0) rt::message(of::logFailureText(logError), kTitle, rt::Icon::Exclamation);
+  return outcome == 0;
 }
 
 namespace {

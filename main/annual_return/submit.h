@@ -12,8 +12,9 @@ namespace tq {
 
 // Needs the work files written for COID and ARDATE, the EF363 totals, the
 // company's presenter in PRESENTERS and the work-file lock of the officer
-// forms held by this thread (released here).
-void Efile_363a_Submit(uint8_t awaitAuthority);
+// forms held by this thread (released here). True when the return reached
+// Companies House or went for the client's authority.
+bool Efile_363a_Submit(uint8_t awaitAuthority);
 
 namespace annual_return {
 // The instruction details text of the log row.

@@ -425,8 +425,8 @@ void file(rt::ui::Window& w, Ar01Window& x) {
       problem("The eFiling work file holds no form to file, so nothing has been sent.");
       return;
     }
-    Submit_AR01(uint8_t(x.await), uint8_t(x.changeDates));
-    handed = true;
+    // The dates move on only for a return that reached Companies House.
+    handed = Submit_AR01(uint8_t(x.await), uint8_t(x.changeDates));
   }
   if (x.changeDates != 1) {
     ARDATE = COM.DATE_LAST_AR;

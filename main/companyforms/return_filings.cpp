@@ -112,7 +112,7 @@ std::string ar01Details(std::string_view userLine, std::string_view code, std::s
 
 namespace tq {
 
-void Submit_AR01(uint8_t awaitAuthority, uint8_t changeArDate) {
+bool Submit_AR01(uint8_t awaitAuthority, uint8_t changeArDate) {
   using namespace companyforms;
   rt::TableUse s1(EFILE_363A_SCAP1_CSV), s2(EFILE_363A_SCAP2_CSV), s3(EFILE_363A_SCAP3_CSV),
       s4(EFILE_363A_SCAP4_CSV), ret(EFILE_363A_CSV), dirs(EFILE_363A_DIR_CSV), secs(EFILE_363A_SEC_CSV),
@@ -139,7 +139,7 @@ void Submit_AR01(uint8_t awaitAuthority, uint8_t changeArDate) {
   f.shareClassZero = anyZeroClass() ? 1 : 0;
   const bool zero = f.shareClassZero == 1;
   f.ownGatewayError = [zero](int32_t n, const std::string& t) { return ar01GatewayError(zero, n, t); };
-  submitReturn(f, awaitAuthority);
+  return submitReturn(f, awaitAuthority);
 }
 
 void Submit_SH01(uint8_t awaitAuthority) {

@@ -12,7 +12,7 @@ namespace tq {
 
 // `changeArDate` 1: the company's return dates move on once the return is
 // filed after the client's authority (kept in the log row).
-void Submit_AR01(uint8_t awaitAuthority, uint8_t changeArDate);
+bool Submit_AR01(uint8_t awaitAuthority, uint8_t changeArDate);
 void Submit_SH01(uint8_t awaitAuthority);
 
 namespace companyforms {

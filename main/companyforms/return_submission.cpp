@@ -85,7 +85,7 @@ std::string returnDetailsHead(std::string_view userLine, std::string_view title,
          "\r\n\r\n";
 }
 
-void submitReturn(const ReturnFiling& f, uint8_t awaitAuthority) {
+bool submitReturn(const ReturnFiling& f, uint8_t awaitAuthority) {
   const bool authority = awaitAuthority != 0;
   rt::TableUse headers(EF_LOG_HEADER), rows(EF_LOG_TRANS);
   const int32_t created = rt::today(), createdTime = rt::clockNow();
@@ -97,7 +97,7 @@ void submitReturn(const ReturnFiling& f, uint8_t awaitAuthority) {
     if (envelope == 0) {
       rt::message("The next envelope number could not be taken, so this instruction HAS NOT BEEN SUBMITTED.",
                   kTitle, rt::Icon::Exclamation);
-      return;
+      return false;
     }
     document.append(WriteGovTalkHeader(f.code, created, transactionId));
   }
@@ -108,7 +108,7 @@ void submitReturn(const ReturnFiling& f, uint8_t awaitAuthority) {
     rt::message("The document of Form " + f.code + " is longer than " + limitText(f.capacity) +
                     " characters, so it has not been filed and nothing has been sent.",
                 kTitle, rt::Icon::Exclamation);
-    return;
+    return false;
   }
   const std::string stored = rt::clip(document.text);
   const std::string ref = rt::clip(EFILE.REFERENCE.view());
@@ -138,16 +138,16 @@ void submitReturn(const ReturnFiling& f, uint8_t awaitAuthority) {
   if (efiling::addHeaderRow() != 0) {
     rt::message(of::logFailureText(EF_LOG_HEADER.errorText()) + "||Nothing has been sent.", kTitle,
                 rt::Icon::Exclamation);
-    return;
+    return false;
   }
   if (authority) {
     of::submissionHooks().requestAuthority("", "", f.authorityDescription, stored,
                                            f.formDate != 0 ? f.formDate : created, 0);
-    return;
+    return true;
   }
   if (GLO::WORKSTATIONCANEMAIL == 0) {
     STANDARDMESSAGE("efile_offline");
-    return;
+    return false;
   }
   Exchange x;
   x.outcome = CommunicateWithCH(f.waitText, transactionId, stored, false, x.answer, x.errorText, 0, 0);
@@ -161,10 +161,11 @@ void submitReturn(const ReturnFiling& f, uint8_t awaitAuthority) {
   if (logCode != 0 && x.outcome == 0) {
     rt::message("The instruction was sent to Companies House, but " + of::logFailureText(logError), kTitle,
                 rt::Icon::Exclamation);
-    return;
+    return true;
   }
   of::showSendOutcome(e, x.answer, x.own ? x.own->first : of::gatewayErrorText(x.outcome, x.errorText), rt::Icon::Exclamation);
   if (logCode != 0) rt::message(of::logFailureText(logError), kTitle, rt::Icon::Exclamation);
+  return x.outcome == 0;
 }
 
 }  // namespace tq::companyforms

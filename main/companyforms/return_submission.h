@@ -34,7 +34,9 @@ struct ReturnFiling {
 
 // Files on the calling thread, whose EFILE buffer holds the work row and
 // whose COMPANY and PRESENTERS buffers hold the company and its presenter.
-void submitReturn(const ReturnFiling& f, uint8_t awaitAuthority);
+// True when the instruction reached Companies House or went for the client's
+// authority; false when nothing was sent or the gateway refused it.
+bool submitReturn(const ReturnFiling& f, uint8_t awaitAuthority);
 
 // The instruction lines of the three returns.
 std::string returnDetailsHead(std::string_view userLine, std::string_view title, std::string_view contactRef);

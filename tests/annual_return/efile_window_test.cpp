@@ -173,15 +173,15 @@ TEST_F(EfileWindowTest, AGatewayErrorRejectsTheInstruction) {
   gateway->answer(
       [](const std::string& body) { return govTalkError(transactionIdOf(body), "9999", "Bad company number"); });
   const int w = open();
-  driver().check(w, E363_CHANGE_DATES, false);
-  driver().settle();
   file(w);
   auto log = loggedInstructions();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].status, "Rejected");
   EXPECT_NE(shown().find("Error code: 9999"), std::string::npos);
+  // Change-dates is ticked, but a refused return moves no date.
+  EXPECT_EQ(shown().find("The following dates have been changed"), std::string::npos);
   reload();
-  EXPECT_EQ(COM.DATE_LAST_AR, day(31, 3, 2008)) << "change-dates unticked";
+  EXPECT_EQ(COM.DATE_LAST_AR, day(31, 3, 2008));
   EXPECT_EQ(ARDATE, day(31, 3, 2008));
 }
 

@@ -211,6 +211,21 @@ TEST_F(Ar01WindowTest, AnAcceptedFilingIsLoggedAndMovesTheDates) {
   EXPECT_LT(messages.find("was sent successfully"), messages.find("The following dates have been changed:||"));
 }
 
+TEST_F(Ar01WindowTest, ARefusedFilingKeepsTheDates) {
+  startGateway();
+  gateway->answer(
+      [](const std::string& body) { return govTalkError(transactionIdOf(body), "9999", "Bad company number"); });
+  const int w = open();
+  ASSERT_NE(w, 0);
+  file(w);
+  auto log = loggedInstructions();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].status, "Rejected");
+  EXPECT_EQ(shown().find("The following dates have been changed"), std::string::npos);
+  reload();
+  EXPECT_EQ(COM.DATE_LAST_AR, day(1, 6, 2023));
+}
+
 TEST_F(Ar01WindowTest, XmlFilingSwitchedOffFilesNothingAndKeepsTheDates) {
   GLO::XMLEFILING = 0;
   const int w = open();
