@@ -1,9 +1,11 @@
 // The recalculation of an annual return AR01 and its form body for a company
-// with TQ_BENCH_AR01_HOLDINGS shareholdings (5,000 by default: the most the
-// gateway takes), one allotment each: the officer pass, the share-capital
-// extracts, the statement of capital, the checks and the body. The counters
-// tell the body's length and whether it passed the 2,500,000-character limit
-// (such a body is refused, never sent cut).
+// with TQ_BENCH_AR01_HOLDINGS shareholdings (5,000 by default), one allotment
+// each: the officer pass, the share-capital extracts, the statement of
+// capital, the checks and the body. With three-line addresses a holding
+// takes about 1,000 characters of the body, so from about 2,480 holdings the
+// body passes the 2,500,000-character limit and is refused, never sent cut;
+// the counters tell the body's length (the limit itself once refused) and
+// whether it was refused.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
