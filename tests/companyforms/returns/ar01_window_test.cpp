@@ -18,6 +18,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "main/companyforms/ar01_controls.h"
 #include "main/companyforms/ar01_recalc.h"
+#include "main/companyforms/return_submission.h"
 #include "return_fixture.h"
 #include "runtime/core/message.h"
 #include "runtime/net/async_transfer.h"
@@ -224,6 +225,32 @@ TEST_F(Ar01WindowTest, ARefusedFilingKeepsTheDates) {
   EXPECT_EQ(shown().find("The following dates have been changed"), std::string::npos);
   reload();
   EXPECT_EQ(COM.DATE_LAST_AR, day(1, 6, 2023));
+}
+
+TEST_F(Ar01WindowTest, ABodyOverTheLimitIsRefusedAndNothingIsSentOrLogged) {
+  startGateway();
+  gateway->answer([](const std::string& body) { return acknowledgement(transactionIdOf(body)); });
+  bool sent = true;
+  const int t = rt::start([&](const rt::ThreadParameters&) {
+    rt::TableUse companies(COMPANY);
+    COMPANY.clear();
+    COM.COMPANYID = 7;
+    if (COMPANY.get(COM.COMPANYIDKEY) != 0) return;
+    ReturnFiling f;
+    f.code = "AR01";
+    f.capacity = 100000;
+    f.body = [](BodyInput&) { return "<Body>" + std::string(100000, 'x') + "</Body>"; };
+    sent = submitReturn(f, 0);
+  });
+  for (int round = 0; round < 1000 && !rt::waitThread(t, std::chrono::milliseconds(10)); ++round) {
+    driver().settle();
+    auto pending = driver().pendingMessages();
+    if (!pending.empty()) driver().answer(pending[0].text, rt::BUTTON_OK);
+  }
+  EXPECT_FALSE(sent);
+  EXPECT_NE(shown().find("The document of Form AR01 is longer than"), std::string::npos);
+  EXPECT_TRUE(gateway->bodies().empty());
+  EXPECT_TRUE(loggedInstructions().empty());
 }
 
 TEST_F(Ar01WindowTest, XmlFilingSwitchedOffFilesNothingAndKeepsTheDates) {
