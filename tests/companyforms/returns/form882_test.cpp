@@ -5,7 +5,9 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
@@ -177,6 +179,11 @@ TEST_F(Form882Test, BodyHoldsOneHoldingPerFolio) {
   in.presenterName = "Presenter 1";
   in.dateSigned = day(10, 4, 2009);
   const std::string body = body882(in);
+  const std::string golden = std::string(RETURNS_GOLDEN) + "/form882.xml";
+  if (std::getenv("TQ_WRITE_GOLDEN")) std::ofstream(golden, std::ios::binary) << body;
+  std::stringstream expected;
+  expected << std::ifstream(golden, std::ios::binary).rdbuf();
+  EXPECT_EQ(body, expected.str());
   pugi::xml_document doc;
   ASSERT_TRUE(doc.load_string(body.c_str())) << body;
   const auto sub = doc.child("FormSubmission");
