@@ -20,8 +20,7 @@ namespace {
 // Creates `folder` + `sub` and deletes every plain file in it. A sub-folder
 // that cannot be made stops the export: the copies would have nowhere to go
 // and old files of another company would stay.
-bool clearSubFolder(ExportJob& job, const char* sub, const char* progress, std::string& problem) {
-  if (job.progress) job.progress(progress);
+bool clearSubFolder(ExportJob& job, const char* sub, std::string& problem) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path dir = fs::path(job.folder) / sub;
@@ -61,34 +60,33 @@ std::string scanFileName(int64_t documentNumber) {
 }
 
 bool clearExportedReports(ExportJob& job, std::string& problem) {
-  return clearSubFolder(job, "tslnpdf", "Looking for existing PDF reports", problem);
+  return clearSubFolder(job, "tslnpdf", problem);
 }
 
 bool clearExportedScans(ExportJob& job, std::string& problem) {
-  return clearSubFolder(job, "tslnscan", "Looking for existing document files", problem);
+  return clearSubFolder(job, "tslnscan", problem);
 }
 
 bool exportScannedDocuments(ExportJob& job, std::string& problem) {
   if (!clearExportedScans(job, problem)) return false;
   if (!job.options.scannedDocuments || job.compname.empty()) return true;
-  if (job.progress) job.progress("Exporting Scanned Documents");
   const std::string source = dataSubFolder("pdfscans"), target = job.folder + "tslnscan/";
-  rt::TableUse use(DOCUMENT);
+  Walk w;
+  w.source = &DOCUMENT;
+  w.key = DOCUMENT_RECORD::CONAMEKEY;
+  w.readName = "Document";
+  w.progressText = "Exporting Scanned Documents";
+  w.procedure = "ExportScannedDocuments";
+  w.estimate = job.documents;  // the rows the documents export wrote
   DOCUMENT.clear();
   DOC.CONAME = job.compname;
-  int rc = DOCUMENT.setAt(DOCUMENT_RECORD::CONAMEKEY);
-  if (rc == 0) rc = DOCUMENT.next();
-  for (; rc == 0; rc = DOCUMENT.next()) {
-    if (!sameNameIgnoringCase(DOC.CONAME.view(), job.compname)) break;
+  const std::string company = job.compname;
+  w.inRange = [company] { return sameNameIgnoringCase(DOC.CONAME.view(), company); };
+  w.after = [source, target](std::string& problem) {
     std::string name = scanFileName(rt::Decimal(DOC.DOCUMENTNUMBER).toInt64());
-    if (!copyWhenPresent(source + name, target + name, problem)) return false;
-  }
-  if (rc != 0 && rc != rt::kRecordNotAvailable) {
-    problem = "The Document records could not be read (" + DOCUMENT.errorText() +
-              ").||The export has stopped; the company is not marked as exported.";
-    return false;
-  }
-  return true;
+    return copyWhenPresent(source + name, target + name, problem);
+  };
+  return runWalkWithoutFile(job, w, problem);
 }
 
 }  // namespace tq::exchange
