@@ -44,7 +44,7 @@ Walk byCompany(rt::Table& table, int key, int32_t& field, int32_t coid, const ch
 
 bool exportEvents(ExportJob& job, std::string& problem) {
   Walk w = byCompany(EVENTS, EVENTS_RECORD::COMPANYIDKEY, EVE.COMPANYID, job.coid, "Events", "Exporting Events Log",
-                    "ExportEvents");
+                     "ExportEvents");
   w.build = [] { buildRow(EVENTS, XEVENTS, {{"DATE", Form::Dmy}, {"TIME", Form::Time}}); };
   if (job.options.pdfReports) {
     const std::string reports = dataSubFolder("Reports"), target = job.folder + "tslnpdf/";
@@ -59,7 +59,7 @@ bool exportEvents(ExportJob& job, std::string& problem) {
 
 bool exportMinutes(ExportJob& job, std::string& problem) {
   Walk w = byCompany(MINUTES, MINUTES_RECORD::COMPANYIDKEY, MIN.COMPANYID, job.coid, "Minutes", "Exporting Minutes",
-                    "ExportMinutes");
+                     "ExportMinutes");
   w.build = [] { buildRow(MINUTES, XMINUTES, {{"DATE", Form::Dmy}}); };
   return runWalk(job, XMINUTES, w, problem);
 }

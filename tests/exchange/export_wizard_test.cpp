@@ -228,7 +228,8 @@ TEST_F(ExportWizardTest, TypedLettersAndTheThumbMoveTheList) {
   int w = open();
   auto highlighted = [&](int column) { return drv.cell(w, EW_LIST, drv.selectedRow(w, EW_LIST), column); };
   auto type = [&](const std::string& text) {
-    for (char c : text) drv.postEvent(w, {rt::EVENT_ALERTKEY, w, EW_LIST, rt::ui::keyOfCharacter(char32_t(c)), std::string(1, c)});
+    for (char c : text)
+      drv.postEvent(w, {rt::EVENT_ALERTKEY, w, EW_LIST, rt::ui::keyOfCharacter(char32_t(c)), std::string(1, c)});
   };
   type("th");
   EXPECT_EQ(highlighted(2), "Third Co Ltd");
