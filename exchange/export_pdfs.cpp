@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "dictionary/tables/events/document.h"
 #include "exchange/exchange_files.h"
@@ -17,22 +18,43 @@ namespace tq::exchange {
 
 namespace {
 
-// Creates `folder` + `sub` and deletes every plain file in it. A sub-folder
-// that cannot be made stops the export: the copies would have nowhere to go
-// and old files of another company would stay.
-bool clearSubFolder(ExportJob& job, const char* sub, std::string& problem) {
+// A sub-folder of PDF copies and the window of its emptying.
+struct SubFolder {
+  const char* name;  // "tslnpdf"
+  FolderStep step;
+  const char* looking;
+  const char* deleting;
+};
+
+const SubFolder kReports{"tslnpdf", {"ClearExportedReports", "PDF Reports"}, "Looking for existing PDF reports",
+                         "Deleting previous exported PDF reports"};
+const SubFolder kScans{"tslnscan", {"ClearExportedScans", "Scanned Documents"}, "Looking for existing document files",
+                       "Deleting previous exported document files"};
+
+// Creates the sub-folder and deletes every plain file in it, saying so in its
+// window. A sub-folder that cannot be made stops the export: the copies would
+// have nowhere to go and old files of another company would stay.
+bool clearSubFolder(ExportJob& job, const SubFolder& sub, std::string& problem) {
+  auto show = [&](const char* message) {
+    if (job.screen.folderStep) job.screen.folderStep(sub.step, message);
+  };
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::path dir = fs::path(job.folder) / sub;
+  fs::path dir = fs::path(job.folder) / sub.name;
   fs::create_directory(dir, ec);
   if (!fs::is_directory(dir, ec)) {
     problem = "The folder " + dir.string() + " could not be made.||The export has stopped; the company is not marked as exported.";
     return false;
   }
+  show(sub.looking);
+  std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(dir, ec)) {
     std::error_code fe;
-    if (e.is_regular_file(fe) || e.is_symlink(fe)) fs::remove(e.path(), fe);
+    if (e.is_regular_file(fe) || e.is_symlink(fe)) files.push_back(e.path());
   }
+  if (!files.empty()) show(sub.deleting);
+  for (const auto& f : files) fs::remove(f, ec);
+  show(nullptr);
   return true;
 }
 
@@ -60,11 +82,11 @@ std::string scanFileName(int64_t documentNumber) {
 }
 
 bool clearExportedReports(ExportJob& job, std::string& problem) {
-  return clearSubFolder(job, "tslnpdf", problem);
+  return clearSubFolder(job, kReports, problem);
 }
 
 bool clearExportedScans(ExportJob& job, std::string& problem) {
-  return clearSubFolder(job, "tslnscan", problem);
+  return clearSubFolder(job, kScans, problem);
 }
 
 bool exportScannedDocuments(ExportJob& job, std::string& problem) {

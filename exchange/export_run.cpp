@@ -16,13 +16,14 @@ void runRecordsStraight(const RecordsProcess& p, rt::Table& table, bool started,
 }
 
 ExportOutcome exportCompanyRecord(int32_t companyId, const std::string& folder, const ExportOptions& options,
-                                  const RecordsRunner& runner) {
+                                  const ExportScreen& screen) {
   ExportOutcome out;
   if (!folderWritable(folder, out.problem)) return out;
   ExportJob job;
   job.folder = folderWithSlash(folder);
   job.options = options;
-  job.runner = runner ? runner : RecordsRunner(runRecordsStraight);
+  job.screen = screen;
+  if (!job.screen.records) job.screen.records = runRecordsStraight;
   {
     rt::TableUse use(COMPANY);
     COMPANY.clear();

@@ -37,12 +37,26 @@ using RecordsRunner =
 
 void runRecordsStraight(const RecordsProcess& p, rt::Table& table, bool started, const std::function<void()>& each);
 
+// A step that empties a sub-folder of the exchange folder, and its window.
+struct FolderStep {
+  const char* procedure;  // "ClearExportedReports": the window's section in tessalon.ini
+  const char* title;      // "PDF Reports"
+};
+
+// What the export shows while it runs; empty members show nothing (the
+// records are then read straight through).
+struct ExportScreen {
+  RecordsRunner records;
+  // Shows `message` in the step's window, opening it first; a null message
+  // closes it.
+  std::function<void(const FolderStep& step, const char* message)> folderStep;
+};
+
 // Exports the company `companyId` into `folder` (the data folder is the
 // current folder). The folder is checked before anything is written; the
 // first failed write or read stops the export with a message naming the file,
-// and only a complete export marks the company as exported. Without a runner
-// the records are read straight through.
+// and only a complete export marks the company as exported.
 ExportOutcome exportCompanyRecord(int32_t companyId, const std::string& folder, const ExportOptions& options,
-                                  const RecordsRunner& runner = {});
+                                  const ExportScreen& screen = {});
 
 }  // namespace tq::exchange

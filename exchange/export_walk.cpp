@@ -46,7 +46,7 @@ bool walkRows(ExportJob& job, const Walk& walk, ExchangeWriter* out, std::string
   p.threeDigitPercent = true;
   // A row that failed ends the run as the end of the selection does.
   p.pastEnd = [&] { return !problem.empty() || (walk.inRange && !walk.inRange()); };
-  job.runner(p, t, started, [&] { takeRow(walk, out, problem); });
+  job.screen.records(p, t, started, [&] { takeRow(walk, out, problem); });
   const int rc = t.errorCode();
   const std::string why = t.errorText();
   t.flush();

@@ -3,6 +3,7 @@
 #include "exchange/export_wizard_window.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/tables/company.h"
@@ -101,6 +102,31 @@ bool passwordProved() {
   return false;
 }
 
+// The window of a sub-folder being emptied ("PDF Reports"): open from its
+// first message to the null one.
+class FolderStepWindow {
+ public:
+  void show(const FolderStep& step, const char* message) {
+    if (!message) {
+      w_.reset();
+      return;
+    }
+    if (!w_) {
+      enum { kMessage = 1 };
+      w_ = std::make_unique<Window>(step.title, step.procedure);
+      w_->at({0, 0, 200, 30}).flags(rt::ui::WF_CENTRED);
+      w_->add(rt::ui::Kind::String, kMessage, "", {8, 10, 184, 10}).use(message_);
+      w_->open();
+    }
+    message_ = message;
+    w_->display();
+  }
+
+ private:
+  std::unique_ptr<Window> w_;
+  std::string message_;
+};
+
 void exportData(Wizard& z, Window& w) {
   if (!z.list.selectHighlighted()) COMPANY.clear();  // no company: an empty folder but for the presenters
   if (!passwordProved()) return;
@@ -108,7 +134,10 @@ void exportData(Wizard& z, Window& w) {
   const std::string name = COM.NAME.clip();
   w.busy(true);
   // Each process shows its own "Processing Records" window on this thread.
-  ExportOutcome out = exportCompanyRecord(COM.COMPANYID, z.v.folder, exportOptions, runRecordsProcess);
+  FolderStepWindow folderWindow;
+  ExportScreen screen{runRecordsProcess,
+                      [&folderWindow](const FolderStep& step, const char* message) { folderWindow.show(step, message); }};
+  ExportOutcome out = exportCompanyRecord(COM.COMPANYID, z.v.folder, exportOptions, screen);
   w.busy(false);
   if (!out.complete) {
     rt::message(out.problem, "Export Stopped", rt::Icon::Exclamation, rt::BUTTON_OK);

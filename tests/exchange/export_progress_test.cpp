@@ -26,11 +26,12 @@ std::ostream& operator<<(std::ostream& o, const Seen& s) {
 
 std::vector<Seen> processesOf(int32_t company, const ExportOptions& options, const std::string& folder) {
   std::vector<Seen> seen;
-  auto recording = [&seen](const tq::RecordsProcess& p, rt::Table& t, bool started, const std::function<void()>& each) {
+  ExportScreen screen;
+  screen.records = [&seen](const tq::RecordsProcess& p, rt::Table& t, bool started, const std::function<void()>& each) {
     seen.push_back({p.text, p.procedure, p.tableName, p.total});
     runRecordsStraight(p, t, started, each);
   };
-  EXPECT_TRUE(exportCompanyRecord(company, folder, options, recording).complete);
+  EXPECT_TRUE(exportCompanyRecord(company, folder, options, screen).complete);
   return seen;
 }
 
@@ -62,6 +63,26 @@ TEST_F(ExchangeTest, ProcessesShowTheirTextsAndEstimatesInTheirOrder) {
   all.push_back({"Exporting Scanned Document Types", "ExportDocumentTypes", "Doctype", 2});  // the two types
   all.push_back({"Exporting Scanned Documents", "ExportScannedDocuments", "Document", 2});  // the rows written
   EXPECT_EQ(processesOf(7, ExportOptions{false, false, true}, out()), all);
+}
+
+// Emptying "tslnpdf" and "tslnscan" shows each sub-folder's window with what
+// it does; "Deleting ..." only where there are files, and the window closes.
+TEST_F(ExchangeTest, SubFoldersAreEmptiedInTheirOwnWindows) {
+  addFixture();
+  write(out() + "tslnpdf/placed-by-user.pdf", "x");
+  std::vector<std::string> said;
+  ExportScreen screen;
+  screen.folderStep = [&said](const FolderStep& step, const char* message) {
+    said.push_back(std::string(step.procedure) + ", " + step.title + ": " + (message ? message : "closed"));
+  };
+  ASSERT_TRUE(exportCompanyRecord(8, out(), ExportOptions{}, screen).complete);
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "ClearExportedReports, PDF Reports: Looking for existing PDF reports",
+                      "ClearExportedReports, PDF Reports: Deleting previous exported PDF reports",
+                      "ClearExportedReports, PDF Reports: closed",
+                      "ClearExportedScans, Scanned Documents: Looking for existing document files",
+                      "ClearExportedScans, Scanned Documents: closed",
+                  }));
 }
 
 }  // namespace

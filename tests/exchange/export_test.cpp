@@ -153,10 +153,13 @@ TEST_F(ExchangeTest, FileUnwritableMidwayStopsTheExport) {
   addFixture();
   const std::string eventsFile = out() + "events.exp";
   auto whileMembers = [](std::function<void()> spoil) {
-    return [spoil](const tq::RecordsProcess& p, rt::Table& t, bool started, const std::function<void()>& each) {
+    tq::exchange::ExportScreen screen;
+    screen.records = [spoil](const tq::RecordsProcess& p, rt::Table& t, bool started,
+                             const std::function<void()>& each) {
       if (p.text == "Exporting Members") spoil();
       tq::exchange::runRecordsStraight(p, t, started, each);
     };
+    return screen;
   };
   auto r = exportCompanyRecord(7, out(), kAll, whileMembers([&] {
                                  fs::remove(eventsFile);

@@ -206,6 +206,10 @@ TEST_F(ExportWizardTest, EachProcessShowsItsWindowAndCannotBeCancelled) {
   EXPECT_FALSE(drv.hasWindow("Processing Records"));
   EXPECT_TRUE(drv.pendingMessages().empty());
   EXPECT_EQ(drv.openedCount("Processing Records"), 16u);  // no documents without the option
+  for (const char* folderStep : {"PDF Reports", "Scanned Documents"}) {
+    EXPECT_EQ(drv.openedCount(folderStep), 1u) << folderStep;
+    EXPECT_FALSE(drv.hasWindow(folderStep)) << folderStep;
+  }
   std::string members = read(out() + "members.exp");
   EXPECT_EQ(std::count(members.begin(), members.end(), '\n'), 60);
   EXPECT_EQ(exportedMark(8), 1);
