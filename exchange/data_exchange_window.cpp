@@ -5,12 +5,16 @@
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_current.h"
+#include "dictionary/tables/settings/countries.h"
+#include "dictionary/tables/settings/ukcountries.h"
 #include "dictionary/tables/subscription.h"
 #include "exchange/about_window.h"
+#include "exchange/country_lists.h"
 #include "exchange/data_exchange_controls.h"
 #include "exchange/data_exchange_rules.h"
 #include "exchange/exchange_globals.h"
 #include "exchange/export_wizard_window.h"
+#include "functions/paths/COPYFILEIFNEWER.h"
 #include "runtime/core/date.h"
 #include "runtime/core/event.h"
 #include "runtime/core/thread.h"
@@ -72,6 +76,15 @@ void readSettings() {
   }
   MASTER_PASSWORD = SUB.OWN_PWRD;
   SUBSCRIPTION.clear();
+}
+
+// The help file is the temporary folder's copy of the data folder's
+// "tessalon.chm", copied again whenever the data folder's is newer.
+void copyHelpFile() {
+  std::string help = rt::joinPath(GLO::TEMPFOLDER.str(), "tessalon.chm");
+  if (auto source = rt::findFileNoCase(rt::currentFolder(), "tessalon.chm"))
+    COPYFILEIFNEWER(rt::joinPath(rt::currentFolder(), *source), help);
+  GLO::HELPFILE = help;
 }
 
 std::string userZone() {
@@ -148,6 +161,9 @@ void DataExchangeMain(const std::function<void(int)>& opened) {
     return;
   }
   chooseTemporaryFolder();
+  // The country lists are filled afresh and stay open while the window is.
+  rt::TableUse countries(COUNTRIES), ukCountries(UKCOUNTRIES);
+  FillCountryLists();
   readSettings();
   {
     Window w("Data Exchange", "DataExchangeMain");
@@ -156,9 +172,11 @@ void DataExchangeMain(const std::function<void(int)>& opened) {
     DataExchangeSplash();
     w.setStatus(1, userZone());
     w.setStatus(2, std::string("Version ") + kVersion);
+    copyHelpFile();
+    // From here a later start brings this window forward.
+    if (opened) opened(rt::thisThread());
     applyRights(w);
     showClock(w);
-    if (opened) opened(rt::thisThread());
     for (;;) {
       rt::Event e = w.accept();
       if (e.code == rt::EVENT_NONE) break;

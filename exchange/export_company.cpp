@@ -17,6 +17,8 @@ bool exportCompany(ExportJob& job, std::string& problem) {
   w.key = COMPANY_RECORD::COMPANYIDKEY;
   w.readName = "Company";
   w.progressText = "Exporting Company Info";
+  w.procedure = "ExportCompany";
+  w.estimate = 1;
   COMPANY.clear();
   COM.COMPANYID = job.coid;
   const int32_t coid = job.coid;
@@ -65,6 +67,7 @@ bool exportPresenters(ExportJob& job, std::string& problem) {
   w.fromStart = true;
   w.readName = "Presenters";
   w.progressText = "Exporting Presenters";
+  w.procedure = "ExportPresenters";
   w.wanted = [](std::string&) { return PRE.ID != 0; };
   // The presenter's secrets never travel.
   w.build = [] {

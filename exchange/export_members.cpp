@@ -18,6 +18,7 @@ bool exportRegisterLocations(ExportJob& job, std::string& problem) {
   w.key = REGISTERS_RECORD::COMPANYIDKEY;
   w.readName = "Registers";
   w.progressText = "Exporting Register Locations";
+  w.procedure = "ExportRegisterLocations";
   REGISTERS.clear();
   REG.COMPANYID = job.coid;
   const int32_t coid = job.coid;
@@ -38,6 +39,7 @@ bool exportMembers(ExportJob& job, std::string& problem) {
   w.key = MEMBERS_RECORD::COMPANYIDKEY;
   w.readName = "Person";
   w.progressText = "Exporting Members";
+  w.procedure = "ExportMembers";
   MEMBERS.clear();
   MEM.COMPANYID = job.coid;
   const int32_t coid = job.coid;

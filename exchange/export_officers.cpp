@@ -42,12 +42,14 @@ bool isDirector(std::string_view flag) {
   return flag == "Director";
 }
 
-Walk directorsOfCompany(int32_t coid, const char* progress) {
+Walk directorsOfCompany(int32_t coid, const char* progress, const char* procedure, long long estimate) {
   Walk w;
   w.source = &DIRECTORS;
   w.key = DIRECTORS_RECORD::COMPANYIDKEY;
   w.readName = "Person";
   w.progressText = progress;
+  w.procedure = procedure;
+  w.estimate = estimate;
   DIRECTORS.clear();
   DIR.COMPANYID = coid;
   w.inRange = [coid] { return coid != 0 && DIR.COMPANYID == coid; };
@@ -58,7 +60,7 @@ Walk directorsOfCompany(int32_t coid, const char* progress) {
 
 bool exportDirectors(ExportJob& job, std::string& problem) {
   rt::TableUse person(PERSON);
-  Walk w = directorsOfCompany(job.coid, "Exporting Directors");
+  Walk w = directorsOfCompany(job.coid, "Exporting Directors", "ExportDirectors", 2);
   w.buildChecked = [](std::string& problem) {
     // The appointment's copies of the person's details stay behind: the
     // person's own travel.
@@ -129,7 +131,7 @@ bool exportDirectors(ExportJob& job, std::string& problem) {
 
 bool exportOtherDirectorships(ExportJob& job, std::string& problem) {
   rt::TableUse person(PERSON), alias(ALIAS_DIRECTORS), company(ALIAS_COMPANY), other(OTHERDIRECTORSHIPS);
-  Walk w = directorsOfCompany(job.coid, "Exporting Other Directorships");
+  Walk w = directorsOfCompany(job.coid, "Exporting Other Directorships", "ExportOtherDirectorships", 10);
   const int32_t coid = job.coid;
   w.wanted = [](std::string&) { return isDirector(DIR.DIRECTORFLAG.view()); };
   w.addRows = [coid](ExchangeWriter& out, std::string& problem) {
@@ -183,6 +185,8 @@ bool exportDirectorsInterests(ExportJob& job, std::string& problem) {
   w.fromStart = true;
   w.readName = "Directors";
   w.progressText = "Exporting Directors Interests in Shares";
+  w.procedure = "ExportDirectorsInterests";
+  w.estimate = 10;
   const int32_t coid = job.coid;
   // Only interests of the company's own officers; one whose officer is gone
   // stays behind.

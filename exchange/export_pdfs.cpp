@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "dictionary/tables/events/document.h"
 #include "exchange/exchange_files.h"
@@ -17,23 +18,43 @@ namespace tq::exchange {
 
 namespace {
 
-// Creates `folder` + `sub` and deletes every plain file in it. A sub-folder
-// that cannot be made stops the export: the copies would have nowhere to go
-// and old files of another company would stay.
-bool clearSubFolder(ExportJob& job, const char* sub, const char* progress, std::string& problem) {
-  if (job.progress) job.progress(progress);
+// A sub-folder of PDF copies and the window of its emptying.
+struct SubFolder {
+  const char* name;  // "tslnpdf"
+  FolderStep step;
+  const char* looking;
+  const char* deleting;
+};
+
+const SubFolder kReports{"tslnpdf", {"ClearExportedReports", "PDF Reports"}, "Looking for existing PDF reports",
+                         "Deleting previous exported PDF reports"};
+const SubFolder kScans{"tslnscan", {"ClearExportedScans", "Scanned Documents"}, "Looking for existing document files",
+                       "Deleting previous exported document files"};
+
+// Creates the sub-folder and deletes every plain file in it, saying so in its
+// window. A sub-folder that cannot be made stops the export: the copies would
+// have nowhere to go and old files of another company would stay.
+bool clearSubFolder(ExportJob& job, const SubFolder& sub, std::string& problem) {
+  auto show = [&](const char* message) {
+    if (job.screen.folderStep) job.screen.folderStep(sub.step, message);
+  };
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::path dir = fs::path(job.folder) / sub;
+  fs::path dir = fs::path(job.folder) / sub.name;
   fs::create_directory(dir, ec);
   if (!fs::is_directory(dir, ec)) {
     problem = "The folder " + dir.string() + " could not be made.||The export has stopped; the company is not marked as exported.";
     return false;
   }
+  show(sub.looking);
+  std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(dir, ec)) {
     std::error_code fe;
-    if (e.is_regular_file(fe) || e.is_symlink(fe)) fs::remove(e.path(), fe);
+    if (e.is_regular_file(fe) || e.is_symlink(fe)) files.push_back(e.path());
   }
+  if (!files.empty()) show(sub.deleting);
+  for (const auto& f : files) fs::remove(f, ec);
+  show(nullptr);
   return true;
 }
 
@@ -61,34 +82,33 @@ std::string scanFileName(int64_t documentNumber) {
 }
 
 bool clearExportedReports(ExportJob& job, std::string& problem) {
-  return clearSubFolder(job, "tslnpdf", "Looking for existing PDF reports", problem);
+  return clearSubFolder(job, kReports, problem);
 }
 
 bool clearExportedScans(ExportJob& job, std::string& problem) {
-  return clearSubFolder(job, "tslnscan", "Looking for existing document files", problem);
+  return clearSubFolder(job, kScans, problem);
 }
 
 bool exportScannedDocuments(ExportJob& job, std::string& problem) {
   if (!clearExportedScans(job, problem)) return false;
   if (!job.options.scannedDocuments || job.compname.empty()) return true;
-  if (job.progress) job.progress("Exporting Scanned Documents");
   const std::string source = dataSubFolder("pdfscans"), target = job.folder + "tslnscan/";
-  rt::TableUse use(DOCUMENT);
+  Walk w;
+  w.source = &DOCUMENT;
+  w.key = DOCUMENT_RECORD::CONAMEKEY;
+  w.readName = "Document";
+  w.progressText = "Exporting Scanned Documents";
+  w.procedure = "ExportScannedDocuments";
+  w.estimate = job.documents;  // the rows the documents export wrote
   DOCUMENT.clear();
   DOC.CONAME = job.compname;
-  int rc = DOCUMENT.setAt(DOCUMENT_RECORD::CONAMEKEY);
-  if (rc == 0) rc = DOCUMENT.next();
-  for (; rc == 0; rc = DOCUMENT.next()) {
-    if (!sameNameIgnoringCase(DOC.CONAME.view(), job.compname)) break;
+  const std::string company = job.compname;
+  w.inRange = [company] { return sameNameIgnoringCase(DOC.CONAME.view(), company); };
+  w.after = [source, target](std::string& problem) {
     std::string name = scanFileName(rt::Decimal(DOC.DOCUMENTNUMBER).toInt64());
-    if (!copyWhenPresent(source + name, target + name, problem)) return false;
-  }
-  if (rc != 0 && rc != rt::kRecordNotAvailable) {
-    problem = "The Document records could not be read (" + DOCUMENT.errorText() +
-              ").||The export has stopped; the company is not marked as exported.";
-    return false;
-  }
-  return true;
+    return copyWhenPresent(source + name, target + name, problem);
+  };
+  return runWalkWithoutFile(job, w, problem);
 }
 
 }  // namespace tq::exchange

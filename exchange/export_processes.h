@@ -1,6 +1,6 @@
 #pragma once
 // The export processes of one run and what they share. Used by export_run
-// and the tests; a window shows progress through `progress`.
+// and the tests; windows show the progress through `screen`.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,7 +15,7 @@ struct ExportJob {
   std::string regno;     // its registration number, clipped
   std::string folder;    // the exchange folder, ending with "/"
   ExportOptions options;
-  ExportProgress progress = nullptr;
+  ExportScreen screen;  // its records runner is never empty while the processes run
   int documents = 0;     // document rows written by the documents export
 };
 

@@ -18,18 +18,21 @@
 #include "exchange/export_steps.h"
 #include "exchange/export_walk.h"
 #include "exchange/row_copy.h"
+#include "runtime/storage/open_protocol.h"
 
 namespace tq::exchange {
 
 namespace {
 
 // A register of the company read by its identifier key.
-Walk byCompany(rt::Table& table, int key, int32_t& field, int32_t coid, const char* readName, const char* progress) {
+Walk byCompany(rt::Table& table, int key, int32_t& field, int32_t coid, const char* readName, const char* progress,
+               const char* procedure) {
   Walk w;
   w.source = &table;
   w.key = key;
   w.readName = readName;
   w.progressText = progress;
+  w.procedure = procedure;
   table.clear();
   field = coid;
   int32_t* f = &field;
@@ -40,7 +43,8 @@ Walk byCompany(rt::Table& table, int key, int32_t& field, int32_t coid, const ch
 }  // namespace
 
 bool exportEvents(ExportJob& job, std::string& problem) {
-  Walk w = byCompany(EVENTS, EVENTS_RECORD::COMPANYIDKEY, EVE.COMPANYID, job.coid, "Events", "Exporting Events");
+  Walk w = byCompany(EVENTS, EVENTS_RECORD::COMPANYIDKEY, EVE.COMPANYID, job.coid, "Events", "Exporting Events Log",
+                     "ExportEvents");
   w.build = [] { buildRow(EVENTS, XEVENTS, {{"DATE", Form::Dmy}, {"TIME", Form::Time}}); };
   if (job.options.pdfReports) {
     const std::string reports = dataSubFolder("Reports"), target = job.folder + "tslnpdf/";
@@ -54,14 +58,15 @@ bool exportEvents(ExportJob& job, std::string& problem) {
 }
 
 bool exportMinutes(ExportJob& job, std::string& problem) {
-  Walk w = byCompany(MINUTES, MINUTES_RECORD::COMPANYIDKEY, MIN.COMPANYID, job.coid, "Minutes", "Exporting Minutes");
+  Walk w = byCompany(MINUTES, MINUTES_RECORD::COMPANYIDKEY, MIN.COMPANYID, job.coid, "Minutes", "Exporting Minutes",
+                     "ExportMinutes");
   w.build = [] { buildRow(MINUTES, XMINUTES, {{"DATE", Form::Dmy}}); };
   return runWalk(job, XMINUTES, w, problem);
 }
 
 bool exportMortgages(ExportJob& job, std::string& problem) {
   Walk w = byCompany(MORTGAGES, MORTGAGES_RECORD::COMPANYIDKEY, MOR.COMPANYID, job.coid, "Mortgages",
-                     "Exporting Mortgages");
+                     "Exporting Mortgages", "ExportMortgages");
   w.build = [] {
     buildRow(MORTGAGES, XMORTGAGES,
              {{"DATE", Form::Dmy},
@@ -74,7 +79,7 @@ bool exportMortgages(ExportJob& job, std::string& problem) {
 
 bool exportDebentures(ExportJob& job, std::string& problem) {
   Walk w = byCompany(DEBENTURES, DEBENTURES_RECORD::COMPANYIDKEY, DEB.COMPANYID, job.coid, "Debentures",
-                     "Exporting Debentures");
+                     "Exporting Debentures", "ExportDebentures");
   w.build = [] {
     buildRow(DEBENTURES, XDEBENTURES,
              {{"DATE_DEBENTURE", Form::Dmy},
@@ -91,6 +96,8 @@ bool exportFilingActions(ExportJob& job, std::string& problem) {
   w.key = FILINGACTION_RECORD::BYCOMPANYNAME;
   w.readName = "FilingAction";
   w.progressText = "Exporting Filing Actions";
+  w.procedure = "ExportFilingActions";
+  w.estimate = 20;
   FILINGACTION.clear();
   FIA.COMPANYNAME = job.compname;
   const std::string name = job.compname;
@@ -116,7 +123,9 @@ bool exportDocuments(ExportJob& job, std::string& problem) {
     w.source = &DOCUMENT;
     w.key = DOCUMENT_RECORD::CONAMEKEY;
     w.readName = "Document";
-    w.progressText = "Exporting Documents";
+    w.progressText = "Exporting Scanned Document Descriptions";
+    w.procedure = "ExportDocuments";
+    w.estimate = 20;
     DOCUMENT.clear();
     DOC.CONAME = job.compname;
     const std::string name = job.compname;
@@ -136,13 +145,16 @@ bool exportDocuments(ExportJob& job, std::string& problem) {
 }
 
 bool exportDocumentTypes(ExportJob& job, std::string& problem) {
+  rt::TableUse use(DOCTYPE);
   Walk w;
   if (job.options.scannedDocuments) {
     w.source = &DOCTYPE;
     w.key = DOCTYPE_RECORD::NAMEKEY;
     w.fromStart = true;
     w.readName = "Doctype";
-    w.progressText = "Exporting Document Types";
+    w.progressText = "Exporting Scanned Document Types";
+    w.procedure = "ExportDocumentTypes";
+    w.estimate = DOCTYPE.records();
     w.build = [] { buildRow(DOCTYPE, XDOCTYPE); };
   }
   return runWalk(job, XDOCTYPE, w, problem);

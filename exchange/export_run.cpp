@@ -4,18 +4,26 @@
 #include "dictionary/tables/company.h"
 #include "exchange/exchange_files.h"
 #include "exchange/export_processes.h"
+#include "main/process/records_process.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/storage/table.h"
 
 namespace tq::exchange {
 
+void runRecordsStraight(const RecordsProcess& p, rt::Table& table, bool started, const std::function<void()>& each) {
+  if (!started) return;
+  while (table.next() == 0 && !(p.pastEnd && p.pastEnd())) each();
+}
+
 ExportOutcome exportCompanyRecord(int32_t companyId, const std::string& folder, const ExportOptions& options,
-                                  ExportProgress progress) {
+                                  const ExportScreen& screen) {
   ExportOutcome out;
   if (!folderWritable(folder, out.problem)) return out;
   ExportJob job;
   job.folder = folderWithSlash(folder);
   job.options = options;
-  job.progress = progress;
+  job.screen = screen;
+  if (!job.screen.records) job.screen.records = runRecordsStraight;
   {
     rt::TableUse use(COMPANY);
     COMPANY.clear();

@@ -25,6 +25,8 @@ bool exportCertificateLog(ExportJob& job, std::string& problem) {
   w.key = CERTLOG_RECORD::COMPANYCERTNOKEY;
   w.readName = "CertLog";
   w.progressText = "Exporting Certificate Log";
+  w.procedure = "ExportCertificateLog";
+  w.estimate = 10;
   CERTLOG.clear();
   CERTLOG.COID = job.coid;
   const int32_t coid = job.coid;
@@ -39,6 +41,7 @@ bool exportShareTypes(ExportJob& job, std::string& problem) {
   w.key = SHARETYPES_RECORD::COMPANYIDKEY;
   w.readName = "ShareTypes";
   w.progressText = "Exporting Share Types";
+  w.procedure = "ExportShareTypes";
   SHARETYPES.clear();
   SHA.COMPANYID = job.coid;
   const int32_t coid = job.coid;
@@ -56,6 +59,7 @@ bool exportShareMovements(ExportJob& job, std::string& problem) {
   w.key = MOVEMENTS_RECORD::COIDDATETFFOLIOKEY;
   w.readName = "Movements";
   w.progressText = "Exporting Share Movements";
+  w.procedure = "ExportShareMovements";
   MOVEMENTS.clear();
   MOV.COMPANYID = job.coid;
   const int32_t coid = job.coid;
@@ -74,7 +78,6 @@ bool exportShareMovements(ExportJob& job, std::string& problem) {
 }
 
 bool exportDividends(ExportJob& job, std::string& problem) {
-  if (job.progress) job.progress("Exporting Dividends");
   ExchangeWriter waivers(XDIVI_WAIVERS);
   if (!waivers.begin(problem)) return false;
   rt::TableUse useWaivers(DIVI_WAIVERS);
@@ -82,6 +85,8 @@ bool exportDividends(ExportJob& job, std::string& problem) {
   w.source = &DIVIDENDS;
   w.key = DIVIDENDS_RECORD::COIDKEY;
   w.readName = "Dividends";
+  w.progressText = "Exporting Dividends";
+  w.procedure = "ExportDividends";
   DIVIDENDS.clear();
   DIV.COID = job.coid;
   const int32_t coid = job.coid;

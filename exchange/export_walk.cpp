@@ -6,6 +6,7 @@
 
 #include "exchange/exchange_files.h"
 #include "exchange/export_processes.h"
+#include "main/process/records_process.h"
 #include "runtime/core/path.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/storage_error.h"
@@ -13,43 +14,62 @@
 
 namespace tq::exchange {
 
+namespace {
+
+// One row of the walk: checked, built and added (to `out` when there is one).
+// A failure leaves `problem` set, which ends the run.
+void takeRow(const Walk& walk, ExchangeWriter* out, std::string& problem) {
+  if (walk.wanted && !walk.wanted(problem)) return;
+  if (walk.addRows) {
+    walk.addRows(*out, problem);
+    return;
+  }
+  if (walk.buildChecked) {
+    if (!walk.buildChecked(problem)) return;
+  } else if (walk.build) {
+    walk.build();
+  }
+  if (out && !out->add(problem)) return;
+  if (walk.after) walk.after(problem);
+}
+
+bool walkRows(ExportJob& job, const Walk& walk, ExchangeWriter* out, std::string& problem) {
+  rt::Table& t = *walk.source;
+  rt::TableUse use(t);
+  t.stream();
+  const bool started = (walk.fromStart ? t.set(walk.key) : t.setAt(walk.key)) == 0;
+  RecordsProcess p;
+  p.procedure = walk.procedure;
+  p.text = walk.progressText;
+  p.tableName = walk.readName;
+  p.total = walk.estimate;
+  p.threeDigitPercent = true;
+  // A row that failed ends the run as the end of the selection does.
+  p.pastEnd = [&] { return !problem.empty() || (walk.inRange && !walk.inRange()); };
+  job.screen.records(p, t, started, [&] { takeRow(walk, out, problem); });
+  const int rc = t.errorCode();
+  const std::string why = t.errorText();
+  t.flush();
+  if (!problem.empty()) return false;
+  if (rc != 0 && rc != rt::kRecordNotAvailable) {
+    problem = std::string("The ") + walk.readName + " records could not be read (" + why +
+              ").||The export has stopped; the company is not marked as exported.";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool runWalk(ExportJob& job, rt::Table& target, const Walk& walk, std::string& problem) {
-  if (job.progress && walk.progressText[0]) job.progress(walk.progressText);
   ExchangeWriter out(target);
   if (!out.begin(problem)) return false;
-  if (walk.source) {
-    rt::Table& t = *walk.source;
-    rt::TableUse use(t);
-    t.stream();
-    int rc = walk.fromStart ? t.set(walk.key) : t.setAt(walk.key);
-    if (rc == 0) rc = t.next();
-    for (; rc == 0; rc = t.next()) {
-      if (walk.inRange && !walk.inRange()) break;
-      if (walk.wanted && !walk.wanted(problem)) {
-        if (!problem.empty()) break;
-        continue;
-      }
-      if (walk.addRows) {
-        if (!walk.addRows(out, problem)) break;
-        continue;
-      }
-      if (walk.buildChecked) {
-        if (!walk.buildChecked(problem)) break;
-      } else {
-        walk.build();
-      }
-      if (!out.add(problem)) break;
-      if (walk.after && !walk.after(problem)) break;
-    }
-    t.flush();
-    if (!problem.empty()) return false;
-    if (rc != 0 && rc != rt::kRecordNotAvailable) {
-      problem = std::string("The ") + walk.readName + " records could not be read (" + t.errorText() +
-                ").||The export has stopped; the company is not marked as exported.";
-      return false;
-    }
-  }
+  if (walk.source && !walkRows(job, walk, &out, problem)) return false;
   return out.end(problem);
+}
+
+bool runWalkWithoutFile(ExportJob& job, const Walk& walk, std::string& problem) {
+  return !walk.source || walkRows(job, walk, nullptr, problem);
 }
 
 bool copyWhenPresent(const std::string& source, const std::string& target, std::string& problem) {

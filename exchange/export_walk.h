@@ -1,6 +1,7 @@
 #pragma once
 // The walk every export process makes: its exchange file opened and emptied,
-// the selected rows read in key order, one exchange row added per row.
+// the selected rows read in key order through the job's records runner (the
+// progress window), one exchange row added per row.
 #include <functional>
 #include <string>
 
@@ -18,7 +19,9 @@ struct Walk {
   int key = -1;                 // its order; the caller has set the key's values for setAt
   bool fromStart = false;       // read the whole key from its start instead
   const char* readName = "";    // the register's name in messages ("Company")
-  const char* progressText = "";
+  const char* progressText = "";  // the line of the progress window ("Exporting Members")
+  const char* procedure = "";   // the progress window's section in tessalon.ini
+  long long estimate = 2;       // rows the progress window counts as 100 per cent
   // Whether the current row still belongs to the selection (false ends it).
   // A company's registers select nothing for the identifier 0 (no company).
   std::function<bool()> inRange;
@@ -39,6 +42,8 @@ struct Walk {
 
 // Writes `target` (an exchange table) from the walk; false with `problem`.
 bool runWalk(ExportJob& job, rt::Table& target, const Walk& walk, std::string& problem);
+// Reads the walk's rows for the work of its `after` alone (no exchange file).
+bool runWalkWithoutFile(ExportJob& job, const Walk& walk, std::string& problem);
 
 // Copies `source` to `target` when the source exists. A missing source is
 // skipped; a copy that fails stops with `problem` naming the target.

@@ -27,16 +27,14 @@ enum ExportWizardControl {
   EW_EXPORT_PDFS,
   EW_EXPORT,
   EW_CLOSE,
-  EW_PROGRESS,
 };
 
 struct ExportWizardValues {
   std::string folder;
-  std::string progress;  // the running process's text
   int memArts = 0, scans = 0, pdfs = 0;
-  rt::ui::ListRows companies;
 };
 
-void declareExportWizard(rt::ui::Window& w, ExportWizardValues& v);
+// `companies`: the rows of the page of the company list.
+void declareExportWizard(rt::ui::Window& w, ExportWizardValues& v, rt::ui::ListRows& companies);
 
 }  // namespace tq::exchange

@@ -2,17 +2,22 @@
 // and the export with its password check.
 #include "exchange/export_wizard_window.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/tables/company.h"
 #include "exchange/exchange_globals.h"
+#include "exchange/export_company_list.h"
 #include "exchange/export_password.h"
 #include "exchange/export_run.h"
 #include "exchange/export_wizard_controls.h"
 #include "exchange/export_wizard_rules.h"
 #include "functions/passwords/ENTERPASSWORD.h"
+#include "main/common/standard_warning.h"
+#include "main/common/window_list.h"
+#include "main/process/records_process.h"
+#include "runtime/core/date.h"
 #include "runtime/core/event.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
@@ -28,27 +33,22 @@ using rt::ui::Window;
 
 struct Wizard {
   ExportWizardValues v;
+  common::WindowList list;
   bool byName = true, ascending = true;
 };
 
 Window* openWizard = nullptr;  // the wizard on screen, brought forward by a second start
 
-void fillList(Wizard& z, Window& w) {
-  std::vector<rt::ui::Row> rows;
-  int key = z.byName ? COMPANY_RECORD::NAMEKEY : COMPANY_RECORD::REGNOKEY;
-  for (int rc = COMPANY.set(key); (rc = COMPANY.next()) == 0;) {
-    rt::ui::Row r;
-    r.key = COM.COMPANYID;
-    r.cells.push_back({.text = "", .icon = COM.PASSWORD.clip().empty() ? 0 : 1});
-    r.cells.push_back({.text = COM.NAME.clip()});
-    r.cells.push_back({.text = COM.REGNO.clip()});
-    rows.push_back(std::move(r));
+// Reads the list in its order, from the top or again around the highlighted
+// company. A read error is the standard warning, and the wizard closes.
+void loadList(Wizard& z, Window& w, bool fromTop) {
+  z.list.setView(companyListView(z.byName));
+  z.list.pager.setDescending(!z.ascending);
+  if (!(fromTop ? z.list.top() : z.list.reload())) {
+    STANDARDWARNING(WARN_RETRIEVAL_ERROR, "Company");
+    w.post(rt::EVENT_CLOSEWINDOW);
+    return;
   }
-  if (!z.ascending) std::reverse(rows.begin(), rows.end());
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (i % 2 == 1)
-      for (auto& c : rows[i].cells) c.bg = rt::ui::rgb(238, 241, 255);
-  z.v.companies.replace(std::move(rows));
   w.setHeading(EW_LIST, 2, sortHeading("Name", z.byName, z.ascending));
   w.setHeading(EW_LIST, 3, sortHeading("Registration No.", !z.byName, z.ascending));
   w.display(EW_LIST);
@@ -59,7 +59,23 @@ void sortBy(Wizard& z, Window& w, int column) {
   if (column < 2) return;
   z.ascending = byName == z.byName ? !z.ascending : true;
   z.byName = byName;
-  fillList(z, w);
+  z.list.pager.clearLocators();
+  loadList(z, w, true);
+}
+
+// The list's own events: selection, scrolling (which drops the typed text)
+// and typed characters for the locator. True when taken.
+bool listEvent(Wizard& z, const rt::Event& e) {
+  if (z.list.take(e)) {
+    if (e.code != rt::EVENT_NEWSELECTION) z.list.pager.clearLocators();
+    return true;
+  }
+  if (e.code != rt::EVENT_ALERTKEY || e.control != EW_LIST) return false;
+  if (!z.list.empty()) {
+    z.list.selectHighlighted();
+    if (z.list.pager.typeKey(int(e.param), e.text, rt::clockNow())) z.list.show();
+  }
+  return true;
 }
 
 void selectFolder(Wizard& z, Window& w) {
@@ -86,44 +102,56 @@ bool passwordProved() {
   return false;
 }
 
-Window* progressWindow = nullptr;
-std::string* progressText = nullptr;
+// The window of a sub-folder being emptied ("PDF Reports"): open from its
+// first message to the null one.
+class FolderStepWindow {
+ public:
+  void show(const FolderStep& step, const char* message) {
+    if (!message) {
+      w_.reset();
+      return;
+    }
+    if (!w_) {
+      enum { kMessage = 1 };
+      w_ = std::make_unique<Window>(step.title, step.procedure);
+      w_->at({0, 0, 200, 30}).flags(rt::ui::WF_CENTRED);
+      w_->add(rt::ui::Kind::String, kMessage, "", {8, 10, 184, 10}).use(message_);
+      w_->open();
+    }
+    message_ = message;
+    w_->display();
+  }
 
-void showProgress(const char* text) {
-  if (!progressWindow) return;
-  *progressText = text;
-  progressWindow->display(EW_PROGRESS);
-}
+ private:
+  std::unique_ptr<Window> w_;
+  std::string message_;
+};
 
 void exportData(Wizard& z, Window& w) {
-  int row = w.selectedRow(EW_LIST);
-  int32_t id = row >= 1 && size_t(row) <= z.v.companies.size() ? int32_t(z.v.companies[size_t(row - 1)].key) : 0;
-  COMPANY.clear();
-  COM.COMPANYID = id;
-  if (id == 0 || COMPANY.get(COMPANY_RECORD::COMPANYIDKEY) != 0) COMPANY.clear();
+  if (!z.list.selectHighlighted()) COMPANY.clear();  // no company: an empty folder but for the presenters
   if (!passwordProved()) return;
   exportOptions = {z.v.memArts != 0, z.v.pdfs != 0, z.v.scans != 0};
   const std::string name = COM.NAME.clip();
-  progressWindow = &w;
-  progressText = &z.v.progress;
   w.busy(true);
-  ExportOutcome out = exportCompanyRecord(COM.COMPANYID, z.v.folder, exportOptions, showProgress);
+  // Each process shows its own "Processing Records" window on this thread.
+  FolderStepWindow folderWindow;
+  ExportScreen screen{runRecordsProcess,
+                      [&folderWindow](const FolderStep& step, const char* message) { folderWindow.show(step, message); }};
+  ExportOutcome out = exportCompanyRecord(COM.COMPANYID, z.v.folder, exportOptions, screen);
   w.busy(false);
-  progressWindow = nullptr;
-  z.v.progress.clear();
-  w.display(EW_PROGRESS);
   if (!out.complete) {
     rt::message(out.problem, "Export Stopped", rt::Icon::Exclamation, rt::BUTTON_OK);
   } else {
     rt::message(completionMessage(name, z.v.folder), "Finished", rt::Icon::Information, rt::BUTTON_OK);
   }
-  fillList(z, w);
+  loadList(z, w, false);
 }
 
 void handle(Wizard& z, Window& w, const rt::Event& e) {
+  if (listEvent(z, e)) return;
   switch (e.code) {
-    case rt::EVENT_OPENWINDOW:
-    case rt::EVENT_GAINFOCUS: fillList(z, w); break;
+    case rt::EVENT_OPENWINDOW: loadList(z, w, true); break;
+    case rt::EVENT_GAINFOCUS: loadList(z, w, false); break;
     case rt::EVENT_HEADERPRESSED:
       if (e.control == EW_LIST) sortBy(z, w, int(e.param));
       break;
@@ -167,7 +195,9 @@ void ExportWizard() {
   z.v.scans = exportOptions.scannedDocuments;
   {
     Window w("Export Wizard", "ExportWizard");
-    declareExportWizard(w, z.v);
+    declareExportWizard(w, z.v, z.list.rows);
+    z.list.window = &w;
+    z.list.control = EW_LIST;
     openWizard = &w;
     w.open();
     w.enable(EW_EXPORT, exportAllowed(z.v.folder));

@@ -2,9 +2,11 @@
 // its actions, and the settings row made at start.
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
+#include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/tables/subscription.h"
 #include "exchange/about_window.h"
@@ -163,6 +165,20 @@ TEST_F(DataExchangeTest, SplashAndAboutCloseThemselves) {
   EXPECT_EQ(drv.read(about, AB_BUILD), "15.01.09");
   drv.tick(about);
   EXPECT_FALSE(drv.hasWindow("About Data Exchange Module"));
+}
+
+// The temporary folder's help file is replaced by the data folder's newer one
+// and becomes the program's help file.
+TEST_F(DataExchangeTest, StartUpCopiesANewerHelpFile) {
+  rt::setCommandLine(std::vector<std::string>{"exchange", "TEMP=" + out()});
+  write(data() + "tessalon.chm", "help of today");
+  write(out() + "tslntmp/tessalon.chm", "help of last week");
+  std::filesystem::last_write_time(out() + "tslntmp/tessalon.chm",
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 7));
+  start("boss");
+  drv.window("Data Exchange");
+  EXPECT_EQ(rt::joinPath(GLO::TEMPFOLDER.str(), "tessalon.chm"), GLO::HELPFILE.clip());
+  EXPECT_EQ(read(GLO::HELPFILE.clip()), "help of today");
 }
 
 TEST_F(DataExchangeTest, SettingsRowIsMadeAndTheMasterPasswordRead) {

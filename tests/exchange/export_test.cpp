@@ -14,6 +14,7 @@
 #include "exchange/exchange_files.h"
 #include "exchange/export_run.h"
 #include "exchange_fixture.h"
+#include "main/process/records_process.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace fs = std::filesystem;
@@ -146,18 +147,24 @@ TEST_F(ExchangeTest, FolderThatCannotBeWrittenStopsBeforeAnything) {
 }
 
 // A file that cannot be written halfway through the export stops it with its
-// name; the company keeps its mark as it was.
+// name; the company keeps its mark as it was. The files are spoilt while the
+// members are read, before the events export reaches them.
 TEST_F(ExchangeTest, FileUnwritableMidwayStopsTheExport) {
   addFixture();
-  static std::string eventsFile;
-  eventsFile = out() + "events.exp";
-  auto blockEvents = [](const char* text) {
-    if (std::string(text) == "Exporting Events") {
-      fs::remove(eventsFile);
-      fs::create_directory(eventsFile);  // a folder where the file should be
-    }
+  const std::string eventsFile = out() + "events.exp";
+  auto whileMembers = [](std::function<void()> spoil) {
+    tq::exchange::ExportScreen screen;
+    screen.records = [spoil](const tq::RecordsProcess& p, rt::Table& t, bool started,
+                             const std::function<void()>& each) {
+      if (p.text == "Exporting Members") spoil();
+      tq::exchange::runRecordsStraight(p, t, started, each);
+    };
+    return screen;
   };
-  auto r = exportCompanyRecord(7, out(), kAll, blockEvents);
+  auto r = exportCompanyRecord(7, out(), kAll, whileMembers([&] {
+                                 fs::remove(eventsFile);
+                                 fs::create_directory(eventsFile);  // a folder where the file should be
+                               }));
   EXPECT_FALSE(r.complete);
   EXPECT_NE(r.problem.find(eventsFile), std::string::npos) << r.problem;
   EXPECT_TRUE(fs::exists(out() + "company.exp"));
@@ -166,16 +173,10 @@ TEST_F(ExchangeTest, FileUnwritableMidwayStopsTheExport) {
 
   // A PDF that cannot be copied stops it the same way.
   fs::remove(eventsFile);
-  fs::create_directories(out() + "tslnpdf");
-  auto blockPdf = [](const char* text) {
-    if (std::string(text) == "Exporting Events") {
-      fs::path dir = fs::path(eventsFile).parent_path() / "tslnpdf";
-      fs::remove_all(dir);
-      fs::create_directory(dir);
-      fs::create_directory(dir / "report1.pdf");
-    }
-  };
-  r = exportCompanyRecord(7, out(), kAll, blockPdf);
+  r = exportCompanyRecord(7, out(), kAll, whileMembers([&] {
+                            fs::remove_all(out() + "tslnpdf");
+                            fs::create_directories(out() + "tslnpdf/report1.pdf");
+                          }));
   EXPECT_FALSE(r.complete);
   EXPECT_NE(r.problem.find("report1.pdf"), std::string::npos) << r.problem;
   EXPECT_EQ(exportedMark(7), 0);

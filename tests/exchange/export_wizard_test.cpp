@@ -1,8 +1,11 @@
 // The Export Wizard under the headless driver: the list, the options'
 // warnings, the password of a protected company and the export itself.
+#include <algorithm>
 #include <filesystem>
 
 #include "dictionary/globals/handover_current.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/member/members.h"
 #include "exchange/exchange_globals.h"
 #include "exchange/export_wizard_controls.h"
 #include "exchange/export_wizard_window.h"
@@ -10,6 +13,8 @@
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
+#include "runtime/storage/open_protocol.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
 
 namespace fs = std::filesystem;
@@ -163,6 +168,97 @@ TEST_F(ExportWizardTest, UnwritableFolderIsToldAndTheWizardStaysOpen) {
   drv.answer(pending[0].text, rt::BUTTON_OK);
   EXPECT_TRUE(drv.hasWindow("Export Wizard"));
   EXPECT_EQ(exportedMark(8), 0);
+}
+
+// A register of more than 25 rows keeps its "Processing Records" window open
+// from tick to tick; the window cannot be closed meanwhile.
+TEST_F(ExportWizardTest, EachProcessShowsItsWindowAndCannotBeCancelled) {
+  // The records window's controls: its line, bar, percentage and Cancel.
+  enum { kText = 1, kBar, kPercent, kCancel };
+  {
+    rt::TableUse use(MEMBERS);
+    for (int i = 0; i < 60; ++i) {
+      MEMBERS.clear();
+      MEM.COMPANYID = 8;
+      MEM.MEMBERID = std::to_string(i + 1);
+      MEM.MEMBER_COMPANYID = std::to_string(i + 1) + "C8";
+      MEM.FILEDAS = "Member " + std::to_string(100 + i);
+      ASSERT_EQ(MEMBERS.add(), 0);
+    }
+  }
+  int w = open();
+  exportRow(w, 2);  // Second Co Ltd
+
+  // The members' window waits for its timer after the first 25 rows.
+  int p = drv.window("Processing Records");
+  EXPECT_EQ(drv.read(p, kText), "Exporting Members");
+  EXPECT_EQ(drv.read(p, kPercent), "100% Completed");  // the estimate of two rows is passed at once
+  EXPECT_FALSE(drv.visible(p, kCancel));
+  EXPECT_EQ(drv.openedCount("Processing Records"), 4u);  // company, presenters, register locations, members
+  drv.closeWindow(p);                                    // Esc
+  EXPECT_TRUE(drv.hasWindow("Processing Records"));
+  drv.tick(p);  // rows 26 to 50
+  EXPECT_TRUE(drv.hasWindow("Processing Records"));
+  EXPECT_EQ(drv.openedCount("Processing Records"), 4u);
+
+  drv.answerInAdvance("Export of data is complete!||Second Co Ltd exported to|" + out(), rt::BUTTON_OK);
+  drv.tick(p);  // the last ten; the later processes close by themselves
+  EXPECT_FALSE(drv.hasWindow("Processing Records"));
+  EXPECT_TRUE(drv.pendingMessages().empty());
+  EXPECT_EQ(drv.openedCount("Processing Records"), 16u);  // no documents without the option
+  for (const char* folderStep : {"PDF Reports", "Scanned Documents"}) {
+    EXPECT_EQ(drv.openedCount(folderStep), 1u) << folderStep;
+    EXPECT_FALSE(drv.hasWindow(folderStep)) << folderStep;
+  }
+  std::string members = read(out() + "members.exp");
+  EXPECT_EQ(std::count(members.begin(), members.end(), '\n'), 60);
+  EXPECT_EQ(exportedMark(8), 1);
+}
+
+// Typed letters find a company by the sort column; scrolling drops them. The
+// thumb moves to the name in proportion between the first and the last, and
+// by number only to either end.
+TEST_F(ExportWizardTest, TypedLettersAndTheThumbMoveTheList) {
+  {
+    rt::TableUse use(COMPANY);
+    for (int i = 0; i < 40; ++i) {
+      COMPANY.clear();
+      COM.COMPANYID = 100 + i;
+      COM.NAME = "Company " + std::to_string(10 + i);
+      COM.REGNO = "0" + std::to_string(5000000 + i);
+      ASSERT_EQ(COMPANY.add(), 0);
+    }
+  }
+  int w = open();
+  auto highlighted = [&](int column) { return drv.cell(w, EW_LIST, drv.selectedRow(w, EW_LIST), column); };
+  auto type = [&](const std::string& text) {
+    for (char c : text)
+      drv.postEvent(w, {rt::EVENT_ALERTKEY, w, EW_LIST, rt::ui::keyOfCharacter(char32_t(c)), std::string(1, c)});
+  };
+  type("th");
+  EXPECT_EQ(highlighted(2), "Third Co Ltd");
+  for (int i = 0; i < 2; ++i) drv.postEvent(w, {rt::EVENT_ALERTKEY, w, EW_LIST, rt::ui::KEY_BACKSPACE, ""});
+  type("a");
+  EXPECT_EQ(highlighted(2), "Acme Widgets Limited");
+  drv.scroll(w, EW_LIST, rt::EVENT_SCROLLTOP);
+  type("company 3");  // a fresh text after the scroll
+  EXPECT_EQ(highlighted(2), "Company 30");
+
+  drv.scroll(w, EW_LIST, rt::EVENT_SCROLLDRAG, 100);
+  EXPECT_EQ(drv.rows(w, EW_LIST).back().cells[1].text, "Third Co Ltd");
+  drv.scroll(w, EW_LIST, rt::EVENT_SCROLLDRAG, 1);
+  EXPECT_EQ(drv.cell(w, EW_LIST, 1, 2), "Acme Widgets Limited");
+  // Half way between "A" and "T", not half way down the forty "Company" rows.
+  drv.scroll(w, EW_LIST, rt::EVENT_SCROLLDRAG, 50);
+  EXPECT_EQ(highlighted(2), "Second Co Ltd");
+
+  drv.clickHeading(w, EW_LIST, 3);
+  type("sc");
+  EXPECT_EQ(highlighted(3), "SC000008");
+  drv.scroll(w, EW_LIST, rt::EVENT_SCROLLDRAG, 50);  // by number only the ends
+  EXPECT_EQ(highlighted(3), "SC000008");
+  drv.scroll(w, EW_LIST, rt::EVENT_SCROLLDRAG, 1);
+  EXPECT_EQ(drv.cell(w, EW_LIST, 1, 3), "01234567");
 }
 
 TEST_F(ExportWizardTest, AnotherWizardOnScreenKeepsItShut) {
