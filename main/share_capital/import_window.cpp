@@ -19,14 +19,12 @@
 #include "dictionary/tables/person/person.h"
 #include "functions/logs/VIEWLOG.h"
 #include "functions/passwords/master_password.h"
-#include "functions/zip/MAKEZIP.h"
+#include "main/share_capital/import_backup.h"
 #include "main/share_capital/import_controls.h"
 #include "main/share_capital/import_rules.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
-#include "runtime/core/path.h"
 #include "runtime/core/picture.h"
-#include "runtime/storage/data_file_copy.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/backend.h"
 
@@ -160,34 +158,6 @@ struct ImportWindow {
     return true;
   }
 };
-
-// A copy of every data file of the data folder, taken through the storage
-// layer, with the program's upg.tps, zipped under the product's name.
-void backupDataFiles() {
-  namespace fs = std::filesystem;
-  const std::string data = GLO::DATAPATH.clip();
-  const std::string stamp = rt::format(int64_t(rt::today()), "@d12") + "_" +
-                            rt::format(int64_t(rt::clockNow()), "@t05");
-  std::string name = GLO::PRODUCTNAME.clip() + " Backup_Data_Files_" + stamp + ".zip";
-  const fs::path work = fs::temp_directory_path() / ("tq-backup-" + std::to_string(rt::clockNow()));
-  std::error_code ec;
-  fs::create_directories(work, ec);
-  for (const auto& e : fs::directory_iterator(data, ec)) {
-    const std::string file = e.path().filename().string();
-    if (e.is_regular_file() && e.path().extension() == ".tps") rt::copyDataFile(e.path().string(), (work / file).string());
-  }
-  rt::copyDataFile(rt::joinPath(GLO::PROGPATH.clip(), "upg.tps"), (work / "upg_backup.tps").string());
-  for (const char* pattern : {"ch", "ver", "data"})
-    for (const auto& e : fs::directory_iterator(data, ec)) {
-      const std::string file = e.path().filename().string();
-      const std::string ext = e.path().extension().string();
-      if (e.is_regular_file() && file.rfind(pattern, 0) == 0 &&
-          ((std::string(pattern) == "ch" && ext == ".txt") || (std::string(pattern) != "ch" && ext == ".ini")))
-        fs::copy_file(e.path(), work / file, fs::copy_options::overwrite_existing, ec);
-    }
-  MAKEZIP("\"" + rt::joinPath(work.string(), "*.*") + "\"", name, {}, 0, "Backup Data Files");
-  fs::remove_all(work, ec);
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/work_files/artmp.h"
+#include "functions/paths/part_file.h"
 #include "reports/engine/report_frame.h"
 #include "reports/forms2009/form_page.h"
 #include "reports/forms2009/form_rules.h"
@@ -44,6 +45,8 @@ using namespace forms_pre2009;
 using forms2009::FormOutcome;
 using forms2009::FormRun;
 using forms2009::KeyRange;
+
+constexpr const char* kPartFile = "363a_ppmembers.pdf";
 
 struct ListState {
   ScheduleTexts texts;
@@ -163,7 +166,14 @@ FormOutcome membersList(bool changes, std::string_view mode) {
   rt::TableUse useCompany(COMPANY), useMembers(MEMBERS);
   COMPANY.clear();
   COM.COMPANYID = coid;
-  if (COMPANY.get(COMPANY_RECORD::COMPANYIDKEY) != 0) rt::message(COMPANY.errorText());
+  if (COMPANY.get(COMPANY_RECORD::COMPANYIDKEY) != 0) {
+    // No list from another company's buffer: the error, and the run ends. The
+    // annual return's part of an earlier run goes, so it is not joined.
+    rt::message(COMPANY.errorText());
+    if (part) PartFilePath(kPartFile);
+    GLOBALRESPONSE = forms2009::CANCELLED;
+    return {};
+  }
   s.texts = scheduleTexts(TO_DATE, COM.TYPECOMPANY.view(), COM.TRADEDPLC);
   if (changes) {
     EXTRACT_363_MEMBERSWITHCHANGES();
@@ -190,7 +200,7 @@ FormOutcome membersList(bool changes, std::string_view mode) {
   const std::string title = changes ? "Past and present shareholders - changes"
                                     : "Past and present shareholders - full list";
   FormRun run(part ? forms2009::FormSpec{.description = title, .variant = forms2009::Variant::Part,
-                                         .partFile = "363a_ppmembers.pdf"}
+                                         .partFile = kPartFile}
                    : forms2009::FormSpec{.description = title, .variant = forms2009::Variant::Company,
                                          .prompt = forms2009::Prompt::None, .marginOrigin = false},
               part ? std::string("1") : std::string());

@@ -3,7 +3,9 @@
 // PRINT_363 the full list, PRINT_363_CHANGES the members with changes. Mode
 // "1" (the annual return): the part file "363a_ppmembers.pdf" in the
 // temporary folder, none when the list is empty. Empty mode: the period is
-// asked first (DATERANGE) and the PDF goes to the print options.
+// asked first (DATERANGE) and the PDF goes to the print options. A company
+// (COID) that cannot be read shows the storage error and ends the run with
+// no list, and in mode "1" no part file either.
 #include <functional>
 #include <string_view>
 

@@ -117,6 +117,34 @@ TEST_F(MembersListTest, StandAloneAsksForThePeriod) {
   EXPECT_FALSE(fs::exists(root() + "/temp/363a_ppmembers.pdf"));
 }
 
+TEST_F(MembersListTest, ACompanyThatCannotBeReadEndsTheRunWithItsError) {
+  const std::string list = root() + "/temp/363a_ppmembers.pdf";
+  ASSERT_EQ(tq::PRINT_363("1").response, f::COMPLETED);
+  ASSERT_TRUE(fs::exists(list));
+  {
+    // The company's record goes; its members and their movements stay.
+    rt::TableUse use(COMPANY);
+    COMPANY.clear();
+    COM.COMPANYID = kCompany;
+    ASSERT_EQ(COMPANY.get(COMPANY_RECORD::COMPANYIDKEY), 0);
+    ASSERT_EQ(COMPANY.deleteRecord(), 0);
+  }
+  for (const char* mode : {"1", ""}) {
+    const size_t before = messages().size();
+    tq::NO_DATA = 0;
+    f::FormOutcome out = tq::PRINT_363(mode);
+    EXPECT_EQ(out.response, f::CANCELLED) << mode;
+    EXPECT_EQ(tq::GLOBALRESPONSE, f::CANCELLED) << mode;
+    EXPECT_FALSE(out.written) << mode;
+    EXPECT_EQ(tq::NO_DATA, 1) << mode;
+    ASSERT_EQ(messages().size(), before + 1) << mode;
+    EXPECT_NE(messages().back().find("(35)"), std::string::npos) << messages().back();
+  }
+  // Neither the earlier part nor a list of the members without their company.
+  EXPECT_FALSE(fs::exists(list));
+  EXPECT_TRUE(kept_.empty());
+}
+
 TEST_F(MembersListTest, ReturnPartsJoinInTheirOrderLeavingOutMissingOnes) {
   ASSERT_EQ(tq::PRINT_363("1").response, f::COMPLETED);
   const std::string list = root() + "/temp/363a_ppmembers.pdf";
