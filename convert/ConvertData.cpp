@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/body_text_repair.h"
 #include "convert/company_pass.h"
 #include "convert/conversion_chain.h"
 #include "convert/conversion_step.h"
@@ -26,40 +27,68 @@ namespace {
 
 enum ExitCode { kDone = 0, kFailed = 1 };
 
-// The test open of an existing "Data_ver.tps"; false when the program must end.
-bool dataVersionOpens(const std::string& folder) {
-  auto name = rt::findFileNoCase(folder, "data_ver.tps");
-  if (!name) return true;
+bool lockedOut(int code) {
+  return code == rt::kAccessDenied || code == rt::kFileLocked || code == rt::kFileAlreadyOpen;
+}
+
+// The test open of an existing "Data_ver.tps"; false when the program must
+// end. A history stored in an older layout is brought up to date; one that
+// cannot be is to be made afresh (`afresh`), which happens only once every
+// data file has been copied to a safe place.
+bool dataVersionOpens(const std::string& folder, bool& afresh) {
+  afresh = false;
+  if (!rt::findFileNoCase(folder, "data_ver.tps")) return true;
   if (DATA_VERSION.open(rt::AccessMode::ReadWriteDenyWrite) == 0) {
     DATA_VERSION.close();
     return true;
   }
   int code = DATA_VERSION.errorCode();
+  if (code == rt::kLayoutMismatch) {
+    if (DATA_VERSION.open(rt::AccessMode::ReadWriteExclusive) == 0) {
+      DATA_VERSION.close();
+      return true;
+    }
+    code = DATA_VERSION.errorCode();
+    if (!lockedOut(code)) {
+      afresh = true;
+      return true;
+    }
+  }
   std::string head = "The \"Data_Ver.tps\" data file in " + folder + " cannot be opened.||";
-  if (code == rt::kAccessDenied || code == rt::kFileLocked || code == rt::kFileAlreadyOpen) {
+  if (lockedOut(code)) {
     rt::message(head + "This may be due to network access restrictions, or another workstation may be running the "
                        "software.",
                 "Can't Open Data Files", rt::Icon::Exclamation);
     return false;
   }
-  if (code == rt::kLayoutMismatch) {
-    // An older layout of the history is brought up to date (its records are
-    // the folder's version); only a history that cannot be is made afresh.
-    if (DATA_VERSION.open(rt::AccessMode::ReadWriteExclusive) == 0) {
-      DATA_VERSION.close();
-      return true;
-    }
-    std::error_code ec;
-    std::filesystem::remove(rt::joinPath(folder, *name), ec);
-    return true;
-  }
   rt::message(head + "Unexpected error: " + DATA_VERSION.errorText(), "Can't Open Data Files", rt::Icon::Exclamation);
+  return false;
+}
+
+// Deletes a history that cannot be read, so that it is made afresh; only
+// after backupBeforeWriting(). Throws ConversionFailure.
+void removeUnreadableHistory(const std::string& folder) {
+  auto name = rt::findFileNoCase(folder, "data_ver.tps");
+  if (!name) return;
+  std::error_code ec;
+  if (!std::filesystem::remove(rt::joinPath(folder, *name), ec) || ec)
+    throw ConversionFailure("The \"Data_Ver.tps\" data file, which cannot be read, could not be replaced.");
+}
+
+// Copies every data file to a safe place before the first write; false
+// (after its message) when that failed.
+bool backupBeforeWriting(const std::string& folder) {
+  rt::StorageStatus s = rt::backupDataFolder(folder);
+  if (s) return true;
+  rt::message("The data files in " + folder + " could not be copied to a safe place before the conversion (" +
+                  s.text + ").||Nothing has been changed.",
+              "Data Conversion", rt::Icon::Exclamation);
   return false;
 }
 
 // A folder without data: every data file, the default contacts and the first
 // history record.
-int prepareNewFolder(const std::string& folder) {
+int prepareFolder(const std::string& folder) {
   std::vector<std::string> failures;
   createMissingTables(&failures);
   if (!failures.empty()) {
@@ -84,6 +113,23 @@ int prepareNewFolder(const std::string& folder) {
   }
   closeRunTables();
   return kDone;
+}
+
+// As prepareFolder(); a history that cannot be read is replaced under the
+// safety copy, which puts it back when the preparation fails.
+int prepareNewFolder(const std::string& folder, bool afresh) {
+  if (!afresh) return prepareFolder(folder);
+  if (!backupBeforeWriting(folder)) return kFailed;
+  int rc = kFailed;
+  try {
+    removeUnreadableHistory(folder);
+    rc = prepareFolder(folder);
+  } catch (const ConversionFailure& f) {
+    rt::message(std::string(f.what()), "Can't Create Data Files", rt::Icon::Exclamation);
+  }
+  if (rc == kDone) rt::clearFolderBackup(folder);
+  else rt::restoreFolderBackup(folder);
+  return rc;
 }
 
 void deleteNonDigitHistory() {
@@ -117,12 +163,18 @@ void writeConversionLog(const std::string& folder) {
   for (const auto& line : conversionLog()) out << line << '\n';
 }
 
-int convertFolder(const std::string& folder, bool install, bool noArguments) {
+int convertFolder(const std::string& folder, bool install, bool noArguments, bool afresh) {
   int32_t old = 0;
   std::vector<std::string> missing;
+  BodyTextRepair repair;
   try {
-    useTable(DATA_VERSION);
-    old = oldDataVersion();
+    if (afresh) {
+      old = iniDataVersion();  // the history is made afresh, as if it were empty
+    } else {
+      useTable(DATA_VERSION);
+      old = oldDataVersion();
+      repair = findBodyTextRepair(folder);
+    }
     setOldDataVersion(old);
     missing = missingSteps(old);
   } catch (const ConversionFailure& f) {
@@ -137,6 +189,10 @@ int convertFolder(const std::string& folder, bool install, bool noArguments) {
                 "Data Version", rt::Icon::Information, rt::BUTTON_OK);
     return kDone;
   }
+  if (repair.needed()) {
+    rt::message(bodyTextRepairRefusal(folder, repair), "Data Conversion", rt::Icon::Exclamation);
+    return kFailed;
+  }
   if (!missing.empty()) {
     std::string version = old ? dottedVersion(old) : std::string("an unknown version");
     rt::message("The data in " + folder + " are of data version " + version +
@@ -144,15 +200,11 @@ int convertFolder(const std::string& folder, bool install, bool noArguments) {
                 "Data Conversion", rt::Icon::Exclamation);
     return kFailed;
   }
-  if (rt::StorageStatus s = rt::backupDataFolder(folder); !s) {
-    rt::message("The data files in " + folder + " could not be copied to a safe place before the conversion (" +
-                    s.text + ").||Nothing has been changed.",
-                "Data Conversion", rt::Icon::Exclamation);
-    return kFailed;
-  }
+  if (!backupBeforeWriting(folder)) return kFailed;
   conversionLog().clear();
   stepsRun().clear();
   try {
+    if (afresh) removeUnreadableHistory(folder);
     convertTables(old);
     closeRunTables();
   } catch (const ConversionFailure& f) {
@@ -202,9 +254,10 @@ int ConvertData() {
     if (!restoreUnfinishedConversion(rt::currentFolder())) return kFailed;
   }
   std::string folder = rt::currentFolder();
-  if (!dataVersionOpens(folder)) return kFailed;
-  if (!rt::findFileNoCase(folder, "company.tps")) return install ? prepareNewFolder(folder) : kDone;
-  return convertFolder(folder, install, noArguments);
+  bool afresh = false;
+  if (!dataVersionOpens(folder, afresh)) return kFailed;
+  if (!rt::findFileNoCase(folder, "company.tps")) return install ? prepareNewFolder(folder, afresh) : kDone;
+  return convertFolder(folder, install, noArguments, afresh);
 }
 
 }  // namespace tq::convert

@@ -1,18 +1,10 @@
 #include "convert/conversion_chain.h"
 
+#include "convert/body_text_repair.h"
 #include "convert/conversion_step.h"
 #include "convert/steps.h"
 
 namespace tq::convert {
-
-namespace {
-
-void repairBodyTextsIfNeeded() {
-  // Its four steps are not available; missingSteps() keeps a folder that
-  // needs them from being converted, so reaching here means nothing to do.
-}
-
-}  // namespace
 
 const std::vector<ChainRow>& conversionChain() {
   static const std::vector<ChainRow> rows = {
@@ -46,7 +38,7 @@ const std::vector<ChainRow>& conversionChain() {
       {28, 0, 0, "ConvertPresenters", ConvertPresenters},
       {29, 0, 0, "UpdateEfilingLogHeaders", UpdateEfilingLogHeaders},
       {30, 1402110, 0, "UpdateEfilingLogTransactions", UpdateEfilingLogTransactions},
-      {31, 0, 0, "RepairEFLogBodyTexts", repairBodyTextsIfNeeded},
+      {31, 0, 0, "RepairEFLogBodyTexts", RepairEFLogBodyTexts},
       {32, 1202000, 0, "CheckPersonUniqueIDs", CheckPersonUniqueIDs},
       {33, 1202000, 0, "CheckDirectorUniqueIDs", CheckDirectorUniqueIDs},
       {34, 0, 0, "CheckMemberUniqueIDs", CheckMemberUniqueIDs},
@@ -71,7 +63,6 @@ std::vector<std::string> missingSteps(int32_t oldVersion) {
   std::vector<std::string> missing;
   for (const ChainRow& row : conversionChain())
     if (rowRuns(row, oldVersion) && !row.run) missing.push_back(row.name);
-  if (bodyTextRepairNeeded()) missing.push_back("RepairEFLogBodyTexts");
   return missing;
 }
 

@@ -88,7 +88,7 @@ void batch(StepState& s, rt::ui::Window& w, const std::function<Outcome()>& acti
     w.setText(kCountText, std::to_string(s.recordCount) + " / " + std::to_string(s.recordTotal));
     switch (action()) {
       case Outcome::Keep: break;
-      case Outcome::Write: putChecked(s.table); break;
+      case Outcome::Write: putChecked(s.table, s.spec.duplicates); break;
       case Outcome::Delete: deleteChecked(s.table); break;
     }
     if (!readNext(s)) {
@@ -149,20 +149,20 @@ void useTable(rt::Table& table) {
   if (rc != 0) fail(table, "opening", table.errorText());
 }
 
-bool addChecked(rt::Table& table) {
+bool addChecked(rt::Table& table, Duplicates duplicates) {
   if (hookFails()) fail(table, "adding to", "Simulated write failure");
   if (table.add() == 0) return true;
-  if (table.errorCode() == rt::kDuplicateKey) {
+  if (table.errorCode() == rt::kDuplicateKey && duplicates == Duplicates::Skip) {
     conversionLog().push_back(table.label() + ": record not added (" + table.errorText() + ")");
     return false;
   }
   fail(table, "adding to", table.errorText());
 }
 
-bool putChecked(rt::Table& table) {
+bool putChecked(rt::Table& table, Duplicates duplicates) {
   if (hookFails()) fail(table, "making changes to", "Simulated write failure");
   if (table.put() == 0) return true;
-  if (table.errorCode() == rt::kDuplicateKey) {
+  if (table.errorCode() == rt::kDuplicateKey && duplicates == Duplicates::Skip) {
     conversionLog().push_back(table.label() + ": record not changed (" + table.errorText() + ")");
     return false;
   }

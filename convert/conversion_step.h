@@ -5,9 +5,10 @@
 // 25 a tick), hands each record to its action and writes or deletes it as the
 // action says.
 //
-// Writes are checked: a refusal for a duplicate key is what some steps expect
-// and is logged; any other failure of a write, a delete or a read throws
+// Writes are checked: a failure of a write, a delete or a read throws
 // ConversionFailure, which ends the run so that the data folder is restored.
+// Only where a step expects a unique key to refuse some of its writes is such
+// a refusal skipped; it is logged.
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -30,6 +31,8 @@ void setOldDataVersion(int32_t version);
 
 enum class Basis { Bytes, Records };
 enum class Outcome { Keep, Write, Delete };
+// What a checked write does when a unique key refuses it.
+enum class Duplicates { Fail, Skip };
 
 struct StepSpec {
   std::string title;   // shown above the first bar
@@ -38,6 +41,7 @@ struct StepSpec {
   int key = -1;        // the order: a key of the primary table, -1 record order
   Basis basis = Basis::Bytes;
   std::string endText;  // shown while the writes are flushed, when not empty
+  Duplicates duplicates = Duplicates::Fail;  // for the writes of Outcome::Write
 };
 
 // Runs one step; true when it reached the end of its table with records
@@ -51,10 +55,10 @@ void useTable(rt::Table& table);
 // Closes every table that useTable() opened in this run.
 void closeRunTables();
 
-// Checked writes of the steps (see above). add() and put() answer false for
-// an expected duplicate-key refusal.
-bool addChecked(rt::Table& table);
-bool putChecked(rt::Table& table);
+// Checked writes of the steps (see above); false when a duplicate was
+// skipped.
+bool addChecked(rt::Table& table, Duplicates duplicates = Duplicates::Fail);
+bool putChecked(rt::Table& table, Duplicates duplicates = Duplicates::Fail);
 void deleteChecked(rt::Table& table);
 
 // What the run has done so far: the titles of the steps that opened their

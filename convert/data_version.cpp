@@ -56,9 +56,13 @@ std::string dottedVersion(int32_t number) {
 int32_t oldDataVersion() {
   int32_t version = 0;
   if (DATA_VERSION.setEnd() == 0 && DATA_VERSION.previous() == 0) version = versionNumber(DAT.VERSION_NUMBER.clip());
-  std::string ini = rt::joinPath(rt::currentFolder(), "dataversion.ini");
-  int32_t fromIni = std::atoi(rt::getIni("convert", "version ID", "0", ini).c_str());
+  int32_t fromIni = iniDataVersion();
   return fromIni > version ? fromIni : version;
+}
+
+int32_t iniDataVersion() {
+  std::string ini = rt::joinPath(rt::currentFolder(), "dataversion.ini");
+  return std::atoi(rt::getIni("convert", "version ID", "0", ini).c_str());
 }
 
 int addHistoryRecord(int32_t oldVersion) {

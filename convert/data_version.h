@@ -20,6 +20,8 @@ std::string dottedVersion(int32_t number);
 // dataversion.ini's "version ID" of the current data folder. DATA_VERSION
 // must be open on this thread.
 int32_t oldDataVersion();
+// dataversion.ini's "version ID" of the current data folder; 0 without one.
+int32_t iniDataVersion();
 
 // Adds the history record of this run to DATA_VERSION (open on this thread):
 // the program's version, today, now, this computer and user, and the old

@@ -44,8 +44,4 @@ void ConvertDirectorsInterests();
 void AddOwnSharesInterests();
 void MarkPossibleDuplicatePersons();  // "Checking Person details" of folders before 9.00.800
 
-// The body-text repair acts only after a conversion to 15.01.00 from 14.02.11
-// or 14.02.12; true when the history holds such a conversion.
-bool bodyTextRepairNeeded();
-
 }  // namespace tq::convert

@@ -39,6 +39,9 @@ void readMember(const std::string& reference) {
 
 void ConvertQuarlowDescriptions() {
   StepSpec spec{"Convert Quarlow Descriptions", 901103, &ECORPATION};
+  // A shortened name that another instruction holds already is refused by the
+  // name key: that instruction keeps its reference.
+  spec.duplicates = Duplicates::Skip;
   if (OldDataVersion() >= spec.gate) return;
   useTable(BWA);
   std::string account;
@@ -51,7 +54,7 @@ void ConvertQuarlowDescriptions() {
     std::string kept = name.substr(0, at);
     kept.erase(0, kept.find_first_not_of(' ') == std::string::npos ? kept.size() : kept.find_first_not_of(' '));
     EFO.COMPANYNAME = kept;
-    return Outcome::Write;  // a shortened name that another instruction holds is refused and logged
+    return Outcome::Write;
   });
 }
 

@@ -47,7 +47,7 @@ void ConvertEcorpationDirectorIds() {
         EFODIR.DIRECTORID = EFD.DIRECTORID;
         EFODIR.NAME = EFD.OD[i];
         EFODIR.COMPANYNO = EFD.ODN[i];
-        addChecked(EFODIR);
+        addChecked(EFODIR, Duplicates::Skip);  // a directorship listed already is not added twice
       }
       EFD.OD[i] = "";
       EFD.ODN[i] = "";

@@ -13,7 +13,6 @@
 #include "dictionary/tables/events/events.h"
 #include "dictionary/tables/events/filingaction.h"
 #include "dictionary/tables/person/presenters.h"
-#include "dictionary/tables/settings/data_version.h"
 #include "functions/text/ALPHANUMSPACEONLY.h"
 
 namespace tq::convert {
@@ -137,21 +136,6 @@ void UpdateEfilingLogTransactions() {
     changed = moveBodyText(EFLTRAN.EMAILBODYTEXT, EFLTRAN.BODYTEXTBLOB) || changed;
     return changed ? Outcome::Write : Outcome::Keep;
   });
-}
-
-bool bodyTextRepairNeeded() {
-  const bool wasOpen = DATA_VERSION.isOpen();
-  useTable(DATA_VERSION);
-  bool needed = false;
-  for (DATA_VERSION.set(); DATA_VERSION.next() == 0;) {
-    std::string from = rt::clip(DAT.COMMENTS.str());
-    if (rt::clip(DAT.VERSION_NUMBER.str()) == "15.01.00" && (from == "14.02.11" || from == "14.02.12")) {
-      needed = DAT.DATE_UPDATED != 0;
-      break;
-    }
-  }
-  if (!wasOpen) DATA_VERSION.close();
-  return needed;
 }
 
 void CheckFilingActionForms() {

@@ -5,6 +5,7 @@
 #include "convert/conversion_chain.h"
 #include "convert/data_version.h"
 #include "dictionary/tables/settings/data_version.h"
+#include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/storage/folder_backup.h"
 #include "runtime/storage/open_protocol.h"
@@ -104,26 +105,68 @@ TEST_F(ConversionChain, ACurrentFolderWithoutArgumentsRunsTheUngatedStepsAndSays
   EXPECT_EQ(history().size(), 2u);
 }
 
-TEST_F(ConversionChain, AFolderNeedingAStepThisBuildLacksIsRefusedUntouched) {
+TEST_F(ConversionChain, TheLogTextRefillRefusesOnlyAFolderWhoseTextsItWouldRefill) {
   for (int32_t version : {0, 825703, 900799, 1201079, 1501069}) EXPECT_TRUE(tq::convert::missingSteps(version).empty());
-  // The body texts of the e-filing log lost by the conversion to 15.01.00 from
-  // 14.02.11 are refilled from the installer's backup, which this build cannot.
-  {
-    rt::TableUse use(DATA_VERSION);
-    DATA_VERSION.clear();
-    DAT.VERSION_NUMBER = "15.01.00";
-    DAT.COMMENTS = "14.02.11";
-    DAT.DATE_UPDATED = 70000;
-    ASSERT_EQ(DATA_VERSION.add(), 0);
+  // The conversion to 15.01.00 from 14.02.11 emptied message texts of the
+  // e-filing log; the installer kept the older log files in a folder under
+  // "backups" named with the day.
+  const std::string backups = folder_ + "/backups";
+  const std::string dated = backups + "/Install 2011-06-15 0930", later = backups + "/Zz 2011-06-15";
+  std::filesystem::create_directories(backups + "/Install 15-06-2011");  // another form of the day: not found
+  auto older = [](const std::string& file) { return "older " + std::filesystem::path(file).filename().string(); };
+  struct Case {
+    const char* what;
+    bool datedBackup;
+    bool copiedBefore;  // "xx_EF_Log.tps" is there: the refill was made before
+  };
+  for (Case c : {Case{"no backup named with the day", false, false}, Case{"refill made before", true, true},
+                 Case{"refill needed", true, false}}) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dated);
+    std::filesystem::remove_all(later);
+    for (const char* copy : {"xx_EF_Log.tps", "xx_EF_LogTR.tps", "xx_ArchiveEF_Log.tps", "xx_ArchiveEF_LogTR.tps"})
+      std::filesystem::remove(folder_ + "/" + copy);
+    std::filesystem::remove(folder_ + "/Data_ver.tps");
+    {
+      rt::TableUse use(DATA_VERSION);
+      DATA_VERSION.clear();
+      DAT.VERSION_NUMBER = "15.01.00";
+      DAT.COMMENTS = "14.02.11";
+      DAT.DATE_UPDATED = rt::makeDate(15, 6, 2011);
+      ASSERT_EQ(DATA_VERSION.add(), 0);
+    }
+    if (c.datedBackup) {
+      std::filesystem::create_directories(later);  // named with the day too, but later in order
+      std::filesystem::create_directories(dated);
+      for (const char* file : {"EF_Log.tps", "EF_LogTR.tps", "ArchiveEF_Log.tps", "ArchiveEF_LogTR.tps"})
+        std::ofstream(dated + "/" + file) << older(file);
+    }
+    if (c.copiedBefore) std::ofstream(folder_ + "/xx_EF_Log.tps") << "copied before";
+    const auto before = snapshot();
+    TestDriver d;
+    const std::string refusal =
+        "The data in " + folder_ + " were converted to version 15.01.00 on 2011-06-15, and that conversion emptied "
+        "some message texts of the e-filing log. They have to be filled in again from the copy of the e-filing log "
+        "that the installer kept in " + dated + ", and this conversion program cannot read that copy.||Nothing has "
+        "been changed.";
+    d.answerInAdvance(refusal, rt::BUTTON_OK);
+    int rc = convert({"/install"}, d);
+    if (c.datedBackup && !c.copiedBefore) {
+      EXPECT_EQ(rc, 1);
+      ASSERT_EQ(d.shownMessages().size(), 1u);
+      EXPECT_EQ(d.shownMessages()[0].text, refusal);
+      EXPECT_EQ(snapshot(), before);
+      continue;
+    }
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(d.shownMessages().empty());
+    EXPECT_EQ(history(), (std::vector<std::string>{"15.01.00|14.02.11", "15.01.09|15.01.00"}));
+    // With the backup the missing copies are made; the refill stays done.
+    auto after = snapshot();
+    for (const char* copy : {"xx_EF_LogTR.tps", "xx_ArchiveEF_Log.tps", "xx_ArchiveEF_LogTR.tps"})
+      EXPECT_EQ(after.count(copy) ? after[copy] : "", c.datedBackup ? older(copy + 3) : "") << copy;
+    EXPECT_EQ(after.count("xx_EF_Log.tps") ? after["xx_EF_Log.tps"] : "", c.copiedBefore ? "copied before" : "");
   }
-  const auto before = snapshot();
-  TestDriver d;
-  d.answerInAdvance("The data in " + folder_ + " are of data version 15.01.00, which this conversion program "
-                    "cannot bring up to date.||Nothing has been changed.",
-                    rt::BUTTON_OK);
-  EXPECT_EQ(convert({"/install"}, d), 1);
-  EXPECT_EQ(d.shownMessages().size(), 1u);
-  EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(ConversionChain, DataConversionWindowShowsTheFolderAndItsVersion) {

@@ -11,10 +11,12 @@
 
 #include "convert/repair_windows.h"
 #include "dictionary/tables/company.h"
+#include "dictionary/tables/member/members.h"
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/settings/data_version.h"
 #include "runtime/storage/folder_backup.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/storage/table.h"
 #include "runtime/ui/clipboard.h"
 
 using rt::ui::TestDriver;
@@ -47,6 +49,44 @@ int historyRecords() {
   return DATA_VERSION.records();
 }
 
+// Runs "convert /install" that is to fail: its exit code; the text of the
+// "Data Conversion Failed" message goes to `text`.
+int convertFailing(std::string& text) {
+  TestDriver d;
+  rt::setCommandLine({"convert", "/install"});
+  static int rc;
+  int t = rt::start([](const rt::ThreadParameters&) { rc = tq::convert::ConvertData(); });
+  for (int i = 0; i < 10000 && !rt::waitThread(t, std::chrono::milliseconds(0)); ++i) {
+    d.settle();
+    if (!d.pendingMessages().empty()) {
+      EXPECT_EQ(d.pendingMessages()[0].title, "Data Conversion Failed");
+      text = d.pendingMessages()[0].text;
+      d.answer(text, rt::BUTTON_OK);
+    } else if (d.hasWindow("Processing Records")) {
+      d.tick(d.window("Processing Records"));
+    }
+  }
+  EXPECT_TRUE(rt::waitThread(t));
+  return rc;
+}
+
+// A history stored in an older layout that cannot be brought up to date: the
+// comments column of the older build is named as the engine's own record
+// number, so that the rewrite takes the text for that number and is refused.
+void writeUnreadableHistory() {
+  rt::TableDecl old = DATA_VERSION_DECL();
+  for (auto& f : old.fields)
+    if (f.name == "COMMENTS") f.name = "ROWID";
+  DATA_VERSION_RECORD rec{};
+  rt::Table t(old, &rec);
+  ASSERT_EQ(t.create(), 0) << t.errorText();
+  ASSERT_EQ(t.open(rt::AccessMode::ReadWriteExclusive), 0) << t.errorText();
+  rec.VERSION_NUMBER = "14.02.11";
+  rec.COMMENTS = "14.02.10";
+  ASSERT_EQ(t.add(), 0) << t.errorText();
+  t.close();
+}
+
 }  // namespace
 
 TEST_F(ConversionSafety, AFailedWriteLeavesEveryFileAsItWas) {
@@ -56,22 +96,9 @@ TEST_F(ConversionSafety, AFailedWriteLeavesEveryFileAsItWas) {
   for (int failAt : {1, 4, 9}) {
     SCOPED_TRACE(failAt);
     tq::convert::failWriteAfter(failAt);
-    TestDriver d;
-    rt::setCommandLine({"convert", "/install"});
-    static int rc;
-    int t = rt::start([](const rt::ThreadParameters&) { rc = tq::convert::ConvertData(); });
-    for (int i = 0; i < 10000 && !rt::waitThread(t, std::chrono::milliseconds(0)); ++i) {
-      d.settle();
-      if (!d.pendingMessages().empty()) {
-        EXPECT_EQ(d.pendingMessages()[0].title, "Data Conversion Failed");
-        EXPECT_NE(d.pendingMessages()[0].text.find("Every data file has been put back"), std::string::npos);
-        d.answer(d.pendingMessages()[0].text, rt::BUTTON_OK);
-      } else if (d.hasWindow("Processing Records")) {
-        d.tick(d.window("Processing Records"));
-      }
-    }
-    ASSERT_TRUE(rt::waitThread(t));
-    EXPECT_EQ(rc, 1);
+    std::string text;
+    EXPECT_EQ(convertFailing(text), 1);
+    EXPECT_NE(text.find("Every data file has been put back"), std::string::npos);
     EXPECT_EQ(snapshot(), before);
     EXPECT_FALSE(std::filesystem::exists(folder_ + "/" + rt::kFolderBackupName));
   }
@@ -84,6 +111,64 @@ TEST_F(ConversionSafety, AFailedWriteLeavesEveryFileAsItWas) {
   PERSON.set();
   ASSERT_EQ(PERSON.next(), 0);
   EXPECT_EQ(PER.FILEDAS.clip(), "Person");
+}
+
+TEST_F(ConversionSafety, AHistoryThatCannotBeUpgradedIsReplacedOnlyUnderTheBackup) {
+  fillFolder();
+  setVersion(1501069);
+  std::filesystem::remove(folder_ + "/Data_ver.tps");
+  writeUnreadableHistory();
+  const auto before = snapshot();
+
+  // A run that fails puts the old history back with every other file.
+  tq::convert::failWriteAfter(1);
+  std::string text;
+  EXPECT_EQ(convertFailing(text), 1);
+  EXPECT_EQ(snapshot(), before);
+
+  // A run that ends well starts the history afresh.
+  tq::convert::failWriteAfter(0);
+  TestDriver d;
+  EXPECT_EQ(convert({"/install"}, d), 0);
+  EXPECT_EQ(historyRecords(), 1);
+
+  // So does the preparation of a folder without data.
+  for (const auto& [name, bytes] : snapshot()) std::filesystem::remove(folder_ + "/" + name);
+  writeUnreadableHistory();
+  TestDriver d2;
+  EXPECT_EQ(convert({"/install"}, d2), 0);
+  EXPECT_TRUE(has("company.tps"));
+  EXPECT_EQ(historyRecords(), 1);
+  EXPECT_FALSE(std::filesystem::exists(folder_ + "/" + rt::kFolderBackupName));
+}
+
+TEST_F(ConversionSafety, ADuplicateKeyTheStepDoesNotExpectFailsTheRun) {
+  // Company 0 takes the next identifier, 58, which a member of a deleted
+  // company still names: its member 12 cannot follow it there.
+  fillFolder();
+  {
+    rt::TableUse c(COMPANY);
+    COMPANY.clear();
+    COM.COMPANYID = 57;
+    COM.NAME = "Existing Ltd";
+    ASSERT_EQ(COMPANY.add(), 0);
+    COMPANY.clear();
+    COM.NAME = "Lost Ltd";
+    ASSERT_EQ(COMPANY.add(), 0);
+    rt::TableUse m(MEMBERS);
+    for (int company : {0, 58}) {
+      MEMBERS.clear();
+      MEM.COMPANYID = company;
+      MEM.MEMBERID = "12";
+      ASSERT_EQ(MEMBERS.add(), 0);
+    }
+  }
+  setVersion(1501069);
+  const auto before = snapshot();
+  std::string text;
+  EXPECT_EQ(convertFailing(text), 1);
+  EXPECT_NE(text.find("the MEMBERS file"), std::string::npos) << text;
+  EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(ConversionSafety, AnInterruptedRunIsPutBackAtTheNextStart) {

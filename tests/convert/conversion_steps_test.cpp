@@ -366,6 +366,12 @@ TEST_F(ConversionSteps, FormationNamesAndForm42AnswersOfFoldersBefore9021) {
   EXPECT_EQ(names, (std::vector<std::string>{"ACME LIMITED", "ACME LIMITED (Q-W Ref.AB123/9)",
                                              "OTHER LIMITED (Q-W Ref.XY999/57)", "LOWER LIMITED (q-w ref.AB123/57)",
                                              ""}));
+  // The second ACME's shortened name is refused by the name key, as expected:
+  // logged, and the conversion goes on.
+  std::ifstream log(folder_ + "/conversion.log");
+  std::string line;
+  std::getline(log, line);
+  EXPECT_EQ(line.rfind("ECORPATION: record not changed", 0), 0u) << line;
   rt::TableUse m(MOVEMENTS);
   std::vector<std::string> answers;
   for (MOVEMENTS.set(MOV.BYMOVEMENTID); MOVEMENTS.next() == 0;)
