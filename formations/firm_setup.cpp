@@ -5,7 +5,6 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/mm.h"
-#include "dictionary/queues/attachment_queue.h"
 #include "dictionary/tables/contacts.h"
 #include "dictionary/tables/formation/articles.h"
 #include "dictionary/tables/formation/bwa.h"
@@ -13,9 +12,9 @@
 #include "dictionary/tables/formation/ef_firm_csv.h"
 #include "dictionary/tables/formation/objects_tps.h"
 #include "formations/agent_settings.h"
+#include "formations/attached_mail.h"
 #include "formations/ecorp_globals.h"
 #include "formations/firm_account_window.h"
-#include "functions/mail/SENDMAPI_SMTP_EMAIL.h"
 #include "main/integrity/ecorp_relations.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
@@ -204,6 +203,30 @@ std::string testEmailText(const std::string& firmName, const std::string& accoun
          "have one attached file named \"ef_firm.exp\" containing details of your firm.";
 }
 
+namespace {
+
+// The firm file of the test e-mail, one row; false (after the message) when
+// it could not be written.
+bool writeFirmFile() {
+  EF_FIRM_CSV.close();
+  std::string error;
+  if (EF_FIRM_CSV.create() != rt::kNoError) {
+    error = EF_FIRM_CSV.errorText();
+  } else {
+    rt::TableUse firm(EF_FIRM_CSV);
+    EF_FIRM_CSV.clear();
+    ::FIRM.NAME = BWA.NAME;
+    ::FIRM.BWAACCOUNT = BWA.BWAACCOUNT;
+    if (EF_FIRM_CSV.add() == rt::kNoError) return true;
+    error = EF_FIRM_CSV.errorText();
+  }
+  rt::message("The test e-mail has not been sent: the file \"ef_firm.exp\" could not be written (" + error + ").",
+              kTestEmailNotSentTitle, rt::Icon::Exclamation, rt::BUTTON_OK);
+  return false;
+}
+
+}  // namespace
+
 void sendTestEmail(int32_t today) {
   const std::string folder = rt::currentFolder();
   MM::TOADDRESS = agentTestMailbox();
@@ -211,23 +234,13 @@ void sendTestEmail(int32_t today) {
   MM::MESSAGETEXT = testEmailText(FIRMVALUES.name.clip(), FIRMVALUES.account.clip());
   MM::DATE = mailDate(today);
   MM::FROM = "";
-  ATTACHMENTQUEUE.free();
-  ATTACHMENTQUEUE.clear();
-  ATTACHMENTQUEUE.FILENAME = "ef_firm.exp";
-  ATTACHMENTQUEUE.PATHNAME = FIL::EF_FIRM.clip();
-  ATTACHMENTQUEUE.add();
+  bool written;
   {
     rt::TableUse bwa(BWA);
     if (readFirm()) FIRMVALUES.parameters = BWA.PARAMETERS;
-    EF_FIRM_CSV.close();
-    EF_FIRM_CSV.create();
-    rt::TableUse firm(EF_FIRM_CSV);
-    EF_FIRM_CSV.clear();
-    ::FIRM.NAME = BWA.NAME;
-    ::FIRM.BWAACCOUNT = BWA.BWAACCOUNT;
-    EF_FIRM_CSV.add();
+    written = writeFirmFile();
   }
-  SENDMAPI_SMTP_EMAIL(0, 0);
+  if (written) sendAttachedMail({{"ef_firm.exp", FIL::EF_FIRM.clip()}});
   rt::setCurrentFolder(folder);
 }
 

@@ -23,8 +23,11 @@ void loadFirmValues(bool defaultParameters);
 // (Chairman's Casting Vote) in Board Meetings"); last match wins.
 void resolveDefaults();
 
-// The test e-mail to the agent's test mailbox with a fresh "ef_firm.exp".
+// The test e-mail to the agent's test mailbox with a fresh "ef_firm.exp";
+// not sent (after a message titled kTestEmailNotSentTitle) when the file
+// cannot be written.
 void sendTestEmail(int32_t today);
+inline constexpr const char* kTestEmailNotSentTitle = "Test Email Not Sent";
 std::string testEmailSubject(const std::string& firmName, const std::string& account);
 std::string testEmailText(const std::string& firmName, const std::string& account);
 // d/m/yyyy without leading zeros.

@@ -1,14 +1,13 @@
 #include "formations/search_package.h"
 
 #include "dictionary/globals/mm.h"
-#include "dictionary/queues/attachment_queue.h"
 #include "dictionary/globals/fil.h"
 #include "dictionary/tables/company_search/quarlow_company_csv.h"
 #include "dictionary/tables/company_search/quarlow_instruction_csv.h"
 #include "dictionary/tables/formation/bwa.h"
 #include "dictionary/tables/formation/ecorpation.h"
 #include "formations/agent_settings.h"
-#include "functions/mail/SENDMAPI_SMTP_EMAIL.h"
+#include "formations/attached_mail.h"
 #include "main/common/saved_error.h"
 #include "main/common/standard_warning.h"
 #include "runtime/core/ini.h"
@@ -155,10 +154,26 @@ Attempt tryStore(const SearchOrder& o, const std::string& summary, int32_t today
   return Attempt::Stored;
 }
 
-void writeFiles(const SearchOrder& o, const OrderNumber& n) {
+std::string fileName(const rt::Table& file) {
+  const std::string path = file.fileName();
+  return path.substr(path.find_last_of('/') + 1);
+}
+
+// The order is stored, but its mail would lack a file: the user is told which.
+bool notWritten(const OrderNumber& n, const rt::Table& file) {
+  rt::message("The search order " + orderReference(n.account, n.number) +
+                  " has been saved, but it has not been sent: the order file \"" + fileName(file) +
+                  "\" could not be written (" + file.errorText() + ").||Nothing has been e-mailed to The Brackwater "
+                  "Agency Ltd.",
+              kOrderNotSentTitle, rt::Icon::Exclamation, rt::BUTTON_OK);
+  return false;
+}
+
+// The two order files; false (after the message) when a row was not written.
+bool writeFiles(const SearchOrder& o, const OrderNumber& n) {
   const std::string reference = orderReference(n.account, n.number);
   for (rt::Table* file : {static_cast<rt::Table*>(&QUARLOW_COMPANY_CSV), static_cast<rt::Table*>(&QUARLOW_INSTRUCTION_CSV)})
-    file->create();
+    if (file->create() != rt::kNoError) return notWritten(n, *file);
   rt::TableUse company(QUARLOW_COMPANY_CSV);
   rt::TableUse instructions(QUARLOW_INSTRUCTION_CSV);
   QUARLOW_COMPANY_CSV.clear();
@@ -178,7 +193,7 @@ void writeFiles(const SearchOrder& o, const OrderNumber& n) {
   ESC.CURRENCY_DESCR = ES_CURRENCY.description;
   ESC.CURRENCY_SYMBOL = ES_CURRENCY.symbol;
   ESC.CURRENCY_MULT = ES_CURRENCY.multiplier;
-  QUARLOW_COMPANY_CSV.add();
+  if (QUARLOW_COMPANY_CSV.add() != rt::kNoError) return notWritten(n, QUARLOW_COMPANY_CSV);
   for (const RequirementSlot& s : o.slots) {
     if (!s.inUse()) continue;
     QUARLOW_INSTRUCTION_CSV.clear();
@@ -186,8 +201,9 @@ void writeFiles(const SearchOrder& o, const OrderNumber& n) {
     ESI.OPTIONID = o.optionId;
     ESI.DESCRIPTION = s.prompt;
     ESI.ANSWER = fileAnswer(s);
-    QUARLOW_INSTRUCTION_CSV.add();
+    if (QUARLOW_INSTRUCTION_CSV.add() != rt::kNoError) return notWritten(n, QUARLOW_INSTRUCTION_CSV);
   }
+  return true;
 }
 
 void sendMail(const SearchOrder& o, const OrderNumber& n, const std::string& summary) {
@@ -197,15 +213,12 @@ void sendMail(const SearchOrder& o, const OrderNumber& n, const std::string& sum
   MM::TOADDRESS = agentSearchMailbox();
   MM::SUBJECT = orderSubject(FIRMVALUES.name.clip(), reference, o.ourRef);
   MM::MESSAGETEXT = orderMailText(o, summary);
-  ATTACHMENTQUEUE.free();
+  std::vector<MailFile> files;
   for (const auto* path : {&FIL::ES_COMP, &FIL::ES_INSTR}) {
-    ATTACHMENTQUEUE.clear();
-    std::string file = path->clip();
-    ATTACHMENTQUEUE.FILENAME = file.substr(file.find_last_of('/') + 1);
-    ATTACHMENTQUEUE.PATHNAME = file;
-    ATTACHMENTQUEUE.add();
+    const std::string file = path->clip();
+    files.push_back({file.substr(file.find_last_of('/') + 1), file});
   }
-  SENDMAPI_SMTP_EMAIL(0, 0);
+  sendAttachedMail(files);
 }
 
 }  // namespace
@@ -232,8 +245,7 @@ bool submitOrder(const SearchOrder& o, int32_t today) {
   const std::string folder = rt::currentFolder();
   OrderNumber n = storeOrder(o, summary, today);
   if (n.number == 0) return false;
-  writeFiles(o, n);
-  sendMail(o, n, summary);
+  if (writeFiles(o, n)) sendMail(o, n, summary);
   rt::setCurrentFolder(folder);
   return true;
 }

@@ -31,6 +31,9 @@ std::string orderSummary(const SearchOrder& order, const std::string& firmName, 
 std::string dateAnswer(const RequirementSlot& slot);
 std::string fileAnswer(const RequirementSlot& slot);
 
+// The title of the message that an order was stored but not sent.
+inline constexpr const char* kOrderNotSentTitle = "Search Instruction Not Sent";
+
 struct OrderNumber {
   int32_t number = 0;       // 0 when the order could not be stored
   std::string account;      // BWA:BWAACCOUNT, clipped
@@ -45,7 +48,9 @@ OrderNumber storeOrder(const SearchOrder& order, const std::string& summary, int
 
 // The whole submission: the reply address to "ecorp.ini", the order stored,
 // the two files written and the e-mail handed to the mail program. False
-// when the order could not be stored (nothing is sent then).
+// when the order could not be stored (nothing is sent then). When a file
+// cannot be written the order stays stored and the e-mail is not sent: a
+// message (kOrderNotSentTitle) names the file.
 bool submitOrder(const SearchOrder& order, int32_t today);
 
 // The texts of a stored order (for tests and the form).

@@ -68,7 +68,8 @@ void cannotDownload() {
               rt::Icon::Exclamation, rt::BUTTON_OK);
 }
 
-// Downloads and merges the catalogue of `published`; false when nothing changed.
+// Downloads and merges the catalogue of `published` and stores its date;
+// false when nothing changed.
 bool takeCatalogue(Mode mode, int32_t published) {
   const uint8_t result = DOWNLOADFILE(catalogueBaseAddress() + "/FormsDatabase/FormsExp.tps", GLO::FORMSEXP.clip(), 0);
   if (!exists(GLO::FORMSEXP.clip()) || (mode == Mode::Manual && result != DOWNLOAD_ENDED)) {
@@ -87,7 +88,8 @@ bool takeCatalogue(Mode mode, int32_t published) {
   return true;
 }
 
-void check(Mode mode) {
+// True when a catalogue was merged and its date stored.
+bool check(Mode mode) {
   const bool manual = mode == Mode::Manual;
   removeFile(GLO::FORMSDATEFILE.clip());
   removeFile(GLO::FORMSEXP.clip());
@@ -97,15 +99,16 @@ void check(Mode mode) {
   const int32_t published = exists(GLO::FORMSDATEFILE.clip()) ? publishedDate(dateFileLine()) : 0;
   if (published <= 0) {
     if (manual) cannotCheck();
-    return;
+    return false;
   }
   if (published <= storedCatalogueDate()) {
     if (manual) upToDate();
-    return;
+    return false;
   }
-  if (!offerDownload()) return;
-  takeCatalogue(mode, published);
+  if (!offerDownload()) return false;
+  const bool merged = takeCatalogue(mode, published);
   if (!manual) REFRESHTOTALFLAG = 1;
+  return merged;
 }
 
 }  // namespace
@@ -137,8 +140,11 @@ void CHECKFORDATAUPDATES() { check(Mode::Manual); }
 void AUTOCHECKFORDATAUPDATES() { check(Mode::Automatic); }
 
 void forceDataUpdate() {
+  // The 0 only makes any published date count as newer: unless a catalogue
+  // is merged, the date of the one in place is put back.
+  const int32_t merged = storedCatalogueDate();
   storeCatalogueDate(0);
-  CHECKFORDATAUPDATES();
+  if (!check(Mode::Manual)) storeCatalogueDate(merged);
 }
 
 }  // namespace tq::forms

@@ -14,7 +14,9 @@ namespace tq::forms {
 void CHECKFORDATAUPDATES();
 void AUTOCHECKFORDATAUPDATES();
 
-// "Force Data Update": the stored date set to 0, then the manual check.
+// "Force Data Update": the stored date set to 0, then the manual check; the
+// date is put back when no catalogue was merged (declined, unreachable,
+// failed), so only a merge changes it.
 void forceDataUpdate();
 
 // The catalogue service's base address: Forms.ini [Catalogue] "Base Address".

@@ -156,44 +156,4 @@ bool UPDATESTANDARDDATABASE() {
   return true;
 }
 
-void EXPORTDATA() {
-  std::error_code ec;
-  std::filesystem::remove(GLO::FORMSEXP.clip(), ec);
-  rt::TableUse standard(FORMS_STANDARD);
-  int32_t highest = 0;
-  FORMS_STANDARD.clear();
-  if (FORMS_STANDARD.setEnd(FOR.IDKEY) == rt::kNoError && FORMS_STANDARD.previous() == rt::kNoError)
-    highest = FOR.ID;
-  if (FORMS_STANDARD_EXPORT.create() != rt::kNoError ||
-      FORMS_STANDARD_EXPORT.open(rt::AccessMode::ReadWriteExclusive) != rt::kNoError) {
-    rt::message("The forms database could not be written: " + FORMS_STANDARD_EXPORT.errorText(), "Export Data",
-                rt::Icon::Exclamation, rt::BUTTON_OK);
-    return;
-  }
-  rt::message(std::to_string(highest), "", rt::Icon::None, rt::BUTTON_OK);
-  FORMS_STANDARD_EXPORT.stream();
-  const int32_t today = rt::today();
-  for (int32_t id = 1; id <= highest; ++id) {
-    FORMS_STANDARD.clear();
-    FOR.ID = id;
-    FORMS_STANDARD_EXPORT.clear();
-    FOREXP.ID = id;
-    if (FORMS_STANDARD.get(FOR.IDKEY) == rt::kNoError) {
-      FOREXP.TYPE = FOR.TYPE;
-      FOREXP.CATEGORY = FOR.CATEGORY;
-      FOREXP.DESCRIPTION = FOR.DESCRIPTION;
-      FOREXP.FORMNUMBER = FOR.FORMNUMBER;
-      FOREXP.URL = FOR.URL;
-      FOREXP.LOCALFILENAME = FOR.LOCALFILENAME;
-      FOREXP.DATE = FOR.DATE;
-    } else {
-      FOREXP.DESCRIPTION = kDeletedMarker;
-      FOREXP.DATE = today;
-    }
-    FORMS_STANDARD_EXPORT.add();
-  }
-  FORMS_STANDARD_EXPORT.flush();
-  FORMS_STANDARD_EXPORT.close();
-}
-
 }  // namespace tq::forms

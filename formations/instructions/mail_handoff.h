@@ -1,7 +1,7 @@
 #pragma once
-// Hands the calling thread's message (MM:) with these attachments to mailout.
-// The attachment queue belongs to the whole program, so one hand-off fills
-// and sends it at a time.
+// Hands the calling thread's message (MM:) with these attachments to mailout
+// through the program's one hand-off (formations/attached_mail.h), which holds
+// the attachment queue's lock while it fills and sends it.
 #include <vector>
 
 #include "formations/instructions/instruction_email.h"

@@ -130,4 +130,20 @@ TEST_F(FirmSetup, TheTestEmailCarriesAFreshFirmFile) {
   EXPECT_NE(log.find("This message should have one attached file named \"ef_firm.exp\""), std::string::npos);
 }
 
+TEST_F(FirmSetup, AFirmFileThatCannotBeWrittenStopsTheTestEmail) {
+  addFirm("Smith & Co", "AB123");
+  firmSetupBeforeWindow();
+  RefuseAfter refuse(rt::TableOp::Add, 0);
+  EF_FIRM_CSV.setCallback(&refuse);
+  sendTestEmail(rt::makeDate(1, 1, 2011));
+  EF_FIRM_CSV.setCallback(nullptr);
+  ASSERT_FALSE(shown().empty());
+  EXPECT_EQ(shown().back().rfind(std::string(kTestEmailNotSentTitle) +
+                                     ": The test e-mail has not been sent: the file \"ef_firm.exp\" could not be written",
+                                 0),
+            0u)
+      << shown().back();
+  EXPECT_EQ(mailDrops(), 0u);
+}
+
 }  // namespace

@@ -66,6 +66,12 @@ std::string FormationsTest::mailoutLog() const {
   return log;
 }
 
+size_t FormationsTest::mailDrops() const {
+  size_t n = 0;
+  for (const auto& e : fs::directory_iterator(temp())) n += e.path().filename().string().rfind("Email_msg_", 0) == 0;
+  return n;
+}
+
 void FormationsTest::addFirm(const std::string& name, const std::string& account, int32_t lastId) {
   rt::TableUse use(BWA);
   BWA.clear();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/storage/file_callback.h"
+
 class FormationsTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -21,6 +23,8 @@ class FormationsTest : public ::testing::Test {
   // What the stand-in mail program wrote once it read the mail drop (waits
   // for the other process, bounded).
   std::string mailoutLog() const;
+  // The mail drops handed to the mail program so far.
+  size_t mailDrops() const;
 
   // The firm account record.
   static void addFirm(const std::string& name, const std::string& account, int32_t lastId = 0);
@@ -35,4 +39,16 @@ class FormationsTest : public ::testing::Test {
 
  private:
   std::string folder_, previous_;
+};
+
+// Lets `allowed` operations of a kind through, then refuses the rest.
+struct RefuseAfter : rt::FileCallback {
+  rt::TableOp op;
+  int allowed;
+  RefuseAfter(rt::TableOp o, int n) : op(o), allowed(n) {}
+  bool functionCalled(rt::Table&, rt::TableOp o, bool nested) override {
+    if (o != op || nested) return true;
+    return allowed-- > 0;
+  }
+  bool functionDone(rt::Table&, rt::TableOp, int, bool) override { return true; }
 };

@@ -10,7 +10,6 @@
 #include "main/integrity/ecorp_relations.h"
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
-#include "runtime/storage/file_callback.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"
 
@@ -25,18 +24,6 @@ void readInstruction(const std::string& name) {
   EFO.COMPANYNAME = name;
   ASSERT_EQ(ECORPATION.get(ECORPATION_RECORD::NAMEKEY), 0) << name;
 }
-
-// Lets `allowed` writes of a kind through, then refuses the rest.
-struct RefuseAfter : rt::FileCallback {
-  rt::TableOp op;
-  int allowed;
-  RefuseAfter(rt::TableOp o, int n) : op(o), allowed(n) {}
-  bool functionCalled(rt::Table&, rt::TableOp o, bool nested) override {
-    if (o != op || nested) return true;
-    return allowed-- > 0;
-  }
-  bool functionDone(rt::Table&, rt::TableOp, int, bool) override { return true; }
-};
 
 TEST_F(Relations, DeletingAnInstructionTakesItsOfficersAndTheirOtherDirectorshipsOnly) {
   addInstruction("Acme", {1, 2});

@@ -1,10 +1,15 @@
 // Submitting a company-search order: its number from the firm's counter, the
 // stored row, the two order files by column, the summary and the e-mail.
+#include <atomic>
+
+#include "dictionary/queues/attachment_queue.h"
 #include "dictionary/tables/company_search/quarlow_company_csv.h"
 #include "dictionary/tables/company_search/quarlow_instruction_csv.h"
 #include "dictionary/tables/formation/bwa.h"
 #include "dictionary/tables/formation/ecorpation.h"
+#include "dictionary/tables/layouts/mapi_attachment.h"
 #include "formations/ecorp_globals.h"
+#include "formations/firm_setup.h"
 #include "formations/search_package.h"
 #include "formations_fixture.h"
 #include "runtime/core/date.h"
@@ -167,6 +172,65 @@ TEST_F(Package, TwoStationsSubmittingAtOnceGetDistinctNumbers) {
   BWA.set();
   ASSERT_EQ(BWA.next(), 0);
   EXPECT_EQ(BWA.LASTINSTRUCTIONID, 42);
+}
+
+TEST_F(Package, AnOrderFileThatCannotBeWrittenStopsTheEmail) {
+  struct Case {
+    const char* name;
+    rt::Table* file;
+    int allowed;  // rows added before the refusal
+    std::string shownName;
+  } cases[] = {{"the company row", &QUARLOW_COMPANY_CSV, 0, "es_comp.exp"},
+               {"the second requirement row", &QUARLOW_INSTRUCTION_CSV, 1, "es_instr.exp"}};
+  int32_t number = 41;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RefuseAfter refuse(rt::TableOp::Add, c.allowed);
+    c.file->setCallback(&refuse);
+    EXPECT_TRUE(submitOrder(landSearch(), kToday));  // the order itself is stored
+    c.file->setCallback(nullptr);
+    EXPECT_EQ(mailDrops(), 0u);
+    ASSERT_FALSE(shown().empty());
+    const std::string told = shown().back();
+    EXPECT_EQ(told.rfind(std::string(kOrderNotSentTitle) + ": The search order AB123/" + std::to_string(number) +
+                             " has been saved, but it has not been sent: the order file \"" + c.shownName + "\"",
+                         0),
+              0u)
+        << told;
+    rt::TableUse orders(ECORPATION);
+    ECORPATION.clear();
+    EFO.ID = number++;
+    EXPECT_EQ(ECORPATION.get(ECORPATION_RECORD::IDKEY), 0);
+  }
+}
+
+// Asks, from another thread, for the attachment queue whenever a mail drop's
+// attachment is written, and counts the times it was held by the sender.
+struct QueueProbe : rt::FileCallback {
+  int writes = 0, heldBySender = 0;
+  bool functionCalled(rt::Table&, rt::TableOp op, bool) override {
+    if (op != rt::TableOp::Add) return true;
+    static std::atomic<bool> took;
+    int other = rt::start([](const rt::ThreadParameters&) {
+      took = tq::ATTACHMENTQUEUE.lock().tryWait();
+      if (took) tq::ATTACHMENTQUEUE.lock().release();
+    });
+    EXPECT_TRUE(rt::waitThread(other));
+    ++writes;
+    heldBySender += !took;
+    return true;
+  }
+  bool functionDone(rt::Table&, rt::TableOp, int, bool) override { return true; }
+};
+
+TEST_F(Package, NoOtherThreadReachesTheAttachmentQueueWhileAMailIsHandedOff) {
+  QueueProbe probe;
+  MAPI_ATTACHMENT.setCallback(&probe);
+  sendTestEmail(kToday);
+  EXPECT_TRUE(submitOrder(landSearch(), kToday));
+  MAPI_ATTACHMENT.setCallback(nullptr);
+  EXPECT_EQ(probe.writes, 3);  // ef_firm.exp, then es_comp.exp and es_instr.exp
+  EXPECT_EQ(probe.heldBySender, 3);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The catalogue update: the published date against the stored one, the
 // download and the merge of the catalogue file, and its export.
+#include <algorithm>
 #include <atomic>
+#include <filesystem>
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/tables/settings/forms_standard.h"
@@ -17,6 +19,7 @@
 #include "runtime/core/path.h"
 #include "runtime/core/picture.h"
 #include "runtime/storage/data_file_copy.h"
+#include "runtime/storage/file_callback.h"
 #include "runtime/core/thread.h"
 #include "runtime/net/async_transfer.h"
 #include "runtime/storage/open_protocol.h"
@@ -53,6 +56,27 @@ std::vector<std::string> exportRows() {
   while (FORMS_STANDARD_EXPORT.next() == 0)
     out.push_back(std::to_string(FOREXP.ID) + ":" + FOREXP.DESCRIPTION.clip() + ":" + std::to_string(FOREXP.DATE));
   FORMS_STANDARD_EXPORT.close();
+  return out;
+}
+
+// Refuses `op` on the table it watches once `allowed` of them went through.
+class Refuse : public rt::FileCallback {
+ public:
+  Refuse(rt::TableOp op, int allowed) : op_(op), allowed_(allowed) {}
+  bool functionCalled(rt::Table&, rt::TableOp op, bool) override { return op != op_ || allowed_-- > 0; }
+  bool functionDone(rt::Table&, rt::TableOp, int, bool) override { return true; }
+
+ private:
+  rt::TableOp op_;
+  int allowed_;
+};
+
+// The files of `folder` but the storage layer's own (named with a leading dot).
+std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (e.path().filename().string()[0] != '.') out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
   return out;
 }
 
@@ -99,6 +123,46 @@ TEST_F(Catalogue, ExportCarriesEveryIdentifierAndMarkersMergeAsDeletes) {
   EXPECT_TRUE(UPDATESTANDARDDATABASE());
   EXPECT_EQ(standardRows(), (std::vector<std::string>{"1:F1:T:C:f1.pdf:50", "2:F2:T:C:f2.pdf:50",
                                                       "5:F5:T:C:f5.pdf:50"}));
+}
+
+TEST_F(Catalogue, FailedExportSaysSoAndLeavesNoPartialFile) {
+  addStandard({{1, "T", "C", "One", "F1", "u1", "f1.pdf", 50},
+               {2, "T", "C", "Two", "F2", "u2", "f2.pdf", 50},
+               {4, "T", "C", "Four", "F4", "u4", "f4.pdf", 50}});
+  struct Case {
+    const char* name;
+    rt::TableOp op;
+    int allowed;
+    bool earlierExport;
+  } cases[] = {
+      {"the file not made", rt::TableOp::Create, 0, false},
+      {"a row not added", rt::TableOp::Add, 2, false},
+      {"a row not added over an earlier export", rt::TableOp::Add, 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(GLO::FORMSEXP.clip());
+    if (c.earlierExport) writeExport({{9, "T", "C", "Earlier", "F9", "u9", "f9.pdf", 40}});
+    rt::headless::clearMessages();
+    Refuse refuse(c.op, c.allowed);
+    FORMS_STANDARD_EXPORT.setCallback(&refuse);
+    EXPORTDATA();
+    FORMS_STANDARD_EXPORT.setCallback(nullptr);
+    ASSERT_FALSE(rt::headless::shownMessages().empty());
+    const auto told = rt::headless::shownMessages().back();
+    EXPECT_EQ(told.title, "Export Data");
+    EXPECT_NE(told.text.find("\"" + GLO::FORMSEXP.clip() + "\""), std::string::npos) << told.text;
+    if (c.earlierExport) {
+      EXPECT_EQ(exportRows(), std::vector<std::string>{"9:Earlier:40"});
+      EXPECT_EQ(filesIn(path("tmp")), std::vector<std::string>{"FormsExp.tps"});
+    } else {
+      EXPECT_TRUE(filesIn(path("tmp")).empty());
+    }
+  }
+  EXPORTDATA();  // with nothing refused it replaces the earlier export
+  const std::string today = std::to_string(rt::today());
+  EXPECT_EQ(exportRows(), (std::vector<std::string>{"1:One:50", "2:Two:50", "3:*DELETED*:" + today, "4:Four:50"}));
+  EXPECT_EQ(filesIn(path("tmp")), std::vector<std::string>{"FormsExp.tps"});
 }
 
 TEST_F(Catalogue, UnusableFilesChangeNothing) {
@@ -210,6 +274,33 @@ TEST_F(CatalogueCheck, UnusableCatalogueKeepsTheStoredDate) {
   EXPECT_EQ(titles().back(), std::string(kUnusableTitle));
   EXPECT_EQ(storedCatalogueDate(), rt::makeDate(1, 3, 2010));
   EXPECT_EQ(standardRows(), std::vector<std::string>{"1:F1:T:C:f1.pdf:50"});
+}
+
+TEST_F(CatalogueCheck, ForcedUpdateThatMergesNothingKeepsTheStoredDate) {
+  const int32_t stored = rt::makeDate(1, 3, 2010);
+  const std::string offer = "An updated forms database was found.||Would you like to download the update?";
+  struct Case {
+    const char* name;
+    const char* published;
+    const char* localName;  // of the published row; a path makes the catalogue unusable
+    std::vector<std::pair<std::string, unsigned>> answers;
+  } cases[] = {
+      {"declined", "01/03/2010", "f1.pdf", {{offer, rt::BUTTON_NO}}},
+      {"unusable catalogue", "01/03/2010", "../x.pdf", {{offer, rt::BUTTON_YES}}},
+      {"no published date", "",  "f1.pdf",
+       {{"There was a problem obtaining details of the latest version of the forms database.||This may be due to "
+         "your not being connected to the Internet or some other Internet problem.||Press OK to exit.",
+         rt::BUTTON_OK}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    storeCatalogueDate(stored);
+    publish(c.published, {{1, "T", "C", "Changed", "F1", "u1", c.localName, 60}});
+    for (const auto& [text, button] : c.answers) drv.answerInAdvance(text, button);
+    run(&forceDataUpdate);
+    EXPECT_EQ(storedCatalogueDate(), stored);
+    EXPECT_EQ(standardRows(), std::vector<std::string>{"1:F1:T:C:f1.pdf:50"});
+  }
 }
 
 TEST_F(CatalogueCheck, NoDateOrNoServiceCannotCheck) {
