@@ -8,6 +8,7 @@
 #include "functions/efiling/gateway_settings.h"
 #include "functions/efiling/xml_text.h"
 #include "functions/net/desktop_services.h"
+#include "functions/net/wait_window_transfer.h"
 #include "functions/paths/FIXCRLF.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/thread.h"
@@ -58,8 +59,8 @@ rt::net::Request gatewayRequest(const std::string& body) {
 
 // Waits for the transfer, in the wait window unless hidden; empty when cancelled.
 std::optional<rt::net::Result> runTransfer(const rt::net::Request& rq, std::string_view prompt, bool hidden) {
-  rt::net::AsyncTransfer transfer;
   if (hidden) {
+    rt::net::AsyncTransfer transfer;
     transfer.start(rq, rt::thisThread(), NO_WINDOW);
     for (;;) {
       auto e = rt::waitEvent([](const rt::Event& e) {
@@ -74,32 +75,13 @@ std::optional<rt::net::Result> runTransfer(const rt::net::Request& rq, std::stri
     }
   }
   std::string text(prompt);
-  std::optional<rt::net::Result> result;
   Window w("Communicating with Companies House", "CommunicateWithCH");
   w.at({0, 0, 200, 74}).flags(WF_MODAL | WF_CENTRED);
   w.add(Kind::Image, GATEWAYWAIT_PICTURE, "wait.gif", {6, 6, 24, 24});
   w.add(Kind::Text, GATEWAYWAIT_PROMPT, "", {36, 6, 158, 40}).use(text).flags(CF_READONLY);
   w.add(Kind::Button, GATEWAYWAIT_CANCEL, "Cancel", {75, 54, 50, 14}).flags(CF_CANCEL);
   w.open();
-  transfer.start(rq, rt::thisThread(), w.id());
-  bool cancelled = false;
-  while (true) {
-    rt::Event e = w.accept();
-    if (e.code == rt::EVENT_NONE) break;
-    if (e.code == rt::net::EVENT_NET_PROGRESS) {
-      transfer.progress();
-    } else if (e.code == rt::net::EVENT_NET_DONE) {
-      result = transfer.result();
-      w.close();
-    } else if (e.code == rt::EVENT_ACCEPTED && e.control == GATEWAYWAIT_CANCEL) {
-      transfer.cancel();
-      cancelled = true;
-      w.close();
-    }
-  }
-  transfer.cancel();
-  if (cancelled) return std::nullopt;
-  return result;
+  return runInWaitWindow(w, rq, GATEWAYWAIT_CANCEL);
 }
 
 int32_t communicate(std::string_view prompt, std::string_view transactionId, std::string_view envelope,

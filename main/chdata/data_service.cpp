@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_work.h"
@@ -17,6 +18,7 @@
 #include "functions/paths/ADDSLASH.h"
 #include "functions/paths/FIXCRLF.h"
 #include "main/chcheck/batch_check_rules.h"
+#include "main/chdata/data_service_wait_window.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
@@ -204,9 +206,9 @@ DataServiceCall takeDataServiceCall() {
   return call;
 }
 
-std::string postDataService(std::string_view className, const std::string& transactionId, const std::string& message,
-                            std::string& response, std::size_t capacity, bool allowProxy) {
-  const std::string cls(className);
+namespace {
+
+rt::net::Request dataServiceRequest(const std::string& message, bool allowProxy) {
   rt::net::Request rq;
   rq.url = efiling::gatewayAddress();
   rq.method = rt::net::Method::Post;
@@ -214,11 +216,17 @@ std::string postDataService(std::string_view className, const std::string& trans
   rq.body = message;
   rq.allowProxy = allowProxy;
   rq.openTimeoutMs = 15000;
-  rq.inactivityTimeoutMs = 60000;
   rq.failOnHttpError = false;
-  const std::string address = rt::net::resolveHost(efiling::gatewayHostName());
-  rt::net::Result res = rt::net::perform(rq);
+  return rq;
+}
+
+}  // namespace
+
+std::string readDataServiceAnswer(std::string_view className, const std::string& transactionId,
+                                  const std::string& address, const rt::net::Result& res, std::string& response,
+                                  std::size_t capacity) {
   if (!res.ok) return kResultCommsError;
+  const std::string cls(className);
   if (rt::getIniNumber("preferences", "eFilingDebug", 0, "tessalon.ini") == 1) {
     rt::ui::setClipboardText(rt::clip(FIXCRLF(res.body)));
   }
@@ -247,17 +255,29 @@ std::string postDataService(std::string_view className, const std::string& trans
   return a.errorCode;
 }
 
+std::string postDataService(std::string_view className, const std::string& transactionId, const std::string& message,
+                            std::string& response, std::size_t capacity, bool allowProxy) {
+  rt::net::Request rq = dataServiceRequest(message, allowProxy);
+  rq.inactivityTimeoutMs = 60000;  // no window, so no "Cancel": a silent gateway must end the wait
+  const std::string address = rt::net::resolveHost(efiling::gatewayHostName());
+  return readDataServiceAnswer(className, transactionId, address, rt::net::perform(rq), response, capacity);
+}
+
 std::string RequestCompanyData(int kind, std::string& response, std::size_t capacity, std::string_view regNo,
                                std::string_view continuationKey) {
   rt::TableUse companies(COMPANY), subscriptions(SUBSCRIPTION);
+  const bool allowProxy = rt::getIniNumber("Proxy", "Use HTTP Proxy", 1, "tessalon.ini") == 1;
+  DataServiceWait wait;
   const DataServiceCall call = takeDataServiceCall();
   if (call.transactionId.empty()) return kResultNoTransactionId;
   const std::string message =
       dataServiceEnvelope(kind, call.transactionId, call.senderId,
                           dataServiceAuthentication(call.senderId, call.password, call.transactionId), regNo,
                           continuationKey);
-  return postDataService(className(kind), call.transactionId, message, response, capacity,
-                         rt::getIniNumber("Proxy", "Use HTTP Proxy", 1, "tessalon.ini") == 1);
+  const std::string address = rt::net::resolveHost(efiling::gatewayHostName());
+  const std::optional<rt::net::Result> res = wait.post(dataServiceRequest(message, allowProxy));
+  if (!res) return kResultCancelled;
+  return readDataServiceAnswer(className(kind), call.transactionId, address, *res, response, capacity);
 }
 
 void ShowCHError(std::string_view code, std::string_view) {

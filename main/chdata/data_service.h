@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace rt::net {
+struct Result;
+}
+
 namespace tq::chdata {
 
 // Kinds of RequestCompanyData.
@@ -56,13 +60,22 @@ struct DataServiceCall {
   std::string transactionId, senderId, password;
 };
 DataServiceCall takeDataServiceCall();
-// Posts a message and reads the result of its answer (as RequestCompanyData).
+// The result of what a post brought (as RequestCompanyData): a
+// communication error, an answer beyond `capacity` (refused, `response`
+// untouched), or the answer's own result, with its log line; `address` is
+// the gateway's IP address for the log.
+std::string readDataServiceAnswer(std::string_view className, const std::string& transactionId,
+                                  const std::string& address, const rt::net::Result& res, std::string& response,
+                                  std::size_t capacity);
+// Posts a message without a window and reads the result of its answer.
 std::string postDataService(std::string_view className, const std::string& transactionId, const std::string& message,
                             std::string& response, std::size_t capacity, bool allowProxy);
 
 // Asks for the details (kind 1) or a filing-history page (kind 2) of a
-// company. The response is written only when an answer arrives; an answer
-// longer than `capacity` is refused. Returns blank on success, else a code.
+// company, behind the modal wait window with "Cancel" (999990). The own
+// account's number stays advanced whatever the outcome. The response is
+// written only when an answer arrives; an answer longer than `capacity` is
+// refused. Returns blank on success, else a code.
 std::string RequestCompanyData(int kind, std::string& response, std::size_t capacity, std::string_view regNo,
                                std::string_view continuationKey = {});
 

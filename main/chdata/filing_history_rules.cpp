@@ -121,8 +121,10 @@ bool LoadFilingHistory(std::string& response) {
     if (result == "503") result = RequestCompanyData(kFilingHistory, response, 100000, rt::clip(regNo), key);
     if (std::atoi(result.c_str()) != 0) {
       ShowCHError(result, regNo);
-      // A refused request leaves the last answer; go on only where the answer says so.
-      if (result == kResultNoTransactionId || result == kResultCommsError || result == kResultTooLong) break;
+      // A refused or cancelled request leaves the last answer; go on only where an answer says so.
+      if (result == kResultNoTransactionId || result == kResultCommsError || result == kResultTooLong ||
+          result == kResultCancelled)
+        break;
     } else {
       SORT.stream();
       for (const FilingRow& r : parseFilingPage(response)) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <thread>
 #include <memory>
 #include <sstream>
@@ -16,8 +17,10 @@
 #include "functions/efiling/xml_text.h"
 #include "gateway_standin.h"
 #include "main/chdata/data_service.h"
+#include "main/chdata/data_service_wait_controls.h"
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
+#include "runtime/net/async_transfer.h"
 
 namespace {
 
@@ -205,6 +208,83 @@ TEST_F(DataServiceTest, MakersAccountTakesItsIdentifierFromThePrefixPage) {
   unsetenv("TESSALON_CH_DATA_PASSWORD");
 }
 
+// A request on a thread of its own whose answer the stand-in holds back
+// until released, so that the wait window can be looked at meanwhile.
+class HeldRequest {
+ public:
+  HeldRequest(GatewayStandIn& gateway, std::string& buffer) {
+    std::shared_future<void> released = release_.get_future().share();
+    gateway.answer([released](const std::string& body) {
+      released.wait_for(std::chrono::seconds(20));
+      return answer(transactionIdOf(body));
+    });
+    thread_ = rt::start([this, &buffer](const rt::ThreadParameters&) {
+      result_ = RequestCompanyData(kCompanyDetails, buffer, 100000, "00123456");
+    });
+  }
+  ~HeldRequest() {
+    releaseAnswer();
+    rt::waitThread(thread_);
+  }
+  void releaseAnswer() {
+    if (!released_) release_.set_value();
+    released_ = true;
+  }
+  // The result once the request has ended.
+  std::string result() {
+    EXPECT_TRUE(rt::waitThread(thread_));
+    return result_;
+  }
+
+ private:
+  std::promise<void> release_;
+  bool released_ = false;
+  int thread_ = 0;
+  std::string result_;
+};
+
+TEST_F(DataServiceTest, TheWaitWindowShowsUntilTheAnswerArrives) {
+  std::string response;
+  HeldRequest request(*gateway, response);
+  driver().settle();
+  const int w = driver().window(kDataServiceWaitTitle);
+  EXPECT_EQ(driver().read(w, DSWAIT_PICTURE), "wait.gif");
+  EXPECT_EQ(driver().read(w, DSWAIT_HEADING), "Companies House Data Check");
+  EXPECT_EQ(driver().read(w, DSWAIT_TEXT), "Requesting data - please wait ...");
+  EXPECT_EQ(driver().read(w, DSWAIT_CANCEL), "Cancel");
+  request.releaseAnswer();
+  ASSERT_TRUE(rt::net::waitTransfersIdle());
+  driver().settle();
+  EXPECT_EQ(request.result(), "");
+  EXPECT_FALSE(driver().hasWindow(kDataServiceWaitTitle));
+  EXPECT_NE(response.find("ACME LTD"), std::string::npos);
+}
+
+TEST_F(DataServiceTest, CancelEndsTheWaitAndKeepsTheBuffer) {
+  // "Cancel" and closing the window alike; the own account's number was
+  // taken before the post, so it stays advanced.
+  for (const bool closeIt : {false, true}) {
+    GLO::OUTPUT_COMMSLOG.clear();
+    std::string kept = "kept";
+    HeldRequest request(*gateway, kept);
+    driver().settle();
+    const int w = driver().window(kDataServiceWaitTitle);
+    if (closeIt)
+      driver().closeWindow(w);
+    else
+      driver().press(w, DSWAIT_CANCEL);
+    EXPECT_EQ(request.result(), kResultCancelled) << closeIt;
+    request.releaseAnswer();
+    EXPECT_EQ(kept, "kept") << closeIt;
+    EXPECT_FALSE(driver().hasWindow(kDataServiceWaitTitle)) << closeIt;
+    EXPECT_EQ(GLO::OUTPUT_COMMSLOG.str().find("(Output Service: CompanyDetails)"), std::string::npos)
+        << "an answer after Cancel is never read";
+  }
+  SUBSCRIPTION.set(-1);
+  SUBSCRIPTION.next();
+  EXPECT_EQ(SUB.XMLLASTINSTRUCTIONID, 43);
+}
+
 TEST(ShowCHError, TitlesByCode) {
   rt::headless::clearMessages();
   ShowCHError("600");
@@ -214,6 +294,7 @@ TEST(ShowCHError, TitlesByCode) {
   EXPECT_EQ(shown[0].title, "XML Gateway Errorcode 600");
   EXPECT_EQ(shown[0].text, "Company not found at Companies House.");
   EXPECT_EQ(shown[1].title, "Cancelled");
+  EXPECT_EQ(shown[1].text, "Request cancelled by user.");
 }
 
 }  // namespace

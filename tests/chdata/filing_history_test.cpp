@@ -2,6 +2,7 @@
 // table, the rows a range and order show, and the image status of a row.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -125,6 +126,48 @@ TEST_F(FilingHistoryTest, EveryPageIsReadIntoTheList) {
   EXPECT_EQ(types(filingRows(FilingOrder::Type, false, rt::makeDate(1, 1, 2006), today)),
             (std::vector<std::string>{"288a", "AR01", "CERTNM", "NEWINC"}))
       << "the range does not restrict the type order";
+}
+
+TEST_F(FilingHistoryTest, A503IsAskedOnceMoreAtOnce) {
+  startGateway();
+  struct Case {
+    const char* what;
+    std::vector<std::string> errors;  // of the answers in turn; "" for a page
+    int64_t rows;
+    const char* shown;
+  } cases[] = {
+      {"the repeat is answered", {"503", ""}, 1, ""},
+      {"the repeat fails too", {"503", "503"}, 0,
+       "XML Gateway Errorcode 503: Repeat/non-incremental Transaction ID\n"},
+  };
+  for (const Case& c : cases) {
+    std::atomic<size_t> posts{0};
+    gateway->answer([&c, &posts](const std::string& body) {
+      const std::string id = transactionIdOf(body), error = c.errors.at(posts++);
+      if (error.empty()) return page(id, item("2010-06-01", "AR01", "", {"Annual return"}), "");
+      return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
+             "</TransactionID></MessageDetails></Header><GovTalkDetails><GovTalkErrors><Error><Number>" + error +
+             "</Number></Error></GovTalkErrors></GovTalkDetails></GovTalkMessage>";
+    });
+    const size_t before = gateway->bodies().size(), shownBefore = driver().shownMessages().size();
+    if (*c.shown) driver().answerInAdvance("Repeat/non-incremental Transaction ID", rt::BUTTON_OK);
+    COMPANY.clear();
+    COM.COMPANYID = 7;
+    ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+    std::string response;
+    ASSERT_TRUE(LoadFilingHistory(response)) << c.what;
+    const auto bodies = gateway->bodies();
+    ASSERT_EQ(bodies.size(), before + 2) << c.what;
+    const std::string first = transactionIdOf(bodies[before]), repeat = transactionIdOf(bodies[before + 1]);
+    EXPECT_EQ(repeat.substr(0, 12), first.substr(0, 12)) << c.what;
+    EXPECT_EQ(std::stoll(repeat.substr(12)), std::stoll(first.substr(12)) + 1)
+        << c.what << ": the repeat takes the next number";
+    EXPECT_EQ(SORT.records(), c.rows) << c.what;
+    std::string shown;
+    const auto messages = driver().shownMessages();
+    for (size_t i = shownBefore; i < messages.size(); ++i) shown += messages[i].title + ": " + messages[i].text + "\n";
+    EXPECT_EQ(shown, c.shown) << c.what;
+  }
 }
 
 TEST_F(FilingHistoryTest, AWrongNumberAsksNothing) {

@@ -20,6 +20,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
+#include "runtime/net/async_transfer.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/kit_view.h"
 
@@ -38,6 +39,15 @@ void clickTask(TestDriver& d, int w, const std::string& title) {
         return;
       }
   FAIL() << "no task " << title;
+}
+
+// Lets the form's requests to the stand-in run to their end: each waits for
+// its answer in a wait window of its own, a repeat after 503 in another.
+void settleRequests(TestDriver& d) {
+  for (int i = 0; i < 3; ++i) {
+    rt::net::waitTransfersIdle();
+    d.settle();
+  }
 }
 
 // Runs `body` on a thread of its own with COMPANY open and company `id` read, and `script` against it.
@@ -140,9 +150,9 @@ TEST_F(CompanyFormTest, CompaniesHouseCheckRequestsOnceAndRecordsTheStatus) {
   });
   int response = runForm(2, 1, [&](TestDriver& d, int w) {
     clickTask(d, w, "Companies House Data Check");
-    d.settle();
+    settleRequests(d);
     clickTask(d, w, "Companies House Data Check");  // the response held is used again
-    d.settle();
+    settleRequests(d);
     d.press(w, tq::coform::CANCEL);
   });
   GLO::CHDATAMODULE = 0;
@@ -168,6 +178,7 @@ TEST_F(CompanyFormTest, CompaniesHouseCheckShowsTheGatewayError) {
   tq::registerProcedure("CHLiveDataCheck", [](const rt::ThreadParameters&) {});
   runForm(2, 1, [&](TestDriver& d, int w) {
     clickTask(d, w, "Companies House Data Check");
+    settleRequests(d);
     EXPECT_EQ(answerTitled(d, "XML Gateway Errorcode 600", rt::BUTTON_OK), "Company not found at Companies House.");
     d.settle();
     d.press(w, tq::coform::CANCEL);
