@@ -315,15 +315,12 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
             outcome.aborted = true;
             break;
           }
-          CsvRow person = *original;
-          const std::size_t filedAs = personColumn("FILEDAS");
-          if (rt::clip(cell(person, filedAs)).empty()) {
-            if (person.cells.size() <= filedAs) person.cells.resize(filedAs + 1);
-            person.cells[filedAs] = rt::clip(cell(person, personColumn("SURNAME"))) + " " +
-                                    rt::clip(cell(person, personColumn("FORENAMES")));
-          }
           RowStep step;
-          step.row = &person;
+          step.row = original;
+          // A blank FILEDAS is taken as "<surname> <forenames>".
+          if (rt::clip(cell(*original, personColumn("FILEDAS"))).empty())
+            step.filedAs = rt::clip(cell(*original, personColumn("SURNAME"))) + " " +
+                           rt::clip(cell(*original, personColumn("FORENAMES")));
           step.header = &files.personHeader;
           step.companyAdded = outcome.added;
           step.silentMode = options.silentMode;

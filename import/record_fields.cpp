@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "import/import_files.h"
 #include "runtime/core/decimal.h"
@@ -11,10 +12,16 @@ namespace imp {
 
 namespace {
 
+// The fields of each table by name, found once per thread: every imported
+// cell is set by its field's name.
 const rt::FieldDecl* fieldOf(const rt::Table& table, std::string_view name) {
-  for (const auto& f : table.decl().fields)
-    if (f.name == name) return &f;
-  return nullptr;
+  thread_local std::unordered_map<const rt::TableDecl*, std::unordered_map<std::string_view, const rt::FieldDecl*>>
+      byTable;
+  auto& fields = byTable[&table.decl()];
+  if (fields.empty())
+    for (const auto& f : table.decl().fields) fields.emplace(f.name, &f);
+  const auto it = fields.find(name);
+  return it == fields.end() ? nullptr : it->second;
 }
 
 template <class T>
