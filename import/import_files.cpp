@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "import/header_check.h"
 #include "import/import_columns.h"
 #include "import/tag_store.h"
 #include "runtime/core/date.h"
 #include "runtime/core/text_value.h"
+#include "runtime/storage/transaction.h"
 
 namespace imp {
 
@@ -106,9 +108,16 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
   files.companyRows.reserve(companyFile.rows.size());
   files.personRows.reserve(personFile.rows.size());
 
-  // Companies.
+  // Companies. The finder's look-ups share a read of the register per
+  // kLookUpsTogether rows, short enough that other writers hardly wait.
+  constexpr std::size_t kLookUpsTogether = 256;
+  std::optional<rt::ReadTogether> together;
   for (std::size_t r = 0; r < companyFile.rows.size(); ++r) {
     CsvRow& row = companyFile.rows[r];
+    if (finder && options.finderTable && r % kLookUpsTogether == 0) {
+      together.reset();
+      together.emplace(*options.finderTable);
+    }
     if (r == 0) {
       files.companyHeader = row.cells;
       if (options.checkHeaders) files.companyHeaderErrors = CheckCompaniesHeader(row.cells);
@@ -149,6 +158,8 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
       if (companyId == 0) ++files.newTagged;
     }
   }
+
+  together.reset();
 
   // Persons.
   for (std::size_t r = 0; r < personFile.rows.size(); ++r) {

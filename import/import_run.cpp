@@ -156,7 +156,7 @@ struct PendingCompany {
 // follow the commit.
 class Batch {
  public:
-  static constexpr std::size_t kBatchCompanies = 200;
+  static constexpr std::size_t kBatchCompanies = 1000;
   static constexpr int kBatchSeconds = 2;
 
   bool open() {

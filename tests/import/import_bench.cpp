@@ -93,7 +93,7 @@ void BM_ImportCsvFiles(benchmark::State& state) {
     imp::ImportFiles files;
     {
       rt::TableUse register_(ALIAS_COMPANY);
-      files = imp::LoadImportFiles(scratch + "/source", imp::findCompanyInRegister, {true, true});
+      files = imp::LoadImportFiles(scratch + "/source", imp::findCompanyInRegister, {true, true, &ALIAS_COMPANY});
     }
     imp::ImportRunOptions options;
     const imp::ImportRunResult result = imp::ImportCSVs(files, options);
