@@ -740,6 +740,11 @@ class SqliteDriver final : public Driver {
   bool serveAhead() {
     Probe now;
     bool locked = aheadLocked_ && session_->inTransaction() && session_->transactionSerial() == aheadSerial_;
+    // Taken in a write transaction that has ended: the head was not read then.
+    if (!locked && aheadUnprobed_) {
+      dropAhead();
+      return false;
+    }
     if (session_->writeCount() != aheadWrites_ || (!locked && (!probeFile(now) || now != aheadProbe_))) {
       dropAhead();
       return false;
@@ -777,6 +782,7 @@ class SqliteDriver final : public Driver {
     aheadWrites_ = session_->writeCount();
     // Taken inside a transaction that outlasts this call: its locks keep the file as read.
     aheadLocked_ = !read.own && session_->inTransaction() && !session_->shared();
+    aheadUnprobed_ = aheadLocked_ && session_->writing();
     aheadSerial_ = session_->transactionSerial();
     bool probed = false;
     // Keeps the records `st` gives (at most `limit` in all). The head of the
@@ -786,7 +792,9 @@ class SqliteDriver final : public Driver {
       int rc = SQLITE_DONE;
       bool first = true;
       while (int(ahead_.size()) < limit && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-        if (first) {
+        // Inside a write transaction the head cannot move: it is not read
+        // (one system call less for every seek of a batch of writes).
+        if (first && !aheadUnprobed_) {
           Probe p{};
           if (!probeFile(p)) stale = true;
           if (probed && p != aheadProbe_) stale = true;
@@ -983,6 +991,7 @@ class SqliteDriver final : public Driver {
   Probe aheadProbe_{};
   uint64_t aheadWrites_ = 0;
   bool aheadLocked_ = false;  // taken inside the transaction counted by aheadSerial_
+  bool aheadUnprobed_ = false;  // ... a write transaction, without reading the head
   uint64_t aheadSerial_ = 0;
   bool streaming_ = false;
 };
