@@ -106,6 +106,7 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
   ClearTags(kCompanyTags);
   std::map<std::string, std::size_t> byName;  // upper-case name -> index in `companies`
   files.companyRows.reserve(companyFile.rows.size());
+  files.companies.reserve(companyFile.rows.size());
   files.personRows.reserve(personFile.rows.size());
 
   // Companies. The finder's look-ups share a read of the register per

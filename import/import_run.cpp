@@ -20,6 +20,7 @@
 #include "import/company_update.h"
 #include "import/director_import.h"
 #include "import/member_import.h"
+#include "import/record_fields.h"
 #include "import/row_step.h"
 #include "import/import_columns.h"
 #include "import/tag_store.h"
@@ -276,7 +277,7 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
       } else {
         const COMPANY_RECORD before = COM;
         applyCompanyRow(row, files.companyHeader, false, date);
-        if (companyFieldsDiffer(&before, &COM)) {
+        if (fixedFieldsDiffer(COMPANY, &before, &COM)) {
           COM.NOTES = cutNotes(rt::clip(COM.NOTES.view()) + "\r\n" +
                                noteStamp("Record updated automatically", date, time));
           if (COMPANY.put() != rt::kNoError) failure = COMPANY.errorText();

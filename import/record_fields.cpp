@@ -10,11 +10,8 @@
 
 namespace imp {
 
-namespace {
-
-// The fields of each table by name, found once per thread: every imported
-// cell is set by its field's name.
-const rt::FieldDecl* fieldOf(const rt::Table& table, std::string_view name) {
+// Every imported cell is set by its field's name.
+const rt::FieldDecl* fieldNamed(const rt::Table& table, std::string_view name) {
   thread_local std::unordered_map<const rt::TableDecl*, std::unordered_map<std::string_view, const rt::FieldDecl*>>
       byTable;
   auto& fields = byTable[&table.decl()];
@@ -23,6 +20,8 @@ const rt::FieldDecl* fieldOf(const rt::Table& table, std::string_view name) {
   const auto it = fields.find(name);
   return it == fields.end() ? nullptr : it->second;
 }
+
+namespace {
 
 template <class T>
 void put(char* at, long long v) {
@@ -44,7 +43,7 @@ std::size_t numberSize(rt::FieldKind kind) {
 
 void setField(const rt::Table& table, void* record, std::string_view field, const std::string& value, bool isDate) {
   if (value == "|") return;
-  const rt::FieldDecl* f = fieldOf(table, field);
+  const rt::FieldDecl* f = fieldNamed(table, field);
   if (!f) return;
   char* at = static_cast<char*>(record) + f->offset;
   if (isDate) {

@@ -16,6 +16,9 @@ struct FieldColumn {
   bool date;
 };
 
+// The field of `table` named `name` (the names found once per thread); null when none.
+const rt::FieldDecl* fieldNamed(const rt::Table& table, std::string_view name);
+
 // Sets `field` of `record` (a buffer of `table`) from an imported cell. A
 // cell holding only "|" keeps the stored value. Date fields read dd/mm/yyyy
 // (anything else gives no date); numbers read their leading digits; texts are
