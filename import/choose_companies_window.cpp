@@ -69,6 +69,7 @@ void loadFolder(ChooseState& s, rt::ui::Window& w) {
     rt::ui::WaitCursor wait(&w);
     LoadOptions load;
     load.silentMode = s.options.silentMode;
+    load.finderTable = &ALIAS_COMPANY;
     rt::TableUse register_(ALIAS_COMPANY);  // opened once for all the look-ups
     files = LoadImportFiles(rt::clip(s.v.source), findCompanyInRegister, load);
   }

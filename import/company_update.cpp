@@ -11,6 +11,7 @@
 #include "import/countries.h"
 #include "import/import_columns.h"
 #include "import/import_files.h"
+#include "import/record_fields.h"
 #include "runtime/core/date.h"
 #include "runtime/core/text.h"
 #include "runtime/core/text_value.h"
@@ -31,16 +32,10 @@ const std::set<std::string> kOwnSteps = {"NAME",      "CORRESPADDRESS", "OLDNAME
                                          "COMPANYID", "FILEACTION",     "DATECHANGED",   "TIMECHANGED",
                                          "SOFTWAREBUILDNO"};
 
-const rt::FieldDecl* fieldOf(const std::string& name) {
-  for (const auto& f : COMPANY.decl().fields)
-    if (f.name == name) return &f;
-  return nullptr;
-}
-
 // Sets a field of COM from an imported cell: "|" keeps the stored value.
 void assign(const std::string& field, const std::string& value) {
   if (value == "|") return;
-  const rt::FieldDecl* f = fieldOf(field);
+  const rt::FieldDecl* f = fieldNamed(COMPANY, field);
   if (!f) return;
   char* at = reinterpret_cast<char*>(&COM) + f->offset;
   if (kDateFields.count(field)) {
@@ -147,32 +142,6 @@ void applyCompanyRow(const CsvRow& row, const std::vector<std::string>& header, 
     if (!note.empty() && note != "|" && rt::upper(old).find(rt::upper(note)) == std::string::npos)
       COM.NOTES = note + "\r\n" + old;
   }
-}
-
-bool companyFieldsDiffer(const void* a, const void* b) {
-  for (const auto& f : COMPANY.decl().fields) {
-    if (f.kind == rt::FieldKind::Memo || f.kind == rt::FieldKind::Blob) continue;
-    const char* pa = static_cast<const char*>(a) + f.offset;
-    const char* pb = static_cast<const char*>(b) + f.offset;
-    for (int e = 0; e < f.count; ++e) {
-      const char* ea = pa + e * f.stride;
-      const char* eb = pb + e * f.stride;
-      if (f.access.getText) {
-        if (f.access.getText(ea) != f.access.getText(eb)) return true;
-        continue;
-      }
-      std::size_t size = 0;
-      switch (f.kind) {
-        case rt::FieldKind::Int32: case rt::FieldKind::UInt32: size = 4; break;
-        case rt::FieldKind::Int16: case rt::FieldKind::UInt16: size = 2; break;
-        case rt::FieldKind::UInt8: size = 1; break;
-        case rt::FieldKind::Float64: size = 8; break;
-        default: size = 0; break;
-      }
-      if (size && std::memcmp(ea, eb, size) != 0) return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace imp

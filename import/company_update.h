@@ -13,7 +13,4 @@ namespace imp {
 // COMPANY and PRESENTERS are open. `header` is the company file's header row; `isNew` applies every column.
 void applyCompanyRow(const CsvRow& row, const std::vector<std::string>& header, bool isNew, int32_t today);
 
-// Whether the fixed fields (not the memos) of two COMPANY records differ.
-bool companyFieldsDiffer(const void* a, const void* b);
-
 }  // namespace imp

@@ -1,5 +1,6 @@
 #include "import/csv_reader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -75,50 +76,57 @@ CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::s
     result.error = std::string(fileName) + ", line " + std::to_string(line) + ": " + what;
     return result;
   };
+  // Where an unquoted value ends: a comma, a line feed, or a carriage return
+  // that ends the row (one inside a value is kept).
+  const std::size_t n = text.size();
+  auto endsValue = [&](std::size_t at) {
+    const char c = text[at];
+    return c == ',' || c == '\n' || (c == '\r' && (at + 1 == n || text[at + 1] == '\n'));
+  };
 
   std::size_t i = 0;
-  const std::size_t n = text.size();
   int line = 1;
+  std::size_t widest = 0;  // cells of the rows so far, so a row's list is sized once
   while (i < n) {
     CsvRow row;
     row.line = line;
-    std::string cell;
+    row.cells.reserve(widest);
     bool rowDone = false;
     while (!rowDone) {
-      const std::string column = columnLabel(row.cells.size());
-      cell.clear();
+      std::string cell;
       if (i < n && text[i] == '"') {
         // Quoted value: runs to the quote not followed by another quote.
         ++i;
         bool closed = false;
         while (i < n) {
-          char c = text[i];
-          if (c == '"') {
-            if (i + 1 < n && text[i + 1] == '"') {
-              cell += '"';
-              i += 2;
-              continue;
-            }
-            ++i;
-            closed = true;
-            break;
+          const std::size_t quote = std::min(text.find('"', i), n);
+          cell.append(text, i, quote - i);
+          for (std::size_t k = i; k < quote; ++k)
+            if (text[k] == '\n') ++line;
+          i = quote;
+          if (i == n) break;
+          if (i + 1 < n && text[i + 1] == '"') {
+            cell += '"';
+            i += 2;
+            continue;
           }
-          if (c == '\n') ++line;
-          cell += c;
           ++i;
+          closed = true;
+          break;
         }
-        if (!closed) return fail(row.line, "the quoted value of column " + column + " is not closed");
-        if (i < n && text[i] != ',' && text[i] != '\n' && !(text[i] == '\r' && (i + 1 == n || text[i + 1] == '\n')))
-          return fail(row.line, "text after the closing quote of column " + column);
+        if (!closed)
+          return fail(row.line, "the quoted value of column " + columnLabel(row.cells.size()) + " is not closed");
+        if (i < n && !endsValue(i))
+          return fail(row.line, "text after the closing quote of column " + columnLabel(row.cells.size()));
       } else {
-        while (i < n && text[i] != ',' && text[i] != '\n' &&
-               !(text[i] == '\r' && (i + 1 == n || text[i + 1] == '\n'))) {
-          if (text[i] == '"') return fail(row.line, "a stray quote in column " + column);
-          cell += text[i];
+        const std::size_t from = i;
+        while (i < n && !endsValue(i)) {
+          if (text[i] == '"') return fail(row.line, "a stray quote in column " + columnLabel(row.cells.size()));
           ++i;
         }
+        cell.assign(text, from, i - from);
       }
-      row.cells.push_back(cell);
+      row.cells.push_back(std::move(cell));
       if (row.cells.size() > maxColumns)
         return fail(row.line, "more than " + std::to_string(maxColumns) + " columns");
       if (i >= n) {
@@ -132,6 +140,7 @@ CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::s
         rowDone = true;
       }
     }
+    widest = std::max(widest, row.cells.size());
     result.rows.push_back(std::move(row));
   }
   return result;

@@ -14,13 +14,7 @@ namespace imp {
 
 namespace {
 
-struct Column {
-  const char* rowField;
-  const char* field;
-  bool date;
-};
-
-constexpr Column kAppointmentFields[] = {
+constexpr FieldColumn kAppointmentFields[] = {
     {"DIRECTORGUID_3RDPARTY", "GUID_3RDPARTY", false},
     {"DATE_APPOINTED", "DATE_APPOINTED", true},
     {"DATE_APP_FILED", "DATE_APP_FILED", true},
@@ -79,7 +73,7 @@ void AddDirector(RowStep& step) {
   DIR.PERSONID = PER.PERSONID;
   const std::string ref = step.cell("DIRUNIQUEREF");
   DIR.UNIQUEREF = rt::clip(ref).empty() || ref == "|" ? uniqueRefFor(std::to_string(id)) : ref;
-  for (const Column& c : kAppointmentFields) setField(DIRECTORS, &DIR, c.field, step.cell(c.rowField), c.date);
+  for (const FieldColumn& c : kAppointmentFields) setField(DIRECTORS, &DIR, c.field, step.cell(c.rowField), c.date);
   DIR.DIRECTORFLAG = step.role();
   DIR.FILEDAS = PER.FILEDAS.view();
   const std::string occupation = rt::clip(step.cell("BUSINESS_OCCUPATION"));
@@ -98,7 +92,7 @@ void AddDirector(RowStep& step) {
 
 void TopUpDirector(RowStep& step) {
   const DIRECTORS_RECORD before = DIR;
-  for (const Column& c : kAppointmentFields)
+  for (const FieldColumn& c : kAppointmentFields)
     if (step.present(c.rowField)) setField(DIRECTORS, &DIR, c.field, step.cell(c.rowField), c.date);
   if (step.present("BUSINESS_OCCUPATION") && step.cell("BUSINESS_OCCUPATION") != "|") {
     const std::string occupation = rt::clip(step.cell("BUSINESS_OCCUPATION"));

@@ -119,6 +119,7 @@ FullSyncResult RunFullSync(const ImportOptions& options, const std::string& data
   LoadOptions load;
   load.silentMode = true;
   load.checkHeaders = false;
+  load.finderTable = &ALIAS_COMPANY;
   ImportFiles files;
   {
     rt::TableUse register_(ALIAS_COMPANY);  // opened once for all the look-ups

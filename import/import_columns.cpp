@@ -1,5 +1,7 @@
 #include "import/import_columns.h"
 
+#include <unordered_map>
+
 namespace imp {
 
 const std::array<ImportColumn, 90> kCompanyColumns = {{
@@ -202,15 +204,31 @@ const std::array<ImportColumn, 103> kPersonColumns = {{
 }};
 
 namespace {
+// Column indexes by field name, built once: the import steps look columns up
+// for every cell they read.
 template <std::size_t N>
-std::size_t find(const std::array<ImportColumn, N>& columns, std::string_view field) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (field == columns[i].field) return i;
-  return N;
-}
+class ColumnIndex {
+ public:
+  explicit ColumnIndex(const std::array<ImportColumn, N>& columns) {
+    for (std::size_t i = 0; i < N; ++i) byField_.emplace(columns[i].field, i);
+  }
+  std::size_t operator()(std::string_view field) const {
+    const auto it = byField_.find(field);
+    return it == byField_.end() ? N : it->second;
+  }
+
+ private:
+  std::unordered_map<std::string_view, std::size_t> byField_;
+};
 }  // namespace
 
-std::size_t companyColumn(std::string_view field) { return find(kCompanyColumns, field); }
-std::size_t personColumn(std::string_view field) { return find(kPersonColumns, field); }
+std::size_t companyColumn(std::string_view field) {
+  static const ColumnIndex index(kCompanyColumns);
+  return index(field);
+}
+std::size_t personColumn(std::string_view field) {
+  static const ColumnIndex index(kPersonColumns);
+  return index(field);
+}
 
 }  // namespace imp

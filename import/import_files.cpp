@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "import/header_check.h"
 #include "import/import_columns.h"
 #include "import/tag_store.h"
 #include "runtime/core/date.h"
 #include "runtime/core/text_value.h"
+#include "runtime/storage/transaction.h"
 
 namespace imp {
 
@@ -31,8 +33,10 @@ int64_t number(const std::string& text) {
 
 template <std::size_t N>
 void cutRow(CsvRow& row, const std::array<ImportColumn, N>& columns) {
-  for (std::size_t i = 0; i < row.cells.size() && i < N; ++i)
-    row.cells[i] = cutChars(row.cells[i], static_cast<std::size_t>(columns[i].width));
+  for (std::size_t i = 0; i < row.cells.size() && i < N; ++i) {
+    const auto width = static_cast<std::size_t>(columns[i].width);
+    if (row.cells[i].size() > width) row.cells[i] = cutChars(row.cells[i], width);  // no longer in bytes: no longer
+  }
 }
 
 }  // namespace
@@ -101,10 +105,20 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
 
   ClearTags(kCompanyTags);
   std::map<std::string, std::size_t> byName;  // upper-case name -> index in `companies`
+  files.companyRows.reserve(companyFile.rows.size());
+  files.companies.reserve(companyFile.rows.size());
+  files.personRows.reserve(personFile.rows.size());
 
-  // Companies.
+  // Companies. The finder's look-ups share a read of the register per
+  // kLookUpsTogether rows, short enough that other writers hardly wait.
+  constexpr std::size_t kLookUpsTogether = 256;
+  std::optional<rt::ReadTogether> together;
   for (std::size_t r = 0; r < companyFile.rows.size(); ++r) {
     CsvRow& row = companyFile.rows[r];
+    if (finder && options.finderTable && r % kLookUpsTogether == 0) {
+      together.reset();
+      together.emplace(*options.finderTable);
+    }
     if (r == 0) {
       files.companyHeader = row.cells;
       if (options.checkHeaders) files.companyHeaderErrors = CheckCompaniesHeader(row.cells);
@@ -135,18 +149,18 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
       ++files.newAvailable;
     }
     company.companyRow = static_cast<int>(files.companyRows.size());
-    files.companyRows.push_back(row);
+    files.companyRows.push_back(std::move(row));
 
-    const std::string key = upper(company.companyName);
-    if (!byName.count(key)) {
-      byName[key] = files.companies.size();
-      files.companies.push_back(company);
-    }
-    if (company.companyId == 0 || options.silentMode) {
-      SetTag(kCompanyTags, files.companies[byName[key]].companyName);
-      if (company.companyId == 0) ++files.newTagged;
+    const int32_t companyId = company.companyId;
+    const auto [at, added] = byName.emplace(upper(company.companyName), files.companies.size());
+    if (added) files.companies.push_back(std::move(company));
+    if (companyId == 0 || options.silentMode) {
+      SetTag(kCompanyTags, files.companies[at->second].companyName);
+      if (companyId == 0) ++files.newTagged;
     }
   }
+
+  together.reset();
 
   // Persons.
   for (std::size_t r = 0; r < personFile.rows.size(); ++r) {
@@ -157,25 +171,24 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
       continue;
     }
     cutRow(row, kPersonColumns);
-    files.personRows.push_back(row);
-    const std::string name = rt::clip(cutChars(cell(row, 0), 160));
-    const std::string key = upper(name);
-    if (!byName.count(key)) {
+    const CsvRow& kept = files.personRows.emplace_back(std::move(row));
+    const std::string name = rt::clip(cutChars(cell(kept, 0), 160));
+    const auto [at, isNew] = byName.emplace(upper(name), files.companies.size());
+    if (isNew) {
       CompanyToImport added;
       added.companyName = name;
-      added.coRegNo = cutChars(cell(row, 1), 20);
-      byName[key] = files.companies.size();
-      files.companies.push_back(added);
+      added.coRegNo = cutChars(cell(kept, 1), 20);
+      files.companies.push_back(std::move(added));
     }
-    CompanyToImport& company = files.companies[byName[key]];
+    CompanyToImport& company = files.companies[at->second];
     const std::size_t firstClass = personColumn("SHARETYPE1");
     int64_t shares = 0;
     for (std::size_t k = 0; k < 10; ++k) {
-      const int64_t balance = number(cell(row, firstClass + 2 * k + 1));
-      AddClassTotal(company, cell(row, firstClass + 2 * k), balance);
+      const int64_t balance = number(cell(kept, firstClass + 2 * k + 1));
+      AddClassTotal(company, cell(kept, firstClass + 2 * k), balance);
       shares += balance;
     }
-    const std::string designation = upper(rt::clip(cell(row, personColumn("DIRECTORSECRETARY"))));
+    const std::string designation = upper(rt::clip(cell(kept, personColumn("DIRECTORSECRETARY"))));
     if (designation == "DIRECTOR") {
       ++company.totalDirectors;
     } else if (designation == "COMPANY SECRETARY") {
@@ -186,12 +199,18 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     }
   }
 
-  std::stable_sort(files.companies.begin(), files.companies.end(),
-                   [](const CompanyToImport& a, const CompanyToImport& b) {
-                     return upper(a.companyName) < upper(b.companyName);
-                   });
-  for (std::size_t i = 0; i < files.companies.size(); ++i)
-    files.byUpperName.emplace(upper(rt::clip(files.companies[i].companyName)), i);
+  // In order of the upper-case name (each name made upper case once).
+  std::vector<std::pair<std::string, std::size_t>> order;
+  order.reserve(files.companies.size());
+  for (std::size_t i = 0; i < files.companies.size(); ++i) order.emplace_back(upper(files.companies[i].companyName), i);
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<CompanyToImport> sorted;
+  sorted.reserve(order.size());
+  for (auto& [name, i] : order) {
+    files.byUpperName.emplace(std::move(name), sorted.size());  // names are kept clipped
+    sorted.push_back(std::move(files.companies[i]));
+  }
+  files.companies = std::move(sorted);
   return files;
 }
 

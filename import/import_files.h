@@ -12,6 +12,10 @@
 
 #include "import/csv_reader.h"
 
+namespace rt {
+class Table;
+}
+
 namespace imp {
 
 struct CompanyToImport {
@@ -73,6 +77,9 @@ struct ImportFiles {
 struct LoadOptions {
   bool silentMode = false;    // tick every company, not only new ones
   bool checkHeaders = true;   // off for the full synchronisation
+  // The open table the finder reads: the look-ups of a few hundred companies
+  // then share one read of the file instead of starting one read each.
+  rt::Table* finderTable = nullptr;
 };
 
 // Reads companies_to_vardo.csv and persons_to_vardo.csv of `folder`, fills the

@@ -20,6 +20,7 @@
 #include "import/company_update.h"
 #include "import/director_import.h"
 #include "import/member_import.h"
+#include "import/record_fields.h"
 #include "import/row_step.h"
 #include "import/import_columns.h"
 #include "import/tag_store.h"
@@ -156,7 +157,7 @@ struct PendingCompany {
 // follow the commit.
 class Batch {
  public:
-  static constexpr std::size_t kBatchCompanies = 200;
+  static constexpr std::size_t kBatchCompanies = 1000;
   static constexpr int kBatchSeconds = 2;
 
   bool open() {
@@ -276,7 +277,7 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
       } else {
         const COMPANY_RECORD before = COM;
         applyCompanyRow(row, files.companyHeader, false, date);
-        if (companyFieldsDiffer(&before, &COM)) {
+        if (fixedFieldsDiffer(COMPANY, &before, &COM)) {
           COM.NOTES = cutNotes(rt::clip(COM.NOTES.view()) + "\r\n" +
                                noteStamp("Record updated automatically", date, time));
           if (COMPANY.put() != rt::kNoError) failure = COMPANY.errorText();
@@ -315,15 +316,12 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
             outcome.aborted = true;
             break;
           }
-          CsvRow person = *original;
-          const std::size_t filedAs = personColumn("FILEDAS");
-          if (rt::clip(cell(person, filedAs)).empty()) {
-            if (person.cells.size() <= filedAs) person.cells.resize(filedAs + 1);
-            person.cells[filedAs] = rt::clip(cell(person, personColumn("SURNAME"))) + " " +
-                                    rt::clip(cell(person, personColumn("FORENAMES")));
-          }
           RowStep step;
-          step.row = &person;
+          step.row = original;
+          // A blank FILEDAS is taken as "<surname> <forenames>".
+          if (rt::clip(cell(*original, personColumn("FILEDAS"))).empty())
+            step.filedAs = rt::clip(cell(*original, personColumn("SURNAME"))) + " " +
+                           rt::clip(cell(*original, personColumn("FORENAMES")));
           step.header = &files.personHeader;
           step.companyAdded = outcome.added;
           step.silentMode = options.silentMode;

@@ -21,13 +21,7 @@ namespace imp {
 
 namespace {
 
-struct Column {
-  const char* rowField;
-  const char* field;
-  bool date;
-};
-
-constexpr Column kMemberFields[] = {
+constexpr FieldColumn kMemberFields[] = {
     {"DIRECTORGUID_3RDPARTY", "GUID_3RDPARTY", false},
     {"DATE_APPOINTED", "DATE_ENTERED", true},
     {"DATE_APP_FILED", "LLP_DATEAPPOINTMENTFILED", true},
@@ -93,7 +87,7 @@ void AddMember(RowStep& step) {
   MEM.MEMBER_COMPANYID = memberCompanyId(MEM.MEMBERID.view(), MEM.COMPANYID);
   const std::string ref = step.cell("DIRUNIQUEREF");
   MEM.UNIQUEREF = rt::clip(ref).empty() || ref == "|" ? uniqueRefFor(rt::clip(MEM.MEMBER_COMPANYID.view())) : ref;
-  for (const Column& c : kMemberFields) setField(MEMBERS, &MEM, c.field, step.cell(c.rowField), c.date);
+  for (const FieldColumn& c : kMemberFields) setField(MEMBERS, &MEM, c.field, step.cell(c.rowField), c.date);
   MEM.LLP_DESIGNATEDMEMBER = step.role() == "Designated Member" ? 1 : 0;
   MEM.FILEDAS = PER.FILEDAS.view();
   codeServiceCountry();
@@ -133,7 +127,7 @@ void AddMember(RowStep& step) {
 
 void TopUpMember(RowStep& step) {
   const MEMBERS_RECORD before = MEM;
-  for (const Column& c : kMemberFields)
+  for (const FieldColumn& c : kMemberFields)
     if (step.present(c.rowField)) setField(MEMBERS, &MEM, c.field, step.cell(c.rowField), c.date);
   if (step.present("SERVICEADDRESSCOUNTRY")) codeServiceCountry();
   MEM.FILEDAS = PER.FILEDAS.view();

@@ -88,10 +88,7 @@ PersonOutcome AddPerson(RowStep& step, bool memberRow) {
   }
   ++step.counters->personsAdded;
   step.line("  Person Added: " + personName());
-  PERSON.clear();
-  PER.PERSONID = id;
-  if (PERSON.get(PER.BYPERSONID) != rt::kNoError) step.failure = "the added person cannot be read: " + PERSON.errorText();
-  return PersonOutcome::Added;
+  return PersonOutcome::Added;  // the buffer holds the person as added
 }
 
 void TopUpPerson(RowStep& step, bool memberRow) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "import/import_files.h"
 #include "runtime/core/decimal.h"
@@ -9,13 +10,18 @@
 
 namespace imp {
 
-namespace {
-
-const rt::FieldDecl* fieldOf(const rt::Table& table, std::string_view name) {
-  for (const auto& f : table.decl().fields)
-    if (f.name == name) return &f;
-  return nullptr;
+// Every imported cell is set by its field's name.
+const rt::FieldDecl* fieldNamed(const rt::Table& table, std::string_view name) {
+  thread_local std::unordered_map<const rt::TableDecl*, std::unordered_map<std::string_view, const rt::FieldDecl*>>
+      byTable;
+  auto& fields = byTable[&table.decl()];
+  if (fields.empty())
+    for (const auto& f : table.decl().fields) fields.emplace(f.name, &f);
+  const auto it = fields.find(name);
+  return it == fields.end() ? nullptr : it->second;
 }
+
+namespace {
 
 template <class T>
 void put(char* at, long long v) {
@@ -37,7 +43,7 @@ std::size_t numberSize(rt::FieldKind kind) {
 
 void setField(const rt::Table& table, void* record, std::string_view field, const std::string& value, bool isDate) {
   if (value == "|") return;
-  const rt::FieldDecl* f = fieldOf(table, field);
+  const rt::FieldDecl* f = fieldNamed(table, field);
   if (!f) return;
   char* at = static_cast<char*>(record) + f->offset;
   if (isDate) {

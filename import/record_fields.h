@@ -8,6 +8,17 @@
 
 namespace imp {
 
+// A column of the persons file and the field of a record it is read into (an
+// appointment or a membership names some fields differently from the file).
+struct FieldColumn {
+  const char* rowField;  // the column's field name in the persons file
+  const char* field;     // the record's field
+  bool date;
+};
+
+// The field of `table` named `name` (the names found once per thread); null when none.
+const rt::FieldDecl* fieldNamed(const rt::Table& table, std::string_view name);
+
 // Sets `field` of `record` (a buffer of `table`) from an imported cell. A
 // cell holding only "|" keeps the stored value. Date fields read dd/mm/yyyy
 // (anything else gives no date); numbers read their leading digits; texts are

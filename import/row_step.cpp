@@ -12,7 +12,12 @@
 
 namespace imp {
 
-const std::string& RowStep::cell(const char* field) const { return imp::cell(*row, personColumn(field)); }
+const std::string& RowStep::cell(const char* field) const {
+  static const std::size_t filedAsColumn = personColumn("FILEDAS");
+  const std::size_t column = personColumn(field);
+  if (column == filedAsColumn && !filedAs.empty()) return filedAs;
+  return imp::cell(*row, column);
+}
 
 bool RowStep::present(const char* field) const {
   const std::size_t column = personColumn(field);

@@ -22,6 +22,7 @@ struct RowStep {
   int32_t balanceDate = 0;
   ImportCounters* counters = nullptr;
   std::vector<std::string>* log = nullptr;
+  std::string filedAs;  // stands for the row's FILEDAS cell when that is blank
   std::string failure;
 
   // The row's cell of a persons column, by the column's field name.

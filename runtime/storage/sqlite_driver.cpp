@@ -165,7 +165,7 @@ class SqliteDriver final : public Driver {
   }
 
   StorageStatus records(int64_t& count) override {
-    auto* st = stmt("count", "SELECT count(*) FROM " + table());
+    auto* st = stmt("count", [&] { return "SELECT count(*) FROM " + table(); });
     if (!st) return prepareFailure();
     StatementReset r{st};
     int rc = sqlite3_step(st);
@@ -177,15 +177,12 @@ class SqliteDriver final : public Driver {
   StorageStatus get(int key) override {
     if (key < 0 || key >= int(plans_.size())) return storageFailure(kRecordNotFound);
     const auto& plan = plans_[size_t(key)];
-    std::string id = "get" + std::to_string(key);
-    sqlite3_stmt* st = file_->statements.count(id) ? file_->statements[id] : nullptr;
-    if (!st) {
+    sqlite3_stmt* st = stmt("get" + std::to_string(key), [&] {
       std::string sql = "SELECT " + selectList_ + " FROM " + table() + " WHERE ";
       for (size_t i = 0; i < plan.exprs.size(); ++i) sql += (i ? " AND " : "") + plan.exprs[i] + " = ?";
-      sql += orderBy(plan, !plan.reversed) + " LIMIT 1";
-      st = stmt(id, sql);
-      if (!st) return prepareFailure();
-    }
+      return sql + orderBy(plan, !plan.reversed) + " LIMIT 1";
+    });
+    if (!st) return prepareFailure();
     StatementReset r{st};
     const auto& k = decl_.keys[size_t(key)];
     for (size_t i = 0; i < k.components.size(); ++i) bindField(st, int(i) + 1, k.components[i].field);
@@ -196,7 +193,7 @@ class SqliteDriver final : public Driver {
   }
 
   StorageStatus getRecordNumber(int64_t recordNumber) override {
-    auto* st = stmt("byrow", "SELECT " + selectList_ + " FROM " + table() + " WHERE rowid = ?");
+    auto* st = stmt("byrow", [&] { return "SELECT " + selectList_ + " FROM " + table() + " WHERE rowid = ?"; });
     if (!st) return prepareFailure();
     StatementReset r{st};
     sqlite3_bind_int64(st, 1, recordNumber);
@@ -219,9 +216,11 @@ class SqliteDriver final : public Driver {
     if (key < 0 || key >= int(plans_.size())) return storageFailure(kRecordNotFound);
     // Capture the buffer's key values now: later changes of the buffer do not move the position.
     const auto& k = decl_.keys[size_t(key)];
-    std::string sql = "SELECT ";
-    for (size_t i = 0; i < k.components.size(); ++i) sql += (i ? ", ?" : "?");
-    auto* st = stmt("capture" + std::to_string(k.components.size()), sql);
+    auto* st = stmt("capture" + std::to_string(k.components.size()), [&] {
+      std::string sql = "SELECT ";
+      for (size_t i = 0; i < k.components.size(); ++i) sql += (i ? ", ?" : "?");
+      return sql;
+    });
     if (!st) return prepareFailure();
     StatementReset r{st};
     for (size_t i = 0; i < k.components.size(); ++i) bindField(st, int(i) + 1, k.components[i].field);
@@ -250,7 +249,7 @@ class SqliteDriver final : public Driver {
   StorageStatus previous() override { return step(false); }
 
   StorageStatus add() override {
-    auto* st = stmt("insert", insertSql());
+    auto* st = stmt("insert", [&] { return insertSql(); });
     if (!st) return prepareFailure();
     StatementReset r{st};
     bindAll(st, 1);
@@ -267,11 +266,12 @@ class SqliteDriver final : public Driver {
 
   StorageStatus put(bool onlyIfUnchanged) override {
     if (rowid_ == 0) return storageFailure(kRecordNotAvailable);
-    std::string sql = "UPDATE " + table() + " SET _v = _v + 1";
-    for (const auto& c : columns_) sql += ", " + c.name + " = ?";
-    sql += " WHERE rowid = ?";
-    if (onlyIfUnchanged) sql += " AND _v = ?";
-    auto* st = stmt(onlyIfUnchanged ? "putif" : "put", sql);
+    auto* st = stmt(onlyIfUnchanged ? "putif" : "put", [&] {
+      std::string sql = "UPDATE " + table() + " SET _v = _v + 1";
+      for (const auto& c : columns_) sql += ", " + c.name + " = ?";
+      sql += " WHERE rowid = ?";
+      return onlyIfUnchanged ? sql + " AND _v = ?" : sql;
+    });
     if (!st) return prepareFailure();
     StatementReset r{st};
     int n = bindAll(st, 1);
@@ -290,7 +290,7 @@ class SqliteDriver final : public Driver {
 
   StorageStatus erase() override {
     if (rowid_ == 0) return storageFailure(kRecordNotAvailable);
-    auto* st = stmt("delete", "DELETE FROM " + table() + " WHERE rowid = ?");
+    auto* st = stmt("delete", [&] { return "DELETE FROM " + table() + " WHERE rowid = ?"; });
     if (!st) return prepareFailure();
     StatementReset r{st};
     sqlite3_bind_int64(st, 1, rowid_);
@@ -443,7 +443,13 @@ class SqliteDriver final : public Driver {
   // Writes of bulk work on a data file join the thread's batch of writes.
   bool batched() const { return streaming_ && !memory_; }
 
-  sqlite3_stmt* stmt(const std::string& id, const std::string& sql) { return session_->statement(*file_, id, sql); }
+  // The file's prepared statement `id`; `sql` gives its text, asked for only
+  // when the statement is made (every record read or written finds it made).
+  template <class MakeSql>
+  sqlite3_stmt* stmt(const std::string& id, const MakeSql& sql) {
+    const auto made = file_->statements.find(id);
+    return made != file_->statements.end() ? made->second : session_->statement(*file_, id, sql());
+  }
 
   StorageStatus prepareFailure() const {
     int rc = sqlite3_extended_errcode(session_->db());
@@ -557,7 +563,7 @@ class SqliteDriver final : public Driver {
   }
 
   StorageStatus emptyRecords() {
-    auto* st = stmt("empty", "DELETE FROM " + table());
+    auto* st = stmt("empty", [&] { return "DELETE FROM " + table(); });
     if (!st) return prepareFailure();
     StatementReset r{st};
     int rc = sqlite3_step(st);
@@ -734,6 +740,11 @@ class SqliteDriver final : public Driver {
   bool serveAhead() {
     Probe now;
     bool locked = aheadLocked_ && session_->inTransaction() && session_->transactionSerial() == aheadSerial_;
+    // Taken in a write transaction that has ended: the head was not read then.
+    if (!locked && aheadUnprobed_) {
+      dropAhead();
+      return false;
+    }
     if (session_->writeCount() != aheadWrites_ || (!locked && (!probeFile(now) || now != aheadProbe_))) {
       dropAhead();
       return false;
@@ -771,6 +782,7 @@ class SqliteDriver final : public Driver {
     aheadWrites_ = session_->writeCount();
     // Taken inside a transaction that outlasts this call: its locks keep the file as read.
     aheadLocked_ = !read.own && session_->inTransaction() && !session_->shared();
+    aheadUnprobed_ = aheadLocked_ && session_->writing();
     aheadSerial_ = session_->transactionSerial();
     bool probed = false;
     // Keeps the records `st` gives (at most `limit` in all). The head of the
@@ -780,7 +792,9 @@ class SqliteDriver final : public Driver {
       int rc = SQLITE_DONE;
       bool first = true;
       while (int(ahead_.size()) < limit && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-        if (first) {
+        // Inside a write transaction the head cannot move: it is not read
+        // (one system call less for every seek of a batch of writes).
+        if (first && !aheadUnprobed_) {
           Probe p{};
           if (!probeFile(p)) stale = true;
           if (probed && p != aheadProbe_) stale = true;
@@ -798,9 +812,11 @@ class SqliteDriver final : public Driver {
       bool bound = at_ == At::Bound;
       bool inclusive = bound && boundIsSet_;
       std::string id = std::string("ra") + (forward ? "f" : "b") + (bound ? (inclusive ? "i" : "x") : "");
-      std::string where;
-      if (bound) where = std::string(" WHERE rowid ") + (forward ? (inclusive ? ">=" : ">") : (inclusive ? "<=" : "<")) + " ?";
-      st = stmt(id, "SELECT " + selectList_ + " FROM " + table() + where + " ORDER BY rowid" + (forward ? "" : " DESC") + " LIMIT ?");
+      st = stmt(id, [&] {
+        std::string where;
+        if (bound) where = std::string(" WHERE rowid ") + (forward ? (inclusive ? ">=" : ">") : (inclusive ? "<=" : "<")) + " ?";
+        return "SELECT " + selectList_ + " FROM " + table() + where + " ORDER BY rowid" + (forward ? "" : " DESC") + " LIMIT ?";
+      });
       if (!st) return prepareFailure();
       StatementReset r{st};
       int p = 1;
@@ -813,7 +829,7 @@ class SqliteDriver final : public Driver {
       std::string dir = indexForward ? "f" : "b";
       if (at_ == At::Start || at_ == At::End) {
         st = stmt("rs" + std::to_string(posKey_) + dir,
-                  "SELECT " + selectList_ + " FROM " + table() + orderBy(plan, indexForward) + " LIMIT ?");
+                  [&] { return "SELECT " + selectList_ + " FROM " + table() + orderBy(plan, indexForward) + " LIMIT ?"; });
         if (!st) return prepareFailure();
         StatementReset r{st};
         sqlite3_bind_int(st, 1, limit);
@@ -826,9 +842,7 @@ class SqliteDriver final : public Driver {
         size_t n = plan.exprs.size();
         size_t top = n + 1;  // blank records may share a unique key's value: always break ties by record number
         for (size_t level = top; level-- > 0 && int(ahead_.size()) < limit;) {
-          std::string id = "r" + std::to_string(posKey_) + dir + std::to_string(level);
-          st = file_->statements.count(id) ? file_->statements[id] : nullptr;
-          if (!st) {
+          st = stmt("r" + std::to_string(posKey_) + dir + std::to_string(level), [&] {
             std::string sql = "SELECT " + selectList_ + " FROM " + table() + " WHERE ";
             for (size_t i = 0; i < level && i < n; ++i) sql += plan.exprs[i] + " = ? AND ";
             if (level == n) {
@@ -837,9 +851,9 @@ class SqliteDriver final : public Driver {
               bool up = indexForward != plan.indexDescending[level];
               sql += plan.exprs[level] + (up ? " > ?" : " < ?");
             }
-            st = stmt(id, sql + orderBy(plan, indexForward) + " LIMIT ?");
-            if (!st) return prepareFailure();
-          }
+            return sql + orderBy(plan, indexForward) + " LIMIT ?";
+          });
+          if (!st) return prepareFailure();
           StatementReset r{st};
           for (size_t i = 0; i < level && i < n; ++i) sqlite3_bind_value(st, int(i) + 1, saved_[i]);
           int p;
@@ -871,10 +885,10 @@ class SqliteDriver final : public Driver {
     sqlite3_stmt* st = nullptr;
     StorageStatus s;
     std::string dir = indexForward ? "f" : "b";
-    std::string base = "SELECT " + selectList_ + " FROM " + table();
+    auto base = [&] { return "SELECT " + selectList_ + " FROM " + table(); };
     if (at_ == At::Start || at_ == At::End) {
       // From the start of the key (forward) or its end (backward).
-      st = stmt("w" + std::to_string(posKey_) + dir, base + orderBy(plan, indexForward) + " LIMIT 1");
+      st = stmt("w" + std::to_string(posKey_) + dir, [&] { return base() + orderBy(plan, indexForward) + " LIMIT 1"; });
       if (!st) return prepareFailure();
       StatementReset r{st};
       s = readOne(st, kRecordNotAvailable);
@@ -890,10 +904,8 @@ class SqliteDriver final : public Driver {
     // has all its values, so the search starts one level up.
     size_t top = n + 1;  // blank records may share a unique key's value: always break ties by record number
     for (size_t level = top; level-- > 0;) {
-      std::string id = "w" + std::to_string(posKey_) + dir + std::to_string(level);
-      st = file_->statements.count(id) ? file_->statements[id] : nullptr;
-      if (!st) {
-        std::string sql = base + " WHERE ";
+      st = stmt("w" + std::to_string(posKey_) + dir + std::to_string(level), [&] {
+        std::string sql = base() + " WHERE ";
         for (size_t i = 0; i < level && i < n; ++i) sql += plan.exprs[i] + " = ? AND ";
         if (level == n) {
           sql += std::string("rowid ") + op + " ?";
@@ -901,10 +913,9 @@ class SqliteDriver final : public Driver {
           bool up = indexForward != plan.indexDescending[level];
           sql += plan.exprs[level] + (up ? " > ?" : " < ?");
         }
-        sql += orderBy(plan, indexForward) + " LIMIT 1";
-        st = stmt(id, sql);
-        if (!st) return prepareFailure();
-      }
+        return sql + orderBy(plan, indexForward) + " LIMIT 1";
+      });
+      if (!st) return prepareFailure();
       StatementReset r{st};
       for (size_t i = 0; i < level && i < n; ++i) sqlite3_bind_value(st, int(i) + 1, saved_[i]);
       if (level == n) sqlite3_bind_int64(st, int(n) + 1, rowid);
@@ -923,14 +934,18 @@ class SqliteDriver final : public Driver {
   StorageStatus stepPhysical(bool forward) {
     sqlite3_stmt* st;
     if (at_ == At::Start || at_ == At::End) {
-      st = stmt(forward ? "pf" : "pb", "SELECT " + selectList_ + " FROM " + table() + (forward ? " ORDER BY rowid LIMIT 1" : " ORDER BY rowid DESC LIMIT 1"));
+      st = stmt(forward ? "pf" : "pb", [&] {
+        return "SELECT " + selectList_ + " FROM " + table() + (forward ? " ORDER BY rowid LIMIT 1" : " ORDER BY rowid DESC LIMIT 1");
+      });
       if (!st) return prepareFailure();
     } else {
       bool inclusive = boundIsSet_;
       std::string id = std::string(forward ? "pf" : "pb") + (inclusive ? "i" : "x");
-      std::string cmp = forward ? (inclusive ? ">=" : ">") : (inclusive ? "<=" : "<");
-      st = stmt(id, "SELECT " + selectList_ + " FROM " + table() + " WHERE rowid " + cmp + " ? ORDER BY rowid" +
-                        (forward ? "" : " DESC") + " LIMIT 1");
+      st = stmt(id, [&] {
+        std::string cmp = forward ? (inclusive ? ">=" : ">") : (inclusive ? "<=" : "<");
+        return "SELECT " + selectList_ + " FROM " + table() + " WHERE rowid " + cmp + " ? ORDER BY rowid" +
+               (forward ? "" : " DESC") + " LIMIT 1";
+      });
       if (!st) return prepareFailure();
       sqlite3_bind_int64(st, 1, savedRowid_);
     }
@@ -976,6 +991,7 @@ class SqliteDriver final : public Driver {
   Probe aheadProbe_{};
   uint64_t aheadWrites_ = 0;
   bool aheadLocked_ = false;  // taken inside the transaction counted by aheadSerial_
+  bool aheadUnprobed_ = false;  // ... a write transaction, without reading the head
   uint64_t aheadSerial_ = 0;
   bool streaming_ = false;
 };

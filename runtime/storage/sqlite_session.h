@@ -59,6 +59,9 @@ class Session {
   StorageStatus commit();
   void rollback();
   bool inTransaction() const;
+  // A write transaction (begin(), or the batch of bulk writes) is open: no
+  // other connection can commit to the files it has locked.
+  bool writing() const { return inTransaction() && (depth_ > 0 || batchOpen_); }
 
   // Counts the ends of this connection's transactions (commit, rollback, end
   // of a read): while the count stands and a transaction is open, the files

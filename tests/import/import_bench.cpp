@@ -1,7 +1,7 @@
 // Importing companies with their directors and members from the import CSV
 // files (IMPORT_BENCH_COMPANIES, 10,000 by default, three persons each),
 // beside the sqlite3 shell's ".import" of the same two files into plain
-// tables, in the same run.
+// tables, in the same run. The temporary folder is removed at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -43,6 +43,14 @@ std::string row(std::initializer_list<std::pair<std::size_t, std::string>> cells
 }
 
 std::string scratch;
+
+// The benchmark's temporary folder, removed when the program ends.
+struct RemoveScratch {
+  ~RemoveScratch() {
+    std::error_code ec;
+    if (!scratch.empty()) fs::remove_all(scratch, ec);
+  }
+} removeScratch;
 
 void writeFiles(const std::string& folder) {
   fs::create_directories(folder);
@@ -93,7 +101,7 @@ void BM_ImportCsvFiles(benchmark::State& state) {
     imp::ImportFiles files;
     {
       rt::TableUse register_(ALIAS_COMPANY);
-      files = imp::LoadImportFiles(scratch + "/source", imp::findCompanyInRegister, {true, true});
+      files = imp::LoadImportFiles(scratch + "/source", imp::findCompanyInRegister, {true, true, &ALIAS_COMPANY});
     }
     imp::ImportRunOptions options;
     const imp::ImportRunResult result = imp::ImportCSVs(files, options);

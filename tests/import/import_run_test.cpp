@@ -14,6 +14,7 @@
 #include "import/tag_store.h"
 #include "runtime/core/date.h"
 #include "runtime/core/text_value.h"
+#include "runtime/storage/open_protocol.h"
 
 namespace {
 
@@ -47,7 +48,10 @@ class ImportRun : public RulesTest {
   }
   imp::ImportRunResult run(const std::string& companies, bool silent = true) {
     std::ofstream(source_ + "/" + imp::kCompanyFileName, std::ios::binary) << companies;
-    files_ = imp::LoadImportFiles(source_, imp::findCompanyInRegister, {silent, true});
+    {
+      rt::TableUse register_(ALIAS_COMPANY);  // as the window and the full synchronisation load
+      files_ = imp::LoadImportFiles(source_, imp::findCompanyInRegister, {silent, true, &ALIAS_COMPANY});
+    }
     EXPECT_TRUE(files_.importAllowed()) << files_.readError << files_.companyHeaderErrors;
     imp::ImportRunOptions options;
     options.date = rt::makeDate(5, 3, 2026);

@@ -169,6 +169,17 @@ TEST_F(PersonsImport, OfficersAreMatchedByReferenceGuidOrPersonAndRole) {
   EXPECT_EQ(appointmentsOf(1), 3);
   EXPECT_EQ(appointmentsOf(2), 2);
   EXPECT_EQ(PERSON.records(), 3);
+  // The second John Smith's row leaves FILEDAS blank: he and his appointment are filed as "Smith John".
+  PERSON.clear();
+  PER.PERSONID = 3;
+  ASSERT_EQ(PERSON.get(PER.BYPERSONID), 0);
+  EXPECT_EQ(PER.FILEDAS.clip(), "Smith John");
+  EXPECT_EQ(PER.DATE_BIRTH, rt::makeDate(9, 9, 1999));
+  bool filed = false;
+  DIRECTORS.set(-1);
+  while (DIRECTORS.next() == 0)
+    if (DIR.PERSONID == 3) filed = DIR.FILEDAS.clip() == "Smith John";
+  EXPECT_TRUE(filed);
   EXPECT_EQ(result.counters.personsAdded, 1);
   EXPECT_EQ(result.counters.directorsAdded, 1);
   EXPECT_EQ(result.counters.secretariesAdded, 1);
