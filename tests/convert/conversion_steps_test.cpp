@@ -582,7 +582,8 @@ TEST_F(ConversionSteps, IdentifiersWaiversAndMinutesOfTheOldestFolders) {
 TEST_F(ConversionSteps, OtherDirectorshipsAreInternalOnlyForTheStoredName) {
   add(COMPANY, [] { COM.COMPANYID = 1, COM.NAME = "Acme Ltd"; });
   int id = 1;
-  for (const char* name : {"Acme Ltd", "ACME LTD", "Elsewhere Ltd", std::string(60, 'A').c_str()})
+  for (const std::string& name : {std::string("Acme Ltd"), std::string("ACME LTD"), std::string("Elsewhere Ltd"),
+                                   std::string(60, 'A')})
     add(OTHERDIRECTORSHIPS, [&] { OTH.DIRECTORID = id++, OTH.COMPANY_NAME = name; });
   TestDriver d;
   int t = rt::start([](const rt::ThreadParameters&) {
