@@ -158,6 +158,7 @@ TEST_F(QtMinuteEditor, BoldButtonFollowsTheCaretAndFindSelectsInTheBox) {
   child<QPushButton>(find, rx::RD_FIND_NEXT)->click();
   ASSERT_TRUE(rt::ui::processUntilIdle());
   EXPECT_EQ(box->textCursor().selectedText(), "again");
+  if (const char* shot = std::getenv("TQ_SCREENSHOT")) find->grab().save(QString(shot) + "/find_dialog.png");
   child<QPushButton>(find, rx::RD_CLOSE)->click();
   ASSERT_TRUE(rt::ui::processUntilIdle());
   child<QPushButton>(form, CANCEL)->click();
