@@ -1,25 +1,43 @@
 #pragma once
-// What the minutes list shows: its rows in date order, the sort mark of the
-// "Date" heading and the striping of every second row.
+// What the minutes lists show: the paged view of a company's minutes by date
+// (with its locator and thumb), the sort mark of a heading, and the locators of
+// the lists held in memory (standard minutes by name, members by folio).
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "main/common/paged_list.h"
 #include "runtime/ui/types.h"
 
 namespace tq::minutes {
 
-struct MinuteRow {
-  int32_t id = 0, date = 0;
-  std::string subject;
-};
-
-// The minutes of a company in key order (date ascending, equal dates as the
-// key holds them), read backwards when descending. False on a read error.
-bool readMinuteRows(int32_t company, bool descending, std::vector<MinuteRow>& rows);
-// The list rows: date dd/mm/yyyy (blank for 0) and subject; row key = MIN:ID.
-std::vector<rt::ui::Row> listRows(const std::vector<MinuteRow>& rows, bool stripes);
-// "»Date" ascending, "«Date" descending.
+// The minutes of a company over MIN:COMPANYIDKEY (date ascending, equal dates
+// as the key holds them): a row shows the date dd/mm/yyyy (blank for 0) and
+// the subject, its key is MIN:ID; the locator reads the typed text as a date.
+common::PagedView minuteView(int32_t company);
+// The typed locator text as a day number: dd/mm/yyyy once it reads as a date,
+// else the digits as a day number (0 when none).
+int32_t locatorDate(const std::string& text);
+// "»Date" ascending, "«Date" descending (likewise any caption).
 std::string dateHeading(bool descending);
+std::string sortHeading(const std::string& caption, bool descending);
+
+// The locator of a list held in memory: typed characters of code 32 and
+// above build a text of up to 30 characters, Backspace takes the last off, a
+// key more than 2 seconds after the previous one starts a new text.
+struct TypedText {
+  std::string text;
+  int32_t last = -1000;  // clock of the last key (hundredths of a second)
+  // Applies one typed key (runtime/ui/keys.h code and its text); false when it typed nothing.
+  bool type(int key, const std::string& typed, int32_t clockNow);
+};
+// The row (0-based) of the first name at or after `text` (case ignored) in a
+// list sorted by name, ascending or descending; the last row when none; -1
+// for an empty list.
+int rowAtOrAfter(const std::vector<std::string>& names, const std::string& text, bool descending);
+// The members' folio locator: a typed character that starts the highlighted
+// folio (`row`, 0-based) moves one row down; when the row then highlighted does
+// not start with it, the first folio at or after it. Case ignored.
+int stepToFolio(const std::vector<std::string>& folios, int row, const std::string& typed, bool descending);
 
 }  // namespace tq::minutes

@@ -1,8 +1,10 @@
-// The minutes list: rows of the company's minutes by date, New / Open /
-// Delete through the minute editor, printing the highlighted minute and the
-// library of standard minutes.
+// The minutes list: the company's minutes by date, read a page at a time
+// with a locator on the date and the scroll thumb, New / Open / Delete
+// through the minute editor, printing the highlighted minute and the library
+// of standard minutes.
 #include "main/minutes/minute_list_window.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "dictionary/globals/handover_current.h"
@@ -13,11 +15,12 @@
 #include "dictionary/tables/events/minutes.h"
 #include "main/common/current_company.h"
 #include "main/common/form_rights.h"
+#include "main/common/window_list.h"
 #include "main/common/saved_error.h"
 #include "main/common/standard_warning.h"
 #include "main/minutes/minute_editor_window.h"
 #include "main/minutes/minute_list_rules.h"
-#include "runtime/core/decimal.h"
+#include "runtime/core/date.h"
 #include "runtime/core/thread.h"
 #include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
@@ -39,8 +42,7 @@ std::atomic<int> openOnThread{0};
 
 struct MinuteList {
   Window w{"Minutes and Resolutions", "Minute_list"};
-  ListRows rows;
-  std::vector<MinuteRow> minutes;
+  common::WindowList list;
   int32_t company = 0;
   bool descending = false;
   uint32_t rights = 0;
@@ -49,12 +51,15 @@ struct MinuteList {
   void declare() {
     w.at({0, 0, 300, 220}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED).alertKey(rt::kSetAccessKey);
     w.menus({MenuItem{ML_MENU_REPORTS, "Forms/Reports", "", "", false, {MenuItem{ML_PRINT, "Print Highlighted Minute"}}}});
-    Control& list = w.add(Kind::List, ML_LIST, "", {4, 4, 230, 180}).anchor(ANCHOR_GROW).rows(rows);
-    list.column({.heading = dateHeading(false), .width = 47, .align = Align::Right, .headingAlign = Align::Centre});
-    list.column({.heading = "Subject", .width = 174});
-    list.tip("To re-sort the list, click on the column headings.\r\nTo find records in the list, simply start typing.");
+    list.window = &w;
+    list.control = ML_LIST;
+    Control& l = w.add(Kind::List, ML_LIST, "", {4, 4, 230, 180}).anchor(ANCHOR_GROW).pageLoaded().rows(list.rows);
+    l.column({.heading = dateHeading(false), .width = 47, .align = Align::Right, .headingAlign = Align::Centre});
+    l.column({.heading = "Subject", .width = 174});
+    l.tip("To re-sort the list, click on the column headings.\r\nTo find records in the list, simply start typing.");
     for (int k : {int(KEY_INSERT), int(KEY_DELETE), KEY_CTRL | KEY_ENTER, int(KEY_MOUSERIGHT), int(KEY_APPS)})
-      list.alertKey(k);
+      l.alertKey(k);
+    for (int k : characterKeys()) l.alertKey(k);
     w.add(Kind::Prompt, ML_RECORDS_PROMPT, "Records:", {4, 188, 30, 10}).anchor(ANCHOR_BOTTOM);
     w.add(Kind::String, ML_RECORDS, "", {36, 188, 60, 10}).anchor(ANCHOR_BOTTOM).use(count);
     w.add(Kind::String, ML_COMPANY, "", {4, 202, 230, 10}).anchor(ANCHOR_BOTTOM).use(companyName);
@@ -70,35 +75,40 @@ struct MinuteList {
   bool insertRight() const { return rights & 2; }
   bool deleteRight() const { return rights & 4; }
 
-  // Reads the rows again, for the company now current; keeps the highlight on `id` when given.
+  // A read error: the standard warning, and the window closes.
+  bool failed() {
+    if (!list.pager.readError()) return false;
+    RISAVEERROR(MINUTES);
+    STANDARDWARNING(WARN_RETRIEVAL_ERROR, "Minutes");
+    w.post(rt::EVENT_CLOSEWINDOW);
+    return true;
+  }
+
+  // Reads the page again for the company now current (from the top when it
+  // changed), around the minute `id` when given, else around the highlighted one.
   bool refresh(int32_t id = 0) {
-    if (company != currentCompanyId()) {
-      company = currentCompanyId();
-      id = 0;
-    }
+    bool other = company != currentCompanyId() || !list.pager.view().table;
+    company = currentCompanyId();
     companyName = COMP_NAME.clip().substr(0, 75);
-    if (!id && w.selectedRow(ML_LIST) > 0 && w.selectedRow(ML_LIST) <= static_cast<int>(minutes.size()))
-      id = minutes[w.selectedRow(ML_LIST) - 1].id;
-    if (!readMinuteRows(company, descending, minutes)) {
-      RISAVEERROR(MINUTES);
-      STANDARDWARNING(WARN_RETRIEVAL_ERROR, "Minutes");
-      w.post(rt::EVENT_CLOSEWINDOW);
-      return false;
-    }
-    rows.replace(listRows(minutes, BROWSEBARS == 0));
-    count = std::to_string(minutes.size());
-    int row = minutes.empty() ? 0 : 1;
-    for (size_t i = 0; i < minutes.size(); ++i)
-      if (minutes[i].id == id) row = static_cast<int>(i) + 1;
+    list.setView(minuteView(company));
+    list.pager.setDescending(descending);
     w.setHeading(ML_LIST, 1, dateHeading(descending));
+    MINUTES.clear();
+    MIN.ID = id;
+    if (other) list.top();
+    else if (id && MINUTES.get(MIN.IDKEY) == 0) list.locate(MINUTES.recordNumber());
+    else list.reload();
+    if (failed()) return false;
+    long n = list.pager.count();
+    if (n < 0 && failed()) return false;
+    count = std::to_string(std::max(n, 0L));
     w.display();
-    w.selectRow(ML_LIST, row);
     buttons();
     return true;
   }
 
   void buttons() {
-    bool empty = minutes.empty();
+    bool empty = list.empty();
     w.enable(ML_NEW, insertRight());
     w.enable(ML_STANDARD, insertRight());
     w.enable(ML_OPEN, !empty);
@@ -107,40 +117,37 @@ struct MinuteList {
 
   // The highlighted minute read again into the buffer; 0 when there is none.
   int32_t reread() {
-    int row = w.selectedRow(ML_LIST);
-    if (row <= 0 || row > static_cast<int>(minutes.size())) return 0;
+    if (!list.selectHighlighted()) return 0;
+    int32_t id = MIN.ID;
     MINUTES.clear();
-    MIN.ID = minutes[row - 1].id;
+    MIN.ID = id;
     return MINUTES.get(MIN.IDKEY) == 0 ? MIN.ID : 0;
   }
 
   void callEditor(int request) {
-    int32_t id = 0;
     if (request == 1) {
       MINUTES.clear();
       MIN.COMPANYID = company;
-    } else if (!(id = reread())) {
+    } else if (!reread()) {
       return;
     }
     GLOBALREQUEST = request;
     UpdateMinutes();
     bool done = GLOBALRESPONSE == 1;
-    if (done && request != 3) id = MIN.ID;
-    refresh(done ? id : 0);
+    if (done && request == 3) list.pager.removeHighlighted();
+    refresh(done && request != 3 ? MIN.ID : 0);
     w.select(ML_LIST);
   }
 
   void print() {
-    int row = w.selectedRow(ML_LIST);
-    TEMP_ID = row > 0 && row <= static_cast<int>(minutes.size()) ? minutes[row - 1].id : 0;
+    TEMP_ID = reread();
     INSERTMODE = 0;
-    reread();
     startProcedure(proc::PRINT_MINUTE, {}, {}, {}, 25000);
     refresh();
   }
 
-  void key(int k) {
-    bool empty = minutes.empty();
+  void key(int k, const std::string& typed) {
+    bool empty = list.empty();
     if (k == KEY_MOUSERIGHT || k == KEY_APPS) {
       int choice = popup(empty ? "New|~Open|~Delete" : "New|Open|Delete");
       if (choice == 1 && insertRight()) callEditor(1);
@@ -152,10 +159,21 @@ struct MinuteList {
       callEditor(3);
     } else if (k == (KEY_CTRL | KEY_ENTER) && !empty) {
       callEditor(2);
+    } else if (!typed.empty() || k == KEY_BACKSPACE) {
+      // the locator: the typed date (or day number) and the first minute at or after it
+      list.selectHighlighted();
+      if (list.pager.typeKey(k, typed, rt::clockNow()) && !failed()) {
+        list.show();
+        buttons();
+      }
     }
   }
 
   void handle(const rt::Event& e) {
+    if (list.take(e)) {
+      failed();
+      return;
+    }
     switch (e.code) {
       case rt::EVENT_OPENWINDOW: refresh(); w.select(ML_LIST); break;
       case rt::EVENT_GAINFOCUS:
@@ -171,11 +189,14 @@ struct MinuteList {
         break;
       case rt::EVENT_ALERTKEY:
         if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRights);
-        else if (e.control == ML_LIST) key(static_cast<int>(e.param));
+        else if (e.control == ML_LIST) key(static_cast<int>(e.param), e.text);
         break;
       case rt::EVENT_ACCEPTED:
         switch (e.control) {
-          case ML_LIST: if (!minutes.empty()) callEditor(2); break;  // a double click
+          case ML_LIST:  // a double click
+            if (e.param > 0) w.selectRow(ML_LIST, int(e.param));
+            if (!list.empty()) callEditor(2);
+            break;
           case ML_NEW: if (insertRight()) callEditor(1); break;
           case ML_OPEN: callEditor(2); break;
           case ML_DELETE: if (deleteRight()) callEditor(3); break;

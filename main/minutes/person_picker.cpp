@@ -14,11 +14,13 @@
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "main/common/current_company.h"
+#include "main/minutes/minute_list_rules.h"
 #include "main/minutes/minutes_rules.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/text.h"
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -79,6 +81,7 @@ struct Picker {
     m.column({.heading = "\xC2\xBB" "Surname", .width = 110});
     m.column({.heading = "Forenames", .width = 100});
     m.column({.heading = "Folio", .width = 50});
+    for (int k : characterKeys()) m.alertKey(k);
     w.add(Kind::Button, PP_MEMBERS_ACCEPT, "Accept", {236, 188, 56, 14}).parent(PP_MEMBERS_TAB);
     w.add(Kind::Button, PP_CANCEL, "Cancel", {240, 212, 56, 14}).flags(CF_CANCEL);
   }
@@ -158,6 +161,13 @@ struct Picker {
       membersDescending = folio == membersByFolio ? !membersDescending : false;
       membersByFolio = folio;
       show();
+    } else if (e.code == rt::EVENT_ALERTKEY && e.control == PP_MEMBERS && membersByFolio && !e.text.empty() &&
+               !(e.param & (KEY_CTRL | KEY_ALT))) {
+      // typing moves by folio, in folio order only
+      std::vector<std::string> folios;
+      for (const Person& p : members) folios.push_back(p.folio);
+      int row = stepToFolio(folios, w.selectedRow(PP_MEMBERS) - 1, e.text, membersDescending);
+      if (row >= 0) w.selectRow(PP_MEMBERS, row + 1);
     } else if (e.code == rt::EVENT_ACCEPTED) {
       switch (e.control) {
         case PP_OFFICERS: case PP_OFFICERS_ACCEPT: accept(PP_OFFICERS); break;

@@ -15,22 +15,23 @@ struct Tool {
   const char* tip;
   const char* icon;
   RtfCommand command;
+  bool latched;  // shows whether the format at the caret has it
 };
 constexpr Tool kTools[] = {
-    {FIND, "Find", "RFind.ico", RtfCommand::Find},
-    {REPLACE, "Find and Replace", "RReplace.ico", RtfCommand::Replace},
-    {UNDO, "Undo", "undo.ico", RtfCommand::Undo},
-    {REDO, "Redo", "redo.ico", RtfCommand::Redo},
-    {TAB_STOPS, "Tab stops", "tabstop.ico", RtfCommand::TabStops},
-    {INDENTS, "Paragraph indents", "para.ico", RtfCommand::Indents},
-    {ALIGN_LEFT, "Left", "JUSTLFT.ICO", RtfCommand::Left},
-    {ALIGN_CENTRE, "Center", "JUSTCTR.ICO", RtfCommand::Centre},
-    {ALIGN_RIGHT, "Right", "JUSTRT.ICO", RtfCommand::Right},
-    {JUSTIFY, "Justify", "JUSTJUST.ICO", RtfCommand::Justify},
-    {BULLETS, "Bullets and numbering", "BULLETS.ICO", RtfCommand::Bullets},
-    {BOLD, "Bold", "bold.ico", RtfCommand::Bold},
-    {ITALIC, "Italic", "italic.ico", RtfCommand::Italic},
-    {UNDERLINE, "Underline", "undrline.ico", RtfCommand::Underline},
+    {FIND, "Find", "RFind.ico", RtfCommand::Find, false},
+    {REPLACE, "Find and Replace", "RReplace.ico", RtfCommand::Replace, false},
+    {UNDO, "Undo", "undo.ico", RtfCommand::Undo, false},
+    {REDO, "Redo", "redo.ico", RtfCommand::Redo, false},
+    {TAB_STOPS, "Tab stops", "tabstop.ico", RtfCommand::TabStops, false},
+    {INDENTS, "Paragraph indents", "para.ico", RtfCommand::Indents, false},
+    {ALIGN_LEFT, "Left", "JUSTLFT.ICO", RtfCommand::Left, true},
+    {ALIGN_CENTRE, "Center", "JUSTCTR.ICO", RtfCommand::Centre, true},
+    {ALIGN_RIGHT, "Right", "JUSTRT.ICO", RtfCommand::Right, true},
+    {JUSTIFY, "Justify", "JUSTJUST.ICO", RtfCommand::Justify, true},
+    {BULLETS, "Bullets and numbering", "BULLETS.ICO", RtfCommand::Bullets, true},
+    {BOLD, "Bold", "bold.ico", RtfCommand::Bold, true},
+    {ITALIC, "Italic", "italic.ico", RtfCommand::Italic, true},
+    {UNDERLINE, "Underline", "undrline.ico", RtfCommand::Underline, true},
 };
 }  // namespace
 
@@ -38,7 +39,7 @@ void declareToolbar(Window& w, int y, bool tabStops) {
   int x = 4;
   auto button = [&](const Tool& t) {
     if (t.id == TAB_STOPS && !tabStops) return;
-    Control& c = w.add(Kind::Button, t.id, "", {x, y, 14, 14}).tip(t.tip);
+    Control& c = w.add(t.latched ? Kind::Check : Kind::Button, t.id, "", {x, y, 14, 14}).tip(t.tip);
     c.icons({t.icon});
     x += 15;
   };

@@ -1,6 +1,8 @@
 #pragma once
 // The formatting toolbar of the minute editor and the standard-minute form,
-// tied to the rich-text control.
+// tied to the rich-text control. Bold, italic, underline, the alignments and
+// bullets are latched buttons (check boxes with an icon) showing the format at
+// the caret; the font, size, colour and bullet-style lists show it too.
 namespace rt::ui {
 class Window;
 }

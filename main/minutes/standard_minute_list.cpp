@@ -1,4 +1,5 @@
-// StandardMinList: the standard minutes by name, whatever the letter case.
+// StandardMinList: the standard minutes by name, whatever the letter case;
+// typing finds a name.
 #include <algorithm>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "main/common/form_rights.h"
 #include "main/common/saved_error.h"
 #include "main/common/standard_warning.h"
+#include "main/minutes/minute_list_rules.h"
 #include "main/minutes/standard_minutes_window.h"
+#include "runtime/core/date.h"
 #include "runtime/core/text.h"
 #include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
@@ -31,6 +34,7 @@ struct StandardList {
   Window w{"List of Standard Minutes", "StandardMinList"};
   ListRows rows;
   std::vector<std::string> names;
+  TypedText locator;
   uint32_t rights = 0;
 
   void declare() {
@@ -40,6 +44,7 @@ struct StandardList {
     list.tip("To re-sort the list, click on the column headings.\r\nTo find records in the list, simply start typing.");
     for (int k : {int(KEY_INSERT), int(KEY_DELETE), KEY_CTRL | KEY_ENTER, int(KEY_MOUSERIGHT), int(KEY_APPS)})
       list.alertKey(k);
+    for (int k : characterKeys()) list.alertKey(k);
     w.add(Kind::Button, SL_NEW, "New", {140, 4, 56, 14}).anchor(ANCHOR_RIGHT);
     w.add(Kind::Button, SL_OPEN, "Open", {140, 20, 56, 14}).anchor(ANCHOR_RIGHT);
     w.add(Kind::Button, SL_DELETE, "Delete", {140, 36, 56, 14}).anchor(ANCHOR_RIGHT);
@@ -100,8 +105,10 @@ struct StandardList {
     w.select(SL_LIST);
   }
 
-  void key(int k) {
-    if (k == KEY_MOUSERIGHT || k == KEY_APPS) {
+  void key(int k, const std::string& typed) {
+    if (locator.type(k, typed, rt::clockNow())) {
+      if (!names.empty()) w.selectRow(SL_LIST, rowAtOrAfter(names, locator.text, false) + 1);
+    } else if (k == KEY_MOUSERIGHT || k == KEY_APPS) {
       int choice = popup(names.empty() ? "New|~Open|~Delete" : "New|Open|Delete");
       if (choice >= 1 && (choice == 1 || !names.empty())) callForm(choice);
     } else if (k == KEY_INSERT) {
@@ -119,7 +126,7 @@ struct StandardList {
       case rt::EVENT_GAINFOCUS: rights = askRights(kAccessKey, kRights); refresh(); break;
       case rt::EVENT_ALERTKEY:
         if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRights);
-        else if (e.control == SL_LIST) key(static_cast<int>(e.param));
+        else if (e.control == SL_LIST) key(static_cast<int>(e.param), e.text);
         break;
       case rt::EVENT_ACCEPTED:
         switch (e.control) {

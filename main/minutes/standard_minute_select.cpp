@@ -10,6 +10,7 @@
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/events/stdmin.h"
 #include "main/minutes/minute_editor_window.h"
+#include "main/minutes/minute_list_rules.h"
 #include "main/minutes/wizard_searches.h"
 #include "runtime/core/date.h"
 #include "runtime/core/picture.h"
@@ -17,6 +18,7 @@
 #include "runtime/richtext/rtf_control.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/binding.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -48,6 +50,7 @@ struct SelectWindow {
   ListRows rows;
   std::vector<Entry> entries;
   bool descending = false;
+  TypedText locator;
   int insertPresent = 0;
   std::string preview, present, presentForImport, handBack, asAt;
   rt::richtext::RTFControlClass previewBox, presentBox, handBackBox;
@@ -58,6 +61,7 @@ struct SelectWindow {
     Control& list = w.add(Kind::List, SS_LIST, "", {4, 16, 120, 150}).rows(rows);
     list.column({.heading = "\xC2\xBB" "Standard Minute", .width = 110});
     list.tip("To re-sort the list, click on the column headings.\r\nTo find records in the list, simply start typing.");
+    for (int k : characterKeys()) list.alertKey(k);
     w.add(Kind::RichText, SS_PREVIEW, "", {128, 16, 288, 150}).flags(CF_READONLY).use(preview);
     w.add(Kind::Prompt, SS_PRESENT_PROMPT, "Persons Present Preview:", {4, 170, 100, 10});
     w.add(Kind::RichText, SS_PRESENT, "", {4, 182, 412, 50}).flags(CF_READONLY).use(present);
@@ -124,6 +128,12 @@ struct SelectWindow {
       descending = !descending;
       fill();
     } else if (e.code == rt::EVENT_NEWSELECTION && e.control == SS_LIST) {
+      showHighlighted();
+    } else if (e.code == rt::EVENT_ALERTKEY && e.control == SS_LIST) {
+      if (!locator.type(static_cast<int>(e.param), e.text, rt::clockNow()) || entries.empty()) return;
+      std::vector<std::string> names;
+      for (const Entry& entry : entries) names.push_back(entry.name);
+      w.selectRow(SS_LIST, rowAtOrAfter(names, locator.text, descending) + 1);
       showHighlighted();
     } else if (e.code == rt::EVENT_ACCEPTED) {
       switch (e.control) {

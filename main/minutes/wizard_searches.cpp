@@ -1,6 +1,7 @@
-// The wizard searches. Appointments and resignations are put in date order in
-// memory rather than through the workstation's shared SORT file, which any
-// other thread or report could empty between the two passes.
+// The wizard searches, each in its own "Processing Records" window.
+// Appointments and resignations are put in date order in memory rather than
+// through the workstation's shared SORT file, which any other thread or
+// report could empty between the two passes.
 #include "main/minutes/wizard_searches.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "dictionary/tables/person/person.h"
 #include "main/common/current_company.h"
 #include "main/minutes/minutes_rules.h"
+#include "main/process/records_process.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
@@ -41,19 +43,22 @@ std::string clip(std::string s) {
 std::string date06(int32_t d) { return rt::format(d, "@d06"); }
 
 // The officers of the company in DIR:COMPANYIDKEY order, the person of each read.
-void eachOfficer(const std::function<void()>& row) {
+void eachOfficer(RecordsProcess p, const std::function<void()>& row) {
   rt::TableUse officers(DIRECTORS), persons(PERSON);
   const int32_t co = currentCompanyId();
   DIRECTORS.clear();
   DIR.COMPANYID = co;
-  int rc = DIRECTORS.setAt(DIR.COMPANYIDKEY);
-  while (rc == 0 && (rc = DIRECTORS.next()) == 0 && DIR.COMPANYID == co) {
+  bool started = DIRECTORS.setAt(DIR.COMPANYIDKEY) == 0;
+  p.pastEnd = [co] { return DIR.COMPANYID != co; };
+  runRecordsProcess(p, DIRECTORS, started, [&row] {
     PERSON.clear();
     PER.PERSONID = DIR.PERSONID;
     if (PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
     row();
-  }
+  });
 }
+
+constexpr const char* kOfficersLine = "Directors and Secretaries";
 
 bool inOffice() {
   return DIR.DATE_APPOINTED <= TO_DATE && (DIR.DATE_LEFT == 0 || DIR.DATE_LEFT > TO_DATE);
@@ -74,12 +79,17 @@ struct Dated {
 // Appointments or resignations waiting for their sorting pass (this thread's).
 thread_local std::vector<Dated> appointments, resignations;
 
-void writeSorted(std::vector<Dated>& rows) {
+void writeSorted(std::vector<Dated>& rows, const char* procedure) {
   std::stable_sort(rows.begin(), rows.end(), [](const Dated& a, const Dated& b) {
     if (a.date != b.date) return a.date < b.date;
     return rt::upper(a.sortName) < rt::upper(b.sortName);
   });
-  for (const Dated& d : rows) appendNarrative("\r\n" + clip(d.line));
+  size_t next = 0;
+  const Dated* row = nullptr;
+  runRecordsProcess(
+      RecordsProcess{procedure, "Sorting", "Sort", static_cast<long long>(rows.size())},
+      [&] { return next < rows.size() ? (row = &rows[next++], 0) : rt::kRecordNotAvailable; }, true,
+      [&] { appendNarrative("\r\n" + clip(row->line)); });
 }
 
 std::string limited(std::string line) {
@@ -112,13 +122,13 @@ void findOfficersPresent() {
 void Minutes_Wizard_FindSecretary() {
   MINUTES_WIZARD_SECRETARY = "";
   MINUTES_WIZARD_SECRETARYFLAG = 0;
-  eachOfficer([] {
+  eachOfficer(RecordsProcess{"Minutes_Wizard_FindSecretary", kOfficersLine, "Person", 1}, [] {
     if (inOffice() && clip(DIR.DIRECTORFLAG.str()) == "Company Secretary") MINUTES_WIZARD_SECRETARY = nameKey();
   });
 }
 
 void Minutes_Wizard_FindSecretaryWhoisaDirector() {
-  eachOfficer([] {
+  eachOfficer(RecordsProcess{"Minutes_Wizard_FindSecretaryWhoisaDirector", kOfficersLine, "Person", 1}, [] {
     if (inOffice() && clip(DIR.DIRECTORFLAG.str()) == "Director" && nameKey() == MINUTES_WIZARD_SECRETARY.clip())
       MINUTES_WIZARD_SECRETARYFLAG = 1;
   });
@@ -127,7 +137,7 @@ void Minutes_Wizard_FindSecretaryWhoisaDirector() {
 void Minutes_Wizard_FindDirectorsNames() {
   readTemplates();
   MINUTES_NARRATIVE = clip(MINWIZ.PRESENT.str()) + "\r\n";
-  eachOfficer([] {
+  eachOfficer(RecordsProcess{"Minutes_Wizard_FindDirectorsNames", kOfficersLine, "Person", 2}, [] {
     if (!inOffice()) return;
     std::string name = officerName(), kind = clip(DIR.DIRECTORFLAG.str()), line;
     bool secretary = nameKey() == MINUTES_WIZARD_SECRETARY.clip();
@@ -143,7 +153,8 @@ void Minutes_Wizard_DirectorsAppointed() {
   appointments.clear();
   if (MINUTES_WIZARD_APPDIRS != 1) return;
   bool first = true;
-  eachOfficer([&first] {
+  RecordsProcess p{"Minutes_Wizard_DirectorsAppointed", "Directors/Secretaries Appointed", "Person", 2};
+  eachOfficer(p, [&first] {
     if (DIR.S_1 == 1 || DIR.DATE_APPOINTED < FROM_DATE || DIR.DATE_APPOINTED > TO_DATE) return;
     if (first) {
       first = false;
@@ -158,13 +169,14 @@ void Minutes_Wizard_DirectorsAppointed() {
   });
 }
 
-void Minutes_Wizard_SortDirApp() { writeSorted(appointments); }
+void Minutes_Wizard_SortDirApp() { writeSorted(appointments, "Minutes_Wizard_SortDirApp"); }
 
 void Minutes_Wizard_DirectorsLeft() {
   resignations.clear();
   if (MINUTES_WIZARD_RESIGDIRS != 1) return;
   bool first = true;
-  eachOfficer([&first] {
+  RecordsProcess p{"Minutes_Wizard_DirectorsLeft", "Directors/Secretaries Resigned", "Person", 2};
+  eachOfficer(p, [&first] {
     if (DIR.DATE_LEFT == 0 || DIR.DATE_LEFT < FROM_DATE || DIR.DATE_LEFT > TO_DATE) return;
     if (first) {
       first = false;
@@ -176,13 +188,13 @@ void Minutes_Wizard_DirectorsLeft() {
   });
 }
 
-void Minutes_Wizard_SortDirLeft() { writeSorted(resignations); }
+void Minutes_Wizard_SortDirLeft() { writeSorted(resignations, "Minutes_Wizard_SortDirLeft"); }
 
 namespace {
 
 // The movements of the company in `key` order with their member, person and
 // share class read; `row` gets each one that `wanted` lets through.
-void eachMovement(int key, const std::function<bool()>& wanted, const std::function<void()>& row) {
+void eachMovement(RecordsProcess p, int key, const std::function<bool()>& wanted, const std::function<void()>& row) {
   rt::TableUse movements(MOVEMENTS), members(MEMBERS), persons(PERSON), types(SHARETYPES);
   const int32_t co = currentCompanyId();
   MOVEMENTS.clear();
@@ -190,9 +202,10 @@ void eachMovement(int key, const std::function<bool()>& wanted, const std::funct
   MOV.DATE = INT32_MIN;
   MOV.ALLOT_TRANSFER_NUMBER = "";
   MOV.NOSHARES = rt::Decimal::fromText("-9999999999999");
-  int rc = MOVEMENTS.setAt(key);
-  while (rc == 0 && (rc = MOVEMENTS.next()) == 0 && MOV.COMPANYID == co) {
-    if (!wanted()) continue;
+  bool started = MOVEMENTS.setAt(key) == 0;
+  p.pastEnd = [co] { return MOV.COMPANYID != co; };
+  runRecordsProcess(p, MOVEMENTS, started, [&] {
+    if (!wanted()) return;
     MEMBERS.clear();
     MEM.MEMBER_COMPANYID = MOV.MEMBE_COMPANYRID;
     if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) != 0) MEMBERS.clear();
@@ -203,7 +216,7 @@ void eachMovement(int key, const std::function<bool()>& wanted, const std::funct
     SHA.SHARETYPEID = MOV.SHARETYPEID;
     if (SHARETYPES.get(SHA.SHARETYOEIDKEY) != 0) SHARETYPES.clear();
     row();
-  }
+  });
 }
 
 }  // namespace
@@ -212,7 +225,7 @@ void Minutes_Wizard_Allotments() {
   if (MINUTES_WIZARD_ALLOTS != 1) return;
   bool first = true;
   eachMovement(
-      MOV.COIDDATETFFOLIOKEY,
+      RecordsProcess{"Minutes_Wizard_Allotments", "Allotments", "ShareTypes", 2}, MOV.COIDDATETFFOLIOKEY,
       [] {
         return MOV.DATE >= FROM_DATE && MOV.DATE <= TO_DATE && MOV.TYPE.clip() == "Allotment" && MOV.SUBSCRIBER != 1;
       },
@@ -231,7 +244,7 @@ void Minutes_Wizard_Transfers() {
   if (MINUTES_WIZARD_TRANS != 1) return;
   bool first = true;
   eachMovement(
-      MOV.COMPANYTRANSFERKEY,
+      RecordsProcess{"Minutes_Wizard_Transfers", "Transfers", "ShareTypes", 2}, MOV.COMPANYTRANSFERKEY,
       [] {
         return MOV.DATE >= FROM_DATE && MOV.DATE <= TO_DATE && MOV.TYPE.clip() == "Transfer" && MOV.UNREGISTERED == 0;
       },
@@ -262,9 +275,11 @@ void Minutes_Wizard_Dividends() {
   DIV.DATE = INT32_MIN;
   DIV.SHARETYPEID = INT32_MIN;
   bool first = true;
-  int rc = DIVIDENDS.setAt(DIV.COIDKEY);
-  while (rc == 0 && (rc = DIVIDENDS.next()) == 0 && DIV.COID == co) {
-    if (DIV.DATE < FROM_DATE || DIV.DATE > TO_DATE) continue;
+  bool started = DIVIDENDS.setAt(DIV.COIDKEY) == 0;
+  RecordsProcess p{"Minutes_Wizard_Dividends", "Dividends", "ShareTypes", 2};
+  p.pastEnd = [co] { return DIV.COID != co; };
+  runRecordsProcess(p, DIVIDENDS, started, [&first] {
+    if (DIV.DATE < FROM_DATE || DIV.DATE > TO_DATE) return;
     SHARETYPES.clear();
     SHA.SHARETYPEID = DIV.SHARETYPEID;
     if (SHARETYPES.get(SHA.SHARETYOEIDKEY) != 0) SHARETYPES.clear();
@@ -277,7 +292,7 @@ void Minutes_Wizard_Dividends() {
                         SHA.DESCRIPTION.clip() + "\r\n" + std::string(23, ' ') + "re holders registered as at " +
                         date06(DIV.REGISTERED_DATE);
     appendNarrative("\r\n" + clip(limited(entry)));
-  }
+  });
 }
 
 }  // namespace tq

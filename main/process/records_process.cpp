@@ -21,6 +21,11 @@ std::string percentText(int percent, bool threeDigits) {
 }  // namespace
 
 void runRecordsProcess(const RecordsProcess& p, rt::Table& table, bool started, const std::function<void()>& each) {
+  runRecordsProcess(p, [&table] { return table.next(); }, started, each);
+}
+
+void runRecordsProcess(const RecordsProcess& p, const std::function<int()>& next, bool started,
+                       const std::function<void()>& each) {
   using namespace rt::ui;
   enum { kText = 1, kProgress, kPercent, kCancel };
   long long done = 0;
@@ -40,7 +45,7 @@ void runRecordsProcess(const RecordsProcess& p, rt::Table& table, bool started, 
     if (e.code == rt::EVENT_CLOSEWINDOW && !finished) w.keepOpen();  // Esc is caught and ignored
     if (e.code != rt::EVENT_TIMER && e.code != rt::EVENT_OPENWINDOW) continue;
     for (int i = 0; i < p.perTick && !finished; ++i) {
-      int rc = table.next();
+      int rc = next();
       if (rc != 0) {
         if (rc != rt::kRecordNotAvailable) STANDARDWARNING(WARN_RETRIEVAL_ERROR, p.tableName);
         finished = true;

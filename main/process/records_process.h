@@ -32,5 +32,10 @@ struct RecordsProcess {
 // `started` is false when setting the table failed: the window then opens and
 // closes at once.
 void runRecordsProcess(const RecordsProcess& p, rt::Table& table, bool started, const std::function<void()>& each);
+// The same over rows that `next` reads one at a time: 0 for a row, the end
+// of data code (rt::kRecordNotAvailable) after the last, another code on a
+// read error (rows held in memory, a walk of its own).
+void runRecordsProcess(const RecordsProcess& p, const std::function<int()>& next, bool started,
+                       const std::function<void()>& each);
 
 }  // namespace tq

@@ -74,9 +74,14 @@ size_t paragraphAt(const Document& doc, size_t pos) { return place(doc, pos).par
 
 size_t insertText(Document& doc, size_t pos, std::string_view utf8) {
   if (doc.paragraphs.empty()) doc.paragraphs.push_back(Paragraph{});
+  Place pl = place(doc, pos);
+  return insertText(doc, pos, utf8, formatIn(doc.paragraphs[pl.paragraph], pl.offset));
+}
+
+size_t insertText(Document& doc, size_t pos, std::string_view utf8, const CharFormat& f) {
+  if (doc.paragraphs.empty()) doc.paragraphs.push_back(Paragraph{});
   std::u32string text = toCodePoints(utf8);
   Place pl = place(doc, pos);
-  CharFormat f = formatIn(doc.paragraphs[pl.paragraph], pl.offset);
   size_t caret = pos;
   size_t start = 0;
   for (;;) {

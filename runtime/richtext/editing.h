@@ -14,6 +14,8 @@ Document frontPart(const Document& doc, size_t length);
 // Inserts plain text (CR LF or LF start new paragraphs) at `pos`, in the
 // character format found there; returns the position after the inserted text.
 size_t insertText(Document& doc, size_t pos, std::string_view utf8);
+// The same in the character format given.
+size_t insertText(Document& doc, size_t pos, std::string_view utf8, const CharFormat& format);
 // Removes the positions from `from` up to `to` (paragraph ends join paragraphs).
 void removeRange(Document& doc, size_t from, size_t to);
 

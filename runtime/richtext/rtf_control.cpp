@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/richtext/editing.h"
+#include "runtime/ui/backend.h"
 #include "runtime/ui/window.h"
 
 namespace rt::richtext {
@@ -34,6 +35,13 @@ std::int32_t colourOfName(std::string_view name) {
   return COLOUR_AUTO;
 }
 
+std::string colourName(std::int32_t rgb) {
+  if (rgb == COLOUR_AUTO) return "Automatic";
+  for (const NamedColour& c : kColours)
+    if (c.rgb == rgb) return c.name;
+  return {};
+}
+
 const std::vector<std::string>& fontSizeChoices() {
   static const std::vector<std::string> list = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                                 "20", "22", "24", "26", "28", "36", "48", "72"};
@@ -47,6 +55,64 @@ const std::vector<std::string>& bulletStyleChoices() {
   return list;
 }
 
+namespace {
+
+constexpr std::pair<ListStyle, const char*> kListStyles[] = {
+    {ListStyle::Bullet, "Bullets"},          {ListStyle::Arabic, "Arabic numbers"},
+    {ListStyle::LowerLetter, "Lower letters"}, {ListStyle::UpperLetter, "Upper letters"},
+    {ListStyle::LowerRoman, "Lower Roman numbers"}, {ListStyle::UpperRoman, "Upper Roman numbers"}};
+
+bool latched(RtfCommand c) {
+  switch (c) {
+    case RtfCommand::Bold: case RtfCommand::Italic: case RtfCommand::Underline: case RtfCommand::Left:
+    case RtfCommand::Centre: case RtfCommand::Right: case RtfCommand::Justify: case RtfCommand::Bullets:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool shown(RtfCommand c) {
+  return latched(c) || c == RtfCommand::FontName || c == RtfCommand::FontSize || c == RtfCommand::FontColour ||
+         c == RtfCommand::Highlight || c == RtfCommand::BulletStyle;
+}
+
+// A latched button's choice: "1" on, "0" off, anything else the opposite of `now`.
+bool switchedOn(const std::string& value, bool now) { return value == "1" || (value != "0" && !now); }
+
+}  // namespace
+
+ToolbarState toolbarStateAt(const Document& doc, size_t anchor, size_t pos) {
+  size_t from = std::min(anchor, pos), to = std::max(anchor, pos);
+  ToolbarState s;
+  s.chars = formatAt(doc, to > from ? from + 1 : from);
+  if (!doc.paragraphs.empty()) s.paragraph = doc.paragraphs[paragraphAt(doc, from)].format;
+  return s;
+}
+
+std::string toolbarValue(const ToolbarState& s, RtfCommand c) {
+  auto on = [](bool b) { return std::string(b ? "1" : "0"); };
+  switch (c) {
+    case RtfCommand::Bold: return on(s.chars.bold);
+    case RtfCommand::Italic: return on(s.chars.italic);
+    case RtfCommand::Underline: return on(s.chars.underline);
+    case RtfCommand::Left: return on(s.paragraph.align == Alignment::Left);
+    case RtfCommand::Centre: return on(s.paragraph.align == Alignment::Centre);
+    case RtfCommand::Right: return on(s.paragraph.align == Alignment::Right);
+    case RtfCommand::Justify: return on(s.paragraph.align == Alignment::Justify);
+    case RtfCommand::Bullets: return on(s.paragraph.list != ListStyle::None);
+    case RtfCommand::FontName: return s.chars.font;
+    case RtfCommand::FontSize: return s.chars.halfPoints % 2 ? std::string() : std::to_string(s.chars.halfPoints / 2);
+    case RtfCommand::FontColour: return colourName(s.chars.colour);
+    case RtfCommand::Highlight: return colourName(s.chars.highlight);
+    case RtfCommand::BulletStyle:
+      for (auto& [style, name] : kListStyles)
+        if (style == s.paragraph.list) return name;
+      return {};
+    default: return {};
+  }
+}
+
 void RTFControlClass::INIT(rt::ui::Window* window, int control, std::function<std::string()> get,
                            std::function<void(const std::string&)> set, size_t limit) {
   window_ = window;
@@ -55,6 +121,16 @@ void RTFControlClass::INIT(rt::ui::Window* window, int control, std::function<st
   set_ = std::move(set);
   limit_ = limit;
   anchor_ = pos_ = 0;
+  read_ = false;
+  if (!window_) return;
+  for (auto& [id, c] : items_)
+    if (shown(c))
+      window_->control(id).use([this, c = c] { return shownValue(c); }, [](const std::string&) {});
+  window_->display();
+}
+
+std::string RTFControlClass::shownValue(RtfCommand c) const {
+  return toolbarValue(toolbarStateAt(document(), anchor_, pos_), c);
 }
 
 void RTFControlClass::ADDITEM(int toolbarControl, RtfCommand command) { items_[toolbarControl] = command; }
@@ -66,7 +142,26 @@ void RTFControlClass::KILL() {
   redo_.clear();
 }
 
-Document RTFControlClass::document() const { return get_ ? readNarrative(get_()) : Document{}; }
+const Document& RTFControlClass::document() const {
+  static const Document none;
+  if (!get_) return none;
+  std::string rtf = get_();
+  if (!read_ || rtf != readRtf_) {
+    readDoc_ = readNarrative(rtf);
+    readRtf_ = std::move(rtf);
+    read_ = true;
+  }
+  return readDoc_;
+}
+
+void RTFControlClass::showSelection() {
+  if (!window_ || !window_->isOpen()) return;
+  rt::ui::Change ch;
+  ch.what = rt::ui::Change::TextSelection;
+  ch.control = control_;
+  ch.number = caretParam(anchor_, pos_);
+  rt::ui::backend()->apply(window_->id(), ch);
+}
 
 void RTFControlClass::setSelection(size_t anchor, size_t pos) {
   size_t len = document().length();
@@ -119,9 +214,15 @@ void RTFControlClass::command(RtfCommand c, const std::string& value) {
   auto paras = [&](const std::function<void(ParaFormat&)>& f) { formatParagraphs(doc, from, to, f); };
   CharFormat at = formatAt(doc, to > from ? from + 1 : from);
   switch (c) {
-    case RtfCommand::Bold: chars([on = !at.bold](CharFormat& f) { f.bold = on; }); break;
-    case RtfCommand::Italic: chars([on = !at.italic](CharFormat& f) { f.italic = on; }); break;
-    case RtfCommand::Underline: chars([on = !at.underline](CharFormat& f) { f.underline = on; }); break;
+    case RtfCommand::Find: return findDialog(false);
+    case RtfCommand::Replace: return findDialog(true);
+    case RtfCommand::TabStops: return tabStopsDialog();
+    case RtfCommand::Indents: return indentsDialog();
+    case RtfCommand::Bold: chars([on = switchedOn(value, at.bold)](CharFormat& f) { f.bold = on; }); break;
+    case RtfCommand::Italic: chars([on = switchedOn(value, at.italic)](CharFormat& f) { f.italic = on; }); break;
+    case RtfCommand::Underline:
+      chars([on = switchedOn(value, at.underline)](CharFormat& f) { f.underline = on; });
+      break;
     case RtfCommand::FontName:
       if (value.empty()) return;
       chars([&](CharFormat& f) { f.font = value; });
@@ -139,7 +240,7 @@ void RTFControlClass::command(RtfCommand c, const std::string& value) {
     case RtfCommand::Right: paras([](ParaFormat& p) { p.align = Alignment::Right; }); break;
     case RtfCommand::Justify: paras([](ParaFormat& p) { p.align = Alignment::Justify; }); break;
     case RtfCommand::Bullets: {
-      bool on = doc.paragraphs[paragraphAt(doc, from)].format.list == ListStyle::None;
+      bool on = switchedOn(value, doc.paragraphs[paragraphAt(doc, from)].format.list != ListStyle::None);
       paras([on](ParaFormat& p) {
         p.list = on ? ListStyle::Bullet : ListStyle::None;
         p.leftIndent = on ? 720 : 0;
@@ -148,11 +249,7 @@ void RTFControlClass::command(RtfCommand c, const std::string& value) {
       break;
     }
     case RtfCommand::BulletStyle: {
-      static const std::pair<const char*, ListStyle> styles[] = {
-          {"Bullets", ListStyle::Bullet},          {"Arabic numbers", ListStyle::Arabic},
-          {"Lower letters", ListStyle::LowerLetter}, {"Upper letters", ListStyle::UpperLetter},
-          {"Lower Roman numbers", ListStyle::LowerRoman}, {"Upper Roman numbers", ListStyle::UpperRoman}};
-      for (auto& [name, style] : styles)
+      for (auto& [style, name] : kListStyles)
         if (value == name) paras([s = style](ParaFormat& p) {
             p.list = s;
             if (p.leftIndent == 0) p.leftIndent = 720, p.firstIndent = -360;
@@ -160,7 +257,7 @@ void RTFControlClass::command(RtfCommand c, const std::string& value) {
       break;
     }
     default:
-      return;  // the find, replace, tab-stop and indent dialogs belong to the screen
+      return;
   }
   store(doc);
 }
@@ -172,7 +269,9 @@ bool RTFControlClass::TAKEEVENT(const rt::Event& e) {
     return true;
   }
   if ((e.code == rt::EVENT_ACCEPTED || e.code == rt::EVENT_NEWSELECTION) && items_.count(e.control)) {
-    command(items_[e.control], !e.text.empty() || !window_ ? e.text : window_->value(e.control));
+    RtfCommand c = items_[e.control];
+    // A latched button's press without a value toggles it.
+    command(c, !e.text.empty() || !window_ || latched(c) ? e.text : window_->value(e.control));
     return true;
   }
   return false;

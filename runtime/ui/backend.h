@@ -37,6 +37,7 @@ struct Change {
     ColumnWidth, // a list column's width: number = column (1-based), width in dialog units (0 hides it)
     ScrollBar,   // a page-loaded list's scroll bar is shown (number 1) or hidden (0)
     Busy,        // the window shows the wait cursor (number 1) or its normal one (0)
+    TextSelection,  // a rich-text box's selection: number = anchor << 32 | caret (positions of runtime/richtext)
   };
   What what = Value;
   int control = 0;

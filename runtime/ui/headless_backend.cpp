@@ -101,6 +101,10 @@ void HeadlessBackend::apply(int window, const Change& ch) {
     case Change::Tab: c.selectedTab = static_cast<int>(ch.number); break;
     case Change::Progress: c.progress = ch.number; break;
     case Change::Kit: c.kit = ch.kit; break;
+    case Change::TextSelection:
+      c.anchor = static_cast<size_t>(static_cast<unsigned long long>(ch.number) >> 32);
+      c.caret = static_cast<size_t>(ch.number & 0xFFFFFFFF);
+      break;
     default: break;
   }
 }

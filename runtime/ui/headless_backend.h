@@ -25,6 +25,7 @@ struct ControlState {
   int selectedRow = 0;
   int selectedTab = 0;
   long long progress = 0;
+  size_t anchor = 0, caret = 0;  // a rich-text box's selection as the procedure last set it
   bool scrollBar = true;  // page-loaded lists: the scroll bar is shown
   std::shared_ptr<const KitView> kit;  // what a task panel or Outlook bar shows
 };

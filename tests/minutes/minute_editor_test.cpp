@@ -22,6 +22,9 @@
 #include "runtime/core/message.h"
 #include "runtime/richtext/document.h"
 #include "runtime/richtext/rtf_control.h"
+#include "runtime/richtext/rtf_dialogs.h"
+#include "dictionary/tables/events/stdmin.h"
+#include "main/minutes/standard_minutes_window.h"
 #include "runtime/ui/kit_view.h"
 
 namespace {
@@ -291,6 +294,119 @@ TEST_F(MinuteEditor, MinuteBeyondTheMemoIsRefusedAtSaveWithTheTextKept) {
   drv.press(w, SAVE);
   finish();
   EXPECT_EQ(storedMinute(5).narrative, "{\\rtf1 shortened}");
+}
+
+}  // namespace
+
+namespace {
+
+std::pair<size_t, size_t> selection(rt::ui::TestDriver& drv, int w) {
+  const rt::ui::ControlState c = drv.state(w).controls.at(NARRATIVE);
+  return {c.anchor, c.caret};
+}
+
+TEST_F(MinuteEditor, FindAndReplaceFromTheToolbar) {
+  addMinute(5, 7, 0, "Find", "{\\rtf1 The cat sat.\\par The Cat ran.\\par Last line}");
+  int w = open(5, 2);
+  drv.press(w, FIND);
+  int find = drv.window("Find");
+  drv.type(find, rx::RD_FIND_TEXT, "cat");
+  drv.press(find, rx::RD_FIND_NEXT);
+  EXPECT_EQ(selection(drv, w), (std::pair<size_t, size_t>(4, 7)));
+  drv.press(find, rx::RD_FIND_NEXT);
+  EXPECT_EQ(selection(drv, w), (std::pair<size_t, size_t>(17, 20))) << "any case, in the next paragraph";
+  drv.check(find, rx::RD_MATCH_CASE, true);
+  drv.press(find, rx::RD_FIND_NEXT);
+  EXPECT_EQ(selection(drv, w), (std::pair<size_t, size_t>(4, 7))) << "past the end it goes on from the start";
+  drv.type(find, rx::RD_FIND_TEXT, "dog");
+  drv.press(find, rx::RD_FIND_NEXT);
+  EXPECT_EQ(drv.read(find, rx::RD_STATUS), "Cannot find \"dog\".");
+  EXPECT_EQ(selection(drv, w), (std::pair<size_t, size_t>(4, 7)));
+  drv.press(find, rx::RD_CLOSE);
+
+  drv.press(w, REPLACE);
+  int replace = drv.window("Find and Replace");
+  EXPECT_EQ(drv.read(replace, rx::RD_FIND_TEXT), "cat") << "the selected text is offered";
+  drv.check(replace, rx::RD_MATCH_CASE, false);
+  drv.type(replace, rx::RD_REPLACE_TEXT, "dog");
+  drv.press(replace, rx::RD_REPLACE);
+  EXPECT_EQ(selection(drv, w), (std::pair<size_t, size_t>(17, 20))) << "replaced, and the next one selected";
+  drv.press(replace, rx::RD_REPLACE_ALL);
+  EXPECT_EQ(drv.read(replace, rx::RD_STATUS), "1 replacement made.");
+  drv.press(replace, rx::RD_CLOSE);
+  drv.press(w, SAVE);
+  finish();
+  EXPECT_EQ(rx::readRtf(storedMinute(5).narrative).plainText(), "The dog sat.\r\nThe dog ran.\r\nLast line");
+}
+
+TEST_F(MinuteEditor, IndentsOfTheSelectedParagraphsAndTheFormatAtTheCaret) {
+  addMinute(5, 7, 0, "Indents", "{\\rtf1\\pard\\qc One \\b bold\\par\\pard\\b0 Two\\par Three}");
+  int w = open(5, 2);
+  drv.postEvent(w, rt::Event{rx::EVENT_CARETMOVED, w, NARRATIVE, rx::caretParam(7, 7)});
+  EXPECT_EQ(drv.read(w, BOLD), "1");
+  EXPECT_EQ(drv.read(w, ALIGN_CENTRE), "1");
+  EXPECT_EQ(drv.read(w, FONT_SIZE), "12");
+  EXPECT_EQ(drv.read(w, FONT_NAME), "Arial");
+  drv.postEvent(w, rt::Event{rx::EVENT_CARETMOVED, w, NARRATIVE, rx::caretParam(15, 10)});
+  EXPECT_EQ(drv.read(w, BOLD), "0") << "the toolbar follows the caret";
+  EXPECT_EQ(drv.read(w, ALIGN_LEFT), "1");
+
+  drv.press(w, INDENTS);
+  int dialog = drv.window("Paragraph Indents");
+  EXPECT_EQ(drv.read(dialog, rx::RD_LEFT), "0.00");
+  drv.type(dialog, rx::RD_LEFT, "abc");
+  drv.press(dialog, rx::RD_OK);
+  ASSERT_TRUE(drv.hasWindow("Paragraph Indents")) << "no distance: the dialog stays";
+  EXPECT_FALSE(drv.read(dialog, rx::RD_STATUS).empty());
+  drv.type(dialog, rx::RD_LEFT, "1.27");
+  drv.type(dialog, rx::RD_FIRST, "-0.5");
+  drv.press(dialog, rx::RD_OK);
+  EXPECT_FALSE(drv.hasWindow("Paragraph Indents"));
+  drv.press(w, SAVE);
+  finish();
+  rx::Document d = rx::readRtf(storedMinute(5).narrative);
+  ASSERT_EQ(d.paragraphs.size(), 3u);
+  EXPECT_EQ(d.paragraphs[0].format.leftIndent, 0);
+  for (size_t i : {1u, 2u}) {
+    EXPECT_EQ(d.paragraphs[i].format.leftIndent, 720);
+    EXPECT_EQ(d.paragraphs[i].format.firstIndent, -283);
+    EXPECT_EQ(d.paragraphs[i].format.rightIndent, 0);
+  }
+}
+
+TEST_F(MinuteEditor, TabStopsOfTheStandardMinute) {
+  addStandardMinute("Tabs", "{\\rtf1 Name\\tab Amount\\par Next}");
+  run([] {
+    rt::TableUse table(STDMIN);
+    STDMIN.clear();
+    STDMIN.NAME = "Tabs";
+    STDMIN.get(STDMIN.NAMEKEY);
+    tq::GLOBALREQUEST = 2;
+    tq::UpdateStdmin();
+  });
+  int form = drv.window("Amend the Standard Minute");
+  drv.press(form, TAB_STOPS);
+  int dialog = drv.window("Tab Stops");
+  for (const char* at : {"5", "2.54", "0"}) {
+    drv.type(dialog, rx::RD_POSITION, at);
+    drv.press(dialog, rx::RD_SET);
+  }
+  EXPECT_FALSE(drv.read(dialog, rx::RD_STATUS).empty()) << "0 is no tab stop";
+  ASSERT_EQ(drv.rows(dialog, rx::RD_STOPS).size(), 2u);
+  EXPECT_EQ(drv.cell(dialog, rx::RD_STOPS, 1, 1), "2.54");
+  drv.chooseRow(dialog, rx::RD_STOPS, 2);
+  drv.press(dialog, rx::RD_CLEAR);
+  drv.type(dialog, rx::RD_POSITION, "7.5");
+  drv.press(dialog, rx::RD_OK);
+  drv.press(form, SAVE);
+  finish();
+  STDMIN.clear();
+  STDMIN.NAME = "Tabs";
+  ASSERT_EQ(STDMIN.get(STDMIN.NAMEKEY), 0);
+  rx::Document d = rx::readRtf(STDMIN.NARRATIVE.str());
+  EXPECT_EQ(d.paragraphs[0].format.tabs, (std::vector<int>{1440, 4252}));
+  EXPECT_TRUE(d.paragraphs[1].format.tabs.empty());
+  EXPECT_EQ(d.plainText(), "Name\tAmount\r\nNext");
 }
 
 }  // namespace

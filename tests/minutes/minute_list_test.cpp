@@ -1,12 +1,17 @@
 // The minutes list under the headless driver: rows by date in both orders,
-// the counter, the buttons of an empty list and the single instance.
+// the counter, the buttons of an empty list, the single instance, typing a
+// date and the thumb; the locators of the lists held in memory.
 #include <gtest/gtest.h>
 
 #include "dictionary/globals/handover_current.h"
 #include "main/minutes/minute_editor_controls.h"
+#include "main/minutes/minute_list_rules.h"
+#include "main/minutes/standard_minutes_window.h"
 #include "main/minutes/minute_list_window.h"
 #include "minutes_fixture.h"
+#include "runtime/core/event.h"
 #include "runtime/core/thread.h"
+#include "runtime/ui/keys.h"
 
 namespace {
 
@@ -24,6 +29,11 @@ class MinuteListTest : public MinutesTest {
     addMinute(4, 2, 0, "Undated", "d");
     tq::COID = "1";
     tq::COMP_NAME = "Acme Ltd";
+  }
+  // Types `text` into a list, one key at a time, as the screen sends it.
+  void typeInto(int w, int list, const std::string& text) {
+    for (char c : text)
+      drv.postEvent(w, rt::Event{rt::EVENT_ALERTKEY, w, list, rt::ui::keyOfCharacter(char32_t(c)), std::string(1, c)});
   }
   std::vector<std::string> subjects(int w) {
     std::vector<std::string> out;
@@ -64,6 +74,65 @@ TEST_F(MinuteListTest, SecondOpeningShowsTheCompanyNowCurrent) {
   EXPECT_TRUE(drv.enabled(w, ML_NEW));
   drv.press(w, ML_CLOSE);
   finish();
+}
+
+TEST_F(MinuteListTest, TypingADateFindsTheMinuteAndTheThumbReachesTheEnds) {
+  run([] { tq::Minute_list(); });
+  int w = drv.window("Minutes and Resolutions");
+  typeInto(w, ML_LIST, "02/02/2020");
+  EXPECT_EQ(drv.selectedRow(w, ML_LIST), 2) << "the first minute on or after the typed date";
+  drv.scroll(w, ML_LIST, rt::EVENT_SCROLLDRAG, 100);
+  EXPECT_EQ(drv.cell(w, ML_LIST, drv.selectedRow(w, ML_LIST), 2), "Same date");
+  drv.scroll(w, ML_LIST, rt::EVENT_SCROLLDRAG, 1);
+  EXPECT_EQ(drv.selectedRow(w, ML_LIST), 1);
+  drv.press(w, ML_CLOSE);
+  finish();
+}
+
+TEST_F(MinuteListTest, TypingFindsAStandardMinuteByName) {
+  addStandardMinute("Allotment", "a");
+  addStandardMinute("change of name", "b");
+  addStandardMinute("Dividend", "c");
+  run([] { tq::StandardMinList(); });
+  int w = drv.window("List of Standard Minutes");
+  typeInto(w, SL_LIST, "CH");
+  EXPECT_EQ(drv.selectedRow(w, SL_LIST), 2);
+  typeInto(w, SL_LIST, "x");
+  EXPECT_EQ(drv.selectedRow(w, SL_LIST), 3) << "\"chx\" comes after the change of name";
+  drv.press(w, SL_CLOSE);
+  finish();
+}
+
+TEST(MinuteListRules, LocatorsOfTheListsHeldInMemory) {
+  tq::minutes::TypedText t;
+  EXPECT_TRUE(t.type(rt::ui::keyOfCharacter(U'a'), "a", 1000));
+  EXPECT_TRUE(t.type(rt::ui::keyOfCharacter(U'b'), "b", 1100));
+  EXPECT_EQ(t.text, "ab");
+  EXPECT_TRUE(t.type(rt::ui::KEY_BACKSPACE, "", 1150));
+  EXPECT_EQ(t.text, "a");
+  EXPECT_TRUE(t.type(rt::ui::keyOfCharacter(U'z'), "z", 1400));
+  EXPECT_EQ(t.text, "z") << "more than 2 seconds later: a new text";
+  EXPECT_FALSE(t.type(rt::ui::KEY_CTRL | 'C', "c", 1401));
+  for (int i = 0; i < 40; ++i) t.type(rt::ui::keyOfCharacter(U'x'), "x", 1402);
+  EXPECT_EQ(t.text.size(), 30u);
+
+  const std::vector<std::string> names = {"Allotment", "Change of name", "change of office", "Dividend"};
+  EXPECT_EQ(tq::minutes::rowAtOrAfter(names, "CHANGE OF O", false), 2);
+  EXPECT_EQ(tq::minutes::rowAtOrAfter(names, "b", false), 1);
+  EXPECT_EQ(tq::minutes::rowAtOrAfter(names, "zz", false), 3);
+  const std::vector<std::string> down(names.rbegin(), names.rend());
+  EXPECT_EQ(tq::minutes::rowAtOrAfter(down, "ch", true), 1);
+  EXPECT_EQ(tq::minutes::rowAtOrAfter({}, "a", false), -1);
+
+  const std::vector<std::string> folios = {"A1", "A2", "B1", "C7"};
+  EXPECT_EQ(tq::minutes::stepToFolio(folios, 0, "a", false), 1) << "a row starting with it: one down";
+  EXPECT_EQ(tq::minutes::stepToFolio(folios, 1, "a", false), 0) << "past the A rows: the first A again";
+  EXPECT_EQ(tq::minutes::stepToFolio(folios, 0, "c", false), 3);
+  EXPECT_EQ(tq::minutes::stepToFolio(folios, 3, "b", false), 2);
+
+  EXPECT_EQ(tq::minutes::locatorDate("02/02/2020"), day(2, 2, 2020));
+  EXPECT_EQ(tq::minutes::locatorDate("77000"), 77000);
+  EXPECT_EQ(tq::minutes::locatorDate("02/0"), 2);
 }
 
 }  // namespace

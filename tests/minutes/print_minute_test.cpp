@@ -62,6 +62,16 @@ TEST_F(PrintMinute, ThreePageMinuteHoldsTheWholeText) {
   EXPECT_NE(text.find("The end."), std::string::npos);
 }
 
+TEST_F(PrintMinute, PlainNarrativeOfAnOlderVersionIsPrintedAsItsLines) {
+  addMinute(9, 7, day(3, 3, 2021), "Old", "First line of {old} text\r\n\\Second line");
+  print(9, 2);
+  finish();
+  ASSERT_TRUE(handed);
+  auto text = tqtest::runProgram({"pdftotext", "-layout", out.file("minute.pdf"), "-"}).output;
+  EXPECT_NE(text.find("First line of {old} text"), std::string::npos) << text;
+  EXPECT_NE(text.find("\\Second line"), std::string::npos) << text;
+}
+
 TEST_F(PrintMinute, NewMinuteAndUnknownIdentifierAreRefused) {
   print(9, 1);
   drv.answer("Before you can print this report you must first save the new record", rt::BUTTON_OK);

@@ -1,9 +1,11 @@
 // The minute editor under the Qt backend (offscreen): text typed into the
 // rich-text box, a word made bold through the toolbar, saved, and opened
-// again showing the same rich text.
+// again showing the same rich text; the toolbar following the caret and the
+// find dialog selecting in the box.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -20,6 +22,7 @@
 #include "minutes_fixture.h"
 #include "runtime/core/thread.h"
 #include "runtime/richtext/document.h"
+#include "runtime/richtext/rtf_dialogs.h"
 #include "runtime/ui/backend.h"
 #include "runtime/ui/program.h"
 #include "runtime/ui/qt/qt_richtext.h"
@@ -122,6 +125,45 @@ TEST_F(QtMinuteEditor, TypeBoldSaveAndReopenTheSameRichText) {
   ASSERT_TRUE(rt::ui::processUntilIdle());
   ASSERT_TRUE(rt::waitThread(thread));
   EXPECT_EQ(storedMinute(5).narrative, stored) << "opened and closed unchanged";
+}
+
+TEST_F(QtMinuteEditor, BoldButtonFollowsTheCaretAndFindSelectsInTheBox) {
+  // A character beyond the 16-bit range before the word found: one position of the model, two of Qt's.
+  addMinute(5, 7, 0, "Board", "{\\rtf1\\ansi Hello \\b world\\b0  \\u-10179?\\u-8704? again}");
+  int thread = openEditor(5);
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  QWidget* form = topLevel("Record Will Be Changed");
+  ASSERT_NE(form, nullptr);
+  auto* box = child<rt::ui::qt::RichTextBox>(form, NARRATIVE);
+  auto* bold = child<QPushButton>(form, BOLD);
+  ASSERT_TRUE(box && bold && bold->isCheckable());
+  QTextCursor c = box->textCursor();
+  c.setPosition(8);
+  box->setTextCursor(c);
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  EXPECT_TRUE(bold->isChecked()) << "the caret is in the bold word";
+  c.setPosition(2);
+  box->setTextCursor(c);
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  EXPECT_FALSE(bold->isChecked());
+
+  child<QPushButton>(form, FIND)->click();
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  QWidget* find = topLevel("Find");
+  ASSERT_NE(find, nullptr);
+  auto* what = child<QLineEdit>(find, rx::RD_FIND_TEXT);
+  what->setText("again");
+  what->setModified(true);
+  emit what->editingFinished();
+  child<QPushButton>(find, rx::RD_FIND_NEXT)->click();
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  EXPECT_EQ(box->textCursor().selectedText(), "again");
+  if (const char* shot = std::getenv("TQ_SCREENSHOT")) find->grab().save(QString(shot) + "/find_dialog.png");
+  child<QPushButton>(find, rx::RD_CLOSE)->click();
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  child<QPushButton>(form, CANCEL)->click();
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  ASSERT_TRUE(rt::waitThread(thread));
 }
 
 }  // namespace

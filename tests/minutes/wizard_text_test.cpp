@@ -3,6 +3,8 @@
 // rules of dates, ordinals, rates and names they are built with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_minutes.h"
 #include "dictionary/globals/handover_print.h"
@@ -168,6 +170,22 @@ TEST_F(WizardText, DirectorsMinuteAppointmentsResignationsAndDividends) {
       "\r\n\r\nAOB.";
   EXPECT_EQ(tq::MINUTES_NARRATIVE.str(), expected);
   EXPECT_EQ(tq::MINUTES_WIZARD_FLAG, 1);
+  EXPECT_EQ(drv.openedCount("Processing Records"), 10u) << "each search in its own progress window";
+}
+
+TEST_F(WizardText, ASearchReadsTwentyFiveRowsATickInItsProgressWindow) {
+  for (int i = 10; i < 40; ++i) officer(i, "Director", day(1, 1, 2000), 0, "", "Ann", "Name" + std::to_string(i));
+  run([] { tq::Minutes_Wizard_FindDirectorsNames(); });
+  auto names = [] {
+    std::string text = tq::MINUTES_NARRATIVE.str();
+    return std::count(text.begin(), text.end(), '(');
+  };
+  int w = drv.window("Processing Records");
+  EXPECT_EQ(names(), 25) << "the first batch as the window opens";
+  drv.tick(w);
+  finish();
+  EXPECT_EQ(names(), 30);
+  EXPECT_FALSE(drv.hasWindow("Processing Records"));
 }
 
 TEST_F(WizardText, AgmMinuteOptionalParagraphs) {

@@ -53,6 +53,14 @@ constexpr ThemeIcon kThemeIcons[] = {
     {"info", "dialog-information", kBlue},       {"f_bluebulb", "dialog-information", kBlue},
     {"chdata", "edit-find-replace", kGreen},     {"ecorp", "document-new", kPurple},
     {"exchange", "network-transmit-receive", kBlue}, {"g_pound", "accessories-calculator", kGreen},
+    // the formatting toolbar of the rich-text control
+    {"rfind", "edit-find", kSlate},              {"rreplace", "edit-find-replace", kSlate},
+    {"undo", "edit-undo", kSlate},               {"redo", "edit-redo", kSlate},
+    {"tabstop", "insert-text", kSlate},          {"para", "format-indent-more", kSlate},
+    {"justlft", "format-justify-left", kSlate},  {"justctr", "format-justify-center", kSlate},
+    {"justrt", "format-justify-right", kSlate},  {"justjust", "format-justify-fill", kSlate},
+    {"bullets", "view-list-bullet", kSlate},     {"bold", "format-text-bold", kSlate},
+    {"italic", "format-text-italic", kSlate},    {"undrline", "format-text-underline", kSlate},
 };
 
 QString themeFolder() {

@@ -1,5 +1,7 @@
 #include "runtime/ui/qt/qt_richtext.h"
 
+#include <algorithm>
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -86,6 +88,22 @@ QTextBlockFormat blockFormat(const rx::ParaFormat& p) {
   return b;
 }
 
+// The model counts positions in code points, Qt in UTF-16 units: a character
+// beyond the 16-bit range is one position of the model and two of Qt's.
+size_t modelPosition(const QTextDocument& doc, int pos) {
+  const QString text = doc.toPlainText();
+  size_t out = 0;
+  for (int i = 0; i < pos && i < text.size(); ++i) out += !text[i].isLowSurrogate();
+  return out + static_cast<size_t>(std::max(0, pos - static_cast<int>(text.size())));
+}
+
+int qtPosition(const QTextDocument& doc, size_t pos) {
+  const QString text = doc.toPlainText();
+  int i = 0;
+  for (size_t n = 0; n < pos && i < text.size(); ++n) i += text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+  return i;
+}
+
 }  // namespace
 
 void documentToQt(const rx::Document& doc, QTextDocument& out) {
@@ -151,16 +169,15 @@ RichTextBox::RichTextBox(QWidget* parent, Post post) : QTextEdit(parent), post_(
   connect(this, &QTextEdit::textChanged, this, [this] {
     if (!applying_) report();
   });
-  connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
-    if (applying_) return;
-    QTextCursor c = textCursor();
-    post_(rx::EVENT_CARETMOVED, rx::caretParam(static_cast<size_t>(c.anchor()), static_cast<size_t>(c.position())), {});
-  });
-  connect(this, &QTextEdit::selectionChanged, this, [this] {
-    if (applying_) return;
-    QTextCursor c = textCursor();
-    post_(rx::EVENT_CARETMOVED, rx::caretParam(static_cast<size_t>(c.anchor()), static_cast<size_t>(c.position())), {});
-  });
+  connect(this, &QTextEdit::cursorPositionChanged, this, [this] { reportCaret(); });
+  connect(this, &QTextEdit::selectionChanged, this, [this] { reportCaret(); });
+}
+
+void RichTextBox::reportCaret() {
+  if (applying_) return;
+  QTextCursor c = textCursor();
+  const QTextDocument& d = *document();
+  post_(rx::EVENT_CARETMOVED, rx::caretParam(modelPosition(d, c.anchor()), modelPosition(d, c.position())), {});
 }
 
 void RichTextBox::report() {
@@ -168,6 +185,17 @@ void RichTextBox::report() {
   if (rtf == last_) return;
   last_ = rtf;
   post_(rt::EVENT_ACCEPTED, 0, rtf);
+}
+
+void RichTextBox::selectText(size_t anchor, size_t caret) {
+  applying_ = true;
+  int end = document()->characterCount() - 1;
+  QTextCursor c(document());
+  c.setPosition(std::clamp(qtPosition(*document(), anchor), 0, end));
+  c.setPosition(std::clamp(qtPosition(*document(), caret), 0, end), QTextCursor::KeepAnchor);
+  setTextCursor(c);
+  ensureCursorVisible();
+  applying_ = false;
 }
 
 void RichTextBox::setValue(const std::string& rtf) {

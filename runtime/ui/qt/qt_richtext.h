@@ -24,9 +24,13 @@ class RichTextBox final : public QTextEdit {
   RichTextBox(QWidget* parent, Post post);
   // Shows a value the procedure set; a value the box itself reported is not applied again.
   void setValue(const std::string& rtf);
+  // Selects from `anchor` to `caret` (positions of the model) as the
+  // procedure asked; not reported back.
+  void selectText(size_t anchor, size_t caret);
 
  private:
   void report();
+  void reportCaret();  // EVENT_CARETMOVED in positions of the model
   Post post_;
   std::string last_;
   bool applying_ = false;

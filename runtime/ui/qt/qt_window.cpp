@@ -471,6 +471,15 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
       return b;
     }
     case Kind::Check: {
+      if (!c.list.icons.empty()) {  // a latched icon button: pressed while on
+        auto* b = new QPushButton(captionOf(c.text), parent);
+        b->setCheckable(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIcon(iconOf(c.list.icons.front()));
+        QObject::connect(b, &QPushButton::clicked, b,
+                         [this, id](bool on) { post(EVENT_ACCEPTED, id, 0, on ? "1" : "0"); });
+        return b;
+      }
       auto* b = new QCheckBox(captionOf(c.text), parent);
       QObject::connect(b, &QCheckBox::clicked, b, [this, id](bool on) { post(EVENT_ACCEPTED, id, 0, on ? "1" : "0"); });
       return b;
@@ -748,6 +757,8 @@ void QtWindow::apply(const Change& ch) {
         r->setValue(ch.text);
       } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
         b->setChecked(ch.text == "1");
+      } else if (auto* latched = qobject_cast<QPushButton*>(w); latched && latched->isCheckable()) {
+        latched->setChecked(ch.text == "1");
       } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
         s->setValue(v.toInt());
       } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
@@ -835,6 +846,11 @@ void QtWindow::apply(const Change& ch) {
         showTabs();
         relayout();
       }
+      break;
+    case Change::TextSelection:
+      if (auto* r = dynamic_cast<RichTextBox*>(w))
+        r->selectText(static_cast<size_t>(static_cast<unsigned long long>(ch.number) >> 32),
+                      static_cast<size_t>(ch.number & 0xFFFFFFFF));
       break;
     case Change::Progress:
       if (auto* p = qobject_cast<QProgressBar*>(w)) p->setValue(static_cast<int>(ch.number));
