@@ -135,7 +135,8 @@ void exportData(Wizard& z, Window& w) {
   w.busy(true);
   // Each process shows its own "Processing Records" window on this thread.
   FolderStepWindow folderWindow;
-  ExportScreen screen{runRecordsProcess,
+  ExportScreen screen{[](const RecordsProcess& p, rt::Table& table, bool started,
+                         const std::function<void()>& each) { runRecordsProcess(p, table, started, each); },
                       [&folderWindow](const FolderStep& step, const char* message) { folderWindow.show(step, message); }};
   ExportOutcome out = exportCompanyRecord(COM.COMPANYID, z.v.folder, exportOptions, screen);
   w.busy(false);
