@@ -256,11 +256,12 @@ std::string readDataServiceAnswer(std::string_view className, const std::string&
 }
 
 std::string postDataService(std::string_view className, const std::string& transactionId, const std::string& message,
-                            std::string& response, std::size_t capacity, bool allowProxy) {
-  rt::net::Request rq = dataServiceRequest(message, allowProxy);
-  rq.inactivityTimeoutMs = 60000;  // no window, so no "Cancel": a silent gateway must end the wait
+                            std::string& response, std::size_t capacity, bool allowProxy,
+                            const DataServicePost& post) {
   const std::string address = rt::net::resolveHost(efiling::gatewayHostName());
-  return readDataServiceAnswer(className, transactionId, address, rt::net::perform(rq), response, capacity);
+  const std::optional<rt::net::Result> res = post(dataServiceRequest(message, allowProxy));
+  if (!res) return kResultCancelled;
+  return readDataServiceAnswer(className, transactionId, address, *res, response, capacity);
 }
 
 std::string RequestCompanyData(int kind, std::string& response, std::size_t capacity, std::string_view regNo,
@@ -274,10 +275,8 @@ std::string RequestCompanyData(int kind, std::string& response, std::size_t capa
       dataServiceEnvelope(kind, call.transactionId, call.senderId,
                           dataServiceAuthentication(call.senderId, call.password, call.transactionId), regNo,
                           continuationKey);
-  const std::string address = rt::net::resolveHost(efiling::gatewayHostName());
-  const std::optional<rt::net::Result> res = wait.post(dataServiceRequest(message, allowProxy));
-  if (!res) return kResultCancelled;
-  return readDataServiceAnswer(className(kind), call.transactionId, address, *res, response, capacity);
+  return postDataService(className(kind), call.transactionId, message, response, capacity, allowProxy,
+                         [&wait](const rt::net::Request& rq) { return wait.post(rq); });
 }
 
 void ShowCHError(std::string_view code, std::string_view) {

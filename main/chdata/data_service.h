@@ -4,10 +4,13 @@
 // and the reading of the answer's result; and the message of a result code.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace rt::net {
+struct Request;
 struct Result;
 }
 
@@ -67,9 +70,12 @@ DataServiceCall takeDataServiceCall();
 std::string readDataServiceAnswer(std::string_view className, const std::string& transactionId,
                                   const std::string& address, const rt::net::Result& res, std::string& response,
                                   std::size_t capacity);
-// Posts a message without a window and reads the result of its answer.
+// Posts a message through a wait window's `post` and reads the result of
+// its answer; "999990" when `post` brought nothing (the user cancelled).
+using DataServicePost = std::function<std::optional<rt::net::Result>(const rt::net::Request&)>;
 std::string postDataService(std::string_view className, const std::string& transactionId, const std::string& message,
-                            std::string& response, std::size_t capacity, bool allowProxy);
+                            std::string& response, std::size_t capacity, bool allowProxy,
+                            const DataServicePost& post);
 
 // Asks for the details (kind 1) or a filing-history page (kind 2) of a
 // company, behind the modal wait window with "Cancel" (999990). The own

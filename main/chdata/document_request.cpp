@@ -5,6 +5,7 @@
 #include "dictionary/tables/subscription.h"
 #include "functions/efiling/xml_text.h"
 #include "main/chdata/data_service.h"
+#include "main/chdata/document_wait_window.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
@@ -21,6 +22,7 @@ std::string line(std::string_view tag, std::string_view value) {
 
 std::string send(std::string_view cls, bool infoStep, std::string_view key, std::string& answer) {
   rt::TableUse settings(SUBSCRIPTION);
+  DocumentWait wait(infoStep ? 1 : 2);
   const DataServiceCall call = takeDataServiceCall();
   if (call.transactionId.empty()) return kResultNoTransactionId;
   const std::string value = dataServiceAuthentication(call.senderId, call.password, call.transactionId);
@@ -28,7 +30,8 @@ std::string send(std::string_view cls, bool infoStep, std::string_view key, std:
                                        : documentMessage(call.transactionId, call.senderId, value, key);
   // The document itself may always go through the proxy.
   const bool proxy = !infoStep || rt::getIniNumber("Proxy", "Use HTTP Proxy", 1, "tessalon.ini") == 1;
-  return postDataService(cls, call.transactionId, message, answer, kAnswerCapacity, proxy);
+  return postDataService(cls, call.transactionId, message, answer, kAnswerCapacity, proxy,
+                         [&wait](const rt::net::Request& rq) { return wait.post(rq); });
 }
 
 }  // namespace

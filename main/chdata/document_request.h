@@ -1,8 +1,10 @@
 #pragma once
 // The two requests that turn the image key of a filed document into the
 // address of its image: the document's details (the document request key)
-// and the document itself (the address). Both hand the whole answer back and
-// return blank on success, else a result code as RequestCompanyData does.
+// and the document itself (the address). Each runs behind a wait window of
+// its own with "Cancel" (999990, the answer buffer untouched). Both hand the
+// whole answer back and return blank on success, else a result code as
+// RequestCompanyData does.
 #include <string>
 #include <string_view>
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "chcheck_fixture.h"
 #include "dictionary/globals/glo.h"
@@ -17,7 +18,9 @@
 #include "functions/net/desktop_services.h"
 #include "runtime/core/picture.h"
 #include "runtime/net/async_transfer.h"
+#include "main/chdata/data_service.h"
 #include "main/chdata/document_request.h"
+#include "main/chdata/document_wait_controls.h"
 #include "main/chdata/filing_images.h"
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
@@ -92,6 +95,13 @@ class FilingImagesTest : public ChCheckTest {
     driver().settle();
     rt::waitThread(t);
   }
+  // Lets the gateway steps under way, one after the other, bring their answers.
+  void answerSteps(int steps) {
+    for (int i = 0; i < steps; ++i) {
+      ASSERT_TRUE(rt::net::waitTransfersIdle());
+      driver().settle();
+    }
+  }
   std::string answer(const std::string& body, const std::string& inner) {
     return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + transactionIdOf(body) +
            "</TransactionID></MessageDetails></Header><Body>" + inner + "</Body></GovTalkMessage>";
@@ -139,6 +149,7 @@ TEST_F(FilingImagesTest, AnImageIsBoughtOnceAndThenOfferedAgain) {
         "charged|by Companies House at the prevailing rate for a document image.||Do you wish to download the "
         "document?",
         rt::BUTTON_YES);
+    answerSteps(2);
     const int w = driver().window("Download File");
     driver().tick(w);
     ASSERT_TRUE(rt::net::waitTransfersIdle());
@@ -194,6 +205,7 @@ TEST_F(FilingImagesTest, AnswersWithoutAUsableAddressRecordNothing) {
     const size_t before = gateway->bodies().size();
     download([&] {
       driver().answer(charge, rt::BUTTON_YES);
+      answerSteps(2);
       driver().answer(c.message, rt::BUTTON_OK);
     });
     const auto bodies = gateway->bodies();
@@ -212,12 +224,146 @@ TEST_F(FilingImagesTest, NoKeyInTheFirstAnswerStopsThere) {
         "charged|by Companies House at the prevailing rate for a document image.||Do you wish to download the "
         "document?",
         rt::BUTTON_YES);
+    answerSteps(1);
     driver().answer("There was an invalid response from Companies House after requesting the \"document request "
                     "key\".\r\nThe actual response has been copied to the clipboard.",
                     rt::BUTTON_OK);
   });
   EXPECT_EQ(gateway->bodies().size(), 1u);
   EXPECT_EQ(EVENTS.records(), 0);
+}
+
+// Holds back the gateway's answer to one step until released, and tells
+// when that step's message has arrived. Steps that are not held are answered
+// at once.
+class HeldStep {
+ public:
+  HeldStep(GatewayStandIn& gateway, const std::string& heldElement,
+           std::function<std::string(const std::string& body)> reply) {
+    std::shared_future<void> released = release_.get_future().share();
+    auto arrived = std::make_shared<std::promise<void>>();
+    arrived_ = arrived->get_future();
+    gateway.answer([=](const std::string& body) {
+      if (body.find(heldElement) != std::string::npos) {
+        arrived->set_value();
+        released.wait_for(std::chrono::seconds(20));
+      }
+      return reply(body);
+    });
+  }
+  ~HeldStep() { release(); }
+  // Returns once the held step has posted and its window waits.
+  void waitForPost(rt::ui::TestDriver& driver) {
+    ASSERT_EQ(arrived_.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    driver.settle();
+  }
+  void release() {
+    if (!released_) release_.set_value();
+    released_ = true;
+  }
+
+ private:
+  std::promise<void> release_;
+  std::future<void> arrived_;
+  bool released_ = false;
+};
+
+TEST_F(FilingImagesTest, EachStepWaitsInItsOwnWindowUntilItsAnswer) {
+  struct Case {
+    int step;
+    const char *element, *text;
+  } cases[] = {{1, "<DocumentInfoRequest", kDocumentInfoStepText}, {2, "<DocumentRequest", kDocumentStepText}};
+  for (const Case& c : cases) {
+    HeldStep held(*gateway, c.element, [&](const std::string& body) { return answer(body, "<Ok/>"); });
+    std::string buffer, result = "unset";
+    int t = rt::start([&](const rt::ThreadParameters&) {
+      result = c.step == 1 ? RequestDocumentInfo("IMG1", buffer) : RequestDocument("REQ9", buffer);
+    });
+    held.waitForPost(driver());
+    const int w = driver().window("");
+    EXPECT_EQ(driver().read(w, DOCWAIT_HEADING), "Communicating with Companies House ....") << c.step;
+    EXPECT_EQ(driver().read(w, DOCWAIT_STEP), c.text);
+    EXPECT_EQ(driver().read(w, DOCWAIT_PICTURE), "flashdot.gif");
+    EXPECT_EQ(driver().read(w, DOCWAIT_CANCEL), "Cancel");
+    held.release();
+    ASSERT_TRUE(rt::net::waitTransfersIdle());
+    driver().settle();
+    ASSERT_TRUE(rt::waitThread(t));
+    EXPECT_EQ(result, "") << c.step;
+    EXPECT_NE(buffer.find("<Ok/>"), std::string::npos) << c.step;
+    EXPECT_FALSE(driver().hasWindow("")) << c.step << ": the answer closes the window";
+  }
+}
+
+TEST_F(FilingImagesTest, CancelInEitherStepStoresNothing) {
+  // "Cancel" and closing the window alike; the instruction number of every
+  // step sent stays taken.
+  struct Case {
+    const char *what, *element, *message;
+    bool closeIt;
+    size_t posts;
+  } cases[] = {
+      {"step 1 cancelled", "<DocumentInfoRequest",
+       "There was an invalid response from Companies House after requesting the \"document request key\".\r\nThe "
+       "actual response has been copied to the clipboard.",
+       false, 1},
+      {"step 2 closed", "<DocumentRequest",
+       "There was an invalid response from Companies House after requesting the document download link.\r\nThe "
+       "actual response has been copied to the clipboard.",
+       true, 2},
+  };
+  const std::string charge =
+      "Document: AR01 filed on: 01/06/2010|Description: Annual return||You are about to request the above document "
+      "image from Companies House.||If you click \"YES\" your Companies House XML Gateway account will be charged|by "
+      "Companies House at the prevailing rate for a document image.||Do you wish to download the document?";
+  SUBSCRIPTION.set(-1);
+  SUBSCRIPTION.next();
+  const int32_t number = SUB.XMLLASTINSTRUCTIONID;
+  size_t sent = 0;
+  for (const Case& c : cases) {
+    HeldStep held(*gateway, c.element, [&](const std::string& body) {
+      return body.find("<DocumentInfoRequest") != std::string::npos
+                 ? answer(body, "<DocumentInfo><DocRequestKey>REQ9</DocRequestKey></DocumentInfo>")
+                 : answer(body, "<Document><ResponseEndPoint>ftp://127.0.0.1/docs/image.tif</ResponseEndPoint>"
+                                "</Document>");
+    });
+    download([&] {
+      driver().answer(charge, rt::BUTTON_YES);
+      held.waitForPost(driver());
+      const int w = driver().window("");
+      if (c.closeIt)
+        driver().closeWindow(w);
+      else
+        driver().press(w, DOCWAIT_CANCEL);
+      EXPECT_FALSE(driver().hasWindow("")) << c.what;
+      driver().answer(c.message, rt::BUTTON_OK);
+    });
+    held.release();
+    ASSERT_TRUE(rt::net::waitTransfersIdle());
+    sent += c.posts;
+    EXPECT_EQ(gateway->bodies().size(), sent) << c.what;
+    EXPECT_EQ(EVENTS.records(), 0) << c.what;
+    EXPECT_TRUE(std::filesystem::is_empty(folder() + "/Reports")) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(folder() + "/image.tif")) << c.what;
+    EXPECT_FALSE(driver().hasWindow("Download File")) << c.what << ": nothing is fetched";
+  }
+  SUBSCRIPTION.set(-1);
+  SUBSCRIPTION.next();
+  EXPECT_EQ(SUB.XMLLASTINSTRUCTIONID, number + int32_t(sent));
+}
+
+TEST_F(FilingImagesTest, ACancelledStepLeavesTheBufferAndReadsNoLateAnswer) {
+  HeldStep held(*gateway, "<DocumentInfoRequest", [&](const std::string& body) { return answer(body, "<Late/>"); });
+  std::string buffer = "kept", result;
+  int t = rt::start([&](const rt::ThreadParameters&) { result = RequestDocumentInfo("IMG1", buffer); });
+  held.waitForPost(driver());
+  driver().press(driver().window(""), DOCWAIT_CANCEL);
+  ASSERT_TRUE(rt::waitThread(t));
+  held.release();
+  ASSERT_TRUE(rt::net::waitTransfersIdle());
+  driver().settle();
+  EXPECT_EQ(result, kResultCancelled);
+  EXPECT_EQ(buffer, "kept");
 }
 
 }  // namespace
