@@ -177,7 +177,9 @@ TEST_F(ConvertTest, InstallOverExistingDataKeepsItsRecordsAndCreatesOnlyWhatIsMi
     }
     EXPECT_EQ(rc, c.exitCode);
     ASSERT_EQ(d.shownMessages().size(), *c.message ? 1u : 0u);
-    if (*c.message) EXPECT_EQ(d.shownMessages()[0].title, c.message);
+    if (*c.message) {
+      EXPECT_EQ(d.shownMessages()[0].title, c.message);
+    }
     EXPECT_EQ(history().size(), c.historyAfter);
   }
   EXPECT_TRUE(has("Person.tps"));
