@@ -13,9 +13,9 @@ void SUCCESSFAILUREMESSAGE(std::string_view message, std::string_view title, std
   bool ok = !rt::trimLeft(rt::clip(success)).empty();
   Window w(rt::clip(title));
   w.at({0, 0, 260, 80}).flags(WF_MODAL | WF_SYSTEM_MENU | WF_CENTRED);
-  w.add(Kind::Image, SUCCESSFAILURE_TICK, "F_accept_grn.ico", {6, 6, 20, 20}).flags(ok ? 0 : CF_HIDDEN);
+  w.add(Kind::Image, SUCCESSFAILURE_TICK, "F_accept_grn.ico", {6, 6, 20, 20}).flags(ok ? 0u : unsigned(CF_HIDDEN));
   w.add(Kind::Text, SUCCESSFAILURE_TEXT, text, {32, 6, 220, 50}).flags(CF_READONLY).use(text);
-  w.add(Kind::Image, SUCCESSFAILURE_CROSS, "F_reject.ico", {6, 6, 20, 20}).flags(ok ? CF_HIDDEN : 0);
+  w.add(Kind::Image, SUCCESSFAILURE_CROSS, "F_reject.ico", {6, 6, 20, 20}).flags(ok ? unsigned(CF_HIDDEN) : 0u);
   w.add(Kind::Button, SUCCESSFAILURE_OK, "OK", {200, 60, 50, 14}).flags(CF_DEFAULT);
   w.open();
   for (;;) {

@@ -176,7 +176,7 @@ void DividendForm::declareWaivers() {
   };
   w.add(Kind::List, DF_WAIVERS, "Members who have waived this dividend", {10, 36, 318, 140})
       .parent(DF_WAIVERS_TAB)
-      .column(col("\xC2\xBBFolio Ref.", 50))
+      .column(col("\xC2\xBB" "Folio Ref.", 50))
       .column(col("Surname", 90))
       .column(col("Forenames", 90))
       .column(col("Percentage", 40, true))

@@ -85,7 +85,7 @@ void fillDividendMergeLine() {
   x.MEMBER2_TITLE = line(m.USER_1.clip()), x.MEMBER2_FORENAMES = line(m.USER_2.clip());
   x.MEMBER2_SURNAME = line(m.USER_3.clip());
   std::string add1 = p.ADDRESS1.clip();
-  for (const std::string more : {p.ADDRESS2.clip(), p.ADDRESS3.clip()})
+  for (const std::string& more : {p.ADDRESS2.clip(), p.ADDRESS3.clip()})
     if (!more.empty()) add1 += ", " + more;
   x.ADD1 = line(add1), x.ADD2 = line(p.ADDRESSTOWN.clip()), x.ADD3 = line(p.ADDRESSCOUNTY.clip());
   x.ADD4 = line(p.ADDRESSPOSTCODE.clip()), x.ADD5 = line(p.ADDRESSCOUNTRY.clip());

@@ -110,8 +110,8 @@ void PersonFormLists::declare(rt::ui::Window& w, bool fromForm, uint32_t rights)
     for (int k : characterKeys()) list.alertKey(k);
     if (p.add) {
       const bool hidden = fromForm && l.kind != PersonList::Others;
-      const unsigned flags = hidden ? CF_HIDDEN : 0;
-      w.add(Kind::Button, p.add, "New", {356, p.y, 40, 14}).parent(p.tab).flags(flags | ((rights & kInsert) ? 0 : CF_DISABLED));
+      const unsigned flags = hidden ? unsigned(CF_HIDDEN) : 0u;
+      w.add(Kind::Button, p.add, "New", {356, p.y, 40, 14}).parent(p.tab).flags(flags | ((rights & kInsert) ? 0u : unsigned(CF_DISABLED)));
       w.add(Kind::Button, p.open, "Open", {356, p.y + 16, 40, 14}).parent(p.tab).flags(flags);
       w.add(Kind::Button, p.del, "&Delete", {356, p.y + 32, 40, 14}).parent(p.tab).flags(flags);
       w.add(Kind::String, p.count, "", {356, p.y + p.height - 10, 50, 10}).parent(p.tab);

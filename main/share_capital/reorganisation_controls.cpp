@@ -57,8 +57,8 @@ void declareAllocation(Window& w, ReorganisationValues& v) {
   int y = 75;
   for (const auto& l : lines) {
     w.add(Kind::Prompt, l.prompt, l.text, {310, y, 68, 10});
-    w.add(Kind::Entry, l.paid, "", {380, y - 1, 50, 11}).flags(l.readOnly ? CF_READONLY : 0).use(*l.p);
-    w.add(Kind::Entry, l.unpaid, "", {434, y - 1, 50, 11}).flags(l.readOnly ? CF_READONLY : 0).use(*l.u);
+    w.add(Kind::Entry, l.paid, "", {380, y - 1, 50, 11}).flags(l.readOnly ? unsigned(CF_READONLY) : 0u).use(*l.p);
+    w.add(Kind::Entry, l.unpaid, "", {434, y - 1, 50, 11}).flags(l.readOnly ? unsigned(CF_READONLY) : 0u).use(*l.u);
     y += 13;
   }
 }

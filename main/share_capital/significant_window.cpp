@@ -78,7 +78,7 @@ struct Browse {
         case 3: return upper(r.MEMBERID.clip()) + '\1' + upper(r.SHARETYPEDESCRIPTION.clip());
         case 4: return names;
         case 5: std::snprintf(buf, sizeof buf, "%010d", r.SIGHOLDINGREACHEDON); return buf + names;
-        case 7: std::snprintf(buf, sizeof buf, "%012s", rt::Decimal(r.MAXHOLDINGPERCENT).toString(2).c_str()); return buf + names;
+        case 7: std::snprintf(buf, sizeof buf, "%12s", rt::Decimal(r.MAXHOLDINGPERCENT).toString(2).c_str()); return buf + names;
         case 8: std::snprintf(buf, sizeof buf, "%010d", r.MAXHOLDINGREACHEDON); return buf + names;
         default:
           return upper(r.MEMBERSURNAME.clip()) + '\1' + upper(r.MEMBERFORENAMES.clip()) + '\1' +

@@ -180,27 +180,7 @@ void personChangeReminders(const RowView& r, const PersonChanges& ch, bool ownFi
   MEM = heldMem;
 }
 
-bool findByReference(const RowView& r) {
-  if (!r.clipped(pe::DIRUNIQUEREF).empty()) {
-    MEMBERS.clear();
-    MEM.UNIQUEREF = r.cell(pe::DIRUNIQUEREF);
-    if (MEMBERS.get(MEM.UNIQUEREFKEY) == 0) return true;
-  }
-  if (!r.clipped(pe::DIRECTORGUID_3RDPARTY).empty()) {
-    MEMBERS.clear();
-    MEM.GUID_3RDPARTY = r.cell(pe::DIRECTORGUID_3RDPARTY);
-    if (MEMBERS.get(MEM.GUID3RDPARTYKEY) == 0) return true;
-  }
-  return false;
-}
-
-void deleteMembership() {
-  const MEMBERS_RECORD held = MEM;
-  int rc = MEMBERS.get(MEM.MEMBERIDKEY);
-  MEM = held;
-  if (rc == 0) rc = MEMBERS.deleteRecord();
-  if (rc != 0) throw ApplyError("Synchronisation", "Error deleting Member: " + MEMBERS.errorText());
-}
+void deleteMembership() { deleteBack(MEMBERS, MEM, MEM.MEMBERIDKEY, "Error deleting Member: "); }
 
 void matchMembership(const RowView& r) {
   std::string guid = r.clipped(pe::DIRECTORGUID_3RDPARTY);
@@ -232,15 +212,12 @@ void matchMembership(const RowView& r) {
 }  // namespace
 
 void ImportSingleMemberCSV(const RowView& r) {
-  if (findByReference(r)) {
+  if (findByReference(r, MEMBERS, MEM, MEM.UNIQUEREFKEY, MEM.GUID3RDPARTYKEY)) {
     if (rt::upper(r.clipped(pe::FILEACTION)) == "DELETE") {
       deleteMembership();
       return;
     }
-    PERSON.clear();
-    PER.PERSONID = MEM.PERSONID;
-    if (PERSON.get(PER.BYPERSONID) != 0)
-      throw ApplyError("Synchronisation", "Error reading Person: " + PERSON.errorText());
+    readPersonOf(MEM.PERSONID);
     personChangeReminders(r, topUpPerson(r, Variant::Member), true);
     topUpMember(r);
     return;

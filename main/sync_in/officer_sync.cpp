@@ -214,27 +214,7 @@ void personChangeReminders(const RowView& r, const PersonChanges& ch, int32_t ow
   DIR = heldDir;
 }
 
-bool findByReference(const RowView& r) {
-  if (!r.clipped(pe::DIRUNIQUEREF).empty()) {
-    DIRECTORS.clear();
-    DIR.UNIQUEREF = r.cell(pe::DIRUNIQUEREF);
-    if (DIRECTORS.get(DIR.UNIQUEREFKEY) == 0) return true;
-  }
-  if (!r.clipped(pe::DIRECTORGUID_3RDPARTY).empty()) {
-    DIRECTORS.clear();
-    DIR.GUID_3RDPARTY = r.cell(pe::DIRECTORGUID_3RDPARTY);
-    if (DIRECTORS.get(DIR.GUID3RDPARTYKEY) == 0) return true;
-  }
-  return false;
-}
-
-void deleteAppointment() {
-  const DIRECTORS_RECORD held = DIR;
-  int rc = DIRECTORS.get(DIR.DIRECTORIDKEY);
-  DIR = held;
-  if (rc == 0) rc = DIRECTORS.deleteRecord();
-  if (rc != 0) throw ApplyError("Synchronisation", "Error deleting Director: " + DIRECTORS.errorText());
-}
+void deleteAppointment() { deleteBack(DIRECTORS, DIR, DIR.DIRECTORIDKEY, "Error deleting Director: "); }
 
 void matchDirectorship(const RowView& r) {
   std::string role = r.clipped(pe::DIRECTORSECRETARY);
@@ -264,15 +244,12 @@ void matchDirectorship(const RowView& r) {
 }  // namespace
 
 void ImportSingleDirectorCSV(const RowView& r) {
-  if (findByReference(r)) {
+  if (findByReference(r, DIRECTORS, DIR, DIR.UNIQUEREFKEY, DIR.GUID3RDPARTYKEY)) {
     if (rt::upper(r.clipped(pe::FILEACTION)) == "DELETE") {
       deleteAppointment();
       return;
     }
-    PERSON.clear();
-    PER.PERSONID = DIR.PERSONID;
-    if (PERSON.get(PER.BYPERSONID) != 0)
-      throw ApplyError("Synchronisation", "Error reading Person: " + PERSON.errorText());
+    readPersonOf(DIR.PERSONID);
     PersonChanges ch = topUpPerson(r, Variant::Officer);
     personChangeReminders(r, ch, DIR.DIRECTORID);
     topUpDirector(r);

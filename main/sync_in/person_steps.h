@@ -1,6 +1,7 @@
 #pragma once
 // The person steps shared by the officer and the member rows: find the
-// person the row describes, add one, top one up; the sort name carried into
+// appointment or membership the row names and its person, or the person the
+// row describes, add one, top one up; the sort name carried into
 // the person's appointments and memberships; and writing a buffer back to
 // the row it was read from.
 #include <string>
@@ -36,14 +37,48 @@ PersonChanges topUpPerson(const RowView& r, Variant v);
 // Copies the person's sort name into his or her appointments and memberships.
 void refreshPersonOfficerRecords();
 
-// Writes `buffer` to its row: the row is found again by `key` (other reads may
-// have moved the table) and replaced; a failure throws with `message`.
+// The appointment or membership a row names, read into `buffer`: by its
+// unique reference, else by the outside program's identifier.
 template <class Record>
-void putBack(rt::Table& table, Record& buffer, int key, const std::string& message) {
+bool findByReference(const RowView& r, rt::Table& table, Record& buffer, int referenceKey, int outsideKey) {
+  if (!r.clipped(pe::DIRUNIQUEREF).empty()) {
+    table.clear();
+    buffer.UNIQUEREF = r.cell(pe::DIRUNIQUEREF);
+    if (table.get(referenceKey) == 0) return true;
+  }
+  if (!r.clipped(pe::DIRECTORGUID_3RDPARTY).empty()) {
+    table.clear();
+    buffer.GUID_3RDPARTY = r.cell(pe::DIRECTORGUID_3RDPARTY);
+    if (table.get(outsideKey) == 0) return true;
+  }
+  return false;
+}
+
+// Reads the person of the appointment or membership found by reference into
+// PERSON; a failure throws.
+void readPersonOf(int32_t personId);
+
+// Finds the row of `buffer` again by `key` (other reads may have moved the
+// table), keeping the buffer's values.
+template <class Record>
+int findAgain(rt::Table& table, Record& buffer, int key) {
   Record held = buffer;
   int rc = table.get(key);
   buffer = held;
+  return rc;
+}
+
+// Writes `buffer` to its row, or deletes the row; a failure throws with `message`.
+template <class Record>
+void putBack(rt::Table& table, Record& buffer, int key, const std::string& message) {
+  int rc = findAgain(table, buffer, key);
   if (rc == 0) rc = table.put();
+  if (rc != 0) throw ApplyError("Synchronisation", message + table.errorText());
+}
+template <class Record>
+void deleteBack(rt::Table& table, Record& buffer, int key, const std::string& message) {
+  int rc = findAgain(table, buffer, key);
+  if (rc == 0) rc = table.deleteRecord();
   if (rc != 0) throw ApplyError("Synchronisation", message + table.errorText());
 }
 

@@ -94,6 +94,12 @@ void fillReminder(const RowView& r) {
   FIA.NOTES = "Reminder created during data synchronisation.\r\n";
 }
 
+void readPersonOf(int32_t personId) {
+  PERSON.clear();
+  PER.PERSONID = personId;
+  if (PERSON.get(PER.BYPERSONID) != 0) throw ApplyError("Synchronisation", "Error reading Person: " + PERSON.errorText());
+}
+
 PersonMatch matchPerson(const RowView& r) {
   std::string surname = r.clipped(pe::SURNAME);
   bool found = false;

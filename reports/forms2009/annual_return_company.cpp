@@ -119,7 +119,7 @@ void build(std::vector<rr::Band>& pages, Part1& v) {
         1563, 6570, 4177, 150, arial(8));
   for (int i = 0; i < kRecords; ++i) {
     tickBox(d2, "REG:SAIL_" + std::to_string(i + 1), &v.held[i], 1594, 6900 + i * 235);
-    d2.add(rr::Control{.kind = rr::ControlKind::Text, .x = 1979, .y = 6910 + i * 235, .w = 3800, .h = 340,
+    d2.add(rr::Control{.kind = rr::ControlKind::Text, .x = 1979, .y = double(6910 + i * 235), .w = 3800, .h = 340,
                        .text = recordWording()[i], .font = arial(7)});
   }
   pageFoot(d2, kVersionAnnualReturn, &v.identification);

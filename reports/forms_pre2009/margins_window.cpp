@@ -41,9 +41,9 @@ bool broughtForward(std::atomic<int>& slot) {
   return true;
 }
 
-void marginEntries(Window& w, double x, double y) {
+void marginEntries(Window& w, int x, int y) {
   auto entry = [&](int prompt, int id, int inches, const char* caption, const char* tip, rt::Dec<5, 2>& margin,
-                   double top) {
+                   int top) {
     w.add(Kind::Prompt, prompt, caption, {x, top, 50, 10});
     w.add(Kind::Entry, id, "", {x + 52, top, 36, 11})
         .picture("@n-6.2")
@@ -58,7 +58,7 @@ void marginEntries(Window& w, double x, double y) {
         "Enter adjustment required to the Left margin (+ or -) in inches", LEFT_MARGIN, y + 16);
 }
 
-void presenterCheck(Window& w, double x, double y) {
+void presenterCheck(Window& w, int x, int y) {
   bind(w.add(Kind::Check, PRINT_PRESENTER, "Print Presenter's Details", {x, y, 120, 10}), PRESENTER_FLAG)
       .tip("Check this box to print presenter's details on form");
 }

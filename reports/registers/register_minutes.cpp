@@ -15,6 +15,7 @@
 #include "reports/registers/register_parts.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/text.h"
+#include "runtime/core/windows1252.h"
 #include "runtime/richtext/document.h"
 #include "runtime/richtext/layout.h"
 #include "runtime/storage/open_protocol.h"
@@ -37,15 +38,6 @@ void appendUtf8(std::string& out, long code) {
     out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (code & 0x3F));
   }
-}
-
-// Windows-1252 characters 0x80 to 0x9F that differ from Latin-1.
-long fromCodePage(int byte) {
-  static const long high[32] = {0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021,
-                                0x2C6,  0x2030, 0x160,  0x2039, 0x152,  0x8D,   0x17D,  0x8F,
-                                0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
-  return byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : byte;
 }
 
 }  // namespace
@@ -99,7 +91,7 @@ std::string plainTextOfRichText(std::string_view rtf) {
         i += 1 + digits;
         if (digits > 0 && !g.skip) {
           if (pendingSkip > 0) --pendingSkip;
-          else appendUtf8(out, fromCodePage(value));
+          else appendUtf8(out, long(rt::fromWindows1252(static_cast<unsigned char>(value))));
         }
         continue;
       }

@@ -1,6 +1,7 @@
 #include "runtime/core/work_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,14 +95,39 @@ bool WorkFile::copyFrom(const std::string& source) {
   return !failed_;
 }
 
-bool WorkFile::commit() {
+bool WorkFile::closeSynced() {
   if (fd_ < 0) return false;
   bool good = !failed_ && ::fsync(fd_) == 0;
   good = ::close(fd_) == 0 && good;
   fd_ = -1;
-  if (good) good = std::rename(path_.c_str(), target_.c_str()) == 0;
+  return good;
+}
+
+bool WorkFile::commit() {
+  bool good = closeSynced() && std::rename(path_.c_str(), target_.c_str()) == 0;
   if (!good) ::unlink(path_.c_str());
   return good;
+}
+
+bool WorkFile::commitNew() {
+  bool good = closeSynced();
+  int error = good ? 0 : EIO;
+  if (good && ::link(path_.c_str(), target_.c_str()) != 0) {
+    error = errno;
+    // A file system without hard links: a rename that refuses to replace, and
+    // where even that is not offered, a rename after a look.
+    if (error == EPERM || error == EOPNOTSUPP || error == ENOSYS) {
+      error = ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+      if (error == EINVAL || error == ENOSYS) {
+        struct stat st {};
+        if (::lstat(target_.c_str(), &st) == 0) error = EEXIST;
+        else error = std::rename(path_.c_str(), target_.c_str()) == 0 ? 0 : errno;
+      }
+    }
+  }
+  ::unlink(path_.c_str());
+  errno = error;
+  return error == 0;
 }
 
 bool replaceFileWith(const std::string& target, std::string_view data, unsigned mode) {

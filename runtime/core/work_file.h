@@ -27,8 +27,13 @@ class WorkFile {
   // Appends the whole of `source` (a regular file).
   bool copyFrom(const std::string& source);
   bool commit();
+  // Syncs it and gives it the name `target` only while no file (nor link)
+  // has that name, so a file that someone else put there meanwhile is kept
+  // and the work file dropped: false then, with errno EEXIST.
+  bool commitNew();
 
  private:
+  bool closeSynced();
   std::string target_, path_;
   int fd_ = -1;
   bool failed_ = false;

@@ -13,11 +13,15 @@
 
 namespace rt::net {
 
+// The session's transfer and the multi handle that runs it: the control
+// connection stays in the multi handle's cache between commands.
 struct FtpSession::Handle {
   CURL* curl = (detail::ensureCurl(), curl_easy_init());
+  CURLM* multi = curl_multi_init();
   curl_slist* quote = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   ~Handle() {
+    if (multi) curl_multi_cleanup(multi);
     if (quote) curl_slist_free_all(quote);
     if (curl) curl_easy_cleanup(curl);
   }
@@ -56,6 +60,29 @@ bool plainName(const std::string& name) {
   for (unsigned char ch : name)
     if (ch == '/' || ch == '\\' || ch < 32 || ch == 127) return false;
   return true;
+}
+
+// Runs the handle's transfer to its end. The wait between steps is kept
+// short: at some steps (opening a passive data connection, the reply to a
+// store) the library sets no timer though it could go on at once, and would
+// otherwise sit out a whole second each time.
+CURLcode runTransfer(CURLM* multi, CURL* curl) {
+  if (!multi || curl_multi_add_handle(multi, curl) != CURLM_OK) return CURLE_FAILED_INIT;
+  CURLcode result = CURLE_OK;
+  int running = 1;
+  while (running) {
+    CURLMcode mc = curl_multi_perform(multi, &running);
+    if (mc == CURLM_OK && running) mc = curl_multi_poll(multi, nullptr, 0, 20, nullptr);
+    if (mc != CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+  }
+  int left = 0;
+  while (CURLMsg* m = curl_multi_info_read(multi, &left))
+    if (m->msg == CURLMSG_DONE && m->easy_handle == curl) result = m->data.result;
+  curl_multi_remove_handle(multi, curl);
+  return result;
 }
 
 }  // namespace
@@ -99,7 +126,7 @@ bool FtpSession::perform(const std::string& address, const char* what) {
   curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);  // binary
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, account_.timeoutSeconds);
   curl_easy_setopt(c, CURLOPT_PROXY, "");
-  CURLcode rc = curl_easy_perform(c);
+  CURLcode rc = runTransfer(h_->multi, c);
   if (rc == CURLE_OK) return true;
   error_ = std::string(what) + ": " + (h_->errorBuffer[0] ? h_->errorBuffer : curl_easy_strerror(rc));
   return false;

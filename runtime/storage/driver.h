@@ -19,6 +19,10 @@ class Driver {
   virtual StorageStatus open(const std::string& path, AccessMode mode) = 0;
   virtual void close() = 0;
   virtual StorageStatus create(const std::string& path) = 0;
+  // Makes the file only while none has its name: a creator that finds the
+  // file made meanwhile by another (thread or process) keeps that one, which
+  // is never seen half made.
+  virtual StorageStatus createMissing(const std::string& path) = 0;
   virtual StorageStatus empty() = 0;
   virtual StorageStatus records(int64_t& count) = 0;
 
@@ -46,6 +50,22 @@ class Driver {
   virtual bool inMemory() const { return false; }
   // An opaque handle of the connection a transaction runs on (indexed and memory tables).
   virtual void* transactionScope() const { return nullptr; }
+};
+
+// While one lives on the calling thread, a table's create() makes its file
+// only while no file has its name (the opening protocol's creation of a
+// file found missing): one made meanwhile by another thread or program is
+// kept and opened.
+class CreatingMissing {
+ public:
+  CreatingMissing();
+  ~CreatingMissing();
+  CreatingMissing(const CreatingMissing&) = delete;
+  CreatingMissing& operator=(const CreatingMissing&) = delete;
+  static bool active();
+
+ private:
+  bool outer_;
 };
 
 std::unique_ptr<Driver> makeSqliteDriver(const TableDecl& decl, void* record);

@@ -5,6 +5,7 @@
 
 #include "runtime/core/halt.h"
 #include "runtime/core/message.h"
+#include "runtime/storage/driver.h"
 #include "runtime/storage/table.h"
 
 namespace rt {
@@ -40,7 +41,10 @@ void openTable(Table& table, bool createWhenMissing, std::optional<AccessMode> m
     case kFileNotFound:
     case kPathNotFound:
       if (!createWhenMissing) creationError(table.errorText(), "creating ", name);
-      if (table.create() != kNoError) creationError(table.errorText(), "creating ", name);
+      {
+        CreatingMissing onlyWhileMissing;
+        if (table.create() != kNoError) creationError(table.errorText(), "creating ", name);
+      }
       if (table.open(m) != kNoError) creationError(table.errorText(), "opening created file:", name);
       return;
     case kInvalidKeyFile: {

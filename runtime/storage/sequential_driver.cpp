@@ -1,5 +1,9 @@
 // Comma-separated and plain text files: one line per record, read in sequence
 // and appended to. A record number is the line's byte position plus one.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +42,12 @@ class SequentialDriver final : public Driver {
   StorageStatus create(const std::string& path) override {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     return out ? StorageStatus{} : storageFailure(kAccessDenied);
+  }
+
+  StorageStatus createMissing(const std::string& path) override {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0 || errno == EEXIST ? StorageStatus{} : storageFailure(kAccessDenied);
   }
 
   StorageStatus empty() override {

@@ -14,11 +14,13 @@
 // lasts: no other connection can commit to a file it holds locked.
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 
 #include "runtime/core/path.h"
+#include "runtime/core/work_file.h"
 #include "runtime/storage/create_together.h"
 #include "runtime/storage/driver.h"
 #include "runtime/storage/file_key.h"
@@ -153,6 +155,23 @@ class SqliteDriver final : public Driver {
     if (memory_ && s) s = emptyRecords();
     close();
     if (!s && together) together->drop(path);
+    return s;
+  }
+
+  StorageStatus createMissing(const std::string& path) override {
+    std::error_code ec;
+    if (memory_) return create(path);
+    if (CreateTogether::current()) return std::filesystem::exists(path, ec) ? StorageStatus{} : create(path);
+    // A journal left beside a file that is gone would be played back into the new one.
+    if (!std::filesystem::exists(path, ec)) std::filesystem::remove(path + "-journal", ec);
+    // Built whole under a work name, then named only while the name is free.
+    WorkFile work(path, 0644, true);
+    if (!work.ok()) return storageFailure(kAccessDenied);
+    StorageStatus s = attach(work.path());
+    if (s) s = buildSchema();
+    close();
+    if (s && !work.commitNew() && errno != EEXIST)
+      s = driverFailure("cannot name the new data file " + path + ": " + std::strerror(errno), errno);
     return s;
   }
 

@@ -107,12 +107,20 @@ void Table::close() {
   after(TableOp::Close);
 }
 
+namespace {
+thread_local bool creatingMissing = false;
+}  // namespace
+
+CreatingMissing::CreatingMissing() : outer_(creatingMissing) { creatingMissing = true; }
+CreatingMissing::~CreatingMissing() { creatingMissing = outer_; }
+bool CreatingMissing::active() { return creatingMissing; }
+
 int Table::create() {
   if (open_) return done(storageFailure(kFileAlreadyOpen));
   if (!before(TableOp::Create)) return done(storageFailure(kAccessDenied));
   std::string path;
   StorageStatus s = resolvePath(path, false);
-  if (s) s = driver_->create(path);
+  if (s) s = CreatingMissing::active() ? driver_->createMissing(path) : driver_->create(path);
   done(std::move(s));
   after(TableOp::Create);
   return error_.code;

@@ -211,13 +211,17 @@ TEST_F(XmlBodyTest, DatesTypesAndEmptyFiles) {
     EXPECT_NE(std::string(ar.attribute("xsi:schemaLocation").value()).find(c.schema), std::string::npos) << c.madeUp;
     EXPECT_STREQ(ar.child_value("CompanyCategory"), c.category);
     EXPECT_EQ(ar.child("TradingOnRegulatedMarket").empty(), c.trading == nullptr) << c.madeUp << c.type;
-    if (c.trading) EXPECT_STREQ(ar.child_value("TradingOnRegulatedMarket"), c.trading);
+    if (c.trading) {
+      EXPECT_STREQ(ar.child_value("TradingOnRegulatedMarket"), c.trading);
+    }
     EXPECT_STREQ(ar.child_value("TypeOfMembersList"), "NONE");
     EXPECT_TRUE(ar.child("IssuedShareCapital").empty());
     EXPECT_TRUE(ar.child("ShareHolding").empty());
     EXPECT_FALSE(ar.child("Officers").empty());
     EXPECT_STREQ(doc.child("FormSubmission").child("FormHeader").child_value("CompanyNumber"), "SC123456");
-    if (c.envelope == 0) EXPECT_NE(body.find("<SubmissionNumber />"), std::string::npos);
+    if (c.envelope == 0) {
+      EXPECT_NE(body.find("<SubmissionNumber />"), std::string::npos);
+    }
   }
 }
 

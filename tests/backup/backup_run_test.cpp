@@ -92,7 +92,9 @@ TEST_F(BackupTest, StartBackupZipsTheDataFilesAndClosingChainsBack) {
   auto members = rt::zip::listZip(dest() + "/" + zips[0]);
   std::sort(members.begin(), members.end());
   EXPECT_EQ(members, (std::vector<std::string>{"COMPANY.TPS", "Contacts.tps", "ch1.txt"}));
-  for (auto& member : *rt::zip::zipMembers(dest() + "/" + zips[0])) EXPECT_TRUE(member.encrypted) << member.name;
+  const auto listed = rt::zip::zipMembers(dest() + "/" + zips[0]);
+  ASSERT_TRUE(listed.has_value());
+  for (const auto& member : *listed) EXPECT_TRUE(member.encrypted) << member.name;
   const std::string date = rt::getIni("Copy Data Files", "Date", "", "backup_tq.ini");
   const std::string time = rt::getIni("Copy Data Files", "Time", "", "backup_tq.ini");
   EXPECT_EQ(date.size(), 10u);

@@ -143,7 +143,9 @@ TEST_F(DataServiceTest, OwnAccountAdvancesItsNumberAndReadsTheResult) {
     gateway->answer(c.script);
     std::string kept = "kept";
     EXPECT_EQ(RequestCompanyData(kCompanyDetails, kept, 400, "00123456"), c.result) << c.what;
-    if (c.result == "999992") EXPECT_EQ(kept, "kept") << "a refused answer is not handed on";
+    if (c.result == "999992") {
+      EXPECT_EQ(kept, "kept") << "a refused answer is not handed on";
+    }
   }
 }
 

@@ -142,8 +142,11 @@ TEST(LiveCheck, GradesEachRow) {
     LiveComparison r = compareLive(p);
     EXPECT_EQ(r.grade, c.grade) << c.what;
     for (int row = 0; row < kLiveRows; ++row) {
-      if (row == c.row) EXPECT_TRUE(r.differs[row] && r.ticked[row]) << c.what;
-      else if (c.row >= 0) EXPECT_FALSE(r.differs[row]) << c.what << " row " << row;
+      if (row == c.row) {
+        EXPECT_TRUE(r.differs[row] && r.ticked[row]) << c.what;
+      } else if (c.row >= 0) {
+        EXPECT_FALSE(r.differs[row]) << c.what << " row " << row;
+      }
     }
   }
 }

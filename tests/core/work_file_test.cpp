@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -103,6 +104,29 @@ TEST_F(WorkFiles, AnUnfinishedWorkFileLeavesTheTargetAsItWas) {
   int entries = 0;
   for ([[maybe_unused]] auto& e : fs::directory_iterator(shared())) ++entries;
   EXPECT_EQ(entries, 1);
+}
+
+// A file committed as new takes a free name, and keeps its hands off a file
+// or link that got there first; neither leaves a work file behind.
+TEST_F(WorkFiles, ANewFileCommitsOnlyToAFreeName) {
+  {
+    rt::WorkFile first((shared() / "data.tps").string());
+    ASSERT_TRUE(first.write("first"));
+    rt::WorkFile second((shared() / "data.tps").string());
+    ASSERT_TRUE(second.write("second"));
+    EXPECT_TRUE(first.commitNew());
+    EXPECT_FALSE(second.commitNew());
+    EXPECT_EQ(errno, EEXIST);
+  }
+  EXPECT_EQ(readAll(shared() / "data.tps"), "first");
+  fs::create_symlink(victim(), shared() / "planted.tps");
+  rt::WorkFile third((shared() / "planted.tps").string());
+  ASSERT_TRUE(third.write("third"));
+  EXPECT_FALSE(third.commitNew());
+  EXPECT_EQ(readAll(victim()), "precious");
+  int entries = 0;
+  for ([[maybe_unused]] auto& e : fs::directory_iterator(shared())) ++entries;
+  EXPECT_EQ(entries, 2);
 }
 
 }  // namespace

@@ -193,7 +193,9 @@ TEST_F(EfileDataTest, CompanyInformationAndSecretariesHeading) {
     tq::EF363A_SECS_REPORT();
     std::string t = text("ef363a_secretaries.pdf");
     EXPECT_NE(t.find(c.heading), std::string::npos) << c.noSec << "\n" << t;
-    if (c.noSec == 2) EXPECT_EQ(t.find("Company Secretary:"), std::string::npos);
+    if (c.noSec == 2) {
+      EXPECT_EQ(t.find("Company Secretary:"), std::string::npos);
+    }
     for (const char* s : {"Company Information", "Registered Office:", "10 Dock Road", "HU1 1AA",
                           "Trade Classifications:", "7487", "List of Shareholders Supplied", "Secretary One, Pat",
                           "Date of Next Return:", "01/09/2010", "Co. Information - Page"})

@@ -80,7 +80,9 @@ void addMatrix(const EFPRICE_RECORD& m) {
 }
 
 void addVatRate(int32_t from, const std::string& rate) {
-  if (!fs::exists("VATRATE.TPS")) ASSERT_EQ(VATRATE.create(), 0);
+  if (!fs::exists("VATRATE.TPS")) {
+    ASSERT_EQ(VATRATE.create(), 0);
+  }
   ASSERT_EQ(VATRATE.open(), 0);
   VATRATE.clear();
   VAT.EFFECTIVEDATE = from;

@@ -25,8 +25,9 @@ TEST(StringStops, RootAndEndStopsFollowTheTwoValues) {
     auto stops = stringStops(c.low, c.high, c.size);
     EXPECT_EQ(stops[0], c.first);
     EXPECT_EQ(stops[99], c.last);
-    if (c.middle)
+    if (c.middle) {
       for (int i = 1; i < 99; ++i) EXPECT_EQ(stops[size_t(i)], c.middle) << i;
+    }
   }
 }
 

@@ -262,7 +262,9 @@ TEST_F(MailoutTest, TheMapiMethodHandsTheMessageToTheDesktopMailProgram) {
     EXPECT_EQ(runMailout({handOffFolder(), kId}), 0);
     EXPECT_EQ(readFile(scratch().path("args.txt")), c.args);
     ASSERT_EQ(messages().size(), c.messages);
-    if (c.messages) EXPECT_EQ(rt::headless::shownMessages()[0].title, "Message sent to Outbox");
+    if (c.messages) {
+      EXPECT_EQ(rt::headless::shownMessages()[0].title, "Message sent to Outbox");
+    }
     EXPECT_TRUE(leftInHandOff().empty());
     EXPECT_TRUE(fs::exists(scratch().path("report.pdf")));
   }

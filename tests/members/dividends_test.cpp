@@ -300,6 +300,7 @@ TEST_F(Dividends, ANewDividendIsNumberedDefaultedAndLeavesNothingWhenCancelled) 
         EXPECT_EQ(d.read(w, DF_DATE), rt::format(int64_t(rt::today()), "@d06b"));
         EXPECT_EQ(d.read(w, DF_REGISTERED), rt::format(int64_t(rt::today()), "@d06b"));
         EXPECT_FALSE(d.enabled(w, DF_WAIVERS_TAB));
+        EXPECT_EQ(d.heading(w, DF_WAIVERS, 1), "\xC2\xBB" "Folio Ref.");  // the order it is shown in
         EXPECT_EQ(mfix::count(DIVIDENDS), 2);  // added at once, numbered 42
         d.type(w, DF_RATE, "0.5");
         d.answerInAdvance("Are you sure you want to cancel?", rt::BUTTON_YES);

@@ -158,8 +158,12 @@ TEST_F(Form42Recalculation, DecidesAgainOnlyWhatWasNotAcceptedAsApplying) {
       EXPECT_EQ(each.FORM42APPLIES, 1) << each.MOVEMENTID;  // a director; an employee receiving the transfer
       EXPECT_EQ(each.FORM42CONVERSIONFLAG, "C") << each.MOVEMENTID;
     }
-    if (each.MOVEMENTID == accepted) EXPECT_EQ(each.F42_PAYE_OPERATED, "Yes");
-    if (each.MOVEMENTID == unregistered) EXPECT_EQ(each.FORM42CONVERSIONFLAG, "A");
+    if (each.MOVEMENTID == accepted) {
+      EXPECT_EQ(each.F42_PAYE_OPERATED, "Yes");
+    }
+    if (each.MOVEMENTID == unregistered) {
+      EXPECT_EQ(each.FORM42CONVERSIONFLAG, "A");
+    }
   }
 }
 

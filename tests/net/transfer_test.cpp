@@ -74,7 +74,9 @@ TEST(HttpsTransfer, ARedirectToPlainHttpIsRefused) {
     auto r = net::perform(rq);
     EXPECT_EQ(r.ok, c.followed) << r.errorText;
     EXPECT_EQ(std::filesystem::exists(rq.saveTo), c.followed);
-    if (!c.followed) EXPECT_EQ(plain.requests().size(), plainBefore);
+    if (!c.followed) {
+      EXPECT_EQ(plain.requests().size(), plainBefore);
+    }
   }
 }
 

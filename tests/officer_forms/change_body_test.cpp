@@ -176,7 +176,9 @@ TEST(ChangeBody, EachParticularGoesOnlyToTheOfficersItConcerns) {
     parse(p, r);
     auto change = p.officer.child("Person").child("Change");
     EXPECT_EQ(childNames(change), c.change) << c.type;
-    if (change.child("CountryOfResidence")) EXPECT_STREQ(change.child_value("CountryOfResidence"), "England");
+    if (change.child("CountryOfResidence")) {
+      EXPECT_STREQ(change.child_value("CountryOfResidence"), "England");
+    }
   }
 }
 

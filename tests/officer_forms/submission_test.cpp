@@ -139,9 +139,10 @@ TEST_F(SubmissionTest, EachOutcomeIsLoggedThenShown) {
       EXPECT_EQ(rows.back().type, c.rowType);
       EXPECT_EQ(rows.back().memo, "Contact/Ref. Job 42");
       EXPECT_EQ(rows.back().form, "AP01");
-      if (std::string(c.what) == "error number")
+      if (std::string(c.what) == "error number") {
         EXPECT_EQ(rows.back().rejectText,
                   "The Companies House XML Gateway returned the following error:\r\nError code: 502\r\nBad auth");
+      }
     } else {
       for (auto& r : rows) EXPECT_NE(r.header, h.id);
     }

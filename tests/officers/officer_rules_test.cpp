@@ -102,7 +102,9 @@ TEST(OfficerParticulars, AuthenticationDataIsHandedOverOnlyAsThreeWholeItems) {
     EXPECT_EQ(check.message, c.message);
     EXPECT_EQ(check.pai, c.pai);
     EXPECT_EQ(check.tabEnabled, std::string(c.tick) == "1");
-    if (!c.pai[0].empty()) EXPECT_EQ(check.pad[0], "LON");
+    if (!c.pai[0].empty()) {
+      EXPECT_EQ(check.pad[0], "LON");
+    }
   }
 }
 

@@ -72,8 +72,9 @@ TEST(ProcedureNames, AStandInSpeaksOfWhatTheUserChoseNeverOfAProcedureName) {
   EXPECT_EQ(texts.back().find("NoSuchProcedure_Anywhere"), std::string::npos);
   for (const std::string& text : texts)
     for (tq::ProcedureName name : tq::procedureNames())
-      if (looksLikeCode(name.view()))
+      if (looksLikeCode(name.view())) {
         EXPECT_EQ(text.find(name.view()), std::string::npos) << "\"" << text << "\" shows " << name.view();
+      }
 }
 
 }  // namespace

@@ -96,7 +96,9 @@ TEST_F(Passwords, PersonIsClassifiedByHowManyOfItsCompaniesAreProtected) {
   for (const auto& c : cases) {
     PER.PERSONID = c.person;
     EXPECT_EQ(tq::CHECKPERSONPASSWORD(1), c.classified) << c.person;
-    if (c.asked >= 0) EXPECT_EQ(tq::CHECKPERSONPASSWORD(), c.asked) << c.person;
+    if (c.asked >= 0) {
+      EXPECT_EQ(tq::CHECKPERSONPASSWORD(), c.asked) << c.person;
+    }
   }
 }
 

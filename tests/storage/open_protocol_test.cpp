@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <latch>
+#include <thread>
 
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/contacts.h"
@@ -52,6 +54,41 @@ TEST_F(OpenProtocol, CreatesAMissingTableEmpty) {
   rt::openTable(WORK, true);
   WORK.close();
   EXPECT_TRUE(std::filesystem::exists(path("work.tps")));
+}
+
+// Two threads that both find a data file missing create it at the same
+// moment: each opens the one file the first of them made, and the record each
+// adds is in it.
+TEST_F(OpenProtocol, ThreadsCreatingAMissingFileTogetherBothUseOneFile) {
+  for (int round = 0; round < 12; ++round) {
+    std::latch start(2);
+    std::string outcome[2];
+    auto creator = [&](int id) {
+      start.arrive_and_wait();
+      try {
+        rt::openTable(COMPANY, true);
+        COMPANY.clear();
+        COM.COMPANYID = id;
+        COM.NAME = "Company " + std::to_string(id);
+        if (COMPANY.add() != 0) outcome[id - 1] = "add: " + COMPANY.errorText();
+        COMPANY.close();
+      } catch (const rt::Halted& h) {
+        outcome[id - 1] = h.what();
+      }
+    };
+    std::thread first(creator, 1), second(creator, 2);
+    first.join();
+    second.join();
+    EXPECT_EQ(outcome[0], "") << "round " << round;
+    EXPECT_EQ(outcome[1], "") << "round " << round;
+    ASSERT_EQ(COMPANY.open(), 0) << COMPANY.errorText();
+    EXPECT_EQ(COMPANY.records(), 2) << "round " << round;
+    COMPANY.close();
+    ASSERT_EQ(COMPANY.remove(), 0);
+  }
+  EXPECT_TRUE(rt::headless::shownMessages().empty());
+  // Nothing of the work files is left beside the data file.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1);  // the anchor
 }
 
 TEST_F(OpenProtocol, MissingContactsStopsTheProgram) {

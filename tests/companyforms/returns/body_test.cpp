@@ -282,7 +282,9 @@ TEST_F(ReturnBodyTest, CategoryDecidesMarketShareholdingsAndRegisterKinds) {
     const auto ar = annualReturn(doc, ar01());
     EXPECT_EQ(text(ar, "CompanyCategory"), c.category) << c.code;
     EXPECT_EQ(has(ar, "TradingOnRegulatedMarket"), c.market != nullptr) << c.code << c.date;
-    if (c.market) EXPECT_EQ(text(ar, "TradingOnRegulatedMarket"), c.market);
+    if (c.market) {
+      EXPECT_EQ(text(ar, "TradingOnRegulatedMarket"), c.market);
+    }
     EXPECT_EQ(has(ar, "Shareholdings"), c.shareholdings) << c.code;
     EXPECT_TRUE(has(ar, "StatementOfCapital")) << c.code;
     EXPECT_EQ(text(ar, "TypeOfMembersList"), c.list) << c.code;

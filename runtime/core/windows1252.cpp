@@ -1,6 +1,6 @@
-#include "runtime/richtext/codepage.h"
+#include "runtime/core/windows1252.h"
 
-namespace rt::richtext {
+namespace rt {
 
 namespace {
 // 0x80 to 0x9F; 0 where the code page has no character (the byte stands for itself).
@@ -22,4 +22,4 @@ std::optional<unsigned char> toWindows1252(char32_t c) {
   return std::nullopt;
 }
 
-}  // namespace rt::richtext
+}  // namespace rt
