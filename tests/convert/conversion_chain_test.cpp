@@ -3,7 +3,6 @@
 #include "tests/convert/conversion_fixture.h"
 
 #include "convert/conversion_chain.h"
-#include "convert/data_version.h"
 #include "dictionary/tables/settings/data_version.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -19,6 +18,9 @@ namespace {
 const std::vector<std::string> kAlways = {"Converting Share Types", "Correct corrupted Company IDs",
                                           "Checking Person details", "Checking Director details",
                                           "Checking Member details"};
+
+// The clean-up of other directorships ends with a step of its own.
+const char* const kDuplicateOtherDirectorships = "Removing duplicate Other Directorships..";
 
 std::vector<std::string> history() {
   std::vector<std::string> out;
@@ -41,28 +43,73 @@ using ConversionChain = ConversionFixture;
 TEST_F(ConversionChain, StepsRunByOldVersion) {
   struct Case {
     int32_t version;
+    const char* comment;              // the history record's comment: the old version as a dotted text
     std::vector<std::string> titles;  // after the company pass
   };
-  auto with = [](std::vector<std::string> more) {
-    std::vector<std::string> t = {kAlways[0], kAlways[1]};
-    return t.insert(t.end(), more.begin(), more.end()), t;
-  };
+  // Every step that reads the old layouts: a folder of version 8.25.703 or
+  // older, and the same chain with no version at all.
+  const std::vector<std::string> oldest = {
+      "Updating Person records...", "Converting Ecorpation Director IDs", "Checking Members", kAlways[0],
+      "Converting Dividend IDs", "Convert Minutes", "Convert Standard Minutes", "Convert Other Directorships",
+      "Converting Dividend Waivers", "Converting Members Waiver %", kAlways[1], "Convert Quarlow Descriptions",
+      "Converting Directors", "Converting Members", "Cleaning up Other Directorships...", kDuplicateOtherDirectorships,
+      "Checking Share Transactions File", "Converting Directors Interests", "Converting Directors Interests",
+      kAlways[2], kAlways[3], kAlways[4], "Checking Filing Action Reminders", "Checking Person details",
+      "Finding pairs of Transfers", "Verifying transfers", "Creating Form 42 Data for Movements",
+      "Updating Form 42 Data for Movements", "Converting Presenters", "Updating eFiling Log", "Updating eFiling Log",
+      "Checking Person Unique IDs", "Checking Director Unique IDs", "Checking Member Unique IDs",
+      "Creating Filing Actions...", "Checking Filing Actions...", "Updating location of registers...",
+      "Processing Report/Event Log..."};
   const std::vector<Case> cases = {
-      {903000,
+      {0, "", oldest},
+      {825703, "08.25.703", oldest},
+      {900799, "09.00.799",
+       {"Updating Person records...", "Checking Members", kAlways[0], kAlways[1], "Convert Quarlow Descriptions",
+        "Converting Directors", "Converting Members", "Cleaning up Other Directorships...",
+        kDuplicateOtherDirectorships, "Checking Share Transactions File", "Converting Directors Interests",
+        "Converting Directors Interests", kAlways[2], kAlways[3], kAlways[4], "Checking Filing Action Reminders",
+        "Checking Person details", "Finding pairs of Transfers", "Verifying transfers",
+        "Creating Form 42 Data for Movements", "Updating Form 42 Data for Movements", "Converting Presenters",
+        "Updating eFiling Log", "Updating eFiling Log", "Checking Person Unique IDs", "Checking Director Unique IDs",
+        "Checking Member Unique IDs", "Creating Filing Actions...", "Checking Filing Actions...",
+        "Updating location of registers...", "Processing Report/Event Log..."}},
+      {903000, "09.03.000",
        {"Updating Person records...", "Checking Members", kAlways[0], kAlways[1], "Checking Share Transactions File",
         kAlways[2], kAlways[3], kAlways[4], "Checking Filing Action Reminders", "Verifying transfers",
         "Converting Presenters", "Updating eFiling Log", "Updating eFiling Log", "Checking Person Unique IDs",
         "Checking Director Unique IDs", "Checking Member Unique IDs", "Creating Filing Actions...",
         "Checking Filing Actions...", "Updating location of registers...", "Processing Report/Event Log..."}},
-      {1402109,
-       with({"Checking Share Transactions File", "Checking Person details", "Checking Director details",
-             "Checking Member details", "Checking Filing Action Reminders", "Converting Presenters",
-             "Updating eFiling Log", "Updating eFiling Log", "Checking Member Unique IDs",
-             "Processing Report/Event Log..."})},
-      {1501069,
-       with({"Checking Person details", "Checking Director details", "Checking Member details",
-             "Checking Filing Action Reminders", "Converting Presenters", "Updating eFiling Log",
-             "Checking Member Unique IDs"})},
+      {903001, "09.03.001",
+       {"Updating Person records...", kAlways[0], kAlways[1], "Checking Share Transactions File", kAlways[2],
+        kAlways[3], kAlways[4], "Checking Filing Action Reminders", "Verifying transfers", "Converting Presenters",
+        "Updating eFiling Log", "Updating eFiling Log", "Checking Person Unique IDs", "Checking Director Unique IDs",
+        "Checking Member Unique IDs", "Creating Filing Actions...", "Checking Filing Actions...",
+        "Updating location of registers...", "Processing Report/Event Log..."}},
+      // From 12.00.000 the reminders' event dates are checked as well.
+      {1201079, "12.01.07",
+       {"Updating Person records...", kAlways[0], kAlways[1], "Checking Share Transactions File", kAlways[2],
+        kAlways[3], kAlways[4], "Checking Filing Action Reminders", "Verifying transfers", "Converting Presenters",
+        "Updating eFiling Log", "Updating eFiling Log", "Checking Person Unique IDs", "Checking Director Unique IDs",
+        "Checking Member Unique IDs", "Creating Filing Actions...", "Checking Filing Actions...",
+        "Checking Filing Actions...", "Updating location of registers...", "Processing Report/Event Log..."}},
+      {1201080, "12.01.08",
+       {"Updating Person records...", kAlways[0], kAlways[1], "Checking Share Transactions File", kAlways[2],
+        kAlways[3], kAlways[4], "Checking Filing Action Reminders", "Converting Presenters", "Updating eFiling Log",
+        "Updating eFiling Log", "Checking Person Unique IDs", "Checking Director Unique IDs",
+        "Checking Member Unique IDs", "Creating Filing Actions...", "Checking Filing Actions...",
+        "Checking Filing Actions...", "Updating location of registers...", "Processing Report/Event Log..."}},
+      {1301999, "13.01.99",
+       {"Updating Person records...", kAlways[0], kAlways[1], "Checking Share Transactions File", kAlways[2],
+        kAlways[3], kAlways[4], "Checking Filing Action Reminders", "Converting Presenters", "Updating eFiling Log",
+        "Updating eFiling Log", "Checking Member Unique IDs", "Checking Filing Actions...",
+        "Updating location of registers...", "Processing Report/Event Log..."}},
+      {1402109, "14.02.10",
+       {kAlways[0], kAlways[1], "Checking Share Transactions File", kAlways[2], kAlways[3], kAlways[4],
+        "Checking Filing Action Reminders", "Converting Presenters", "Updating eFiling Log", "Updating eFiling Log",
+        "Checking Member Unique IDs", "Processing Report/Event Log..."}},
+      {1501069, "15.01.06",
+       {kAlways[0], kAlways[1], kAlways[2], kAlways[3], kAlways[4], "Checking Filing Action Reminders",
+        "Converting Presenters", "Updating eFiling Log", "Checking Member Unique IDs"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
@@ -75,7 +122,7 @@ TEST_F(ConversionChain, StepsRunByOldVersion) {
     std::vector<std::string> expected = {"Checking Company Records"};
     expected.insert(expected.end(), c.titles.begin(), c.titles.end());
     EXPECT_EQ(tq::convert::stepsRun(), expected);
-    EXPECT_EQ(history(), std::vector<std::string>{"15.01.09|" + tq::convert::dottedVersion(c.version)});
+    EXPECT_EQ(history(), std::vector<std::string>{std::string("15.01.09|") + c.comment});
     EXPECT_FALSE(rt::folderBackupPending(folder_));
     EXPECT_FALSE(std::filesystem::exists(folder_ + "/" + rt::kFolderBackupName));
   }

@@ -12,6 +12,7 @@
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
 #include "runtime/rights/rights_windows.h"
+#include "runtime/storage/folder_backup.h"
 
 using rt::ui::TestDriver;
 
@@ -99,6 +100,28 @@ TEST_F(FrameTest, DataVersionChecksRefuseNewerDataAndChainOlderDataToConvert) {
     EXPECT_FALSE(d.hasWindow("Tessalon Test"));
     EXPECT_FALSE(shown(d, "Backup Data Files"));  // the program stops before the frame opens
   }
+}
+
+// A conversion that was cut off leaves its marker: even data of the current
+// version are not opened; the start hands over to convert, which puts the
+// files back, and leaves the backup to it.
+TEST_F(FrameTest, AnUnfinishedConversionHandsTheStartOverToConvert) {
+  writeDataFolder();
+  ASSERT_TRUE(rt::backupDataFolder(folder()).ok());
+  TestDriver d;
+  int program = startProgram();
+  d.settle();
+  logIn(d);
+  ASSERT_EQ(d.pendingMessages().size(), 1u);
+  EXPECT_EQ(d.pendingMessages()[0].title, "Data Conversion Required");
+  EXPECT_EQ(d.pendingMessages()[0].text, "The last data conversion of " + folder() +
+                                             " did not finish.||The conversion program will now put the data files "
+                                             "back as they were and convert them again.");
+  d.answer(d.pendingMessages()[0].text, rt::BUTTON_OK);
+  ASSERT_TRUE(ended(program));
+  EXPECT_FALSE(d.hasWindow("Tessalon Test"));
+  EXPECT_FALSE(shown(d, "Backup Data Files"));
+  EXPECT_TRUE(rt::folderBackupPending(folder()));
 }
 
 TEST_F(FrameTest, RefusedLoginEndsTheProgramThroughTheExitSteps) {
