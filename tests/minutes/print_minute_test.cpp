@@ -60,6 +60,9 @@ TEST_F(PrintMinute, ThreePageMinuteHoldsTheWholeText) {
     EXPECT_NE(text.find("Resolution number " + std::to_string(i) + " was carried caf\xC3\xA9."), std::string::npos) << i;
   EXPECT_NE(text.find("ACME LIMITED"), std::string::npos);
   EXPECT_NE(text.find("The end."), std::string::npos);
+  // Copy the minute for a look: pdftoppm -png -r 60 -f 1 -l 1 <pdf> <stem>
+  if (const char* keep = std::getenv("TQ_KEEP_MINUTE"))
+    std::filesystem::copy_file(out.file("minute.pdf"), keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(PrintMinute, PlainNarrativeOfAnOlderVersionIsPrintedAsItsLines) {
