@@ -34,6 +34,7 @@
 #include "dictionary/tables/person/otherdirectorships.h"
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
+#include "exchange/field_values.h"
 #include "exchange/import_job.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
@@ -53,15 +54,13 @@ std::string failure(const char* what, const rt::Table& t) {
 }
 
 int32_t wholeField(const rt::Table& t, const char* name) {
-  int i = t.decl().fieldIndex(name);
-  int32_t v = 0;
-  std::memcpy(&v, static_cast<const char*>(t.recordBuffer()) + t.decl().fields[size_t(i)].offset, 4);
-  return v;
+  const rt::FieldDecl& f = t.decl().fields[size_t(t.decl().fieldIndex(name))];
+  return int32_t(wholeAt(f, static_cast<const char*>(t.recordBuffer()) + f.offset));
 }
 
 void setWholeField(rt::Table& t, const char* name, int32_t v) {
-  int i = t.decl().fieldIndex(name);
-  std::memcpy(static_cast<char*>(t.recordBuffer()) + t.decl().fields[size_t(i)].offset, &v, 4);
+  const rt::FieldDecl& f = t.decl().fields[size_t(t.decl().fieldIndex(name))];
+  setWhole(f, static_cast<char*>(t.recordBuffer()) + f.offset, v);
 }
 
 // The next identifier of a table: one more than the last of its key.
