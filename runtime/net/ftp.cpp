@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "runtime/core/work_file.h"
 #include "runtime/net/curl_init.h"
 #include "runtime/net/settings.h"
 
@@ -149,7 +150,6 @@ bool FtpSession::changeDir(const std::string& folder) {
   curl_easy_reset(c);
   curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, discard);
-  curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
   std::string f = folder.empty() || folder.back() != '/' ? folder + "/" : folder;
   if (!perform(url(f, ""), ("The folder " + f + " could not be opened").c_str())) return false;
   folder_ = f;
@@ -161,24 +161,22 @@ bool FtpSession::getFile(const std::string& name, const std::string& localPath) 
     error_ = "A server file name must be a plain name.";
     return false;
   }
-  std::string work = localPath + ".part-XXXXXX";
-  int fd = ::mkstemp(work.data());
-  if (fd < 0) {
+  rt::WorkFile work(localPath);
+  if (!work.ok()) {
     error_ = "The file " + localPath + " could not be written.";
     return false;
   }
+  int fd = work.fd();
   CURL* c = h_->curl;
   curl_easy_reset(c);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, toFile);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &fd);
-  bool ok = perform(url(folder_, name), ("The file " + name + " could not be fetched").c_str());
-  ok = ::close(fd) == 0 && ok;
-  if (ok && std::rename(work.c_str(), localPath.c_str()) != 0) {
+  if (!perform(url(folder_, name), ("The file " + name + " could not be fetched").c_str())) return false;
+  if (!work.commit()) {
     error_ = "The file " + localPath + " could not be written.";
-    ok = false;
+    return false;
   }
-  if (!ok) ::unlink(work.c_str());
-  return ok;
+  return true;
 }
 
 bool FtpSession::putFile(const std::string& localPath, const std::string& name) {
