@@ -1,7 +1,5 @@
 #include "import/company_update.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <set>
 
 #include "dictionary/tables/company.h"
@@ -12,6 +10,7 @@
 #include "import/import_columns.h"
 #include "import/import_files.h"
 #include "import/record_fields.h"
+#include "import/row_step.h"
 #include "runtime/core/date.h"
 #include "runtime/core/text.h"
 #include "runtime/core/text_value.h"
@@ -34,47 +33,12 @@ const std::set<std::string> kOwnSteps = {"NAME",      "CORRESPADDRESS", "OLDNAME
 
 // Sets a field of COM from an imported cell: "|" keeps the stored value.
 void assign(const std::string& field, const std::string& value) {
-  if (value == "|") return;
-  const rt::FieldDecl* f = fieldNamed(COMPANY, field);
-  if (!f) return;
-  char* at = reinterpret_cast<char*>(&COM) + f->offset;
-  if (kDateFields.count(field)) {
-    const int32_t d = importDate(value, false);
-    std::memcpy(at, &d, sizeof d);
-    return;
-  }
-  const long n = std::strtol(value.c_str(), nullptr, 10);
-  switch (f->kind) {
-    case rt::FieldKind::Int32: {
-      const int32_t v = static_cast<int32_t>(n);
-      std::memcpy(at, &v, sizeof v);
-      break;
-    }
-    case rt::FieldKind::Int16: {
-      const int16_t v = static_cast<int16_t>(n);
-      std::memcpy(at, &v, sizeof v);
-      break;
-    }
-    case rt::FieldKind::UInt8: {
-      const uint8_t v = static_cast<uint8_t>(n);
-      std::memcpy(at, &v, sizeof v);
-      break;
-    }
-    default:
-      if (f->access.setText) f->access.setText(at, value);
-      break;
-  }
+  setField(COMPANY, &COM, field, value, kDateFields.count(field) > 0);
 }
 
 std::string registeredOffice() {
   return tq::CONCATADDRESS(COM.ADD1.view(), COM.ADD2.view(), COM.ADD3.view(), COM.ADD4.view(), COM.ADD5.view(),
                            COM.ADD_COUNTRY.view());
-}
-
-std::string ddmmyyyy(int32_t date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d", rt::dayOf(date), rt::monthOf(date), rt::yearOf(date));
-  return text;
 }
 
 }  // namespace
@@ -94,7 +58,7 @@ void applyCompanyRow(const CsvRow& row, const std::vector<std::string>& header, 
     if (rt::clip(name) != rt::clip(COM.NAME.view()) && !rt::clip(COM.NAME.view()).empty()) {
       std::string notes(COM.NOTES.view());
       if (!rt::clip(notes).empty()) notes += "\r\n";
-      notes += "Name changed during Data Synchronisation on " + ddmmyyyy(today) + "\r\nFrom: " +
+      notes += "Name changed during Data Synchronisation on " + dateText(today) + "\r\nFrom: " +
                rt::clip(COM.NAME.view()) + "\r\nTo: " + rt::clip(name);
       COM.NOTES = notes;
     }
