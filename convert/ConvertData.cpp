@@ -126,6 +126,9 @@ int prepareNewFolder(const std::string& folder, bool afresh) {
     rc = prepareFolder(folder);
   } catch (const ConversionFailure& f) {
     rt::message(std::string(f.what()), "Can't Create Data Files", rt::Icon::Exclamation);
+  } catch (...) {
+    rt::restoreFolderBackup(folder);  // as the conversion does: nothing is left half made
+    throw;
   }
   if (rc == kDone) rt::clearFolderBackup(folder);
   else rt::restoreFolderBackup(folder);
