@@ -9,6 +9,7 @@
 #include "dictionary/tables/formation/articles.h"
 #include "dictionary/tables/formation/bwa.h"
 #include "dictionary/tables/formation/ecorpation.h"
+#include "functions/mail/mail_date.h"
 #include "dictionary/tables/formation/ef_firm_csv.h"
 #include "dictionary/tables/formation/objects_tps.h"
 #include "formations/agent_settings.h"
@@ -186,11 +187,6 @@ bool firmSetupAfterWindow(std::string& customArticlesMessage) {
   FIRMVALUES.hidePrices = BWA.HIDEPRICES;
   resolveDefaults();
   return true;
-}
-
-std::string mailDate(int32_t day) {
-  return std::to_string(rt::dayOf(day)) + "/" + std::to_string(rt::monthOf(day)) + "/" +
-         std::to_string(rt::yearOf(day));
 }
 
 std::string testEmailSubject(const std::string& firmName, const std::string& account) {

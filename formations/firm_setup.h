@@ -30,7 +30,5 @@ void sendTestEmail(int32_t today);
 inline constexpr const char* kTestEmailNotSentTitle = "Test Email Not Sent";
 std::string testEmailSubject(const std::string& firmName, const std::string& account);
 std::string testEmailText(const std::string& firmName, const std::string& account);
-// d/m/yyyy without leading zeros.
-std::string mailDate(int32_t day);
 
 }  // namespace tq::ecorp

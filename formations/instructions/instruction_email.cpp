@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "functions/mail/mail_date.h"
 #include "formations/instructions/price_matrix.h"
 #include "runtime/core/date.h"
 #include "runtime/core/path.h"
@@ -31,11 +32,6 @@ std::string v(const std::string& field) { return rt::clip(field); }
 }  // namespace
 
 std::string ourReference(const ECORPATION_RECORD& o) { return rt::clip(rt::cut(o.T1.str(), 20)); }
-
-std::string mailDate(int32_t day) {
-  return std::to_string(rt::dayOf(day)) + "/" + std::to_string(rt::monthOf(day)) + "/" +
-         std::to_string(rt::yearOf(day));
-}
 
 InstructionEmail composeInstructionEmail(const ECORPATION_RECORD& o, const EFPRICE_RECORD& m, const Charges& c,
                                          const EmailFacts& f) {

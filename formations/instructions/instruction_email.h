@@ -38,9 +38,6 @@ struct InstructionEmail {
 // The practice's reference as the e-mail uses it: the first 20 characters of EFO:T1.
 std::string ourReference(const ECORPATION_RECORD& o);
 
-// A day as d/m/yyyy.
-std::string mailDate(int32_t day);
-
 // The subject and text of instruction `o` (already numbered and stored).
 InstructionEmail composeInstructionEmail(const ECORPATION_RECORD& o, const EFPRICE_RECORD& m, const Charges& c,
                                          const EmailFacts& f);

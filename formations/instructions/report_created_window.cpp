@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "dictionary/globals/mm.h"
+#include "functions/mail/mail_date.h"
 #include "formations/instructions/formation_globals.h"
 #include "formations/instructions/instruction_email.h"
 #include "formations/instructions/mail_handoff.h"
