@@ -63,10 +63,12 @@ bool readPerson(int32_t id) {
 }
 
 void AddDirector(RowStep& step) {
-  int32_t id = 1;
-  DIRECTORS.readAhead(1);
-  if (DIRECTORS.setEnd(DIR.DIRECTORIDKEY) == rt::kNoError && DIRECTORS.previous() == rt::kNoError)
-    id = DIR.DIRECTORID + 1;
+  const int32_t id = step.nextId(DIRECTORS, [] {
+    DIRECTORS.readAhead(1);
+    if (DIRECTORS.setEnd(DIR.DIRECTORIDKEY) == rt::kNoError && DIRECTORS.previous() == rt::kNoError)
+      return DIR.DIRECTORID + 1;
+    return 1;
+  });
   DIRECTORS.clear();
   DIR.DIRECTORID = id;
   DIR.COMPANYID = COM.COMPANYID;

@@ -23,6 +23,7 @@
 #include "import/record_fields.h"
 #include "import/row_step.h"
 #include "import/import_columns.h"
+#include "import/next_ids.h"
 #include "import/tag_store.h"
 #include "runtime/core/date.h"
 #include "runtime/core/guid.h"
@@ -136,12 +137,7 @@ RowKind kindOf(const std::string& role, const std::string& typeCompany, const Im
   return RowKind::Skip;
 }
 
-struct CompanyOutcome {
-  std::string failure;
-  bool added = false, updated = false, aborted = false;
-};
-
-// A company done inside the open batch, waiting for the batch's commit.
+// A company written inside the open batch, waiting for the batch's commit.
 struct PendingCompany {
   std::string name;
   std::vector<std::string> lines;
@@ -151,15 +147,14 @@ struct PendingCompany {
 };
 
 // Companies are written in batches: one transaction for up to kBatchCompanies
-// companies or kBatchSeconds, each company in a savepoint of its own, so a
-// company is imported whole or not at all while the files are committed (and
-// synced) once per batch instead of once per company. Log lines and counts
-// follow the commit.
+// companies or kBatchSeconds, so the files are committed (and synced) once per
+// batch instead of once per company. Log lines and counts follow the commit.
 class Batch {
  public:
   static constexpr std::size_t kBatchCompanies = 1000;
   static constexpr int kBatchSeconds = 2;
 
+  bool isOpen() const { return tx_ != nullptr; }
   bool open() {
     if (tx_) return true;
     tx_ = std::make_unique<rt::Transaction>(
@@ -170,6 +165,8 @@ class Batch {
     tx_.reset();
     return false;
   }
+  // Undoes everything the batch wrote.
+  void rollback() { tx_.reset(); }
   const std::string& problem() const { return problem_; }
   bool due(std::size_t companies) const {
     return companies >= kBatchCompanies ||
@@ -201,20 +198,158 @@ class Batch {
   std::string problem_;
 };
 
+// A chosen company of the company file.
+struct CompanyJob {
+  const CsvRow* row = nullptr;
+  const CompanyToImport* chosen = nullptr;
+};
+
+// What every company of the run shares.
+struct Run {
+  const ImportFiles& files;
+  const ImportRunOptions& options;
+  int32_t date, time, balanceDate;
+  bool anyPersons;
+  std::unordered_map<std::string, std::vector<const CsvRow*>> personsOf;  // by the exact company name
+  ImportProgress progress;
+  NextIds ids;
+
+  void show() const {
+    if (options.progress) options.progress(progress);
+  }
+  bool abortNow() const { return options.abortRequested && options.abortRequested(); }
+};
+
+// Writes one company with its persons rows into the open batch. `watched`:
+// the progress is shown and the user may abort (a company written again after
+// a rollback is neither). `aborted` tells that the company was left half
+// written, for the caller to undo.
+PendingCompany writeCompany(const CompanyJob& job, Run& run, bool watched, bool& aborted) {
+  const CsvRow& row = *job.row;
+  const CompanyToImport* chosen = job.chosen;
+  const ImportFlags& flags = run.options.flags;
+  const std::string csvName = cell(row, 0);
+  PendingCompany out;
+  out.name = rt::clip(csvName);
+  std::string& failure = out.failure;
+  std::vector<std::string>& lines = out.lines;
+  if (chosen->companyId != 0) {
+    COMPANY.clear();
+    COM.COMPANYID = chosen->companyId;
+    if (COMPANY.get(COM.COMPANYIDKEY) != rt::kNoError) {
+      // Gone since the files were loaded: nothing is written onto another record.
+      failure = "the company is no longer in the register";
+      return out;
+    }
+    const COMPANY_RECORD before = COM;
+    applyCompanyRow(row, run.files.companyHeader, false, run.date);
+    if (fixedFieldsDiffer(COMPANY, &before, &COM)) {
+      COM.NOTES = cutNotes(rt::clip(COM.NOTES.view()) + "\r\n" +
+                           noteStamp("Record updated automatically", run.date, run.time));
+      if (COMPANY.put() != rt::kNoError) failure = COMPANY.errorText();
+      else out.updated = true;
+      lines.push_back(rt::clip(COM.NAME.view()) + " - Updated.");
+    } else {
+      lines.push_back(rt::clip(COM.NAME.view()) + " - Found: no update required");
+    }
+  } else {
+    const int32_t id = run.ids.take(COMPANY, [] {
+      COMPANY.readAhead(1);  // the last company is all it reads
+      return tq::GETNEXTCOMPANYID();
+    });
+    COMPANY.clear();
+    applyCompanyRow(row, run.files.companyHeader, true, run.date);
+    COM.COMPANYID = id;
+    COM.TQ_GUID = rt::createGuid();
+    COM.NOTES = noteStamp("Record added automatically", run.date, run.time);
+    COM.IMPORTEDFROM3RDPARTY = run.options.importedFrom3rdParty;
+    if (COMPANY.add() != rt::kNoError) failure = COMPANY.errorText();
+    else out.added = true;
+    lines.push_back(rt::clip(COM.NAME.view()) + " - Added.");
+  }
+  if (!failure.empty() || !run.anyPersons) return out;
+
+  // The company's persons rows: officers, members and their balances.
+  tq::COID = std::to_string(COM.COMPANYID);
+  const std::string typeCompany = cell(row, companyColumn("TYPECOMPANY"));
+  HoldingsList holdings;
+  if (flags.balances && flags.members) holdings = BuildHoldings(COM.COMPANYID, run.balanceDate);
+  ImportProgress& progress = run.progress;
+  if (watched)
+    progress.personsTotal = (flags.directors ? chosen->totalDirectors + chosen->totalSecretaries : 0) +
+                            (flags.members || flags.llpMembers ? chosen->totalShareholders : 0);
+  const auto rows = run.personsOf.find(rt::clip(cutChars(csvName, 160)));
+  if (rows == run.personsOf.end()) return out;
+  for (const CsvRow* original : rows->second) {
+    if (watched && run.abortNow()) {
+      aborted = true;
+      return out;
+    }
+    RowStep step;
+    step.row = original;
+    // A blank FILEDAS is taken as "<surname> <forenames>".
+    if (rt::clip(cell(*original, personColumn("FILEDAS"))).empty())
+      step.filedAs = rt::clip(cell(*original, personColumn("SURNAME"))) + " " +
+                     rt::clip(cell(*original, personColumn("FORENAMES")));
+    step.header = &run.files.personHeader;
+    step.companyAdded = out.added;
+    step.silentMode = run.options.silentMode;
+    step.importedFrom3rdParty = run.options.importedFrom3rdParty;
+    step.date = run.date;
+    step.time = run.time;
+    step.balanceDate = run.balanceDate;
+    step.counters = &out.found;
+    step.log = &lines;
+    step.ids = &run.ids;
+    const RowKind kind = kindOf(step.role(), typeCompany, flags);
+    if (kind == RowKind::Skip) continue;
+    if (watched) {
+      ++progress.personsDone;
+      progress.person = step.role() + ": " +
+                        rt::trimLeft(rt::clip(step.cell("FORENAMES")) + " " + rt::clip(step.cell("SURNAME")));
+      run.show();
+    }
+    if (kind == RowKind::Officer) ImportDirectorRow(step);
+    else ImportMemberRow(step, holdings, kind == RowKind::Member && flags.balances);
+    if (!step.failure.empty()) {
+      failure = step.failure;
+      break;
+    }
+  }
+  return out;
+}
+
+// Writes one company in a savepoint of its own: a company that fails is
+// undone alone and the batch goes on.
+PendingCompany writeCompanyApart(const CompanyJob& job, Run& run, bool watched, bool& aborted) {
+  rt::Savepoint part(COMPANY);
+  if (!part.active()) {
+    PendingCompany out;
+    out.name = rt::clip(cell(*job.row, 0));
+    out.failure = part.status().text;
+    return out;
+  }
+  PendingCompany out = writeCompany(job, run, watched, aborted);
+  if (!aborted && out.failure.empty() && part.release() != rt::kNoError) out.failure = part.status().text;
+  if (aborted || !out.failure.empty()) {
+    part.rollback();
+    run.ids.forget();
+  }
+  return out;
+}
+
 }  // namespace
 
 ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& options) {
   ImportRunResult result;
-  const int32_t date = options.date ? options.date : rt::today();
-  const int32_t time = options.time ? options.time : rt::clockNow();
-  const int32_t balanceDate = options.balanceDate ? options.balanceDate : rt::today();
-  const ImportFlags& flags = options.flags;
-  const bool anyPersons = flags.directors || flags.members || flags.llpMembers;
+  Run run{files, options, options.date ? options.date : rt::today(), options.time ? options.time : rt::clockNow(),
+          options.balanceDate ? options.balanceDate : rt::today(),
+          options.flags.directors || options.flags.members || options.flags.llpMembers, {}, {}, {}};
   namespace fs = std::filesystem;
   const fs::path logFolder = fs::path(files.folder) / "LinkSetupLogs";
   std::error_code ec;
   fs::create_directories(logFolder, ec);
-  result.logPath = (logFolder / logName(date, time)).string();
+  result.logPath = (logFolder / logName(run.date, run.time)).string();
   Log log(result.logPath);
   if (!log.ok()) {
     result.error = "The import log " + result.logPath + " cannot be written.";
@@ -223,30 +358,52 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
   log.line("--- IMPORTING COMPANIES ---");
   log.line("");
 
-  // The persons rows of each company, in file order, by the exact company name.
-  std::unordered_map<std::string, std::vector<const CsvRow*>> personsOf;
-  if (anyPersons)
-    for (const CsvRow& row : files.personRows) personsOf[rt::clip(cutChars(cell(row, 0), 160))].push_back(&row);
+  if (run.anyPersons)
+    for (const CsvRow& row : files.personRows) run.personsOf[rt::clip(cutChars(cell(row, 0), 160))].push_back(&row);
 
   ImportCounters& counters = result.counters;
   rt::TableUse useCompany(COMPANY), usePresenters(PRESENTERS), usePerson(PERSON), useDirectors(DIRECTORS),
       useMembers(MEMBERS), useMembersAlias(ALIAS_MEMBERS), useMovements(MOVEMENTS), useMovementsAlias(ALIAS_MOVEMENTS),
       useShareTypes(SHARETYPES);
+  ImportProgress& progress = run.progress;
+  progress.companiesTotal = TagCount(kCompanyTags);
+
+  // A batch is written straight on, without a savepoint for each company,
+  // which would copy every page a company touches. When a company fails, or
+  // the user aborts in the middle of one, the whole batch is undone and its
+  // companies are written again, each in a savepoint of its own ("apart"), as
+  // is the rest of that batch: what failed is then undone alone.
   Batch batch;
   std::vector<PendingCompany> pending;
-  ImportProgress progress;
-  progress.companiesTotal = TagCount(kCompanyTags);
-  auto show = [&] {
-    if (options.progress) options.progress(progress);
+  std::vector<CompanyJob> inBatch;  // the companies the open batch has written
+  bool apart = false;
+  auto notWritten = [&](const CompanyJob& job) {
+    return PendingCompany{rt::clip(cell(*job.row, 0)), {}, {}, false, false, batch.problem()};
   };
-  auto abortNow = [&] { return options.abortRequested && options.abortRequested(); };
+  // Undoes the batch and writes its companies again, each apart; false when
+  // no batch could be begun again (the companies are then failed).
+  auto writeAgain = [&] {
+    batch.rollback();
+    run.ids.forget();
+    pending.clear();
+    apart = true;
+    if (!batch.open()) {
+      for (const CompanyJob& job : inBatch) pending.push_back(notWritten(job));
+      return false;
+    }
+    for (const CompanyJob& job : inBatch) {
+      bool unused = false;
+      pending.push_back(writeCompanyApart(job, run, false, unused));
+    }
+    return true;
+  };
 
   for (const CsvRow& row : files.companyRows) {
     const std::string csvName = cell(row, 0);
     if (rt::clip(csvName).empty() || rt::upper(rt::clip(csvName)) == "COMPANY NAME") continue;
     const CompanyToImport* chosen = files.findCompany(cutChars(csvName, 160));
     if (!chosen || !IsTagged(kCompanyTags, chosen->companyName)) continue;
-    if (abortNow()) {
+    if (run.abortNow()) {
       result.aborted = true;
       break;
     }
@@ -254,109 +411,34 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
     progress.company = rt::clip(csvName);
     progress.person.clear();
     progress.personsDone = progress.personsTotal = 0;
-    show();
+    run.show();
 
-    if (!batch.open()) {
-      pending.push_back({rt::clip(csvName), {}, {}, false, false, batch.problem()});
-      batch.flush(pending, counters, log);
-      continue;
-    }
-    rt::Savepoint part(COMPANY);
-    CompanyOutcome outcome;
-    std::string& failure = outcome.failure;
-    std::vector<std::string> lines;
-    ImportCounters found;
-    if (!part.active()) {
-      failure = part.status().text;
-    } else if (chosen->companyId != 0) {
-      COMPANY.clear();
-      COM.COMPANYID = chosen->companyId;
-      if (COMPANY.get(COM.COMPANYIDKEY) != rt::kNoError) {
-        // Gone since the files were loaded: nothing is written onto another record.
-        failure = "the company is no longer in the register";
-      } else {
-        const COMPANY_RECORD before = COM;
-        applyCompanyRow(row, files.companyHeader, false, date);
-        if (fixedFieldsDiffer(COMPANY, &before, &COM)) {
-          COM.NOTES = cutNotes(rt::clip(COM.NOTES.view()) + "\r\n" +
-                               noteStamp("Record updated automatically", date, time));
-          if (COMPANY.put() != rt::kNoError) failure = COMPANY.errorText();
-          else outcome.updated = true;
-          lines.push_back(rt::clip(COM.NAME.view()) + " - Updated.");
-        } else {
-          lines.push_back(rt::clip(COM.NAME.view()) + " - Found: no update required");
-        }
-      }
-    } else {
-      COMPANY.readAhead(1);  // the last company is all it reads
-      const int32_t id = tq::GETNEXTCOMPANYID();
-      COMPANY.clear();
-      applyCompanyRow(row, files.companyHeader, true, date);
-      COM.COMPANYID = id;
-      COM.TQ_GUID = rt::createGuid();
-      COM.NOTES = noteStamp("Record added automatically", date, time);
-      COM.IMPORTEDFROM3RDPARTY = options.importedFrom3rdParty;
-      if (COMPANY.add() != rt::kNoError) failure = COMPANY.errorText();
-      else outcome.added = true;
-      lines.push_back(rt::clip(COM.NAME.view()) + " - Added.");
-    }
-
-    // The company's persons rows: officers, members and their balances.
-    if (failure.empty() && anyPersons) {
-      tq::COID = std::to_string(COM.COMPANYID);
-      const std::string typeCompany = cell(row, companyColumn("TYPECOMPANY"));
-      HoldingsList holdings;
-      if (flags.balances && flags.members) holdings = BuildHoldings(COM.COMPANYID, balanceDate);
-      progress.personsTotal = (flags.directors ? chosen->totalDirectors + chosen->totalSecretaries : 0) +
-                              (flags.members || flags.llpMembers ? chosen->totalShareholders : 0);
-      const auto rows = personsOf.find(rt::clip(cutChars(csvName, 160)));
-      if (rows != personsOf.end()) {
-        for (const CsvRow* original : rows->second) {
-          if (abortNow()) {
-            outcome.aborted = true;
-            break;
-          }
-          RowStep step;
-          step.row = original;
-          // A blank FILEDAS is taken as "<surname> <forenames>".
-          if (rt::clip(cell(*original, personColumn("FILEDAS"))).empty())
-            step.filedAs = rt::clip(cell(*original, personColumn("SURNAME"))) + " " +
-                           rt::clip(cell(*original, personColumn("FORENAMES")));
-          step.header = &files.personHeader;
-          step.companyAdded = outcome.added;
-          step.silentMode = options.silentMode;
-          step.importedFrom3rdParty = options.importedFrom3rdParty;
-          step.date = date;
-          step.time = time;
-          step.balanceDate = balanceDate;
-          step.counters = &found;
-          step.log = &lines;
-          const RowKind kind = kindOf(step.role(), typeCompany, flags);
-          if (kind == RowKind::Skip) continue;
-          ++progress.personsDone;
-          progress.person = step.role() + ": " +
-                            rt::trimLeft(rt::clip(step.cell("FORENAMES")) + " " + rt::clip(step.cell("SURNAME")));
-          show();
-          if (kind == RowKind::Officer) ImportDirectorRow(step);
-          else ImportMemberRow(step, holdings, kind == RowKind::Member && flags.balances);
-          if (!step.failure.empty()) {
-            failure = step.failure;
-            break;
-          }
-        }
+    if (!batch.isOpen()) {
+      inBatch.clear();
+      apart = false;
+      run.ids.forget();
+      if (!batch.open()) {
+        pending.push_back({rt::clip(csvName), {}, {}, false, false, batch.problem()});
+        batch.flush(pending, counters, log);
+        continue;
       }
     }
-
-    if (outcome.aborted) {
+    const CompanyJob job{&row, chosen};
+    bool aborted = false;
+    PendingCompany done = apart ? writeCompanyApart(job, run, true, aborted) : writeCompany(job, run, true, aborted);
+    if (aborted) {
       // The company in hand is undone; the companies imported before it are kept.
-      part.rollback();
+      if (!apart) writeAgain();
       batch.flush(pending, counters, log);
       result.aborted = true;
       break;
     }
-    if (failure.empty() && part.release() != rt::kNoError) failure = part.status().text;
-    if (!failure.empty()) part.rollback();
-    pending.push_back({rt::clip(csvName), std::move(lines), found, outcome.added, outcome.updated, failure});
+    if (!apart && !done.failure.empty()) {
+      bool unused = false;
+      done = writeAgain() ? writeCompanyApart(job, run, false, unused) : notWritten(job);
+    }
+    inBatch.push_back(job);
+    pending.push_back(std::move(done));
     if (batch.due(pending.size())) batch.flush(pending, counters, log);
   }
   batch.flush(pending, counters, log);

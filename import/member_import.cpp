@@ -194,14 +194,14 @@ bool MatchMember(RowStep& step) {
   return matched && rt::clip(MEM.GUID_3RDPARTY.view()) == guid && deleteMember(step);
 }
 
-int32_t nextId(rt::Table& table, int key, const int32_t& field) {
+int32_t idAfterLast(rt::Table& table, int key, const int32_t& field) {
   table.readAhead(1);
   if (table.setEnd(key) == rt::kNoError && table.previous() == rt::kNoError) return field + 1;
   return 1;
 }
 
 void AddShareType(RowStep& step, const std::string& description) {
-  const int32_t id = nextId(SHARETYPES, SHA.SHARETYOEIDKEY, SHA.SHARETYPEID);
+  const int32_t id = step.nextId(SHARETYPES, [] { return idAfterLast(SHARETYPES, SHA.SHARETYOEIDKEY, SHA.SHARETYPEID); });
   SHARETYPES.clear();
   SHA.SHARETYPEID = id;
   SHA.COMPANYID = COM.COMPANYID;
@@ -237,7 +237,7 @@ void PostShareBalance(RowStep& step, const HoldingsList& holdings, const std::st
   }
   if (posted == 0) return;
 
-  const int32_t id = nextId(MOVEMENTS, MOV.BYMOVEMENTID, MOV.MOVEMENTID);
+  const int32_t id = step.nextId(MOVEMENTS, [] { return idAfterLast(MOVEMENTS, MOV.BYMOVEMENTID, MOV.MOVEMENTID); });
   MOVEMENTS.clear();
   MOV.MOVEMENTID = id;
   MOV.MEMBE_COMPANYRID = member;

@@ -75,7 +75,7 @@ PersonOutcome AddPerson(RowStep& step, bool memberRow) {
   }
   if (step.deleting()) return PersonOutcome::NotFound;
 
-  const int32_t id = highestPersonId() + 1;
+  const int32_t id = step.nextId(PERSON, [] { return highestPersonId() + 1; });
   PERSON.clear();
   for (const Column& c : kPersonFields) setField(PERSON, &PER, c.field, step.cell(c.field), c.date);
   codeCountry();

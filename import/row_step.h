@@ -9,6 +9,7 @@
 
 #include "import/csv_reader.h"
 #include "import/import_run.h"
+#include "import/next_ids.h"
 
 namespace imp {
 
@@ -22,6 +23,7 @@ struct RowStep {
   int32_t balanceDate = 0;
   ImportCounters* counters = nullptr;
   std::vector<std::string>* log = nullptr;
+  NextIds* ids = nullptr;  // the run's identifier counts; none: each read from the file
   std::string filedAs;  // stands for the row's FILEDAS cell when that is blank
   std::string failure;
 
@@ -34,6 +36,10 @@ struct RowStep {
   std::string role() const;  // the clipped designation
   void line(const std::string& text) const { log->push_back(text); }
   std::string stamp(const std::string& lead) const { return noteStamp(lead, date, time); }
+  // The identifier of a record about to be added to `table`.
+  int32_t nextId(const rt::Table& table, const std::function<int32_t()>& fromFile) const {
+    return ids ? ids->take(table, fromFile) : fromFile();
+  }
 };
 
 // The person of the PERSON buffer as the log names them: "Mr John Smith".

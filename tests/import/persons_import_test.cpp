@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 
 #include "../rules/rules_fixture.h"
 #include "dictionary/tables/company.h"
@@ -93,7 +95,8 @@ class PersonsImport : public RulesTest {
     fs::create_directories(source_);
     hold({&COMPANY, &PERSON, &DIRECTORS, &MEMBERS, &MOVEMENTS, &SHARETYPES});
   }
-  imp::ImportRunResult run(const std::string& companies, const std::string& persons, bool balances = false) {
+  imp::ImportRunResult run(const std::string& companies, const std::string& persons, bool balances = false,
+                           std::function<bool()> abort = {}) {
     std::ofstream(source_ + "/" + imp::kCompanyFileName, std::ios::binary) << companies;
     std::ofstream(source_ + "/" + imp::kPersonFileName, std::ios::binary) << persons;
     files_ = imp::LoadImportFiles(source_, imp::findCompanyInRegister, {true, false});
@@ -103,6 +106,7 @@ class PersonsImport : public RulesTest {
     options.date = rt::makeDate(5, 3, 2026);
     options.time = rt::makeTime(9, 7, 3);
     options.balanceDate = rt::makeDate(31, 3, 2026);
+    options.abortRequested = std::move(abort);
     return imp::ImportCSVs(files_, options);
   }
   static bool logHas(const imp::ImportRunResult& r, const std::string& text) {
@@ -341,6 +345,42 @@ TEST_F(PersonsImport, ACompanyFailingKeepsNoneOfItsPersonsAndTheOthersImport) {
   for (const auto& l : result.log) logged |= l.rfind("Taken Ltd - Not imported: ", 0) == 0;
   EXPECT_TRUE(logged);
   EXPECT_TRUE(logHas(result, "  Director Added: Dir of Four Ltd"));
+}
+
+TEST_F(PersonsImport, AnAbortAmidACompanysPersonsUndoesThatCompanyAndKeepsTheOnesBefore) {
+  const auto files = [](std::initializer_list<const char*> names) {
+    std::pair<std::string, std::string> out{companyHeader(), personHeader()};
+    for (const char* name : names) {
+      out.first += company({{"NAME", name}});
+      for (const char* who : {"Ann", "Bob"})
+        out.second += person({{"COMPANYNAME", name}, {"SURNAME", std::string(who) + " of " + name},
+                              {"DIRECTORSECRETARY", "Director"}});
+    }
+    return out;
+  };
+  // Asked before each company and each person row: the sixth question is
+  // before Two Ltd's second director, when its first is already written.
+  int asked = 0;
+  const auto [companies, persons] = files({"One Ltd", "Two Ltd", "Three Ltd"});
+  const auto result = run(companies, persons, false, [&] { return ++asked == 6; });
+  EXPECT_TRUE(result.aborted);
+  EXPECT_EQ(result.counters.companiesAdded, 1);
+  EXPECT_EQ(COMPANY.records(), 1);
+  EXPECT_EQ(PERSON.records(), 2);
+  EXPECT_EQ(DIRECTORS.records(), 2);
+  EXPECT_TRUE(logHas(result, "  Director Added: Bob of One Ltd"));
+  for (const auto& l : result.log) EXPECT_EQ(l.find("Two Ltd"), std::string::npos) << l;
+
+  // The identifiers go on from the records kept.
+  const auto [moreCompanies, morePersons] = files({"Two Ltd", "Three Ltd"});
+  const auto again = run(moreCompanies, morePersons);
+  EXPECT_EQ(again.counters.companiesAdded, 2);
+  EXPECT_EQ(PERSON.records(), 6);
+  EXPECT_EQ(DIRECTORS.records(), 6);
+  std::set<int32_t> ids;
+  PERSON.set(-1);
+  while (PERSON.next() == 0) ids.insert(PER.PERSONID);
+  EXPECT_EQ(ids, (std::set<int32_t>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(PersonsImport, TopUpsTakeOnlyColumnsWithAHeaderAndBarsKeep) {
