@@ -15,16 +15,16 @@ namespace {
 constexpr rt::ui::Colour kBar = rt::ui::rgb(238, 241, 255);
 constexpr rt::ui::Colour kGrey = rt::ui::rgb(128, 128, 128);
 
-rt::ui::Cell text(const std::string& t) {
+rt::ui::Cell text(std::string_view t) {
   rt::ui::Cell c;
-  c.text = t;
+  c.text = std::string(t);
   return c;
 }
 
-std::string money(const std::string& cell) {
+std::string money(std::string_view cell) {
   if (rt::clip(cell).empty()) return "";
   char out[48];
-  std::snprintf(out, sizeof out, "%.2f", std::strtod(cell.c_str(), nullptr));
+  std::snprintf(out, sizeof out, "%.2f", std::strtod(std::string(cell).c_str(), nullptr));
   return out;
 }
 

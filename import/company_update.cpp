@@ -32,7 +32,7 @@ const std::set<std::string> kOwnSteps = {"NAME",      "CORRESPADDRESS", "OLDNAME
                                          "SOFTWAREBUILDNO"};
 
 // Sets a field of COM from an imported cell: "|" keeps the stored value.
-void assign(const std::string& field, const std::string& value) {
+void assign(const std::string& field, std::string_view value) {
   setField(COMPANY, &COM, field, value, kDateFields.count(field) > 0);
 }
 
@@ -47,13 +47,13 @@ void applyCompanyRow(const CsvRow& row, const std::vector<std::string>& header, 
   auto taken = [&](std::size_t column) {
     return isNew || (column < header.size() && !rt::clip(header[column]).empty());
   };
-  auto value = [&](const char* field) -> const std::string& { return cell(row, companyColumn(field)); };
+  auto value = [&](const char* field) { return cell(row, companyColumn(field)); };
   auto take = [&](const char* field) {
     if (taken(companyColumn(field))) assign(field, value(field));
   };
 
   // 1. The name, whatever its header; a change is noted.
-  const std::string name = value("NAME");
+  const std::string name(value("NAME"));
   if (!rt::clip(name).empty() && name != "|") {
     if (rt::clip(name) != rt::clip(COM.NAME.view()) && !rt::clip(COM.NAME.view()).empty()) {
       std::string notes(COM.NOTES.view());
@@ -71,7 +71,7 @@ void applyCompanyRow(const CsvRow& row, const std::vector<std::string>& header, 
   // 3. Presenter by name, when one of that name exists.
   if (taken(companyColumn("PRESENTERNAME")) && value("PRESENTERNAME") != "|") {
     PRESENTERS.clear();
-    PRE.NAME = value("PRESENTERNAME");
+    PRE.NAME = std::string(value("PRESENTERNAME"));
     if (PRESENTERS.get(PRE.NAMEKEY) == rt::kNoError) COM.PRESENTER_ID = PRE.ID;
   }
   // 4. The registered-office flag needs a presenter.

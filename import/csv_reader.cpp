@@ -68,6 +68,13 @@ std::string cutChars(std::string_view utf8, std::size_t n) {
   return std::string(utf8);
 }
 
+std::vector<std::string> CsvRow::texts() const {
+  std::vector<std::string> out;
+  out.reserve(size());
+  for (std::size_t i = 0; i < size(); ++i) out.emplace_back((*this)[i]);
+  return out;
+}
+
 CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::size_t maxColumns) {
   CsvReadResult result;
   const std::string text = cp1252ToUtf8(bytes);
@@ -86,27 +93,26 @@ CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::s
 
   std::size_t i = 0;
   int line = 1;
-  std::size_t widest = 0;  // cells of the rows so far, so a row's list is sized once
+  std::string quoted;  // a quoted value with its doubled quotes made single
   while (i < n) {
     CsvRow row;
     row.line = line;
-    row.cells.reserve(widest);
     bool rowDone = false;
     while (!rowDone) {
-      std::string cell;
       if (i < n && text[i] == '"') {
         // Quoted value: runs to the quote not followed by another quote.
         ++i;
+        quoted.clear();
         bool closed = false;
         while (i < n) {
           const std::size_t quote = std::min(text.find('"', i), n);
-          cell.append(text, i, quote - i);
+          quoted.append(text, i, quote - i);
           for (std::size_t k = i; k < quote; ++k)
             if (text[k] == '\n') ++line;
           i = quote;
           if (i == n) break;
           if (i + 1 < n && text[i + 1] == '"') {
-            cell += '"';
+            quoted += '"';
             i += 2;
             continue;
           }
@@ -114,21 +120,19 @@ CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::s
           closed = true;
           break;
         }
-        if (!closed)
-          return fail(row.line, "the quoted value of column " + columnLabel(row.cells.size()) + " is not closed");
+        if (!closed) return fail(row.line, "the quoted value of column " + columnLabel(row.size()) + " is not closed");
         if (i < n && !endsValue(i))
-          return fail(row.line, "text after the closing quote of column " + columnLabel(row.cells.size()));
+          return fail(row.line, "text after the closing quote of column " + columnLabel(row.size()));
+        row.append(quoted);
       } else {
         const std::size_t from = i;
         while (i < n && !endsValue(i)) {
-          if (text[i] == '"') return fail(row.line, "a stray quote in column " + columnLabel(row.cells.size()));
+          if (text[i] == '"') return fail(row.line, "a stray quote in column " + columnLabel(row.size()));
           ++i;
         }
-        cell.assign(text, from, i - from);
+        row.append(std::string_view(text).substr(from, i - from));
       }
-      row.cells.push_back(std::move(cell));
-      if (row.cells.size() > maxColumns)
-        return fail(row.line, "more than " + std::to_string(maxColumns) + " columns");
+      if (row.size() > maxColumns) return fail(row.line, "more than " + std::to_string(maxColumns) + " columns");
       if (i >= n) {
         rowDone = true;
       } else if (text[i] == ',') {
@@ -140,7 +144,6 @@ CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::s
         rowDone = true;
       }
     }
-    widest = std::max(widest, row.cells.size());
     result.rows.push_back(std::move(row));
   }
   return result;

@@ -5,15 +5,45 @@
 // whole file is read and checked before any row is used, so a bad row is
 // reported with its file and line and nothing of the file is taken.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace imp {
 
-struct CsvRow {
-  int line = 0;                    // first physical line of the row, from 1
-  std::vector<std::string> cells;  // UTF-8
+// A row keeps its cells one after another in one text, so that a file of tens
+// of thousands of rows of a hundred mostly blank cells stays small.
+class CsvRow {
+ public:
+  int line = 0;  // first physical line of the row, from 1
+
+  std::size_t size() const { return ends_.size(); }
+  // The cell at `i` (UTF-8), blank past the row's end.
+  std::string_view operator[](std::size_t i) const {
+    if (i >= ends_.size()) return {};
+    const std::size_t from = i ? ends_[i - 1] : 0;
+    return std::string_view(text_).substr(from, ends_[i] - from);
+  }
+  void append(std::string_view cell) {
+    text_ += cell;
+    ends_.push_back(static_cast<uint32_t>(text_.size()));
+  }
+  // The row with its cells cut by `cut` (which gives the cell's text kept).
+  template <class Cut>
+  void rebuild(Cut cut) {
+    CsvRow out;
+    out.line = line;
+    out.text_.reserve(text_.size());
+    out.ends_.reserve(ends_.size());
+    for (std::size_t i = 0; i < size(); ++i) out.append(cut(i, (*this)[i]));
+    *this = std::move(out);
+  }
+  std::vector<std::string> texts() const;  // every cell as a text of its own
+
+ private:
+  std::string text_;
+  std::vector<uint32_t> ends_;  // where each cell ends in text_
 };
 
 struct CsvReadResult {

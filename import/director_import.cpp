@@ -42,7 +42,7 @@ void serviceAddressDefaults() {
 
 bool isDirector() { return rt::clip(DIR.DIRECTORFLAG.view()) == "Director"; }
 
-bool findBy(int key, void (*fill)(const std::string&), const std::string& value) {
+bool findBy(int key, void (*fill)(std::string_view), std::string_view value) {
   if (rt::clip(value).empty()) return false;
   DIRECTORS.clear();
   fill(value);
@@ -51,8 +51,8 @@ bool findBy(int key, void (*fill)(const std::string&), const std::string& value)
 
 // The row's appointment by unique reference, else by outside identifier, in any company.
 bool findAppointment(const RowStep& step) {
-  return findBy(DIR.UNIQUEREFKEY, [](const std::string& v) { DIR.UNIQUEREF = v; }, step.cell("DIRUNIQUEREF")) ||
-         findBy(DIR.GUID3RDPARTYKEY, [](const std::string& v) { DIR.GUID_3RDPARTY = v; },
+  return findBy(DIR.UNIQUEREFKEY, [](std::string_view v) { DIR.UNIQUEREF = v; }, step.cell("DIRUNIQUEREF")) ||
+         findBy(DIR.GUID3RDPARTYKEY, [](std::string_view v) { DIR.GUID_3RDPARTY = v; },
                 step.cell("DIRECTORGUID_3RDPARTY"));
 }
 
@@ -73,7 +73,7 @@ void AddDirector(RowStep& step) {
   DIR.DIRECTORID = id;
   DIR.COMPANYID = COM.COMPANYID;
   DIR.PERSONID = PER.PERSONID;
-  const std::string ref = step.cell("DIRUNIQUEREF");
+  const std::string ref(step.cell("DIRUNIQUEREF"));
   DIR.UNIQUEREF = rt::clip(ref).empty() || ref == "|" ? uniqueRefFor(std::to_string(id)) : ref;
   for (const FieldColumn& c : kAppointmentFields) setField(DIRECTORS, &DIR, c.field, step.cell(c.rowField), c.date);
   DIR.DIRECTORFLAG = step.role();

@@ -19,34 +19,37 @@ namespace imp {
 
 namespace {
 
-const std::string kBlank;
-
 std::string upper(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return out;
 }
 
-int64_t number(const std::string& text) {
-  return std::strtoll(text.c_str(), nullptr, 10);
+int64_t number(std::string_view text) {
+  return std::strtoll(std::string(text).c_str(), nullptr, 10);
 }
 
 template <std::size_t N>
 void cutRow(CsvRow& row, const std::array<ImportColumn, N>& columns) {
-  for (std::size_t i = 0; i < row.cells.size() && i < N; ++i) {
-    const auto width = static_cast<std::size_t>(columns[i].width);
-    if (row.cells[i].size() > width) row.cells[i] = cutChars(row.cells[i], width);  // no longer in bytes: no longer
-  }
+  bool tooLong = false;  // no longer in bytes: no longer
+  for (std::size_t i = 0; i < row.size() && i < N && !tooLong; ++i)
+    tooLong = row[i].size() > static_cast<std::size_t>(columns[i].width);
+  if (!tooLong) return;
+  std::string kept;
+  row.rebuild([&](std::size_t i, std::string_view text) -> std::string_view {
+    if (i >= N) return text;
+    kept = cutChars(text, static_cast<std::size_t>(columns[i].width));
+    return kept;
+  });
 }
 
 }  // namespace
 
-const std::string& cell(const CsvRow& row, std::size_t column) {
-  return column < row.cells.size() ? row.cells[column] : kBlank;
-}
+std::string_view cell(const CsvRow& row, std::size_t column) { return row[column]; }
 
-int32_t importDate(const std::string& text, bool barKeeps) {
-  if (barKeeps && text == "|") return kKeepValue;
+int32_t importDate(std::string_view view, bool barKeeps) {
+  if (barKeeps && view == "|") return kKeepValue;
+  const std::string text(view);
   int d = 0, m = 0, y = 0;
   char s1 = 0, s2 = 0;
   char tail = 0;
@@ -56,7 +59,7 @@ int32_t importDate(const std::string& text, bool barKeeps) {
   return rt::makeDate(d, m, y);
 }
 
-void AddClassTotal(CompanyToImport& company, const std::string& className, int64_t balance) {
+void AddClassTotal(CompanyToImport& company, std::string_view className, int64_t balance) {
   const std::string name = rt::clip(className);
   if (name.empty() || balance == 0) return;
   for (std::size_t k = 0; k < company.shareType.size(); ++k) {
@@ -120,8 +123,8 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
       together.emplace(*options.finderTable);
     }
     if (r == 0) {
-      files.companyHeader = row.cells;
-      if (options.checkHeaders) files.companyHeaderErrors = CheckCompaniesHeader(row.cells);
+      files.companyHeader = row.texts();
+      if (options.checkHeaders) files.companyHeaderErrors = CheckCompaniesHeader(files.companyHeader);
       continue;
     }
     cutRow(row, kCompanyColumns);  // header texts are compared whole; values are cut to their widths
@@ -136,8 +139,9 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
 
     CompanyMatch match;
     if (finder) {
-      match = finder(cell(row, 0), cell(row, 1), cell(row, 4), cell(row, 5));
-      if (match.companyId == 0) match = finder(cell(row, 2), cell(row, 3), cell(row, 4), std::string());
+      auto text = [&](std::size_t column) { return std::string(cell(row, column)); };
+      match = finder(text(0), text(1), text(4), text(5));
+      if (match.companyId == 0) match = finder(text(2), text(3), text(4), std::string());
     }
     company.companyId = match.companyId;
     if (match.companyId != 0 && match.noSyncIn) {
@@ -166,8 +170,8 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
   for (std::size_t r = 0; r < personFile.rows.size(); ++r) {
     CsvRow& row = personFile.rows[r];
     if (r == 0) {
-      files.personHeader = row.cells;
-      if (options.checkHeaders) files.personHeaderErrors = CheckPersonsHeader(row.cells);
+      files.personHeader = row.texts();
+      if (options.checkHeaders) files.personHeaderErrors = CheckPersonsHeader(files.personHeader);
       continue;
     }
     cutRow(row, kPersonColumns);

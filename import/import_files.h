@@ -40,7 +40,7 @@ struct CompanyToImport {
 // (exact text, trailing blanks ignored) or to the first blank slot; nothing
 // for a blank class or a zero balance, and dropped when all ten slots hold
 // other classes.
-void AddClassTotal(CompanyToImport& company, const std::string& className, int64_t balance);
+void AddClassTotal(CompanyToImport& company, std::string_view className, int64_t balance);
 
 struct CompanyMatch {
   int32_t companyId = 0;
@@ -88,11 +88,11 @@ struct LoadOptions {
 ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& finder, const LoadOptions& options);
 
 // The cell of a row, blank past its end.
-const std::string& cell(const CsvRow& row, std::size_t column);
+std::string_view cell(const CsvRow& row, std::size_t column);
 
 // An import date: dd/mm/yyyy; blank gives 0; "|" gives the keep marker; text
 // that is no date gives 0.
 inline constexpr int32_t kKeepValue = -2147483647 - 1;
-int32_t importDate(const std::string& text, bool barKeeps);
+int32_t importDate(std::string_view text, bool barKeeps);
 
 }  // namespace imp

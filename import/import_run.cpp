@@ -228,7 +228,7 @@ PendingCompany writeCompany(const CompanyJob& job, Run& run, bool watched, bool&
   const CsvRow& row = *job.row;
   const CompanyToImport* chosen = job.chosen;
   const ImportFlags& flags = run.options.flags;
-  const std::string csvName = cell(row, 0);
+  const std::string csvName(cell(row, 0));
   PendingCompany out;
   out.name = rt::clip(csvName);
   std::string& failure = out.failure;
@@ -271,7 +271,7 @@ PendingCompany writeCompany(const CompanyJob& job, Run& run, bool watched, bool&
 
   // The company's persons rows: officers, members and their balances.
   tq::COID = std::to_string(COM.COMPANYID);
-  const std::string typeCompany = cell(row, companyColumn("TYPECOMPANY"));
+  const std::string typeCompany(cell(row, companyColumn("TYPECOMPANY")));
   HoldingsList holdings;
   if (flags.balances && flags.members) holdings = BuildHoldings(COM.COMPANYID, run.balanceDate);
   ImportProgress& progress = run.progress;
@@ -399,7 +399,7 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
   };
 
   for (const CsvRow& row : files.companyRows) {
-    const std::string csvName = cell(row, 0);
+    const std::string csvName(cell(row, 0));
     if (rt::clip(csvName).empty() || rt::upper(rt::clip(csvName)) == "COMPANY NAME") continue;
     const CompanyToImport* chosen = files.findCompany(cutChars(csvName, 160));
     if (!chosen || !IsTagged(kCompanyTags, chosen->companyName)) continue;

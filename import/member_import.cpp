@@ -53,7 +53,7 @@ std::string memberCompanyId(std::string_view folio, int32_t company) {
   return rt::clip(folio) + "C" + std::to_string(company);
 }
 
-bool findBy(int key, void (*fill)(const std::string&), const std::string& value) {
+bool findBy(int key, void (*fill)(std::string_view), std::string_view value) {
   if (rt::clip(value).empty()) return false;
   MEMBERS.clear();
   fill(value);
@@ -61,12 +61,12 @@ bool findBy(int key, void (*fill)(const std::string&), const std::string& value)
 }
 
 bool findMembership(const RowStep& step) {
-  return findBy(MEM.UNIQUEREFKEY, [](const std::string& v) { MEM.UNIQUEREF = v; }, step.cell("DIRUNIQUEREF")) ||
-         findBy(MEM.GUID3RDPARTYKEY, [](const std::string& v) { MEM.GUID_3RDPARTY = v; },
+  return findBy(MEM.UNIQUEREFKEY, [](std::string_view v) { MEM.UNIQUEREF = v; }, step.cell("DIRUNIQUEREF")) ||
+         findBy(MEM.GUID3RDPARTYKEY, [](std::string_view v) { MEM.GUID_3RDPARTY = v; },
                 step.cell("DIRECTORGUID_3RDPARTY"));
 }
 
-bool sameText(std::string_view a, const std::string& b) { return rt::upper(rt::clip(a)) == rt::upper(rt::clip(b)); }
+bool sameText(std::string_view a, std::string_view b) { return rt::upper(rt::clip(a)) == rt::upper(rt::clip(b)); }
 
 void countMember(RowStep& step, bool added) {
   ImportCounters& c = *step.counters;
@@ -85,7 +85,7 @@ void AddMember(RowStep& step) {
   MEM.PERSONID = PER.PERSONID;
   MEM.MEMBERID = rowFolio;
   MEM.MEMBER_COMPANYID = memberCompanyId(MEM.MEMBERID.view(), MEM.COMPANYID);
-  const std::string ref = step.cell("DIRUNIQUEREF");
+  const std::string ref(step.cell("DIRUNIQUEREF"));
   MEM.UNIQUEREF = rt::clip(ref).empty() || ref == "|" ? uniqueRefFor(rt::clip(MEM.MEMBER_COMPANYID.view())) : ref;
   for (const FieldColumn& c : kMemberFields) setField(MEMBERS, &MEM, c.field, step.cell(c.rowField), c.date);
   MEM.LLP_DESIGNATEDMEMBER = step.role() == "Designated Member" ? 1 : 0;
@@ -221,7 +221,7 @@ void PostShareBalance(RowStep& step, const HoldingsList& holdings, const std::st
   const std::string n = std::to_string(k);
   const std::string description = rt::clip(step.cell(("SHARETYPE" + n).c_str()));
   if (description.empty() || description == "|") return;
-  const int64_t shares = std::strtoll(step.cell(("SHAREBALANCE" + n).c_str()).c_str(), nullptr, 10);
+  const int64_t shares = std::strtoll(std::string(step.cell(("SHAREBALANCE" + n).c_str())).c_str(), nullptr, 10);
   const auto held = holdings.find({member, description});
   int64_t posted = shares;
   if (held != holdings.end()) {

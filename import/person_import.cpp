@@ -44,11 +44,11 @@ int32_t highestPersonId() {
 
 // The first person of the row's surname whom PERSONEXISTS takes for the row's person.
 bool findPerson(const RowStep& step) {
-  const std::string surname = step.cell("SURNAME");
+  const std::string surname(step.cell("SURNAME"));
   const std::string wanted = rt::upper(rt::clip(surname));
   int32_t birth = importDate(step.cell("DATE_BIRTH"), true);
   if (birth == kKeepValue) birth = 0;
-  const auto corporate = static_cast<uint8_t>(std::atoi(step.cell("CORPORATE_INDICATOR").c_str()));
+  const auto corporate = static_cast<uint8_t>(std::atoi(std::string(step.cell("CORPORATE_INDICATOR")).c_str()));
   PERSON.clear();
   PER.SURNAME = surname;
   PERSON.readAhead(2);  // most surnames are held by one person or none

@@ -1,5 +1,6 @@
 #include "import/record_fields.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
@@ -39,9 +40,18 @@ std::size_t numberSize(rt::FieldKind kind) {
   }
 }
 
+// The number the text starts with, as strtoll reads it.
+long long leadingNumber(std::string_view text) {
+  char digits[32];
+  const std::size_t n = std::min(text.size(), sizeof digits - 1);
+  std::memcpy(digits, text.data(), n);
+  digits[n] = 0;
+  return std::strtoll(digits, nullptr, 10);
+}
+
 }  // namespace
 
-void setField(const rt::Table& table, void* record, std::string_view field, const std::string& value, bool isDate) {
+void setField(const rt::Table& table, void* record, std::string_view field, std::string_view value, bool isDate) {
   if (value == "|") return;
   const rt::FieldDecl* f = fieldNamed(table, field);
   if (!f) return;
@@ -50,7 +60,7 @@ void setField(const rt::Table& table, void* record, std::string_view field, cons
     put<int32_t>(at, importDate(value, false));
     return;
   }
-  const long long n = std::strtoll(value.c_str(), nullptr, 10);
+  const long long n = leadingNumber(value);
   switch (f->kind) {
     case rt::FieldKind::Int32: put<int32_t>(at, n); break;
     case rt::FieldKind::UInt32: put<uint32_t>(at, n); break;

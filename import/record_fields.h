@@ -23,7 +23,7 @@ const rt::FieldDecl* fieldNamed(const rt::Table& table, std::string_view name);
 // cell holding only "|" keeps the stored value. Date fields read dd/mm/yyyy
 // (anything else gives no date); numbers read their leading digits; texts are
 // cut to the field's width.
-void setField(const rt::Table& table, void* record, std::string_view field, const std::string& value,
+void setField(const rt::Table& table, void* record, std::string_view field, std::string_view value,
               bool isDate = false);
 
 // Whether the fixed fields (memos and blobs aside) of two buffers of `table` differ.

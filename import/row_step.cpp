@@ -12,7 +12,7 @@
 
 namespace imp {
 
-const std::string& RowStep::cell(const char* field) const {
+std::string_view RowStep::cell(const char* field) const {
   static const std::size_t filedAsColumn = personColumn("FILEDAS");
   const std::size_t column = personColumn(field);
   if (column == filedAsColumn && !filedAs.empty()) return filedAs;
@@ -39,7 +39,7 @@ std::string appendNote(std::string_view notes, const std::string& stamp) {
   return cutChars(old.empty() ? stamp : old + "\r\n" + stamp, 4000);
 }
 
-std::string mergeNote(std::string_view notes, const std::string& cell) {
+std::string mergeNote(std::string_view notes, std::string_view cell) {
   const std::string note = rt::clip(cell);
   const std::string old = rt::clip(notes);
   if (note.empty() || note == "|" || rt::upper(old).find(rt::upper(note)) != std::string::npos)

@@ -28,7 +28,7 @@ struct RowStep {
   std::string failure;
 
   // The row's cell of a persons column, by the column's field name.
-  const std::string& cell(const char* field) const;
+  std::string_view cell(const char* field) const;
   // Whether the column's header cell is not blank (a top-up takes only those).
   bool present(const char* field) const;
   // The row asks for its appointment or membership to be deleted.
@@ -49,7 +49,7 @@ std::string personName();
 std::string appendNote(std::string_view notes, const std::string& stamp);
 
 // A notes column merged in front of the stored notes unless they already hold it.
-std::string mergeNote(std::string_view notes, const std::string& cell);
+std::string mergeNote(std::string_view notes, std::string_view cell);
 
 // dd/mm/yyyy, blank for no date.
 std::string dateText(int32_t date);

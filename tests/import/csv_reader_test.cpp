@@ -28,7 +28,7 @@ TEST(CsvReader, ReadsRowsAndValues) {
     auto r = imp::parseCsv(c.bytes, "f.csv", 10);
     ASSERT_TRUE(r.ok()) << c.what << ": " << r.error;
     ASSERT_EQ(r.rows.size(), c.rows.size()) << c.what;
-    for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(r.rows[i].cells, c.rows[i]) << c.what;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(r.rows[i].texts(), c.rows[i]) << c.what;
   }
 }
 
