@@ -31,9 +31,26 @@ const std::set<std::string> kOwnSteps = {"NAME",      "CORRESPADDRESS", "OLDNAME
                                          "COMPANYID", "FILEACTION",     "DATECHANGED",   "TIMECHANGED",
                                          "SOFTWAREBUILDNO"};
 
-// Sets a field of COM from an imported cell: "|" keeps the stored value.
-void assign(const std::string& field, std::string_view value) {
-  setField(COMPANY, &COM, field, value, kDateFields.count(field) > 0);
+// Each company column's COM field, whether it holds a date, and whether a
+// step of its own reads it; looked up once.
+struct CompanyField {
+  const rt::FieldDecl* field;
+  bool date, ownStep;
+};
+const std::vector<CompanyField>& companyFields() {
+  static const std::vector<CompanyField> fields = [] {
+    std::vector<CompanyField> out;
+    for (const auto& c : kCompanyColumns)
+      out.push_back({fieldNamed(COMPANY, c.field), kDateFields.count(c.field) > 0, kOwnSteps.count(c.field) > 0});
+    return out;
+  }();
+  return fields;
+}
+
+// Sets the COM field of a column from an imported cell: "|" keeps the stored value.
+void assign(std::size_t column, std::string_view value) {
+  const CompanyField& f = companyFields()[column];
+  setField(f.field, &COM, value, f.date);
 }
 
 std::string registeredOffice() {
@@ -49,7 +66,8 @@ void applyCompanyRow(const CsvRow& row, const std::vector<std::string>& header, 
   };
   auto value = [&](const char* field) { return cell(row, companyColumn(field)); };
   auto take = [&](const char* field) {
-    if (taken(companyColumn(field))) assign(field, value(field));
+    const std::size_t column = companyColumn(field);
+    if (taken(column)) assign(column, cell(row, column));
   };
 
   // 1. The name, whatever its header; a change is noted.
@@ -92,11 +110,8 @@ void applyCompanyRow(const CsvRow& row, const std::vector<std::string>& header, 
     COM.REG_OFFICE_FLAG = 0;
   }
   // 9. The other columns in file order (the flag again, so a flag given stands).
-  for (std::size_t i = companyColumn("TELEPHONE"); i < kCompanyColumns.size(); ++i) {
-    const std::string field = kCompanyColumns[i].field;
-    if (kOwnSteps.count(field) || !taken(i)) continue;
-    assign(field, cell(row, i));
-  }
+  for (std::size_t i = companyColumn("TELEPHONE"); i < kCompanyColumns.size(); ++i)
+    if (!companyFields()[i].ownStep && taken(i)) assign(i, cell(row, i));
   // 10. The outside identifier.
   take("GUID_3RDPARTY");
   // 11. Notes are merged: a new note goes on top unless already held.

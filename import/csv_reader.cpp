@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace imp {
 
@@ -32,6 +31,8 @@ void appendUtf8(std::string& out, char32_t c) {
 }  // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
+  if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+    return std::string(bytes);  // plain ASCII reads the same in both
   std::string out;
   out.reserve(bytes.size());
   for (unsigned char b : bytes) {
@@ -157,14 +158,15 @@ CsvReadResult readCsvFile(const std::string& path, std::size_t maxColumns) {
     r.error = name + ": the file cannot be opened";
     return r;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
+  std::string bytes;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     CsvReadResult r;
     r.error = name + ": the file cannot be read";
     return r;
   }
-  return parseCsv(buffer.str(), name, maxColumns);
+  return parseCsv(bytes, name, maxColumns);
 }
 
 }  // namespace imp

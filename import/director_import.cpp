@@ -34,6 +34,11 @@ constexpr FieldColumn kAppointmentFields[] = {
     {"SERVICEADDRESSCOUNTRY", "SERVICEADDRESSCOUNTRY", false},
 };
 
+const std::vector<ResolvedColumn>& appointmentFields() {
+  static const std::vector<ResolvedColumn> fields = resolveColumns(DIRECTORS, kAppointmentFields);
+  return fields;
+}
+
 void serviceAddressDefaults() {
   if (rt::clip(DIR.SERVICEADDRESSCOUNTRY.view()).empty()) DIR.SERVICEADDRESSCOUNTRY = "United Kingdom";
   DIR.SERVICEADDRESSCOUNTRYISO = countryCode(rt::clip(DIR.SERVICEADDRESSCOUNTRY.view()));
@@ -75,7 +80,7 @@ void AddDirector(RowStep& step) {
   DIR.PERSONID = PER.PERSONID;
   const std::string ref(step.cell("DIRUNIQUEREF"));
   DIR.UNIQUEREF = rt::clip(ref).empty() || ref == "|" ? uniqueRefFor(std::to_string(id)) : ref;
-  for (const FieldColumn& c : kAppointmentFields) setField(DIRECTORS, &DIR, c.field, step.cell(c.rowField), c.date);
+  for (const ResolvedColumn& c : appointmentFields()) setField(c.field, &DIR, step.cellAt(c.column), c.date);
   DIR.DIRECTORFLAG = step.role();
   DIR.FILEDAS = PER.FILEDAS.view();
   const std::string occupation = rt::clip(step.cell("BUSINESS_OCCUPATION"));
@@ -94,8 +99,8 @@ void AddDirector(RowStep& step) {
 
 void TopUpDirector(RowStep& step) {
   const DIRECTORS_RECORD before = DIR;
-  for (const FieldColumn& c : kAppointmentFields)
-    if (step.present(c.rowField)) setField(DIRECTORS, &DIR, c.field, step.cell(c.rowField), c.date);
+  for (const ResolvedColumn& c : appointmentFields())
+    if (step.presentAt(c.column)) setField(c.field, &DIR, step.cellAt(c.column), c.date);
   if (step.present("BUSINESS_OCCUPATION") && step.cell("BUSINESS_OCCUPATION") != "|") {
     const std::string occupation = rt::clip(step.cell("BUSINESS_OCCUPATION"));
     DIR.OVERRIDEOCCUPATION = occupation != rt::clip(PER.BUSINESS_OCCUPATION.view()) ? occupation : std::string();

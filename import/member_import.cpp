@@ -42,6 +42,11 @@ constexpr FieldColumn kMemberFields[] = {
     {"SERVICEADDRESSCOUNTRY", "SERVICEADDRESSCOUNTRY", false},
 };
 
+const std::vector<ResolvedColumn>& memberFields() {
+  static const std::vector<ResolvedColumn> fields = resolveColumns(MEMBERS, kMemberFields);
+  return fields;
+}
+
 bool isLlp() { return rt::clip(COM.TYPECOMPANY.view()) == "LLP"; }
 
 void codeServiceCountry() {
@@ -87,7 +92,7 @@ void AddMember(RowStep& step) {
   MEM.MEMBER_COMPANYID = memberCompanyId(MEM.MEMBERID.view(), MEM.COMPANYID);
   const std::string ref(step.cell("DIRUNIQUEREF"));
   MEM.UNIQUEREF = rt::clip(ref).empty() || ref == "|" ? uniqueRefFor(rt::clip(MEM.MEMBER_COMPANYID.view())) : ref;
-  for (const FieldColumn& c : kMemberFields) setField(MEMBERS, &MEM, c.field, step.cell(c.rowField), c.date);
+  for (const ResolvedColumn& c : memberFields()) setField(c.field, &MEM, step.cellAt(c.column), c.date);
   MEM.LLP_DESIGNATEDMEMBER = step.role() == "Designated Member" ? 1 : 0;
   MEM.FILEDAS = PER.FILEDAS.view();
   codeServiceCountry();
@@ -127,8 +132,8 @@ void AddMember(RowStep& step) {
 
 void TopUpMember(RowStep& step) {
   const MEMBERS_RECORD before = MEM;
-  for (const FieldColumn& c : kMemberFields)
-    if (step.present(c.rowField)) setField(MEMBERS, &MEM, c.field, step.cell(c.rowField), c.date);
+  for (const ResolvedColumn& c : memberFields())
+    if (step.presentAt(c.column)) setField(c.field, &MEM, step.cellAt(c.column), c.date);
   if (step.present("SERVICEADDRESSCOUNTRY")) codeServiceCountry();
   MEM.FILEDAS = PER.FILEDAS.view();
   if (MEM.SERVICEADDRESSOPTION == 0) MEM.SERVICEADDRESSOPTION = 1;

@@ -4,6 +4,7 @@
 #include "functions/persons/PERSONEXISTS.h"
 #include "functions/text/IDFROMSTRING.h"
 #include "import/countries.h"
+#include "import/import_columns.h"
 #include "import/import_files.h"
 #include "import/record_fields.h"
 #include "runtime/core/text.h"
@@ -31,6 +32,16 @@ constexpr Column kPersonFields[] = {
     {"CORPORATE_INDICATOR", false}, {"COMPANY_PERSON_SURNAME", false}, {"COMPANY_PERSON_FORENAMES", false},
 };
 
+// The person columns with their PERSON fields, looked up once.
+const std::vector<ResolvedColumn>& personFields() {
+  static const std::vector<ResolvedColumn> fields = [] {
+    std::vector<FieldColumn> list;
+    for (const Column& c : kPersonFields) list.push_back({c.field, c.field, c.date});
+    return resolveColumns(PERSON, list.data(), list.data() + list.size());
+  }();
+  return fields;
+}
+
 void codeCountry() {
   if (rt::clip(PER.ADDRESSCOUNTRY.view()).empty()) PER.ADDRESSCOUNTRY = "United Kingdom";
   PER.COUNTRYISO = countryCode(rt::clip(PER.ADDRESSCOUNTRY.view()));
@@ -51,7 +62,7 @@ bool findPerson(const RowStep& step) {
   const auto corporate = static_cast<uint8_t>(std::atoi(std::string(step.cell("CORPORATE_INDICATOR")).c_str()));
   PERSON.clear();
   PER.SURNAME = surname;
-  PERSON.readAhead(2);  // most surnames are held by one person or none
+  PERSON.readAhead(1);  // most surnames are held by one person or none: one at a time
   if (PERSON.setAt(PER.NAMEKEY) != rt::kNoError) return false;
   while (PERSON.next() == rt::kNoError && rt::upper(rt::clip(PER.SURNAME.view())) == wanted) {
     if (tq::PERSONEXISTS(surname, step.cell("FORENAMES"), step.cell("TITLE"), step.cell("ADDRESS1"),
@@ -77,7 +88,7 @@ PersonOutcome AddPerson(RowStep& step, bool memberRow) {
 
   const int32_t id = step.nextId(PERSON, [] { return highestPersonId() + 1; });
   PERSON.clear();
-  for (const Column& c : kPersonFields) setField(PERSON, &PER, c.field, step.cell(c.field), c.date);
+  for (const ResolvedColumn& c : personFields()) setField(c.field, &PER, step.cellAt(c.column), c.date);
   codeCountry();
   PER.PERSONID = id;
   PER.UNIQUEREF = uniqueRefFor(std::to_string(id));
@@ -93,9 +104,10 @@ PersonOutcome AddPerson(RowStep& step, bool memberRow) {
 
 void TopUpPerson(RowStep& step, bool memberRow) {
   const PERSON_RECORD before = PER;
-  for (const Column& c : kPersonFields) {
-    if (std::string_view(c.field) == "FILEDAS" || !step.present(c.field)) continue;
-    setField(PERSON, &PER, c.field, step.cell(c.field), c.date);
+  static const std::size_t filedAs = personColumn("FILEDAS");
+  for (const ResolvedColumn& c : personFields()) {
+    if (c.column == filedAs || !step.presentAt(c.column)) continue;
+    setField(c.field, &PER, step.cellAt(c.column), c.date);
   }
   codeCountry();
   PER.FILEDAS = rt::clip(PER.SURNAME.view()) + " " + std::string(PER.FORENAMES.view());

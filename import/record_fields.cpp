@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "import/import_columns.h"
 #include "import/import_files.h"
 #include "runtime/core/decimal.h"
 #include "runtime/storage/table_decl.h"
@@ -51,10 +52,18 @@ long long leadingNumber(std::string_view text) {
 
 }  // namespace
 
+std::vector<ResolvedColumn> resolveColumns(const rt::Table& table, const FieldColumn* begin, const FieldColumn* end) {
+  std::vector<ResolvedColumn> out;
+  for (const FieldColumn* c = begin; c != end; ++c) out.push_back({personColumn(c->rowField), fieldNamed(table, c->field), c->date});
+  return out;
+}
+
 void setField(const rt::Table& table, void* record, std::string_view field, std::string_view value, bool isDate) {
-  if (value == "|") return;
-  const rt::FieldDecl* f = fieldNamed(table, field);
-  if (!f) return;
+  setField(fieldNamed(table, field), record, value, isDate);
+}
+
+void setField(const rt::FieldDecl* f, void* record, std::string_view value, bool isDate) {
+  if (value == "|" || !f) return;
   char* at = static_cast<char*>(record) + f->offset;
   if (isDate) {
     put<int32_t>(at, importDate(value, false));

@@ -3,6 +3,7 @@
 // two record buffers that decides whether a topped-up record is written.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/storage/table.h"
 
@@ -19,12 +20,26 @@ struct FieldColumn {
 // The field of `table` named `name` (the names found once per thread); null when none.
 const rt::FieldDecl* fieldNamed(const rt::Table& table, std::string_view name);
 
+// A column of the persons file with its record field, both looked up once.
+struct ResolvedColumn {
+  std::size_t column;           // in the persons file
+  const rt::FieldDecl* field;   // null when the record has none of that name
+  bool date;
+};
+// The columns of `list` resolved against `table` (kept by the caller in a static).
+std::vector<ResolvedColumn> resolveColumns(const rt::Table& table, const FieldColumn* begin, const FieldColumn* end);
+template <std::size_t N>
+std::vector<ResolvedColumn> resolveColumns(const rt::Table& table, const FieldColumn (&list)[N]) {
+  return resolveColumns(table, list, list + N);
+}
+
 // Sets `field` of `record` (a buffer of `table`) from an imported cell. A
 // cell holding only "|" keeps the stored value. Date fields read dd/mm/yyyy
 // (anything else gives no date); numbers read their leading digits; texts are
 // cut to the field's width.
 void setField(const rt::Table& table, void* record, std::string_view field, std::string_view value,
               bool isDate = false);
+void setField(const rt::FieldDecl* field, void* record, std::string_view value, bool isDate);
 
 // Whether the fixed fields (memos and blobs aside) of two buffers of `table` differ.
 bool fixedFieldsDiffer(const rt::Table& table, const void* a, const void* b);

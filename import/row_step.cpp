@@ -12,15 +12,17 @@
 
 namespace imp {
 
-std::string_view RowStep::cell(const char* field) const {
+std::string_view RowStep::cell(const char* field) const { return cellAt(personColumn(field)); }
+
+std::string_view RowStep::cellAt(std::size_t column) const {
   static const std::size_t filedAsColumn = personColumn("FILEDAS");
-  const std::size_t column = personColumn(field);
   if (column == filedAsColumn && !filedAs.empty()) return filedAs;
   return imp::cell(*row, column);
 }
 
-bool RowStep::present(const char* field) const {
-  const std::size_t column = personColumn(field);
+bool RowStep::present(const char* field) const { return presentAt(personColumn(field)); }
+
+bool RowStep::presentAt(std::size_t column) const {
   return column < header->size() && !rt::clip((*header)[column]).empty();
 }
 

@@ -29,8 +29,10 @@ struct RowStep {
 
   // The row's cell of a persons column, by the column's field name.
   std::string_view cell(const char* field) const;
+  std::string_view cellAt(std::size_t column) const;
   // Whether the column's header cell is not blank (a top-up takes only those).
   bool present(const char* field) const;
+  bool presentAt(std::size_t column) const;
   // The row asks for its appointment or membership to be deleted.
   bool deleting() const;
   std::string role() const;  // the clipped designation

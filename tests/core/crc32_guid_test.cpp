@@ -41,5 +41,8 @@ TEST(Guid, HasRegistryFormAndIsNewEachTime) {
         EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(g[i])) && !std::islower(static_cast<unsigned char>(g[i]))) << g;
       }
     }
+    // A random identifier: version 4, the standard variant.
+    EXPECT_EQ(g[15], '4') << g;
+    EXPECT_NE(std::string("89AB").find(g[20]), std::string::npos) << g;
   }
 }
