@@ -151,7 +151,7 @@ struct PendingCompany {
 // batch instead of once per company. Log lines and counts follow the commit.
 class Batch {
  public:
-  static constexpr std::size_t kBatchCompanies = 1000;
+  static constexpr std::size_t kBatchCompanies = 5000;
   static constexpr int kBatchSeconds = 2;
 
   bool isOpen() const { return tx_ != nullptr; }
