@@ -65,8 +65,12 @@ int compareAsCapitals(void*, int na, const void* a, int nb, const void* b) {
   while (na > 0 && pa[na - 1] == ' ') --na;
   while (nb > 0 && pb[nb - 1] == ' ') --nb;
   int n = na < nb ? na : nb;
-  unsigned char prevA = 0, prevB = 0;
-  for (int i = 0; i < n; ++i) {
+  // Equal bytes are equal in capitals too: the common start is passed over
+  // as it stands (keys of one index mostly share theirs).
+  int i = 0;
+  while (i < n && pa[i] == pb[i]) ++i;
+  unsigned char prevA = i ? pa[i - 1] : 0, prevB = prevA;
+  for (; i < n; ++i) {
     unsigned char ca = capital(prevA, pa[i]), cb = capital(prevB, pb[i]);
     if (ca != cb) return ca < cb ? -1 : 1;
     prevA = pa[i];

@@ -72,6 +72,7 @@ TEST_F(Records, UniqueKeysFollowTheirCaseRule) {
       {"Acme", "ACME", rt::kDuplicateKey, 0},
       {"Acme", "Acme   ", rt::kDuplicateKey, rt::kDuplicateKey},
       {"café", "CAFÉ", rt::kDuplicateKey, 0},
+      {"éclair", "Éclair", rt::kDuplicateKey, 0},  // the same lead byte, a different case after it
       {"Acme", "Acme2", 0, 0},
   };
   rt::TableUse use(UNIQ);
