@@ -17,6 +17,7 @@
 #include "import/import_files.h"
 #include "import/import_run.h"
 #include "runtime/core/path.h"
+#include "runtime/storage/table_decl.h"
 
 namespace {
 
@@ -128,7 +129,60 @@ void BM_Sqlite3ShellImport(benchmark::State& state) {
   state.counters["companies"] = companyCount();
 }
 
+// The keys of `table` as indexes of the shell's table `csv`, on the columns
+// of the same fields (components the file has no column for are left out).
+template <class ColumnOf>
+std::string keysAsIndexes(const rt::Table& table, const std::string& csv, ColumnOf columnOf, std::size_t width,
+                          int& count) {
+  std::string sql;
+  for (const rt::KeyDecl& key : table.decl().keys) {
+    std::string columns;
+    for (const rt::KeyComponent& c : key.components) {
+      const std::size_t column = columnOf(table.decl().fields[std::size_t(c.field)].name);
+      if (column >= width) continue;
+      columns += (columns.empty() ? "c" : ", c") + std::to_string(column) + (key.nocase() ? " COLLATE NOCASE" : "");
+    }
+    if (!columns.empty()) sql += "CREATE INDEX k" + std::to_string(++count) + " ON " + csv + "(" + columns + ");\n";
+  }
+  return sql;
+}
+
+std::string plainTable(const std::string& name, std::size_t width) {
+  std::string sql = "CREATE TABLE " + name + "(";
+  for (std::size_t i = 0; i < width; ++i) sql += (i ? ", c" : "c") + std::to_string(i);
+  return sql + ");\n";
+}
+
+// The same files through the sqlite3 shell into tables keyed as the data
+// files are: the companies table has the company keys, the persons table
+// those of persons, appointments and members, wherever the file has the
+// key's columns.
+void BM_Sqlite3ShellImportKeyed(benchmark::State& state) {
+  setUp();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string db = scratch + "/keyed.db";
+    fs::remove(db);
+    const std::size_t cw = imp::kCompanyColumns.size(), pw = imp::kPersonColumns.size();
+    int count = 0;
+    std::string sql = plainTable("companies", cw) + plainTable("persons", pw) +
+                      keysAsIndexes(COMPANY, "companies", imp::companyColumn, cw, count);
+    for (const rt::Table* t : std::initializer_list<const rt::Table*>{&PERSON, &DIRECTORS, &MEMBERS})
+      sql += keysAsIndexes(*t, "persons", imp::personColumn, pw, count);
+    const std::string script = scratch + "/keyed.sql";
+    std::ofstream(script) << sql << ".import --csv --skip 1 '" << scratch << "/source/" << imp::kCompanyFileName
+                          << "' companies\n.import --csv --skip 1 '" << scratch << "/source/" << imp::kPersonFileName
+                          << "' persons\n";
+    const std::string command = "sqlite3 '" + db + "' < '" + script + "'";
+    state.ResumeTiming();
+    if (std::system(command.c_str()) != 0) state.SkipWithError("the sqlite3 shell did not run");
+    state.counters["keys"] = count;
+  }
+  state.counters["companies"] = companyCount();
+}
+
 BENCHMARK(BM_ImportCsvFiles)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_Sqlite3ShellImport)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Sqlite3ShellImportKeyed)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
