@@ -4,49 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "runtime/core/windows1252.h"
+
 namespace imp {
-
-namespace {
-
-// The cp1252 characters 0x80 to 0x9F; 0 where the code page has none (taken
-// as the C1 control of the same number, as Windows does).
-constexpr char32_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-}  // namespace
-
-std::string cp1252ToUtf8(std::string_view bytes) {
-  if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
-    return std::string(bytes);  // plain ASCII reads the same in both
-  std::string out;
-  out.reserve(bytes.size());
-  for (unsigned char b : bytes) {
-    if (b < 0x80) {
-      out += static_cast<char>(b);
-    } else if (b < 0xA0) {
-      char32_t c = kHigh[b - 0x80];
-      appendUtf8(out, c ? c : b);
-    } else {
-      appendUtf8(out, b);
-    }
-  }
-  return out;
-}
 
 std::string columnLabel(std::size_t index) {
   std::string label;
@@ -78,7 +38,7 @@ std::vector<std::string> CsvRow::texts() const {
 
 CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::size_t maxColumns) {
   CsvReadResult result;
-  const std::string text = cp1252ToUtf8(bytes);
+  const std::string text = rt::windows1252ToUtf8(bytes);
   auto fail = [&](int line, const std::string& what) {
     result.rows.clear();
     result.error = std::string(fileName) + ", line " + std::to_string(line) + ": " + what;

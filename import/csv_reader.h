@@ -60,8 +60,6 @@ CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::s
 // error naming it. The error names the file by its last path part.
 CsvReadResult readCsvFile(const std::string& path, std::size_t maxColumns);
 
-std::string cp1252ToUtf8(std::string_view bytes);
-
 // Spreadsheet letter of a column index from 0: "A" ... "Z", "AA", ...
 std::string columnLabel(std::size_t index);
 

@@ -6,15 +6,14 @@
 #include "dictionary/tables/settings/data_version.h"
 #include "main/common/ShellOpenFile.h"
 #include "main/common/choice_message.h"
+#include "main/common/side_program.h"
 #include "main/frame/opening_steps.h"
 #include "main/updates/installer_signature.h"
 #include "main/updates/update_check.h"
 #include "runtime/core/halt.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
-#include "runtime/core/program_folder.h"
 #include "runtime/core/text_value.h"
-#include "runtime/shell/shell.h"
 #include "runtime/storage/folder_backup.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"
@@ -64,13 +63,19 @@ void offerDownloadedUpdate() {
 
 namespace {
 
+// Hands over to the conversion program; one that is missing or fails at once
+// is named to the user before this program ends.
+void startConversion() {
+  startSideProgram("Data Conversion Required", "The data conversion cannot be run", "convert", {});
+}
+
 void conversionQuestion() {
   if (rt::message("A \"Data Conversion\" needs to be completed before you can run the software.||Do you wish to "
                   "run the conversion process now?",
                   "Data Conversion Required", rt::Icon::Exclamation, rt::BUTTON_YES | rt::BUTTON_NO,
                   rt::BUTTON_YES) == rt::BUTTON_YES) {
     DATA_VERSION.close();
-    rt::shell::run(rt::joinPath(rt::programFolder(), "convert"), {});
+    startConversion();
     rt::halt("chained to convert");
   }
   rt::halt("data conversion declined");
@@ -85,7 +90,7 @@ void checkDataVersion() {
     rt::message("The last data conversion of " + folder + " did not finish.||The conversion program will now put "
                     "the data files back as they were and convert them again.",
                 "Data Conversion Required", rt::Icon::Exclamation);
-    rt::shell::run(rt::joinPath(rt::programFolder(), "convert"), {});
+    startConversion();
     rt::halt("chained to convert");
   }
   if (rt::findFileNoCase(folder, "data_ver.tps")) {

@@ -15,15 +15,14 @@
 #include "functions/mail/one_instance.h"
 #include "functions/passwords/password_prompt.h"
 #include "main/common/form_rights.h"
+#include "main/common/side_program.h"
 #include "main/common/ShellOpenFile.h"
 #include "main/preferences/preferences_rules.h"
 #include "main/preferences/preferences_controls.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
-#include "runtime/core/program_folder.h"
 #include "runtime/rights/rights.h"
-#include "runtime/shell/shell.h"
 
 namespace tq {
 
@@ -221,7 +220,8 @@ class PreferencesRun {
         ShellOpenFile(w_.id(), gatewayApplicationAddress(), 0);
         break;
       case MAIL_METHOD:
-        rt::shell::run(rt::joinPath(rt::programFolder(), "mailparam"), {});
+        startSideProgram("Set method for outgoing ad hoc emails", "The e-mail settings program is not available",
+                         "mailparam", {});
         break;
       case SAVE:
         if (save(haveRecord)) {

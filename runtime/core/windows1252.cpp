@@ -1,5 +1,7 @@
 #include "runtime/core/windows1252.h"
 
+#include <algorithm>
+
 namespace rt {
 
 namespace {
@@ -20,6 +22,27 @@ std::optional<unsigned char> toWindows1252(char32_t c) {
   for (int i = 0; i < 32; ++i)
     if (kHigh[i] == c) return static_cast<unsigned char>(0x80 + i);
   return std::nullopt;
+}
+
+std::string windows1252ToUtf8(std::string_view bytes) {
+  if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+    return std::string(bytes);  // plain ASCII reads the same in both
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (unsigned char b : bytes) {
+    const char32_t c = fromWindows1252(b);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
 }
 
 }  // namespace rt

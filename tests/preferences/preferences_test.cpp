@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_settings.h"
@@ -214,6 +216,28 @@ TEST_F(PreferencesWindow, DebugModeChangesTheEfilingModeAtOnceButOnlySaveStoresI
   driver().press(pw, 4);
   waitEnd(thread_);
   EXPECT_FALSE(driver().hasWindow("Preferences"));
+}
+
+// The e-mail method button starts mailparam from the program folder; missing,
+// it is named in a message and the window carries on.
+TEST_F(PreferencesWindow, TheMailMethodButtonSaysWhenItsProgramIsMissing) {
+  const std::string programs = folder() + "/programs";
+  std::filesystem::create_directories(programs);
+  GLO::PROGPATH = programs;
+  int w = open();
+  driver().press(w, MAIL_METHOD);
+  driver().settle();
+  auto pending = driver().pendingMessages();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].title, "Set method for outgoing ad hoc emails");
+  EXPECT_EQ(pending[0].text, "The e-mail settings program is not available: the program \"mailparam\" is not in the "
+                             "program folder " + programs + "/.");
+  driver().answer(pending[0].text, rt::BUTTON_OK);
+  driver().settle();
+  EXPECT_TRUE(driver().hasWindow("Preferences"));
+  driver().press(w, CLOSE);
+  waitEnd(thread_);
+  GLO::PROGPATH.clear();
 }
 
 }  // namespace
