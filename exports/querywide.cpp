@@ -41,11 +41,6 @@ constexpr const char* kCompanyHeaders[90] = {
     "Last CH Data Check", "CompanyID", "File Action (not used)", "Date Changed (not used)",
     "Time Changed (not used)", "Software Build No", ""};
 
-const char* const kCompanyDates[] = {"DATEINCORP", "DATE_LAST_AR", "DATE_LAST_ACS", "N1", "DATE1", "DATE2",
-                                     "DATE3", "DATE4", "DATE5", "DATE6", "DATE7", "DATE8", "DATE9", "DATE10",
-                                     "LASTFULLMEMDATE", "NEXTARDUEDATE", "NEXTARTODATE", "NEXTACSTODATE",
-                                     "DATECHECKED"};
-
 std::size_t companyCol(const char* field) { return imp::companyColumn(field); }
 std::size_t personCol(const char* field) { return imp::personColumn(field); }
 
@@ -88,7 +83,7 @@ Row companyRow() {
     auto it = fields.find(name);
     if (it != fields.end() && it->second->kind != rt::FieldKind::Memo) row[i] = fieldText(*it->second, &COM);
   }
-  for (const char* d : kCompanyDates) {
+  for (const char* d : imp::kCompanyDateFields) {
     const auto* f = fields.at(d);
     row[companyCol(d)] = dateText(*reinterpret_cast<const int32_t*>(reinterpret_cast<const char*>(&COM) + f->offset));
   }

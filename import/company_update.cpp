@@ -19,11 +19,7 @@ namespace imp {
 
 namespace {
 
-const std::set<std::string> kDateFields = {
-    "DATEINCORP", "DATE_LAST_AR", "DATE_LAST_ACS", "N1",       "DATE1",         "DATE2",
-    "DATE3",      "DATE4",        "DATE5",         "DATE6",    "DATE7",         "DATE8",
-    "DATE9",      "DATE10",       "LASTFULLMEMDATE", "NEXTARDUEDATE", "NEXTARTODATE", "NEXTACSTODATE",
-    "DATECHECKED"};
+const std::set<std::string> kDateFields(kCompanyDateFields.begin(), kCompanyDateFields.end());
 
 // Handled by their own steps, or not read at all.
 const std::set<std::string> kOwnSteps = {"NAME",      "CORRESPADDRESS", "OLDNAME",       "OLDLONGNAME",
