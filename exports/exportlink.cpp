@@ -13,6 +13,7 @@
 #include "dictionary/tables/subscription.h"
 #include "exports/export_frame.h"
 #include "import/csv_reader.h"
+#include "import/record_fields.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -118,9 +119,7 @@ template <std::size_t N>
 Cells fullRow(const rt::Table& table, const void* record, const Column (&columns)[N]) {
   Cells row;
   for (const Column& c : columns) {
-    const rt::FieldDecl* f = nullptr;
-    for (const auto& d : table.decl().fields)
-      if (d.name == c.source) f = &d;
+    const rt::FieldDecl* f = imp::fieldNamed(table, c.source);
     const char* at = f ? static_cast<const char*>(record) + f->offset : nullptr;
     switch (c.kind) {
       case Kind::Empty: row.push_back({"", true}); break;

@@ -1,7 +1,6 @@
 #include "exports/querywide.h"
 
 #include <cstdio>
-#include <map>
 
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/events/minwiz.h"
@@ -11,6 +10,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "exports/export_frame.h"
 #include "import/import_columns.h"
+#include "import/record_fields.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
@@ -76,15 +76,12 @@ std::string checkResult(uint8_t flag) {
 
 Row companyRow() {
   Row row(90);
-  std::map<std::string, const rt::FieldDecl*> fields;
-  for (const auto& f : COMPANY.decl().fields) fields[f.name] = &f;
   for (std::size_t i = 0; i < 90; ++i) {
-    const std::string name = imp::kCompanyColumns[i].field;
-    auto it = fields.find(name);
-    if (it != fields.end() && it->second->kind != rt::FieldKind::Memo) row[i] = fieldText(*it->second, &COM);
+    const rt::FieldDecl* f = imp::fieldNamed(COMPANY, imp::kCompanyColumns[i].field);
+    if (f && f->kind != rt::FieldKind::Memo) row[i] = fieldText(*f, &COM);
   }
   for (const char* d : imp::kCompanyDateFields) {
-    const auto* f = fields.at(d);
+    const rt::FieldDecl* f = imp::fieldNamed(COMPANY, d);
     row[companyCol(d)] = dateText(*reinterpret_cast<const int32_t*>(reinterpret_cast<const char*>(&COM) + f->offset));
   }
   row[companyCol("CORRESPADDRESS")] = std::string(COM.CORRESPADDRESS.view());
@@ -117,8 +114,7 @@ void personColumns(Row& row, const Row& company) {
                         "ADDRESSPOSTCODE", "ADDRESSCOUNTRY", "EMAIL", "PAYEENAME", "NI_NUMBER", "BACSREF",
                         "SORTCODE", "ACCOUNTNO", "PAYEECOMMENTS", "COMPANY_PERSON_SURNAME",
                         "COMPANY_PERSON_FORENAMES"}) {
-    for (const auto& decl : PERSON.decl().fields)
-      if (decl.name == f) row[personCol(f)] = fieldText(decl, &PER);
+    if (const rt::FieldDecl* decl = imp::fieldNamed(PERSON, f)) row[personCol(f)] = fieldText(*decl, &PER);
   }
   row[personCol("DATE_BIRTH")] = dateText(PER.DATE_BIRTH);
   row[personCol("CORPORATE_INDICATOR")] = std::to_string(PER.CORPORATE_INDICATOR);
@@ -142,8 +138,7 @@ void writeOfficerRows(OutputFile& out, const Row& company) {
     row[personCol("SERVICEADDRESSOPTION")] = std::to_string(DIR.SERVICEADDRESSOPTION);
     for (const char* f : {"SERVICEADDRESS1", "SERVICEADDRESS2", "SERVICEADDRESS3", "SERVICEADDRESSTOWN",
                           "SERVICEADDRESSCOUNTY", "SERVICEADDRESSPOSTCODE", "SERVICEADDRESSCOUNTRY", "REASON_LEFT"})
-      for (const auto& decl : DIRECTORS.decl().fields)
-        if (decl.name == f) row[personCol(f)] = fieldText(decl, &DIR);
+      if (const rt::FieldDecl* decl = imp::fieldNamed(DIRECTORS, f)) row[personCol(f)] = fieldText(*decl, &DIR);
     row[personCol("DIRECTORSECRETARY")] = DIR.DIRECTORFLAG.view();
     row[personCol("DATE_APPOINTED")] = dateText(DIR.DATE_APPOINTED);
     row[personCol("DATE_APP_FILED")] = dateText(DIR.DATE_APP_FILED);
