@@ -140,44 +140,9 @@ bool Efile_363a_Submit(uint8_t awaitAuthority) {
   answer = rt::cut(answer, 50000);
   errorText = rt::cut(errorText, 500);
   const of::OutcomeEffect e = of::outcomeEffect(outcome);
-  int logCode = 0;
   std::string logError;
-  if (e.headerTouched) {
-    const std::string ref = rt::clip(EFILE_CONTACT_REF.view());
-    EFL.FILINGSTATUS = e.rejected ? std::string(efiling::kRejected) : std::string(efiling::kSubmittedAwaiting);
-    EFL.USERMEMO = of::headerMemo(outcome, ref);
-    EFL.SUBMITTEDBYBUILDNO = VERNO.view();
-    if (e.transactionRow) {
-      EF_LOG_TRANS.clear();
-      EFLTRAN.EF_LOG_HEADERID = EFL.EF_LOG_HEADERID;
-      EFLTRAN.ENVELOPENUMBER = EFL.ENVELOPENUMBER;
-      EFLTRAN.CH_XML_TRANSACTIONID = EFL.CH_XML_SUBMISSIONTRANSACTIONID.view();
-      EFLTRAN.FORMNUMBER = "363a";
-      EFLTRAN.DATE = rt::today();
-      EFLTRAN.TIME = rt::clockNow();
-      if (e.rejected) {
-        EFLTRAN.TYPEENTRY = efiling::kEntryRejected;
-        EFLTRAN.DOCPROCESSINGSTATUS = 1;
-        EFLTRAN.REJECTCODE = "Error";
-        EFLTRAN.REJECTTEXT = of::gatewayRejectText(outcome, errorText);
-        EFLTRAN.REJECTEXAMINERCOMMENT = of::rejectExaminerComment();
-      } else {
-        EFLTRAN.TYPEENTRY = efiling::kEntrySubmitted;
-      }
-      EFLTRAN.BODYTEXTBLOB = of::exchangeRecord(stored, answer);
-      if (!ref.empty()) EFLTRAN.USERMEMO = "Contact/Ref. " + ref;
-      EFL.DATESUBMITTED = EFLTRAN.DATE;
-      EFL.TIMESUBMITTED = EFLTRAN.TIME;
-      logCode = efiling::saveInstructionWithRow(false);
-      if (logCode != 0)
-        logError = EF_LOG_TRANS.errorText().empty() ? EF_LOG_HEADER.errorText() : EF_LOG_TRANS.errorText();
-    } else {
-      EFL.DATESUBMITTED = rt::today();
-      EFL.TIMESUBMITTED = rt::clockNow();
-      logCode = of::rewriteLogHeader();
-      if (logCode != 0) logError = EF_LOG_HEADER.errorText();
-    }
-  }
+  const int logCode = of::recordSendOutcome(e, outcome, "363a", rt::clip(EFILE_CONTACT_REF.view()), stored, answer,
+                                            of::gatewayRejectText(outcome, errorText), logError);
   if (logCode != 0 && outcome == 0) {
     rt::message("The instruction was sent to Companies House, but " + of::logFailureText(logError), kTitle,
                 rt::Icon::Exclamation);

@@ -34,46 +34,6 @@ struct Exchange {
   std::optional<std::pair<std::string, std::string>> own;  // box and reject text
 };
 
-int recordOutcome(const Exchange& x, const of::OutcomeEffect& e, const std::string& code, const std::string& ref,
-                  const std::string& stored, std::string& logError) {
-  if (!e.headerTouched) return 0;
-  EFL.FILINGSTATUS = e.rejected ? std::string(efiling::kRejected) : std::string(efiling::kSubmittedAwaiting);
-  EFL.USERMEMO = of::headerMemo(x.outcome, ref);
-  EFL.SUBMITTEDBYBUILDNO = VERNO.view();
-  int logCode = 0;
-  if (e.transactionRow) {
-    EF_LOG_TRANS.clear();
-    EFLTRAN.EF_LOG_HEADERID = EFL.EF_LOG_HEADERID;
-    EFLTRAN.ENVELOPENUMBER = EFL.ENVELOPENUMBER;
-    EFLTRAN.CH_XML_TRANSACTIONID = EFL.CH_XML_SUBMISSIONTRANSACTIONID.view();
-    EFLTRAN.FORMNUMBER = code;
-    EFLTRAN.DATE = rt::today();
-    EFLTRAN.TIME = rt::clockNow();
-    if (e.rejected) {
-      EFLTRAN.TYPEENTRY = efiling::kEntryRejected;
-      EFLTRAN.DOCPROCESSINGSTATUS = 1;
-      EFLTRAN.REJECTCODE = "Error";
-      EFLTRAN.REJECTTEXT = x.own ? x.own->second : of::gatewayRejectText(x.outcome, x.errorText);
-      EFLTRAN.REJECTEXAMINERCOMMENT = of::rejectExaminerComment();
-    } else {
-      EFLTRAN.TYPEENTRY = efiling::kEntrySubmitted;
-    }
-    EFLTRAN.BODYTEXTBLOB = of::exchangeRecord(stored, x.answer);
-    if (!ref.empty()) EFLTRAN.USERMEMO = "Contact/Ref. " + ref;
-    EFL.DATESUBMITTED = EFLTRAN.DATE;
-    EFL.TIMESUBMITTED = EFLTRAN.TIME;
-    logCode = efiling::saveInstructionWithRow(false);
-    if (logCode != 0)
-      logError = EF_LOG_TRANS.errorText().empty() ? EF_LOG_HEADER.errorText() : EF_LOG_TRANS.errorText();
-  } else {
-    EFL.DATESUBMITTED = rt::today();
-    EFL.TIMESUBMITTED = rt::clockNow();
-    logCode = of::rewriteLogHeader();
-    if (logCode != 0) logError = EF_LOG_HEADER.errorText();
-  }
-  return logCode;
-}
-
 std::string limitText(size_t capacity) {
   return capacity >= XmlBuffer::kLarge ? "2,500,000" : "500,000";
 }
@@ -157,7 +117,9 @@ bool submitReturn(const ReturnFiling& f, uint8_t awaitAuthority) {
   if (e.shown == of::OutcomeEffect::Shown::GatewayErrorBox && f.ownGatewayError)
     x.own = f.ownGatewayError(x.outcome, x.errorText);
   std::string logError;
-  const int logCode = recordOutcome(x, e, f.code, ref, stored, logError);
+  const int logCode = of::recordSendOutcome(e, x.outcome, f.code, ref, stored, x.answer,
+                                            x.own ? x.own->second : of::gatewayRejectText(x.outcome, x.errorText),
+                                            logError);
   if (logCode != 0 && x.outcome == 0) {
     rt::message("The instruction was sent to Companies House, but " + of::logFailureText(logError), kTitle,
                 rt::Icon::Exclamation);

@@ -71,49 +71,6 @@ std::string buildBody(Form form, bool llp, int32_t accRef, int32_t accNew, BodyI
   return {};
 }
 
-// Records the outcome of a send in the instruction (and a transaction row).
-// 0 when the log was written (or needed no writing).
-int recordOutcome(int32_t outcome, const of::OutcomeEffect& e, const std::string& code, const std::string& ref,
-                  const std::string& stored, const std::string& answer, const std::string& errorText,
-                  std::string& logError) {
-  if (!e.headerTouched) return 0;
-  EFL.FILINGSTATUS = e.rejected ? std::string(efiling::kRejected) : std::string(efiling::kSubmittedAwaiting);
-  EFL.USERMEMO = of::headerMemo(outcome, ref);
-  EFL.SUBMITTEDBYBUILDNO = VERNO.view();
-  int logCode = 0;
-  if (e.transactionRow) {
-    EF_LOG_TRANS.clear();
-    EFLTRAN.EF_LOG_HEADERID = EFL.EF_LOG_HEADERID;
-    EFLTRAN.ENVELOPENUMBER = EFL.ENVELOPENUMBER;
-    EFLTRAN.CH_XML_TRANSACTIONID = EFL.CH_XML_SUBMISSIONTRANSACTIONID.view();
-    EFLTRAN.FORMNUMBER = code;
-    EFLTRAN.DATE = rt::today();
-    EFLTRAN.TIME = rt::clockNow();
-    if (e.rejected) {
-      EFLTRAN.TYPEENTRY = efiling::kEntryRejected;
-      EFLTRAN.DOCPROCESSINGSTATUS = 1;
-      EFLTRAN.REJECTCODE = "Error";
-      EFLTRAN.REJECTTEXT = of::gatewayRejectText(outcome, errorText);
-      EFLTRAN.REJECTEXAMINERCOMMENT = of::rejectExaminerComment();
-    } else {
-      EFLTRAN.TYPEENTRY = efiling::kEntrySubmitted;
-    }
-    EFLTRAN.BODYTEXTBLOB = of::exchangeRecord(stored, answer);
-    if (!ref.empty()) EFLTRAN.USERMEMO = "Contact/Ref. " + ref;
-    EFL.DATESUBMITTED = EFLTRAN.DATE;
-    EFL.TIMESUBMITTED = EFLTRAN.TIME;
-    logCode = efiling::saveInstructionWithRow(false);
-    if (logCode != 0)
-      logError = EF_LOG_TRANS.errorText().empty() ? EF_LOG_HEADER.errorText() : EF_LOG_TRANS.errorText();
-  } else {
-    EFL.DATESUBMITTED = rt::today();
-    EFL.TIMESUBMITTED = rt::clockNow();
-    logCode = of::rewriteLogHeader();
-    if (logCode != 0) logError = EF_LOG_HEADER.errorText();
-  }
-  return logCode;
-}
-
 }  // namespace
 
 void submitCompanyForm(Form form, uint8_t awaitAuthority, const CompanyHandOver& h, int32_t accRef,
@@ -202,7 +159,8 @@ void submitCompanyForm(Form form, uint8_t awaitAuthority, const CompanyHandOver&
   errorText = rt::cut(errorText, 500);
   const of::OutcomeEffect e = of::outcomeEffect(outcome);
   std::string logError;
-  const int logCode = recordOutcome(outcome, e, code, ref, stored, answer, errorText, logError);
+  const int logCode =
+      of::recordSendOutcome(e, outcome, code, ref, stored, answer, of::gatewayRejectText(outcome, errorText), logError);
   if (logCode != 0 && outcome == 0) {
     rt::message("The instruction was sent to Companies House, but " + of::logFailureText(logError), kTitle,
                 rt::Icon::Exclamation);

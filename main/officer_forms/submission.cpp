@@ -100,6 +100,45 @@ int rewriteLogHeader() {
   return code;
 }
 
+int recordSendOutcome(const OutcomeEffect& e, int32_t outcome, const std::string& formCode, const std::string& ref,
+                      const std::string& stored, const std::string& answer, const std::string& rejectText,
+                      std::string& logError) {
+  if (!e.headerTouched) return 0;
+  EFL.FILINGSTATUS = e.rejected ? std::string(efiling::kRejected) : std::string(efiling::kSubmittedAwaiting);
+  EFL.USERMEMO = headerMemo(outcome, ref);
+  EFL.SUBMITTEDBYBUILDNO = VERNO.view();
+  if (!e.transactionRow) {
+    EFL.DATESUBMITTED = rt::today();
+    EFL.TIMESUBMITTED = rt::clockNow();
+    const int code = rewriteLogHeader();
+    if (code != 0) logError = EF_LOG_HEADER.errorText();
+    return code;
+  }
+  EF_LOG_TRANS.clear();
+  EFLTRAN.EF_LOG_HEADERID = EFL.EF_LOG_HEADERID;
+  EFLTRAN.ENVELOPENUMBER = EFL.ENVELOPENUMBER;
+  EFLTRAN.CH_XML_TRANSACTIONID = EFL.CH_XML_SUBMISSIONTRANSACTIONID.view();
+  EFLTRAN.FORMNUMBER = formCode;
+  EFLTRAN.DATE = rt::today();
+  EFLTRAN.TIME = rt::clockNow();
+  if (e.rejected) {
+    EFLTRAN.TYPEENTRY = efiling::kEntryRejected;
+    EFLTRAN.DOCPROCESSINGSTATUS = 1;
+    EFLTRAN.REJECTCODE = "Error";
+    EFLTRAN.REJECTTEXT = rejectText;
+    EFLTRAN.REJECTEXAMINERCOMMENT = rejectExaminerComment();
+  } else {
+    EFLTRAN.TYPEENTRY = efiling::kEntrySubmitted;
+  }
+  EFLTRAN.BODYTEXTBLOB = exchangeRecord(stored, answer);
+  if (!ref.empty()) EFLTRAN.USERMEMO = "Contact/Ref. " + ref;
+  EFL.DATESUBMITTED = EFLTRAN.DATE;
+  EFL.TIMESUBMITTED = EFLTRAN.TIME;
+  const int code = efiling::saveInstructionWithRow(false);
+  if (code != 0) logError = EF_LOG_TRANS.errorText().empty() ? EF_LOG_HEADER.errorText() : EF_LOG_TRANS.errorText();
+  return code;
+}
+
 void showSendOutcome(const OutcomeEffect& e, const std::string& answer, const std::string& gatewayText,
                      rt::Icon problemIcon) {
   using S = OutcomeEffect::Shown;
@@ -219,43 +258,9 @@ int32_t submitForm(Family family, uint8_t awaitAuthority, bool maySend) {
   answer = rt::cut(answer, 50000);
   errorText = rt::cut(errorText, 500);
   const OutcomeEffect e = outcomeEffect(outcome);
-  int logCode = 0;
   std::string logError;
-  if (e.headerTouched) {
-    const std::string ref = rt::clip(handOver.contactRef);
-    EFL.FILINGSTATUS = e.rejected ? std::string(efiling::kRejected) : std::string(efiling::kSubmittedAwaiting);
-    EFL.USERMEMO = headerMemo(outcome, ref);
-    EFL.SUBMITTEDBYBUILDNO = VERNO.view();
-    if (e.transactionRow) {
-      EF_LOG_TRANS.clear();
-      EFLTRAN.EF_LOG_HEADERID = EFL.EF_LOG_HEADERID;
-      EFLTRAN.ENVELOPENUMBER = EFL.ENVELOPENUMBER;
-      EFLTRAN.CH_XML_TRANSACTIONID = EFL.CH_XML_SUBMISSIONTRANSACTIONID.view();
-      EFLTRAN.FORMNUMBER = formCode;
-      EFLTRAN.DATE = rt::today();
-      EFLTRAN.TIME = rt::clockNow();
-      if (e.rejected) {
-        EFLTRAN.TYPEENTRY = efiling::kEntryRejected;
-        EFLTRAN.DOCPROCESSINGSTATUS = 1;
-        EFLTRAN.REJECTCODE = "Error";
-        EFLTRAN.REJECTTEXT = gatewayRejectText(outcome, errorText);
-        EFLTRAN.REJECTEXAMINERCOMMENT = rejectExaminerComment();
-      } else {
-        EFLTRAN.TYPEENTRY = efiling::kEntrySubmitted;
-      }
-      EFLTRAN.BODYTEXTBLOB = exchangeRecord(stored, answer);
-      if (!ref.empty()) EFLTRAN.USERMEMO = "Contact/Ref. " + ref;
-      EFL.DATESUBMITTED = EFLTRAN.DATE;
-      EFL.TIMESUBMITTED = EFLTRAN.TIME;
-      logCode = efiling::saveInstructionWithRow(false);
-      if (logCode != 0) logError = EF_LOG_TRANS.errorText().empty() ? EF_LOG_HEADER.errorText() : EF_LOG_TRANS.errorText();
-    } else {
-      EFL.DATESUBMITTED = rt::today();
-      EFL.TIMESUBMITTED = rt::clockNow();
-      logCode = rewriteLogHeader();
-      if (logCode != 0) logError = EF_LOG_HEADER.errorText();
-    }
-  }
+  const int logCode = recordSendOutcome(e, outcome, formCode, rt::clip(handOver.contactRef), stored, answer,
+                                        gatewayRejectText(outcome, errorText), logError);
   if (logCode != 0 && outcome == 0) {
     rt::message("The instruction was sent to Companies House, but " + logFailureText(logError),
                 "Companies House eFiling", rt::Icon::Exclamation);

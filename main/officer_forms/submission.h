@@ -60,6 +60,16 @@ void showSendOutcome(const OutcomeEffect& e, const std::string& answer, const st
 // The message told when the log could not be written.
 std::string logFailureText(std::string_view detail);
 
+// Records the outcome of a send, as `e` says, in the instruction of the EFL
+// buffer and, when `e` asks for one, a transaction row of form `formCode`
+// holding the document `stored` and the gateway's `answer` (`rejectText` for
+// a refusal; `ref` the contact reference). 0 when the log was written or
+// needed no writing; else the storage failure, with the file's error text in
+// `logError`.
+int recordSendOutcome(const OutcomeEffect& e, int32_t outcome, const std::string& formCode, const std::string& ref,
+                      const std::string& stored, const std::string& answer, const std::string& rejectText,
+                      std::string& logError);
+
 }  // namespace officer_forms
 
 }  // namespace tq
