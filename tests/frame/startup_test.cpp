@@ -13,6 +13,7 @@
 #include "runtime/core/message.h"
 #include "runtime/rights/rights_windows.h"
 #include "runtime/storage/folder_backup.h"
+#include "runtime/ui/program.h"
 
 using rt::ui::TestDriver;
 
@@ -23,6 +24,21 @@ void closeDown(TestDriver& d, int frame, unsigned backupAnswer, int program) {
   d.answerInAdvance("Would you like to backup your data files?", backupAnswer);
   d.postEvent(frame, rt::Event{rt::EVENT_CLOSEDOWN});
   ASSERT_TRUE(ended(program));
+}
+
+// The build's convert cannot show its window without a screen a user can see
+// and stops at once; the start then says so before the program ends. With a
+// screen it takes over.
+const char* const kConvertStopped =
+    "The data conversion cannot be run: the program \"convert\" stopped at once (code 2) without doing anything.";
+bool convertStops() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return !rt::ui::screenAvailable() || (platform && std::string(platform) == "offscreen");
+}
+bool told(TestDriver& d, const std::string& text) {
+  for (const auto& m : d.shownMessages())
+    if (m.text == text) return true;
+  return false;
 }
 
 }  // namespace
@@ -95,8 +111,11 @@ TEST_F(FrameTest, DataVersionChecksRefuseNewerDataAndChainOlderDataToConvert) {
     logIn(d);
     ASSERT_EQ(d.pendingMessages().size(), 1u);
     EXPECT_EQ(d.pendingMessages()[0].title, c.title);
+    const bool converts = std::string(c.title) == "Data Conversion Required" && c.answer == rt::BUTTON_YES;
+    d.answerInAdvance(kConvertStopped, rt::BUTTON_OK);
     d.answer(d.pendingMessages()[0].text, c.answer);
     ASSERT_TRUE(ended(program));
+    EXPECT_EQ(told(d, kConvertStopped), converts && convertStops());
     EXPECT_FALSE(d.hasWindow("Tessalon Test"));
     EXPECT_FALSE(shown(d, "Backup Data Files"));  // the program stops before the frame opens
   }
@@ -117,8 +136,10 @@ TEST_F(FrameTest, AnUnfinishedConversionHandsTheStartOverToConvert) {
   EXPECT_EQ(d.pendingMessages()[0].text, "The last data conversion of " + folder() +
                                              " did not finish.||The conversion program will now put the data files "
                                              "back as they were and convert them again.");
+  d.answerInAdvance(kConvertStopped, rt::BUTTON_OK);
   d.answer(d.pendingMessages()[0].text, rt::BUTTON_OK);
   ASSERT_TRUE(ended(program));
+  EXPECT_EQ(told(d, kConvertStopped), convertStops());
   EXPECT_FALSE(d.hasWindow("Tessalon Test"));
   EXPECT_FALSE(shown(d, "Backup Data Files"));
   EXPECT_TRUE(rt::folderBackupPending(folder()));
