@@ -7,7 +7,7 @@
 #include "dictionary/tables/formation/bwa.h"
 #include "dictionary/tables/formation/ecorpation.h"
 #include "formations/agent_settings.h"
-#include "formations/attached_mail.h"
+#include "functions/mail/attached_mail.h"
 #include "main/common/saved_error.h"
 #include "main/common/standard_warning.h"
 #include "runtime/core/ini.h"

@@ -2,10 +2,9 @@
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/mm.h"
-#include "dictionary/queues/attachment_queue.h"
 #include "dictionary/tables/settings/forms_favourites.h"
 #include "dictionary/tables/settings/forms_standard.h"
-#include "functions/mail/SENDMAPI_SMTP_EMAIL.h"
+#include "functions/mail/attached_mail.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
@@ -68,8 +67,7 @@ void sendReport(const Report& report) {
   MM::DATE = today();
   MM::SUBJECT = report.subject;
   MM::MESSAGETEXT = report.text;
-  ATTACHMENTQUEUE.free();
-  SENDMAPI_SMTP_EMAIL(0, 0);
+  sendAttachedMail({});
 }
 
 void URL_OVERIDE() {

@@ -1,6 +1,6 @@
 #pragma once
 // Hands the calling thread's message (MM:) with these attachments to mailout
-// through the program's one hand-off (formations/attached_mail.h), which holds
+// through the program's one hand-off (functions/mail/attached_mail.h), which holds
 // the attachment queue's lock while it fills and sends it.
 #include <vector>
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_current.h"
@@ -9,11 +11,10 @@
 #include "dictionary/globals/handover_print.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/globals/mm.h"
-#include "dictionary/queues/attachment_queue.h"
 #include "dictionary/tables/contacts.h"
-#include "functions/mail/SENDMAPI_SMTP_EMAIL.h"
-#include "functions/mail/one_instance.h"
+#include "functions/mail/attached_mail.h"
 #include "functions/mail/mail_date.h"
+#include "functions/mail/one_instance.h"
 #include "functions/paths/ADDSLASH.h"
 #include "functions/paths/CPATH.h"
 #include "functions/paths/URLHANDLER.h"
@@ -37,10 +38,10 @@ bool fileExists(const std::string& path) {
   return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
-// The one attachment row: the PDF, or a protected copy of it.
-void prepareAttachment(bool encrypt, const std::string& password) {
-  ATTACHMENTQUEUE.free();
-  std::string description = PDF_FILEDESCRIPTION.clip(), source = PDF_FILENAME.clip();
+// The attachment: the PDF, or a protected copy of it; none when the file is
+// missing (the mail goes without it).
+std::vector<MailFile> attachmentOf(const std::string& description, const std::string& source, bool encrypt,
+                                   const std::string& password) {
   std::string name = description, path = source;
   if (encrypt) {
     name = "encrypted_" + description;
@@ -50,11 +51,8 @@ void prepareAttachment(bool encrypt, const std::string& password) {
     if (ec) std::filesystem::remove(path, ec);  // no half-written copy is sent
     else WRITEPDF_PASSWORD(path, password);
   }
-  if (!fileExists(path)) return;
-  ATTACHMENTQUEUE.clear();
-  ATTACHMENTQUEUE.FILENAME = name;
-  ATTACHMENTQUEUE.PATHNAME = path;
-  ATTACHMENTQUEUE.add();
+  if (!fileExists(path)) return {};
+  return {{name, path}};
 }
 
 }  // namespace
@@ -77,6 +75,8 @@ void EMAIL_PDF(const rt::ThreadParameters&) {
   using namespace rt::ui;
   std::string subject = PDF_EMAILSUBJECT.clip();
   std::string note = rt::cut(std::string(kAttached) + " " + subject + ".\r\n\r\n" + PRESENTER_EMAILFOOTER.clip(), 2000);
+  // The document is the hand-over's at opening: the one shown is the one sent.
+  const std::string description = PDF_FILEDESCRIPTION.clip();
   std::string to = PDF_COEMAIL.str(), mailSubject = subject, attachment = PDF_FILENAME.clip(), password;
   int encrypt = 0;
   MM::MESSAGETEXT = "";
@@ -134,13 +134,13 @@ void EMAIL_PDF(const rt::ThreadParameters&) {
           w.select(EMAILPDF_PASSWORD);
           break;
         }
-        prepareAttachment(encrypt != 0, rt::clip(password));
+        std::vector<MailFile> files = attachmentOf(description, attachment, encrypt != 0, rt::clip(password));
         std::string text = rt::clip(note);
         if (rt::lower(rt::cut(text, 18)) != "a file is attached") text = std::string(kAttached) + ":\r\n" + text;
         MM::TOADDRESS = rt::clip(to);
         MM::SUBJECT = mailSubject;
         MM::MESSAGETEXT = "\r\n" + text;
-        SENDMAPI_SMTP_EMAIL();
+        sendAttachedMail(files);
         SETCPATH(GLO::DATAPATH.clip());
         w.post(rt::EVENT_CLOSEWINDOW);
         break;

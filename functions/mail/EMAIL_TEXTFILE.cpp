@@ -2,15 +2,15 @@
 
 #include <atomic>
 #include <filesystem>
+#include <vector>
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_pdf.h"
 #include "dictionary/globals/handover_print.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/globals/mm.h"
-#include "dictionary/queues/attachment_queue.h"
 #include "dictionary/tables/contacts.h"
-#include "functions/mail/SENDMAPI_SMTP_EMAIL.h"
+#include "functions/mail/attached_mail.h"
 #include "functions/mail/mail_date.h"
 #include "functions/mail/one_instance.h"
 #include "functions/paths/CPATH.h"
@@ -59,13 +59,9 @@ void EMAIL_TEXTFILE() {
   }
   MM::DATE = mailDate(rt::today());
   const std::string attachment = PDF_FILENAME.clip(), registrar = registrarEmailAddress();
-  ATTACHMENTQUEUE.free();
-  if (fileExists(attachment)) {
-    ATTACHMENTQUEUE.clear();
-    ATTACHMENTQUEUE.FILENAME = PDF_FILEDESCRIPTION.clip();
-    ATTACHMENTQUEUE.PATHNAME = attachment;
-    ATTACHMENTQUEUE.add();
-  }
+  // The file as found at opening; a missing one is not attached.
+  std::vector<MailFile> files;
+  if (fileExists(attachment)) files.push_back({PDF_FILEDESCRIPTION.clip(), attachment});
 
   using namespace rt::ui;
   int emailTo = REGISTRAR;
@@ -144,7 +140,7 @@ void EMAIL_TEXTFILE() {
         std::string userNote = rt::clip(note);
         MM::MESSAGETEXT = "\r\n" + rt::clip(details) + "\r\n\r\nNote from user:\r\n\r\n" +
                           (userNote.empty() ? std::string("** NO NOTE ENTERED **") : userNote);
-        SENDMAPI_SMTP_EMAIL();
+        sendAttachedMail(files);
         SETCPATH(DATAFOLDER.clip());
         w.post(rt::EVENT_CLOSEWINDOW);
         break;

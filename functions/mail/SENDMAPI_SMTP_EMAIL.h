@@ -3,7 +3,9 @@
 // attachment list (ATTACHMENTQUEUE) to the mail program: writes the mail drop,
 // "Email_msg_<id>.tps" and "Email_att_<id>.tps" in the temporary folder, and
 // runs mailout from the program folder with the temporary folder and the
-// hand-off identifier as its two arguments.
+// hand-off identifier as its two arguments. Procedures call it through
+// sendAttachedMail (functions/mail/attached_mail.h), which holds the queue's
+// lock around it.
 #include <cstdint>
 #include <string>
 

@@ -2,15 +2,15 @@
 
 #include <atomic>
 #include <filesystem>
+#include <vector>
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/globals/mm.h"
-#include "dictionary/queues/attachment_queue.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/contacts.h"
-#include "functions/mail/SENDMAPI_SMTP_EMAIL.h"
+#include "functions/mail/attached_mail.h"
 #include "functions/zip/MAKEZIP.h"
 #include "main/support/EmailDataFilesOptions.h"
 #include "runtime/core/date.h"
@@ -179,22 +179,17 @@ void email_tpsfiles() {
       setSubjectAndDate();
       MM::TOADDRESS = rt::clip(to);
       MM::MESSAGETEXT = emailDataFilesMessage(COMPANY.records(), protectedZip, note);
-      ATTACHMENTQUEUE.free();
+      std::vector<MailFile> files;
       std::string zipPath = rt::joinPath(GLO::TEMPFOLDER.clip(), zipName);
       std::error_code ec;
-      if (!zipName.empty() && fs::is_regular_file(zipPath, ec)) {
-        ATTACHMENTQUEUE.clear();
-        ATTACHMENTQUEUE.FILENAME = zipName;
-        ATTACHMENTQUEUE.PATHNAME = zipPath;
-        ATTACHMENTQUEUE.add();
-      }
+      if (!zipName.empty() && fs::is_regular_file(zipPath, ec)) files.push_back({zipName, zipPath});
       if (MM::TOADDRESS.blank()) {
         rt::message("You must insert the email address to which to send the email.", "Email Address Missing",
                     rt::Icon::Exclamation, rt::BUTTON_OK);
         w.post(rt::EVENT_CLOSEWINDOW);
         continue;
       }
-      SENDMAPI_SMTP_EMAIL(0, 0);
+      sendAttachedMail(files);
       rt::setCurrentFolder(GLO::DATAPATH.clip());
       w.post(rt::EVENT_CLOSEWINDOW);
     }

@@ -1,18 +1,28 @@
 // The "Email XML data" window: the recipient choice and its warning, the
 // send rule, the message put together from details and note, the access
-// right, and the drop the mail program reads back.
+// right, and the drop the mail program reads back. Then the one hand-off all
+// e-mail windows share: mails sent at once from several threads each carry
+// only their own files.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
-
+#include <filesystem>
+#include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "dictionary/globals/fil.h"
+#include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_pdf.h"
 #include "dictionary/globals/mm.h"
 #include "dictionary/queues/attachment_queue.h"
 #include "dictionary/tables/contacts.h"
+#include "dictionary/tables/layouts/mapi_attachment.h"
+#include "dictionary/tables/layouts/mapi_message.h"
+#include "functions/mail/EMAIL_PDF.h"
 #include "functions/mail/EMAIL_TEXTFILE.h"
+#include "functions/mail/attached_mail.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/thread.h"
 #include "runtime/rights/password_hash.h"
@@ -156,6 +166,96 @@ TEST_F(EmailXml, WithoutTheAccessRightNoWindowOpens) {
              rt::BUTTON_OK);
   ASSERT_TRUE(rt::waitThread(t));
   EXPECT_EQ(drv.openedCount("Email XML data"), 0u);
+}
+
+// Every mail drop left in the temporary folder: its subject and its
+// attachments ("name | path") in order.
+using Files = std::vector<std::string>;
+std::map<std::string, Files> dropsIn(const std::string& folder) {
+  std::map<std::string, Files> drops;
+  for (auto& e : std::filesystem::directory_iterator(folder)) {
+    std::string name = e.path().filename().string();
+    if (name.rfind("Email_msg_", 0) != 0) continue;
+    std::string id = name.substr(10, name.size() - 14);
+    FIL::MAPI_MESSAGE = folder + name;
+    FIL::MAPI_ATTACHMENT = folder + "Email_att_" + id + ".tps";
+    rt::TableUse message(MAPI_MESSAGE);
+    rt::TableUse attachments(MAPI_ATTACHMENT);
+    MAPI_MESSAGE.set();
+    EXPECT_EQ(MAPI_MESSAGE.next(), 0) << name;
+    Files& files = drops[MAPMSG.SUBJECT.clip()];
+    EXPECT_TRUE(files.empty()) << "two drops of " << MAPMSG.SUBJECT.clip();
+    MAPI_ATTACHMENT.set();
+    while (MAPI_ATTACHMENT.next() == 0) files.push_back(MAPATT.FILENAME.clip() + " | " + MAPATT.PATHNAME.clip());
+  }
+  return drops;
+}
+
+// A mail program that leaves the drops as they were written.
+void quietMailout(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  writeFile(folder + "/mailout", "#!/bin/sh\nexit 0\n");
+  std::filesystem::permissions(folder + "/mailout", std::filesystem::perms::owner_all);
+  GLO::PROGPATH = folder;
+}
+
+// A mail sent from another window while "Email XML data" is open neither takes
+// its file nor leaves one behind; the PDF window sends the document it shows
+// even when the hand-over has moved on to another.
+TEST_F(EmailXml, AMailSentFromAnotherWindowMeanwhileCarriesOnlyItsOwnFile) {
+  quietMailout(temp("program"));
+  open();
+  writeFile(temp("Reports/report.pdf"), "%PDF-1.4");
+  PDF_FILENAME = temp("Reports/report.pdf");
+  PDF_FILEDESCRIPTION = "Report.pdf";
+  PDF_EMAILSUBJECT = "Register of members";
+  int pdf = rt::start([](const rt::ThreadParameters& p) { EMAIL_PDF(p); });
+  drv.settle();
+  int m = drv.window("Email copy of Form/Report");
+  writeFile(temp("Reports/later.pdf"), "%PDF-1.4");
+  PDF_FILENAME = temp("Reports/later.pdf");
+  PDF_FILEDESCRIPTION = "Later.pdf";
+  drv.press(m, EMAILPDF_SEND);
+  ASSERT_TRUE(rt::waitThread(pdf));
+
+  drv.press(w, EMAILTEXT_SEND);
+  ASSERT_TRUE(rt::waitThread(thread));
+  auto drops = dropsIn(temp(""));
+  EXPECT_EQ(drops.size(), 2u);
+  EXPECT_EQ(drops["Register of members"], Files{"Report.pdf | " + temp("Reports/report.pdf")});
+  EXPECT_EQ(drops["eFiling XML data - envelope 42"], Files{"Envelope 42.xml | " + temp("envelope.xml")});
+  EXPECT_EQ(ATTACHMENTQUEUE.records(), 0u);
+}
+
+// Two threads handing off mails at the same time: every drop carries exactly
+// its own files, in order, and a mail without files carries none.
+TEST_F(EmailXml, MailsHandedOffAtOnceFromTwoThreadsNeverMixTheirFiles) {
+  quietMailout(temp("program"));
+  constexpr int kMails = 6;
+  auto filesOf = [this](const std::string& mail) {
+    if (mail.back() == '0') return std::vector<MailFile>{};
+    return std::vector<MailFile>{{mail + ".pdf", temp(mail + ".pdf")}, {mail + ".xml", temp(mail + ".xml")}};
+  };
+  auto sender = [&](const std::string& who) {
+    return rt::start([&, who](const rt::ThreadParameters&) {
+      for (int i = 0; i < kMails; ++i) {
+        std::string mail = who + std::to_string(i);
+        MM::SUBJECT = mail;
+        sendAttachedMail(filesOf(mail));
+      }
+    });
+  };
+  int a = sender("A"), b = sender("B");
+  ASSERT_TRUE(rt::waitThread(a));
+  ASSERT_TRUE(rt::waitThread(b));
+
+  auto drops = dropsIn(temp(""));
+  EXPECT_EQ(drops.size(), size_t(2 * kMails));
+  for (auto& [subject, files] : drops) {
+    Files expected;
+    for (const MailFile& f : filesOf(subject)) expected.push_back(f.name + " | " + f.path);
+    EXPECT_EQ(files, expected) << subject;
+  }
 }
 
 }  // namespace
