@@ -48,7 +48,8 @@ void advisory(uint8_t& state, Shade& shade) {
   if (state == kMatches) state = kAdvisory;
 }
 
-// A country name of the earlier rules that stands for the United Kingdom.
+}  // namespace
+
 bool ukName(std::string_view name, bool undefAllowed) {
   static const char* kNames[] = {"", "ENGLAND", "UNITED KINGDOM", "U.K.", "UK"};
   const std::string n = rt::upper(rt::clip(rt::trimLeft(name)));
@@ -57,8 +58,6 @@ bool ukName(std::string_view name, bool undefAllowed) {
     if (n == k) return true;
   return false;
 }
-
-}  // namespace
 
 rt::ui::Colour shadeColour(Shade shade) {
   switch (shade) {

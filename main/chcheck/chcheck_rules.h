@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main/chcheck/chdata_request.h"
@@ -34,6 +35,11 @@ struct RuleSet {
   bool exportLinkRows;              // changes write export-link rows
 };
 const RuleSet& ruleSet(Rules rules);
+
+// A country name of the earlier rules that stands for the United Kingdom:
+// blank, "ENGLAND", "UNITED KINGDOM", "U.K." or "UK", case and outer blanks
+// ignored; with `undefAllowed` also "UNDEF".
+bool ukName(std::string_view name, bool undefAllowed);
 
 // The category text of a Companies House category code (blank when unknown).
 std::string categoryText(const RuleSet& set, std::string_view code);

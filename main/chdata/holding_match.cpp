@@ -14,6 +14,7 @@
 #include "functions/text/ALPHANUMONLY.h"
 #include "functions/text/CONVERTCURRENCYSYMBOL.h"
 #include "functions/text/REPLACEBRACKETS.h"
+#include "main/chcheck/chcheck_rules.h"
 #include "main/chcheck/chcheck_run.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
@@ -25,11 +26,6 @@ namespace {
 bool current(chcheck::Rules rules) { return rules == chcheck::Rules::Current; }
 
 std::string classOf(std::string_view description) { return rt::upper(rt::clip(CONVERTCURRENCYSYMBOL(description))); }
-
-bool ukOrBlank(std::string_view country) {
-  const std::string u = rt::upper(rt::clip(country));
-  return u.empty() || u == "ENGLAND" || u == "UNITED KINGDOM" || u == "U.K." || u == "UK";
-}
 
 struct Holding {
   int32_t sequence = 0;
@@ -220,7 +216,7 @@ void SetShareholdingMatched(chcheck::Rules rules, int64_t ownShares) {
     const bool names = !CHDSH.COUNTRY.clip().empty();
     chCountry = names ? CHDSH.COUNTRY.clip() : CHDSH.COUNTRYISO.clip();
     ownCountry = names ? PER.ADDRESSCOUNTRY.clip() : PER.COUNTRYISO.clip();
-  } else if (!(ukOrBlank(CHDSH.COUNTRY.view()) && ukOrBlank(PER.ADDRESSCOUNTRY.view()))) {
+  } else if (!(chcheck::ukName(CHDSH.COUNTRY.view(), false) && chcheck::ukName(PER.ADDRESSCOUNTRY.view(), false))) {
     chCountry = CHDSH.COUNTRY.clip();
     ownCountry = PER.ADDRESSCOUNTRY.clip();
   }

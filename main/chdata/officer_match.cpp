@@ -15,6 +15,7 @@
 #include "functions/logs/VIEWLOG.h"
 #include "functions/text/ACTUALOCCUPATION.h"
 #include "functions/text/ALPHANUMONLY.h"
+#include "main/chcheck/chcheck_rules.h"
 #include "main/chcheck/chcheck_run.h"
 #include "main/chdata/officer_import_actions.h"
 #include "runtime/core/date.h"
@@ -117,11 +118,6 @@ uint8_t gradeCurrent() {
   return g.grade;
 }
 
-bool ukCountryName(std::string_view country) {
-  const std::string u = rt::upper(rt::clip(country));
-  return u.empty() || u == "ENGLAND" || u == "UNITED KINGDOM" || u == "U.K." || u == "UK";
-}
-
 // On or after the check date once moved on by the period (0 never is).
 bool recent(int32_t date, int32_t months, int32_t checkDate) {
   return date != 0 && addMonths(date, months) >= checkDate;
@@ -146,7 +142,7 @@ uint8_t gradeBefore2009(int32_t checkDate, int32_t months) {
   }
   const bool residential = DIR.SERVICEADDRESSOPTION == 1;
   const std::string ownCountry = residential ? PER.ADDRESSCOUNTRY.clip() : DIR.SERVICEADDRESSCOUNTRY.clip();
-  const bool withCountry = !(ukCountryName(ownCountry) && ukCountryName(CHDO.COUNTRY.view()));
+  const bool withCountry = !(chcheck::ukName(ownCountry, false) && chcheck::ukName(CHDO.COUNTRY.view(), false));
   const std::string own =
       residential ? CONCATADDRESS(PER.ADDRESS1.view(), PER.ADDRESS2.view(), PER.ADDRESS3.view(), PER.ADDRESSTOWN.view(),
                                   PER.ADDRESSCOUNTY.view(), PER.ADDRESSPOSTCODE.view(), withCountry ? ownCountry : "")

@@ -85,6 +85,20 @@ TEST(CompareCompany, EarlierRulesCompareCountriesAsNames) {
   }
 }
 
+TEST(UkName, NamesOfTheUnitedKingdom) {
+  struct Case {
+    const char* name;
+    bool uk, ukOrUndef;
+  } cases[] = {{"", true, true},         {"   ", true, true},         {"England", true, true},
+               {" united kingdom ", true, true}, {"U.K.", true, true},  {"uk", true, true},
+               {"UNDEF", false, true},    {"Scotland", false, false}, {"U K", false, false},
+               {"Great Britain", false, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ukName(c.name, false), c.uk) << c.name;
+    EXPECT_EQ(ukName(c.name, true), c.ukOrUndef) << c.name;
+  }
+}
+
 TEST(CompareSail, ARegisterFlagOnOneSideIsCritical) {
   CompanySides s = agreeing();
   EXPECT_EQ(compareSail(s, ruleSet(Rules::Current)).state, kMatches);

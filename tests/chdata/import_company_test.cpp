@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "data_folder.h"
 #include "dictionary/tables/company.h"
 #include "main/chdata/import_company_window.h"
 #include "runtime/core/thread.h"
@@ -29,7 +30,11 @@ std::pair<std::string, int> run(const std::function<void(TestDriver&, int)>& scr
   return {regNo, upper};
 }
 
-TEST(ImportCompany, TheNumberIsKeptOnlyForAnImport) {
+class ImportCompany : public ::testing::Test {
+  TempDataFolder folder_;
+};
+
+TEST_F(ImportCompany, TheNumberIsKeptOnlyForAnImport) {
   auto typed = [](const char* number, bool upper, int button) {
     return [=](TestDriver& d, int w) {
       d.type(w, ICC_REGNO, number);

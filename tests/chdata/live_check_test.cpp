@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "data_folder.h"
 #include "dictionary/globals/ch_data.h"
 #include "dictionary/globals/handover_work.h"
 #include "dictionary/globals/thread_globals.h"
@@ -244,7 +245,11 @@ std::string inWindow(const std::string& readOnly, const std::function<void(rt::u
   return place;
 }
 
-TEST(LiveCheck, TheWindowShowsTheDifferencesAndUpdatesOnlyOnRequest) {
+class LiveCheckWindow : public ::testing::Test {
+  TempDataFolder folder_;
+};
+
+TEST_F(LiveCheckWindow, TheWindowShowsTheDifferencesAndUpdatesOnlyOnRequest) {
   EXPECT_EQ(inWindow("0", [](rt::ui::TestDriver& d, int w) {
               EXPECT_EQ(d.read(w, lcwCh(kRowPlaceReg)), "England and Wales");
               EXPECT_EQ(d.read(w, lcwBox(kRowPlaceReg)), "1");

@@ -265,7 +265,9 @@ TEST_F(ConversionSafety, AKilledConversionIsPutBackByTheNextRun) {
 
   // The program headless, in the data folder: it backs the folder up, makes
   // the missing file and waits in its first step for timer ticks that never
-  // come; there it is killed.
+  // come. It is killed as soon as the file is there: with this folder it
+  // changes nothing more before those ticks, so wherever the kill lands from
+  // then on, the folder is the same.
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -279,7 +281,6 @@ TEST_F(ConversionSafety, AKilledConversionIsPutBackByTheNextRun) {
     started = rt::folderBackupPending(folder_) && has(missing);
     if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
