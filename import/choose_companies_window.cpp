@@ -9,6 +9,7 @@
 #include "import/import_columns.h"
 #include "import/import_progress_window.h"
 #include "import/import_run.h"
+#include "import/register_finder.h"
 #include "import/tag_store.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
@@ -71,7 +72,7 @@ void loadFolder(ChooseState& s, rt::ui::Window& w) {
     load.silentMode = s.options.silentMode;
     load.finderTable = &ALIAS_COMPANY;
     rt::TableUse register_(ALIAS_COMPANY);  // opened once for all the look-ups
-    files = LoadImportFiles(rt::clip(s.v.source), findCompanyInRegister, load);
+    files = LoadImportFiles(rt::clip(s.v.source), registerFinder(), load);
   }
   if (!files.companyFileFound) {
     rt::message("The selected folder does not contain the required file \"companies_to_vardo.csv\",|or it cannot be "

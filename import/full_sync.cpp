@@ -14,6 +14,7 @@
 #include "import/choose_companies_rules.h"
 #include "import/import_columns.h"
 #include "import/import_files.h"
+#include "import/register_finder.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/path.h"
@@ -123,7 +124,7 @@ FullSyncResult RunFullSync(const ImportOptions& options, const std::string& data
   ImportFiles files;
   {
     rt::TableUse register_(ALIAS_COMPANY);  // opened once for all the look-ups
-    files = LoadImportFiles(options.source, findCompanyInRegister, load);
+    files = LoadImportFiles(options.source, registerFinder(), load);
   }
   result.filesRead = files.companyFileFound && files.readError.empty();
   // Every company not excluded, those only the persons file names included.

@@ -15,7 +15,6 @@
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
-#include "functions/identifiers/FINDCOMPANY.h"
 #include "functions/identifiers/GETNEXTCOMPANYID.h"
 #include "import/company_update.h"
 #include "import/director_import.h"
@@ -68,13 +67,6 @@ class Log {
 };
 
 }  // namespace
-
-CompanyMatch findCompanyInRegister(const std::string& name, const std::string& longName, const std::string& regno,
-                                   const std::string& guid) {
-  CompanyMatch match;
-  match.companyId = tq::FINDCOMPANY(name, longName, regno, guid, match.noSyncIn);
-  return match;
-}
 
 std::string noteStamp(const std::string& lead, int32_t date, int32_t time) {
   return lead + " on " + twoDigits(rt::dayOf(date)) + "/" + twoDigits(rt::monthOf(date)) + "/" +

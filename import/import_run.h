@@ -69,10 +69,3 @@ std::string noteStamp(const std::string& lead, int32_t date, int32_t time);
 std::vector<std::string> totalsLines(const ImportCounters& c);
 
 }  // namespace imp
-
-namespace imp {
-// The finder the loader uses against the register (by outside identifier,
-// name and number, or long name and number).
-CompanyMatch findCompanyInRegister(const std::string& name, const std::string& longName, const std::string& regno,
-                                   const std::string& guid);
-}  // namespace imp

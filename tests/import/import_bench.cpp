@@ -16,6 +16,7 @@
 #include "import/import_columns.h"
 #include "import/import_files.h"
 #include "import/import_run.h"
+#include "import/register_finder.h"
 #include "runtime/core/path.h"
 #include "runtime/storage/table_decl.h"
 
@@ -63,7 +64,8 @@ void writeFiles(const std::string& folder) {
   const auto p = [](const char* f) { return imp::personColumn(f); };
   for (int i = 1; i <= companyCount(); ++i) {
     const std::string name = "Company " + std::to_string(i) + " Limited";
-    companies << row({{c("NAME"), name}, {c("REGNO"), std::to_string(10000000 + i)},
+    companies << row({{c("NAME"), name}, {c("CORRESPADDRESS"), name + " of Leeds"},
+                      {c("REGNO"), std::to_string(10000000 + i)},
                       {c("ADD1"), std::to_string(i) + " High Street"}, {c("ADD3"), "Leeds"},
                       {c("ADD5"), "LS1 1AA"}, {c("TYPECOMPANY"), "Private"}},
                      90);
@@ -102,11 +104,36 @@ void BM_ImportCsvFiles(benchmark::State& state) {
     imp::ImportFiles files;
     {
       rt::TableUse register_(ALIAS_COMPANY);
-      files = imp::LoadImportFiles(scratch + "/source", imp::findCompanyInRegister, {true, true, &ALIAS_COMPANY});
+      files = imp::LoadImportFiles(scratch + "/source", imp::registerFinder(), {true, true, &ALIAS_COMPANY});
     }
     imp::ImportRunOptions options;
     const imp::ImportRunResult result = imp::ImportCSVs(files, options);
     if (result.counters.companiesAdded != companyCount()) state.SkipWithError("not every company was imported");
+  }
+  state.counters["companies"] = companyCount();
+}
+
+// Loading the same files again once the register holds their companies, as
+// an update run does: every row is looked up by its name and long name.
+void BM_LoadAgainstFullRegister(benchmark::State& state) {
+  setUp();
+  freshDataFolder(scratch + "/data");
+  {
+    imp::ImportFiles files;
+    {
+      rt::TableUse register_(ALIAS_COMPANY);
+      files = imp::LoadImportFiles(scratch + "/source", imp::registerFinder(), {true, true, &ALIAS_COMPANY});
+    }
+    imp::ImportRunOptions options;
+    options.flags = {false, false, false, false};
+    if (imp::ImportCSVs(files, options).counters.companiesAdded != companyCount())
+      state.SkipWithError("the register could not be filled");
+  }
+  for (auto _ : state) {
+    rt::TableUse register_(ALIAS_COMPANY);
+    const imp::ImportFiles files =
+        imp::LoadImportFiles(scratch + "/source", imp::registerFinder(), {true, true, &ALIAS_COMPANY});
+    if (files.existingAvailable != companyCount()) state.SkipWithError("not every company was found");
   }
   state.counters["companies"] = companyCount();
 }
@@ -183,6 +210,7 @@ void BM_Sqlite3ShellImportKeyed(benchmark::State& state) {
 
 BENCHMARK(BM_ImportCsvFiles)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_Sqlite3ShellImport)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LoadAgainstFullRegister)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_Sqlite3ShellImportKeyed)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

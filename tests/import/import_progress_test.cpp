@@ -9,6 +9,7 @@
 #include "dictionary/tables/company.h"
 #include "import/import_columns.h"
 #include "import/import_files.h"
+#include "import/register_finder.h"
 #include "import/import_progress_window.h"
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
@@ -34,7 +35,7 @@ class ImportProgress : public RulesTest {
     const std::string source = folder() + "/source";
     fs::create_directories(source);
     std::ofstream(source + "/" + imp::kCompanyFileName, std::ios::binary) << companiesFile(names);
-    return imp::LoadImportFiles(source, imp::findCompanyInRegister, {true, true});
+    return imp::LoadImportFiles(source, imp::registerFinder(), {true, true});
   }
 };
 

@@ -11,6 +11,7 @@
 #include "import/import_columns.h"
 #include "import/import_files.h"
 #include "import/import_run.h"
+#include "import/register_finder.h"
 #include "import/tag_store.h"
 #include "runtime/core/date.h"
 #include "runtime/core/text_value.h"
@@ -50,7 +51,7 @@ class ImportRun : public RulesTest {
     std::ofstream(source_ + "/" + imp::kCompanyFileName, std::ios::binary) << companies;
     {
       rt::TableUse register_(ALIAS_COMPANY);  // as the window and the full synchronisation load
-      files_ = imp::LoadImportFiles(source_, imp::findCompanyInRegister, {silent, true, &ALIAS_COMPANY});
+      files_ = imp::LoadImportFiles(source_, imp::registerFinder(), {silent, true, &ALIAS_COMPANY});
     }
     EXPECT_TRUE(files_.importAllowed()) << files_.readError << files_.companyHeaderErrors;
     imp::ImportRunOptions options;

@@ -20,6 +20,7 @@
 #include "import/import_columns.h"
 #include "import/import_files.h"
 #include "import/import_run.h"
+#include "import/register_finder.h"
 #include "runtime/core/date.h"
 #include "runtime/core/text_value.h"
 
@@ -99,7 +100,7 @@ class PersonsImport : public RulesTest {
                            std::function<bool()> abort = {}) {
     std::ofstream(source_ + "/" + imp::kCompanyFileName, std::ios::binary) << companies;
     std::ofstream(source_ + "/" + imp::kPersonFileName, std::ios::binary) << persons;
-    files_ = imp::LoadImportFiles(source_, imp::findCompanyInRegister, {true, false});
+    files_ = imp::LoadImportFiles(source_, imp::registerFinder(), {true, false});
     EXPECT_TRUE(files_.importAllowed()) << files_.readError;
     imp::ImportRunOptions options;
     options.flags.balances = balances;
