@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <openssl/crypto.h>
 
@@ -20,12 +21,18 @@ struct Registry {
   std::mutex mutex;
   std::condition_variable ended;
   std::map<int, bool> running;  // started threads still running
+  // The system threads not joined yet. A procedure's end is told before its
+  // thread has gone (the thread's own data, the UI library's among it, is
+  // freed after); a wait joins the thread, so that a process that ends once
+  // its threads are waited for never frees its libraries under a thread
+  // still going. Ended threads nobody waits for are joined at the next start.
+  std::map<int, std::thread> threads;
   int next = 2;
   bool firstTaken = false;
 };
 
-// Never destroyed: detached threads may still be ending while the process
-// runs its exit handlers.
+// Never destroyed: threads nobody waited for may still be ending while the
+// process runs its exit handlers.
 Registry& registry() {
   static Registry* r = new Registry;
   return *r;
@@ -57,13 +64,41 @@ void runProcedure(int number, Procedure procedure, ThreadParameters params) {
   r.ended.notify_all();
 }
 
+// Takes the system threads of the ended procedures out of the registry (under its lock).
+std::vector<std::thread> takeEnded(Registry& r) {
+  std::vector<std::thread> out;
+  for (auto it = r.threads.begin(); it != r.threads.end();) {
+    if (r.running.count(it->first)) {
+      ++it;
+      continue;
+    }
+    out.push_back(std::move(it->second));
+    it = r.threads.erase(it);
+  }
+  return out;
+}
+
+// Joins threads whose procedures have ended: they are only freeing their own data.
+void join(std::vector<std::thread>& threads) {
+  for (std::thread& t : threads)
+    if (t.joinable() && t.get_id() != std::this_thread::get_id()) t.join();
+    else if (t.joinable()) t.detach();
+}
+
 int launch(int number, Procedure procedure, ThreadParameters params) {
   auto& r = registry();
   {
     std::lock_guard<std::mutex> lock(r.mutex);
     r.running[number] = true;
   }
-  std::thread(runProcedure, number, std::move(procedure), std::move(params)).detach();
+  std::thread thread(runProcedure, number, std::move(procedure), std::move(params));
+  std::vector<std::thread> ended;
+  {
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.threads.emplace(number, std::move(thread));
+    ended = takeEnded(r);
+  }
+  join(ended);
   return number;
 }
 
@@ -104,7 +139,15 @@ bool threadRunning(int number) {
 bool waitThread(int number, std::chrono::milliseconds timeout) {
   auto& r = registry();
   std::unique_lock<std::mutex> lock(r.mutex);
-  return r.ended.wait_for(lock, timeout, [&] { return r.running.count(number) == 0; });
+  if (!r.ended.wait_for(lock, timeout, [&] { return r.running.count(number) == 0; })) return false;
+  std::vector<std::thread> gone;
+  if (auto it = r.threads.find(number); it != r.threads.end()) {
+    gone.push_back(std::move(it->second));
+    r.threads.erase(it);
+  }
+  lock.unlock();
+  join(gone);
+  return true;
 }
 
 std::vector<int> runningThreads() {

@@ -5,6 +5,7 @@
 #include <future>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "runtime/core/event.h"
 #include "runtime/core/thread.h"
@@ -51,6 +52,24 @@ TEST(Threads, ProcedureThatThrowsEndsItsThreadOnly) {
   int n = rt::start([](const rt::ThreadParameters&) { throw std::runtime_error("boom"); });
   EXPECT_TRUE(rt::waitThread(n));
   EXPECT_FALSE(rt::threadRunning(n));
+}
+
+// A wait ends when the thread has gone, its own data freed too: a process that
+// ends after waiting for its threads never frees its libraries under one.
+TEST(Threads, AWaitEndsOnlyWhenTheThreadsOwnDataIsFreed) {
+  static std::atomic<bool> freed{false};
+  struct Slow {
+    ~Slow() {
+      std::this_thread::sleep_for(20ms);  // a library freeing its state of the thread
+      freed = true;
+    }
+  };
+  for (int i = 0; i < 3; ++i) {
+    freed = false;
+    int n = rt::start([](const rt::ThreadParameters&) { static thread_local Slow slow; (void)slow; });
+    ASSERT_TRUE(rt::waitThread(n));
+    EXPECT_TRUE(freed.load());
+  }
 }
 
 // A thread that echoes every event back to the poster, until it gets 99.
