@@ -150,6 +150,16 @@ bool waitThread(int number, std::chrono::milliseconds timeout) {
   return true;
 }
 
+void joinEndedThreads() {
+  auto& r = registry();
+  std::vector<std::thread> ended;
+  {
+    std::lock_guard<std::mutex> lock(r.mutex);
+    ended = takeEnded(r);
+  }
+  join(ended);
+}
+
 std::vector<int> runningThreads() {
   auto& r = registry();
   std::lock_guard<std::mutex> lock(r.mutex);

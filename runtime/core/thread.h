@@ -31,9 +31,15 @@ int thisThread();
 // True while the procedure of thread `number` has not returned.
 bool threadRunning(int number);
 
-// Waits until thread `number` has returned; false when the timeout passes
-// first. Returns at once for unknown or ended threads.
+// Waits until thread `number` has returned and gone (its own data freed);
+// false when the timeout passes first. Returns at once for unknown or ended
+// threads.
 bool waitThread(int number, std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+
+// Waits until the threads whose procedures have returned have gone too: what
+// a program or a test does before it ends, so that no thread still frees its
+// data while the process frees its libraries.
+void joinEndedThreads();
 
 // Numbers of the threads started by start() that are still running.
 std::vector<int> runningThreads();

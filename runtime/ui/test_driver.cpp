@@ -26,6 +26,9 @@ TestDriver::~TestDriver() {
   backend_->releaseAll();
   setMessagePresenter(nullptr);
   setBackend(nullptr);
+  // The test's procedures that have returned are gone before the next test
+  // or the end of the process.
+  joinEndedThreads();
 }
 
 void TestDriver::settle(std::chrono::milliseconds timeout) {

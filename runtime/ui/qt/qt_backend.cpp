@@ -325,6 +325,9 @@ int runProgram(int argc, char** argv, Procedure first, const ProgramOptions& opt
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
   });
   app.exec();
+  // The first thread has returned; it is gone before the application is.
+  waitThread(1, std::chrono::seconds(5));
+  joinEndedThreads();
   setMessagePresenter(nullptr);
   setBackend(nullptr);
   return 0;
