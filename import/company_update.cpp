@@ -1,5 +1,6 @@
 #include "import/company_update.h"
 
+#include <algorithm>
 #include <set>
 
 #include "dictionary/tables/company.h"
@@ -19,7 +20,6 @@ namespace imp {
 
 namespace {
 
-const std::set<std::string> kDateFields(kCompanyDateFields.begin(), kCompanyDateFields.end());
 
 // Handled by their own steps, or not read at all.
 const std::set<std::string> kOwnSteps = {"NAME",      "CORRESPADDRESS", "OLDNAME",       "OLDLONGNAME",
@@ -37,7 +37,10 @@ const std::vector<CompanyField>& companyFields() {
   static const std::vector<CompanyField> fields = [] {
     std::vector<CompanyField> out;
     for (const auto& c : kCompanyColumns)
-      out.push_back({fieldNamed(COMPANY, c.field), kDateFields.count(c.field) > 0, kOwnSteps.count(c.field) > 0});
+      out.push_back({fieldNamed(COMPANY, c.field),
+                     std::find(kCompanyDateFields.begin(), kCompanyDateFields.end(), std::string_view(c.field)) !=
+                         kCompanyDateFields.end(),
+                     kOwnSteps.count(c.field) > 0});
     return out;
   }();
   return fields;

@@ -68,12 +68,7 @@ bool readPerson(int32_t id) {
 }
 
 void AddDirector(RowStep& step) {
-  const int32_t id = step.nextId(DIRECTORS, [] {
-    DIRECTORS.readAhead(1);
-    if (DIRECTORS.setEnd(DIR.DIRECTORIDKEY) == rt::kNoError && DIRECTORS.previous() == rt::kNoError)
-      return DIR.DIRECTORID + 1;
-    return 1;
-  });
+  const int32_t id = step.nextId(DIRECTORS, DIR.DIRECTORIDKEY, DIR.DIRECTORID);
   DIRECTORS.clear();
   DIR.DIRECTORID = id;
   DIR.COMPANYID = COM.COMPANYID;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -25,10 +26,6 @@ std::string upper(std::string_view s) {
   return out;
 }
 
-int64_t number(std::string_view text) {
-  return std::strtoll(std::string(text).c_str(), nullptr, 10);
-}
-
 template <std::size_t N>
 void cutRow(CsvRow& row, const std::array<ImportColumn, N>& columns) {
   bool tooLong = false;  // no longer in bytes: no longer
@@ -46,6 +43,14 @@ void cutRow(CsvRow& row, const std::array<ImportColumn, N>& columns) {
 }  // namespace
 
 std::string_view cell(const CsvRow& row, std::size_t column) { return row[column]; }
+
+int64_t cellNumber(std::string_view text) {
+  char digits[32];  // a cell of a number is short: no copy of its own
+  if (text.size() >= sizeof digits) return std::strtoll(std::string(text).c_str(), nullptr, 10);
+  std::memcpy(digits, text.data(), text.size());
+  digits[text.size()] = 0;
+  return std::strtoll(digits, nullptr, 10);
+}
 
 int32_t importDate(std::string_view view, bool barKeeps) {
   if (barKeeps && view == "|") return kKeepValue;
@@ -139,9 +144,8 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
 
     CompanyMatch match;
     if (finder) {
-      auto text = [&](std::size_t column) { return std::string(cell(row, column)); };
-      match = finder(text(0), text(1), text(4), text(5));
-      if (match.companyId == 0) match = finder(text(2), text(3), text(4), std::string());
+      match = finder(cell(row, 0), cell(row, 1), cell(row, 4), cell(row, 5));
+      if (match.companyId == 0) match = finder(cell(row, 2), cell(row, 3), cell(row, 4), {});
     }
     company.companyId = match.companyId;
     if (match.companyId != 0 && match.noSyncIn) {
@@ -188,7 +192,7 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     const std::size_t firstClass = personColumn("SHARETYPE1");
     int64_t shares = 0;
     for (std::size_t k = 0; k < 10; ++k) {
-      const int64_t balance = number(cell(kept, firstClass + 2 * k + 1));
+      const int64_t balance = cellNumber(cell(kept, firstClass + 2 * k + 1));
       AddClassTotal(company, cell(kept, firstClass + 2 * k), balance);
       shares += balance;
     }

@@ -48,7 +48,7 @@ struct CompanyMatch {
 };
 // Looks an imported company up in the register: (name, long name, reg no, outside id).
 using CompanyFinder =
-    std::function<CompanyMatch(const std::string&, const std::string&, const std::string&, const std::string&)>;
+    std::function<CompanyMatch(std::string_view, std::string_view, std::string_view, std::string_view)>;
 
 struct ImportFiles {
   std::string folder;
@@ -89,6 +89,9 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
 
 // The cell of a row, blank past its end.
 std::string_view cell(const CsvRow& row, std::size_t column);
+
+// The whole number a cell starts with (blanks, a sign, digits); 0 when none.
+int64_t cellNumber(std::string_view text);
 
 // An import date: dd/mm/yyyy; blank gives 0; "|" gives the keep marker; text
 // that is no date gives 0.

@@ -196,6 +196,14 @@ struct CompanyJob {
   const CompanyToImport* chosen = nullptr;
 };
 
+// A company of which nothing was written, and why.
+PendingCompany notImported(const CompanyJob& job, std::string why) {
+  PendingCompany out;
+  out.name = rt::clip(cell(*job.row, 0));
+  out.failure = std::move(why);
+  return out;
+}
+
 // What every company of the run shares.
 struct Run {
   const ImportFiles& files;
@@ -315,12 +323,7 @@ PendingCompany writeCompany(const CompanyJob& job, Run& run, bool watched, bool&
 // undone alone and the batch goes on.
 PendingCompany writeCompanyApart(const CompanyJob& job, Run& run, bool watched, bool& aborted) {
   rt::Savepoint part(COMPANY);
-  if (!part.active()) {
-    PendingCompany out;
-    out.name = rt::clip(cell(*job.row, 0));
-    out.failure = part.status().text;
-    return out;
-  }
+  if (!part.active()) return notImported(job, part.status().text);
   PendingCompany out = writeCompany(job, run, watched, aborted);
   if (!aborted && out.failure.empty() && part.release() != rt::kNoError) out.failure = part.status().text;
   if (aborted || !out.failure.empty()) {
@@ -334,9 +337,12 @@ PendingCompany writeCompanyApart(const CompanyJob& job, Run& run, bool watched, 
 
 ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& options) {
   ImportRunResult result;
-  Run run{files, options, options.date ? options.date : rt::today(), options.time ? options.time : rt::clockNow(),
-          options.balanceDate ? options.balanceDate : rt::today(),
-          options.flags.directors || options.flags.members || options.flags.llpMembers, {}, {}, {}};
+  Run run{.files = files,
+          .options = options,
+          .date = options.date ? options.date : rt::today(),
+          .time = options.time ? options.time : rt::clockNow(),
+          .balanceDate = options.balanceDate ? options.balanceDate : rt::today(),
+          .anyPersons = options.flags.directors || options.flags.members || options.flags.llpMembers};
   namespace fs = std::filesystem;
   const fs::path logFolder = fs::path(files.folder) / "LinkSetupLogs";
   std::error_code ec;
@@ -369,9 +375,6 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
   std::vector<PendingCompany> pending;
   std::vector<CompanyJob> inBatch;  // the companies the open batch has written
   bool apart = false;
-  auto notWritten = [&](const CompanyJob& job) {
-    return PendingCompany{rt::clip(cell(*job.row, 0)), {}, {}, false, false, batch.problem()};
-  };
   // Undoes the batch and writes its companies again, each apart; false when
   // no batch could be begun again (the companies are then failed).
   auto writeAgain = [&] {
@@ -380,7 +383,7 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
     pending.clear();
     apart = true;
     if (!batch.open()) {
-      for (const CompanyJob& job : inBatch) pending.push_back(notWritten(job));
+      for (const CompanyJob& job : inBatch) pending.push_back(notImported(job, batch.problem()));
       return false;
     }
     for (const CompanyJob& job : inBatch) {
@@ -405,17 +408,17 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
     progress.personsDone = progress.personsTotal = 0;
     run.show();
 
+    const CompanyJob job{&row, chosen};
     if (!batch.isOpen()) {
       inBatch.clear();
       apart = false;
       run.ids.forget();
       if (!batch.open()) {
-        pending.push_back({rt::clip(csvName), {}, {}, false, false, batch.problem()});
+        pending.push_back(notImported(job, batch.problem()));
         batch.flush(pending, counters, log);
         continue;
       }
     }
-    const CompanyJob job{&row, chosen};
     bool aborted = false;
     PendingCompany done = apart ? writeCompanyApart(job, run, true, aborted) : writeCompany(job, run, true, aborted);
     if (aborted) {
@@ -427,7 +430,7 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
     }
     if (!apart && !done.failure.empty()) {
       bool unused = false;
-      done = writeAgain() ? writeCompanyApart(job, run, false, unused) : notWritten(job);
+      done = writeAgain() ? writeCompanyApart(job, run, false, unused) : notImported(job, batch.problem());
     }
     inBatch.push_back(job);
     pending.push_back(std::move(done));

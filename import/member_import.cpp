@@ -199,14 +199,8 @@ bool MatchMember(RowStep& step) {
   return matched && rt::clip(MEM.GUID_3RDPARTY.view()) == guid && deleteMember(step);
 }
 
-int32_t idAfterLast(rt::Table& table, int key, const int32_t& field) {
-  table.readAhead(1);
-  if (table.setEnd(key) == rt::kNoError && table.previous() == rt::kNoError) return field + 1;
-  return 1;
-}
-
 void AddShareType(RowStep& step, const std::string& description) {
-  const int32_t id = step.nextId(SHARETYPES, [] { return idAfterLast(SHARETYPES, SHA.SHARETYOEIDKEY, SHA.SHARETYPEID); });
+  const int32_t id = step.nextId(SHARETYPES, SHA.SHARETYOEIDKEY, SHA.SHARETYPEID);
   SHARETYPES.clear();
   SHA.SHARETYPEID = id;
   SHA.COMPANYID = COM.COMPANYID;
@@ -226,7 +220,7 @@ void PostShareBalance(RowStep& step, const HoldingsList& holdings, const std::st
   const std::string n = std::to_string(k);
   const std::string description = rt::clip(step.cell(("SHARETYPE" + n).c_str()));
   if (description.empty() || description == "|") return;
-  const int64_t shares = std::strtoll(std::string(step.cell(("SHAREBALANCE" + n).c_str())).c_str(), nullptr, 10);
+  const int64_t shares = cellNumber(step.cell(("SHAREBALANCE" + n).c_str()));
   const auto held = holdings.find({member, description});
   int64_t posted = shares;
   if (held != holdings.end()) {
@@ -242,7 +236,7 @@ void PostShareBalance(RowStep& step, const HoldingsList& holdings, const std::st
   }
   if (posted == 0) return;
 
-  const int32_t id = step.nextId(MOVEMENTS, [] { return idAfterLast(MOVEMENTS, MOV.BYMOVEMENTID, MOV.MOVEMENTID); });
+  const int32_t id = step.nextId(MOVEMENTS, MOV.BYMOVEMENTID, MOV.MOVEMENTID);
   MOVEMENTS.clear();
   MOV.MOVEMENTID = id;
   MOV.MEMBE_COMPANYRID = member;

@@ -14,6 +14,10 @@ class Table;
 
 namespace imp {
 
+// One more than the highest identifier of `table` by its key `key`, whose
+// field in the table's buffer is `field`; 1 for an empty table.
+int32_t idAfterLast(rt::Table& table, int key, const int32_t& field);
+
 class NextIds {
  public:
   // The next identifier of `table`; `fromFile` reads it when none is known.

@@ -47,19 +47,13 @@ void codeCountry() {
   PER.COUNTRYISO = countryCode(rt::clip(PER.ADDRESSCOUNTRY.view()));
 }
 
-int32_t highestPersonId() {
-  PERSON.readAhead(1);  // only the last one is wanted
-  if (PERSON.setEnd(PER.BYPERSONID) == rt::kNoError && PERSON.previous() == rt::kNoError) return PER.PERSONID;
-  return 0;
-}
-
 // The first person of the row's surname whom PERSONEXISTS takes for the row's person.
 bool findPerson(const RowStep& step) {
   const std::string surname(step.cell("SURNAME"));
   const std::string wanted = rt::upper(rt::clip(surname));
   int32_t birth = importDate(step.cell("DATE_BIRTH"), true);
   if (birth == kKeepValue) birth = 0;
-  const auto corporate = static_cast<uint8_t>(std::atoi(std::string(step.cell("CORPORATE_INDICATOR")).c_str()));
+  const auto corporate = static_cast<uint8_t>(cellNumber(step.cell("CORPORATE_INDICATOR")));
   PERSON.clear();
   PER.SURNAME = surname;
   PERSON.readAhead(1);  // most surnames are held by one person or none: one at a time
@@ -86,7 +80,7 @@ PersonOutcome AddPerson(RowStep& step, bool memberRow) {
   }
   if (step.deleting()) return PersonOutcome::NotFound;
 
-  const int32_t id = step.nextId(PERSON, [] { return highestPersonId() + 1; });
+  const int32_t id = step.nextId(PERSON, PER.BYPERSONID, PER.PERSONID);
   PERSON.clear();
   for (const ResolvedColumn& c : personFields()) setField(c.field, &PER, step.cellAt(c.column), c.date);
   codeCountry();

@@ -1,6 +1,5 @@
 #include "import/record_fields.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
@@ -41,15 +40,6 @@ std::size_t numberSize(rt::FieldKind kind) {
   }
 }
 
-// The number the text starts with, as strtoll reads it.
-long long leadingNumber(std::string_view text) {
-  char digits[32];
-  const std::size_t n = std::min(text.size(), sizeof digits - 1);
-  std::memcpy(digits, text.data(), n);
-  digits[n] = 0;
-  return std::strtoll(digits, nullptr, 10);
-}
-
 }  // namespace
 
 std::vector<ResolvedColumn> resolveColumns(const rt::Table& table, const FieldColumn* begin, const FieldColumn* end) {
@@ -69,7 +59,7 @@ void setField(const rt::FieldDecl* f, void* record, std::string_view value, bool
     put<int32_t>(at, importDate(value, false));
     return;
   }
-  const long long n = leadingNumber(value);
+  const long long n = cellNumber(value);
   switch (f->kind) {
     case rt::FieldKind::Int32: put<int32_t>(at, n); break;
     case rt::FieldKind::UInt32: put<uint32_t>(at, n); break;

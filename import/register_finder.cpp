@@ -38,8 +38,8 @@ LongNames readLongNames() {
 
 CompanyFinder registerFinder() {
   auto longNames = std::make_shared<std::optional<LongNames>>();
-  return [longNames](const std::string& name, const std::string& longName, const std::string& regno,
-                     const std::string& guid) {
+  return [longNames](std::string_view name, std::string_view longName, std::string_view regno,
+                     std::string_view guid) {
     CompanyMatch match;
     match.companyId = tq::FINDCOMPANY(name, "", regno, guid, match.noSyncIn);
     const std::string wanted = rt::upper(rt::clip(longName));

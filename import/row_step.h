@@ -38,8 +38,10 @@ struct RowStep {
   std::string role() const;  // the clipped designation
   void line(const std::string& text) const { log->push_back(text); }
   std::string stamp(const std::string& lead) const { return noteStamp(lead, date, time); }
-  // The identifier of a record about to be added to `table`.
-  int32_t nextId(const rt::Table& table, const std::function<int32_t()>& fromFile) const {
+  // The identifier of a record about to be added to `table`: one more than
+  // the highest by `key` (whose field in the buffer is `field`).
+  int32_t nextId(rt::Table& table, int key, const int32_t& field) const {
+    const auto fromFile = [&] { return idAfterLast(table, key, field); };
     return ids ? ids->take(table, fromFile) : fromFile();
   }
 };

@@ -1,5 +1,7 @@
 #include "functions/text/code_points.h"
 
+#include "runtime/core/utf8.h"
+
 namespace tq::chars {
 
 std::vector<char32_t> decode(std::string_view s) {
@@ -30,22 +32,6 @@ std::vector<char32_t> decode(std::string_view s) {
   return out;
 }
 
-void append(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3f));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3f));
-    out += char(0x80 | (c & 0x3f));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3f));
-    out += char(0x80 | ((c >> 6) & 0x3f));
-    out += char(0x80 | (c & 0x3f));
-  }
-}
+void append(std::string& out, char32_t c) { rt::appendUtf8(out, c); }
 
 }  // namespace tq::chars

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/core/utf8.h"
 #include "runtime/report/fonts.h"
 
 namespace tq::forms2009 {
@@ -10,12 +11,7 @@ namespace rr = rt::report;
 
 std::string markText(int code) {
   std::string s;
-  if (code < 0x80) {
-    s += static_cast<char>(code);
-  } else {
-    s += static_cast<char>(0xC0 | (code >> 6));
-    s += static_cast<char>(0x80 | (code & 0x3F));
-  }
+  rt::appendUtf8(s, static_cast<char32_t>(code));
   return s;
 }
 

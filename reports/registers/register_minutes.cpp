@@ -15,6 +15,7 @@
 #include "reports/registers/register_parts.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/text.h"
+#include "runtime/core/utf8.h"
 #include "runtime/core/windows1252.h"
 #include "runtime/richtext/document.h"
 #include "runtime/richtext/layout.h"
@@ -28,16 +29,7 @@ namespace {
 
 void appendUtf8(std::string& out, long code) {
   if (code < 0) code += 65536;  // rich text writes code points above 32767 negative
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
+  rt::appendUtf8(out, static_cast<char32_t>(code));
 }
 
 }  // namespace

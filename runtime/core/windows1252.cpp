@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/core/utf8.h"
+
 namespace rt {
 
 namespace {
@@ -29,19 +31,7 @@ std::string windows1252ToUtf8(std::string_view bytes) {
     return std::string(bytes);  // plain ASCII reads the same in both
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (unsigned char b : bytes) {
-    const char32_t c = fromWindows1252(b);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (unsigned char b : bytes) appendUtf8(out, fromWindows1252(b));
   return out;
 }
 

@@ -119,7 +119,7 @@ TEST_F(ImportFilesTest, CompanyListCountsTicksAndTotals) {
                     {57, "Pref"}, {58, "5"}}) +
             person({{0, "New Co Ltd"}, {6, "Brown"}, {46, "Company Secretary"}, {55, "Ordinary"}, {56, "40"}}) +
             person({{0, "Only In Persons Ltd"}, {1, "999"}, {6, "Green"}, {46, "Auditor"}}));
-  auto finder = [](const std::string& name, const std::string&, const std::string& regno, const std::string&) {
+  auto finder = [](std::string_view name, std::string_view, std::string_view regno, std::string_view) {
     if (name == "Old Co Ltd") return imp::CompanyMatch{11, 0};
     if (name == "Former Ltd" && regno == "555") return imp::CompanyMatch{12, 0};
     if (name == "Closed Ltd") return imp::CompanyMatch{13, 1};
