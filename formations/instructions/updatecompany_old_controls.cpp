@@ -116,7 +116,7 @@ void declareFlags(Window& w) {
 
 void declareShareCapital(Window& w, UpdateCompanyOldValues& v) {
   const int T = TAB1;
-  w.add(Kind::Group, AUTHSCAP, "Authorised Share Capital:", {12, 254, 212, 88}).parent(T);
+  w.add(Kind::Group, AUTHSCAP, "Authorised Share Capital:", {12, 254, 212, 94}).parent(T);
   prompt(w, T, VALUEPERSHARE + 2000, "Nom. value per Share:", 18, 266, 84);
   w.add(Kind::Entry, VALUEPERSHARE, "", {104, 266, 44, 11}).parent(T).use(
       [] { return rt::Decimal(EFO.SHARECAP_VALUEPERSHARE).toString(2); },
@@ -128,50 +128,53 @@ void declareShareCapital(Window& w, UpdateCompanyOldValues& v) {
   bind(w.add(Kind::Entry, SHARECAP_NUMBER, "", {104, 294, 50, 11}).parent(T), EFO.SHARECAP_NUMBER);
   w.add(Kind::Prompt, BSHARES_DESCR, "No. \"B\" Shares:", {18, 308, 84, 10}).parent(T);
   bind(w.add(Kind::Entry, SHARECAP_NUMBER_B, "", {104, 308, 50, 11}).parent(T), EFO.SHARECAP_NUMBER_B);
-  bind(w.add(Kind::Option, BESPOKEAB, "", {158, 290, 62, 32}).parent(T), EFO.BESPOKEAB);
-  radio(w, BESPOKEAB, BESPOKEAB + 3000, "Single class", {162, 298, 56, 10}, "0");
-  radio(w, BESPOKEAB, BESPOKEAB + 3001, "A && B shares", {162, 310, 56, 10}, "1");
-  w.add(Kind::String, NOMINAL_MSG, "", {18, 326, 200, 10}).parent(T).use(v.nominal);
+  bind(w.add(Kind::Option, BESPOKEAB, "", {18, 320, 160, 14}).parent(T), EFO.BESPOKEAB);
+  radio(w, BESPOKEAB, BESPOKEAB + 3000, "Single class", {22, 322, 64, 10}, "0");
+  radio(w, BESPOKEAB, BESPOKEAB + 3001, "A && B shares", {90, 322, 72, 10}, "1");
+  w.add(Kind::String, NOMINAL_MSG, "", {18, 336, 200, 10}).parent(T).use(v.nominal);
 }
 
 void declareRegisteredOffice(Window& w) {
   const int T = TAB1;
-  w.add(Kind::Group, NONQUICK, "Registered Office Address:", {228, 254, 220, 88}).parent(T);
+  w.add(Kind::Group, NONQUICK, "Registered Office Address:", {228, 254, 220, 94}).parent(T);
   bind(w.add(Kind::Entry, ADD1, "", {300, 264, 144, 11}).parent(T), EFO.ADD1);
   bind(w.add(Kind::Entry, ADD2, "", {300, 276, 144, 11}).parent(T), EFO.ADD2);
-  bind(entry(w, T, ADD3, "Town:", {300, 288, 144, 11}), EFO.ADD3);
-  bind(entry(w, T, ADD4, "County/Region:", {300, 300, 144, 11}), EFO.ADD4);
-  bind(entry(w, T, ADD5, "Postcode:", {300, 312, 60, 11}), EFO.ADD5);
-  w.add(Kind::Button, BUTTON13, "Your firm's address as the Reg Office", {274, 326, 170, 12}).parent(T)
+  prompt(w, T, ADD3 + 2000, "Town:", 234, 288, 64);
+  bind(w.add(Kind::Entry, ADD3, "", {300, 288, 144, 11}).parent(T), EFO.ADD3);
+  prompt(w, T, ADD4 + 2000, "County/Region:", 234, 300, 64);
+  bind(w.add(Kind::Entry, ADD4, "", {300, 300, 144, 11}).parent(T), EFO.ADD4);
+  prompt(w, T, ADD5 + 2000, "Postcode:", 234, 312, 64);
+  bind(w.add(Kind::Entry, ADD5, "", {300, 312, 60, 11}).parent(T), EFO.ADD5);
+  w.add(Kind::Button, BUTTON13, "Your firm's address as the Reg Office", {274, 328, 170, 12}).parent(T)
       .tip("Click to insert your firm's address as the registered office of this company");
 }
 
 void declareSubscribers(Window& w, UpdateCompanyOldValues& v) {
   const int T = TAB1;
-  bind(w.add(Kind::Check, BWA_AS_SECRETARY, "Use Brackwater as Company Secretary", {16, 346, 160, 10}).parent(T),
+  bind(w.add(Kind::Check, BWA_AS_SECRETARY, "Use Brackwater as Company Secretary", {16, 351, 160, 10}).parent(T),
        EFO.BWA_AS_SECRETARY);
-  w.add(Kind::Button, BUTTONOPTIONAL, "Optional Info", {180, 345, 60, 12}).parent(T)
+  w.add(Kind::Button, BUTTONOPTIONAL, "Optional Info", {180, 350, 60, 12}).parent(T)
       .tip("Click here to view/enter optional additional information.");
-  bind(w.add(Kind::Option, TYPE_SUBSCRIBERFLAG, "Type of Subscriber etc.", {16, 358, 176, 22}).parent(T),
+  bind(w.add(Kind::Option, TYPE_SUBSCRIBERFLAG, "Type of Subscriber etc.", {16, 362, 176, 22}).parent(T),
        EFO.TYPE_SUBSCRIBERFLAG);
-  radio(w, TYPE_SUBSCRIBERFLAG, TYPE_SUBSCRIBERFLAG + 3000, "Brackwater", {22, 367, 52, 10}, "1")
+  radio(w, TYPE_SUBSCRIBERFLAG, TYPE_SUBSCRIBERFLAG + 3000, "Brackwater", {22, 371, 52, 10}, "1")
       .tip("The company will be incorporated with Brackwater as the subscriber to the Memorandum\nand also the first "
            "director and first secretary.  Brackwater will transfer the subscriber share\nto one of your client "
            "shareholders and allot further shares as necessary.");
-  radio(w, TYPE_SUBSCRIBERFLAG, TYPE_SUBSCRIBERFLAG + 3001, "Your Firm", {78, 367, 50, 10}, "2")
+  radio(w, TYPE_SUBSCRIBERFLAG, TYPE_SUBSCRIBERFLAG + 3001, "Your Firm", {78, 371, 50, 10}, "2")
       .tip("Your firm will effectively appear as the \"Formation Agent\" and no reference will be made to Brackwater.\n"
            "The company will be incorporated with \"Your Firm\" as the subscriber to the Memorandum\n(in fact, you will "
            "supply Brackwater with full personal details of the individual to be used).\nYou will also supply "
            "Brackwater with details of the first director and first secretary.\nYou will transfer the subscriber share "
            "to one of your client shareholders and allot further shares as necessary.");
-  radio(w, TYPE_SUBSCRIBERFLAG, TYPE_SUBSCRIBERFLAG + 3002, "Your Client", {132, 367, 56, 10}, "3")
+  radio(w, TYPE_SUBSCRIBERFLAG, TYPE_SUBSCRIBERFLAG + 3002, "Your Client", {132, 371, 56, 10}, "3")
       .tip("The company will be incorporated enttirely in the name of your client.\nThe company will be incorporated "
            "with your clients' members as subscriber to the Memorandum\nThe first directors and first secretary will "
            "be your clients' directors and secretary.\nNo transfers of subscriber shares, allotment of further shares "
            "or resignations  are required.");
-  w.add(Kind::Button, BUTTONEXPLAIN, "?", {196, 366, 12, 12}).parent(T).tip("Explain Options");
-  w.add(Kind::String, EFREF, "", {214, 367, 150, 10}).parent(T).use(v.efRef);
-  w.add(Kind::Button, BUTTON_NEXT_1, "Next >>", {394, 364, 50, 14}).parent(T).tip("Click button to go to next step");
+  w.add(Kind::Button, BUTTONEXPLAIN, "?", {196, 370, 12, 12}).parent(T).tip("Explain Options");
+  w.add(Kind::String, EFREF, "", {214, 371, 150, 10}).parent(T).use(v.efRef);
+  w.add(Kind::Button, BUTTON_NEXT_1, "Next >>", {394, 368, 50, 14}).parent(T).tip("Click button to go to next step");
 }
 
 void declareCompanyTab(Window& w, UpdateCompanyOldValues& v) {

@@ -4,6 +4,8 @@
 // live, the event loop and closing without a question.
 #include "formations/instructions/updatecompany_old_window.h"
 
+#include <algorithm>
+
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/formation/bwa.h"
@@ -100,22 +102,34 @@ void viewOnly(EarlierForm& f) {
   for (int id : {MRBIGNAME, MRBIGADD1, MRBIGADDCOUNTRY}) f.w.setColours(id, rt::ui::COLOUR_NONE, rt::ui::rgb(238, 241, 255));
 }
 
+// The drop lists take their entries before the window opens, so that each
+// shows the instruction's value among them from the start.
+void fillLists(EarlierForm& f) {
+  std::vector<std::string> texts;
+  for (const ListEntry& e : f.articleEntries) texts.push_back(e.text);
+  f.w.control(ARTICLES_DESCRIPTION).choices(texts);
+  texts.clear();
+  for (const ListEntry& e : f.objectEntries) texts.push_back(e.text);
+  f.w.control(OBJECTS_DESCRIPTION).choices(texts);
+  if (!EFO.DECLARANTNAME.blank()) f.w.control(DECLARANTNAME).choices({EFO.DECLARANTNAME.clip()});
+  f.readArticles(f.v.companyOption == "3" && EFO.TYPE_SUBSCRIBERFLAG == 3);
+  const auto endings = endingsOf(f.articles);
+  f.w.control(LIMITED).choices(endings);
+  if (!endings.empty() && std::find(endings.begin(), endings.end(), EFO.LIMITED.clip()) == endings.end())
+    EFO.LIMITED = endings.front();
+  f.endingsFor = f.articlesFor;
+}
+
 void open(EarlierForm& f) {
   declareUpdateCompanyOld(f.w, f.v);
   // The officer list keeps its keys; here they only move the highlight.
   for (int key : rt::ui::characterKeys()) f.w.control(LIST).alertKey(key);
   for (int key : {int(rt::ui::KEY_MOUSERIGHT), int(rt::ui::KEY_APPS)}) f.w.control(LIST).alertKey(key);
+  fillLists(f);
   f.w.open();
   f.w.setTitle("View Record");
   layOutExtras(f);
   viewOnly(f);
-  std::vector<std::string> texts;
-  for (const ListEntry& e : f.articleEntries) texts.push_back(e.text);
-  f.w.setChoices(ARTICLES_DESCRIPTION, texts);
-  texts.clear();
-  for (const ListEntry& e : f.objectEntries) texts.push_back(e.text);
-  f.w.setChoices(OBJECTS_DESCRIPTION, texts);
-  if (!EFO.DECLARANTNAME.blank()) f.w.setChoices(DECLARANTNAME, {EFO.DECLARANTNAME.clip()});
   f.refresh();
   f.w.select(T1);
   rt::message("This instruction was created prior to the Companies Act 2006|implementation in October 2009.||This "
