@@ -1,5 +1,5 @@
-// The instruction form and the officer form under the Qt backend
-// (offscreen): every tab's controls lie inside the window. With
+// The instruction forms of both generations and the officer form under the
+// Qt backend (offscreen): every tab's controls lie inside the window. With
 // TQ_SCREENSHOT set to a folder, each tab is saved there as a PNG.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "dictionary/globals/thread_globals.h"
 #include "formations/instructions/updatecompany_controls.h"
+#include "formations/instructions/updatecompany_old_window.h"
 #include "formations/instructions/updatecompany_window.h"
 #include "formations/instructions/updateofficer_controls.h"
 #include "instructions_fixture.h"
@@ -115,6 +116,45 @@ TEST_F(InstructionOnScreen, EveryTabKeepsItsControlsInside) {
   for (const auto& m : rt::headless::shownMessages()) ADD_FAILURE() << "message: " << m.title << ": " << m.text;
   for (QWidget* t : QApplication::topLevelWidgets())
     if (t->isVisible()) ADD_FAILURE() << "still open: " << t->windowTitle().toStdString();
+  EXPECT_TRUE(rt::waitThread(thread));
+}
+
+TEST_F(InstructionOnScreen, TheEarlierFormKeepsEveryTabInside) {
+  {
+    rt::TableUse use(ECORPATION);
+    ECORPATION.clear();
+    EFO.COMPANYNAME = "Acme Widgets";
+    ASSERT_EQ(ECORPATION.get(EFO.NAMEKEY), 0);
+    EFO.POSTOCT09 = 0;
+    EFO.SHARECAP_NUMBER = 80;
+    ASSERT_EQ(ECORPATION.put(), 0);
+  }
+  const int thread = rt::start([](const rt::ThreadParameters&) {
+    rt::TableUse use(ECORPATION);
+    ECORPATION.clear();
+    EFO.COMPANYNAME = "Acme Widgets";
+    ECORPATION.get(EFO.NAMEKEY);
+    tq::ef::updatecompany_old();
+  });
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  QWidget* w = topLevel("View Record");
+  ASSERT_NE(w, nullptr);
+  QTabBar* sheet = w->findChild<QTabBar*>();
+  ASSERT_NE(sheet, nullptr);
+  for (int i = 0; i < sheet->count(); ++i) {
+    if (!sheet->isTabVisible(i)) continue;
+    sheet->setCurrentIndex(i);
+    ASSERT_TRUE(rt::ui::processUntilIdle());
+    expectInside(w, sheet->tabText(i).toStdString().c_str());
+    shoot(w, "updatecompany_old_" + std::to_string(i + 1) + ".png");
+  }
+  rt::Event down;
+  down.code = rt::EVENT_CLOSEDOWN;
+  rt::post(thread, down);
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  const auto shown = rt::headless::shownMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, "Pre-October 2009 Instruction");
   EXPECT_TRUE(rt::waitThread(thread));
 }
 
