@@ -6,6 +6,7 @@
 #include "functions/efiling/comms_log.h"
 #include "functions/efiling/gateway_answer.h"
 #include "functions/efiling/gateway_settings.h"
+#include "functions/efiling/govtalk_envelope.h"
 #include "functions/efiling/xml_text.h"
 #include "functions/net/desktop_services.h"
 #include "functions/net/wait_window_transfer.h"
@@ -114,7 +115,8 @@ namespace {
 int32_t communicate(std::string_view prompt, std::string_view transactionId, std::string_view envelope,
                     bool envelopeCutOff, size_t answerCapacity, std::string& answer, std::string& errorText,
                     uint8_t hidden, uint8_t noOkLine) {
-  const std::string body = rt::clip(envelope);
+  // An envelope kept in the log carries its credential masked: it goes out whole.
+  const std::string body = withPresenterCredential(rt::clip(envelope));
   const std::string className = GetXMLElementValue(body, "Class", "Header", "", "", 1);
   const std::string presenter = efiling::presenterLabel();
   const std::string address = efiling::gatewayAddress();

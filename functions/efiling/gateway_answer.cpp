@@ -86,21 +86,40 @@ AnswerVerdict judgeAnswer(std::string_view answer, std::string_view sentTransact
   return v;
 }
 
-std::string maskSecrets(std::string_view text) {
-  std::string out(text);
-  const std::string lower = lowerAscii(text);
+namespace {
+
+// Stars over the Value of every Authentication element.
+void maskCredentialIn(std::string& out, const std::string& lower) {
   for (size_t p = lower.find("<authentication>"); p != std::string::npos;
        p = lower.find("<authentication>", p + 1)) {
     size_t end = lower.find("</authentication>", p);
     maskElement(out, lower, "Value", p, end == std::string::npos ? lower.size() : end);
   }
-  maskElement(out, lower, "CompanyAuthenticationCode", 0, lower.size());
-  // Continuation bytes of masked characters were marked with NUL: drop them.
+}
+
+// Continuation bytes of masked characters were marked with NUL: drop them.
+std::string withoutMarks(const std::string& out) {
   std::string clean;
   clean.reserve(out.size());
   for (char c : out)
     if (c != '\0') clean += c;
   return clean;
+}
+
+}  // namespace
+
+std::string maskCredential(std::string_view text) {
+  std::string out(text);
+  maskCredentialIn(out, lowerAscii(text));
+  return withoutMarks(out);
+}
+
+std::string maskSecrets(std::string_view text) {
+  std::string out(text);
+  const std::string lower = lowerAscii(text);
+  maskCredentialIn(out, lower);
+  maskElement(out, lower, "CompanyAuthenticationCode", 0, lower.size());
+  return withoutMarks(out);
 }
 
 }  // namespace tq::efiling

@@ -37,4 +37,11 @@ AnswerVerdict judgeAnswer(std::string_view answer, std::string_view sentTransact
 // character made "*".
 std::string maskSecrets(std::string_view text);
 
+// The text with only the gateway credential hidden (the authentication Value,
+// each character made "*", so the text keeps its layout): what the e-filing
+// log keeps of an envelope. The form's own data, the company authentication
+// code among it, stays for the filing; withPresenterCredential puts the
+// credential back when a kept envelope is posted.
+std::string maskCredential(std::string_view text);
+
 }  // namespace tq::efiling

@@ -11,6 +11,7 @@
 #include "functions/efiling/comms_log.h"
 #include "functions/efiling/efiling_log.h"
 #include "functions/efiling/gateway.h"
+#include "functions/efiling/gateway_answer.h"
 #include "functions/efiling/gateway_settings.h"
 #include "functions/efiling/govtalk_envelope.h"
 #include "functions/efiling/xml_text.h"
@@ -75,7 +76,8 @@ void recordStatus(const efiling::ReportedStatus& s, const std::string& request, 
   EFLTRAN.CH_XML_TRANSACTIONID = transactionId;
   EFLTRAN.DATE = rt::today();
   EFLTRAN.TIME = rt::clockNow();
-  EFLTRAN.BODYTEXTBLOB = rt::cut("-----Status Request-----\r\n\r\n" + request +
+  // The gateway credential is not kept: the request is stored with it masked.
+  EFLTRAN.BODYTEXTBLOB = rt::cut("-----Status Request-----\r\n\r\n" + efiling::maskCredential(request) +
                                      "\r\n\r\n-----Companies House XML Response-----\r\n\r\n" + FIXCRLF(answer),
                                  efiling::kBodyLimit);
   EFLTRAN.TYPEENTRY = effect.entryType;

@@ -94,6 +94,14 @@ TEST_F(FormWindowTest, ACleanAD01IsSentLoggedAndTheFormFlagGivenBack) {
   EXPECT_NE(sent.find("<Class>ChangeRegisteredOfficeAddress</Class>"), std::string::npos);
   EXPECT_NE(sent.find("<Street>Old Town</Street>"), std::string::npos);
   EXPECT_NE(sent.find("<Country>GB-ENG</Country>"), std::string::npos);
+  // The gateway got the credential; the log keeps the document with it starred.
+  const size_t at = sent.find("<Value>") + 7;
+  const std::string credential = sent.substr(at, sent.find("</Value>", at) - at);
+  ASSERT_EQ(credential.size(), 32u);
+  EXPECT_EQ(credential.find('*'), std::string::npos);
+  std::string kept = sent;
+  kept.replace(at, credential.size(), std::string(credential.size(), '*'));
+  EXPECT_EQ(log[0].body, kept);
   EXPECT_EQ(workRow().formRef, "AD01");
   EXPECT_NE(shown().find("was sent successfully"), std::string::npos);
 }

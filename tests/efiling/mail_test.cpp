@@ -22,6 +22,7 @@
 #include "efiling_fixture.h"
 #include "functions/efiling/efiling_log.h"
 #include "functions/efiling/email_filing.h"
+#include "functions/efiling/govtalk_envelope.h"
 #include "functions/paths/GETFILECRC.h"
 #include "gateway_standin.h"
 #include "mail_standins.h"
@@ -239,6 +240,9 @@ TEST_F(MailTest, AnAuthorityRequestIsSentRepliedToReleasedAndFiled) {
   EXPECT_NE(h.BODYTEXTBLOB.bytes().find("<GovTalkMessage"), std::string::npos);
   EXPECT_NE(h.BODYTEXTBLOB.bytes().find("<SubmissionNumber>000123</SubmissionNumber>"), std::string::npos);
   EXPECT_EQ(h.CH_XML_SUBMISSIONTRANSACTIONID.clip().size(), 16u);
+  // The log keeps the envelope with the gateway credential starred.
+  const std::string kept(h.BODYTEXTBLOB.bytes());
+  EXPECT_NE(kept.find("<Value>" + std::string(32, '*') + "</Value>"), std::string::npos) << kept;
   auto rows = rowsOf(id);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].TYPEENTRY.clip(), "Consentry Received from Client");
@@ -249,6 +253,18 @@ TEST_F(MailTest, AnAuthorityRequestIsSentRepliedToReleasedAndFiled) {
   // The next cycle posts it and sends the acknowledgement (no PDF: a plain reply with the form attached again).
   tq::EfileServerSendReceive();
   EXPECT_EQ(submissions("marker=\"e2e\""), 1);
+  // It went out with the presenter's credential, as a header written now carries it.
+  std::string posted;
+  for (const auto& b : gateway->bodies())
+    if (b.find("marker=\"e2e\"") != std::string::npos) posted = b;
+  std::string fresh;
+  const std::string freshHeader = tq::WriteGovTalkHeader("AP01", rt::today(), fresh);
+  const auto credentialIn = [](const std::string& text) {
+    const size_t at = text.find("<Value>") + 7;
+    return text.substr(at, text.find("</Value>", at) - at);
+  };
+  EXPECT_EQ(credentialIn(posted), credentialIn(freshHeader));
+  EXPECT_EQ(credentialIn(posted).find('*'), std::string::npos);
   h = header(id);
   EXPECT_EQ(h.FILINGSTATUS.clip(), tq::efiling::kSubmittedAwaiting);
   sent = mails();

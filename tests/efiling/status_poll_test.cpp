@@ -158,6 +158,27 @@ TEST_F(StatusPollTest, EachStatusCodeMovesTheInstructionAndAddsItsRow) {
   EXPECT_EQ(PRE.DATELAST_GETSUBMISSIONSTATUS, rt::today());
 }
 
+// The row keeps the request as sent, its gateway credential starred.
+TEST_F(StatusPollTest, TheStoredRequestKeepsNoCredential) {
+  addInstruction(1, 101);
+  pages({statusXml(101, "ACCEPT")});
+  ASSERT_EQ(tq::RequestSubmissionStatus("", 1), 1);
+  const std::string posted = gateway->bodies().at(0);
+  const size_t at = posted.find("<Value>") + 7;
+  const std::string credential = posted.substr(at, posted.find("</Value>", at) - at);
+  ASSERT_EQ(credential.size(), 32u);
+  std::string kept = posted;
+  kept.replace(at, credential.size(), std::string(credential.size(), '*'));
+  ASSERT_TRUE(readInstruction(101));
+  EF_LOG_TRANS.clear();
+  EFLTRAN.ENVELOPENUMBER = 101;
+  ASSERT_EQ(EF_LOG_TRANS.get(EFLTRAN.ENVELOPENUMBERKEY), 0);
+  const std::string row(EFLTRAN.BODYTEXTBLOB.view());
+  EXPECT_EQ(row.find(credential), std::string::npos);
+  EXPECT_EQ(row.rfind("-----Status Request-----\r\n\r\n" + kept + "\r\n\r\n-----Companies House XML Response", 0), 0u)
+      << row;
+}
+
 TEST_F(StatusPollTest, AStatusForAnUnknownEnvelopeMakesAnInstructionForIt) {
   addCompany(7, "Known Ltd", "01234567");
   pages({statusXml(555, "ACCEPT", "<CompanyNumber>01234567</CompanyNumber>") +

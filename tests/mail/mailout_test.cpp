@@ -155,6 +155,16 @@ TEST_F(MailoutTest, LoopbackServersGiveTheirOutcomeAndTheHandOffIsDeletedEitherW
                             "Email: Accounts  Bcc: spy@elsewhere.test - An address or the subject holds a line break."});
   EXPECT_EQ(implicitTls.connections(), before);
   EXPECT_TRUE(leftInHandOff().empty());
+
+  // An attachment that is not there is named, and nothing goes to the server.
+  HandOff missing;
+  missing.attachments = {{scratch().path("gone.pdf"), "Accounts.pdf"}};
+  writeHandOff(missing);
+  EXPECT_EQ(runMailout({handOffFolder(), kId}), 0);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Email: Accounts - The attachment " + scratch().path("gone.pdf") +
+                                                 " could not be read: No such file or directory."});
+  EXPECT_EQ(implicitTls.connections(), before);
+  EXPECT_TRUE(leftInHandOff().empty());
 }
 
 TEST_F(MailoutTest, CancelWhileTheServerIsSilentTellsTheUserAndStillCleansUp) {
