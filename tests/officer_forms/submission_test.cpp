@@ -10,6 +10,7 @@
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_efiling.h"
 #include "dictionary/globals/handover_settings.h"
+#include "dictionary/tables/efiling_log/ef_log_trans.h"
 #include "dictionary/tables/efiling_work/efile_company_csv.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/person/presenters.h"
@@ -149,6 +150,32 @@ TEST_F(SubmissionTest, EachOutcomeIsLoggedThenShown) {
     ++n;
   }
   EXPECT_EQ(loggedRows().size(), 2u);
+}
+
+// The log keeps what was sent with the gateway credential starred: in the
+// instruction and in its transaction row, each as long as what was sent.
+TEST_F(SubmissionTest, TheLogKeepsTheGatewayCredentialStarred) {
+  startGateway();
+  gateway->answer([](const std::string& body) { return acknowledgement(transactionIdOf(body)); });
+  file();
+  ASSERT_EQ(gateway->bodies().size(), 1u);
+  const std::string sent = gateway->bodies()[0];
+  const size_t at = sent.find("<Value>") + 7;
+  const std::string credential = sent.substr(at, sent.find("</Value>", at) - at);
+  ASSERT_FALSE(credential.empty());
+  ASSERT_EQ(credential.find('*'), std::string::npos);
+  std::string starred = sent;
+  starred.replace(at, credential.size(), std::string(credential.size(), '*'));
+  auto log = loggedInstructions();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].body, starred);
+  rt::TableUse use(EF_LOG_TRANS);
+  EF_LOG_TRANS.clear();
+  EF_LOG_TRANS.set(EFLTRAN.BYEF_LOG_TRANSID);
+  ASSERT_EQ(EF_LOG_TRANS.next(), 0);
+  const std::string row(EFLTRAN.BODYTEXTBLOB.view());
+  EXPECT_NE(row.find(starred.substr(0, at + credential.size() + 8)), std::string::npos);
+  EXPECT_EQ(row.find("<Value>" + credential + "</Value>"), std::string::npos);
 }
 
 TEST_F(SubmissionTest, ARefusedConnectionLeavesTheInstructionToBeSentAgain) {
