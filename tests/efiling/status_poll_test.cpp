@@ -22,12 +22,6 @@ std::string statusXml(int envelope, const std::string& code, const std::string& 
          "</StatusCode>" + extra + "</Status>";
 }
 
-std::string statusAnswer(const std::string& id, const std::string& statuses) {
-  return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
-         "</TransactionID></MessageDetails></Header><Body><SubmissionStatus>" + statuses +
-         "</SubmissionStatus></Body></GovTalkMessage>";
-}
-
 bool isAck(const std::string& body) { return body.find("<StatusAck ") != std::string::npos; }
 
 class StatusPollTest : public EfilingTest {
