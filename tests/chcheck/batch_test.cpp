@@ -58,11 +58,16 @@ TEST(BatchRules, TheRequestIsSignedNotSentWithThePassword) {
   EXPECT_NE(body.find("<Method>MD5SIGN</Method>"), std::string::npos);
   EXPECT_NE(body.find("<CompanyNumber>00123456</CompanyNumber>"), std::string::npos);
   EXPECT_NE(body.find("<GiveMortTotals>1</GiveMortTotals>"), std::string::npos);
-  const BatchAnswer other = judgeBatchAnswer("<TransactionID>9</TransactionID>", "1");
+  const std::string details = dataServiceAnswer("1", "CompanyDetails", "<CompanyName>ACME LTD</CompanyName>");
+  EXPECT_EQ(judgeBatchAnswer(details, "1").errorCode, "");
+  const BatchAnswer other = judgeBatchAnswer(details, "9");
   EXPECT_EQ(other.errorCode, "999997");
+  EXPECT_EQ(other.receivedId, "1");
   EXPECT_EQ(judgeBatchAnswer("<html/>", "1").errorCode, "999998");
+  EXPECT_EQ(judgeBatchAnswer(dataServiceError("1", "CompanyDetails", "600"), "1").errorCode, "600");
   EXPECT_EQ(judgeBatchAnswer("<TransactionID>1</TransactionID><Error><Number>600</Number></Error>", "1").errorCode,
-            "600");
+            "999998")
+      << "no GovTalk message";
 }
 
 class BatchTest : public ChCheckTest {
@@ -82,13 +87,10 @@ class BatchTest : public ChCheckTest {
       const std::string id = transactionIdOf(body);
       if (body.find("CompanyDetailsRequest") == std::string::npos)
         return companyDataAnswer(id, matchingCompany());
-      const std::string head = "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
-                               "</TransactionID></MessageDetails></Header>";
       if (body.find("<CompanyNumber>00654321</CompanyNumber>") != std::string::npos)
-        return head + "<GovTalkDetails><GovTalkErrors><Error><Number>600</Number><Text>Company not found</Text>"
-                      "</Error></GovTalkErrors></GovTalkDetails></GovTalkMessage>";
-      return head + "<Body><CompanyDetails><CompanyName>ACME LTD</CompanyName><CompanyStatus>Active</CompanyStatus>"
-                    "</CompanyDetails></Body></GovTalkMessage>";
+        return dataServiceError(id, "CompanyDetails", "600");
+      return dataServiceAnswer(id, "CompanyDetails",
+                               "<CompanyName>ACME LTD</CompanyName><CompanyStatus>Active</CompanyStatus>");
     });
   }
   void TearDown() override {

@@ -60,10 +60,9 @@ std::string item(const std::string& date, const std::string& type, const std::st
 }
 
 std::string page(const std::string& id, const std::string& items, const std::string& key) {
-  return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
-         "</TransactionID></MessageDetails></Header><Body><FilingHistory><CompanyName>ACME LTD</CompanyName>"
-         "<CompanyNumber>00123456</CompanyNumber>" + items +
-         (key.empty() ? "" : "<ContinuationKey>" + key + "</ContinuationKey>") + "</FilingHistory></Body></GovTalkMessage>";
+  return dataServiceAnswer(id, "FilingHistory",
+                           "<CompanyName>ACME LTD</CompanyName><CompanyNumber>00123456</CompanyNumber>" + items +
+                               (key.empty() ? "" : "<ContinuationKey>" + key + "</ContinuationKey>"));
 }
 
 class FilingHistoryTest : public ChCheckTest {
@@ -145,9 +144,7 @@ TEST_F(FilingHistoryTest, A503IsAskedOnceMoreAtOnce) {
     gateway->answer([&c, &posts](const std::string& body) {
       const std::string id = transactionIdOf(body), error = c.errors.at(posts++);
       if (error.empty()) return page(id, item("2010-06-01", "AR01", "", {"Annual return"}), "");
-      return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
-             "</TransactionID></MessageDetails></Header><GovTalkDetails><GovTalkErrors><Error><Number>" + error +
-             "</Number></Error></GovTalkErrors></GovTalkDetails></GovTalkMessage>";
+      return dataServiceError(id, "FilingHistory", error);
     });
     const size_t before = gateway->bodies().size(), shownBefore = driver().shownMessages().size();
     if (*c.shown) driver().answerInAdvance("Repeat/non-incremental Transaction ID", rt::BUTTON_OK);

@@ -126,11 +126,9 @@ void useOwnAccount(int32_t last) {
 }
 
 std::string detailsAnswer(const std::string& id, const std::string& error = {}) {
-  return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
-         "</TransactionID></MessageDetails></Header><GovTalkDetails>" +
-         (error.empty() ? "" : "<GovTalkErrors><Error><Number>" + error + "</Number></Error></GovTalkErrors>") +
-         "</GovTalkDetails><Body><CompanyDetails><CompanyName>CHECKED LIMITED</CompanyName>"
-         "<CompanyNumber>00012345</CompanyNumber></CompanyDetails></Body></GovTalkMessage>";
+  if (!error.empty()) return dataServiceError(id, "CompanyDetails", error);
+  return dataServiceAnswer(id, "CompanyDetails",
+                           "<CompanyName>CHECKED LIMITED</CompanyName><CompanyNumber>00012345</CompanyNumber>");
 }
 
 TEST_F(CompanyFormTest, CompaniesHouseCheckRequestsOnceAndRecordsTheStatus) {
