@@ -198,3 +198,44 @@ TEST_F(FilingHistoryTest, ImageStatusFollowsTheDownloadedFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The real-shaped page: its rows, the child document's lines left out, the
+// image key with "+", and the continuation key of 438 characters sent back
+// whole for the next page.
+TEST_F(FilingHistoryTest, ARealShapedPageIsReadWholeAndItsLongKeyAsksForTheNext) {
+  const std::string fixture = answerFixture("filing_history.xml");
+  const FilingPage first = readFilingPage(fixture);
+  EXPECT_EQ(first.problem, "");
+  EXPECT_EQ(first.companyNumber, "SO301234");
+  EXPECT_EQ(first.companyName, "SMITH & JONES CAF\u00c9 LLP");
+  ASSERT_EQ(first.continuationKey.size(), 438u);
+  ASSERT_EQ(first.rows.size(), 3u);
+  EXPECT_EQ(first.rows[0].type, "LLAR01");
+  EXPECT_EQ(first.rows[0].date, rt::makeDate(14, 2, 2025));
+  EXPECT_EQ(first.rows[0].listText, "ANNUAL RETURN MADE UP TO 01/02/25, FULL LIST OF MEMBERS");
+  EXPECT_EQ(first.rows[0].imageKey, "IMG+0001/AR");
+  EXPECT_EQ(first.rows[1].listText, "MEMBER APPOINTED: MR JOHN SMITH");
+  EXPECT_EQ(first.rows[2].imageKey, "");
+
+  startGateway();
+  gateway->answer([&](const std::string& body) {
+    const std::string id = transactionIdOf(body);
+    if (body.find("<ContinuationKey>") == std::string::npos) return answerFixture("filing_history.xml", id);
+    return page(id, item("2001-01-01", "288a", "", {"Earlier"}), "");
+  });
+  std::string response;
+  COMPANY.clear();
+  COM.COMPANYID = 7;
+  ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+  ASSERT_TRUE(LoadFilingHistory(response));
+  ASSERT_EQ(gateway->bodies().size(), 2u);
+  EXPECT_NE(gateway->bodies()[1].find("<ContinuationKey>" + first.continuationKey + "</ContinuationKey>"),
+            std::string::npos)
+      << "the key goes back whole";
+  EXPECT_EQ(SORT.records(), 4);
+  EXPECT_EQ(GLO::CHDATA_REGNO.clip(), "00123456") << "of the last page read";
+}
+
+}  // namespace

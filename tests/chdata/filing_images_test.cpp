@@ -375,3 +375,60 @@ TEST_F(FilingImagesTest, ACancelledStepLeavesTheBufferAndReadsNoLateAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FilingImages, AddressesWithAPlusInTheFileNameAreTakenAndNoWayOutOfTheFolder) {
+  DocumentAddress a;
+  ASSERT_TRUE(splitDocumentAddress("ftp://docs.example.gov.uk/folder/IMG+0001.tif", a));
+  EXPECT_EQ(a.path, "/folder/IMG+0001.tif");
+  EXPECT_EQ(a.file, "IMG+0001.tif");
+  for (const char* refused : {"ftp://h/folder/%2e%2e/x.tif", "ftp://h/a%2F..%2Fx.tif", "ftp://h\\..\\x.tif",
+                              "ftp://h/a\\b/x.tif", "ftp://user@elsewhere.example/x.tif", "ftp://h/x?.tif"})
+    EXPECT_FALSE(splitDocumentAddress(refused, a)) << refused;
+}
+
+// The real-shaped answers of both steps: the document request key of 670
+// characters goes back whole, and the image whose name has a "+" is fetched
+// and recorded.
+TEST_F(FilingImagesTest, RealShapedAnswersBringTheImageWithALongKeyAndAPlusInItsName) {
+  testnet::FtpTestServer ftp("/folder/IMG+0001.tif", std::string(2000, 'I'));
+  desktop::services().makePdf = [](const std::string& image) { std::ofstream(getFtpPdfName(image)) << "%PDF-1.4"; };
+  const std::string address = "ftp://127.0.0.1:" + std::to_string(ftp.port()) + "/folder/IMG+0001.tif";
+  const std::string key = documentRequestKeyOf(answerFixture("document_info.xml"));
+  ASSERT_EQ(key.size(), 670u);
+  gateway->answer([&](const std::string& body) {
+    const std::string id = transactionIdOf(body);
+    return body.find("<DocumentInfoRequest") != std::string::npos
+               ? answerFixture("document_info.xml", id)
+               : answerFixture("document.xml", id, {{"ftp://docs.example.gov.uk/folder/IMG+0001.tif", address}});
+  });
+  download([&] {
+    driver().answer(
+        "Document: AR01 filed on: 01/06/2010|Description: Annual return||You are about to request the above document "
+        "image from Companies House.||If you click \"YES\" your Companies House XML Gateway account will be "
+        "charged|by Companies House at the prevailing rate for a document image.||Do you wish to download the "
+        "document?",
+        rt::BUTTON_YES);
+    answerSteps(2);
+    const int w = driver().window("Download File");
+    driver().tick(w);
+    ASSERT_TRUE(rt::net::waitTransfersIdle());
+    driver().settle();
+    driver().press(w, 1);  // Close
+  });
+  const auto bodies = gateway->bodies();
+  ASSERT_EQ(bodies.size(), 2u);
+  EXPECT_NE(bodies[1].find("<DocRequestKey>" + key + "</DocRequestKey>"), std::string::npos);
+  ASSERT_EQ(EVENTS.records(), 1);
+  EVENTS.set(-1);
+  ASSERT_EQ(EVENTS.next(), 0);
+  EXPECT_EQ(EVE.PDF_FILENAME.clip(), "IMG+0001.pdf");
+  EXPECT_EQ(EVE.XMLDOCUMENTURL.clip(), address);
+  EXPECT_NE(EVE.NOTE.str().find("XML Gateway Document Request Key: " + key), std::string::npos)
+      << "the whole key is kept in the note";
+  EXPECT_NE(EVE.CRC32, 0u);
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder() + "/Reports/IMG+0001.pdf"));
+}
+
+}  // namespace

@@ -1,7 +1,6 @@
 #include "gateway_standin.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -117,8 +116,7 @@ std::string dataServiceError(const std::string& transactionId, const std::string
 
 std::string answerFixture(const std::string& name, const std::string& transactionId,
                           const std::vector<std::pair<std::string, std::string>>& replacements) {
-  const std::string folder = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "answers";
-  std::ifstream in(folder + "/" + name, std::ios::binary);
+  std::ifstream in(std::string(ANSWER_FIXTURES) + "/" + name, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   std::string s = text.str();
