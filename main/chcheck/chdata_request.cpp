@@ -163,8 +163,8 @@ std::string GetCHCompanyData(int32_t companyId, int32_t checkDate, std::string_v
   message += rt::clip(WriteGovTalkFooter());
 
   std::string answer, errorText;
-  int32_t code = CommunicateWithCH("Requesting detailed company data\r\nPlease wait ...", transactionId,
-                                         message, responseCapacity(rules), answer, errorText, silent);
+  int32_t code = CommunicateWithCH("Requesting detailed company data\r\nPlease wait ...", transactionId, message,
+                                   responseCapacity(rules), answer, errorText, silent);
   if (code == 0) {
     // Taken by the gateway exchange; still no company data unless its body holds one.
     errorText = companyDataProblem(answer);

@@ -117,35 +117,31 @@ bool LoadFilingHistory(std::string& response) {
     std::string result = RequestCompanyData(kFilingHistory, response, 100000, rt::clip(regNo), key);
     if (result == "503") result = RequestCompanyData(kFilingHistory, response, 100000, rt::clip(regNo), key);
     if (std::atoi(result.c_str()) != 0) {
+      // Rows of earlier pages stay; an error answer carries no key for a further page.
       ShowCHError(result, regNo);
-      // A refused or cancelled request leaves the last answer; go on only where an answer says so.
-      if (result == kResultNoTransactionId || result == kResultCommsError || result == kResultTooLong ||
-          result == kResultCancelled)
-        break;
-    } else {
-      const FilingPage page = readFilingPage(response);
-      if (!page.problem.empty()) {
-        // Judged good by the request, but not a page that can be read: shown, and no further page asked for.
-        ShowCHError(efiling::kDataUnknownAnswer, regNo);
-        break;
-      }
-      GLO::CHDATA_REGNO = page.companyNumber;
-      GLO::CHDATA_CONAME = page.companyName;
-      SORT.stream();
-      for (const FilingRow& r : page.rows) {
-        SORT.clear();
-        SOR.DATE = r.date;
-        SOR.S1 = r.type;
-        SOR.S2 = r.listText;
-        SOR.S3 = r.detailText;
-        SOR.S4 = r.imageKey;
-        SORT.add();
-      }
-      SORT.flush();
+      break;
     }
-    const std::string next = readFilingPage(response).continuationKey;
-    if (next.empty() || next == key) break;
-    key = next;
+    const FilingPage page = readFilingPage(response);
+    if (!page.problem.empty()) {
+      // Judged good by the request, but not a page that can be read: shown, and no further page asked for.
+      ShowCHError(efiling::kDataUnknownAnswer, regNo);
+      break;
+    }
+    GLO::CHDATA_REGNO = page.companyNumber;
+    GLO::CHDATA_CONAME = page.companyName;
+    SORT.stream();
+    for (const FilingRow& r : page.rows) {
+      SORT.clear();
+      SOR.DATE = r.date;
+      SOR.S1 = r.type;
+      SOR.S2 = r.listText;
+      SOR.S3 = r.detailText;
+      SOR.S4 = r.imageKey;
+      SORT.add();
+    }
+    SORT.flush();
+    if (page.continuationKey.empty() || page.continuationKey == key) break;
+    key = page.continuationKey;
   }
   return true;
 }

@@ -209,8 +209,9 @@ TEST_F(CompanyFormTest, CompaniesHouseCheckReadsARealShapedAnswerAndNeverACutOne
     runForm(2, c.cut ? 1 : 2, [&](TestDriver& d, int w) {
       clickTask(d, w, "Companies House Data Check");
       settleRequests(d);
-      if (c.cut)
+      if (c.cut) {
         EXPECT_EQ(answerTitled(d, "XML Gateway Errorcode 999998", rt::BUTTON_OK).rfind("Could not communicate", 0), 0u);
+      }
       d.settle();
       d.press(w, tq::coform::CANCEL);
     });
