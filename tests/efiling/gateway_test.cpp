@@ -63,6 +63,8 @@ TEST_F(GatewayTest, EachKindOfAnswerGivesItsOutcomeAndLogLine) {
        [](const std::string& id) { return govTalkError(id, "8026", "No new", "GetSubmissionStatus"); }, 0, ""},
       {"8026 raised by another", [](const std::string& id) { return govTalkError(id, "8026", "x", "Gateway"); }, 8026,
        "8026"},
+      {"an error without a number", [](const std::string& id) { return govTalkError(id, "", "Unknown"); }, 999992,
+       "was not understood: The answer is a GovTalk error without a valid error number"},
       {"empty body", [](const std::string&) { return std::string(); }, 999993, "was totally blank"},
       {"CR LF only", [](const std::string&) { return std::string("\r\n"); }, 999994,
        "does not contain a valid \"TransactionID\" section"},
