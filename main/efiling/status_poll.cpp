@@ -153,13 +153,19 @@ uint8_t RequestSubmissionStatus(std::string_view submissionNumber, uint8_t hidde
       result = 0;
       break;
     }
+    const efiling::StatusPage statusPage = efiling::readStatusPage(answer);
+    if (!statusPage.problem.empty()) {
+      // Taken by the exchange but not a status answer: nothing is recorded or acknowledged.
+      WriteCommsLog("(XML: GetSubmissionStatus) CH Presenter ID " + presenterId +
+                    ": the status answer could not be read: " + statusPage.problem);
+      result = 0;
+      break;
+    }
     int count = 0;
     bool repeated = false;
     std::string firstOfPage;
-    for (int32_t j = 1;; ++j) {
-      const auto status = efiling::readStatus(answer, j);
-      if (status.submissionNumber.empty()) break;
-      if (j == 1) {
+    for (const efiling::ReportedStatus& status : statusPage.statuses) {
+      if (count == 0) {
         firstOfPage = status.submissionNumber;
         if (page > 1 && status.submissionNumber == firstOfPreviousPage) {
           repeated = true;
@@ -170,8 +176,7 @@ uint8_t RequestSubmissionStatus(std::string_view submissionNumber, uint8_t hidde
       recordStatus(status, request.xml.text, answer, request.transactionId);
       ++count;
     }
-    WriteCommsLog(efiling::statusPageLine(number, presenterId, count,
-                                          GetXMLElementValue(answer, "TransactionID", "", "", "", 1)));
+    WriteCommsLog(efiling::statusPageLine(number, presenterId, count, statusPage.transactionId));
     if (count > 0 && !acknowledge(hidden != 0)) {
       result = 0;
       break;

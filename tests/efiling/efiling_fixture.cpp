@@ -34,6 +34,7 @@ void EfilingTest::SetUp() {
   rt::setHaltThrows(true);
   rt::headless::clearMessages();
   GLO::XML_MODE = 1;
+  GLO::XML_PACKAGEREF = "0000";  // the live package reference the program takes at start-up
   for (auto* log : {&GLO::SENDRECEIVELOG, &GLO::MAILOUTLOG, &GLO::RECEIVEEMAILLOG, &GLO::XML_COMMSLOG,
                     &GLO::OUTPUT_COMMSLOG})
     log->clear();

@@ -77,9 +77,7 @@ class MailTest : public EfilingTest {
     gateway->answer([](const std::string& body) {
       const std::string id = transactionIdOf(body);
       if (body.find("GetSubmissionStatus") != std::string::npos)
-        return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
-               "</TransactionID></MessageDetails></Header><Body><SubmissionStatus></SubmissionStatus></Body>"
-               "</GovTalkMessage>";
+        return statusAnswer(id, "");
       return acknowledgement(id);
     });
     GLO::WORKSTATIONCANEMAIL = 1;
