@@ -25,6 +25,7 @@
 #include "functions/persons/CHECKDEFAULTOCCUPATION.h"
 #include "functions/text/ALPHANUMSPACEONLY.h"
 #include "main/common/form_rights.h"
+#include "main/common/kept_record.h"
 #include "main/integrity/ri_delete.h"
 #include "main/common/standard_warning.h"
 #include "main/persons/duplicate_flag_rules.h"
@@ -121,11 +122,11 @@ void fillChangeFormValues() {
   F288_CONFIDENTIAL_ADDRESS = p.CONFIDENTIALADDRESS;
 }
 
-// A window called on the form's thread may read other persons: the form's record stays.
+// A window called on the form's thread may read other persons: the form's
+// record and its position stay, so the save writes this person.
 void callKeeping(ProcedureName procedure, std::string_view p1 = {}, std::string_view p2 = {}) {
-  const PERSON_RECORD keep = PER;
+  KeptRecord<PERSON_RECORD> person(PERSON, PER);
   callProcedure(procedure, p1, p2);
-  PER = keep;
 }
 
 struct Form {
