@@ -9,6 +9,7 @@
 #include "company_fixture.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/person/directors.h"
+#include "main/chdata/auth_code_controls.h"
 #include "main/company/company_controls.h"
 #include "main/officers/update_directors_controls.h"
 #include "runtime/core/message.h"
@@ -81,6 +82,31 @@ TEST_F(CalledFormsTest, TheCompanysUnsavedEditsSurviveAnOfficerSaved) {
   DIR.DIRECTORID = 1;
   ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
   EXPECT_EQ(DIR.REASON_LEFT.clip(), "Moved abroad");
+}
+
+// The e-filing windows read the code from the stored company: entered through
+// "...", it is offered for saving at once.
+TEST_F(CalledFormsTest, AnAuthenticationCodeEnteredIsOfferedForSavingWithTheCompany) {
+  std::string offer;
+  runForm(2, 1, [&](TestDriver& d, int w) {
+    d.press(w, BUTTON_TAG);
+    const int code = d.window("Company Authentication Code");
+    d.type(code, tq::chdata::CAC_CODE, "ABC123");
+    d.check(code, tq::chdata::CAC_REGISTERED, true);
+    d.press(code, tq::chdata::CAC_OK);
+    d.settle();
+    offer = answerTitled(d, "Record not Saved", rt::BUTTON_YES);
+    d.settle();
+    d.press(w, CANCEL);  // nothing left unsaved: no question
+  });
+  EXPECT_EQ(offer,
+            "The Company Authentication Code is used for e-filing only once this Company is saved.||Do you want to "
+            "save changes now?");
+  for (const std::string& m : shown()) EXPECT_EQ(m.find("Update Cancelled"), std::string::npos) << m;
+  rt::TableUse use(COMPANY);
+  ASSERT_TRUE(readCompany(1));
+  EXPECT_EQ(COM.EF_TAG.clip(), "ABC123");
+  EXPECT_EQ(COM.EF_TAG_ACCEPTED, 1);
 }
 
 }  // namespace
