@@ -74,6 +74,15 @@ void eFilingLog(CompanyForm& f) {
   afterCalledWindow(f);
 }
 
+// The e-filing windows read the code and its registered mark from the stored
+// company: a code just entered counts once the company is saved, so the form
+// offers to save it at once.
+void authCodeSaveOffer(CompanyForm& f) {
+  if (COM.EF_TAG == f.snapshot.EF_TAG && COM.EF_TAG_ACCEPTED == f.snapshot.EF_TAG_ACCEPTED) return;
+  askSaveFirst(f, "The Company Authentication Code is used for e-filing only once this Company is saved.||Do you "
+                  "want to save changes now?");
+}
+
 void eventsLog(CompanyForm& f) {
   COMPANY_RECORD kept = COM;
   EVENT_COID = COM.COMPANYID;
@@ -116,6 +125,7 @@ bool runCommand(CompanyForm& f, int control) {
       COID = std::to_string(COM.COMPANYID);
       callProcedure(proc::CompanyAuthCode, recordChanged(f) ? "1" : "0");
       w.display(EF_TAG);
+      authCodeSaveOffer(f);
       return true;
     case BUTTON30:
       LongCompanyName();

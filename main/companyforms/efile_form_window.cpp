@@ -34,6 +34,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/storage/transaction.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/theme.h"
 #include "runtime/ui/window.h"
 
@@ -147,10 +148,7 @@ void runChecks(FormWindow& s) {
   if (s.problems.size() > kProblemsLimit) s.problems.resize(kProblemsLimit);
 }
 
-rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) {
-  return c.use([&date] { return date ? rt::format(int64_t(date), "@d06b") : std::string(); },
-               [&date](const std::string& v) { date = int32_t(std::atoll(rt::deformat(v, "@d06b").c_str())); });
-}
+rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
 
 rt::ui::Control& bindDecimal(rt::ui::Control& c, rt::Decimal& d, int places) {
   return c.use(

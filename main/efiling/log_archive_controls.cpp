@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -23,8 +24,8 @@ void declareBulkTab(Window& w, ArchiveValues& v) {
     w.add(Kind::Check, ARCH_TICK + i, kTicks[i], {12, 24 + 12 * i, 150, 10}).use(v.ticks[size_t(i)]).parent(tab);
   w.add(Kind::Button, ARCH_TICK_ALL, "Tick All", {12, 172, 60, 14}).parent(tab);
   w.add(Kind::Button, ARCH_UNTICK_ALL, "Untick All", {76, 172, 60, 14}).parent(tab);
-  w.add(Kind::Entry, ARCH_DATE_FROM, "", {240, 24, 60, 11}).use(v.dateFrom).parent(tab);
-  w.add(Kind::Entry, ARCH_DATE_TO, "", {310, 24, 60, 11}).use(v.dateTo).parent(tab);
+  bindPicture(w.add(Kind::Entry, ARCH_DATE_FROM, "", {240, 24, 60, 11}).parent(tab), v.dateFrom, "@d06");
+  bindPicture(w.add(Kind::Entry, ARCH_DATE_TO, "", {310, 24, 60, 11}).parent(tab), v.dateTo, "@d06");
   w.add(Kind::Entry, ARCH_ENV_FROM, "", {240, 40, 60, 11}).use(v.envFrom).parent(tab);
   w.add(Kind::Entry, ARCH_ENV_TO, "", {310, 40, 60, 11}).use(v.envTo).parent(tab);
   w.add(Kind::DropList, ARCH_ACTION, "", {240, 56, 80, 11}).choices({"Archive", "Restore"}).use(v.action).parent(tab);

@@ -1,6 +1,7 @@
 #pragma once
 // The window "Archive eFiling log Entries": its controls, the values they
 // show, and the declaration.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ enum ArchiveEfilingLog_CONTROL {
 
 struct ArchiveValues {
   std::vector<int> ticks = std::vector<int>(efiling::TICK_COUNT, 0);
-  std::string dateFrom, dateTo, envFrom = "000000", envTo = "999999", action = "Archive", scope, totals;
+  int32_t dateFrom = 0, dateTo = 0;
+  std::string envFrom = "000000", envTo = "999999", action = "Archive", scope, totals;
   rt::ui::ListRows live, archived;
   std::vector<int32_t> liveIds, archivedIds;  // the instruction of each row
 };

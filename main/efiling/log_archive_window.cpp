@@ -30,12 +30,6 @@ using namespace efiling;
 
 std::string dateText(int32_t d) { return rt::format(d, "@d06"); }
 
-int32_t parseDate(const std::string& t) {
-  if (t.size() != 10) return 0;
-  return rt::makeDate(std::atoi(t.substr(0, 2).c_str()), std::atoi(t.substr(3, 2).c_str()),
-                      std::atoi(t.substr(6, 4).c_str()));
-}
-
 template <typename Record>
 Row entryRow(const Record& r) {
   Row row;
@@ -83,8 +77,8 @@ void fill(ArchiveValues& v, const ArchiveCriteria& crit) {
 
 void bulk(Window& w, ArchiveValues& v, ArchiveCriteria& crit) {
   for (int i = 0; i < TICK_COUNT; ++i) crit.ticks[size_t(i)] = v.ticks[size_t(i)] == 1;
-  crit.dateFrom = parseDate(v.dateFrom);
-  crit.dateTo = parseDate(v.dateTo);
+  crit.dateFrom = v.dateFrom;
+  crit.dateTo = v.dateTo;
   crit.envelopeFrom = std::atoi(v.envFrom.c_str());
   crit.envelopeTo = std::atoi(v.envTo.c_str());
   moveEntries(crit, v.action == "Archive", [&](int p) { w.setProgress(ARCH_PROGRESS, p); });
@@ -139,7 +133,7 @@ void ArchiveEfilingLog(std::string_view companyId, std::string_view allCompanies
   crit.allCompanies = rt::clip(allCompanies) == "1";
   ArchiveValues v;
   v.ticks[TICK_ACCEPTED] = 1;
-  v.dateTo = dateText(crit.dateTo);
+  v.dateTo = crit.dateTo;
   v.scope = crit.allCompanies ? "All Companies" : COM.NAME.clip();
   Window w("Archive eFiling log Entries", "ArchiveEfilingLog");
   declareWindow(w, v);

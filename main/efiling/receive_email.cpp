@@ -302,6 +302,9 @@ bool applyReceivedMessage(std::string_view raw) {
 uint8_t ReceiveEfileEmails(std::string_view presenterId, std::string_view user, std::string_view password,
                            std::string_view server, int32_t port, uint8_t ssl) {
   if (!GLO::WORKSTATIONCANEMAIL) return 0;
+  // No incoming server set (the vendor's mailbox the edition does not supply,
+  // or an own one not filled in): nothing to receive and nothing wrong.
+  if (rt::clip(server).empty()) return 1;
   rt::TableUse headers(EF_LOG_HEADER), rows(EF_LOG_TRANS), companies(COMPANY), presenters(PRESENTERS);
   const std::string lead = "(Receive Email) Companies House Presenter ID " + rt::clip(presenterId) + ": ";
   rt::net::MailServer s;

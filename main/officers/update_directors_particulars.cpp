@@ -11,6 +11,7 @@
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/address/CONCATADDRESS.h"
+#include "main/common/kept_record.h"
 #include "main/officers/officer_rules.h"
 #include "main/officers/request_pad.h"
 #include "main/officers/service_address_window.h"
@@ -190,14 +191,15 @@ bool DirectorsForm::checkPersonExists() {
 }
 
 void DirectorsForm::selectPerson() {
-  const DIRECTORS_RECORD kept = DIR;
-  const COMPANY_RECORD company = COM;
-  GLOBALREQUEST = 4;
-  callProcedure(proc::SelectPerson, "0", "0", "1");
-  const int answer = GLOBALRESPONSE;
-  GLOBALREQUEST = 0;
-  DIR = kept;
-  COM = company;
+  int answer = 0;
+  {
+    KeptRecord<DIRECTORS_RECORD> appointment(DIRECTORS, DIR);
+    KeptRecord<COMPANY_RECORD> company(COMPANY, COM);
+    GLOBALREQUEST = 4;
+    callProcedure(proc::SelectPerson, "0", "0", "1");
+    answer = GLOBALRESPONSE;
+    GLOBALREQUEST = 0;
+  }
   if (answer != 1) return;
   DIR.PERSONID = PER.PERSONID;
   DIR.FILEDAS = PER.FILEDAS;
@@ -208,13 +210,14 @@ void DirectorsForm::selectPerson() {
 }
 
 void DirectorsForm::personDetails() {
-  const DIRECTORS_RECORD kept = DIR;
-  const COMPANY_RECORD company = COM;
-  GLOBALREQUEST = 2;
-  callProcedure(proc::UpdatePerson, "1", std::to_string(DIR.DIRECTORID));
-  GLOBALREQUEST = 0;
-  DIR = kept;
-  COM = company;
+  {
+    // The person's save rewrites the person's other appointments on this thread.
+    KeptRecord<DIRECTORS_RECORD> appointment(DIRECTORS, DIR);
+    KeptRecord<COMPANY_RECORD> company(COMPANY, COM);
+    GLOBALREQUEST = 2;
+    callProcedure(proc::UpdatePerson, "1", std::to_string(DIR.DIRECTORID));
+    GLOBALREQUEST = 0;
+  }
   PERSON.clear();
   PER.PERSONID = DIR.PERSONID;
   if (PERSON.get(PER.BYPERSONID) == rt::kNoError) DIR.FILEDAS = PER.FILEDAS;

@@ -21,6 +21,7 @@
 #include "functions/filing_actions/CHECKFILINGACTION.h"
 #include "functions/persons/CHECKDEFAULTOCCUPATION.h"
 #include "main/common/form_rights.h"
+#include "main/common/kept_record.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/officers/dir_interest_sync.h"
 #include "main/officers/officer_rules.h"
@@ -286,14 +287,15 @@ void endForm(DirectorsForm& f) {
 }
 
 bool choosePerson(DirectorsForm&) {
-  const DIRECTORS_RECORD kept = DIR;
-  const COMPANY_RECORD company = COM;
-  GLOBALREQUEST = 4;
-  callProcedure(proc::SelectPerson, "0", "0", "1");
-  const int answer = GLOBALRESPONSE;
-  GLOBALREQUEST = 0;
-  DIR = kept;
-  COM = company;
+  int answer = 0;
+  {
+    KeptRecord<DIRECTORS_RECORD> appointment(DIRECTORS, DIR);
+    KeptRecord<COMPANY_RECORD> company(COMPANY, COM);
+    GLOBALREQUEST = 4;
+    callProcedure(proc::SelectPerson, "0", "0", "1");
+    answer = GLOBALRESPONSE;
+    GLOBALREQUEST = 0;
+  }
   if (answer != 1) return false;
   DIR.PERSONID = PER.PERSONID;
   DIR.FILEDAS = PER.FILEDAS;
@@ -320,6 +322,9 @@ void readPersonAndCompany(DirectorsForm& f) {
 
 void UpdateDirectors() {
   using namespace officers;
+  // The form reads the appointment's company into the thread's buffer: the
+  // caller's company record, unsaved edits included, comes back as it was.
+  KeptRecord<COMPANY_RECORD> callersCompany(COMPANY, COM);
   DirectorsForm f;
   officers::clearChangeHandOver();
   f.request = f.openingRequest = GLOBALREQUEST;

@@ -363,7 +363,11 @@ struct People {
                     const std::string& tip) {
       std::int32_t id = panel.ADDTASK(header, text, button, button != 0, icon, true);
       if (!tip.empty()) panel.SETTASKTOOLTIP(header, id, tip);
-      if (button) panel.SETTASKMIMICTIP(header, id, true);
+      if (button) {
+        // A task keeps its own text; it follows its button's state and tooltip.
+        panel.SETTASKMIMICTEXT(header, id, false);
+        panel.SETTASKMIMICTIP(header, id, true);
+      }
       return id;
     };
     actions = panel.ADDHEADER("Actions", 0, true, "F_comp.ico");

@@ -269,6 +269,23 @@ TEST_F(FormWindowTest, AA01UpdatesTheYearEndWhateverTheOutcome) {
   EXPECT_EQ(COM.N1, 0);
 }
 
+TEST_F(FormWindowTest, ADateThatIsNoneIsRefusedWithTheMessageOfEveryDateBox) {
+  addCompanyWithPresenter();
+  GLO::WORKSTATIONCANEMAIL = 0;
+  int w = open(Form::AA01);
+  driver().type(w, ECF_ACCNEW, "31/02/2012");
+  driver().settle();
+  auto pending = driver().pendingMessages();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].title, "Invalid Entry");
+  EXPECT_EQ(pending[0].text, "\"31/02/2012\" is not a valid date.||Please type the date as in 31/12/2024.");
+  driver().answer(pending[0].text, rt::BUTTON_OK);
+  driver().settle();
+  EXPECT_EQ(driver().focused(w), ECF_ACCNEW);
+  EXPECT_TRUE(driver().visible(w, ECF_PROBLEMS));  // the new date still equals the current one
+  driver().closeWindow(w);
+}
+
 TEST_F(FormWindowTest, AD03FilesTheRecordsKeptAtTheSailAndMarksThem) {
   addCompanyWithPresenter();
   GLO::WORKSTATIONCANEMAIL = 0;

@@ -288,6 +288,20 @@ struct ReplyCase {
   const char* ackTo;
 };
 
+TEST_F(MailTest, WithNoIncomingServerSetNothingIsReceivedAndNoErrorIsShown) {
+  PRE.CHEF_POP3_SERVER = "";
+  ASSERT_EQ(PRESENTERS.put(), 0);
+  pop.deliver(rawMail(kClient, "csq@example.test", "Hello", "text"));
+  driver();
+  const int t = rt::start([](const rt::ThreadParameters&) { tq::EfileServerSendReceive("ShowErrors"); });
+  driver().settle();
+  EXPECT_TRUE(driver().pendingMessages().empty()) << driver().pendingMessages()[0].text;
+  ASSERT_TRUE(rt::waitThread(t));
+  EXPECT_EQ(GLO::SENDRECEIVEOK, 1);
+  EXPECT_EQ(pop.mailbox().size(), 1u);  // the stand-in was never asked
+  EXPECT_EQ(pop.user(), "");
+}
+
 TEST_F(MailTest, EachKindOfReplyHasItsEffect) {
   const std::string late = std::string(100, 'x') + "I AGREE";
   const std::vector<ReplyCase> cases = {

@@ -7,6 +7,7 @@
 #include "main/persons/browse_person.h"
 #include "persons_fixture.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/kit_view.h"
 
 namespace {
 
@@ -68,6 +69,40 @@ TEST_F(PeopleListTest, ListsFiltersTogglesAndSorts) {
         d.press(w, tq::BP_CLOSE);
       });
   EXPECT_EQ(GLO::DUPLICATEWARNINGFLAG, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The tasks standing for the window's zero-size buttons show their own texts,
+// not the buttons' captions; the exclude task alone follows its button.
+TEST_F(PeopleListTest, TheTasksShowTheirOwnTextsAndTheExcludeTaskFollowsTheMark) {
+  run([] { tq::BrowsePerson(); },
+      [](TestDriver& d) {
+        int w = d.window("People in All Companies");
+        auto titles = [&] {
+          std::vector<std::string> out;
+          auto view = std::dynamic_pointer_cast<const rt::ui::TaskPanelView>(d.kit(w, tq::BP_TASKPANEL));
+          if (!view) return out;
+          for (const auto& h : view->headers)
+            if (h.title != "Key")
+              for (const auto& t : h.tasks)
+                if (!t.separator) out.push_back(t.title);
+          return out;
+        };
+        d.chooseRow(w, tq::BP_LIST, 1);
+        EXPECT_EQ(titles(), (std::vector<std::string>{
+                                "Print Highlighted Person", "Print all Persons", "Print all Directors && Secretaries",
+                                "Print Age Exception Report", "Print all Members", "Mailmerge Persons",
+                                "Mailmerge Directors / Secretaries / Members for all companies",
+                                "Merge selected person with another", "Exclude from Duplicate Checking",
+                                "Check for duplicates", "Remove Unlinked Persons"}));
+        d.press(w, tq::BP_EXCLUDE);
+        d.settle();
+        EXPECT_EQ(titles()[8], "Include in Duplicate Checking");
+        d.press(w, tq::BP_CLOSE);
+      });
 }
 
 }  // namespace

@@ -198,6 +198,22 @@ TEST_F(ListStylesQt, DropDownEntriesKeepTheirOwnHighlightColours) {
   EXPECT_FALSE(box->itemData(1, Qt::BackgroundRole).isValid());
 }
 
+TEST_F(ListStylesQt, AValueShownBeforeItsEntriesIsShownOnceTheyCome) {
+  auto* box = top->findChild<QComboBox*>("c2");
+  ASSERT_NE(box, nullptr);
+  static std::string value;
+  value = "Green";
+  // As a form shows its record when it opens and fills its lists afterwards.
+  run([](Window& w) {
+    w.setChoices(COMBO, {});
+    w.control(COMBO).use(value);
+    w.display();
+    w.setChoices(COMBO, {"Plain", "Green"});
+    w.display();
+  });
+  EXPECT_EQ(box->currentText(), "Green");
+}
+
 TEST_F(ListStylesQt, CellFontScrollBarAndWaitCursorReachTheWidgets) {
   auto* view = top->findChild<QTreeView*>("c1");
   auto* bar = top->findChild<QScrollBar*>("bar1");
