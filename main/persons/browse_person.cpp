@@ -235,6 +235,10 @@ struct People {
       callProcedure(proc::ds_SetAccess, "BrowsePerson", kRightsList);
       return;
     }
+    if (k == KEY_F1) {
+      callProcedure(proc::ShowHelp, "Persons.htm");
+      return;
+    }
     if (k == KEY_MOUSERIGHT || k == KEY_APPS) {
       const bool empty = pager.rows().empty();
       int choice = popup(empty ? "New|~Open|~&Delete" : "New|Open|&Delete");
@@ -326,6 +330,7 @@ struct People {
       list.alertKey(k);
     for (int k : characterKeys()) list.alertKey(k);
     w.alertKey(KEY_CTRL_ALT_F8);
+    w.alertKey(KEY_F1);
     const unsigned bl = ANCHOR_LEFT | ANCHOR_BOTTOM, br = ANCHOR_RIGHT | ANCHOR_BOTTOM;
     w.add(Kind::Check, BP_SHOWDUPLICATES, "Show Duplicates Only", {140, 270, 90, 10}).anchor(bl).use(
         [this] { return std::string(showDuplicates ? "1" : "0"); },

@@ -1,12 +1,15 @@
 // The people list driven headless: its rows and icons, the duplicates
-// filter, the exclusion toggle, sorting by a heading and the totals.
+// filter, the exclusion toggle, sorting by a heading, the totals and its
+// help topic.
 #include <gtest/gtest.h>
 
 #include "dictionary/globals/glo.h"
+#include "dictionary/services/procedures.h"
 #include "dictionary/tables/person/person.h"
 #include "main/persons/browse_person.h"
 #include "persons_fixture.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/keys.h"
 
 namespace {
 
@@ -68,6 +71,24 @@ TEST_F(PeopleListTest, ListsFiltersTogglesAndSorts) {
         d.press(w, tq::BP_CLOSE);
       });
   EXPECT_EQ(GLO::DUPLICATEWARNINGFLAG, 1);
+}
+
+TEST_F(PeopleListTest, F1AndTheHelpButtonsOpenThePersonsTopic) {
+  std::vector<std::string> topics;
+  tq::registerProcedure(tq::proc::ShowHelp, [&](const rt::ThreadParameters& p) { topics.push_back(p.p1); });
+  run([] { tq::BrowsePerson(); },
+      [](TestDriver& d) {
+        int w = d.window("People in All Companies");
+        rt::Event f1;
+        f1.code = rt::EVENT_ALERTKEY;
+        f1.param = rt::ui::KEY_F1;
+        d.postEvent(w, f1);
+        d.settle();
+        d.press(w, tq::BP_HELP);
+        d.press(w, tq::BP_BUTTONHELP);
+        d.press(w, tq::BP_CLOSE);
+      });
+  EXPECT_EQ(topics, std::vector<std::string>(3, "Persons.htm"));
 }
 
 }  // namespace
