@@ -44,7 +44,7 @@
 #include "main/company/company_form.h"
 #include "main/company/company_rules.h"
 #include "main/common/form_rights.h"
-#include "main/common/record_moves.h"
+#include "main/common/record_toolbar.h"
 #include "main/company/navigation_toolbar.h"
 #include "main/integrity/ri_delete.h"
 #include "main/integrity/ri_snapshot.h"

@@ -3,7 +3,7 @@
 
 #include "main/company/company_controls.h"
 #include "main/company/company_form.h"
-#include "main/common/record_moves.h"
+#include "main/common/record_toolbar.h"
 #include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
 

@@ -22,7 +22,7 @@
 #include "main/company/company_form.h"
 #include "main/company/register_keys.h"
 #include "main/company/register_views.h"
-#include "main/common/record_moves.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/saved_error.h"
 #include "main/common/standard_warning.h"
 #include "runtime/core/date.h"

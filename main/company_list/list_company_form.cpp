@@ -5,7 +5,7 @@
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
-#include "main/common/record_moves.h"
+#include "main/common/record_toolbar.h"
 #include "main/company_list/list_window.h"
 #include "runtime/core/date.h"
 

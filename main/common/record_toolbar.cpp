@@ -1,4 +1,6 @@
-#include "main/common/record_moves.h"
+#include "main/common/record_toolbar.h"
+
+#include <algorithm>
 
 #include "dictionary/globals/thread_globals.h"
 #include "main/common/paged_list.h"
@@ -46,6 +48,38 @@ bool takeRecordMove(const rt::ui::Window& w, const rt::Event& e) {
   const int32_t move = recordMoveOf(e.control);
   if (move == MOVE_NONE) return false;
   VCRREQUEST = move;
+  return true;
+}
+
+bool takeDittoButton(rt::ui::Window& w, const rt::Event& e, int dittoKey) {
+  if (e.code != rt::EVENT_ACCEPTED || e.control != rt::ui::TOOLBAR_HISTORY || w.controlDecl(e.control)) return false;
+  w.post(rt::EVENT_ALERTKEY, int(e.param), dittoKey);
+  return true;
+}
+
+void serveList(rt::ui::Window& w, int list, int insertButton, int changeButton, int deleteButton) {
+  using namespace rt::ui;
+  setToolbarTarget(w, list, insertButton, changeButton, deleteButton);
+  enableRecordMoves(w);
+  if (insertButton) enableToolbar(w, {TOOLBAR_INSERT});
+  if (changeButton) enableToolbar(w, {TOOLBAR_CHANGE});
+  if (deleteButton) enableToolbar(w, {TOOLBAR_DELETE});
+}
+
+bool scrollShownRows(rt::ui::Window& w, const rt::Event& e, int list, int rows) {
+  if (e.control != list) return false;
+  const int page = std::max(1, w.visibleLines(list));
+  int row = std::max(1, w.selectedRow(list));
+  switch (e.code) {
+    case rt::EVENT_SCROLLTOP: row = 1; break;
+    case rt::EVENT_SCROLLBOTTOM: row = rows; break;
+    case rt::EVENT_SCROLLUP: --row; break;
+    case rt::EVENT_SCROLLDOWN: ++row; break;
+    case rt::EVENT_PAGEUP: row -= page; break;
+    case rt::EVENT_PAGEDOWN: row += page; break;
+    default: return false;
+  }
+  if (rows > 0) w.selectRow(list, std::clamp(row, 1, rows));
   return true;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// Moving between the records of a list from the record form it opened. The
-// list offers the moves for each call of its form; while the form is open, a
-// press of the frame toolbar's first, previous, next or last button (or a
-// page button) that no list of the form's own serves saves the record as the
-// form's Save button would, and the form closes with the move in VCRREQUEST.
-// The list then moves and calls the form again on the record it moved to. A
-// save that keeps the form open (refused, or the user went back to the record)
-// cancels the move.
+// A record form's use of the frame's record toolbar: its ditto button, and
+// moving between the records of the list that opened the form.
+//
+// Moves. The list offers the moves for each call of its form; while the form
+// is open, a press of the frame toolbar's first, previous, next or last button
+// (or a page button) that no list of the form's own serves saves the record
+// as the form's Save button would, and the form closes with the move in
+// VCRREQUEST. The list then moves and calls the form again on the record it
+// moved to. A save that keeps the form open (refused, or the user went back
+// to the record) cancels the move.
 #include <cstdint>
 
 namespace rt {
@@ -59,6 +61,21 @@ void enableRecordMoves(rt::ui::Window& w);
 // the thread's VCRREQUEST. True when `e` was such a press (not a control of
 // `w` that has a toolbar button's number).
 bool takeRecordMove(const rt::ui::Window& w, const rt::Event& e);
+
+// The ditto button: a press becomes the form's own ditto key on the control
+// that had the focus (posted to `w`). True when `e` was such a press.
+bool takeDittoButton(rt::ui::Window& w, const rt::Event& e, int dittoKey);
+
+// For a window whose list the frame's toolbar serves: the list becomes the
+// target and the moving buttons are enabled (with its New, Open and Delete
+// buttons, when given, the insert, change and delete buttons too). The window
+// then tries forwardToolbarButton on every event.
+void serveList(rt::ui::Window& w, int list, int insertButton = 0, int changeButton = 0, int deleteButton = 0);
+
+// For a form's list that shows all its rows (no paging), the toolbar's target:
+// a scroll event the toolbar posted moves the list's selection among its
+// `rows` rows. False for other events.
+bool scrollShownRows(rt::ui::Window& w, const rt::Event& e, int list, int rows);
 
 // For a list: carries the form's `move` out, once the page is read again
 // around the record the form saved or showed (`position`; 0, or a record no
