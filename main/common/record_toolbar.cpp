@@ -43,8 +43,12 @@ void enableRecordMoves(rt::ui::Window& w) {
   enableToolbar(w, {TOOLBAR_TOP, TOOLBAR_PAGEUP, TOOLBAR_UP, TOOLBAR_DOWN, TOOLBAR_PAGEDOWN, TOOLBAR_BOTTOM});
 }
 
+bool toolbarPress(const rt::ui::Window& w, const rt::Event& e) {
+  return e.code == rt::EVENT_ACCEPTED && rt::ui::isToolbarButton(e.control) && !w.controlDecl(e.control);
+}
+
 bool takeRecordMove(const rt::ui::Window& w, const rt::Event& e) {
-  if (e.code != rt::EVENT_ACCEPTED || !rt::ui::isToolbarButton(e.control) || w.controlDecl(e.control)) return false;
+  if (!toolbarPress(w, e)) return false;
   const int32_t move = recordMoveOf(e.control);
   if (move == MOVE_NONE) return false;
   VCRREQUEST = move;
@@ -52,7 +56,7 @@ bool takeRecordMove(const rt::ui::Window& w, const rt::Event& e) {
 }
 
 bool takeDittoButton(rt::ui::Window& w, const rt::Event& e, int dittoKey) {
-  if (e.code != rt::EVENT_ACCEPTED || e.control != rt::ui::TOOLBAR_HISTORY || w.controlDecl(e.control)) return false;
+  if (!toolbarPress(w, e) || e.control != rt::ui::TOOLBAR_HISTORY) return false;
   w.post(rt::EVENT_ALERTKEY, int(e.param), dittoKey);
   return true;
 }

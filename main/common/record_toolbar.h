@@ -62,6 +62,10 @@ void enableRecordMoves(rt::ui::Window& w);
 // `w` that has a toolbar button's number).
 bool takeRecordMove(const rt::ui::Window& w, const rt::Event& e);
 
+// Any press of a toolbar button (not a control of `w` that has a toolbar
+// button's number): what a form took no other way it ignores.
+bool toolbarPress(const rt::ui::Window& w, const rt::Event& e);
+
 // The ditto button: a press becomes the form's own ditto key on the control
 // that had the focus (posted to `w`). True when `e` was such a press.
 bool takeDittoButton(rt::ui::Window& w, const rt::Event& e, int dittoKey);

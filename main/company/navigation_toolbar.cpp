@@ -37,7 +37,7 @@ void SetToolbarTips(CompanyForm& f) {
 bool ForwardToolbarButton(CompanyForm& f, const rt::Event& e) {
   if (!f.window) return false;
   if (forwardToolbarButton(*f.window, e)) return true;
-  if (!f.movesOffered || !common::takeRecordMove(*f.window, e)) return false;
+  if (!f.movesOffered || !common::takeRecordMove(*f.window, e)) return common::toolbarPress(*f.window, e);
   moveToRecord(f);
   return true;
 }

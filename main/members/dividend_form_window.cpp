@@ -359,7 +359,7 @@ void DividendForm::setToolbar() {
 bool DividendForm::toolbarPressed(const rt::Event& e) {
   if (rt::ui::forwardToolbarButton(w, e) || common::takeDittoButton(w, e, rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3))
     return true;
-  if (!movesOffered || !common::takeRecordMove(w, e)) return false;
+  if (!movesOffered || !common::takeRecordMove(w, e)) return common::toolbarPress(w, e);
   if (!(rights & kSaveRight) || request == 6) {
     w.close();
   } else if (save()) {

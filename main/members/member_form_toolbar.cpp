@@ -35,7 +35,7 @@ void MemberForm::moveCertlog(int code) {
 
 bool MemberForm::toolbarPressed(const rt::Event& e) {
   if (rt::ui::forwardToolbarButton(w, e) || common::takeDittoButton(w, e, kMemberDittoKey)) return true;
-  if (!movesOffered || !common::takeRecordMove(w, e)) return false;
+  if (!movesOffered || !common::takeRecordMove(w, e)) return common::toolbarPress(w, e);
   // Saved as by Save (a form that cannot save only closes); a form that
   // stays open drops the move.
   saved = false;

@@ -87,7 +87,7 @@ void setToolbar(MovementForm& f) {
 
 bool toolbarPressed(MovementForm& f, const rt::Event& e) {
   if (common::takeDittoButton(f.w, e, rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3)) return true;
-  if (!f.movesOffered || !common::takeRecordMove(f.w, e)) return false;
+  if (!f.movesOffered || !common::takeRecordMove(f.w, e)) return common::toolbarPress(f.w, e);
   f.saved = false;
   if (!(f.rights & kSave) || f.request == 6) {
     f.response = 2;

@@ -163,7 +163,7 @@ void moveToRecord(DirectorsForm& f) {
 // A toolbar press: the target list's own event, the ditto, or a move; false when `e` is none.
 bool toolbarPressed(DirectorsForm& f, const rt::Event& e) {
   if (rt::ui::forwardToolbarButton(f.w, e) || common::takeDittoButton(f.w, e, kDittoKey)) return true;
-  if (!f.movesOffered || !common::takeRecordMove(f.w, e)) return false;
+  if (!f.movesOffered || !common::takeRecordMove(f.w, e)) return common::toolbarPress(f.w, e);
   moveToRecord(f);
   return true;
 }

@@ -393,7 +393,7 @@ void moveToRecord(rt::ui::Window& w, Form& f) {
 // A toolbar press: the target list's own event, the ditto, or a move; false when `e` is none.
 bool toolbarPressed(rt::ui::Window& w, Form& f, const rt::Event& e) {
   if (rt::ui::forwardToolbarButton(w, e) || common::takeDittoButton(w, e, kRecallKey)) return true;
-  if (!f.movesOffered || !common::takeRecordMove(w, e)) return false;
+  if (!f.movesOffered || !common::takeRecordMove(w, e)) return common::toolbarPress(w, e);
   moveToRecord(w, f);
   return true;
 }

@@ -194,7 +194,7 @@ void command(ScannedDocumentForm& f, rt::ui::Window& w, int control) {
 // them: saved as by Save (a form that cannot save only closes), the form
 // closes with the move for its list; a form that stays open drops it.
 bool moveTaken(ScannedDocumentForm& f, rt::ui::Window& w, const rt::Event& e) {
-  if (!f.movesOffered || !common::takeRecordMove(w, e)) return false;
+  if (!f.movesOffered || !common::takeRecordMove(w, e)) return common::toolbarPress(w, e);
   if (f.request == 6 || !(f.rights & kSaveRight)) {
     w.post(rt::EVENT_CLOSEWINDOW, 0, 1);
     return true;

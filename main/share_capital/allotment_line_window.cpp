@@ -98,7 +98,7 @@ struct LineForm {
   // (a window that stays open drops it).
   bool toolbarPressed(const rt::Event& e) {
     if (common::takeDittoButton(w, e, kDittoKey)) return true;
-    if (!movesOffered || !common::takeRecordMove(w, e)) return false;
+    if (!movesOffered || !common::takeRecordMove(w, e)) return common::toolbarPress(w, e);
     save();
     if (!closing) VCRREQUEST = 0;
     return true;

@@ -279,7 +279,7 @@ bool toolbarPressed(ShareClassForm& f, const rt::Event& e) {
   if (rt::ui::forwardToolbarButton(f.w, e) || common::takeDittoButton(f.w, e, rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3) ||
       common::scrollShownRows(f.w, e, SC_STATEMENT, int(f.statement.size())))
     return true;
-  if (!f.movesOffered || !common::takeRecordMove(f.w, e)) return false;
+  if (!f.movesOffered || !common::takeRecordMove(f.w, e)) return common::toolbarPress(f.w, e);
   if (f.view()) f.w.post(rt::EVENT_CLOSEWINDOW, 0, 1);
   else save(f);
   if (f.response != 1 && !f.view()) VCRREQUEST = 0;
