@@ -44,6 +44,7 @@
 #include "main/company/company_form.h"
 #include "main/company/company_rules.h"
 #include "main/common/form_rights.h"
+#include "main/common/record_toolbar.h"
 #include "main/company/navigation_toolbar.h"
 #include "main/integrity/ri_delete.h"
 #include "main/integrity/ri_snapshot.h"
@@ -489,6 +490,7 @@ void UpdateCompany() {
   f.directMode = directModeNow();
   f.request = f.openingRequest = GLOBALREQUEST;
   f.response = 2;
+  f.movesOffered = common::takeRecordMovesOffer();
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
 

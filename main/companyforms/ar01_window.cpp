@@ -38,6 +38,7 @@
 #include "main/annual_return/return_lock.h"
 #include "main/annual_return/return_rules.h"
 #include "main/annual_return/return_setup.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/window_list.h"
 #include "main/companyforms/ar01_controls.h"
 #include "main/companyforms/ar01_recalc.h"
@@ -53,6 +54,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
+#include "runtime/ui/toolbar.h"
 
 namespace tq {
 
@@ -438,7 +440,7 @@ void file(rt::ui::Window& w, Ar01Window& x) {
 
 // False when the window is to close.
 bool takeEvent(rt::ui::Window& w, Ar01Window& x, const rt::Event& e) {
-  if (x.capital.take(e)) return true;
+  if (rt::ui::forwardToolbarButton(w, e) || x.capital.take(e)) return true;
   if (e.code == rt::EVENT_NEWSELECTION) {
     if (e.control == AR_SHEET) w.display();
     return true;
@@ -509,6 +511,7 @@ void Efile_AR01(std::string_view) {
   if (x.s.llp) w.setText(AR_DIR_HEADING, "Members to be disclosed on an Annual Return");
   bool open = recalc(w, x);
   x.await = consentry() ? PRE.ASKFORAUTHORITY : 0;
+  common::serveList(w, AR_CAP_LIST);  // the frame's toolbar moves through the statement of capital
   if (open) setControls(w, x);
   else w.post(rt::EVENT_CLOSEWINDOW);
   for (;;) {

@@ -35,6 +35,7 @@ struct MovementForm {
   int reversal = 0;
   int32_t otherPerson = 0;
   bool decided = false, saved = false;
+  bool movesOffered = false;  // the list that opened the form carries out the toolbar's moves
   // The Form 42 tab's display values: the recipient, the employer, the class.
   std::string f42Name, f42Ni, f42Employer, f42Paye, f42Description, f42Type;
   bool isTransfer() const { return MOV.TYPE == "Transfer"; }

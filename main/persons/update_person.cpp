@@ -26,6 +26,7 @@
 #include "functions/text/ALPHANUMSPACEONLY.h"
 #include "main/common/form_rights.h"
 #include "main/common/kept_record.h"
+#include "main/common/record_toolbar.h"
 #include "main/integrity/ri_delete.h"
 #include "main/common/standard_warning.h"
 #include "main/persons/duplicate_flag_rules.h"
@@ -42,6 +43,7 @@
 #include "runtime/core/message.h"
 #include "runtime/ui/binding.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -139,6 +141,7 @@ struct Form {
   std::string heading, padMessage;
   std::string lastSurname, lastForenames;
   bool saved = false;
+  bool movesOffered = false;  // the list that opened the form carries out the toolbar's moves
   uint32_t rights = ~0u;
   persons::PersonFormLists lists;
 };
@@ -353,6 +356,40 @@ bool save(rt::ui::Window& w, Form& f) {
   }
 }
 
+// The frame's record toolbar: the directorships list is its target, its
+// ditto button recalls a field outside view mode, and the moving buttons go
+// to another person of the list that opened the form.
+void setToolbar(rt::ui::Window& w, const Form& f) {
+  using namespace rt::ui;
+  setToolbarTarget(w, LIST, INSERT, CHANGE, DELETE);
+  enableToolbar(w, {TOOLBAR_INSERT, TOOLBAR_CHANGE, TOOLBAR_DELETE, TOOLBAR_TOP, TOOLBAR_PAGEUP, TOOLBAR_UP,
+                    TOOLBAR_DOWN, TOOLBAR_PAGEDOWN, TOOLBAR_BOTTOM});
+  enableToolbar(w, {TOOLBAR_HISTORY}, f.request != 6);
+}
+
+// A move of the toolbar: saved as by Save (a form that cannot save only
+// closes), the form closes with the move for its list; a form that stays
+// open drops it.
+void moveToRecord(rt::ui::Window& w, Form& f) {
+  if (!(f.rights & kSave) || f.request == 6) {
+    f.response = 2;
+    w.post(rt::EVENT_CLOSEWINDOW);
+  } else if (save(w, f)) {
+    f.saved = true;
+    w.post(rt::EVENT_CLOSEWINDOW);
+  } else {
+    VCRREQUEST = 0;
+  }
+}
+
+// A toolbar press: the target list's own event, the ditto, or a move; false when `e` is none.
+bool toolbarPressed(rt::ui::Window& w, Form& f, const rt::Event& e) {
+  if (rt::ui::forwardToolbarButton(w, e) || common::takeDittoButton(w, e, kRecallKey)) return true;
+  if (!f.movesOffered || !common::takeRecordMove(w, e)) return common::toolbarPress(w, e);
+  moveToRecord(w, f);
+  return true;
+}
+
 // The closing steps that follow the window.
 void closing(Form& f) {
   const int32_t id = PER.PERSONID;
@@ -385,6 +422,7 @@ void closing(Form& f) {
 void UpdatePerson(uint8_t fromForm, int32_t leftOutDirector, int32_t leftOutMember) {
   Form f;
   f.request = GLOBALREQUEST;
+  f.movesOffered = common::takeRecordMovesOffer();
   f.fromForm = fromForm;
   f.directMode = !rt::commandValue("PERGUID").empty();
   GLOBALREQUEST = 0;
@@ -436,10 +474,13 @@ void UpdatePerson(uint8_t fromForm, int32_t leftOutDirector, int32_t leftOutMemb
   w.setTitle(f.request == 6 ? "View Record" : f.request == 1 ? "New Person Details" : "Amending Person Details");
   if (!(f.rights & kSave) || f.request == 6) w.disable(SAVE);
   applyCorporateLayout(w);
+  setToolbar(w, f);
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (f.lists.handle(w, e)) {
+    if (toolbarPressed(w, f, e)) {
+      // a button of the frame's toolbar
+    } else if (f.lists.handle(w, e)) {
       // an event of the person's lists
     } else if (e.code == rt::EVENT_TIMER) {
       if (GLO::CHECKFILINGACTIONCOMPLETE.exchange(0) == 1) {

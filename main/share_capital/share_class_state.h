@@ -17,6 +17,7 @@ struct ShareClassForm {
   int inForce = 0;   // 6 when the user may not save
   uint32_t rights = 0;
   int response = 2;
+  bool movesOffered = false;  // the list that opened the form carries out the toolbar's moves
   SHARETYPES_RECORD copy{};
   std::string typeAtOpen;
   std::vector<std::pair<std::string, std::string>> currencies;  // code, description

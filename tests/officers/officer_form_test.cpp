@@ -20,6 +20,7 @@
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/ASKFORDATE.h"
+#include "main/officer_forms/screens_window.h"
 #include "main/officers/dir_interest_sync.h"
 #include "main/persons/person_form_controls.h"
 #include "main/officers/other_directorships_form.h"
@@ -216,6 +217,44 @@ TEST_F(OfficerFormTest, AFormProducedFromFormsReportsSparesOnlyItsQuestionNotThe
     EXPECT_EQ(asked, answer != 1);  // produced: the close asks nothing more
     const std::vector<Reminder> r = reminders();
     ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].form, "AP01");
+  }
+}
+
+// The real appointment screen, reached by name from Forms/Reports: producing
+// its form answers so, and the close asks no more; closing it without
+// producing keeps the question, and No keeps the reminder.
+TEST_F(OfficerFormTest, TheScreenAnswersProducedByNameAndTheCloseAsksNoMore) {
+  ofix::addAppointment(10, 1, 1, "Director", day(1, 1, 2012));
+  tq::registerProcedure(tq::proc::Screen_DirAppoint,
+                        [](const rt::ThreadParameters&) { tq::Screen_DirAppoint(); });
+  tq::registerProcedure(tq::proc::ReportSelect_Dir, [](const rt::ThreadParameters&) { tq::GLOBALRESPONSE = 101; });
+  tq::registerProcedure("FORM_AP01", [](const rt::ThreadParameters&) {});
+  for (bool produce : {true, false}) {
+    SCOPED_TRACE(produce ? "produced" : "closed without producing");
+    bool asked = false;
+    run([] { openToChange(10); },
+        [&](TestDriver& d) {
+          int w = d.window("Amending Director Entry");
+          d.press(w, UD_FORMS);
+          d.settle();
+          int screen = d.window("Appointment Form (AP01-04)");
+          if (produce) {
+            d.press(screen, tq::OSCR_PRODUCE);
+            d.answerInAdvance("Do you want to remove the Filing Action reminders for Form AP01-04 for this "
+                              "Director/Secretary?",
+                              rt::BUTTON_YES);
+          }
+          d.press(screen, tq::OSCR_CLOSE);
+          d.settle();
+          d.press(w, UD_SAVE);
+          d.settle();
+          for (const auto& m : d.pendingMessages()) asked = asked || m.title == "Appointment";
+          if (asked) answerTitled(d, "Appointment", rt::BUTTON_NO);
+        });
+    EXPECT_EQ(asked, !produce);
+    const std::vector<Reminder> r = reminders();
+    ASSERT_EQ(r.size(), 1u);  // the close adds it whatever the screen did
     EXPECT_EQ(r[0].form, "AP01");
   }
 }
