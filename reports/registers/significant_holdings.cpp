@@ -166,6 +166,7 @@ void PRINT_SIGNIFICANTMEMBERS(uint8_t includeNonSignificant) {
   });
   office::OfficeFrame run(report, view, "Significant Shareholders", 0, coid);
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   run.frame.printRecord = [&](rr::Report& r) {
     r.print(line);
     NO_DATA = 0;
