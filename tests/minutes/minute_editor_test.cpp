@@ -9,7 +9,6 @@
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/events/minutes.h"
-#include "main/common/choice_message.h"
 #include "main/minutes/minute_editor_controls.h"
 #include "main/minutes/meeting_wizards.h"
 #include "main/minutes/minute_editor_window.h"
@@ -139,7 +138,10 @@ TEST_F(MinuteEditor, RegisteredOfficeAndBoldAtTheCaret) {
   int w = open(5, 2);
   drv.postEvent(w, rt::Event{rx::EVENT_CARETMOVED, w, NARRATIVE, rx::caretParam(7, 7)});
   ASSERT_TRUE(task(w, "Insert Registered Office Address"));
-  drv.press(drv.window("New lines or commas"), tq::kChoiceFirstButton + 1);
+  drv.settle();
+  ASSERT_EQ(drv.pendingMessages().size(), 1u);
+  EXPECT_EQ(drv.pendingMessages()[0].icon, rt::Icon::Information);
+  drv.answer(drv.pendingMessages()[0].text, 2);  // Commas
   drv.postEvent(w, rt::Event{rx::EVENT_CARETMOVED, w, NARRATIVE, rx::caretParam(0, 5)});
   drv.press(w, BOLD);
   drv.press(w, SAVE);
