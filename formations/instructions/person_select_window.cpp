@@ -105,8 +105,8 @@ void declare(PersonList& s) {
   list.tip("To re-sort the list, click on the column headings.\nTo find records in the list, simply start typing.");
   for (const char* h : kHeadings) list.column({.heading = h, .width = 60});
   for (int k : characterKeys()) list.alertKey(k);
-  w.add(Kind::Button, SP_SELECT, "Select", {300, 236, 50, 14});
-  w.add(Kind::Button, SP_EXIT, "Exit without Selecting", {354, 236, 60, 14});
+  w.add(Kind::Button, SP_SELECT, "Select", {276, 236, 50, 14});
+  w.add(Kind::Button, SP_EXIT, "Exit without Selecting", {330, 236, 84, 14});
 }
 
 void showHeadings(PersonList& s) {
