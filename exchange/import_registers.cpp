@@ -211,7 +211,7 @@ bool importScannedDocuments(ImportJob& job) {
       if (!job.erase(DOCUMENT)) return false;
     }
   }
-  job.step("Importing Document Types");
+  job.step("Importing Scanned Document Types");
   for (const auto& row : job.rows("doctype.exp")) {
     ImportFolder::load(XDOCTYPE, row);
     DOCTYPE.clear();

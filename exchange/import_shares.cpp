@@ -73,7 +73,7 @@ bool relinkTransfers(ImportJob& job, const std::map<int32_t, int32_t>& moved) {
 
 bool importShareTypes(ImportJob& job) {
   if (!job.request.include.shareTypes) return true;
-  job.step("Importing Share Types");
+  job.step("Importing Share Types, Movements, Divis.");
   std::map<int32_t, int32_t> moved;  // exchange movement identifier -> new
   for (const auto& row : job.rows("sharetyp.exp")) {
     ImportFolder::load(XSHARETYPES, row);

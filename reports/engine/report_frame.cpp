@@ -81,9 +81,8 @@ int ReportFrame::nextRecord(int& localResponse) {
   }
 }
 
-void noReportInformation() {
-  rt::message("There is no information for this report - nothing will be printed", "No Report Information",
-              rt::Icon::Exclamation);
+void noReportInformation(rt::Icon icon) {
+  rt::message("There is no information for this report - nothing will be printed", "No Report Information", icon);
 }
 
 int ReportFrame::run() {
@@ -98,7 +97,7 @@ int ReportFrame::run() {
   printed_ = 0;
   auto finish = [&](int response) {
     if (noDataMessage && printed_ == 0) {
-      noReportInformation();
+      noReportInformation(noDataIcon);
     }
     if (progress) progress->close();
     view_.close();

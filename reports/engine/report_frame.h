@@ -9,6 +9,7 @@
 #include <string>
 
 #include "reports/engine/pdf_xtools_report_class.h"
+#include "runtime/core/message.h"
 
 namespace rt::report {
 class Report;
@@ -44,8 +45,10 @@ std::string footerText(bool printFooter);
 double longNameExtra(const rt::report::Report& report, const rt::report::Control& name);
 
 // The message every report with a no-data flag shows when it printed nothing:
-// "No Report Information", and no PDF is made.
-void noReportInformation();
+// "No Report Information", and no PDF is made. The office reports show it
+// with the exclamation icon, the registers and share documents with the
+// information icon.
+void noReportInformation(rt::Icon icon = rt::Icon::Exclamation);
 
 class ReportFrame {
  public:
@@ -73,6 +76,7 @@ class ReportFrame {
   // Reports that keep a no-data flag: when no record was printed, the
   // "No Report Information" message (nothing will be printed).
   bool noDataMessage = false;
+  rt::Icon noDataIcon = rt::Icon::Exclamation;
   std::function<int()> validateRecord;                          // RECORD_OK when none
   std::function<void(rt::report::Report&)> printRecord;         // prints the bands of one record
   std::function<void(const std::string& pdf)> printOptions;     // print-options reports

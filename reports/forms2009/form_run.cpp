@@ -149,7 +149,7 @@ FormOutcome FormRun::run(rt::report::Report& report) {
   frame.recordsPerCycle = hooks().recordsPerCycle;
   frame.outputFile = out.pdf;
   frame.partFile = part;
-  frame.userText = spec_.description;
+  frame.userText = spec_.progressText.value_or(spec_.description);
   frame.recordsToProcess = 1;
   frame.productName = GLO::PRODUCTNAME.clip();
   frame.emailSubject = part ? std::string() : PDF_EMAILSUBJECT.clip();

@@ -67,6 +67,7 @@ void PRINT_MINUTE() {
   rr::View view(source);
   sharedocs::DocumentRun run(report, view, "Minutes", 1, {.company = sharedocs::currentCompany()});
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   run.frame.printRecord = [&](rr::Report& r) {
     PDF_LONGDESCRIPTION = "Minute:\r\n" + MIN.SUBJECT.clip() + " dated " + rt::format(MIN.DATE, "@d06");
     rt::richtext::printDocument(r, rt::richtext::readNarrative(MIN.NARRATIVE.str()), 94, 6833);
