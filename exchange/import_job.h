@@ -66,11 +66,10 @@ struct ImportJob {
   }
 };
 
-// The member-company identifier with its company part replaced: for members
-// and movements the text up to and including the first "C"; for waivers and
-// the certificate log, up to and including the last "C" (the whole new
-// identifier when the text holds none).
-std::string memberCompanyId(const std::string& text, int32_t coid, bool lastC);
+// The member-company identifier (folio, "C", company) with its company part
+// replaced: the text up to and including the last "C", since a folio may hold
+// a "C" of its own ("AC7C12"); the whole new identifier when the text holds none.
+std::string memberCompanyId(const std::string& text, int32_t coid);
 
 // The processes, in the order the driver runs them.
 bool importCompanyRow(ImportJob& job);

@@ -222,10 +222,10 @@ void ImportJob::note(const std::string& line) {
   if (log.size() > kImportLogLimit) log.resize(kImportLogLimit);
 }
 
-std::string memberCompanyId(const std::string& text, int32_t coid, bool lastC) {
+std::string memberCompanyId(const std::string& text, int32_t coid) {
   std::string t = text;
   while (!t.empty() && t.back() == ' ') t.pop_back();
-  size_t c = lastC ? t.rfind('C') : t.find('C');
+  size_t c = t.rfind('C');
   if (c == std::string::npos) return std::to_string(coid);
   return t.substr(0, c + 1) + std::to_string(coid);
 }
