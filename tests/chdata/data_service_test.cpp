@@ -21,6 +21,7 @@
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
 #include "runtime/net/async_transfer.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ TEST_F(DataServiceTest, MakersAccountTakesItsIdentifierFromThePrefixPage) {
       }
     }
     EXPECT_TRUE(answered) << c.what << ": \"Transaction ID Problem\" shown";
-    rt::waitThread(t);
+    EXPECT_TRUE(threadEnds(t));
     EXPECT_EQ(result, "999996") << c.what;
     size_t posts = 0;
     for (size_t i = before; i < gateway->bodies().size(); ++i) posts += gateway->bodies()[i].empty() ? 0 : 1;
@@ -226,7 +227,7 @@ class HeldRequest {
   }
   ~HeldRequest() {
     releaseAnswer();
-    rt::waitThread(thread_);
+    EXPECT_TRUE(threadEnds(thread_));
   }
   void releaseAnswer() {
     if (!released_) release_.set_value();

@@ -24,6 +24,7 @@
 #include "runtime/rights/user_file.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 using namespace tq::exchange;
 using rt::ui::TestDriver;
@@ -58,7 +59,7 @@ class DataExchangeTest : public ExchangeTest {
   void TearDown() override {
     if (thread) {
       if (drv.hasWindow("Data Exchange")) drv.closeWindow(drv.window("Data Exchange"));
-      rt::waitThread(thread);
+      EXPECT_TRUE(threadEnds(thread));
     }
     importFromDisk = nullptr;
     importFormedCompany = nullptr;

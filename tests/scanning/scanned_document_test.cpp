@@ -26,6 +26,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/test_driver.h"
 #include "sane_test_config.h"
+#include "tests/support/thread_end.h"
 
 namespace fs = std::filesystem;
 using namespace tq::scanning;
@@ -91,7 +92,7 @@ class ScannedDocumentTest : public ::testing::Test {
   void finish() {
     d.settle();
     for (const auto& m : d.pendingMessages()) ADD_FAILURE() << "left: " << m.title << ": " << m.text;
-    rt::waitThread(thread);
+    EXPECT_TRUE(threadEnds(thread));
   }
   static int pages(const std::string& pdf) {
     rt::pdf::Document doc;
