@@ -86,9 +86,15 @@ void noReportInformation() {
               rt::Icon::Exclamation);
 }
 
+void reportNotWritten(const std::string& file, const std::string& reason) {
+  rt::message("The report could not be written to the file " + file + "|(" + reason + ").||Nothing has been printed.",
+              "Report Not Created", rt::Icon::Exclamation);
+}
+
 int ReportFrame::run() {
   int local = CANCELLED;
   ticks_ = 0;
+  writeError_.clear();
   if (partFile && !outputFile.empty()) {
     std::error_code ec;
     std::filesystem::remove(outputFile, ec);
@@ -168,6 +174,12 @@ int ReportFrame::run() {
     report_.endPage();
     int generated = writer.GENERATE(report_.pageQueue(), partFile, 0, 0);
     if (generated == 1 && !partFile && printOptions) printOptions(outputFile);
+    if (generated == -1) {
+      // The writer left no damaged file; nothing is offered.
+      writeError_ = writer.lasterror;
+      reportNotWritten(outputFile, writeError_);
+      local = CANCELLED;
+    }
   }
   report_.close();
   writer.KILL();

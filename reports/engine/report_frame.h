@@ -47,6 +47,10 @@ double longNameExtra(const rt::report::Report& report, const rt::report::Control
 // "No Report Information", and no PDF is made.
 void noReportInformation();
 
+// The message of a report whose PDF could not be written: the file and the
+// reason ("Report Not Created").
+void reportNotWritten(const std::string& file, const std::string& reason);
+
 class ReportFrame {
  public:
   static constexpr int COMPLETED = 1;
@@ -89,6 +93,9 @@ class ReportFrame {
   int ticks() const { return ticks_; }
   // Records handed to printRecord in the last run.
   long printed() const { return printed_; }
+  // Why the last run's PDF could not be written; blank when it was, or when
+  // nothing was to be written.
+  const std::string& writeError() const { return writeError_; }
   PDFXToolsReportClass writer;
 
  private:
@@ -97,6 +104,7 @@ class ReportFrame {
   rt::report::View& view_;
   int ticks_ = 0;
   long printed_ = 0;
+  std::string writeError_;
 };
 
 }  // namespace tq
