@@ -326,6 +326,9 @@ const Hostile kHostile[] = {
 
 TEST_F(ImportTest, HostileFoldersChangeNothing) {
   exportFixture();
+  // Folders made by hand carry no list of an export's files: every check of
+  // the files themselves is met.
+  fs::remove(out() + "manifest.txt");
   const std::string clean = data() + "../clean/";
   fs::copy(out(), clean, fs::copy_options::recursive);
   for (const Hostile& h : kHostile) {
@@ -400,6 +403,7 @@ TEST_F(ImportTest, ChangesToOtherCompaniesAreLogged) {
       ASSERT_EQ(OTHERDIRECTORSHIPS.add(), 0);
     }
   }
+  fs::remove(out() + "manifest.txt");  // a folder changed by hand
   replaceIn(out() + "otherdir.exp", "\"31/12/2011\"", "\"30/06/2012\"");
   writeFile(out() + "otherdir.exp", readFile(out() + "otherdir.exp") +
                                         "101,\"Fourth Co Ltd\",\"01/02/2012\",\"\",\"\",\"External\",\"\",\"\",\"\","
@@ -555,6 +559,27 @@ TEST_F(ImportTest, FoliosHoldingACKeepTheirMovementsWaiversAndCertificates) {
     for (CERTLOG.set(); CERTLOG.next() == 0;) logged += CERTLOG.MEMCOID.clip() == key;
     EXPECT_EQ(logged, 1) << "the member's certificate";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A folder whose files are not those its export wrote (one gone, one changed
+// by another export) is refused, naming them, and nothing is imported.
+TEST_F(ImportTest, AnIncompleteOrMixedFolderIsRefusedNamingWhatIsWrong) {
+  exportFixture();
+  useFreshData();
+  fs::remove(out() + "members.exp");
+  fs::remove(out() + "tslnscan/00000123.pdf");
+  write(out() + "director.exp", "");
+  ImportOutcome r = importOut();
+  EXPECT_FALSE(r.done);
+  EXPECT_NE(r.problem.find("members.exp and tslnscan/00000123.pdf are missing"), std::string::npos) << r.problem;
+  EXPECT_NE(r.problem.find("director.exp is not as the export wrote it"), std::string::npos) << r.problem;
+  EXPECT_NE(r.problem.find("Nothing has been imported."), std::string::npos);
+  EXPECT_EQ(count(COMPANY), 0);
+  EXPECT_EQ(count(PERSON), 0);
 }
 
 }  // namespace
