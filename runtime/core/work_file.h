@@ -30,6 +30,7 @@ class WorkFile {
   bool ok() const { return fd_ >= 0; }
   int fd() const { return fd_; }
   const std::string& path() const { return path_; }
+  const std::string& target() const { return target_; }
   bool write(std::string_view data);
   // Appends the whole of `source`, a plain file (never a link).
   bool copyFrom(const std::string& source);
