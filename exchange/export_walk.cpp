@@ -11,6 +11,7 @@
 #include "main/process/records_process.h"
 #include "runtime/core/path.h"
 #include "runtime/core/work_file.h"
+#include "runtime/storage/data_folder.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/storage/table.h"
@@ -85,7 +86,7 @@ bool copyWhenPresent(const std::string& source, const std::string& target, std::
 }
 
 std::string dataSubFolder(const char* name) {
-  std::string data = rt::currentFolder();
+  std::string data = rt::dataFolder();
   auto found = rt::findFileNoCase(data, name);
   return folderWithSlash(folderWithSlash(data) + (found ? *found : std::string(name)));
 }

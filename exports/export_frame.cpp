@@ -11,6 +11,7 @@
 #include "runtime/core/text.h"
 #include "runtime/core/text_value.h"
 #include "runtime/core/work_file.h"
+#include "runtime/storage/data_folder.h"
 
 namespace exports {
 
@@ -29,12 +30,12 @@ bool accessAllowed(std::string_view given, const char* settingName) {
   return diff == 0;
 }
 
-InDataFolder::InDataFolder() : previous_(rt::currentFolder()) {
-  const std::string data = rt::getIni("install", "datapath", previous_, "tessalon.ini");
-  if (!rt::clip(data).empty()) rt::setCurrentFolder(rt::clip(data));
+InDataFolder::InDataFolder() {
+  const std::string data = rt::clip(rt::getIni("install", "datapath", "", "tessalon.ini"));
+  scope_ = std::make_unique<rt::DataFolderScope>(data.empty() ? rt::dataFolder() : data);
 }
 
-InDataFolder::~InDataFolder() { rt::setCurrentFolder(previous_); }
+InDataFolder::~InDataFolder() = default;
 
 OutputFile::OutputFile(std::string path)
     : path_(std::move(path)), out_(std::make_unique<rt::WorkFile>(path_, 0644, true)) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace rt {
+class DataFolderScope;
 class WorkFile;
 }
 
@@ -20,8 +21,8 @@ namespace exports {
 bool accessAllowed(std::string_view given, const char* settingName);
 inline constexpr const char* kNotAuthorised = "You are not authorised to run this program.";
 
-// Makes the data folder of tessalon.ini ("install", "datapath") current and
-// gives it back when it ends.
+// Makes the data folder of tessalon.ini ("install", "datapath") the folder
+// the tables are found in, and gives back the one before when it ends.
 class InDataFolder {
  public:
   InDataFolder();
@@ -30,7 +31,7 @@ class InDataFolder {
   InDataFolder& operator=(const InDataFolder&) = delete;
 
  private:
-  std::string previous_;
+  std::unique_ptr<rt::DataFolderScope> scope_;
 };
 
 // One comma-separated output file: texts in double quotes (a quote inside
