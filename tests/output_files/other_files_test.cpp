@@ -47,7 +47,7 @@ TEST_F(OtherFilesTest, TreeFilesAndCopies) {
   file(reg + "/Letters/2010/old.doc", 10);
   file(reg + "/Letters/new.doc", 2000);
   file(reg + "/top.xls", 1);
-  file(data + "/pdfdocs/mOC_301234.pdf", 5);
+  file(data + "/pdfdocs/mOC 301234.pdf", 5);  // the number as stored
   fs::create_directory_symlink(data, reg + "/loop");  // never followed
   of::OtherFiles o = of::buildOtherFiles(data, "OC 301234", "", "");
   std::vector<std::pair<std::string, int>> tree;
