@@ -21,6 +21,7 @@
 #include "runtime/zip/zip_reader.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/thread_end.h"
+#include "tests/support/file_event.h"
 
 namespace fs = std::filesystem;
 
@@ -33,10 +34,6 @@ std::vector<std::string> namesIn(const std::string& folder) {
   return out;
 }
 
-bool waitForFile(const std::string& path) {
-  for (int i = 0; i < 500 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return fs::exists(path);
-}
 
 TEST_F(BackupTest, TheDataFilesAreCopiedAndAFailedCopyIsNamed) {
   makeDataFiles("tessalon");
@@ -108,7 +105,7 @@ TEST_F(BackupTest, StartBackupZipsTheDataFilesAndClosingChainsBack) {
 
   driver.press(w, tq::backup::BK_EXIT);
   ASSERT_TRUE(rt::waitThread(t));
-  ASSERT_TRUE(waitForFile(args));
+  ASSERT_TRUE(fileAppears(args));  // the stand-in is another process
   EXPECT_EQ(readAll(args), "/tab2\nCHAIN2=/opt/tq/tessalon x\n");
 }
 

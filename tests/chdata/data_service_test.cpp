@@ -186,18 +186,19 @@ TEST_F(DataServiceTest, MakersAccountTakesItsIdentifierFromThePrefixPage) {
       std::string kept;
       result = RequestCompanyData(kCompanyDetails, kept, 100000, "00123456");
     });
-    // The request waits for the prefix page before it tells the user.
+    // The request waits for the prefix page before it tells the user: each
+    // round waits for the transfers in hand, then for the threads.
     bool answered = false;
-    for (int tries = 0; tries < 400 && !answered; ++tries) {
+    for (int round = 0; round < 10 && !answered; ++round) {
       driver().settle();
-      try {
-        driver().answer(
-            "There was a problem obtaining the next Companies House \"Transaction ID\" - please try again later",
-            rt::BUTTON_OK);
-        answered = true;
-      } catch (const std::exception&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-      }
+      rt::net::waitTransfersIdle();
+      driver().settle();
+      for (const auto& m : driver().pendingMessages())
+        if (m.text == "There was a problem obtaining the next Companies House \"Transaction ID\" - please try "
+                      "again later") {
+          driver().answer(m.text, rt::BUTTON_OK);
+          answered = true;
+        }
     }
     EXPECT_TRUE(answered) << c.what << ": \"Transaction ID Problem\" shown";
     EXPECT_TRUE(threadEnds(t));
