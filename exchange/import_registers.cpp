@@ -79,7 +79,7 @@ bool importCertificates(ImportJob& job, int32_t fileEvent, int32_t newEvent) {
     CERTLOG.ID = id;
     CERTLOG.COID = job.coid;
     CERTLOG.EVENTLOGID = newEvent;
-    CERTLOG.MEMCOID = memberCompanyId(clip(XCERTLOG.MEMCOID.view()), job.coid, true);
+    CERTLOG.MEMCOID = memberCompanyId(clip(XCERTLOG.MEMCOID.view()), job.coid);
     MEMBERS.clear();
     MEM.MEMBER_COMPANYID = CERTLOG.MEMCOID;
     CERTLOG.PERSONID = MEMBERS.get(MEMBERS_RECORD::MEMBERCOMPANYIDKEY) == 0 ? MEM.PERSONID : 0;

@@ -1,8 +1,8 @@
 #include "main/output_files/mailmerge_rules.h"
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
+#include <ostream>
+#include <sstream>
 #include <map>
 #include <vector>
 
@@ -18,11 +18,11 @@
 #include "runtime/core/picture.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/text.h"
+#include "runtime/core/work_file.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace tq::output_files {
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -113,7 +113,7 @@ void walkStraight(rt::Table& table, const std::string&, const std::function<void
   while (table.next() == 0) each();
 }
 
-bool writeMembers(const MergeOptions& o, std::ofstream& out, MergeResult& r, const RecordWalk& walk) {
+bool writeMembers(const MergeOptions& o, std::ostream& out, MergeResult& r, const RecordWalk& walk) {
   Classes classes = o.balances ? classesOf(o.classesOf) : Classes{};
   Row header = {"Folio", "Reference1", "Reference2", "Surname", "Forenames", "Title", "Address1", "Address2",
                 "Address3", "Town", "County", "Postcode", "Country", "Date Joined", "Date Left", "Joint - Surname",
@@ -155,7 +155,7 @@ bool writeMembers(const MergeOptions& o, std::ofstream& out, MergeResult& r, con
   return true;
 }
 
-bool writeDirectors(const MergeOptions& o, std::ofstream& out, MergeResult& r, const RecordWalk& walk) {
+bool writeDirectors(const MergeOptions& o, std::ostream& out, MergeResult& r, const RecordWalk& walk) {
   const Row header = {"Honours", "Surname", "Forenames", "Title", "Address1", "Address2", "Address3", "Address4",
                       "Address5", "Country", "Type", "Date Joined", "Date Left", "Email", "Filed As",
                       "Previous Surname", "Previous Forename", "Occupation", "Nationality", "Date of Birth",
@@ -231,30 +231,18 @@ bool protectedCompanyInRange(const MergeOptions& o) {
 MergeResult writeMailmerge(const MergeOptions& o, const std::string& path, const RecordWalk& walk) {
   const RecordWalk reader = walk ? walk : RecordWalk(walkStraight);
   MergeResult r;
-  const std::string work = path + ".part";
-  std::error_code ec;
+  std::ostringstream out;
   {
-    std::ofstream out(work, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      r.error = "The file " + work + " cannot be written.";
-      return r;
-    }
     rt::TableUse companies(COMPANY), persons(PERSON);
     if (o.kind == MergeKind::Members)
       writeMembers(o, out, r, reader);
     else
       writeDirectors(o, out, r, reader);
-    out.flush();
-    if (!out) {
-      r.error = "The file " + work + " could not be written completely.";
-      fs::remove(work, ec);
-      return r;
-    }
   }
-  fs::rename(work, path, ec);
-  if (ec) {
-    r.error = "The file " + path + " cannot be written: " + ec.message();
-    fs::remove(work, ec);
+  // Written whole in place of the old file, never through a link.
+  std::string why;
+  if (!rt::replaceFileWith(path, out.str(), 0644, &why)) {
+    r.error = "The file " + path + " cannot be written (" + why + ").";
     return r;
   }
   r.ok = true;

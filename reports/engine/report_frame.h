@@ -50,6 +50,10 @@ double longNameExtra(const rt::report::Report& report, const rt::report::Control
 // information icon.
 void noReportInformation(rt::Icon icon = rt::Icon::Exclamation);
 
+// The message of a report whose PDF could not be written: the file and the
+// reason ("Report Not Created").
+void reportNotWritten(const std::string& file, const std::string& reason);
+
 class ReportFrame {
  public:
   static constexpr int COMPLETED = 1;
@@ -93,6 +97,9 @@ class ReportFrame {
   int ticks() const { return ticks_; }
   // Records handed to printRecord in the last run.
   long printed() const { return printed_; }
+  // Why the last run's PDF could not be written; blank when it was, or when
+  // nothing was to be written.
+  const std::string& writeError() const { return writeError_; }
   PDFXToolsReportClass writer;
 
  private:
@@ -101,6 +108,7 @@ class ReportFrame {
   rt::report::View& view_;
   int ticks_ = 0;
   long printed_ = 0;
+  std::string writeError_;
 };
 
 }  // namespace tq

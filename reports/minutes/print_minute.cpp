@@ -8,7 +8,6 @@
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/events/minutes.h"
-#include "functions/paths/CPATH.h"
 #include "functions/pdf/PDF_SETTEMPFILENAME.h"
 #include "reports/sharedocs/dividend_calculation.h"
 #include "reports/sharedocs/document_run.h"
@@ -74,7 +73,6 @@ void PRINT_MINUTE() {
     NO_DATA = 0;
   };
   run.run();
-  SETCPATH(DATAFOLDER.clip());
 }
 
 namespace {

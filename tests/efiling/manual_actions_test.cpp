@@ -13,6 +13,7 @@
 #include "main/efiling/manual_actions_window.h"
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(ManualActionsTest, AuthorisingByHandReleasesAnEmailInstructionWithoutTran
   EXPECT_NE(EFL.BODYTEXTBLOB.bytes().find("6103=000123\r\n"), std::string::npos);
   EXPECT_NE(EFL.BODYTEXTBLOB.bytes().find("6200=BODY\r\n6199=END"), std::string::npos);
   EXPECT_EQ(lastRow().TYPEENTRY.clip(), "Manually Authorised");
-  for (int t : rt::runningThreads()) rt::waitThread(t);
+  for (int t : rt::runningThreads()) EXPECT_TRUE(threadEnds(t));
 }
 
 TEST_F(ManualActionsTest, ALinkedEmailBecomesARowOfItsInstructionDatedWhenItArrived) {
