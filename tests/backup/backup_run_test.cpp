@@ -138,6 +138,9 @@ std::vector<std::string> backUpFromTheWindow() {
   driver.press(w, tq::backup::BK_START);
   for (const auto& m : driver.pendingMessages()) driver.answer(m.text, rt::BUTTON_OK);
   driver.press(w, tq::backup::BK_EXIT);
+  // Closing after a backup that failed reminds the user that none was made.
+  driver.settle();
+  for (const auto& m : driver.pendingMessages()) driver.answer(m.text, rt::BUTTON_OK);
   EXPECT_TRUE(threadEnds(t));
   std::vector<std::string> shown;
   for (const auto& m : driver.shownMessages()) shown.push_back(m.title + ": " + m.text);
@@ -191,8 +194,9 @@ TEST_F(BackupTest, AFullDiskIsToldAndLeavesNothing) {
     if (!underTheZip) setenv("TMPDIR", disk.folder().c_str(), 1);
     const auto shown = backUpFromTheWindow();
     setenv("TMPDIR", path("tmp").c_str(), 1);
-    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].rfind("Backup Error: There was a problem creating the backup file.", 0), 0u) << shown[0];
+    EXPECT_EQ(shown[1], "No Backup Performed: Warning!|You have NOT performed a backup.");
     if (!underTheZip) EXPECT_NE(shown[0].find("Disk Full"), std::string::npos) << shown[0];
     else EXPECT_NE(shown[0].find("No space left on device"), std::string::npos) << shown[0];
     EXPECT_TRUE(namesIn(dest()).empty());
