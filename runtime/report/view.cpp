@@ -13,6 +13,11 @@ int View::open() {
 
 int View::next() {
   if (!open_) return READ_END;
+  struct Reads {
+    RecordSource& source;
+    explicit Reads(RecordSource& s) : source(s) { source.beginReads(); }
+    ~Reads() { source.endReads(); }
+  } reads(primary_);
   while (true) {
     int rc = primary_.next();
     if (rc != READ_OK) return rc;

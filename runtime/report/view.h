@@ -29,6 +29,11 @@ class RecordSource {
   virtual std::string errorText() const { return {}; }
   // Size of the record just read, for progress counted in bytes.
   virtual long recordSize() const { return 1; }
+  // A view reads a record, its related records and its filter's records
+  // between these two: a source over tables may have them share one read of
+  // the files (rt::ReadTogether) instead of one read each.
+  virtual void beginReads() {}
+  virtual void endReads() {}
 };
 
 class View {
