@@ -116,7 +116,7 @@ void PRINT_LIST_ALLOTMNTS() {
       MOVEMENTS, MOV.COMPANYSHARETYPEDATE, "Movements", [coid] { MOV.COMPANYID = coid; },
       [coid] { return MOV.COMPANYID == coid; });
   rr::View view(source);
-  view.addJoin(joinMovementRecords);
+  view.addJoin(movementJoin());
   view.setFilter([coid] {
     return MOV.COMPANYID == coid && REGISTER_PRINT_6 == 1 && !MEM.MEMBER_COMPANYID.blank() &&
            ((MOV.DATE >= FROM_DATE && MOV.DATE <= TO_DATE) || FLAG == 1) && MOV.UNREGISTERED == 0;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -145,15 +146,41 @@ class ItemPainter {
   std::uint32_t textPen_ = 0;
 };
 
-// The drawing library's PDF writer takes a compressor and buffers of some
-// 300 KB for every page and frees them at the page's end. Freed at the top of
-// the heap, that memory went back to the system and was taken again (and
-// faulted in page by page) for every page: a good part of a long document's
-// time. The process keeps up to 64 MB of freed memory instead.
-void keepFreedMemory() {
-  static std::once_flag once;
-  std::call_once(once, [] { mallopt(M_TRIM_THRESHOLD, 64 << 20); });
-}
+// The drawing library's PDF writer takes buffers of 64 MB (touched only as
+// far as a page needs) and a compressor for every page and frees them at the
+// page's end. Taken from the system and given back for every page, with the
+// page faults and the unmapping that go with it, they were most of a long
+// document's time. While a document is drawn the C library takes large
+// blocks from its heap and keeps freed memory; when the last document being
+// drawn ends, the usual settings return and what was kept is given back.
+class HeapKept {
+ public:
+  HeapKept() {
+    std::lock_guard<std::mutex> lock(mutex());
+    if (count()++ > 0) return;
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+  }
+  ~HeapKept() {
+    std::lock_guard<std::mutex> lock(mutex());
+    if (--count() > 0) return;
+    mallopt(M_MMAP_MAX, 65536);
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
+    malloc_trim(0);
+  }
+  HeapKept(const HeapKept&) = delete;
+  HeapKept& operator=(const HeapKept&) = delete;
+
+ private:
+  static std::mutex& mutex() {
+    static std::mutex m;
+    return m;
+  }
+  static int& count() {
+    static int n = 0;
+    return n;
+  }
+};
 
 QPageLayout layoutFor(double width, double height) {
   bool landscape = width > height;
@@ -169,6 +196,7 @@ QPageLayout layoutFor(double width, double height) {
 // document takes does not grow with its pages.
 struct PageComposer::Pages {
   std::vector<std::pair<double, double>> sizes;  // points, as seen, page by page
+  std::optional<HeapKept> heap;
   std::unique_ptr<DrawnPdf> file;
   std::unique_ptr<QPdfWriter> writer;
   QPainter painter;
@@ -183,7 +211,7 @@ struct PageComposer::Pages {
 
   bool start(double width, double height, const DocumentInfo& info) {
     rt::detail::ensureGuiApplication();
-    keepFreedMemory();
+    heap.emplace();
     file = std::make_unique<DrawnPdf>();
     if (!file->ok()) {
       error = "the document cannot be made in the temporary folder";
@@ -208,6 +236,7 @@ struct PageComposer::Pages {
   bool finish() {
     painter.end();
     writer.reset();
+    heap.reset();
     file->close();
     if (file->error() != QFileDevice::NoError) {
       error = file->errorString().toStdString();
