@@ -50,6 +50,8 @@ void PRINT_REG_MEMBERS(uint8_t residential) {
     return MEM.COMPANYID == coid && REGISTER_PRINT_8 == 1 &&
            memberInPeriod(MEM.MEMBERID.clip(), MEM.DATE_ENTERED, MEM.DATE_CEASED, FROM_DATE, TO_DATE, M_FLAG == 1);
   });
+  // The part writes no data file: 25 members and their holdings read in one read of the files.
+  view.holdReadsAcross(25);
   MEMBERS.stream();
   PartRun run(l.report(), view, "Register of Members", 0, 25);
   run.frame.longName = l.longName();
