@@ -48,25 +48,33 @@ std::string logName(int32_t date, int32_t time) {
 
 std::string cutNotes(const std::string& s) { return cutChars(s, 4000); }
 
+// The log, written to its file as the run goes: nothing of it is kept, so
+// the run's memory does not grow with the companies and persons it logs.
 class Log {
  public:
   explicit Log(const std::string& path) : out_(path, std::ios::binary) {}
   bool ok() const { return static_cast<bool>(out_); }
-  void line(const std::string& text) {
-    lines.push_back(text);
-    out_ << text << "\r\n";
-  }
+  void line(const std::string& text) { out_ << text << "\r\n"; }
   bool finish() {
     out_.flush();
     return static_cast<bool>(out_);
   }
-  std::vector<std::string> lines;
 
  private:
   std::ofstream out_;
 };
 
 }  // namespace
+
+std::vector<std::string> readImportLog(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
 
 std::string noteStamp(const std::string& lead, int32_t date, int32_t time) {
   return lead + " on " + twoDigits(rt::dayOf(date)) + "/" + twoDigits(rt::monthOf(date)) + "/" +
@@ -447,7 +455,6 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
     log.line("-- END OF IMPORT LOG --");
   }
   if (!log.finish()) result.error = "The import log " + result.logPath + " could not be written completely.";
-  result.log = log.lines;
   return result;
 }
 
