@@ -5,7 +5,8 @@
 // the memory each took above what the process held before it (peak resident
 // size), which a report written page by page keeps flat as pages grow. The
 // ratio is given by wall time and by the thread's processor time, each the
-// best of TQ_BENCH_ROUNDS runs taken in turns.
+// best of TQ_BENCH_ROUNDS runs taken in turns, and by processor time against
+// the plain run with the C library's heap set as the report's writer sets it.
 #include <benchmark/benchmark.h>
 
 #include <QFont>
@@ -156,17 +157,31 @@ void plainPdf(const std::string& folder, int pageCount) {
   }
 }
 
+// The plain run with the C library set as the report's PDF writer sets it while
+// it draws (large blocks from the heap, freed memory kept): what is left of
+// the ratio is the report's own work.
+void plainPdfSameHeap(const std::string& folder, int pageCount) {
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+  plainPdf(folder, pageCount);
+  mallopt(M_MMAP_MAX, 65536);
+  mallopt(M_TRIM_THRESHOLD, 128 << 10);
+  malloc_trim(0);
+}
+
 void BM_ReportToPdf(benchmark::State& state) {
   const int pageCount = static_cast<int>(state.range(0));
   tqtest::PrivateTempDir tmp;
   const std::string folder = tmp.folder().path();
   plainPdf(folder, 2);  // the fonts and the drawing library loaded before either is measured
-  Measure ours, plain;
+  Measure ours, plain, sameHeap;
   for (auto _ : state) {
     // Taken in turns, the best of each: other work on the machine only ever adds.
     for (int round = 0; round < rounds(); ++round) {
       Measure o = measure([&] { reportToPdf(folder, pageCount); });
       Measure p = measure([&] { plainPdf(folder, pageCount); });
+      Measure h = measure([&] { plainPdfSameHeap(folder, pageCount); });
+      if (round == 0 || h.cpuSeconds < sameHeap.cpuSeconds) sameHeap = h;
       if (round == 0 || o.seconds < ours.seconds) ours.seconds = o.seconds;
       if (round == 0 || o.cpuSeconds < ours.cpuSeconds) ours.cpuSeconds = o.cpuSeconds, ours.sysSeconds = o.sysSeconds;
       if (round == 0 || p.seconds < plain.seconds) plain.seconds = p.seconds;
@@ -180,6 +195,7 @@ void BM_ReportToPdf(benchmark::State& state) {
   state.counters["plain_s"] = plain.seconds;
   state.counters["vs_plain"] = ours.seconds / plain.seconds;
   state.counters["cpu_vs_plain"] = ours.cpuSeconds / plain.cpuSeconds;
+  state.counters["cpu_vs_plain_same_heap"] = ours.cpuSeconds / sameHeap.cpuSeconds;
   state.counters["sys_s"] = ours.sysSeconds;
   state.counters["plain_sys_s"] = plain.sysSeconds;
   state.counters["peak_mib"] = ours.peakMib;
