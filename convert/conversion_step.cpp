@@ -85,7 +85,7 @@ void showCount(StepState& s, rt::ui::Window& w) {
 }
 
 // Whether the tick takes another record: while its budget lasts; on a step
-// counted by bytes, whose budget is a least, also while the tick is young.
+// counted by bytes, whose 1000 bytes are a least, also while the tick is young.
 bool takesMore(const StepState& s, Clock::time_point started) {
   if (s.cycleUsed < s.budget) return true;
   return s.spec.basis == Basis::Bytes && Clock::now() - started < kTickSlice;

@@ -7,16 +7,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <malloc.h>
-
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "runtime/pdf/drawn_pdf.h"
+#include "runtime/pdf/heap_kept.h"
 #include "runtime/pdf/pdf_document.h"
 #include "runtime/report/fonts.h"
 #include "runtime/report/qt_font.h"
@@ -144,42 +142,6 @@ class ItemPainter {
   const rr::FontSpec* font_ = nullptr;  // the painter's font, of an item of the page image drawn
   bool textPenSet_ = false;  // the pen of texts, in textPen_'s colour
   std::uint32_t textPen_ = 0;
-};
-
-// The drawing library's PDF writer takes buffers of 64 MB (touched only as
-// far as a page needs) and a compressor for every page and frees them at the
-// page's end. Taken from the system and given back for every page, with the
-// page faults and the unmapping that go with it, they were most of a long
-// document's time. While a document is drawn the C library takes large
-// blocks from its heap and keeps freed memory; when the last document being
-// drawn ends, the usual settings return and what was kept is given back.
-class HeapKept {
- public:
-  HeapKept() {
-    std::lock_guard<std::mutex> lock(mutex());
-    if (count()++ > 0) return;
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 512 << 20);
-  }
-  ~HeapKept() {
-    std::lock_guard<std::mutex> lock(mutex());
-    if (--count() > 0) return;
-    mallopt(M_MMAP_MAX, 65536);
-    mallopt(M_TRIM_THRESHOLD, 128 << 10);
-    malloc_trim(0);
-  }
-  HeapKept(const HeapKept&) = delete;
-  HeapKept& operator=(const HeapKept&) = delete;
-
- private:
-  static std::mutex& mutex() {
-    static std::mutex m;
-    return m;
-  }
-  static int& count() {
-    static int n = 0;
-    return n;
-  }
 };
 
 QPageLayout layoutFor(double width, double height) {
