@@ -172,19 +172,28 @@ bool copyFile(const std::string& from, std::string_view to) {
 }  // namespace
 
 int PDFMergeClass::WRITEPDFFILE(std::string_view outputFile) {
-  if (!doneinit || fnq.empty()) return -1;
+  lasterror.clear();
+  auto failed = [this](const std::string& why) {
+    lasterror = why;
+    return -1;
+  };
+  if (!doneinit || fnq.empty()) return failed("no pages were written");
   PDFManagerClass a;
-  if (a.INIT() != 0 || a.READDOCUMENT(fnq.front()) != 0) return -1;
+  if (a.INIT() != 0 || a.READDOCUMENT(fnq.front()) != 0) return failed(a.lasterror);
   // One file has nothing to join: it is copied as it is (once it reads as a
   // PDF), not taken whole into memory and written again.
-  if (fnq.size() == 1) return copyFile(fnq.front(), outputFile) ? 0 : -1;
+  if (fnq.size() == 1) {
+    if (copyFile(fnq.front(), outputFile)) return 0;
+    return failed("the file " + std::string(rtrim(outputFile)) + " cannot be written");
+  }
   for (size_t i = 1; i < fnq.size(); ++i) {
     PDFManagerClass b;
-    if (b.INIT() != 0 || b.READDOCUMENT(fnq[i]) != 0) return -1;
-    if (a.MERGE(b, -1, 1, -1) != 0) return -1;
+    if (b.INIT() != 0 || b.READDOCUMENT(fnq[i]) != 0) return failed(b.lasterror);
+    if (a.MERGE(b, -1, 1, -1) != 0) return failed(a.lasterror);
     b.KILL();
   }
   int rc = a.WRITEDOCUMENT(outputFile, -1, 2, 1);
+  if (rc != 0) lasterror = a.lasterror;
   a.KILL();
   return rc;
 }
