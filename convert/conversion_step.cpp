@@ -2,6 +2,7 @@
 #include "convert/conversion_step.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "dictionary/globals/thread_globals.h"
@@ -13,18 +14,15 @@ namespace tq::convert {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 int32_t gOldVersion = 0;
 int gFailAt = 0;
 
-enum StepControls {
-  kThermometer = 1,
-  kUserString,
-  kPctText,
-  kCancel,
-  kRecordPercent,
-  kRecordPercentText,
-  kCountText,
-};
+// How long a tick of a step counted by bytes goes on once it has its 1000
+// bytes: the window's timer waits between ticks, and a tick of one large
+// record would leave the thread waiting most of the time.
+constexpr auto kTickSlice = std::chrono::milliseconds(100);
 
 std::string percentText(long long percent) {
   char text[32];
@@ -74,41 +72,53 @@ bool readNext(StepState& s) {
 void showThermometer(StepState& s, rt::ui::Window& w) {
   if (s.thermometer == s.shownPercent) return;
   s.shownPercent = s.thermometer;
-  w.setProgress(kThermometer, s.thermometer);
-  w.setText(kPctText, percentText(s.thermometer));
+  w.setProgress(STEP_THERMOMETER, s.thermometer);
+  w.setText(STEP_PCTTEXT, percentText(s.thermometer));
 }
 
+// The record bar, its percentage and the count, as they stand.
+void showCount(StepState& s, rt::ui::Window& w) {
+  long long percent = s.recordTotal > 0 ? std::min<long long>(100, s.recordCount * 100 / s.recordTotal) : 100;
+  w.setProgress(STEP_RECORDPERCENT, percent);
+  w.setText(STEP_RECORDPERCENTTEXT, percentText(percent));
+  w.setText(STEP_COUNTTEXT, std::to_string(s.recordCount) + " / " + std::to_string(s.recordTotal));
+}
+
+// Whether the tick takes another record: while its budget lasts; on a step
+// counted by bytes, whose 1000 bytes are a least, also while the tick is young.
+bool takesMore(const StepState& s, Clock::time_point started) {
+  if (s.cycleUsed < s.budget) return true;
+  return s.spec.basis == Basis::Bytes && Clock::now() - started < kTickSlice;
+}
+
+// One timer tick. The window shows the tick's outcome once, at its end: the
+// screen's thread gets a handful of changes a tick, not three a record.
 void batch(StepState& s, rt::ui::Window& w, const std::function<Outcome()>& action) {
+  const Clock::time_point started = Clock::now();
   s.cycleUsed = 0;
-  while (s.cycleUsed < s.budget && !s.ended) {
+  while (!s.ended && takesMore(s, started)) {
     ++s.recordCount;
-    long long percent = s.recordTotal > 0 ? std::min<long long>(100, s.recordCount * 100 / s.recordTotal) : 100;
-    w.setProgress(kRecordPercent, percent);
-    w.setText(kRecordPercentText, percentText(percent));
-    w.setText(kCountText, std::to_string(s.recordCount) + " / " + std::to_string(s.recordTotal));
     switch (action()) {
       case Outcome::Keep: break;
       case Outcome::Write: putChecked(s.table, s.spec.duplicates); break;
       case Outcome::Delete: deleteChecked(s.table); break;
     }
-    if (!readNext(s)) {
-      s.complete = true;
-      break;
-    }
-    showThermometer(s, w);
+    if (!readNext(s)) s.complete = true;
   }
+  showCount(s, w);
+  showThermometer(s, w);
 }
 
 void declare(rt::ui::Window& w, const std::string& title) {
   using namespace rt::ui;
   w.at({0, 0, 180, 92}).flags(WF_SYSTEM_MENU | WF_CENTRED).timer(1);
-  w.add(Kind::Progress, kThermometer, "", {8, 8, 164, 10}).range(0, 100);
-  w.add(Kind::Prompt, kUserString, title, {8, 22, 164, 10});
-  w.add(Kind::Prompt, kPctText, "0% Completed", {8, 34, 164, 10});
-  w.add(Kind::Button, kCancel, "Cancel", {66, 74, 48, 14}).flags(CF_HIDDEN);
-  w.add(Kind::Progress, kRecordPercent, "", {8, 48, 164, 10}).range(0, 100);
-  w.add(Kind::Prompt, kRecordPercentText, "", {8, 60, 80, 10});
-  w.add(Kind::Prompt, kCountText, "", {92, 60, 80, 10});
+  w.add(Kind::Progress, STEP_THERMOMETER, "", {8, 8, 164, 10}).range(0, 100);
+  w.add(Kind::Prompt, STEP_USERSTRING, title, {8, 22, 164, 10});
+  w.add(Kind::Prompt, STEP_PCTTEXT, "0% Completed", {8, 34, 164, 10});
+  w.add(Kind::Button, STEP_CANCEL, "Cancel", {66, 74, 48, 14}).flags(CF_HIDDEN);
+  w.add(Kind::Progress, STEP_RECORDPERCENT, "", {8, 48, 164, 10}).range(0, 100);
+  w.add(Kind::Prompt, STEP_RECORDPERCENTTEXT, "", {8, 60, 80, 10});
+  w.add(Kind::Prompt, STEP_COUNTTEXT, "", {92, 60, 80, 10});
 }
 
 }  // namespace
@@ -206,10 +216,10 @@ bool runStep(const StepSpec& spec, const std::function<Outcome()>& action) {
     if (s.ended && !closing) {
       closing = true;
       w.setTimer(0);
-      if (!spec.endText.empty()) w.setText(kPctText, spec.endText);
+      if (!spec.endText.empty()) w.setText(STEP_PCTTEXT, spec.endText);
       table.flush();
       if (table.errorCode() != 0) fail(table, "writing", table.errorText());
-      w.setText(kPctText, "Process Completed");
+      w.setText(STEP_PCTTEXT, "Process Completed");
       w.display();
       w.post(rt::EVENT_CLOSEWINDOW);
     }

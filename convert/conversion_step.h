@@ -1,9 +1,9 @@
 #pragma once
 // ConversionStep: the one shape of every conversion step. A step runs while
 // the folder's old data version is below its gate, walks its primary table in
-// a small "Processing Records" window (by bytes, 1000 a tick, or by records,
-// 25 a tick), hands each record to its action and writes or deletes it as the
-// action says.
+// a small "Processing Records" window (by bytes, at least 1000 a tick, or by
+// records, 25 a tick), hands each record to its action and writes or deletes
+// it as the action says. The window shows where the step stands once a tick.
 //
 // Writes are checked: a failure of a write, a delete or a read throws
 // ConversionFailure, which ends the run so that the data folder is restored.
@@ -28,6 +28,17 @@ struct ConversionFailure : std::runtime_error {
 // The folder's data version before this run; set once by the driver.
 int32_t OldDataVersion();
 void setOldDataVersion(int32_t version);
+
+// The controls of the progress window.
+enum StepControl {
+  STEP_THERMOMETER = 1,   // by the step's unit
+  STEP_USERSTRING,        // the step's title
+  STEP_PCTTEXT,           // "nn% Completed", then "Process Completed"
+  STEP_CANCEL,            // hidden
+  STEP_RECORDPERCENT,     // by records
+  STEP_RECORDPERCENTTEXT,
+  STEP_COUNTTEXT,         // "17 / 240"
+};
 
 enum class Basis { Bytes, Records };
 enum class Outcome { Keep, Write, Delete };

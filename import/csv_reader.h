@@ -6,6 +6,7 @@
 // The whole file is read and checked before any row is used, so a bad row,
 // or a character the data files cannot hold (outside the Windows code page),
 // is reported with its file, line and column and nothing of the file is taken.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,22 +15,28 @@
 
 namespace imp {
 
-// A row keeps its cells one after another in one text, so that a file of tens
-// of thousands of rows of a hundred mostly blank cells stays small.
+// A row keeps the cells that are not blank one after another in one text, with
+// the column and end of each, so that a file of tens of thousands of rows of a
+// hundred mostly blank cells stays small.
 class CsvRow {
  public:
   int line = 0;  // first physical line of the row, from 1
 
-  std::size_t size() const { return ends_.size(); }
+  std::size_t size() const { return count_; }
   // The cell at `i` (UTF-8), blank past the row's end.
   std::string_view operator[](std::size_t i) const {
-    if (i >= ends_.size()) return {};
-    const std::size_t from = i ? ends_[i - 1] : 0;
-    return std::string_view(text_).substr(from, ends_[i] - from);
+    auto it = std::lower_bound(cells_.begin(), cells_.end(), i,
+                               [](const Cell& c, std::size_t column) { return c.column < column; });
+    if (it == cells_.end() || it->column != i) return {};
+    const std::size_t from = it == cells_.begin() ? 0 : (it - 1)->end;
+    return std::string_view(text_).substr(from, it->end - from);
   }
   void append(std::string_view cell) {
-    text_ += cell;
-    ends_.push_back(static_cast<uint32_t>(text_.size()));
+    if (!cell.empty()) {
+      text_ += cell;
+      cells_.push_back({static_cast<uint32_t>(count_), static_cast<uint32_t>(text_.size())});
+    }
+    ++count_;
   }
   // The row with its cells cut by `cut` (which gives the cell's text kept).
   template <class Cut>
@@ -37,15 +44,24 @@ class CsvRow {
     CsvRow out;
     out.line = line;
     out.text_.reserve(text_.size());
-    out.ends_.reserve(ends_.size());
+    out.cells_.reserve(cells_.size());
     for (std::size_t i = 0; i < size(); ++i) out.append(cut(i, (*this)[i]));
     *this = std::move(out);
+  }
+  // Gives back the room kept for more cells (a row kept for long).
+  void shrink() {
+    text_.shrink_to_fit();
+    cells_.shrink_to_fit();
   }
   std::vector<std::string> texts() const;  // every cell as a text of its own
 
  private:
+  struct Cell {
+    uint32_t column, end;  // where the cell ends in text_
+  };
   std::string text_;
-  std::vector<uint32_t> ends_;  // where each cell ends in text_
+  std::vector<Cell> cells_;  // the cells that are not blank, by column
+  std::size_t count_ = 0;
 };
 
 struct CsvReadResult {

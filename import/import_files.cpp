@@ -157,6 +157,7 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
       ++files.newAvailable;
     }
     company.companyRow = static_cast<int>(files.companyRows.size());
+    row.shrink();
     files.companyRows.push_back(std::move(row));
 
     const int32_t companyId = company.companyId;
@@ -179,6 +180,7 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
       continue;
     }
     cutRow(row, kPersonColumns);
+    row.shrink();
     const CsvRow& kept = files.personRows.emplace_back(std::move(row));
     const std::string name = rt::clip(cutChars(cell(kept, 0), 160));
     const auto [at, isNew] = byName.emplace(upper(name), files.companies.size());

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <unordered_map>
 
@@ -51,6 +52,8 @@ std::string logName(int32_t date, int32_t time) {
 
 std::string cutNotes(const std::string& s) { return cutChars(s, 4000); }
 
+// The log, written to its file as the run goes: nothing of it is kept, so
+// the run's memory does not grow with the companies and persons it logs.
 class Log {
  public:
   // A new file of this run, made here: never a file someone placed under its
@@ -71,19 +74,27 @@ class Log {
   Log& operator=(const Log&) = delete;
   bool ok() const { return out_ != nullptr; }
   void line(const std::string& text) {
-    lines.push_back(text);
     if (!out_) return;
     std::fwrite(text.data(), 1, text.size(), out_);
     std::fwrite("\r\n", 1, 2, out_);
   }
   bool finish() { return out_ && std::fflush(out_) == 0 && !std::ferror(out_); }
-  std::vector<std::string> lines;
 
  private:
   std::FILE* out_ = nullptr;
 };
 
 }  // namespace
+
+std::vector<std::string> readImportLog(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
 
 std::string noteStamp(const std::string& lead, int32_t date, int32_t time) {
   return lead + " on " + twoDigits(rt::dayOf(date)) + "/" + twoDigits(rt::monthOf(date)) + "/" +
@@ -464,7 +475,6 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
     log.line("-- END OF IMPORT LOG --");
   }
   if (!log.finish()) result.error = "The import log " + result.logPath + " could not be written completely.";
-  result.log = log.lines;
   return result;
 }
 

@@ -53,11 +53,13 @@ struct ImportRunOptions {
 
 struct ImportRunResult {
   ImportCounters counters;
-  std::string logPath;
-  std::vector<std::string> log;  // the log's lines, as written
-  std::string error;             // the log could not be written
+  std::string logPath;  // the log is written there as the run goes, not kept
+  std::string error;    // the log could not be written
   bool aborted = false;
 };
+
+// The lines of an import log written by ImportCSVs.
+std::vector<std::string> readImportLog(const std::string& path);
 
 // Imports the companies of `files` that are ticked in the tag store.
 ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& options);

@@ -1,5 +1,6 @@
 #include "functions/company_list/COUNTCOLISTRECORDS.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,19 +11,15 @@
 #include "dictionary/tables/company/manager.h"
 #include "functions/company_list/PROCESSACTIONFILTER.h"
 #include "functions/company_list/colist_flags_row.h"
+#include "functions/company_list/company_facts.h"
 #include "functions/company_list/reminder_counts.h"
 #include "functions/filing_actions/CHECKCONSENTRY.h"
 #include "runtime/core/text.h"
+#include "runtime/storage/transaction.h"
 
 namespace tq {
 
 namespace {
-
-struct Listed {
-  int32_t coid;
-  std::string regNo, manager;
-  bool archived;
-};
 
 void addManager(const std::string& manager) {
   MANAGER.clear();
@@ -34,42 +31,51 @@ void addManager(const std::string& manager) {
   }
 }
 
-// The companies with a name, in identifier order. The walk writes nothing:
-// a write on this thread would make the file's read-ahead start again.
-std::vector<Listed> listedCompanies() {
-  std::vector<Listed> list;
-  COMPANY.set(COM.COMPANYIDKEY);
-  while (COMPANY.next() == 0) {
-    if (COM.NAME.blank()) continue;
-    list.push_back({COM.COMPANYID, COM.REGNO.clip(), rt::cut(rt::upper(COM.T3.clip()), 20), COM.ARCHIVE_FLAG != 0});
-  }
-  return list;
-}
-
 }  // namespace
 
 int32_t COUNTCOLISTRECORDS() {
+  if (GLO::DISABLECOLISTFILTERCOUNT) return 0;
+  return COUNTCOLISTRECORDS(colist::readCompanies());
+}
+
+int32_t COUNTCOLISTRECORDS(const colist::Companies& companies) {
   if (GLO::DISABLECOLISTFILTERCOUNT) return 0;
   rt::TableUse managers(MANAGER);
   MANAGER.empty();
   addManager("");
 
-  const std::vector<Listed> companies = listedCompanies();
   // One walk of the reminders instead of a look-up per company.
   const auto reminders = colist::remindersByRegNo();
-  int32_t count = 0;
-  for (const Listed& c : companies) {
-    const uint8_t consentry = CHECKCONSENTRY(c.coid, 1);
-    const auto found = reminders.find(c.regNo);
-    const uint8_t filingAction = found != reminders.end() && found->second > 0 ? 1 : 0;
-    colist::storeFlags(c.coid, consentry, filingAction);
-    if (GLO::ACTIONFILTER_ANDOR.clip() != "ALL" || ALLMANAGERS != 1 || ALL_PRESENTERS != 1) {
-      count += PROCESSACTIONFILTER(c.coid, consentry, filingAction) == 0;
-    } else {
-      count += ARCH == 1 || !c.archived;
+  const bool filtered = GLO::ACTIONFILTER_ANDOR.clip() != "ALL" || ALLMANAGERS != 1 || ALL_PRESENTERS != 1;
+  // The look-ups of every company first, in one read of the files; the flags
+  // and managers are written afterwards.
+  struct Flags {
+    const colist::CompanyFacts* company;
+    uint8_t consentry, filingAction;
+    bool shown;
+  };
+  std::vector<Flags> flags;
+  flags.reserve(companies.all.size());
+  {
+    rt::ReadTogether reads(COMPANY);
+    for (const colist::CompanyFacts& c : companies.all) {
+      if (!c.named) continue;
+      const uint8_t consentry = CHECKCONSENTRY(c.id, 1);
+      const auto found = reminders.find(c.regNo);
+      const uint8_t filingAction = found != reminders.end() && found->second > 0 ? 1 : 0;
+      const bool shown =
+          filtered ? PROCESSACTIONFILTER(c.id, consentry, filingAction) == 0 : ARCH == 1 || c.archiveFlag == 0;
+      flags.push_back({&c, consentry, filingAction, shown});
     }
-    addManager(c.manager);
   }
+  int32_t count = 0;
+  std::set<std::string> managerNames;
+  for (const Flags& f : flags) {
+    colist::storeFlags(f.company->id, f.consentry, f.filingAction);
+    count += f.shown;
+    managerNames.insert(f.company->manager);
+  }
+  for (const std::string& manager : managerNames) addManager(manager);  // each once, not once a company
   return count;
 }
 

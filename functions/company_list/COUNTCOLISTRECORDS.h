@@ -7,7 +7,13 @@
 
 namespace tq {
 
+namespace colist {
+struct Companies;
+}
+
 // 0 without counting when GLO::DISABLECOLISTFILTERCOUNT is set.
 int32_t COUNTCOLISTRECORDS();
+// The same over the companies already read (the recount reads them once).
+int32_t COUNTCOLISTRECORDS(const colist::Companies& companies);
 
 }  // namespace tq

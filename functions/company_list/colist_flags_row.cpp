@@ -12,6 +12,7 @@ int storeFlags(int32_t companyId, uint8_t consentry, uint8_t filingAction) {
     COLISTFLAGS.clear();
     CLF.COMPANYID = companyId;
   }
+  if (existing && CLF.CONSENTRY == consentry && CLF.FILINGACTION == filingAction) return 0;  // as it was
   CLF.CONSENTRY = consentry;
   CLF.FILINGACTION = filingAction;
   return existing ? COLISTFLAGS.put() : COLISTFLAGS.add();

@@ -10,6 +10,7 @@ uint8_t NEXTARAWAITINGCSQ(int32_t companyId) {
   EF_LOG_HEADER.clear();
   EFL.COMPANYID = companyId;
   EFL.CONSENTRYACTION = 1;
+  EF_LOG_HEADER.readAhead(2);  // a company has few returns awaiting authority; log records are large
   if (EF_LOG_HEADER.setAt(EFL.CONSENTRYACTIONKEY) != 0) return 0;
   while (EF_LOG_HEADER.next() == 0 && EFL.COMPANYID == companyId && EFL.CONSENTRYACTION != 0)
     if (fia::isAnnualReturnForm(EFL.FORMNUMBER.view())) return 1;

@@ -12,9 +12,11 @@
 #include "dictionary/tables/events/filingaction.h"
 #include "functions/company_list/COUNTCOLISTRECORDS.h"
 #include "functions/company_list/PROCESSACTIONFILTER.h"
+#include "functions/company_list/company_facts.h"
 #include "functions/filing_actions/ADDARFILINGACTIONS.h"
 #include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/storage/transaction.h"
 
 namespace tq {
 
@@ -38,6 +40,7 @@ void CountFilingActionReminders() {
     return;
   }
   if (!GLO::SHOWFILTEREDFIACOUNT) return;
+  rt::ReadTogether reads(FILINGACTION);  // the walk and its look-ups in one read of the files
   if (FILINGACTION.set() != 0) return;
   while (FILINGACTION.next() == 0) {
     COMPANY.clear();
@@ -52,9 +55,10 @@ void CountCompanyList(std::string_view mode) {
   {
     rt::TableUse company(COMPANY), alias(ALIAS_COMPANY), actions(FILINGACTION), aliasActions(ALIAS_FILINGACTION),
         flags(COLISTFLAGS), log(EF_LOG_HEADER);
-    int32_t listed = COUNTCOLISTRECORDS();
+    const colist::Companies companies = colist::readCompanies();  // one walk for the counts and the reminders
+    int32_t listed = COUNTCOLISTRECORDS(companies);
     GLO::COLISTFILTERCOUNT = GLO::DISABLECOLISTFILTERCOUNT ? 0 : listed;
-    ADDARFILINGACTIONS();
+    ADDARFILINGACTIONS(companies);
     ACTUAL_COMPANIES = COMPANY.records();
     if (procedureRegistered(proc::CleanRecentCompanies)) callProcedure(proc::CleanRecentCompanies);
     CountFilingActionReminders();

@@ -154,6 +154,23 @@ int PDFMergeClass::ADDPDF(std::string_view fileName) {
   return 0;
 }
 
+namespace {
+
+// `from` copied to `to` through a work name beside it.
+bool copyFile(const std::string& from, std::string_view to) {
+  const std::string target(rtrim(to));
+  if (target.empty()) return false;
+  const std::string work = target + ".tqpart";
+  std::error_code ec;
+  if (std::filesystem::copy_file(from, work, std::filesystem::copy_options::overwrite_existing, ec) &&
+      (std::filesystem::rename(work, target, ec), !ec))
+    return true;
+  std::filesystem::remove(work, ec);
+  return false;
+}
+
+}  // namespace
+
 int PDFMergeClass::WRITEPDFFILE(std::string_view outputFile) {
   lasterror.clear();
   auto failed = [this](const std::string& why) {
@@ -163,6 +180,12 @@ int PDFMergeClass::WRITEPDFFILE(std::string_view outputFile) {
   if (!doneinit || fnq.empty()) return failed("no pages were written");
   PDFManagerClass a;
   if (a.INIT() != 0 || a.READDOCUMENT(fnq.front()) != 0) return failed(a.lasterror);
+  // One file has nothing to join: it is copied as it is (once it reads as a
+  // PDF), not taken whole into memory and written again.
+  if (fnq.size() == 1) {
+    if (copyFile(fnq.front(), outputFile)) return 0;
+    return failed("the file " + std::string(rtrim(outputFile)) + " cannot be written");
+  }
   for (size_t i = 1; i < fnq.size(); ++i) {
     PDFManagerClass b;
     if (b.INIT() != 0 || b.READDOCUMENT(fnq[i]) != 0) return failed(b.lasterror);

@@ -227,7 +227,11 @@ void printActionReport(int sortNumber, bool reverse, bool showEverything, bool i
 
   office::TableSource source(REPORTSORT, REPORTSORT_RECORD::BYSORTORDER, "ReportSort");
   source.backwards = reverse;
+  source.readsOf = &COMPANY;
   rr::View view(source);
+  // The run writes no data file: the companies and their logs of 25 rows
+  // are read in one read of the files.
+  view.holdReadsAcross(25);
   // A row whose company has gone since the extract is left out.
   view.setFilter([] {
     COMPANY.clear();

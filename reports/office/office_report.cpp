@@ -10,6 +10,7 @@
 #include "runtime/core/message.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/storage/table.h"
+#include "runtime/storage/transaction.h"
 #include "runtime/ui/window.h"
 
 namespace tq::office {
@@ -37,6 +38,11 @@ int TableSource::next() {
 }
 
 std::string TableSource::errorText() const { return table_.errorText(); }
+
+TableSource::~TableSource() = default;
+
+void TableSource::beginReads() { together_ = std::make_unique<rt::ReadTogether>(readsOf ? *readsOf : table_); }
+void TableSource::endReads() { together_.reset(); }
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 namespace rt {
 class Table;
+class ReadTogether;
 }
 
 namespace tq::office {
@@ -39,9 +40,16 @@ class TableSource : public rt::report::RecordSource {
   std::string errorText() const override;
   // Reads backwards (from the end of the key) when set before start().
   bool backwards = false;
+  // The data file whose connection the view's shared reads go through (a
+  // table in memory has none): the table read, unless set.
+  rt::Table* readsOf = nullptr;
+  void beginReads() override;
+  void endReads() override;
+  ~TableSource() override;
 
  private:
   rt::Table& table_;
+  std::unique_ptr<rt::ReadTogether> together_;
   int key_;
   std::string name_;
 };

@@ -116,7 +116,9 @@ void PRINT_LIST_ALLOTMNTS() {
       MOVEMENTS, MOV.COMPANYSHARETYPEDATE, "Movements", [coid] { MOV.COMPANYID = coid; },
       [coid] { return MOV.COMPANYID == coid; });
   rr::View view(source);
-  view.addJoin(joinMovementRecords);
+  view.addJoin(movementJoin());
+  // The part writes no data file: 25 movements and what they join read in one read of the files.
+  view.holdReadsAcross(25);
   view.setFilter([coid] {
     return MOV.COMPANYID == coid && REGISTER_PRINT_6 == 1 && !MEM.MEMBER_COMPANYID.blank() &&
            ((MOV.DATE >= FROM_DATE && MOV.DATE <= TO_DATE) || FLAG == 1) && MOV.UNREGISTERED == 0;

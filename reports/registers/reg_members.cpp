@@ -34,10 +34,14 @@ void PRINT_REG_MEMBERS(uint8_t residential) {
       MEMBERS, MEM.COMPANYMEMBERID, "Members", [coid] { MEM.COMPANYID = coid; },
       [coid] { return MEM.COMPANYID == coid; });
   rr::View view(source);
-  view.addJoin([] {
-    COMPANY.clear();
-    COM.COMPANYID = MEM.COMPANYID;
-    if (COMPANY.get(COM.COMPANYIDKEY) != 0) COMPANY.clear();
+  // The company is the same for every member: read once while its buffer holds it.
+  view.addJoin([companyRead = false]() mutable {
+    if (!companyRead || COM.COMPANYID != MEM.COMPANYID) {
+      COMPANY.clear();
+      COM.COMPANYID = MEM.COMPANYID;
+      companyRead = COMPANY.get(COM.COMPANYIDKEY) == 0;
+      if (!companyRead) COMPANY.clear();
+    }
     PERSON.clear();
     PER.PERSONID = MEM.PERSONID;
     if (PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
@@ -46,6 +50,8 @@ void PRINT_REG_MEMBERS(uint8_t residential) {
     return MEM.COMPANYID == coid && REGISTER_PRINT_8 == 1 &&
            memberInPeriod(MEM.MEMBERID.clip(), MEM.DATE_ENTERED, MEM.DATE_CEASED, FROM_DATE, TO_DATE, M_FLAG == 1);
   });
+  // The part writes no data file: 25 members and their holdings read in one read of the files.
+  view.holdReadsAcross(25);
   MEMBERS.stream();
   PartRun run(l.report(), view, "Register of Members", 0, 25);
   run.frame.longName = l.longName();

@@ -14,6 +14,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/storage/table.h"
+#include "runtime/storage/transaction.h"
 
 namespace tq::registers {
 
@@ -47,6 +48,11 @@ int KeyRangeSource::next() {
 }
 
 std::string KeyRangeSource::errorText() const { return table_.errorText(); }
+
+KeyRangeSource::~KeyRangeSource() = default;
+
+void KeyRangeSource::beginReads() { together_ = std::make_unique<rt::ReadTogether>(table_); }
+void KeyRangeSource::endReads() { together_.reset(); }
 
 std::string numberText(const rt::Decimal& value, std::string_view picture) {
   std::string text = rt::format(value, picture);

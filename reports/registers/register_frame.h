@@ -14,6 +14,7 @@
 namespace rt {
 class Table;
 class Decimal;
+class ReadTogether;
 }  // namespace rt
 
 namespace tq::registers {
@@ -28,13 +29,17 @@ class KeyRangeSource : public rt::report::RecordSource {
  public:
   KeyRangeSource(rt::Table& table, int key, std::string displayName, std::function<void()> position,
                  std::function<bool()> inRange);
+  ~KeyRangeSource() override;
   std::string name() const override { return name_; }
   int start(std::string_view) override;
   int next() override;
   std::string errorText() const override;
+  void beginReads() override;
+  void endReads() override;
 
  private:
   rt::Table& table_;
+  std::unique_ptr<rt::ReadTogether> together_;
   int key_;
   std::string name_;
   std::function<void()> position_;

@@ -83,7 +83,9 @@ void PRINT_SHAREHOLDER_BALANCES() {
       MOVEMENTS, MOV.COMPANYMEMBERKEY, "Movements", [coid] { MOV.COMPANYID = coid; },
       [coid] { return MOV.COMPANYID == coid; });
   rr::View view(source);
-  view.addJoin(joinMovementRecords);
+  view.addJoin(movementJoin());
+  // The part writes no data file: 25 movements and what they join read in one read of the files.
+  view.holdReadsAcross(25);
   view.setFilter([coid] {
     return REGISTER_PRINT_7 == 1 && MOV.COMPANYID == coid && !MEM.MEMBER_COMPANYID.blank() && MOV.DATE <= TO_DATE &&
            (MEM.DATE_CEASED == 0 || MEM.DATE_CEASED > TO_DATE || M_FLAG == 1) && MOV.UNREGISTERED == 0;

@@ -7,9 +7,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "runtime/pdf/drawn_pdf.h"
+#include "runtime/pdf/heap_kept.h"
 #include "runtime/pdf/pdf_document.h"
 #include "runtime/report/fonts.h"
 #include "runtime/report/qt_font.h"
@@ -24,16 +29,6 @@ namespace {
 // Device units of the writer: thousandths of an inch, the unit of page images.
 constexpr int kResolution = 1000;
 constexpr double kPerPoint = kResolution / 72.0;
-
-struct Placement {
-  rr::PageImage image;
-  double x, y, w, h;  // points
-};
-
-struct Page {
-  double width, height;  // points
-  std::vector<Placement> placements;
-};
 
 QColor colourOf(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -79,19 +74,45 @@ void drawMark(QPainter& p, const rr::MarkItem& m) {
   }
 }
 
+// The Qt fonts of the report fonts met so far: making one and having the
+// painter resolve it again for every text is most of a text's cost.
+class FontCache {
+ public:
+  const QFont& of(const rr::FontSpec& spec) {
+    for (const auto& [key, font] : fonts_)
+      if (key.face == spec.face && key.size == spec.size && key.style == spec.style) return font;
+    fonts_.emplace_back(spec, rr::qtFont(spec));
+    return fonts_.back().second;
+  }
+
+ private:
+  std::vector<std::pair<rr::FontSpec, QFont>> fonts_;
+};
+
+// Draws the items of one placement. The painter's font and pen are set only
+// when an item needs others than the last.
 class ItemPainter {
  public:
-  ItemPainter(QPainter& painter, std::map<std::string, QImage>& images) : p_(painter), images_(images) {}
+  ItemPainter(QPainter& painter, std::map<std::string, QImage>& images, FontCache& fonts)
+      : p_(painter), images_(images), fonts_(fonts) {}
 
   void operator()(const rr::TextItem& t) {
-    p_.setFont(rr::qtFont(t.font));
-    p_.setPen(colourOf(t.font.colour));
+    if (!font_ || !(t.font.face == font_->face && t.font.size == font_->size && t.font.style == font_->style)) {
+      p_.setFont(fonts_.of(t.font));
+      font_ = &t.font;
+    }
+    if (!textPenSet_ || textPen_ != t.font.colour) {
+      p_.setPen(colourOf(t.font.colour));
+      textPen_ = t.font.colour;
+      textPenSet_ = true;
+    }
     int flags = Qt::AlignTop | Qt::TextDontClip;
     flags |= t.align == rr::Align::Right ? Qt::AlignRight : t.align == rr::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     p_.drawText(QRectF(t.x, t.y, t.w, t.h), flags, QString::fromStdString(t.text));
   }
   void operator()(const rr::LineItem& l) {
     p_.setPen(QPen(colourOf(l.colour), l.width));
+    textPenSet_ = false;
     p_.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
   }
   void operator()(const rr::BoxItem& b) {
@@ -99,6 +120,7 @@ class ItemPainter {
     if (b.fill >= 0) p_.fillRect(r, colourOf(static_cast<std::uint32_t>(b.fill)));
     if (b.lineWidth > 0) {
       p_.setPen(QPen(colourOf(b.colour), b.lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+      textPenSet_ = false;
       p_.setBrush(Qt::NoBrush);
       p_.drawRect(r);
     }
@@ -108,100 +130,147 @@ class ItemPainter {
     if (it == images_.end()) it = images_.emplace(i.file, QImage(QString::fromStdString(i.file))).first;
     if (!it->second.isNull()) p_.drawImage(QRectF(i.x, i.y, i.w, i.h), it->second);
   }
-  void operator()(const rr::MarkItem& m) { drawMark(p_, m); }
+  void operator()(const rr::MarkItem& m) {
+    drawMark(p_, m);
+    textPenSet_ = false;
+  }
 
  private:
   QPainter& p_;
   std::map<std::string, QImage>& images_;
+  FontCache& fonts_;
+  const rr::FontSpec* font_ = nullptr;  // the painter's font, of an item of the page image drawn
+  bool textPenSet_ = false;  // the pen of texts, in textPen_'s colour
+  std::uint32_t textPen_ = 0;
 };
 
-QPageLayout layoutFor(const Page& page) {
-  bool landscape = page.width > page.height;
-  QSizeF portrait = landscape ? QSizeF(page.height, page.width) : QSizeF(page.width, page.height);
+QPageLayout layoutFor(double width, double height) {
+  bool landscape = width > height;
+  QSizeF portrait = landscape ? QSizeF(height, width) : QSizeF(width, height);
   return QPageLayout(QPageSize(portrait, QPageSize::Point, QString(), QPageSize::ExactMatch),
                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 }  // namespace
 
+// The pages are drawn as they come into a file of the temporary folder:
+// nothing of a page is kept once the next one starts, so the memory a
+// document takes does not grow with its pages.
 struct PageComposer::Pages {
-  std::vector<Page> pages;
+  std::vector<std::pair<double, double>> sizes;  // points, as seen, page by page
+  std::optional<HeapKept> heap;
+  std::unique_ptr<DrawnPdf> file;
+  std::unique_ptr<QPdfWriter> writer;
+  QPainter painter;
+  std::map<std::string, QImage> images;
+  FontCache fonts;
+  std::string title, creator;  // as the drawing library wrote them
+  std::string error;
+
+  ~Pages() {
+    if (painter.isActive()) painter.end();
+  }
+
+  bool start(double width, double height, const DocumentInfo& info) {
+    rt::detail::ensureGuiApplication();
+    heap.emplace();
+    file = std::make_unique<DrawnPdf>();
+    if (!file->ok()) {
+      error = "the document cannot be made in the temporary folder";
+      return false;
+    }
+    writer = std::make_unique<QPdfWriter>(file.get());
+    writer->setResolution(kResolution);
+    // The library writes the information first: title and creator as they are now.
+    title = info.title;
+    creator = info.creator;
+    writer->setTitle(QString::fromStdString(title));
+    writer->setCreator(QString::fromStdString(creator));
+    writer->setPageLayout(layoutFor(width, height));
+    if (!painter.begin(writer.get())) {
+      error = "cannot start drawing";
+      return false;
+    }
+    return true;
+  }
+
+  // Ends the drawing: the document in the file, whole; false on failure.
+  bool finish() {
+    painter.end();
+    writer.reset();
+    heap.reset();
+    file->close();
+    if (file->error() != QFileDevice::NoError) {
+      error = file->errorString().toStdString();
+      return false;
+    }
+    return true;
+  }
 };
 
 PageComposer::PageComposer() : pages_(std::make_unique<Pages>()) {}
 PageComposer::~PageComposer() = default;
 
-void PageComposer::addPage(double width, double height) { pages_->pages.push_back(Page{width, height, {}}); }
+void PageComposer::addPage(double width, double height) {
+  Pages& p = *pages_;
+  p.sizes.emplace_back(width, height);
+  if (!p.error.empty()) return;
+  if (p.sizes.size() == 1) {
+    p.start(width, height, info);
+    return;
+  }
+  p.writer->setPageLayout(layoutFor(width, height));
+  p.writer->newPage();
+}
 
 bool PageComposer::place(const rr::PageImage& image, double x, double y, double width, double height) {
-  if (pages_->pages.empty()) return false;
-  pages_->pages.back().placements.push_back(Placement{image, x, y, width, height});
+  Pages& p = *pages_;
+  if (p.sizes.empty()) return false;
+  if (!p.painter.isActive()) return true;  // the document failed already: write() says so
+  p.painter.save();
+  p.painter.translate(x * kPerPoint, y * kPerPoint);
+  if (image.width > 0 && image.height > 0)
+    p.painter.scale(width * kPerPoint / image.width, height * kPerPoint / image.height);
+  ItemPainter items(p.painter, p.images, p.fonts);
+  for (const rr::PageItem& item : image.items) std::visit(items, item);
+  p.painter.restore();
   return true;
 }
 
-int PageComposer::pageCount() const { return static_cast<int>(pages_->pages.size()); }
+int PageComposer::pageCount() const { return static_cast<int>(pages_->sizes.size()); }
 
-bool PageComposer::write(const std::string& path, std::string* error) const {
-  if (pages_->pages.empty()) {
-    if (error) *error = "no pages";
+bool PageComposer::write(const std::string& path, std::string* error) {
+  Pages& p = *pages_;
+  auto failed = [&](const std::string& why) {
+    if (error) *error = why;
     return false;
-  }
-  rt::detail::ensureGuiApplication();
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    if (error) *error = file.errorString().toStdString();
-    return false;
-  }
-  {
-    QPdfWriter writer(&file);
-    writer.setResolution(kResolution);
-    writer.setTitle(QString::fromStdString(info.title));
-    writer.setCreator(QString::fromStdString(info.creator));
-    writer.setPageLayout(layoutFor(pages_->pages.front()));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-      if (error) *error = "cannot start drawing";
-      return false;
-    }
-    std::map<std::string, QImage> images;
-    bool first = true;
-    for (const Page& page : pages_->pages) {
-      if (!first) {
-        writer.setPageLayout(layoutFor(page));
-        writer.newPage();
-      }
-      first = false;
-      for (const Placement& pl : page.placements) {
-        painter.save();
-        painter.translate(pl.x * kPerPoint, pl.y * kPerPoint);
-        if (pl.image.width > 0 && pl.image.height > 0)
-          painter.scale(pl.w * kPerPoint / pl.image.width, pl.h * kPerPoint / pl.image.height);
-        ItemPainter items(painter, images);
-        for (const rr::PageItem& item : pl.image.items) std::visit(items, item);
-        painter.restore();
-      }
-    }
-    painter.end();
-  }
-  file.close();
-  if (file.error() != QFileDevice::NoError) {
-    if (error) *error = file.errorString().toStdString();
-    return false;
-  }
-  // The drawing library rounds page sizes to whole points and sets only the
+  };
+  if (p.sizes.empty()) return failed("no pages");
+  if (!p.error.empty() || !p.writer) return failed(p.error.empty() ? "the document was written already" : p.error);
+  if (!p.finish()) return failed(p.error);
+  // The drawing library rounds page sizes to whole points and writes only the
   // title and creator: the exact sizes and the rest of the information are
-  // set afterwards.
-  Document doc;
-  bool ok = doc.read(path);
-  for (int i = 0; ok && i < static_cast<int>(pages_->pages.size()); ++i)
-    ok = doc.setPageSize(i + 1, pages_->pages[i].width, pages_->pages[i].height);
-  if (ok && !info.subject.empty()) ok = doc.setInfo("Subject", info.subject);
-  if (ok && !info.author.empty()) ok = doc.setInfo("Author", info.author);
-  if (ok && !info.keywords.empty()) ok = doc.setInfo("Keywords", info.keywords);
-  if (!ok || !doc.write(path)) {
-    if (error) *error = doc.lastError();
-    return false;
+  // written into its file in place where it is laid out as expected, else by
+  // the PDF tools, which read the document whole.
+  std::string why;
+  if (info.title == p.title && info.creator == p.creator) {
+    switch (p.file->finish(p.sizes, {info.subject, info.author, info.keywords}, why)) {
+      case DrawnPdf::Finished::Done:
+        return p.file->copyTo(path, why) ? true : failed(why);
+      case DrawnPdf::Finished::Failed:
+        return failed(why);
+      case DrawnPdf::Finished::NotAsExpected:
+        break;
+    }
   }
+  Document doc;
+  bool ok = doc.read(p.file->path()) && doc.setPageSizes(p.sizes);
+  for (const auto& [key, value] : {std::pair<const char*, const std::string&>{"Title", info.title},
+                                   {"Creator", info.creator}, {"Subject", info.subject},
+                                   {"Author", info.author}, {"Keywords", info.keywords}})
+    if (ok && !value.empty()) ok = doc.setInfo(key, value);
+  ok = ok && doc.write(path);
+  if (!ok) return failed(doc.lastError());
   return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Builds a new PDF page by page: each page has a size in points and carries
-// page images placed on it; write() draws everything into the file.
+// page images placed on it. Each page is drawn as its images are placed (into
+// a work file of the temporary folder), so nothing of a page is kept once the
+// next one starts; write() finishes the document and puts it at its path.
 #include <memory>
 #include <string>
 
@@ -29,8 +31,9 @@ class PageComposer {
   bool place(const rt::report::PageImage& image, double x, double y, double width, double height);
   int pageCount() const;
 
-  // Draws the pages into a PDF file; false with `error` set when it cannot.
-  bool write(const std::string& path, std::string* error = nullptr) const;
+  // Finishes the document and writes it to `path`, once; false with `error`
+  // set when it cannot.
+  bool write(const std::string& path, std::string* error = nullptr);
 
  private:
   struct Pages;

@@ -9,6 +9,8 @@
 #include <qpdf/QUtil.hh>
 #include <unistd.h>
 
+#include "runtime/pdf/pdf_input.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -131,7 +133,7 @@ bool Document::read(const std::string& path, std::string_view password) {
   q->setSuppressWarnings(true);
   try {
     std::string pw(password);
-    q->processFile(path.c_str(), pw.empty() ? nullptr : pw.c_str());
+    q->processInputSource(openPdfInput(path), pw.empty() ? nullptr : pw.c_str());
     impl_->q = std::move(q);
     impl_->sources.clear();
     impl_->error.clear();
@@ -186,16 +188,34 @@ bool Document::removePage(int page) {
   });
 }
 
+namespace {
+
+void resize(QPDFPageObjectHelper& page, double width, double height) {
+  auto box = page.getMediaBox().getArrayAsRectangle();
+  page.getObjectHandle().replaceKey("/MediaBox", rectArray(Rect{box.llx, box.ury - height, box.llx + width, box.ury}));
+  page.getObjectHandle().removeKey("/CropBox");
+}
+
+}  // namespace
+
 bool Document::setPageSize(int page, double width, double height) {
   return impl_->guard([&] {
     auto pages = impl_->pages();
     if (page < 1 || page > static_cast<int>(pages.size()) || width <= 0 || height <= 0)
       return impl_->fail("no such page or no size");
-    QPDFPageObjectHelper& p = pages[page - 1];
-    auto box = p.getMediaBox().getArrayAsRectangle();
-    QOH media = rectArray(Rect{box.llx, box.ury - height, box.llx + width, box.ury});
-    p.getObjectHandle().replaceKey("/MediaBox", media);
-    p.getObjectHandle().removeKey("/CropBox");
+    resize(pages[page - 1], width, height);
+    return true;
+  });
+}
+
+bool Document::setPageSizes(const std::vector<std::pair<double, double>>& sizes) {
+  return impl_->guard([&] {
+    auto pages = impl_->pages();  // once: the list is made afresh at every call
+    if (sizes.size() > pages.size()) return impl_->fail("more sizes than pages");
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      if (sizes[i].first <= 0 || sizes[i].second <= 0) return impl_->fail("no size");
+      resize(pages[i], sizes[i].first, sizes[i].second);
+    }
     return true;
   });
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rt::pdf {
@@ -75,6 +76,8 @@ class Document {
   bool removePage(int page);
   // Sets a page's size in points, keeping its top left corner where it is.
   bool setPageSize(int page, double width, double height);
+  // The same for the first pages, one (width, height) each, in one pass.
+  bool setPageSizes(const std::vector<std::pair<double, double>>& sizes);
 
   // Document information: "Title", "Subject", "Author", "Keywords", "Creator".
   bool setInfo(std::string_view key, std::string_view value);

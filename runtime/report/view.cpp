@@ -13,13 +13,27 @@ int View::open() {
 
 int View::next() {
   if (!open_) return READ_END;
+  if (!reading_) {
+    primary_.beginReads();
+    reading_ = true;
+  }
+  int rc;
   while (true) {
-    int rc = primary_.next();
-    if (rc != READ_OK) return rc;
+    rc = primary_.next();
+    if (rc != READ_OK) break;
     ++read_;
     for (auto& join : joins_) join();
-    if (!filter_ || filter_()) return READ_OK;
+    if (!filter_ || filter_()) break;
   }
+  if (rc != READ_OK || ++held_ >= holdAcross_) endReads();
+  return rc;
+}
+
+void View::endReads() {
+  if (!reading_) return;
+  reading_ = false;
+  held_ = 0;
+  primary_.endReads();
 }
 
 bool Progress::add(long amount) {

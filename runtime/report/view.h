@@ -29,11 +29,20 @@ class RecordSource {
   virtual std::string errorText() const { return {}; }
   // Size of the record just read, for progress counted in bytes.
   virtual long recordSize() const { return 1; }
+  // A view reads a record, its related records and its filter's records
+  // between these two (and, when it holds its reads across records, those of
+  // the records between): a source over tables may have them share one read
+  // of the files (rt::ReadTogether) instead of one read each.
+  virtual void beginReads() {}
+  virtual void endReads() {}
 };
 
 class View {
  public:
   explicit View(RecordSource& primary) : primary_(primary) {}
+  ~View() { endReads(); }
+  View(const View&) = delete;
+  View& operator=(const View&) = delete;
 
   void setOrder(std::string key) { order_ = std::move(key); }
   // Only records for which the filter returns true are read; none: all.
@@ -45,7 +54,16 @@ class View {
   int open();
   // The next record that passes the filter: READ_OK, READ_END or an error.
   int next();
-  void close() { open_ = false; }
+  void close() {
+    endReads();
+    open_ = false;
+  }
+  // The reads of `records` records in a row, and whatever is read while they
+  // are printed, share one read of the source's files (its beginReads and
+  // endReads); 1, the default, holds them for one record at a time. Only for
+  // a report that writes no data file meanwhile; the end of the view and
+  // close() end the shared read.
+  void holdReadsAcross(int records) { holdAcross_ = records < 1 ? 1 : records; }
   bool isOpen() const { return open_; }
 
   RecordSource& primary() { return primary_; }
@@ -58,6 +76,11 @@ class View {
   std::vector<std::function<void()>> joins_;
   bool open_ = false;
   long read_ = 0;
+  int holdAcross_ = 1;
+  int held_ = 0;          // records read in the shared read so far
+  bool reading_ = false;  // between the source's beginReads and endReads
+
+  void endReads();
 };
 
 // The progress of a report run against a fixed estimate: a whole percent that

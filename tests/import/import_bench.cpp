@@ -1,12 +1,20 @@
 // Importing companies with their directors and members from the import CSV
-// files (IMPORT_BENCH_COMPANIES, 10,000 by default, three persons each),
-// beside the sqlite3 shell's ".import" of the same two files into plain
-// tables, in the same run. The temporary folder is removed at the end.
+// files (IMPORT_BENCH_COMPANIES, 2,500 by default, three persons each, then
+// four times as many), beside the sqlite3 shell's ".import" of the same two
+// files into plain tables and into tables keyed as the data files are, in the
+// same run. Counters: the time of each, the ratios to the shell, and the
+// memory the import took above what the process held before it (peak resident
+// size). The temporary folder is removed at the end.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "dictionary/tables/company.h"
@@ -26,7 +34,7 @@ namespace fs = std::filesystem;
 
 int companyCount() {
   const char* n = std::getenv("IMPORT_BENCH_COMPANIES");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 2500;
 }
 
 template <std::size_t N>
@@ -54,7 +62,7 @@ struct RemoveScratch {
   }
 } removeScratch;
 
-void writeFiles(const std::string& folder) {
+void writeFiles(const std::string& folder, int count) {
   fs::create_directories(folder);
   std::ofstream companies(folder + "/" + imp::kCompanyFileName, std::ios::binary);
   std::ofstream persons(folder + "/" + imp::kPersonFileName, std::ios::binary);
@@ -62,7 +70,7 @@ void writeFiles(const std::string& folder) {
   persons << header(imp::kPersonColumns);
   const auto c = [](const char* f) { return imp::companyColumn(f); };
   const auto p = [](const char* f) { return imp::personColumn(f); };
-  for (int i = 1; i <= companyCount(); ++i) {
+  for (int i = 1; i <= count; ++i) {
     const std::string name = "Company " + std::to_string(i) + " Limited";
     companies << row({{c("NAME"), name}, {c("CORRESPADDRESS"), name + " of Leeds"},
                       {c("REGNO"), std::to_string(10000000 + i)},
@@ -85,75 +93,60 @@ void freshDataFolder(const std::string& folder) {
   rt::setCurrentFolder(folder);
 }
 
-void setUp() {
-  if (!scratch.empty()) return;
-  std::string tmpl = (fs::temp_directory_path() / "tq-import-bench-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) std::abort();
-  scratch = tmpl;
-  fs::create_directory(scratch + "/settings");
-  setenv("TESSALON_SETTINGS", (scratch + "/settings").c_str(), 1);
-  writeFiles(scratch + "/source");
-}
-
-void BM_ImportCsvFiles(benchmark::State& state) {
-  setUp();
-  for (auto _ : state) {
-    state.PauseTiming();
-    freshDataFolder(scratch + "/data");
-    state.ResumeTiming();
-    imp::ImportFiles files;
-    {
-      rt::TableUse register_(ALIAS_COMPANY);
-      files = imp::LoadImportFiles(scratch + "/source", imp::registerFinder(), {true, true, &ALIAS_COMPANY});
-    }
-    imp::ImportRunOptions options;
-    const imp::ImportRunResult result = imp::ImportCSVs(files, options);
-    if (result.counters.companiesAdded != companyCount()) state.SkipWithError("not every company was imported");
+// The source folder of `count` companies, written once.
+std::string source(int count) {
+  if (scratch.empty()) {
+    std::string tmpl = (fs::temp_directory_path() / "tq-import-bench-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) std::abort();
+    scratch = tmpl;
+    fs::create_directory(scratch + "/settings");
+    setenv("TESSALON_SETTINGS", (scratch + "/settings").c_str(), 1);
   }
-  state.counters["companies"] = companyCount();
+  const std::string folder = scratch + "/source-" + std::to_string(count);
+  if (!fs::exists(folder)) writeFiles(folder, count);
+  return folder;
 }
 
-// Loading the same files again once the register holds their companies, as
-// an update run does: every row is looked up by its name and long name.
-void BM_LoadAgainstFullRegister(benchmark::State& state) {
-  setUp();
+// Resident kilobytes: the peak since the last reset, or now.
+long statusKb(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::char_traits<char>::length(field));
+  return 0;
+}
+
+double seconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Loads the folder and imports every company into a fresh data folder; the
+// peak memory above the start, in MiB.
+double importFolder(const std::string& from, int count, bool& complete) {
   freshDataFolder(scratch + "/data");
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+  const long before = statusKb("VmRSS:");
+  imp::ImportFiles files;
   {
-    imp::ImportFiles files;
-    {
-      rt::TableUse register_(ALIAS_COMPANY);
-      files = imp::LoadImportFiles(scratch + "/source", imp::registerFinder(), {true, true, &ALIAS_COMPANY});
-    }
-    imp::ImportRunOptions options;
-    options.flags = {false, false, false, false};
-    if (imp::ImportCSVs(files, options).counters.companiesAdded != companyCount())
-      state.SkipWithError("the register could not be filled");
-  }
-  for (auto _ : state) {
     rt::TableUse register_(ALIAS_COMPANY);
-    const imp::ImportFiles files =
-        imp::LoadImportFiles(scratch + "/source", imp::registerFinder(), {true, true, &ALIAS_COMPANY});
-    if (files.existingAvailable != companyCount()) state.SkipWithError("not every company was found");
+    files = imp::LoadImportFiles(from, imp::registerFinder(), {true, true, &ALIAS_COMPANY});
   }
-  state.counters["companies"] = companyCount();
+  imp::ImportRunOptions options;
+  complete = imp::ImportCSVs(files, options).counters.companiesAdded == count;
+  return static_cast<double>(statusKb("VmHWM:") - before) / 1024.0;
 }
 
 // The same files through the sqlite3 shell into two plain tables.
-void BM_Sqlite3ShellImport(benchmark::State& state) {
-  setUp();
-  for (auto _ : state) {
-    state.PauseTiming();
-    const std::string db = scratch + "/shell.db";
-    fs::remove(db);
-    const std::string script = scratch + "/import.sql";
-    std::ofstream(script) << ".mode csv\n.import '" << scratch << "/source/" << imp::kCompanyFileName
-                          << "' companies\n.import '" << scratch << "/source/" << imp::kPersonFileName
-                          << "' persons\n";
-    const std::string command = "sqlite3 '" + db + "' < '" + script + "'";
-    state.ResumeTiming();
-    if (std::system(command.c_str()) != 0) state.SkipWithError("the sqlite3 shell did not run");
-  }
-  state.counters["companies"] = companyCount();
+bool shellImport(const std::string& from) {
+  const std::string db = scratch + "/shell.db";
+  fs::remove(db);
+  const std::string script = scratch + "/import.sql";
+  std::ofstream(script) << ".mode csv\n.import '" << from << "/" << imp::kCompanyFileName << "' companies\n.import '"
+                        << from << "/" << imp::kPersonFileName << "' persons\n";
+  return std::system(("sqlite3 '" + db + "' < '" + script + "'").c_str()) == 0;
 }
 
 // The keys of `table` as indexes of the shell's table `csv`, on the columns
@@ -183,34 +176,77 @@ std::string plainTable(const std::string& name, std::size_t width) {
 // The same files through the sqlite3 shell into tables keyed as the data
 // files are: the companies table has the company keys, the persons table
 // those of persons, appointments and members, wherever the file has the
-// key's columns.
-void BM_Sqlite3ShellImportKeyed(benchmark::State& state) {
-  setUp();
-  for (auto _ : state) {
-    state.PauseTiming();
-    const std::string db = scratch + "/keyed.db";
-    fs::remove(db);
-    const std::size_t cw = imp::kCompanyColumns.size(), pw = imp::kPersonColumns.size();
-    int count = 0;
-    std::string sql = plainTable("companies", cw) + plainTable("persons", pw) +
-                      keysAsIndexes(COMPANY, "companies", imp::companyColumn, cw, count);
-    for (const rt::Table* t : std::initializer_list<const rt::Table*>{&PERSON, &DIRECTORS, &MEMBERS})
-      sql += keysAsIndexes(*t, "persons", imp::personColumn, pw, count);
-    const std::string script = scratch + "/keyed.sql";
-    std::ofstream(script) << sql << ".import --csv --skip 1 '" << scratch << "/source/" << imp::kCompanyFileName
-                          << "' companies\n.import --csv --skip 1 '" << scratch << "/source/" << imp::kPersonFileName
-                          << "' persons\n";
-    const std::string command = "sqlite3 '" + db + "' < '" + script + "'";
-    state.ResumeTiming();
-    if (std::system(command.c_str()) != 0) state.SkipWithError("the sqlite3 shell did not run");
-    state.counters["keys"] = count;
-  }
-  state.counters["companies"] = companyCount();
+// key's columns. The number of keys in `keys`.
+bool shellImportKeyed(const std::string& from, int& keys) {
+  const std::string db = scratch + "/keyed.db";
+  fs::remove(db);
+  const std::size_t cw = imp::kCompanyColumns.size(), pw = imp::kPersonColumns.size();
+  keys = 0;
+  std::string sql = plainTable("companies", cw) + plainTable("persons", pw) +
+                    keysAsIndexes(COMPANY, "companies", imp::companyColumn, cw, keys);
+  for (const rt::Table* t : std::initializer_list<const rt::Table*>{&PERSON, &DIRECTORS, &MEMBERS})
+    sql += keysAsIndexes(*t, "persons", imp::personColumn, pw, keys);
+  const std::string script = scratch + "/keyed.sql";
+  std::ofstream(script) << sql << ".import --csv --skip 1 '" << from << "/" << imp::kCompanyFileName
+                        << "' companies\n.import --csv --skip 1 '" << from << "/" << imp::kPersonFileName
+                        << "' persons\n";
+  return std::system(("sqlite3 '" + db + "' < '" + script + "'").c_str()) == 0;
 }
 
-BENCHMARK(BM_ImportCsvFiles)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_Sqlite3ShellImport)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_LoadAgainstFullRegister)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_Sqlite3ShellImportKeyed)->Iterations(1)->Unit(benchmark::kSecond);
+// The import beside the shell, plain and keyed, in turns; the best of
+// IMPORT_BENCH_ROUNDS (1 unless set) of each.
+void BM_ImportBesideShell(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string from = source(count);
+  const char* r = std::getenv("IMPORT_BENCH_ROUNDS");
+  const int rounds = r && std::atoi(r) > 0 ? std::atoi(r) : 1;
+  double ours = 0, plain = 0, keyed = 0, peak = 0;
+  int keys = 0;
+  for (auto _ : state) {
+    for (int round = 0; round < rounds; ++round) {
+      bool complete = false;
+      double mib = 0;
+      const double o = seconds([&] { mib = importFolder(from, count, complete); });
+      if (!complete) state.SkipWithError("not every company was imported");
+      bool shellRan = true;
+      const double p = seconds([&] { shellRan = shellImport(from); });
+      const double k = seconds([&] { shellRan = shellImportKeyed(from, keys) && shellRan; });
+      if (!shellRan) state.SkipWithError("the sqlite3 shell did not run");
+      ours = round ? std::min(ours, o) : o;
+      plain = round ? std::min(plain, p) : p;
+      keyed = round ? std::min(keyed, k) : k;
+      peak = std::max(peak, mib);
+    }
+    state.SetIterationTime(ours);
+  }
+  state.counters["companies"] = count;
+  state.counters["shell_s"] = plain;
+  state.counters["keyed_shell_s"] = keyed;
+  state.counters["vs_shell"] = ours / plain;
+  state.counters["vs_keyed_shell"] = ours / keyed;
+  state.counters["keys"] = keys;
+  state.counters["peak_mib"] = peak;
+}
+
+// Loading the same files again once the register holds their companies, as
+// an update run does: every row is looked up by its name and long name.
+void BM_LoadAgainstFullRegister(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string from = source(count);
+  bool complete = false;
+  importFolder(from, count, complete);
+  if (!complete) state.SkipWithError("the register could not be filled");
+  for (auto _ : state) {
+    rt::TableUse register_(ALIAS_COMPANY);
+    const imp::ImportFiles files = imp::LoadImportFiles(from, imp::registerFinder(), {true, true, &ALIAS_COMPANY});
+    if (files.existingAvailable != count) state.SkipWithError("not every company was found");
+  }
+  state.counters["companies"] = count;
+}
+
+BENCHMARK(BM_ImportBesideShell)->Arg(companyCount())->Arg(4 * companyCount())->UseManualTime()->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_LoadAgainstFullRegister)->Arg(companyCount())->Arg(4 * companyCount())->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -72,8 +72,8 @@ TEST_F(ImportProgress, AnAbortKeepsWhatWasImportedAndWritesNoTotals) {
   const imp::ImportRunResult result = imp::ImportCSVs(files, options);
   EXPECT_TRUE(result.aborted);
   EXPECT_EQ(COMPANY.records(), 1);
-  ASSERT_EQ(result.log.size(), 3u);
-  EXPECT_EQ(result.log[2], "One Ltd - Added.");
+  ASSERT_EQ(imp::readImportLog(result.logPath).size(), 3u);
+  EXPECT_EQ(imp::readImportLog(result.logPath)[2], "One Ltd - Added.");
 }
 
 }  // namespace

@@ -85,14 +85,14 @@ TEST_F(ImportRun, AFailedCompanyIsRolledBackAndTheOthersImported) {
   EXPECT_EQ(COMPANY.records(), 5);
 
   // The log: one line per company after its outcome, the failure named, then the totals.
-  ASSERT_GE(result.log.size(), 8u);
-  EXPECT_EQ(result.log[0], "--- IMPORTING COMPANIES ---");
-  EXPECT_EQ(result.log[2], "One Ltd - Added.");
-  EXPECT_EQ(result.log[3], "Two Ltd - Added.");
-  EXPECT_EQ(result.log[4].rfind("Taken Ltd - Not imported: ", 0), 0u) << result.log[4];
-  EXPECT_EQ(result.log[5], "Four Ltd - Added.");
-  EXPECT_EQ(result.log[8], "4 companies have been added.");
-  EXPECT_EQ(result.log.back(), "-- END OF IMPORT LOG --");
+  ASSERT_GE(imp::readImportLog(result.logPath).size(), 8u);
+  EXPECT_EQ(imp::readImportLog(result.logPath)[0], "--- IMPORTING COMPANIES ---");
+  EXPECT_EQ(imp::readImportLog(result.logPath)[2], "One Ltd - Added.");
+  EXPECT_EQ(imp::readImportLog(result.logPath)[3], "Two Ltd - Added.");
+  EXPECT_EQ(imp::readImportLog(result.logPath)[4].rfind("Taken Ltd - Not imported: ", 0), 0u) << imp::readImportLog(result.logPath)[4];
+  EXPECT_EQ(imp::readImportLog(result.logPath)[5], "Four Ltd - Added.");
+  EXPECT_EQ(imp::readImportLog(result.logPath)[8], "4 companies have been added.");
+  EXPECT_EQ(imp::readImportLog(result.logPath).back(), "-- END OF IMPORT LOG --");
   std::ifstream in(result.logPath, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(text.find("Taken Ltd - Not imported: "), std::string::npos);
@@ -144,7 +144,7 @@ TEST_F(ImportRun, UpdateKeepsBarsAndBlankHeadedColumnsAndCodesCountries) {
   ASSERT_TRUE(readCompany("Same Ltd"));
   EXPECT_TRUE(COM.NOTES.view().empty());  // only a note: no update
   bool found = false;
-  for (const auto& l : result.log) found |= l == "Same Ltd - Found: no update required";
+  for (const auto& l : imp::readImportLog(result.logPath)) found |= l == "Same Ltd - Found: no update required";
   EXPECT_TRUE(found);
 }
 
@@ -153,8 +153,8 @@ TEST_F(ImportRun, OnlyTickedCompaniesAndAnEmptyFileLogsZeroTotals) {
   const auto result = run(fullHeader() + csvRow(90, {{0, "Existing Ltd"}, {4, "1"}, {col("FAX"), "x"}}), false);
   // Loaded outside silent mode an existing company is not ticked: nothing is written, not even a line.
   EXPECT_EQ(result.counters.companiesUpdated, 0);
-  ASSERT_EQ(result.log.size(), 2u + 1 + 14 + 2);
-  EXPECT_EQ(result.log[3], "0 companies have been added.");
+  ASSERT_EQ(imp::readImportLog(result.logPath).size(), 2u + 1 + 14 + 2);
+  EXPECT_EQ(imp::readImportLog(result.logPath)[3], "0 companies have been added.");
 }
 
 }  // namespace

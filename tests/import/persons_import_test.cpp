@@ -111,7 +111,7 @@ class PersonsImport : public RulesTest {
     return imp::ImportCSVs(files_, options);
   }
   static bool logHas(const imp::ImportRunResult& r, const std::string& text) {
-    for (const auto& l : r.log)
+    for (const auto& l : imp::readImportLog(r.logPath))
       if (l == text) return true;
     return false;
   }
@@ -222,7 +222,7 @@ TEST_F(PersonsImport, DeleteRowsRemoveOnlyWhatTheyMatch) {
   EXPECT_EQ(DIR.DIRECTORFLAG.clip(), "Company Secretary");
   EXPECT_EQ(PERSON.records(), 1);  // a delete row never adds a person
   EXPECT_TRUE(logHas(result, "  Director Deleted: John Smith"));
-  for (const auto& l : result.log) EXPECT_EQ(l.find("Nobody"), std::string::npos) << l;
+  for (const auto& l : imp::readImportLog(result.logPath)) EXPECT_EQ(l.find("Nobody"), std::string::npos) << l;
 }
 
 TEST_F(PersonsImport, MembersGetFreeFoliosAndBalancesArePosted) {
@@ -267,7 +267,7 @@ TEST_F(PersonsImport, MembersGetFreeFoliosAndBalancesArePosted) {
           person({{"COMPANYNAME", "Acme Ltd"}, {"SURNAME", "Blank"}, {"FORENAMES", "Bea"},
                   {"DIRECTORSECRETARY", "Member"}}),
       true);
-  ASSERT_EQ(result.counters.companiesFailed, 0) << result.log[2];
+  ASSERT_EQ(result.counters.companiesFailed, 0) << imp::readImportLog(result.logPath)[2];
   EXPECT_EQ(result.counters.membersAdded, 2);
   EXPECT_EQ(MEMBERS.records(), 3);
 
@@ -343,7 +343,7 @@ TEST_F(PersonsImport, ACompanyFailingKeepsNoneOfItsPersonsAndTheOthersImport) {
   while (PERSON.next() == 0) EXPECT_NE(PER.SURNAME.clip(), "Dir of Taken Ltd");
   EXPECT_EQ(appointmentsOf(7), 0);
   bool logged = false;
-  for (const auto& l : result.log) logged |= l.rfind("Taken Ltd - Not imported: ", 0) == 0;
+  for (const auto& l : imp::readImportLog(result.logPath)) logged |= l.rfind("Taken Ltd - Not imported: ", 0) == 0;
   EXPECT_TRUE(logged);
   EXPECT_TRUE(logHas(result, "  Director Added: Dir of Four Ltd"));
 }
@@ -370,7 +370,7 @@ TEST_F(PersonsImport, AnAbortAmidACompanysPersonsUndoesThatCompanyAndKeepsTheOne
   EXPECT_EQ(PERSON.records(), 2);
   EXPECT_EQ(DIRECTORS.records(), 2);
   EXPECT_TRUE(logHas(result, "  Director Added: Bob of One Ltd"));
-  for (const auto& l : result.log) EXPECT_EQ(l.find("Two Ltd"), std::string::npos) << l;
+  for (const auto& l : imp::readImportLog(result.logPath)) EXPECT_EQ(l.find("Two Ltd"), std::string::npos) << l;
 
   // The identifiers go on from the records kept.
   const auto [moreCompanies, morePersons] = files({"Two Ltd", "Three Ltd"});

@@ -1,10 +1,14 @@
 // The company sort extract alone, and the extract with the action report
-// (every column, two-line detail, PDF written) over 10,000 companies.
+// (every column, two-line detail, PDF written) over TQ_BENCH_COMPANIES
+// companies (2,500 unless set) and four times as many: 10,000 companies make
+// the action report's 990 pages. Each size has its own scratch folder,
+// removed when the program ends.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "dictionary/globals/glo.h"
@@ -26,12 +30,31 @@
 
 namespace {
 
-constexpr int kCompanies = 10000;
-std::string root;
+int companies() {
+  const char* v = std::getenv("TQ_BENCH_COMPANIES");
+  return v && std::atoi(v) > 0 ? std::atoi(v) : 2500;
+}
+
+std::map<int, std::string>& roots() {
+  static std::map<int, std::string> r;
+  return r;
+}
+struct RemoveRoots {
+  ~RemoveRoots() {
+    std::error_code ec;
+    for (const auto& [n, root] : roots()) std::filesystem::remove_all(root, ec);
+  }
+} removeRoots;
 long pages = 0;
 
-void setUp() {
-  if (!root.empty()) return;
+void setUp(int kCompanies) {
+  std::string& root = roots()[kCompanies];
+  if (!root.empty()) {
+    rt::setCurrentFolder(root + "/data");
+    setenv("TESSALON_SETTINGS", (root + "/settings").c_str(), 1);
+    GLO::TEMPFOLDER = root + "/temp";
+    return;
+  }
   std::string tmpl = (std::filesystem::temp_directory_path() / "tq-office-bench-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) std::abort();
   root = tmpl;
@@ -72,18 +95,20 @@ void setUp() {
 }
 
 void BM_ExtractCompanySort(benchmark::State& state) {
-  setUp();
+  setUp(static_cast<int>(state.range(0)));
   rt::TableUse sort(REPORTSORT);
   for (auto _ : state) tq::EXTRACTCOMPANYSORT("1");
   state.counters["rows"] = REPORTSORT.records();
 }
-BENCHMARK(BM_ExtractCompanySort)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExtractCompanySort)->Arg(companies())->Arg(4 * companies())->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ExtractAndActionReport(benchmark::State& state) {
-  setUp();
+  setUp(static_cast<int>(state.range(0)));
   for (auto _ : state) tq::office::printActionReport(4, false, true, true);
   state.counters["pages"] = static_cast<double>(pages);
+  state.counters["companies"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_ExtractAndActionReport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExtractAndActionReport)->Arg(companies())->Arg(4 * companies())->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

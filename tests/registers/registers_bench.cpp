@@ -1,6 +1,11 @@
-// The full combined register of one company with 2,000 members and 20,000
-// movements: every part run in order on one thread, as the driver runs them.
+// The full combined register of one company with many members, ten movements
+// each: every part run in order on one thread, as the driver runs them. Two
+// sizes in one run, TQ_BENCH_MEMBERS (2,000 unless set: 20,000 movements) and
+// four times as many, so the growth shows as the ratio of the two; each size
+// has its own scratch folder, removed when it ends.
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_print.h"
@@ -15,6 +20,11 @@
 
 namespace {
 
+int members() {
+  const char* v = std::getenv("TQ_BENCH_MEMBERS");
+  return v && std::atoi(v) > 0 ? std::atoi(v) : 2000;
+}
+
 class Fixture : public RegistersTest {
  public:
   void TestBody() override {}
@@ -23,6 +33,7 @@ class Fixture : public RegistersTest {
 };
 
 void BM_FullRegister(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
   Fixture f;
   f.up();
   addCertRecord();
@@ -32,7 +43,7 @@ void BM_FullRegister(benchmark::State& state) {
   {
     rt::TableUse persons(PERSON), members(MEMBERS), movements(MOVEMENTS);
     rt::Transaction batch({&PERSON, &MEMBERS, &MOVEMENTS}, 30);
-    for (int p = 1; p <= 2000; ++p) {
+    for (int p = 1; p <= count; ++p) {
       addPerson(p, "Mr", "Member", "Number " + std::to_string(p));
       addMember(p, "F" + std::to_string(p), p);
       for (int m = 0; m < 10; ++m)
@@ -45,9 +56,11 @@ void BM_FullRegister(benchmark::State& state) {
   size_t files = 0;
   for (auto _ : state) files = tq::registers::runRegisterParts("Public Limited", 0).files.size();
   state.counters["part_files"] = static_cast<double>(files);
+  state.counters["movements"] = count * 10.0;
+  state.counters["movements_per_s"] = benchmark::Counter(count * 10.0, benchmark::Counter::kIsRate);
   f.down();
 }
-BENCHMARK(BM_FullRegister)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FullRegister)->Arg(members())->Arg(4 * members())->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

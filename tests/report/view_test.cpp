@@ -36,6 +36,43 @@ TEST(View, ReadErrorIsPassedOnAndUnopenedViewIsAtItsEnd) {
   EXPECT_EQ(view.next(), 90);
 }
 
+// The source's shared read spans the joins and filter of each record, or, held
+// across records, that many records; it never stays open past the view's end
+// or close().
+TEST(View, SharedReadsSpanARecordOrAsManyAsHeldAndEndWithTheView) {
+  struct Counted : tqtest::MemorySource {
+    std::string log;
+    void beginReads() override { log += "["; }
+    void endReads() override { log += "]"; }
+  };
+  struct Case {
+    int hold, rows;
+    bool closeEarly;
+    const char* log;
+  } cases[] = {
+      {1, 3, false, "[1][2][3][]"},
+      {2, 5, false, "[12][34][5]"},
+      {3, 3, false, "[123][]"},
+      {25, 4, true, "[12]"},
+  };
+  for (const Case& c : cases) {
+    Counted source;
+    source.rows = tqtest::numberedRows(c.rows);
+    {
+      rr::View view(source);
+      view.holdReadsAcross(c.hold);
+      view.addJoin([&] { source.log += std::to_string(source.current.id); });
+      view.open();
+      for (int i = 0; view.next() == rr::READ_OK;)
+        if (c.closeEarly && ++i == 2) {
+          view.close();
+          break;
+        }
+    }
+    EXPECT_EQ(source.log, c.log) << c.hold << " " << c.rows;
+  }
+}
+
 TEST(Progress, PercentAgainstAFixedEstimate) {
   struct Case {
     long total;

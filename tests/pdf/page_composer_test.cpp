@@ -1,0 +1,91 @@
+// The page composer draws each page as it is placed and finishes the file at
+// the end: exact page sizes, the whole document information, a file the PDF
+// tools read without complaint, whether the information was all known when
+// the first page started or came later.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+
+#include "runtime/pdf/pdf_document.h"
+#include "tests/pdf/pdf_fixtures.h"
+#include "tests/pdf/run_program.h"
+
+namespace {
+
+struct Info {
+  std::vector<std::string> sizes;
+  std::map<std::string, std::string> fields;
+};
+
+Info pdfInfo(const std::string& file) {
+  auto out = tqtest::runProgram({"pdfinfo", "-f", "1", "-l", "9", file}).output;
+  Info info;
+  std::regex size("Page +\\d+ size: +([0-9.]+ x [0-9.]+) pts");
+  for (std::sregex_iterator it(out.begin(), out.end(), size), end; it != end; ++it) info.sizes.push_back((*it)[1]);
+  std::regex field("(Title|Subject|Author|Keywords|Creator): +([^\n]*)");
+  for (std::sregex_iterator it(out.begin(), out.end(), field), end; it != end; ++it) info.fields[(*it)[1]] = (*it)[2];
+  return info;
+}
+
+}  // namespace
+
+TEST(PageComposer, ExactSizesWholeInformationAndAFileTheToolsAccept) {
+  tqtest::TempFolder tmp;
+  struct Case {
+    const char* name;
+    bool titleLate;  // the title and creator are set only after the first page
+  } cases[] = {{"early.pdf", false}, {"late.pdf", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt::pdf::PageComposer composer;
+    rt::pdf::DocumentInfo info{.title = "Régistre (1)", .subject = "Sujet ü", .author = "Author & Co",
+                               .keywords = "one two", .creator = "tessalon"};
+    if (!c.titleLate) composer.info = info;
+    const std::pair<double, double> pages[] = {{595.276, 841.89}, {612, 396}, {841.89, 595.276}};
+    for (auto [w, h] : pages) {
+      composer.addPage(w, h);
+      composer.place(tqtest::textPage("Text on a page " + std::to_string(int(w)), w * 1000 / 72, h * 1000 / 72), 0, 0,
+                     w, h);
+    }
+    composer.info = info;
+    const std::string file = tmp.file(c.name);
+    std::string error;
+    ASSERT_TRUE(composer.write(file, &error)) << error;
+
+    EXPECT_EQ(tqtest::runProgram({"qpdf", "--check", file}).status, 0);
+    Info got = pdfInfo(file);
+    EXPECT_EQ(got.sizes, (std::vector<std::string>{"595.276 x 841.89", "612 x 396", "841.89 x 595.276"}));
+    EXPECT_EQ(got.fields["Title"], "Régistre (1)");
+    EXPECT_EQ(got.fields["Subject"], "Sujet ü");
+    EXPECT_EQ(got.fields["Author"], "Author & Co");
+    EXPECT_EQ(got.fields["Keywords"], "one two");
+    EXPECT_EQ(got.fields["Creator"], "tessalon");
+    auto text = tqtest::runProgram({"pdftotext", "-f", "2", "-l", "2", file, "-"}).output;
+    EXPECT_NE(text.find("Text on a page 612"), std::string::npos) << text;
+
+    // The PDF tools read it and write it on.
+    rt::pdf::Document doc;
+    ASSERT_TRUE(doc.read(file)) << doc.lastError();
+    EXPECT_EQ(doc.pageCount(), 3);
+    EXPECT_EQ(doc.info("Subject"), "Sujet ü");
+    ASSERT_TRUE(doc.write(tmp.file(std::string("again-") + c.name))) << doc.lastError();
+    EXPECT_EQ(pdfInfo(tmp.file(std::string("again-") + c.name)).sizes, got.sizes);
+  }
+}
+
+// Nothing is left behind in the temporary folder, whether written or not.
+TEST(PageComposer, LeavesNoFileInTheTemporaryFolder) {
+  tqtest::PrivateTempDir tmp;
+  {
+    rt::pdf::PageComposer written;
+    written.addPage(595.276, 841.89);
+    ASSERT_TRUE(written.write(tmp.folder().file("out.pdf")));
+    rt::pdf::PageComposer dropped;
+    dropped.addPage(595.276, 841.89);
+  }
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(tmp.folder().path()))
+    if (e.is_regular_file()) left.push_back(e.path().filename());  // the drawing library may make a folder
+  EXPECT_EQ(left, std::vector<std::string>{"out.pdf"});
+}
