@@ -215,6 +215,49 @@ TEST_F(PresenterFormTest, TheCommsTestButtonWaitsForElevenCharactersAndAnAddress
   ASSERT_TRUE(rt::waitThread(t));
 }
 
+// The companies tab reads a page at a time over this presenter's companies
+// alone: the count of all of them, both ends, the reversed order and the locator.
+TEST_F(PresenterFormTest, TheCompaniesTabReadsAPageAtATime) {
+  addPresenter(1);
+  addPresenter(2);
+  auto name = [](int i) { return std::string("CO ") + (i < 10 ? "0" : "") + std::to_string(i); };
+  for (int i = 0; i < 60; ++i) addCompany(100 + i, name(i), "0100" + std::to_string(1000 + i), 1);
+  for (int i = 0; i < 3; ++i) addCompany(200 + i, "AA OTHER " + std::to_string(i), "0200000" + std::to_string(i), 2);
+  COMPANY.clear();
+  COM.COMPANYID = 103;
+  ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+  COM.REG_OFFICE_FLAG = 1;
+  ASSERT_EQ(COMPANY.put(), 0);
+  int t = openForm(1, 2);
+  driver().settle();
+  int w = driver().window("Amending Presenter Details");
+  auto& d = driver();
+  EXPECT_EQ(d.read(w, ENTRIES), "60");
+  auto rows = d.rows(w, COMPANY_LIST);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LT(rows.size(), 60u) << "one page, not the whole table";
+  EXPECT_EQ(d.cell(w, COMPANY_LIST, 1, 1), "CO 00");
+  EXPECT_EQ(rows[3].cells[1].icon, 1) << "the registered office at the presenter is ticked";
+  EXPECT_EQ(rows[2].cells[1].icon, 0);
+  d.scroll(w, COMPANY_LIST, rt::EVENT_SCROLLBOTTOM);
+  rows = d.rows(w, COMPANY_LIST);
+  EXPECT_EQ(rows.back().cells[0].text, "CO 59");
+  d.clickHeading(w, COMPANY_LIST, 1);
+  EXPECT_EQ(d.heading(w, COMPANY_LIST, 1), "\xC2\xAB" "Company");
+  EXPECT_EQ(d.cell(w, COMPANY_LIST, 1, 1), "CO 59");
+  d.clickHeading(w, COMPANY_LIST, 1);
+  EXPECT_EQ(d.cell(w, COMPANY_LIST, 1, 1), "CO 00");
+  for (char c : std::string("co 4"))
+    d.postEvent(w, {rt::EVENT_ALERTKEY, w, COMPANY_LIST, rt::ui::keyOfCharacter(char32_t(c)), std::string(1, c)});
+  d.settle();
+  const int at = d.selectedRow(w, COMPANY_LIST);
+  ASSERT_GT(at, 0);
+  EXPECT_EQ(d.cell(w, COMPANY_LIST, at, 1), "CO 40");
+  d.press(w, CANCEL_BUTTON);
+  d.settle();
+  ASSERT_TRUE(rt::waitThread(t));
+}
+
 TEST_F(PresenterFormTest, SavingANewPostcodeAsksOnceAndMovesTheOffices) {
   addPresenter();
   addOfficeCompany(1, "Alpha Ltd", "Private", 1);
