@@ -469,7 +469,8 @@ void runCommsTest() {
          : "The Comms test with Companies House for this presenter FAILED.||Please check the account settings above "
            "and also ensure that|any security/firewall software is not preventing communications|with Companies "
            "House.||Please click \"Results\" for more information about the actual|error encountered.";
-  if (choiceMessage(text, "XML eFiling Comms Test", "&OK|Results") == 2) VIEWLOG("XML Comms Test Results", report);
+  if (choiceMessage(text, "XML eFiling Comms Test", "&OK|Results", 1, ok ? "F_accept_grn.ico" : "F_reject.ico") == 2)
+    VIEWLOG("XML Comms Test Results", report);
   pwd::wipe(report);
 }
 

@@ -9,6 +9,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "dictionary/tables/subscription.h"
 #include "efiling_fixture.h"
+#include "main/common/choice_message.h"
 #include "main/efiling/UpdateComRegOffice.h"
 #include "main/efiling/presenter_form.h"
 #include "main/efiling/presenter_form_rules.h"
@@ -18,6 +19,7 @@
 #include "main/efiling/reg_office_rules.h"
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
+#include "runtime/net/async_transfer.h"
 #include "runtime/ui/keys.h"
 
 namespace {
@@ -256,6 +258,30 @@ TEST_F(PresenterFormTest, TheCompaniesTabReadsAPageAtATime) {
   d.press(w, CANCEL_BUTTON);
   d.settle();
   ASSERT_TRUE(rt::waitThread(t));
+}
+
+// The comms test's answer carries the icon of its outcome.
+TEST_F(PresenterFormTest, AFailedCommsTestShowsTheRejectIcon) {
+  addPresenter(1, "12345678901", "AB12CD34EF5");
+  setenv("TESSALON_CH_GATEWAY_HOST", "127.0.0.1:1", 1);
+  int t = openForm(1, 2);
+  auto& d = driver();
+  d.settle();
+  int w = d.window("Amending Presenter Details");
+  ASSERT_TRUE(d.enabled(w, COMMS_TEST));
+  d.press(w, COMMS_TEST);
+  for (int i = 0; i < 100 && !d.hasWindow("XML eFiling Comms Test"); ++i) {
+    ASSERT_TRUE(rt::net::waitTransfersIdle());
+    d.settle();
+  }
+  const int answer = d.window("XML eFiling Comms Test");
+  EXPECT_EQ(d.read(answer, tq::kChoiceIcon), "F_reject.ico");
+  EXPECT_TRUE(d.visible(answer, tq::kChoiceIcon));
+  d.press(answer, tq::kChoiceFirstButton);
+  d.press(w, CANCEL_BUTTON);
+  d.settle();
+  ASSERT_TRUE(rt::waitThread(t));
+  unsetenv("TESSALON_CH_GATEWAY_HOST");
 }
 
 TEST_F(PresenterFormTest, SavingANewPostcodeAsksOnceAndMovesTheOffices) {
