@@ -42,6 +42,7 @@
 #include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/backend.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -418,7 +419,10 @@ void declare(Window& w, Form& f, const std::string& title) {
       .column({"\xC2\xBB" "Company", 280})
       .column(Column{.heading = "Reg. Office at Presenter", .width = 90, .align = Align::Centre, .iconOnly = true})
       .icons({"~TICK.ico"})
-      .rows(f.companies.rows);
+      .pageLoaded()
+      .rows(f.companies.rows)
+      .alertKey(rt::ui::KEY_BACKSPACE);
+  for (int k : characterKeys()) w.control(COMPANY_LIST).alertKey(k);  // the locator
   w.add(Kind::Prompt, ENTRIES_PROMPT, "Entries:", {12, 232, 40, 10}).parent(TAB_COMPANIES);
   w.add(Kind::String, ENTRIES, "", {54, 232, 40, 10}).parent(TAB_COMPANIES).use(f.entries);
 
