@@ -1,12 +1,16 @@
 // Entry of ecorp, the formation program: one running copy per user, the
-// application frame on the first thread. Works in the folder it is started
-// in (the data folder).
+// application frame on the first thread. The folder it is started in is its
+// data folder.
 #include "formations/frame_window.h"
 #include "runtime/core/cmdline.h"
+#include "runtime/core/path.h"
+#include "runtime/storage/data_folder.h"
 #include "runtime/ui/program.h"
 
 int main(int argc, char** argv) {
   rt::setCommandLine(argc, argv);
+  // Its tables and files are found there whatever the current folder becomes.
+  rt::setDataFolder(rt::currentFolder());
   rt::ui::ProgramOptions options;
   options.iniFile = "ecorp.INI";
   options.name = "ecorp";

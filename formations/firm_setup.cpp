@@ -25,6 +25,7 @@
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"
+#include "runtime/storage/data_folder.h"
 
 namespace tq::ecorp {
 
@@ -54,7 +55,7 @@ void checkAccount() {
 void writeInstallationEntries() {
   std::string program = rt::programFolder();
   while (program.size() > 1 && program.back() == '/') program.pop_back();
-  const std::string data = rt::currentFolder();
+  const std::string data = rt::dataFolder();
   rt::putIni("EFinstall", "progpath", rt::lower(program), "tessalon.ini");
   rt::putIni("EFinstall", "datapath", rt::lower(data), "tessalon.ini");
   const char* version = "version.ini";

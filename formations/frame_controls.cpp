@@ -6,6 +6,7 @@
 #include "runtime/core/program_folder.h"
 #include "runtime/core/text.h"
 #include "runtime/ui/window.h"
+#include "runtime/storage/data_folder.h"
 
 namespace tq::ecorp::frame {
 
@@ -64,7 +65,7 @@ void declareAbout(Window& w) {
   w.add(Kind::Prompt, ABOUT_PROGRAM_PROMPT, "Program File:", {4, 76, 60, 10});
   w.add(Kind::String, ABOUT_PROGRAM, PROGPATH.clip(), {66, 76, 190, 10});
   w.add(Kind::Prompt, ABOUT_DATA_PROMPT, "Data in:", {4, 88, 60, 10});
-  w.add(Kind::String, ABOUT_DATA, rt::upper(rt::currentFolder()), {66, 88, 190, 10});
+  w.add(Kind::String, ABOUT_DATA, rt::upper(rt::dataFolder()), {66, 88, 190, 10});
   w.add(Kind::Prompt, ABOUT_TEMP_PROMPT, "Temp Folder:", {4, 100, 60, 10});
   w.add(Kind::String, ABOUT_TEMP, GLO::TEMPFOLDER.clip(), {66, 100, 190, 10});
   w.add(Kind::Button, ABOUT_CLOSE, "Close", {200, 128, 50, 14});

@@ -12,6 +12,7 @@
 #include "runtime/core/text.h"
 #include "runtime/storage/table.h"
 #include "runtime/ui/types.h"
+#include "runtime/storage/data_folder.h"
 
 namespace tq::ecorp {
 
@@ -61,14 +62,15 @@ void setWorkFileNames(const std::string& tempFolder) {
 
 void makeDataFolders() {
   std::error_code ec;
-  for (const char* sub : {"docs", "support", "objects", "Reports"}) std::filesystem::create_directory(sub, ec);
+  for (const char* sub : {"docs", "support", "objects", "Reports"})
+    std::filesystem::create_directory(rt::joinPath(rt::dataFolder(), sub), ec);
 }
 
 
 void fillCountryLists() { tq::fillCountryLists(kUk, kAll); }
 
 std::string articlesFileName() {
-  return rt::findFileNoCase(rt::currentFolder(), "myarticles.tps") ? "myarticles.tps" : "articles.tps";
+  return rt::findFileNoCase(rt::dataFolder(), "myarticles.tps") ? "myarticles.tps" : "articles.tps";
 }
 
 void setStartupValues() {

@@ -7,6 +7,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/path.h"
 #include "runtime/core/text_value.h"
+#include "runtime/storage/data_folder.h"
 
 namespace tq::ef {
 namespace {
@@ -125,7 +126,7 @@ std::string findDocument(const std::string& stored, const std::string& folder) {
   // The stored name may come from another system: either slash ends a folder.
   const std::string leaf = name.substr(name.find_last_of("/\\") + 1);
   if (leaf.empty()) return {};
-  const std::filesystem::path inFolder = std::filesystem::path(rt::currentFolder()) / folder / leaf;
+  const std::filesystem::path inFolder = std::filesystem::path(rt::dataFolder()) / folder / leaf;
   if (std::filesystem::is_regular_file(inFolder, ec)) return inFolder.string();
   return {};
 }

@@ -41,6 +41,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/storage/transaction.h"
+#include "runtime/storage/data_folder.h"
 
 namespace tq::ef {
 namespace {
@@ -323,7 +324,7 @@ void UpdateCompanyForm::settleDeclarant() {
 // "Browse": a document chosen in the dialog; one inside its folder is kept by
 // the part after the folder, others by the whole path. The data folder stays current.
 void UpdateCompanyForm::browse(rt::Text<255>& field, const std::string& folder) {
-  const std::string base = rt::joinPath(rt::currentFolder(), folder);
+  const std::string base = rt::joinPath(rt::dataFolder(), folder);
   rt::ui::FileRequest r;
   r.title = "Choose a File";
   r.filter = "Documents|*.doc";

@@ -26,10 +26,9 @@ void PDF_PRINTOPTIONS(int32_t companyId, int32_t personId, int32_t directorId, s
   std::string pdf = PDF_FILENAME.clip();
   std::error_code ec;
   if (pdf.empty() || !std::filesystem::is_regular_file(pdf, ec)) {
+    // Whatever failed to make the file has told the user already: no window,
+    // nothing recorded.
     GLO::SAVECERTLOG = 0;
-    rt::message("The report file " + (pdf.empty() ? std::string("(no name)") : pdf) +
-                    " could not be found.||The report cannot be printed, viewed, e-mailed or saved.",
-                "Report", rt::Icon::Exclamation, rt::BUTTON_OK);
     return;
   }
   std::string note = PDF_LONGDESCRIPTION.clip(), reference, member = rt::clip(memberCompanyId);

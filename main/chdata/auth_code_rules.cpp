@@ -44,11 +44,17 @@ std::string proposedSignatory(int32_t companyId) {
     return {};
   }
   while (DIRECTORS.next() == 0 && DIR.COMPANYID == companyId)
-    if (DIR.DIRECTORFLAG.clip() == "Company Secretary" && DIR.DATE_LEFT == 0) people.push_back(DIR.PERSONID);
-  if (people.empty()) return {};
+    if (servingSecretary()) people.push_back(DIR.PERSONID);
+  return people.empty() ? std::string() : signatoryName(people.back());
+}
+
+bool servingSecretary() { return DIR.DIRECTORFLAG.clip() == "Company Secretary" && DIR.DATE_LEFT == 0; }
+
+std::string signatoryName(int32_t personId) {
+  rt::TableUse persons(PERSON);
   PERSON.clear();
-  PER.PERSONID = people.back();
-  if (PERSON.get(PER.BYPERSONID) != 0) return {};
+  PER.PERSONID = personId;
+  if (personId == 0 || PERSON.get(PER.BYPERSONID) != 0) return {};
   return PER.FORENAMES.clip() + " " + PER.SURNAME.clip();
 }
 

@@ -17,6 +17,11 @@ struct AuthCodeState {
 };
 AuthCodeState authCodeState(std::string_view typed, bool registered);
 
+// The officer in the DIRECTORS buffer is a serving company secretary (no
+// leaving date, even one in the future).
+bool servingSecretary();
+// The person's forenames and surname; blank when the person is not there.
+std::string signatoryName(int32_t personId);
 // The last serving company secretary of the company in filed-as order,
 // forenames and surname; blank when there is none.
 std::string proposedSignatory(int32_t companyId);

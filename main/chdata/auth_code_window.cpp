@@ -8,8 +8,11 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/person/presenters.h"
 #include "main/chdata/auth_code_controls.h"
+#include "dictionary/tables/person/directors.h"
 #include "main/chdata/auth_code_rules.h"
+#include "main/process/records_process.h"
 #include "reports/efiling/efiling_reports.h"
+#include "runtime/core/file_warning.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
 #include "runtime/core/thread.h"
@@ -87,11 +90,35 @@ void CompanyAuthCode(uint8_t unsaved) {
   }
 }
 
+void find_co_secretary() {
+  SIG_NAME.clear();
+  const int32_t company = std::atoi(COID.clip().c_str());
+  rt::TableUse directors(DIRECTORS);
+  auto setAtCompany = [company] {
+    DIRECTORS.clear();
+    DIR.COMPANYID = company;
+    return DIRECTORS.setAt(DIR.COMPANYIDKEY) == 0;
+  };
+  RecordsProcess p;
+  p.procedure = "find_co_secretary";
+  p.tableName = "Directors";
+  p.pastEnd = [company] { return DIR.COMPANYID != company; };
+  if (setAtCompany())
+    while (DIRECTORS.next() == 0 && DIR.COMPANYID == company) ++p.total;
+  const bool started = setAtCompany();
+  if (!started) rt::fileWarning(DIRECTORS.errorCode(), DIRECTORS.errorText(), "Directors");
+  int32_t person = 0;
+  runRecordsProcess(p, DIRECTORS, started, [&person] {
+    if (servingSecretary()) person = DIR.PERSONID;
+  });
+  SIG_NAME = signatoryName(person);
+}
+
 void tag_rqst_details() {
   // This company and code, whatever a later notification sets.
   const std::string company = COID.clip(), code = CAC.clip();
   SIG_TYPE = "Company Secretary";
-  SIG_NAME = proposedSignatory(std::atoi(company.c_str()));
+  find_co_secretary();
   Window w("Company Authentication Code", "tag_rqst_details");
   declareTagRequest(w);
   w.open();

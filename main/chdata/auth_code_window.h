@@ -9,5 +9,9 @@ namespace tq::chdata {
 void CompanyAuthCode(uint8_t unsaved);
 // The letter's options window, on a thread of its own; works on the globals.
 void tag_rqst_details();
+// The signatory proposed for the company in COID: SIG_NAME becomes the last
+// serving company secretary in filed-as order (blank when none), found under
+// the "Processing Records" window.
+void find_co_secretary();
 
 }  // namespace tq::chdata

@@ -2,6 +2,7 @@
 
 #include "dictionary/globals/glo.h"
 #include "runtime/ui/binding.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 
 namespace tq::chdata {
@@ -28,7 +29,10 @@ void declareFilingHistory(Window& w, ListRows& rows, std::string& coName, std::s
       .column({.heading = "Type", .width = 39})
       .column({.heading = "", .width = 11, .iconOnly = true})
       .column({.heading = "Description", .width = 269})
-      .rows(rows);
+      .pageLoaded()
+      .rows(rows)
+      .alertKey(KEY_CTRL | KEY_ENTER);
+  for (int k : characterKeys()) w.control(FH_LIST).alertKey(k);  // the type locator
   w.add(Kind::Prompt, FH_FROM_PROMPT, "From:", {10, 206, 24, 10}).parent(FH_TAB);
   bindPicture(w.add(Kind::Entry, FH_FROM, "", {36, 205, 56, 12}).parent(FH_TAB), GLO::FILINGS_FROM, "@d06b");
   w.add(Kind::Prompt, FH_TO_PROMPT, "To:", {100, 206, 16, 10}).parent(FH_TAB);

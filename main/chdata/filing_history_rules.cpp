@@ -1,5 +1,6 @@
 #include "main/chdata/filing_history_rules.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,6 +16,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 
@@ -176,6 +178,36 @@ std::vector<int64_t> filingRows(FilingOrder order, bool reversed, int32_t from, 
     out.push_back(SORT.recordNumber());
   }
   return out;
+}
+
+common::PagedView filingView(FilingOrder order) {
+  common::PagedView v;
+  v.table = &SORT;  // the whole key: the work table holds this company alone
+  v.side = [] { return 0; };
+  v.build = [] {
+    const int status = filingImageStatus(SOR.S4.view());
+    rt::ui::Row r;
+    r.key = SORT.recordNumber();
+    r.cells = {{rt::format(SOR.DATE, "@d06b")}, {SOR.S1.clip()},
+               {status == 1 ? "exists" : status == 2 ? "missing" : "", status}, {SOR.S2.clip()}};
+    return r;
+  };
+  if (order == FilingOrder::Date) {
+    v.key = SOR.DATE_D_KEY;
+    v.qualifies = [] { return SOR.DATE >= GLO::FILINGS_FROM && SOR.DATE <= GLO::FILINGS_TO; };
+    v.sortField = [] { return common::SortValue(int64_t(SOR.DATE)); };
+    v.thumbTable = true;
+  } else {
+    v.key = SOR.S1_A_KEY;
+    v.sortField = [] { return common::SortValue(rt::upper(SOR.S1.clip())); };
+    v.primeLocator = [](const std::string& text, bool high) {
+      SORT.clear();
+      SOR.S1 = high ? text + std::string(300 - std::min<size_t>(text.size(), 300), '\x7F') : text;
+    };
+    v.stepLocator = true;
+    v.thumbTable = true;
+  }
+  return v;
 }
 
 }  // namespace tq::chdata

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "main/common/paged_list.h"
+
 namespace tq::chdata {
 
 // Upper-cases the number and pads a numeric one to eight digits; true when
@@ -48,5 +50,11 @@ int filingImageStatus(std::string_view imageKey, std::string* pdf = nullptr);
 // range, or by type (every row); `reversed` reads the order backwards.
 enum class FilingOrder { Date, Type };
 std::vector<int64_t> filingRows(FilingOrder order, bool reversed, int32_t from, int32_t to);
+
+// What the window's list reads a page at a time: the same rows and order
+// (the range read from FILINGS_FROM and FILINGS_TO as each row is read), each
+// row with its date, type, image status and description; in type order a
+// typed character steps to the next type starting with it.
+common::PagedView filingView(FilingOrder order);
 
 }  // namespace tq::chdata

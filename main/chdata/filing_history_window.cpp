@@ -1,6 +1,5 @@
 #include "main/chdata/filing_history_window.h"
 
-#include <vector>
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/services/procedures.h"
@@ -12,12 +11,17 @@
 #include "main/chdata/filing_history_controls.h"
 #include "main/chdata/filing_history_rules.h"
 #include "main/common/ShellOpenFile.h"
+#include "main/common/record_toolbar.h"
+#include "main/common/window_list.h"
 #include "reports/efiling/efiling_reports.h"
 #include "runtime/core/date.h"
+#include "runtime/core/file_warning.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/keys.h"
+#include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
 
 namespace tq::chdata {
@@ -32,48 +36,37 @@ ImageDownload& plugged() {
 }
 
 struct FilingWindow {
-  ListRows rows;
-  std::vector<int64_t> records;
+  common::WindowList list;  // read a page at a time
   FilingOrder order = FilingOrder::Date;
   bool reversed = false;
   std::string coName, regNo, response;
 };
 
-void fill(Window& w, FilingWindow& s) {
-  const int selected = w.selectedRow(FH_LIST);
-  const int64_t keep = selected > 0 && size_t(selected) <= s.records.size() ? s.records[size_t(selected) - 1] : 0;
-  s.records = filingRows(s.order, s.reversed, GLO::FILINGS_FROM, GLO::FILINGS_TO);
-  std::vector<Row> rows;
-  rt::TableUse sort(SORT);
-  int again = 0;
-  for (size_t i = 0; i < s.records.size(); ++i) {
-    if (SORT.getRecordNumber(s.records[i]) != 0) continue;
-    const int status = filingImageStatus(SOR.S4.view());
-    Row r;
-    r.key = s.records[i];
-    r.cells = {{rt::format(SOR.DATE, "@d06b")}, {SOR.S1.clip()},
-               {status == 1 ? "exists" : status == 2 ? "missing" : "", status}, {SOR.S2.clip()}};
-    rows.push_back(std::move(r));
-    if (s.records[i] == keep) again = int(i) + 1;
-  }
-  s.rows.replace(std::move(rows));
+// Reads the list again around the highlighted row (from the top when the
+// order changed or nothing is highlighted), with a wait cursor.
+void fill(Window& w, FilingWindow& s, bool fromTop = false) {
+  WaitCursor wait(&w);
+  const bool ok = fromTop || s.list.empty() ? s.list.top() : s.list.reload();
+  if (!ok) rt::fileWarning(s.list.pager.readError(), SORT.errorText(), "SORT");
   s.coName = GLO::CHDATA_CONAME.clip();
   s.regNo = GLO::CHDATA_REGNO.clip();
   w.setHeading(FH_LIST, 1, filingHeading("Date", s.order == FilingOrder::Date, s.reversed));
   w.setHeading(FH_LIST, 2, filingHeading("Type", s.order == FilingOrder::Type, s.reversed));
   w.display();
-  if (!s.records.empty()) w.selectRow(FH_LIST, again ? again : 1);
-  w.enable(FH_DETAILS, !s.records.empty());
+  w.enable(FH_DETAILS, !s.list.empty());
 }
 
-bool readHighlighted(Window& w, FilingWindow& s) {
-  const int row = w.selectedRow(FH_LIST);
-  if (row < 1 || size_t(row) > s.records.size()) return false;
-  return SORT.getRecordNumber(s.records[size_t(row) - 1]) == 0;
+void setOrder(Window& w, FilingWindow& s) {
+  s.list.setView(filingView(s.order));
+  s.list.pager.setDescending(s.reversed);
+  fill(w, s, true);
 }
+
+bool readHighlighted(FilingWindow& s) { return s.list.selectHighlighted(); }
 
 void buttons(Window& w, FilingWindow& s) {
-  w.enable(FH_DOWNLOAD, readHighlighted(w, s) && SOR.DATE != 0);
+  w.enable(FH_DOWNLOAD, readHighlighted(s) && SOR.DATE != 0);
+  w.enable(FH_DETAILS, !s.list.empty());
 }
 
 void headingPressed(Window& w, FilingWindow& s, long long column) {
@@ -81,13 +74,13 @@ void headingPressed(Window& w, FilingWindow& s, long long column) {
   if (column != 1 && column != 2) return;
   s.reversed = order == s.order ? !s.reversed : false;
   s.order = order;
-  fill(w, s);
+  setOrder(w, s);
 }
 
 void command(Window& w, FilingWindow& s, int control) {
   switch (control) {
     case FH_DETAILS:
-      if (readHighlighted(w, s)) ShowCH_FilingDetail(s.response);
+      if (readHighlighted(s)) ShowCH_FilingDetail(s.response);
       fill(w, s);
       break;
     case FH_PRINT:
@@ -95,7 +88,7 @@ void command(Window& w, FilingWindow& s, int control) {
       fill(w, s);
       break;
     case FH_DOWNLOAD:
-      if (!readHighlighted(w, s) || SOR.DATE == 0) break;
+      if (!readHighlighted(s) || SOR.DATE == 0) break;
       if (plugged()) plugged()(s.response);
       else
         rt::message("The download of document images is not available in this version.", "Download Document Image",
@@ -107,6 +100,17 @@ void command(Window& w, FilingWindow& s, int control) {
     case FH_CLOSE: w.post(rt::EVENT_CLOSEWINDOW); break;
     default: break;
   }
+}
+
+// A typed character in type order steps through the types.
+void keyPressed(Window& w, FilingWindow& s, const rt::Event& e) {
+  if (e.param == (KEY_CTRL | KEY_ENTER)) {
+    command(w, s, FH_DETAILS);
+    return;
+  }
+  if (e.control != FH_LIST || s.order != FilingOrder::Type || e.text.empty()) return;
+  s.list.selectHighlighted();
+  if (s.list.pager.typeKey(int(e.param), e.text, rt::clockNow())) s.list.show();
 }
 
 }  // namespace
@@ -121,16 +125,28 @@ void CHFilingHistory() {
   if (SUBSCRIPTION.set(-1) != 0 || SUBSCRIPTION.next() != 0) SUBSCRIPTION.clear();
   LoadFilingHistory(s.response);
   Window w("Companies House Live Data Check - Filing History", "CHFilingHistory");
-  declareFilingHistory(w, s.rows, s.coName, s.regNo);
+  declareFilingHistory(w, s.list.rows, s.coName, s.regNo);
   w.open();
-  fill(w, s);
+  s.list.window = &w;
+  s.list.control = FH_LIST;
+  setOrder(w, s);
   buttons(w, s);
+  common::serveList(w, FH_LIST, 0, FH_DETAILS, 0);  // the frame's toolbar works the list
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (e.code == rt::EVENT_HEADERPRESSED && e.control == FH_LIST) headingPressed(w, s, e.param);
-    else if (e.code == rt::EVENT_ACCEPTED && e.control == FH_LIST) command(w, s, FH_DETAILS);
-    else if (e.code == rt::EVENT_ACCEPTED) command(w, s, e.control);
+    if (forwardToolbarButton(w, e)) continue;
+    if (s.list.take(e)) {
+      if (s.list.pager.readError()) rt::fileWarning(s.list.pager.readError(), SORT.errorText(), "SORT");
+    } else if (e.code == rt::EVENT_HEADERPRESSED && e.control == FH_LIST) {
+      headingPressed(w, s, e.param);
+    } else if (e.code == rt::EVENT_ALERTKEY) {
+      keyPressed(w, s, e);
+    } else if (e.code == rt::EVENT_ACCEPTED && e.control == FH_LIST) {
+      command(w, s, FH_DETAILS);
+    } else if (e.code == rt::EVENT_ACCEPTED) {
+      command(w, s, e.control);
+    }
     buttons(w, s);
   }
 }

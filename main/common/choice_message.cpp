@@ -7,7 +7,8 @@
 
 namespace tq {
 
-int choiceMessage(std::string_view text, std::string_view title, std::string_view buttons, int defaultButton) {
+int choiceMessage(std::string_view text, std::string_view title, std::string_view buttons, int defaultButton,
+                  std::string_view icon) {
   using namespace rt::ui;
   std::vector<std::string> names;
   for (size_t start = 0; start <= buttons.size();) {
@@ -21,10 +22,12 @@ int choiceMessage(std::string_view text, std::string_view title, std::string_vie
   int lines = 1;
   for (char c : shown) lines += c == '\n';
   int height = 24 + lines * 9 + 22;
-  int width = std::max(240, int(names.size()) * 54 + 12);
+  const int indent = icon.empty() ? 0 : 24;
+  int width = std::max(240 + indent, int(names.size()) * 54 + 12);
   Window w{std::string(title), ""};
   w.at({0, 0, width, height}).flags(WF_MODAL | WF_SYSTEM_MENU | WF_CENTRED);
-  w.add(Kind::Text, 100, shown, {8, 8, width - 16, lines * 9 + 4}).flags(CF_READONLY);
+  if (!icon.empty()) w.add(Kind::Image, kChoiceIcon, std::string(icon), {8, 8, 16, 16});
+  w.add(Kind::Text, 100, shown, {8 + indent, 8, width - 16 - indent, lines * 9 + 4}).flags(CF_READONLY);
   for (size_t i = 0; i < names.size(); ++i) {
     auto& b = w.add(Kind::Button, kChoiceFirstButton + int(i), names[i],
                     {width - 6 - int(names.size() - i) * 54, height - 20, 50, 14});

@@ -1,5 +1,6 @@
 #include "main/efiling/presenter_form.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -30,14 +31,18 @@
 #include "main/integrity/ri_snapshot.h"
 #include "main/integrity/ri_update.h"
 #include "main/common/standard_warning.h"
+#include "main/common/window_list.h"
 #include "runtime/ui/binding.h"
 #include "main/common/record_compare.h"
 #include "runtime/core/date.h"
+#include "runtime/core/file_warning.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
+#include "runtime/core/text.h"
 #include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/backend.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -131,7 +136,7 @@ struct Form {
   efiling::VendorMail vendor;
   std::string custom[4];
   int popWasVendor = 1, smtpWasVendor = 1;
-  ListRows companies;
+  common::WindowList companies;  // read a page at a time
   bool companiesDescending = false;
   std::string companiesHeading, entries, masterWarning;
   std::string prompts[4];
@@ -176,23 +181,51 @@ void applyWordingSwitch(Form& f, Window& w, bool loadCustom) {
   }
 }
 
-void loadCompanies(Form& f) {
-  std::vector<Row> all;
-  const COMPANY_RECORD keep = COM;
-  COMPANY.clear();
-  COM.PRESENTER_ID = PRE.ID;
-  if (COMPANY.setAt(COM.PRESENTERKEY) == 0)
-    while (COMPANY.next() == 0 && COM.PRESENTER_ID == PRE.ID) {
-      Row r;
-      r.cells = {{COM.NAME.clip()}, {"", COM.REG_OFFICE_FLAG == 1 ? 1 : 0}};
-      all.push_back(std::move(r));
-    }
-  if (f.companiesDescending) std::reverse(all.begin(), all.end());
-  f.entries = std::to_string(all.size());
-  f.companies.replace(std::move(all));
-  COM = keep;
+void companiesReadFailed(Form& f, Window& w) {
+  rt::fileWarning(f.companies.pager.readError(), COMPANY.errorText(), "Company");
+  GLOBALRESPONSE = 2;
+  w.post(rt::EVENT_CLOSEWINDOW);
 }
 
+// The companies of presenter `id`, by name (as the key orders them); typing
+// locates on the name in capitals, the thumb spreads over the names.
+common::PagedView companiesView(int32_t id) {
+  common::PagedView v;
+  v.table = &COMPANY;
+  v.key = COM.PRESENTERKEY;
+  v.primeStart = [id] {
+    COMPANY.clear();
+    COM.PRESENTER_ID = id;
+  };
+  v.side = [id] { return COM.PRESENTER_ID < id ? -1 : COM.PRESENTER_ID > id ? 1 : 0; };
+  v.build = [] {
+    Row r;
+    r.cells = {{COM.NAME.clip()}, {"", COM.REG_OFFICE_FLAG == 1 ? 1 : 0}};
+    return r;
+  };
+  v.sortField = [] { return common::SortValue(COM.NAME.clip()); };
+  v.primeLocator = [id](const std::string& text, bool high) {
+    COMPANY.clear();
+    COM.PRESENTER_ID = id;
+    const std::string name = rt::upper(text);
+    COM.NAME = high ? name + std::string(50 - std::min<size_t>(name.size(), 50), '\x7F') : name;
+  };
+  v.thumbTable = true;
+  return v;
+}
+
+// Reads the companies tab from the top (with the number of entries) or
+// after a move; a read error is told and closes the form as cancelled.
+bool readCompanies(Form& f, Window& w, bool count) {
+  bool ok = f.companies.top();
+  if (ok && count) {
+    const long n = f.companies.pager.count();
+    ok = n >= 0;
+    f.entries = std::to_string(std::max(n, 0L));
+  }
+  if (!ok) companiesReadFailed(f, w);
+  return ok;
+}
 void applyRules(Form& f, Window& w) {
   const bool xml = PRE.EFILEMETHOD == "XM";
   w.hide(INNER_SHEET, !xml);
@@ -386,7 +419,10 @@ void declare(Window& w, Form& f, const std::string& title) {
       .column({"\xC2\xBB" "Company", 280})
       .column(Column{.heading = "Reg. Office at Presenter", .width = 90, .align = Align::Centre, .iconOnly = true})
       .icons({"~TICK.ico"})
-      .rows(f.companies);
+      .pageLoaded()
+      .rows(f.companies.rows)
+      .alertKey(rt::ui::KEY_BACKSPACE);
+  for (int k : characterKeys()) w.control(COMPANY_LIST).alertKey(k);  // the locator
   w.add(Kind::Prompt, ENTRIES_PROMPT, "Entries:", {12, 232, 40, 10}).parent(TAB_COMPANIES);
   w.add(Kind::String, ENTRIES, "", {54, 232, 40, 10}).parent(TAB_COMPANIES).use(f.entries);
 
@@ -437,7 +473,8 @@ void runCommsTest() {
          : "The Comms test with Companies House for this presenter FAILED.||Please check the account settings above "
            "and also ensure that|any security/firewall software is not preventing communications|with Companies "
            "House.||Please click \"Results\" for more information about the actual|error encountered.";
-  if (choiceMessage(text, "XML eFiling Comms Test", "&OK|Results") == 2) VIEWLOG("XML Comms Test Results", report);
+  if (choiceMessage(text, "XML eFiling Comms Test", "&OK|Results", 1, ok ? "F_accept_grn.ico" : "F_reject.ico") == 2)
+    VIEWLOG("XML Comms Test Results", report);
   pwd::wipe(report);
 }
 
@@ -586,6 +623,7 @@ void UpdatePresenter() {
   const std::string title = f.request == 1 ? "New Presenter" : f.request == 2 ? "Amending Presenter Details" : "View Record";
   bool completed = false;
   bool addressChanged = false;
+  const COMPANY_RECORD keptCompany = COM;  // the companies tab reads through the thread's buffer
   {
     Window w(title, "UpdatePresenter");
     declare(w, f, title);
@@ -596,7 +634,10 @@ void UpdatePresenter() {
                   "to this presenter, you must assign a name before saving.",
                   "Dummy Presenter", rt::Icon::Exclamation);
     fillCountries(w);
-    loadCompanies(f);
+    f.companies.window = &w;
+    f.companies.control = COMPANY_LIST;
+    f.companies.setView(companiesView(PRE.ID));
+    readCompanies(f, w, true);
     w.enable(OK_BUTTON, f.rights & RIGHT_SAVE);
     applyRules(f, w);
     f.shown = PRE;
@@ -616,8 +657,14 @@ void UpdatePresenter() {
       if (e.code == rt::EVENT_HEADERPRESSED && e.control == COMPANY_LIST) {
         f.companiesDescending = !f.companiesDescending;
         w.setHeading(COMPANY_LIST, 1, std::string(f.companiesDescending ? "\xC2\xAB" : "\xC2\xBB") + "Company");
-        loadCompanies(f);
+        f.companies.pager.setDescending(f.companiesDescending);
+        readCompanies(f, w, false);
       }
+      if (e.control == COMPANY_LIST && e.code == rt::EVENT_ALERTKEY && !e.text.empty()) {
+        f.companies.selectHighlighted();
+        if (f.companies.pager.typeKey(int(e.param), e.text, rt::clockNow())) f.companies.show();
+      }
+      if (f.companies.take(e) && f.companies.pager.readError()) companiesReadFailed(f, w);
       if (e.code == rt::EVENT_ACCEPTED) {
         switch (e.control) {
           case OK_BUTTON:
@@ -691,6 +738,7 @@ void UpdatePresenter() {
       w.setText(LOGO_PREVIEW, PRE.LOGOFILE.blank() ? std::string("logo.gif") : PRE.LOGOFILE.clip());
     }
   }
+  COM = keptCompany;
   if (!completed && f.request == 1) removePlaceholder();
   if (completed && addressChanged &&
       rt::message("The Presenter's address has changed.||Do you wish to update the Registered Office address of|ALL "

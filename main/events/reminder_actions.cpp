@@ -20,7 +20,6 @@
 #include "functions/passwords/ENTERPASSWORD.h"
 #include "functions/passwords/password_digest.h"
 #include "functions/text/ACTUALOCCUPATION.h"
-#include "main/common/choice_message.h"
 #include "main/integrity/ri_delete.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
@@ -345,9 +344,9 @@ void ProduceReminderForm() {
       if (!FindReminderCompany()) return;
       bool personPath = false;
       if (linked && rs.asksAllOrJustOne)
-        personPath = choiceMessage("Do you want to run this report for all \"linked\" Filing Action Reminders, or "
-                                   "just for this one?",
-                                   "Change Form", "All|Just this one") == 1;
+        personPath = rt::message("Do you want to run this report for all \"linked\" Filing Action Reminders, or just "
+                                 "for this one?",
+                                 "Change Form", rt::Icon::Information, "All|Just this one", 1) == 1;
       else if (linked)
         personPath = true;
       if (personPath) {

@@ -54,6 +54,7 @@ struct MemberForm {
   bool checkPerson();
   void fillAddress();
   void layoutForCompany();
+  void serviceOptionChanged();
   void editAddress();
   void selectPerson();
   void personDetails();

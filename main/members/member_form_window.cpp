@@ -34,6 +34,7 @@
 #include "main/members/member_form_state.h"
 #include "main/members/service_address_rules.h"
 #include "main/members/service_address_window.h"
+#include "main/officers/residential_address_offer.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
 #include "runtime/ui/keys.h"
@@ -116,6 +117,17 @@ void MemberForm::layoutForCompany() {
                                                   : "Residential Address:");
   w.hide(MB_EDIT_ADDRESS, !llp || MEM.SERVICEADDRESSOPTION != 3);
   for (int id : {int(MB_PAD_ENTER), int(MB_PAD_MESSAGE), int(MB_TAB_PAD)}) w.hide(id, !llp);
+}
+
+void MemberForm::serviceOptionChanged() {
+  if (request == 2)
+    officers::offerResidentialAddress(
+        save.opening.SERVICEADDRESSOPTION, MEM.SERVICEADDRESSOPTION,
+        {MEM.SERVICEADDRESS1.clip(), MEM.SERVICEADDRESS2.clip(), MEM.SERVICEADDRESS3.clip(),
+         MEM.SERVICEADDRESSTOWN.clip(), MEM.SERVICEADDRESSCOUNTY.clip(), MEM.SERVICEADDRESSPOSTCODE.clip(),
+         MEM.SERVICEADDRESSCOUNTRY.clip(), MEM.SERVICEADDRESSCOUNTRYISO.clip()});
+  fillAddress();
+  layoutForCompany();
 }
 
 void MemberForm::editAddress() {
@@ -292,7 +304,7 @@ void MemberForm::handle(const rt::Event& e) {
     case MB_CANCEL: response = 2; w.post(rt::EVENT_CLOSEWINDOW); return;
     case MB_SELECT_PERSON: selectPerson(); break;
     case MB_PERSON_DETAILS: personDetails(); break;
-    case MB_SERVICE_OPTION: fillAddress(); layoutForCompany(); break;
+    case MB_SERVICE_OPTION: serviceOptionChanged(); break;
     case MB_EDIT_ADDRESS: editAddress(); break;
     case MB_CHANGE_FOLIO: changeFolio(); return;
     case MB_HOLDINGS: if (e.param > 0) holdings.setHighlight(int(e.param) - 1); movementForm(2); return;

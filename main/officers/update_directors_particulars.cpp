@@ -14,6 +14,7 @@
 #include "main/common/kept_record.h"
 #include "main/officers/officer_rules.h"
 #include "main/officers/request_pad.h"
+#include "main/officers/residential_address_offer.h"
 #include "main/officers/service_address_window.h"
 #include "main/officers/update_directors_controls.h"
 #include "main/officers/update_directors_state.h"
@@ -120,38 +121,12 @@ void DirectorsForm::overrideAccepted() {
 }
 
 void DirectorsForm::serviceOptionAccepted() {
-  const std::string home = CONCATADDRESS(PER.ADDRESS1.view(), PER.ADDRESS2.view(), PER.ADDRESS3.view(),
-                                         PER.ADDRESSTOWN.view(), PER.ADDRESSCOUNTY.view(), PER.ADDRESSPOSTCODE.view());
-  if (changing() && DIR.SERVICEADDRESSOPTION == 1 && (openingOption == 2 || openingOption == 3) && home.empty()) {
-    const bool office = openingOption == 2;
-    const std::string text =
-        std::string("You have changed the Service Address option from \"") + (office ? "Registered Office" : "Other") +
-        "\" to \"Residential Address\" but this person does not have a Residential Address.||Do you want to make this "
-        "person's \"Residential Address\" the same as the " +
-        (office ? "Registered Office Address?" : "\"Other\" Service Address?");
-    if (rt::message(text, "Service Address", rt::Icon::Information, rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_YES) ==
-        rt::BUTTON_YES) {
-      if (office) {
-        PER.ADDRESS1 = COM.ADD1, PER.ADDRESS2 = COM.ADD2, PER.ADDRESS3.clear();
-        PER.ADDRESSTOWN = COM.ADD3, PER.ADDRESSCOUNTY = COM.ADD4;
-        PER.ADDRESSPOSTCODE = rt::cut(COM.ADD5.clip(), 15);
-        PER.ADDRESSCOUNTRY = COM.ADD_COUNTRY, PER.COUNTRYISO = COM.COUNTRYISO;
-      } else {
-        PER.ADDRESS1 = DIR.SERVICEADDRESS1, PER.ADDRESS2 = DIR.SERVICEADDRESS2, PER.ADDRESS3 = DIR.SERVICEADDRESS3;
-        PER.ADDRESSTOWN = DIR.SERVICEADDRESSTOWN, PER.ADDRESSCOUNTY = DIR.SERVICEADDRESSCOUNTY;
-        PER.ADDRESSPOSTCODE = DIR.SERVICEADDRESSPOSTCODE, PER.ADDRESSCOUNTRY = DIR.SERVICEADDRESSCOUNTRY;
-        PER.COUNTRYISO = DIR.SERVICEADDRESSCOUNTRYISO;
-      }
-      const PERSON_RECORD now = PER;
-      PERSON.clear();
-      PER.PERSONID = now.PERSONID;
-      const bool found = PERSON.get(PER.BYPERSONID) == rt::kNoError;
-      PER = now;
-      if (found && PERSON.put() != rt::kNoError)
-        rt::message("The person's Residential Address could not be written: " + rt::clip(PERSON.errorText()),
-                    "Service Address", rt::Icon::Exclamation, rt::BUTTON_OK);
-    }
-  }
+  if (changing())
+    offerResidentialAddress(openingOption, DIR.SERVICEADDRESSOPTION,
+                            {DIR.SERVICEADDRESS1.clip(), DIR.SERVICEADDRESS2.clip(), DIR.SERVICEADDRESS3.clip(),
+                             DIR.SERVICEADDRESSTOWN.clip(), DIR.SERVICEADDRESSCOUNTY.clip(),
+                             DIR.SERVICEADDRESSPOSTCODE.clip(), DIR.SERVICEADDRESSCOUNTRY.clip(),
+                             DIR.SERVICEADDRESSCOUNTRYISO.clip()});
   showServiceAddress();
 }
 

@@ -57,6 +57,12 @@ void PrintAllRegisters(std::string_view residential) {
       if (COMPANY.get(COM.COMPANYIDKEY) == 0) type = COM.TYPECOMPANY.clip();
     }
     registers::RegisterRunResult result = registers::runRegisterParts(type, flag);
+    if (!result.failure.empty()) {
+      rt::message("The registers could not be put together into one PDF:||" + result.failedPart +
+                      " could not be written (" + result.failure + ").||Nothing has been printed.",
+                  "Print Registers", rt::Icon::Exclamation);
+      return;
+    }
     written = CombineRegisterPDFs(result.files);
   }
   if (!written) return;

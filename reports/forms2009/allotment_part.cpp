@@ -7,7 +7,7 @@
 namespace tq::forms2009 {
 
 FormOutcome runCertPart(const std::string& partFile, const std::string& progressText,
-                        std::function<void(rr::Report&)> print, bool backToDataFolder) {
+                        std::function<void(rr::Report&)> print, bool quiet) {
   rt::TableUse useCert(CERT, rt::AccessMode::ReadOnlyShared);
   rr::Report report;
   formReport(report);
@@ -16,7 +16,7 @@ FormOutcome runCertPart(const std::string& partFile, const std::string& progress
   source.single = false;
   source.errorOf = [] { return CERT.errorText(); };
   FormRun run({.description = progressText, .variant = Variant::Part, .partFile = partFile,
-               .partStatusWindow = !backToDataFolder, .backToDataFolder = backToDataFolder},
+               .partStatusWindow = !quiet},
               "NO INPUT");
   run.source = &source;
   run.print = std::move(print);
@@ -27,7 +27,7 @@ FormOutcome runCertPart(const std::string& partFile, const std::string& progress
 
 FormOutcome runFirstRecordPart(rt::Table& table, int key, const std::string& partFile,
                                const std::string& progressText, std::function<void(rr::Report&)> print,
-                               bool backToDataFolder) {
+                               bool quiet) {
   rr::Report report;
   formReport(report);
   KeyRange source(
@@ -35,7 +35,7 @@ FormOutcome runFirstRecordPart(rt::Table& table, int key, const std::string& par
       [] { return true; });
   source.errorOf = [&table] { return table.errorText(); };
   FormRun run({.description = progressText, .variant = Variant::Part, .partFile = partFile,
-               .partStatusWindow = !backToDataFolder, .backToDataFolder = backToDataFolder},
+               .partStatusWindow = !quiet},
               "NO INPUT");
   run.source = &source;
   run.print = std::move(print);

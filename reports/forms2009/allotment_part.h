@@ -12,14 +12,14 @@
 
 namespace tq::forms2009 {
 
-// `backToDataFolder`: DATAFOLDER is made the current folder at the end.
+// `quiet`: without the writer's status window.
 FormOutcome runCertPart(const std::string& partFile, const std::string& progressText,
-                        std::function<void(rr::Report&)> print, bool backToDataFolder = false);
+                        std::function<void(rr::Report&)> print, bool quiet = false);
 // The same run driven by the first record of `table` (open already), read
 // from its start in `key`: the pages print once when it holds a record.
 FormOutcome runFirstRecordPart(rt::Table& table, int key, const std::string& partFile,
                                const std::string& progressText, std::function<void(rr::Report&)> print,
-                               bool backToDataFolder);
+                               bool quiet);
 
 // "SH01" (or "SH01 - continuation page"), "Return of allotment of shares" and
 // the legal basis.

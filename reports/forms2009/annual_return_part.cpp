@@ -9,7 +9,7 @@ namespace tq::forms2009 {
 
 FormOutcome runAnnualReturnPart(const std::string& partFile, const std::string& progressText,
                                 std::function<void(rr::Report&)> print, std::function<bool()> filter,
-                                bool statusWindow, bool backToDataFolder) {
+                                bool statusWindow) {
   rt::TableUse useMain(ARMAIN);
   rr::Report report;
   formReport(report);
@@ -19,7 +19,7 @@ FormOutcome runAnnualReturnPart(const std::string& partFile, const std::string& 
   source.skipOthers = true;
   source.errorOf = [] { return ARMAIN.errorText(); };
   FormRun run({.description = progressText, .variant = Variant::Part, .partFile = partFile,
-               .partStatusWindow = statusWindow, .backToDataFolder = backToDataFolder},
+               .partStatusWindow = statusWindow},
               "NO INPUT");
   run.source = &source;
   run.print = std::move(print);

@@ -16,7 +16,7 @@ namespace tq::forms2009 {
 // nothing printed.
 FormOutcome runAnnualReturnPart(const std::string& partFile, const std::string& progressText,
                                 std::function<void(rr::Report&)> print, std::function<bool()> filter = {},
-                                bool statusWindow = true, bool backToDataFolder = true);
+                                bool statusWindow = true);
 
 // "AR01" and "Annual Return" at the top left, and the "- continuation page"
 // text CONTINUATIONTEXT1 (shown or hidden by the part) when asked for.

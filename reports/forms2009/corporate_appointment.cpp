@@ -235,7 +235,7 @@ FormOutcome corporateForm(Officer o, std::string_view mode) {
 
   OfficerRange source(llp, dirId, memcoid);
 
-  FormRun run({.description = name, .variant = Variant::Appointment, .backToDataFolder = false}, std::string(mode));
+  FormRun run({.description = name, .variant = Variant::Appointment}, std::string(mode));
   run.source = &source;
   run.checks = [&] {
     if (!llp && DIR.S_1 == 1) {

@@ -74,7 +74,6 @@ struct FormSpec {
   Variant variant = Variant::Appointment;
   std::string partFile;          // Part: "AR01_1.pdf" and so on
   bool partStatusWindow = false; // Part: the writer's status window
-  bool backToDataFolder = true;  // make DATAFOLDER current at the end
   Prompt prompt = Prompt::Presenter;
   std::string promptTitle;  // the form 190 window's title ("Form LLP190"); blank: its own
   // The origin: x = 1000 × LEFT_MARGIN − originLeft, y = 1000 × TOP_MARGIN −

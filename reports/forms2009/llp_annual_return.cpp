@@ -293,7 +293,7 @@ FormOutcome membersPart(bool corporate) {
           r.print(page.secondBand ? second : first);
         }
       },
-      {}, true, false);
+      {}, true);
 }
 
 // ---- Part 3 ----
@@ -379,7 +379,7 @@ forms2009::FormOutcome FORM_LLAR01_PART1() {
         r.print(p1);
         r.print(p2);
       },
-      {}, true, false);
+      {}, true);
 }
 
 forms2009::FormOutcome FORM_LLAR01_PART2_1() { return membersPart(false); }

@@ -282,7 +282,7 @@ FormOutcome appointmentForm(Officer o, std::string_view mode) {
   OfficerRange source(llp, dirId, memcoid);
   source.single = true;  // one record, the LLP member too
 
-  FormRun run({.description = name, .variant = Variant::Appointment, .backToDataFolder = false},
+  FormRun run({.description = name, .variant = Variant::Appointment},
               std::string(mode));
   run.source = &source;
   run.checks = [&] {

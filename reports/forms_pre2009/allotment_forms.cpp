@@ -189,7 +189,7 @@ bool printSchedule(int32_t coid) {
   Allotments source(coid, SHID);
   FormRun run({.description = "Form 88(2) cont.", .progressText = "", .variant = forms2009::Variant::Part,
                .partFile = kSchedule,
-               .partStatusWindow = true, .backToDataFolder = false},
+               .partStatusWindow = true},
               "1");
   run.source = &source;
   auto flush = [&](rr::Report& r) {
@@ -311,7 +311,7 @@ FormOutcome F88_2_PDF(std::string_view mode) {
   Allotments source(coid, SHID);
   // Run without the print options: they follow once the schedule has joined the form.
   const bool interactive = rt::clip(mode).empty();
-  FormRun run({.description = "Form 88_2", .variant = forms2009::Variant::Company, .backToDataFolder = false,
+  FormRun run({.description = "Form 88_2", .variant = forms2009::Variant::Company,
                .prompt = forms2009::Prompt::None},
               "NO INPUT");
   run.source = &source;

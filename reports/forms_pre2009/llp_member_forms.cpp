@@ -370,7 +370,6 @@ FormOutcome memberForm(Which which, std::string_view mode) {
                       : which == Which::Termination ? "LLP 288b"
                                                     : "LLP 288c",
       .variant = change ? forms2009::Variant::Change : forms2009::Variant::Appointment,
-      .backToDataFolder = change,
       .prompt = change ? forms2009::Prompt::None : forms2009::Prompt::Margins,
       .originLeft = which == Which::Appointment ? 320.0 : 220.0,
       .originTop = which == Which::Appointment ? 50.0 : 100.0};

@@ -21,10 +21,17 @@ namespace tq::registers {
 namespace rr = rt::report;
 using namespace office::layout;
 
+std::string& partFailure() {
+  thread_local std::string failure;
+  return failure;
+}
+
 bool startPart(const char* file) {
   std::string path = partPath(file);
   PDF_FILENAME = path;
   FOOTER_TEXT = footerText(PRINT_FOOTER == 1);
+  if (path.empty() && !GLO::TEMPFOLDER.blank())
+    partFailure() = "its file of an earlier run, " + std::string(file) + ", could not be removed";
   return !path.empty();
 }
 
@@ -76,6 +83,7 @@ PartRun::PartRun(rr::Report& report, rr::View& view, std::string userText, long 
 
 int PartRun::run() {
   int response = frame.outputFile.empty() ? ReportFrame::CANCELLED : frame.run();
+  if (!frame.writeError().empty()) partFailure() = frame.writeError();
   GLOBALRESPONSE = response;
   return response;
 }

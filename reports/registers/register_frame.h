@@ -20,8 +20,15 @@ class ReadTogether;
 namespace tq::registers {
 
 // Start of a part: PDF_FILENAME := its fixed path (the old file deleted),
-// FOOTER_TEXT as the frame sets it. False when no path could be made.
+// FOOTER_TEXT as the frame sets it. False when no path could be made; when
+// the file of an earlier run is still there, that is the part's failure.
 bool startPart(const char* file);
+
+// Why the last part on this thread failed: its file of an earlier run could
+// not be removed, or its PDF could not be written. Blank when it did its work
+// (a part that prints nothing by choice or is cancelled has not failed). The
+// combined register's run clears it before each part and reads it after.
+std::string& partFailure();
 
 // A table read along one key from the buffer's values that `position` sets,
 // until `inRange` turns false: the primary source of a section over one company.

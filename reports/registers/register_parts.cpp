@@ -5,6 +5,7 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_print.h"
 #include "functions/paths/part_file.h"
+#include "reports/registers/register_pages.h"
 #include "runtime/core/path.h"
 #include "runtime/core/text.h"
 
@@ -50,6 +51,13 @@ bool withoutHoldings(std::string_view companyType) {
 
 const char* sectionSevenProcedure(std::string_view companyType) {
   return withoutHoldings(companyType) ? "PRINT_MEMBERLIST_NOHOLDINGS" : "PRINT_SHAREHOLDER_BALANCES";
+}
+
+std::string partDescription(const RegisterPart& part) {
+  if (part.section == 0) return part.order == 1 ? "The cover page" : "The contents page";
+  if (part.divider) return "The divider of section " + std::to_string(part.section);
+  std::string entry = contentsEntries()[size_t(part.section - 1)];
+  return "Section \"" + entry.substr(entry.find_first_not_of(' ')) + "\"";
 }
 
 std::string partPath(const char* file) { return PartFilePath(file, "Reports"); }

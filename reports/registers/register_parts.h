@@ -31,6 +31,10 @@ bool withoutHoldings(std::string_view companyType);
 // The procedure of section 7 for a company of that type.
 const char* sectionSevenProcedure(std::string_view companyType);
 
+// What the user knows a part as: "The cover page", "The contents page", "The
+// divider of section 3", "Section "8. Register of Members"".
+std::string partDescription(const RegisterPart& part);
+
 // The full path of a part file, any file of that name deleted first; blank
 // when no temporary folder is set (the part then prints nothing).
 std::string partPath(const char* file);

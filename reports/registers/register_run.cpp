@@ -4,6 +4,7 @@
 
 #include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
+#include "reports/registers/register_frame.h"
 #include "reports/registers/register_parts.h"
 #include "reports/registers/workstation_lock.h"
 
@@ -23,7 +24,15 @@ RegisterRunResult runRegisterParts(std::string_view companyType, uint8_t residen
       continue;
     }
     bool takesOption = name == "PRINTREGDIRECTORS" || name == "PRINT_REG_MEMBERS";
+    partFailure().clear();
     callProcedure(*procedure, takesOption ? std::to_string(residential) : std::string());
+    if (!partFailure().empty()) {
+      // A register without one of its parts is not the register asked for.
+      result.failedPart = partDescription(part);
+      result.failure = partFailure();
+      partFailure().clear();
+      return result;
+    }
   }
   result.files = existingPartFiles();
   return result;

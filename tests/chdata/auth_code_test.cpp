@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chcheck_fixture.h"
+#include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_efiling.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/person/directors.h"
@@ -59,6 +60,23 @@ TEST_F(AuthCodeTest, TheSignatoryIsTheLastServingSecretaryInFiledAsOrder) {
   EXPECT_EQ(proposedSignatory(7), "Amy Adams");
   addOfficer(24, 14, "Brown", "Bob", "Company Secretary");
   EXPECT_EQ(proposedSignatory(7), "Bob Brown");
+}
+
+// The notification's signatory is found under a progress window, also over
+// more officers than one timer tick reads.
+TEST_F(AuthCodeTest, TheSignatoryIsFoundUnderAProgressWindow) {
+  addOfficer(21, 11, "Adams", "Amy", "Company Secretary");
+  for (int i = 0; i < 30; ++i) addOfficer(30 + i, 100 + i, "Director" + std::to_string(10 + i), "Dan", "Director");
+  addOfficer(70, 12, "Zed", "Zoe", "Company Secretary");
+  rt::ui::TestDriver d;
+  tq::COID = "7";
+  tq::SIG_NAME = "someone else";
+  int t = rt::start([](const rt::ThreadParameters&) { tq::chdata::find_co_secretary(); });
+  d.settle();
+  while (d.hasWindow("Processing Records")) d.tick(d.window("Processing Records"));
+  EXPECT_TRUE(threadEnds(t));
+  EXPECT_EQ(d.openedCount("Processing Records"), 1u);
+  EXPECT_EQ(tq::SIG_NAME.clip(), "Zoe Zed");
 }
 
 TEST_F(AuthCodeTest, CancelPutsBackTheCodeAndOkKeepsTheEdit) {

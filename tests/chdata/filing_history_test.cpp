@@ -12,8 +12,15 @@
 #include "dictionary/tables/events/events.h"
 #include "dictionary/tables/subscription.h"
 #include "dictionary/tables/work_files/sort.h"
+#include "main/chdata/filing_history_controls.h"
 #include "main/chdata/filing_history_rules.h"
+#include "main/chdata/filing_history_window.h"
 #include "runtime/core/date.h"
+#include "runtime/core/thread.h"
+#include "runtime/net/async_transfer.h"
+#include "runtime/ui/keys.h"
+#include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -125,6 +132,53 @@ TEST_F(FilingHistoryTest, EveryPageIsReadIntoTheList) {
   EXPECT_EQ(types(filingRows(FilingOrder::Type, false, rt::makeDate(1, 1, 2006), today)),
             (std::vector<std::string>{"288a", "AR01", "CERTNM", "NEWINC"}))
       << "the range does not restrict the type order";
+}
+
+// The window reads its list a page at a time: both ends, the range of the
+// date order, the type order unrestricted with its step locator.
+TEST_F(FilingHistoryTest, TheWindowReadsItsListAPageAtATime) {
+  startGateway();
+  gateway->answer([](const std::string& body) {
+    std::string items;
+    for (int i = 0; i < 60; ++i) {
+      const int year = 1960 + i;
+      items += item(std::to_string(year) + "-06-01", (i % 2 ? "B" : "A") + std::to_string(100 + i), "", {"Row"});
+    }
+    return page(transactionIdOf(body), items, "");
+  });
+  GLO::FILINGS_FROM = rt::makeDate(1, 1, 1970);
+  GLO::FILINGS_TO = rt::makeDate(31, 12, 2009);
+  rt::ui::TestDriver d;
+  const int t = rt::start([](const rt::ThreadParameters&) {
+    rt::TableUse use(COMPANY);
+    COMPANY.clear();
+    COM.COMPANYID = 7;
+    if (COMPANY.get(COM.COMPANYIDKEY) == 0) tq::chdata::CHFilingHistory();
+  });
+  d.settle();
+  ASSERT_TRUE(rt::net::waitTransfersIdle());
+  d.settle();
+  const int w = d.window("Companies House Live Data Check - Filing History");
+  const auto firstLast = [&] {
+    auto rows = d.rows(w, FH_LIST);
+    return rows.empty() ? std::string() : rows.front().cells[1].text + ".." + rows.back().cells[1].text;
+  };
+  auto rows = d.rows(w, FH_LIST);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LT(rows.size(), 40u) << "one page of the 40 rows in the range";
+  EXPECT_EQ(rows.front().cells[0].text, "01/06/2009") << "newest first, within the range";
+  d.scroll(w, FH_LIST, rt::EVENT_SCROLLBOTTOM);
+  EXPECT_EQ(d.rows(w, FH_LIST).back().cells[0].text, "01/06/1970");
+  d.clickHeading(w, FH_LIST, 2);  // type order: every row
+  EXPECT_EQ(d.rows(w, FH_LIST).front().cells[1].text, "A100");
+  d.scroll(w, FH_LIST, rt::EVENT_SCROLLBOTTOM);
+  EXPECT_EQ(d.rows(w, FH_LIST).back().cells[1].text, "B159");
+  d.scroll(w, FH_LIST, rt::EVENT_SCROLLTOP);
+  d.postEvent(w, {rt::EVENT_ALERTKEY, w, FH_LIST, rt::ui::keyOfCharacter(U'b'), "b"});
+  d.settle();
+  EXPECT_EQ(d.cell(w, FH_LIST, d.selectedRow(w, FH_LIST), 2), "B101") << firstLast();
+  d.press(w, FH_CLOSE);
+  EXPECT_TRUE(threadEnds(t));
 }
 
 TEST_F(FilingHistoryTest, A503IsAskedOnceMoreAtOnce) {

@@ -3,12 +3,14 @@
 // server settings with their two tabs and the archive's entry lists in their
 // order. With TQ_SCREENSHOT set to a folder, the windows are saved there as
 // PNGs (eflog.png and, with a received e-mail highlighted, eflog_email.png;
-// server_settings_1.png and _2; archive_entries.png).
+// server_settings_1.png and _2; archive_entries.png; presenter_companies.png
+// and comms_test_failed.png).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTreeView>
 #include <cstdlib>
@@ -18,16 +20,22 @@
 #include "dictionary/tables/efiling_log/ef_log_trans.h"
 #include "efiling_fixture.h"
 #include "functions/efiling/efiling_log.h"
+#include "dictionary/globals/thread_globals.h"
+#include "dictionary/tables/company.h"
+#include "dictionary/tables/person/presenters.h"
+#include "main/common/choice_message.h"
 #include "main/efiling/eflog_controls.h"
 #include "main/efiling/eflog_rules.h"
 #include "main/efiling/eflog_window.h"
 #include "main/efiling/log_archive_controls.h"
 #include "main/efiling/log_archive_window.h"
+#include "main/efiling/presenter_form.h"
 #include "main/efiling/server_settings_controls.h"
 #include "main/efiling/server_settings_window.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/thread.h"
+#include "runtime/net/async_transfer.h"
 #include "runtime/ui/program.h"
 
 namespace {
@@ -172,6 +180,66 @@ TEST_F(LogOnScreen, TheArchiveListsShowTheirOrder) {
   close->click();
   ASSERT_TRUE(rt::ui::processUntilIdle());
   EXPECT_TRUE(rt::waitThread(thread));
+}
+
+// The presenter form's companies tab reads a page of a long list, and a failed
+// comms test answers with the reject icon beside its text.
+TEST_F(LogOnScreen, ThePresenterFormsCompaniesAndCommsTestAnswer) {
+  addPresenter(3, "12345678901", "AB12CD34EF5");
+  for (int i = 0; i < 80; ++i) addCompany(100 + i, "Client Company " + std::to_string(1000 + i) + " Limited",
+                                          "0900" + std::to_string(1000 + i), 3);
+  setenv("TESSALON_CH_GATEWAY_HOST", "127.0.0.1:1", 1);
+  const int thread = rt::start([](const rt::ThreadParameters&) {
+    rt::TableUse use(PRESENTERS);
+    PRESENTERS.clear();
+    PRE.ID = 3;
+    PRESENTERS.get(PRE.IDKEY);
+    GLOBALREQUEST = 2;
+    UpdatePresenter();
+  });
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  QWidget* w = topLevel("Amending Presenter Details");
+  ASSERT_NE(w, nullptr);
+  auto* list = w->findChild<QTreeView*>("c" + QString::number(presenter_form::COMPANY_LIST));
+  ASSERT_NE(list, nullptr);
+  EXPECT_GT(list->model()->rowCount(), 0);
+  EXPECT_LT(list->model()->rowCount(), 80) << "a page, not the whole list";
+  for (QTabBar* tabs : w->findChildren<QTabBar*>())
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->tabText(i) == "Companies with this Presenter") tabs->setCurrentIndex(i);
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  shoot(w, "presenter_companies.png");
+  // The list's own scroll bar reads the last page.
+  auto* bar = w->findChild<QScrollBar*>("bar" + QString::number(presenter_form::COMPANY_LIST));
+  ASSERT_NE(bar, nullptr);
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  const int rows = list->model()->rowCount();
+  ASSERT_GT(rows, 0);
+  EXPECT_EQ(list->model()->index(rows - 1, 0).data().toString(), "Client Company 1079 Limited");
+  shoot(w, "presenter_companies_end.png");
+  auto* test = w->findChild<QAbstractButton*>("c" + QString::number(presenter_form::COMMS_TEST));
+  ASSERT_NE(test, nullptr);
+  test->click();
+  QWidget* answer = nullptr;
+  for (int i = 0; i < 100 && !answer; ++i) {
+    ASSERT_TRUE(rt::net::waitTransfersIdle());
+    ASSERT_TRUE(rt::ui::processUntilIdle());
+    answer = topLevel("XML eFiling Comms Test");
+  }
+  ASSERT_NE(answer, nullptr);
+  EXPECT_NE(answer->findChild<QWidget*>("c" + QString::number(kChoiceIcon)), nullptr);
+  shoot(answer, "comms_test_failed.png");
+  auto* ok = answer->findChild<QAbstractButton*>("c" + QString::number(kChoiceFirstButton));
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  auto* cancel = w->findChild<QAbstractButton*>("c" + QString::number(presenter_form::CANCEL_BUTTON));
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  EXPECT_TRUE(rt::waitThread(thread));
+  unsetenv("TESSALON_CH_GATEWAY_HOST");
 }
 
 }  // namespace

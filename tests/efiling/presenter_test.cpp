@@ -9,6 +9,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "dictionary/tables/subscription.h"
 #include "efiling_fixture.h"
+#include "main/common/choice_message.h"
 #include "main/efiling/UpdateComRegOffice.h"
 #include "main/efiling/presenter_form.h"
 #include "main/efiling/presenter_form_rules.h"
@@ -18,6 +19,7 @@
 #include "main/efiling/reg_office_rules.h"
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
+#include "runtime/net/async_transfer.h"
 #include "runtime/ui/keys.h"
 
 namespace {
@@ -213,6 +215,73 @@ TEST_F(PresenterFormTest, TheCommsTestButtonWaitsForElevenCharactersAndAnAddress
   driver().settle();
   driver().answer("Are you sure you want to cancel?", rt::BUTTON_YES);
   ASSERT_TRUE(rt::waitThread(t));
+}
+
+// The companies tab reads a page at a time over this presenter's companies
+// alone: the count of all of them, both ends, the reversed order and the locator.
+TEST_F(PresenterFormTest, TheCompaniesTabReadsAPageAtATime) {
+  addPresenter(1);
+  addPresenter(2);
+  auto name = [](int i) { return std::string("CO ") + (i < 10 ? "0" : "") + std::to_string(i); };
+  for (int i = 0; i < 60; ++i) addCompany(100 + i, name(i), "0100" + std::to_string(1000 + i), 1);
+  for (int i = 0; i < 3; ++i) addCompany(200 + i, "AA OTHER " + std::to_string(i), "0200000" + std::to_string(i), 2);
+  COMPANY.clear();
+  COM.COMPANYID = 103;
+  ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+  COM.REG_OFFICE_FLAG = 1;
+  ASSERT_EQ(COMPANY.put(), 0);
+  int t = openForm(1, 2);
+  driver().settle();
+  int w = driver().window("Amending Presenter Details");
+  auto& d = driver();
+  EXPECT_EQ(d.read(w, ENTRIES), "60");
+  auto rows = d.rows(w, COMPANY_LIST);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LT(rows.size(), 60u) << "one page, not the whole table";
+  EXPECT_EQ(d.cell(w, COMPANY_LIST, 1, 1), "CO 00");
+  EXPECT_EQ(rows[3].cells[1].icon, 1) << "the registered office at the presenter is ticked";
+  EXPECT_EQ(rows[2].cells[1].icon, 0);
+  d.scroll(w, COMPANY_LIST, rt::EVENT_SCROLLBOTTOM);
+  rows = d.rows(w, COMPANY_LIST);
+  EXPECT_EQ(rows.back().cells[0].text, "CO 59");
+  d.clickHeading(w, COMPANY_LIST, 1);
+  EXPECT_EQ(d.heading(w, COMPANY_LIST, 1), "\xC2\xAB" "Company");
+  EXPECT_EQ(d.cell(w, COMPANY_LIST, 1, 1), "CO 59");
+  d.clickHeading(w, COMPANY_LIST, 1);
+  EXPECT_EQ(d.cell(w, COMPANY_LIST, 1, 1), "CO 00");
+  for (char c : std::string("co 4"))
+    d.postEvent(w, {rt::EVENT_ALERTKEY, w, COMPANY_LIST, rt::ui::keyOfCharacter(char32_t(c)), std::string(1, c)});
+  d.settle();
+  const int at = d.selectedRow(w, COMPANY_LIST);
+  ASSERT_GT(at, 0);
+  EXPECT_EQ(d.cell(w, COMPANY_LIST, at, 1), "CO 40");
+  d.press(w, CANCEL_BUTTON);
+  d.settle();
+  ASSERT_TRUE(rt::waitThread(t));
+}
+
+// The comms test's answer carries the icon of its outcome.
+TEST_F(PresenterFormTest, AFailedCommsTestShowsTheRejectIcon) {
+  addPresenter(1, "12345678901", "AB12CD34EF5");
+  setenv("TESSALON_CH_GATEWAY_HOST", "127.0.0.1:1", 1);
+  int t = openForm(1, 2);
+  auto& d = driver();
+  d.settle();
+  int w = d.window("Amending Presenter Details");
+  ASSERT_TRUE(d.enabled(w, COMMS_TEST));
+  d.press(w, COMMS_TEST);
+  for (int i = 0; i < 100 && !d.hasWindow("XML eFiling Comms Test"); ++i) {
+    ASSERT_TRUE(rt::net::waitTransfersIdle());
+    d.settle();
+  }
+  const int answer = d.window("XML eFiling Comms Test");
+  EXPECT_EQ(d.read(answer, tq::kChoiceIcon), "F_reject.ico");
+  EXPECT_TRUE(d.visible(answer, tq::kChoiceIcon));
+  d.press(answer, tq::kChoiceFirstButton);
+  d.press(w, CANCEL_BUTTON);
+  d.settle();
+  ASSERT_TRUE(rt::waitThread(t));
+  unsetenv("TESSALON_CH_GATEWAY_HOST");
 }
 
 TEST_F(PresenterFormTest, SavingANewPostcodeAsksOnceAndMovesTheOffices) {

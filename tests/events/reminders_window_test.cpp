@@ -277,8 +277,10 @@ TEST_F(RemindersWindow, PersonsLinkedCh01AsksTheCompanyPasswordThenAllGoesToTheP
   int pw = drv.window("Enter Password");  // a person's list asks the company's own password
   drv.type(pw, 3, "secret");
   drv.press(pw, 4);
-  int choice = drv.window("Change Form");
-  drv.press(choice, 101);  // "All"
+  ASSERT_EQ(drv.pendingMessages().size(), 1u);
+  EXPECT_EQ(drv.pendingMessages()[0].title, "Change Form");
+  EXPECT_EQ(drv.pendingMessages()[0].icon, rt::Icon::Information);
+  drv.answer(drv.pendingMessages()[0].text, 1);  // "All"
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].screen, "Screen_DirChange");
   EXPECT_EQ(calls[0].parameter, "000042202401011200");

@@ -221,3 +221,101 @@ TEST_F(MemberForm, ANewMemberTakesTheProposedFolioAndAFailedAddLeavesNoExportRow
 
 }  // namespace
 
+
+namespace {
+
+// An LLP member whose service address was the registered office (2) or an
+// address of its own (3), put back to the residential address of a person who
+// has none: the form offers the address the option pointed to.
+TEST_F(MemberForm, GoingBackToAResidentialAddressThePersonLacksOffersTheOneInUse) {
+  mfix::addCompany(50, "Beta LLP", "LLP");
+  {
+    rt::TableUse c(COMPANY);
+    COMPANY.clear();
+    COM.COMPANYID = 50;
+    ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+    COM.ADD1 = "1 Office Row", COM.ADD2 = "Floor 2", COM.ADD3 = "Leeds", COM.ADD4 = "West Yorkshire";
+    COM.ADD5 = "LS1 1AA", COM.ADD_COUNTRY = "United Kingdom", COM.COUNTRYISO = "GB";
+    ASSERT_EQ(COMPANY.put(), 0);
+  }
+  struct Case {
+    int opening;
+    unsigned answer;
+    const char* from;
+    std::vector<std::string> address;  // line 1, line 3, town, postcode, country code afterwards
+  };
+  const std::vector<Case> cases = {
+      {2, rt::BUTTON_YES, "Registered Office", {"1 Office Row", "", "Leeds", "LS1 1AA", "GB"}},
+      {3, rt::BUTTON_YES, "Other", {"9 Own Lane", "Hamlet", "York", "YO1 9ZZ", "FR"}},
+      {3, rt::BUTTON_NO, "Other", {"", "", "", "", ""}},
+  };
+  int32_t person = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.opening) + (c.answer == rt::BUTTON_YES ? " yes" : " no"));
+    ++person;
+    mfix::addPerson(person, "Brown", "Cy");
+    mfix::addMember(50, person, std::to_string(person));
+    {
+      rt::TableUse m(MEMBERS);
+      MEMBERS.clear();
+      MEM.MEMBERID = std::to_string(person);
+      MEM.COMPANYID = 50;
+      ASSERT_EQ(MEMBERS.get(MEM.MEMBERIDKEY), 0);
+      MEM.SERVICEADDRESSOPTION = uint8_t(c.opening);
+      if (c.opening == 3) {
+        MEM.SERVICEADDRESS1 = "9 Own Lane", MEM.SERVICEADDRESS3 = "Hamlet", MEM.SERVICEADDRESSTOWN = "York";
+        MEM.SERVICEADDRESSPOSTCODE = "YO1 9ZZ", MEM.SERVICEADDRESSCOUNTRY = "France";
+        MEM.SERVICEADDRESSCOUNTRYISO = "FR";
+      }
+      ASSERT_EQ(MEMBERS.put(), 0);
+    }
+    std::string asked;
+    run(
+        [&] {
+          rt::TableUse m(MEMBERS), p(PERSON), co(COMPANY);
+          COMPANY.clear();
+          COM.COMPANYID = 50;
+          ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+          MEMBERS.clear();
+          MEM.MEMBERID = std::to_string(person);
+          MEM.COMPANYID = 50;
+          ASSERT_EQ(MEMBERS.get(MEM.MEMBERIDKEY), 0);
+          PERSON.clear();
+          PER.PERSONID = person;
+          PERSON.get(PER.BYPERSONID);
+          tq::COID = "50";
+          tq::GLOBALREQUEST = 2;
+          tq::UpdateMembers();
+        },
+        [&](TestDriver& d) {
+          const int w = d.window("Amending Member Details");
+          for (const auto& m : d.pendingMessages()) d.answer(m.text, rt::BUTTON_OK);
+          d.chooseValue(w, tq::MB_SERVICE_OPTION, "1");
+          ASSERT_EQ(d.pendingMessages().size(), 1u);
+          const auto question = d.pendingMessages()[0];
+          EXPECT_EQ(question.title, "Service Address");
+          EXPECT_EQ(question.icon, rt::Icon::Information);
+          EXPECT_EQ(question.defaultButton, unsigned(rt::BUTTON_YES));
+          asked = question.text;
+          d.answer(question.text, c.answer);
+          // Going back to the option it had asks nothing.
+          d.chooseValue(w, tq::MB_SERVICE_OPTION, std::to_string(c.opening));
+          EXPECT_TRUE(d.pendingMessages().empty());
+          d.press(w, tq::MB_CANCEL);
+          for (const auto& m : d.pendingMessages()) d.answer(m.text, rt::BUTTON_YES);
+        });
+    EXPECT_EQ(asked, std::string("You have changed the Service Address option from \"") + c.from +
+                         "\" to \"Residential Address\" but this person does not have a Residential Address.||Do "
+                         "you want to make this person's \"Residential Address\" the same as the " +
+                         (c.opening == 2 ? "Registered Office Address?" : "\"Other\" Service Address?"));
+    rt::TableUse p(PERSON);
+    PERSON.clear();
+    PER.PERSONID = person;
+    ASSERT_EQ(PERSON.get(PER.BYPERSONID), 0);
+    EXPECT_EQ((std::vector<std::string>{PER.ADDRESS1.clip(), PER.ADDRESS3.clip(), PER.ADDRESSTOWN.clip(),
+                                        PER.ADDRESSPOSTCODE.clip(), PER.COUNTRYISO.clip()}),
+              c.address);
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_pdf.h"
 #include "dictionary/globals/handover_print.h"
@@ -21,6 +22,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/test_driver.h"
 #include "tests/registers/registers_fixture.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/thread_end.h"
 
 namespace of = tq::output_files;
@@ -152,6 +154,41 @@ TEST_F(RegistersPdf, AJoinThatFailsIsToldAndWritesNothing) {
   EXPECT_NE(messages().back().find("broken.pdf"), std::string::npos) << messages().back();
   EXPECT_FALSE(fs::exists(tq::PDF_FILENAME.clip()));
   EXPECT_FALSE(fs::exists(tq::PDF_FILENAME.clip() + ".part"));
+}
+
+// A part that cannot do its work ends the run: the register without it is
+// neither joined nor offered, and the user is told which part and why.
+TEST_F(RegistersPdf, APartThatFailsEndsTheRunAndIsTold) {
+  // The file of an earlier run that cannot be removed (here a folder of that name).
+  fs::create_directories(partFile("Print_reg_members.pdf") + "/held");
+  of::PrintAllRegisters("0");
+  EXPECT_TRUE(handedPdfs.empty());
+  ASSERT_FALSE(messages().empty());
+  EXPECT_EQ(messages().back(),
+            "Print Registers: The registers could not be put together into one PDF:||Section \"8. Register of "
+            "Members\" could not be written (its file of an earlier run, Print_reg_members.pdf, could not be "
+            "removed).||Nothing has been printed.");
+  EXPECT_FALSE(partExists("Print_register_divider_9.pdf")) << "the parts after it are not run";
+  fs::remove_all(partFile("Print_reg_members.pdf"));
+
+  // A disk that fills up while a part is written.
+  SmallDisk disk(512);
+  if (!disk.ok()) GTEST_SKIP() << disk.why();
+  const std::string temp = GLO::TEMPFOLDER.clip();
+  GLO::TEMPFOLDER = disk.folder();
+  disk.fillLeaving(4096);
+  of::PrintAllRegisters("0");
+  GLO::TEMPFOLDER = temp;
+  EXPECT_TRUE(handedPdfs.empty());
+  const auto shown = messages();
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[shown.size() - 2].rfind("Report Not Created: ", 0), 0u) << shown[shown.size() - 2];
+  EXPECT_EQ(shown.back().rfind("Print Registers: The registers could not be put together into one PDF:||The cover "
+                               "page could not be written (",
+                               0),
+            0u)
+      << shown.back();
+  EXPECT_NE(shown.back().find("the disk is full"), std::string::npos) << shown.back();
 }
 
 TEST_F(RegistersPdf, TheWindowFollowsTheCompanyKind) {

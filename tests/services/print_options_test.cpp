@@ -214,19 +214,17 @@ TEST_F(PrintOptions, QueueGivesOneEventPerCompanyAndIsEmptiedAfter) {
   EXPECT_EQ(ADDEVENTQ.records(), 0u);
 }
 
-TEST_F(PrintOptions, MissingPdfIsToldAndNothingIsRecorded) {
+TEST_F(PrintOptions, MissingPdfReturnsAtOnceWithoutAWindowOrAMessage) {
   std::filesystem::remove(PDF_FILENAME.clip());
-  GLO::SAVECERTLOG = 1;
-  std::string told = "The report file " + PDF_FILENAME.clip() +
-                     " could not be found.||The report cannot be printed, viewed, e-mailed or saved.";
-  drv.answerInAdvance(told, rt::BUTTON_OK);
-  PDF_PRINTOPTIONS(0, 0, 0, {}, 0, 1);
-  EXPECT_EQ(GLO::SAVECERTLOG, 0);
-  auto shown = drv.shownMessages();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, told);
-  EXPECT_TRUE(drv.titles().empty());
-  EXPECT_TRUE(events().empty());
+  for (const std::string& name : {PDF_FILENAME.clip(), std::string()}) {
+    PDF_FILENAME = name;
+    GLO::SAVECERTLOG = 1;
+    PDF_PRINTOPTIONS(0, 0, 0, {}, 0, 1);
+    EXPECT_EQ(GLO::SAVECERTLOG, 0);
+    EXPECT_TRUE(drv.shownMessages().empty());
+    EXPECT_TRUE(drv.titles().empty());
+    EXPECT_TRUE(events().empty());
+  }
 }
 
 TEST_F(PrintOptions, UnwritableReportsFolderIsToldAndLeavesNoPart) {
