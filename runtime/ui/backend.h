@@ -77,7 +77,11 @@ class Backend {
  public:
   virtual ~Backend() = default;
   // Shows window `window` of thread `thread`; user actions are posted there.
-  virtual void open(int window, int thread, std::shared_ptr<const WindowDecl> decl) = 0;
+  // `owner` is the window it was opened over on its thread (0: none, as for
+  // the first window of a thread another one started). A modal window blocks
+  // its owner and that owner's owners, never the windows opened over it or
+  // started from it on other threads.
+  virtual void open(int window, int thread, int owner, std::shared_ptr<const WindowDecl> decl) = 0;
   virtual void apply(int window, const Change& change) = 0;
   virtual void close(int window) = 0;
   // True when timers tick in real time; the headless backend ticks only when told.

@@ -17,10 +17,11 @@ unsigned defaultButton(const MessageBox& box) {
 }
 }  // namespace
 
-void HeadlessBackend::open(int window, int thread, std::shared_ptr<const WindowDecl> decl) {
+void HeadlessBackend::open(int window, int thread, int owner, std::shared_ptr<const WindowDecl> decl) {
   WindowState w;
   w.id = window;
   w.thread = thread;
+  w.owner = owner;
   w.title = decl->title;
   {
     std::lock_guard<std::mutex> lock(mutex_);

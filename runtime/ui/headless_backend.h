@@ -33,6 +33,7 @@ struct ControlState {
 struct WindowState {
   int id = 0;
   int thread = 0;
+  int owner = 0;  // the window it was opened over on its thread, 0 when none
   std::shared_ptr<const WindowDecl> decl;
   std::string title;
   std::map<int, ControlState> controls;
@@ -58,7 +59,7 @@ struct PendingPrompt {
 
 class HeadlessBackend final : public Backend, public MessagePresenter {
  public:
-  void open(int window, int thread, std::shared_ptr<const WindowDecl> decl) override;
+  void open(int window, int thread, int owner, std::shared_ptr<const WindowDecl> decl) override;
   void apply(int window, const Change& change) override;
   void close(int window) override;
   bool realTimers() const override { return false; }

@@ -167,8 +167,10 @@ void Window::open() {
   }
   open_ = true;
   closing_ = false;
+  // The window it opens over on this thread owns it.
+  const int owner = openWindows.empty() ? 0 : openWindows.back()->id_;
   openWindows.push_back(this);
-  backend()->open(id_, thread_, std::make_shared<const WindowDecl>(decl_));
+  backend()->open(id_, thread_, owner, std::make_shared<const WindowDecl>(decl_));
   display();
   nextTick_ = Clock::now() + std::chrono::milliseconds(decl_.timer * 10);
   post(EVENT_OPENWINDOW);

@@ -19,6 +19,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/ui/caption.h"
 #include "runtime/ui/qt/qt_private.h"
+#include "runtime/ui/window.h"
 
 namespace rt::ui {
 
@@ -98,10 +99,20 @@ QtBackend::~QtBackend() {
 
 void QtBackend::onGui(std::function<void()> work) { gui_->push(std::move(work)); }
 
-void QtBackend::open(int window, int thread, std::shared_ptr<const WindowDecl> decl) {
-  onGui([this, window, thread, decl] {
-    windows_[window] = std::make_unique<QtWindow>(*this, window, thread, decl);
+void QtBackend::open(int window, int thread, int owner, std::shared_ptr<const WindowDecl> decl) {
+  onGui([this, window, thread, owner, decl] {
+    windows_[window] = std::make_unique<QtWindow>(*this, window, thread, topLevelOf(owner), decl);
   });
+}
+
+QWidget* QtBackend::topLevelOf(int window) const {
+  auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : it->second->topLevel();
+}
+
+QWidget* QtBackend::ownerOf(int window) const {
+  QWidget* top = topLevelOf(window);
+  return top ? top : frame_.data();
 }
 
 void QtBackend::apply(int window, const Change& change) {
@@ -122,6 +133,24 @@ void QtBackend::close(int window) {
 
 namespace {
 
+// The innermost window of the calling procedure thread: what a box or dialog
+// it asks for belongs to.
+int askingWindow() {
+  Window* w = Window::current();
+  return w ? w->id() : 0;
+}
+
+// Answers through `answer` when `dialog` goes without having answered (its
+// owner closed under it), so the asking thread never waits for nothing.
+template <class T>
+void answerIfDropped(QObject* dialog, std::shared_ptr<std::promise<T>> answer, std::shared_ptr<bool> done, T value) {
+  QObject::connect(dialog, &QObject::destroyed, [answer, done, value] {
+    if (*done) return;
+    *done = true;
+    answer->set_value(value);
+  });
+}
+
 QString qtFilter(const std::string& filter) {
   // "PDF files|*.pdf|All files|*.*" -> "PDF files (*.pdf);;All files (*.*)"
   QStringList parts = textOf(filter).split('|');
@@ -136,8 +165,9 @@ QString qtFilter(const std::string& filter) {
 int QtBackend::popup(const std::string& menu) {
   auto answer = std::make_shared<std::promise<int>>();
   auto result = answer->get_future();
-  onGui([this, menu, answer] {
-    QMenu m(frame_);
+  const int asking = askingWindow();
+  onGui([this, menu, answer, asking] {
+    QMenu m(ownerOf(asking));
     int number = 0;
     for (const QString& entry : textOf(menu).split(QLatin1Char('|'))) {
       ++number;
@@ -160,20 +190,28 @@ void QtBackend::setClipboardText(const std::string& text) {
 std::optional<FontChoice> QtBackend::chooseFont(const std::string& title, const FontChoice& start) {
   auto answer = std::make_shared<std::promise<std::optional<FontChoice>>>();
   auto result = answer->get_future();
-  onGui([this, title, start, answer] {
+  const int asking = askingWindow();
+  onGui([this, title, start, answer, asking] {
     QFont initial(textOf(start.face), start.size, int(start.style % kItalicStyle) >= 700 ? QFont::Bold : QFont::Normal,
                   start.style >= kItalicStyle);
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, frame_, textOf(title), QFontDialog::DontUseNativeDialog);
-    if (!ok) {
-      answer->set_value(std::nullopt);
-      return;
-    }
-    FontChoice c = start;
-    c.face = f.family().toStdString();
-    c.size = f.pointSize() > 0 ? f.pointSize() : start.size;
-    c.style = (f.bold() ? 700u : 400u) + (f.italic() ? kItalicStyle : 0u);
-    answer->set_value(c);
+    auto* dlg = new QFontDialog(initial, ownerOf(asking));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setOption(QFontDialog::DontUseNativeDialog);
+    dlg->setWindowTitle(textOf(title));
+    auto done = std::make_shared<bool>(false);
+    QObject::connect(dlg, &QDialog::finished, dlg, [dlg, start, answer, done](int code) {
+      if (*done) return;
+      *done = true;
+      if (code != QDialog::Accepted) return answer->set_value(std::nullopt);
+      const QFont f = dlg->selectedFont();
+      FontChoice c = start;
+      c.face = f.family().toStdString();
+      c.size = f.pointSize() > 0 ? f.pointSize() : start.size;
+      c.style = (f.bold() ? 700u : 400u) + (f.italic() ? kItalicStyle : 0u);
+      answer->set_value(c);
+    });
+    answerIfDropped(dlg, answer, done, std::optional<FontChoice>());
+    dlg->open();
   });
   IdleScope idle;
   return result.get();
@@ -182,10 +220,22 @@ std::optional<FontChoice> QtBackend::chooseFont(const std::string& title, const 
 std::optional<Colour> QtBackend::chooseColour(const std::string& title, Colour start) {
   auto answer = std::make_shared<std::promise<std::optional<Colour>>>();
   auto result = answer->get_future();
-  onGui([this, title, start, answer] {
-    const QColor c = QColorDialog::getColor(colourOf(start), frame_, textOf(title), QColorDialog::DontUseNativeDialog);
-    if (!c.isValid()) answer->set_value(std::nullopt);
-    else answer->set_value(rgb(c.red(), c.green(), c.blue()));
+  const int asking = askingWindow();
+  onGui([this, title, start, answer, asking] {
+    auto* dlg = new QColorDialog(colourOf(start), ownerOf(asking));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setOption(QColorDialog::DontUseNativeDialog);
+    dlg->setWindowTitle(textOf(title));
+    auto done = std::make_shared<bool>(false);
+    QObject::connect(dlg, &QDialog::finished, dlg, [dlg, answer, done](int code) {
+      if (*done) return;
+      *done = true;
+      const QColor c = dlg->selectedColor();
+      if (code != QDialog::Accepted || !c.isValid()) answer->set_value(std::nullopt);
+      else answer->set_value(rgb(c.red(), c.green(), c.blue()));
+    });
+    answerIfDropped(dlg, answer, done, std::optional<Colour>());
+    dlg->open();
   });
   IdleScope idle;
   return result.get();
@@ -194,8 +244,9 @@ std::optional<Colour> QtBackend::chooseColour(const std::string& title, Colour s
 std::optional<std::string> QtBackend::chooseFile(const FileRequest& request) {
   auto answer = std::make_shared<std::promise<std::optional<std::string>>>();
   auto result = answer->get_future();
-  onGui([this, request, answer] {
-    auto* dlg = new QFileDialog(frame_, textOf(request.title), textOf(request.folder), qtFilter(request.filter));
+  const int asking = askingWindow();
+  onGui([this, request, answer, asking] {
+    auto* dlg = new QFileDialog(ownerOf(asking), textOf(request.title), textOf(request.folder), qtFilter(request.filter));
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->setOption(QFileDialog::DontUseNativeDialog);
     if (request.mode == FileRequest::Save) {
@@ -218,6 +269,7 @@ std::optional<std::string> QtBackend::chooseFile(const FileRequest& request) {
       else
         answer->set_value(std::nullopt);
     });
+    answerIfDropped(dlg, answer, done, std::optional<std::string>());
     dlg->open();
   });
   IdleScope idle;
@@ -227,7 +279,8 @@ std::optional<std::string> QtBackend::chooseFile(const FileRequest& request) {
 unsigned QtBackend::present(const MessageBox& box) {
   auto answer = std::make_shared<std::promise<unsigned>>();
   auto result = answer->get_future();
-  onGui([this, box, answer] {
+  const int asking = askingWindow();
+  onGui([this, box, answer, asking] {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (box.icon) {
       case Icon::Information: case Icon::Asterisk: icon = QMessageBox::Information; break;
@@ -237,7 +290,7 @@ unsigned QtBackend::present(const MessageBox& box) {
       default: break;
     }
     QString title = box.title.empty() ? textOf(options_.name) : textOf(box.title);
-    auto* mb = new QMessageBox(icon, title, textOf(box.text).replace('|', '\n'), QMessageBox::NoButton, frame_);
+    auto* mb = new QMessageBox(icon, title, textOf(box.text).replace('|', '\n'), QMessageBox::NoButton, ownerOf(asking));
     mb->setAttribute(Qt::WA_DeleteOnClose);
     static const std::pair<unsigned, QMessageBox::StandardButton> map[] = {
         {BUTTON_OK, QMessageBox::Ok},         {BUTTON_YES, QMessageBox::Yes},
@@ -272,6 +325,7 @@ unsigned QtBackend::present(const MessageBox& box) {
       unsigned pressed = it != buttons->end() ? it->second : (offered & BUTTON_CANCEL ? unsigned(BUTTON_CANCEL) : 0u);
       answer->set_value(pressed);
     });
+    answerIfDropped(mb, answer, done, offered & BUTTON_CANCEL ? unsigned(BUTTON_CANCEL) : 0u);
     mb->open();
   });
   IdleScope idle;

@@ -144,7 +144,7 @@ class QtBackend final : public Backend, public MessagePresenter {
  public:
   explicit QtBackend(const ProgramOptions& options);
   ~QtBackend() override;
-  void open(int window, int thread, std::shared_ptr<const WindowDecl> decl) override;
+  void open(int window, int thread, int owner, std::shared_ptr<const WindowDecl> decl) override;
   void apply(int window, const Change& change) override;
   void close(int window) override;
   bool realTimers() const override { return true; }
@@ -167,6 +167,12 @@ class QtBackend final : public Backend, public MessagePresenter {
   const ProgramOptions& options() const { return options_; }
   // Queues work for the screen's thread (never waits).
   void onGui(std::function<void()> work);
+  // The top-level widget of an open window (the frame for an MDI child);
+  // null when the window is not open.
+  QWidget* topLevelOf(int window) const;
+  // What a box or dialog asked for while `window` is its thread's innermost
+  // window belongs to: that window's top level, else the frame.
+  QWidget* ownerOf(int window) const;
 
  private:
   ProgramOptions options_;
@@ -181,10 +187,13 @@ QtBackend* currentQtBackend();
 // One open window on the screen's thread.
 class QtWindow {
  public:
-  QtWindow(QtBackend& backend, int id, int thread, std::shared_ptr<const WindowDecl> decl);
+  // `owner` is the top level of the window it opens over, null when none.
+  QtWindow(QtBackend& backend, int id, int thread, QWidget* owner, std::shared_ptr<const WindowDecl> decl);
   ~QtWindow();
   void apply(const Change& change);
   void closeAndSave();
+  // What the window manager sees of it: the window, or the frame of an MDI child.
+  QWidget* topLevel() const { return top_ ? top_->window() : nullptr; }
 
  private:
   struct Item {
@@ -199,6 +208,7 @@ class QtWindow {
     int lines = 0;
   };
   void build();
+  void ownBy();
   void buildFrame();
   void listOpenWindows(class QMenu* menu);
   void buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, class QMenuBar* bar);
@@ -215,6 +225,7 @@ class QtWindow {
 
   QtBackend& backend_;
   int id_, thread_;
+  QPointer<QWidget> owner_;
   std::shared_ptr<const WindowDecl> decl_;
   Units units_;
   QFont font_;

@@ -30,6 +30,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QWindow>
 
 #include "runtime/core/ini.h"
 #include "runtime/ui/qt/qt_choices.h"
@@ -82,8 +83,8 @@ void setColours(QWidget* w, Colour fg, Colour bg) {
 
 }  // namespace
 
-QtWindow::QtWindow(QtBackend& backend, int id, int thread, std::shared_ptr<const WindowDecl> decl)
-    : backend_(backend), id_(id), thread_(thread), decl_(std::move(decl)) {
+QtWindow::QtWindow(QtBackend& backend, int id, int thread, QWidget* owner, std::shared_ptr<const WindowDecl> decl)
+    : backend_(backend), id_(id), thread_(thread), owner_(owner), decl_(std::move(decl)) {
   font_ = fontOf(*decl_);
   units_ = unitsOf(font_);
   if (decl_->flags & WF_FRAME)
@@ -362,8 +363,10 @@ void QtWindow::build() {
   } else {
     content->setWindowFlag(Qt::Window);
     if (decl_->flags & WF_NO_TITLE) content->setWindowFlag(Qt::FramelessWindowHint);
-    if (decl_->flags & WF_MODAL) content->setWindowModality(Qt::ApplicationModal);
+    // A modal window blocks the windows it belongs to, not the whole program.
+    if (decl_->flags & WF_MODAL) content->setWindowModality(Qt::WindowModal);
     top_ = content;
+    ownBy();
   }
   top_->setWindowTitle(textOf(decl_->title));
   if (!decl_->icon.empty()) top_->setWindowIcon(iconOf(decl_->icon));
@@ -390,6 +393,18 @@ void QtWindow::build() {
     }
   }
   relayout();
+}
+
+// A window opened over another of its thread belongs to that one's top level
+// (the frame, for an MDI child), which belongs to its own owner in turn: the
+// window manager keeps it above them, and a modal window blocks exactly that
+// chain. The first window of a thread belongs to none, so a window started on
+// a new thread from a modal one is never blocked by it.
+void QtWindow::ownBy() {
+  if (!owner_ || !top_) return;
+  top_->winId();
+  owner_->winId();
+  if (QWindow* own = top_->windowHandle()) own->setTransientParent(owner_->windowHandle());
 }
 
 QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
