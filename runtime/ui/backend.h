@@ -38,10 +38,12 @@ struct Change {
     ScrollBar,   // a page-loaded list's scroll bar is shown (number 1) or hidden (0)
     Busy,        // the window shows the wait cursor (number 1) or its normal one (0)
     TextSelection,  // a rich-text box's selection: number = anchor << 32 | caret (positions of runtime/richtext)
+    Range,       // a progress bar's or spin box's range: number = low, with `high` and `step`
   };
   What what = Value;
   int control = 0;
   long long number = 0;
+  long long high = 0, step = 1;  // with Range
   int width = 0;
   std::string text;
   Colour colours[2] = {COLOUR_NONE, COLOUR_NONE};

@@ -42,6 +42,10 @@ struct WindowState {
   bool shown = true;                  // false while the window is hidden
   bool busy = false;                  // the wait cursor is shown
   int busyTimes = 0;                  // how often the wait cursor was put up
+
+  // Whether a user can see the control: neither it nor a tab, group, option
+  // or sheet it sits on is hidden (the selected tab does not matter).
+  bool visibleWithParents(int control) const;
 };
 
 // A question waiting for its answer: a message box, a file dialog or a pop-up menu.

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include "runtime/core/event.h"
 #include "runtime/core/message.h"
@@ -216,6 +217,7 @@ class QtWindow {
   void relayout();
   void showTabs();
   bool onShownTab(const ControlDecl& c) const;
+  bool hiddenWithParents(const ControlDecl& c) const;
   void reportLines();
   void installKeys();
   void watchState();
@@ -236,6 +238,7 @@ class QtWindow {
   class QStatusBar* status_ = nullptr;
   std::vector<class QLabel*> zones_;
   std::map<int, Item> items_;
+  std::set<int> hidden_;  // controls hidden, tabs included: what sits on them is hidden too
   std::map<int, class QAction*> actions_;
   // An MDI child's menus in the frame's bar. Each menu owns its bar action;
   // the frame's bar owns the menu until this window removes it.

@@ -62,6 +62,16 @@ class TextBox final : public QPlainTextEdit {
   }
 };
 
+// A strip whose current tab is hidden moves to the next tab shown (else the one before).
+void keepShownTabCurrent(QTabBar* tabs) {
+  const int current = tabs->currentIndex();
+  if (current < 0 || tabs->isTabVisible(current)) return;
+  for (int i = current + 1; i < tabs->count(); ++i)
+    if (tabs->isTabVisible(i)) return tabs->setCurrentIndex(i);
+  for (int i = current - 1; i >= 0; --i)
+    if (tabs->isTabVisible(i)) return tabs->setCurrentIndex(i);
+}
+
 void setColours(QWidget* w, Colour fg, Colour bg) {
   QPalette p = w->palette();
   QPalette base = QApplication::palette(w);
@@ -314,6 +324,8 @@ void QtWindow::build() {
       bar->setGeometry(0, 0, originSize_.width(), menuHeight);
     }
   }
+  for (auto& c : decl_->controls)
+    if (c.flags & CF_HIDDEN) hidden_.insert(c.id);
   for (auto& c : decl_->controls) {
     Item item;
     item.decl = &c;
@@ -326,7 +338,6 @@ void QtWindow::build() {
     if (!c.tip.empty()) item.widget->setToolTip(textOf(c.tip));
     if (c.fg != COLOUR_NONE || c.bg != COLOUR_NONE) setColours(item.widget, c.fg, c.bg);
     item.widget->setEnabled(!(c.flags & CF_DISABLED));
-    item.widget->setProperty("tqHidden", (c.flags & CF_HIDDEN) != 0);
     items_[c.id] = item;
   }
   // Containers sit below what they contain.
@@ -556,9 +567,12 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
         if (t.kind == Kind::Tab && t.parent == id) {
           // A sheet's only tab left with the placeholder caption "Tab 1" shows the window's title.
           const bool placeholder = tabCount == 1 && plainCaption(t.text) == "Tab 1" && !decl_->title.empty();
-          tabs->addTab(captionOf(placeholder ? decl_->title : t.text));
+          const int index = tabs->addTab(captionOf(placeholder ? decl_->title : t.text));
+          // A hidden tab is not offered (the strip opens on the first one shown).
+          tabs->setTabVisible(index, !hidden_.count(t.id));
           item.tabIds.push_back(t.id);
         }
+      keepShownTabCurrent(tabs);
       std::vector<int> ids = item.tabIds;
       QObject::connect(tabs, &QTabBar::currentChanged, tabs, [this, ids, id](int index) {
         showTabs();
@@ -635,10 +649,19 @@ bool QtWindow::onShownTab(const ControlDecl& c) const {
   return true;
 }
 
+// Is the control hidden, or a tab, group, option or sheet it sits on?
+bool QtWindow::hiddenWithParents(const ControlDecl& c) const {
+  const ControlDecl* at = &c;
+  for (int depth = 0; at && depth < 16; ++depth) {
+    if (hidden_.count(at->id)) return true;
+    at = at->parent ? decl_->control(at->parent) : nullptr;
+  }
+  return false;
+}
+
 void QtWindow::showTabs() {
   for (auto& [id, item] : items_) {
-    bool hidden = item.widget->property("tqHidden").toBool();
-    bool show = !hidden && onShownTab(*item.decl);
+    bool show = !hiddenWithParents(*item.decl) && onShownTab(*item.decl);
     item.widget->setVisible(show);
     if (item.tabs) item.tabs->setVisible(show);
     if (item.bar) item.bar->setVisible(show && !item.bar->property("tqBarHidden").toBool());
@@ -741,17 +764,23 @@ void QtWindow::apply(const Change& ch) {
     default:
       break;
   }
+  if (ch.what == Change::Visible) {
+    if (ch.number) hidden_.erase(ch.control);
+    else hidden_.insert(ch.control);
+  }
   auto it = items_.find(ch.control);
   if (it == items_.end()) {
     // Radios answer to their option: a value change of an option ticks its radio.
-    // A tab is shown by its sheet: hiding it hides its tab in the strip.
+    // A tab is shown by its sheet: hiding it hides its tab in the strip and what sits on it.
     const ControlDecl* tab = decl_->control(ch.control);
     if (ch.what == Change::Visible && tab && tab->kind == Kind::Tab) {
       auto sheet = items_.find(tab->parent);
-      if (sheet == items_.end() || !sheet->second.tabs) return;
-      auto& ids = sheet->second.tabIds;
-      for (size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == ch.control) sheet->second.tabs->setTabVisible(int(i), ch.number != 0);
+      if (sheet != items_.end() && sheet->second.tabs) {
+        auto& ids = sheet->second.tabIds;
+        for (size_t i = 0; i < ids.size(); ++i)
+          if (ids[i] == ch.control) sheet->second.tabs->setTabVisible(int(i), ch.number != 0);
+        keepShownTabCurrent(sheet->second.tabs);  // the procedure hears of a move
+      }
       showTabs();
     }
     return;
@@ -776,6 +805,8 @@ void QtWindow::apply(const Change& ch) {
         latched->setChecked(ch.text == "1");
       } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
         s->setValue(v.toInt());
+      } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+        bar->setValue(v.toInt());  // a progress bar bound to a value
       } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
         int i = v.isEmpty() ? -1 : cb->findText(v);
         cb->setCurrentIndex(i);
@@ -801,8 +832,7 @@ void QtWindow::apply(const Change& ch) {
       if (item.bar) item.bar->setEnabled(ch.number != 0);
       break;
     case Change::Visible:
-      w->setProperty("tqHidden", ch.number == 0);
-      showTabs();
+      showTabs();  // it and whatever sits on it
       break;
     case Change::ReadOnly:
       if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(ch.number != 0);
@@ -847,7 +877,6 @@ void QtWindow::apply(const Change& ch) {
         shown->setGeometry(w->geometry());
         shown->setObjectName(w->objectName());
         shown->setProperty("tqControl", item.decl->id);
-        shown->setProperty("tqHidden", w->property("tqHidden"));
         shown->setVisible(w->isVisible());
         w->hide();
         w->deleteLater();
@@ -866,6 +895,14 @@ void QtWindow::apply(const Change& ch) {
       if (auto* r = dynamic_cast<RichTextBox*>(w))
         r->selectText(static_cast<size_t>(static_cast<unsigned long long>(ch.number) >> 32),
                       static_cast<size_t>(ch.number & 0xFFFFFFFF));
+      break;
+    case Change::Range:
+      if (auto* p = qobject_cast<QProgressBar*>(w)) {
+        p->setRange(static_cast<int>(ch.number), static_cast<int>(ch.high));
+      } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+        spin->setRange(static_cast<int>(ch.number), static_cast<int>(ch.high));
+        spin->setSingleStep(static_cast<int>(ch.step));
+      }
       break;
     case Change::Progress:
       if (auto* p = qobject_cast<QProgressBar*>(w)) p->setValue(static_cast<int>(ch.number));
