@@ -140,16 +140,33 @@ int askingWindow() {
   return w ? w->id() : 0;
 }
 
-// Answers through `answer` when `dialog` goes without having answered (its
-// owner closed under it), so the asking thread never waits for nothing.
+// The answer a procedure thread waits for. It is given once; the thread
+// counts as busy from that moment (before it wakes), so a test that waits
+// for idle threads sees what the answer starts.
 template <class T>
-void answerIfDropped(QObject* dialog, std::shared_ptr<std::promise<T>> answer, std::shared_ptr<bool> done, T value) {
-  QObject::connect(dialog, &QObject::destroyed, [answer, done, value] {
-    if (*done) return;
-    *done = true;
-    answer->set_value(value);
-  });
-}
+class Answer {
+ public:
+  Answer() : thread_(thisThread()) {}
+  T wait() {
+    IdleScope idle;
+    return promise_.get_future().get();
+  }
+  void give(T value) {
+    if (given_.exchange(true)) return;
+    detail::endIdleScope(thread_);
+    promise_.set_value(std::move(value));
+  }
+  // Gives `value` when `dialog` goes without having answered (its owner
+  // closed under it), so the asking thread never waits for nothing.
+  static void onDropped(QObject* dialog, std::shared_ptr<Answer> answer, T value) {
+    QObject::connect(dialog, &QObject::destroyed, [answer, value] { answer->give(value); });
+  }
+
+ private:
+  int thread_;
+  std::atomic<bool> given_{false};
+  std::promise<T> promise_;
+};
 
 QString qtFilter(const std::string& filter) {
   // "PDF files|*.pdf|All files|*.*" -> "PDF files (*.pdf);;All files (*.*)"
@@ -163,8 +180,7 @@ QString qtFilter(const std::string& filter) {
 }  // namespace
 
 int QtBackend::popup(const std::string& menu) {
-  auto answer = std::make_shared<std::promise<int>>();
-  auto result = answer->get_future();
+  auto answer = std::make_shared<Answer<int>>();
   const int asking = askingWindow();
   onGui([this, menu, answer, asking] {
     QMenu m(ownerOf(asking));
@@ -177,10 +193,9 @@ int QtBackend::popup(const std::string& menu) {
       a->setEnabled(!off);
     }
     QAction* chosen = m.exec(QCursor::pos());
-    answer->set_value(chosen ? chosen->data().toInt() : 0);
+    answer->give(chosen ? chosen->data().toInt() : 0);
   });
-  IdleScope idle;
-  return result.get();
+  return answer->wait();
 }
 
 void QtBackend::setClipboardText(const std::string& text) {
@@ -188,8 +203,7 @@ void QtBackend::setClipboardText(const std::string& text) {
 }
 
 std::optional<FontChoice> QtBackend::chooseFont(const std::string& title, const FontChoice& start) {
-  auto answer = std::make_shared<std::promise<std::optional<FontChoice>>>();
-  auto result = answer->get_future();
+  auto answer = std::make_shared<Answer<std::optional<FontChoice>>>();
   const int asking = askingWindow();
   onGui([this, title, start, answer, asking] {
     QFont initial(textOf(start.face), start.size, int(start.style % kItalicStyle) >= 700 ? QFont::Bold : QFont::Normal,
@@ -198,52 +212,42 @@ std::optional<FontChoice> QtBackend::chooseFont(const std::string& title, const 
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->setOption(QFontDialog::DontUseNativeDialog);
     dlg->setWindowTitle(textOf(title));
-    auto done = std::make_shared<bool>(false);
-    QObject::connect(dlg, &QDialog::finished, dlg, [dlg, start, answer, done](int code) {
-      if (*done) return;
-      *done = true;
-      if (code != QDialog::Accepted) return answer->set_value(std::nullopt);
+    QObject::connect(dlg, &QDialog::finished, dlg, [dlg, start, answer](int code) {
+      if (code != QDialog::Accepted) return answer->give(std::nullopt);
       const QFont f = dlg->selectedFont();
       FontChoice c = start;
       c.face = f.family().toStdString();
       c.size = f.pointSize() > 0 ? f.pointSize() : start.size;
       c.style = (f.bold() ? 700u : 400u) + (f.italic() ? kItalicStyle : 0u);
-      answer->set_value(c);
+      answer->give(c);
     });
-    answerIfDropped(dlg, answer, done, std::optional<FontChoice>());
+    Answer<std::optional<FontChoice>>::onDropped(dlg, answer, std::nullopt);
     dlg->open();
   });
-  IdleScope idle;
-  return result.get();
+  return answer->wait();
 }
 
 std::optional<Colour> QtBackend::chooseColour(const std::string& title, Colour start) {
-  auto answer = std::make_shared<std::promise<std::optional<Colour>>>();
-  auto result = answer->get_future();
+  auto answer = std::make_shared<Answer<std::optional<Colour>>>();
   const int asking = askingWindow();
   onGui([this, title, start, answer, asking] {
     auto* dlg = new QColorDialog(colourOf(start), ownerOf(asking));
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->setOption(QColorDialog::DontUseNativeDialog);
     dlg->setWindowTitle(textOf(title));
-    auto done = std::make_shared<bool>(false);
-    QObject::connect(dlg, &QDialog::finished, dlg, [dlg, answer, done](int code) {
-      if (*done) return;
-      *done = true;
+    QObject::connect(dlg, &QDialog::finished, dlg, [dlg, answer](int code) {
       const QColor c = dlg->selectedColor();
-      if (code != QDialog::Accepted || !c.isValid()) answer->set_value(std::nullopt);
-      else answer->set_value(rgb(c.red(), c.green(), c.blue()));
+      if (code != QDialog::Accepted || !c.isValid()) answer->give(std::nullopt);
+      else answer->give(rgb(c.red(), c.green(), c.blue()));
     });
-    answerIfDropped(dlg, answer, done, std::optional<Colour>());
+    Answer<std::optional<Colour>>::onDropped(dlg, answer, std::nullopt);
     dlg->open();
   });
-  IdleScope idle;
-  return result.get();
+  return answer->wait();
 }
 
 std::optional<std::string> QtBackend::chooseFile(const FileRequest& request) {
-  auto answer = std::make_shared<std::promise<std::optional<std::string>>>();
-  auto result = answer->get_future();
+  auto answer = std::make_shared<Answer<std::optional<std::string>>>();
   const int asking = askingWindow();
   onGui([this, request, answer, asking] {
     auto* dlg = new QFileDialog(ownerOf(asking), textOf(request.title), textOf(request.folder), qtFilter(request.filter));
@@ -259,26 +263,21 @@ std::optional<std::string> QtBackend::chooseFile(const FileRequest& request) {
       dlg->setFileMode(QFileDialog::ExistingFile);
     }
     if (!request.fileName.empty()) dlg->selectFile(textOf(request.fileName));
-    auto done = std::make_shared<bool>(false);
-    QObject::connect(dlg, &QFileDialog::finished, dlg, [dlg, answer, done](int code) {
-      if (*done) return;
-      *done = true;
+    QObject::connect(dlg, &QFileDialog::finished, dlg, [dlg, answer](int code) {
       auto files = dlg->selectedFiles();
       if (code == QDialog::Accepted && !files.isEmpty())
-        answer->set_value(files.first().toStdString());
+        answer->give(files.first().toStdString());
       else
-        answer->set_value(std::nullopt);
+        answer->give(std::nullopt);
     });
-    answerIfDropped(dlg, answer, done, std::optional<std::string>());
+    Answer<std::optional<std::string>>::onDropped(dlg, answer, std::nullopt);
     dlg->open();
   });
-  IdleScope idle;
-  return result.get();
+  return answer->wait();
 }
 
 unsigned QtBackend::present(const MessageBox& box) {
-  auto answer = std::make_shared<std::promise<unsigned>>();
-  auto result = answer->get_future();
+  auto answer = std::make_shared<Answer<unsigned>>();
   const int asking = askingWindow();
   onGui([this, box, answer, asking] {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -317,19 +316,15 @@ unsigned QtBackend::present(const MessageBox& box) {
       (*buttons)[b] = ours;
       if (box.defaultButton == ours) mb->setDefaultButton(static_cast<QPushButton*>(b));
     }
-    auto done = std::make_shared<bool>(false);
-    QObject::connect(mb, &QMessageBox::finished, mb, [mb, buttons, answer, done, offered](int) {
-      if (*done) return;
-      *done = true;
+    const unsigned closed = offered & BUTTON_CANCEL ? unsigned(BUTTON_CANCEL) : 0u;
+    QObject::connect(mb, &QMessageBox::finished, mb, [mb, buttons, answer, closed](int) {
       auto it = buttons->find(mb->clickedButton());
-      unsigned pressed = it != buttons->end() ? it->second : (offered & BUTTON_CANCEL ? unsigned(BUTTON_CANCEL) : 0u);
-      answer->set_value(pressed);
+      answer->give(it != buttons->end() ? it->second : closed);
     });
-    answerIfDropped(mb, answer, done, offered & BUTTON_CANCEL ? unsigned(BUTTON_CANCEL) : 0u);
+    Answer<unsigned>::onDropped(mb, answer, closed);
     mb->open();
   });
-  IdleScope idle;
-  return result.get();
+  return answer->wait();
 }
 
 }  // namespace qt

@@ -47,6 +47,10 @@ QString captionOf(const std::string& s);
 // A caption shown by a label, which takes no mnemonic: without the mark.
 QString labelOf(const std::string& s);
 
+// A group's frame as the design draws it: the title sits on the frame's top
+// line, `left` pixels in (0: the usual indent); an empty caption shows none.
+void styleGroupTitle(class QGroupBox* group, int left);
+
 // Icons: "~NAME.ICO" from the program's icon folder, else drawn by code.
 QIcon iconOf(const std::string& name);
 // The theme's icon mapped to a design icon's name (lower case, without "~"
@@ -200,7 +204,8 @@ class QtWindow {
   struct Item {
     const ControlDecl* decl = nullptr;
     QWidget* widget = nullptr;
-    QRect origin;  // pixels, as declared
+    QRect declared;  // pixels, as declared
+    QRect origin;    // pixels, as declared or widened to show its caption whole
     RowModel* model = nullptr;
     QTreeView* view = nullptr;
     QScrollBar* bar = nullptr;
@@ -215,6 +220,15 @@ class QtWindow {
   void buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, class QMenuBar* bar);
   QWidget* buildControl(const ControlDecl& c, Item& item);
   void relayout();
+  // Captions at the platform's font: a control whose caption is wider than
+  // declared takes the free room to its right, then a smaller font (a
+  // button's caption on two lines where it is tall enough). qt_fit.cpp.
+  void fitCaptions();
+  void fitCaption(Item& item);
+  void fitGroupTitle(Item& item);
+  void fitWrappedCaptions();  // captions on several lines, at the size relayout gave them
+  int roomToTheRight(const Item& item) const;
+  bool shownTogether(const ControlDecl& a, const ControlDecl& b) const;
   void showTabs();
   bool onShownTab(const ControlDecl& c) const;
   bool hiddenWithParents(const ControlDecl& c) const;

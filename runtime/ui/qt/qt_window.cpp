@@ -329,7 +329,7 @@ void QtWindow::build() {
   for (auto& c : decl_->controls) {
     Item item;
     item.decl = &c;
-    item.origin = units_.rect(c.at).translated(0, menuHeight);
+    item.declared = item.origin = units_.rect(c.at).translated(0, menuHeight);
     item.widget = buildControl(c, item);
     if (!item.widget) continue;
     item.widget->setObjectName(QStringLiteral("c%1").arg(c.id));
@@ -354,8 +354,9 @@ void QtWindow::build() {
     if (a != items_.end() && b != items_.end())
       if (auto* label = qobject_cast<QLabel*>(a->second.widget)) label->setBuddy(b->second.widget);
   }
-  showTabs();
   originSize_.setHeight(originSize_.height() + menuHeight);
+  fitCaptions();
+  showTabs();
   content->onResized = [this] { relayout(); };
   content->onCloseAsked = [this] { post(EVENT_CLOSEWINDOW, 0); };
 
@@ -427,6 +428,7 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
     case Kind::String: {
       auto* l = new QLabel(labelOf(c.text), parent);
       l->setWordWrap(c.at.h > 12);
+      if (l->wordWrap()) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // lines start at the top, as the design's do
       return l;
     }
     case Kind::Entry: {
@@ -513,6 +515,7 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
     case Kind::Option:
     case Kind::Group: {
       auto* g = new QGroupBox(captionOf(c.text), parent);
+      styleGroupTitle(g, 0);
       return g;
     }
     case Kind::Radio: {
@@ -713,6 +716,7 @@ void QtWindow::relayout() {
     }
     item.widget->setGeometry(r);
   }
+  fitWrappedCaptions();
   reportLines();
 }
 
@@ -773,6 +777,14 @@ void QtWindow::apply(const Change& ch) {
     // Radios answer to their option: a value change of an option ticks its radio.
     // A tab is shown by its sheet: hiding it hides its tab in the strip and what sits on it.
     const ControlDecl* tab = decl_->control(ch.control);
+    if (ch.what == Change::Text && tab && tab->kind == Kind::Tab) {
+      auto sheet = items_.find(tab->parent);
+      if (sheet == items_.end() || !sheet->second.tabs) return;
+      auto& ids = sheet->second.tabIds;
+      for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == ch.control) sheet->second.tabs->setTabText(int(i), captionOf(ch.text));
+      return;
+    }
     if (ch.what == Change::Visible && tab && tab->kind == Kind::Tab) {
       auto sheet = items_.find(tab->parent);
       if (sheet != items_.end() && sheet->second.tabs) {
@@ -816,16 +828,28 @@ void QtWindow::apply(const Change& ch) {
           if (r.decl->kind == Kind::Radio && r.decl->parent == ch.control)
             if (auto* rb = qobject_cast<QRadioButton*>(r.widget))
               rb->setChecked((r.decl->value.empty() ? r.decl->text : r.decl->value) == ch.text);
-      } else if (auto* l = qobject_cast<QLabel*>(w)) {
+      } else if (auto* l = qobject_cast<QLabel*>(w); l && l->text() != v) {
         l->setText(v);
+        fitCaption(item);
+        relayout();
       }
       break;
     }
     case Change::Text:
-      if (item.model && ch.number > 0) item.model->setHeading(static_cast<int>(ch.number), ch.text);
-      else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(labelOf(ch.text));
+      if (item.model && ch.number > 0) {
+        item.model->setHeading(static_cast<int>(ch.number), ch.text);
+        break;
+      }
+      if (auto* l = qobject_cast<QLabel*>(w)) l->setText(labelOf(ch.text));
       else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(captionOf(ch.text));
-      else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(captionOf(ch.text));
+      if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        g->setProperty("tqTitle", QVariant());
+        g->setTitle(captionOf(ch.text));
+      }
+      w->setProperty("tqCaption", QVariant());
+      fitCaption(item);
+      fitGroupTitle(item);
+      relayout();
       break;
     case Change::Enabled:
       w->setEnabled(ch.number != 0);
