@@ -80,8 +80,9 @@ std::string captionProblems(QWidget* window) {
       if (fm.horizontalAdvance(g->title().remove('&')) + 12 > g->width())
         out += name(c) + " \"" + g->title().toStdString() + "\" is cut\n";
     }
-    if (auto* b = qobject_cast<QAbstractButton*>(c); b && (qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c)))
-      if (captionArea(c, window).width() > b->width()) out += name(c) + " \"" + b->text().toStdString() + "\" is cut\n";
+    const bool marked = qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c);
+    if (marked && captionArea(c, window).width() > c->width())
+      out += name(c) + " \"" + qobject_cast<QAbstractButton*>(c)->text().toStdString() + "\" is cut\n";
   }
   // A group's title under another control.
   for (QWidget* c : shown) {

@@ -113,7 +113,8 @@ void expectBlocked(QWidget* window, int id) {
 }
 
 void shoot(QWidget* w, const char* file) {
-  if (const char* folder = std::getenv("TQ_SCREENSHOT"); folder && w) w->window()->grab().save(QString(folder) + "/" + file);
+  if (const char* folder = std::getenv("TQ_SCREENSHOT"); folder && w)
+    w->window()->grab().save(QString(folder) + "/" + file);
 }
 
 }  // namespace road

@@ -39,7 +39,8 @@ void Started(const rt::ThreadParameters&) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
     if (e.code == rt::EVENT_ACCEPTED && e.control == BUTTON) ++startedPresses;
-    if (e.code == rt::EVENT_ACCEPTED && e.control == ASK) answered = rt::message("Sure?", "Asked", rt::Icon::Question, rt::BUTTON_YES | rt::BUTTON_NO);
+    if (e.code == rt::EVENT_ACCEPTED && e.control == ASK)
+      answered = rt::message("Sure?", "Asked", rt::Icon::Question, rt::BUTTON_YES | rt::BUTTON_NO);
   }
 }
 

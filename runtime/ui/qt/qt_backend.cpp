@@ -250,7 +250,8 @@ std::optional<std::string> QtBackend::chooseFile(const FileRequest& request) {
   auto answer = std::make_shared<Answer<std::optional<std::string>>>();
   const int asking = askingWindow();
   onGui([this, request, answer, asking] {
-    auto* dlg = new QFileDialog(ownerOf(asking), textOf(request.title), textOf(request.folder), qtFilter(request.filter));
+    auto* dlg =
+        new QFileDialog(ownerOf(asking), textOf(request.title), textOf(request.folder), qtFilter(request.filter));
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->setOption(QFileDialog::DontUseNativeDialog);
     if (request.mode == FileRequest::Save) {
@@ -289,7 +290,8 @@ unsigned QtBackend::present(const MessageBox& box) {
       default: break;
     }
     QString title = box.title.empty() ? textOf(options_.name) : textOf(box.title);
-    auto* mb = new QMessageBox(icon, title, textOf(box.text).replace('|', '\n'), QMessageBox::NoButton, ownerOf(asking));
+    auto* mb =
+        new QMessageBox(icon, title, textOf(box.text).replace('|', '\n'), QMessageBox::NoButton, ownerOf(asking));
     mb->setAttribute(Qt::WA_DeleteOnClose);
     static const std::pair<unsigned, QMessageBox::StandardButton> map[] = {
         {BUTTON_OK, QMessageBox::Ok},         {BUTTON_YES, QMessageBox::Yes},

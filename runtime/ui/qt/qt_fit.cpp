@@ -19,7 +19,7 @@ namespace rt::ui::qt {
 
 namespace {
 
-constexpr int kGap = 3;              // pixels kept free before the next control
+constexpr int kGap = 3;                  // pixels kept free before the next control
 constexpr double kSmallestPoints = 6.0;  // a caption is not made smaller than this
 
 bool isContainer(Kind k) {
@@ -64,10 +64,10 @@ int decoration(QWidget* w) {
 
 // The text split into two lines at the blank nearest its middle; empty when it has none.
 QString twoLines(const QString& text) {
+  const int middle = int(text.size()) / 2;
   int best = -1;
   for (int i = 0; i < text.size(); ++i)
-    if (text[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - int(text.size()) / 2) < std::abs(best - int(text.size()) / 2)))
-      best = i;
+    if (text[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - middle) < std::abs(best - middle))) best = i;
   return best < 0 ? QString() : text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
 }
 
@@ -236,6 +236,8 @@ void QtWindow::fitWrappedCaptions() {
   for (auto& [id, item] : items_) {
     auto* l = qobject_cast<QLabel*>(item.widget);
     if (!l || !l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) continue;
+    const bool smaller = l->font().pointSizeF() < font_.pointSizeF();  // may fit larger again
+    if (!smaller && l->heightForWidth(l->width()) <= l->height()) continue;
     l->setFont(font_);
     QFont f = font_;
     for (double points = f.pointSizeF() - 0.5;
