@@ -84,8 +84,16 @@ void chooseDestination(rt::ui::Window& w, BackupState& s) {
   }
 }
 
+// Closing the window without a backup made in this run: the user is reminded.
+void closing(const BackupState& s) {
+  if (!s.made)
+    rt::message("Warning!|You have NOT performed a backup.", "No Backup Performed", rt::Icon::Information,
+                rt::BUTTON_OK);
+}
+
 void handle(rt::ui::Window& w, BackupState& s, const rt::Event& e) {
   if (e.code == rt::EVENT_TIMER) return showClock(w);
+  if (e.code == rt::EVENT_CLOSEWINDOW) return closing(s);
   if (e.code != rt::EVENT_ACCEPTED) return;
   switch (e.control) {
     case BK_START:
@@ -103,7 +111,10 @@ void handle(rt::ui::Window& w, BackupState& s, const rt::Event& e) {
       if (chainedBack()) s.ended = true;
       w.display();
       break;
-    case BK_EXIT: s.ended = true; break;
+    case BK_EXIT:
+      closing(s);
+      s.ended = true;
+      break;
   }
 }
 

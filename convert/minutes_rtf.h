@@ -1,6 +1,7 @@
 #pragma once
 // The RTF documents that minutes and standard minutes of older folders become:
-// plain text with Windows line breaks under a heading of their own.
+// plain text with Windows line breaks under a heading of their own. The texts
+// put into a document are escaped, so they read back as they were.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,7 +11,8 @@ namespace tq::convert {
 // True when characters 2 to 5 of the text are "\rtf".
 bool isRtf(std::string_view text);
 
-// "23rd March 2004"; a date of 0 gives the row of points of a blank date.
+// "23rd March 2004"; a date of 0, or one outside the calendar (a damaged
+// record), gives the row of points of a blank date.
 std::string minuteDateText(int32_t date);
 
 // A minute of a company as an RTF document.

@@ -112,6 +112,7 @@ bool formationServer(rt::net::FtpAccount& account, std::string& problem) {
   account.host = setting("TESSALON_FORMATION_FTP_HOST");
   account.user = setting("TESSALON_FORMATION_FTP_USER", "quellonecorp");
   account.password = setting("TESSALON_FORMATION_FTP_PASSWORD");
+  account.plainLoginAllowed = setting("TESSALON_FORMATION_FTP_PLAIN_LOGIN") == "1";
   if (account.host.empty() || account.password.empty()) {
     problem = "The formation agent's server is not set up on this workstation (its host and password are "
               "settings).||Please contact technical support.";

@@ -46,8 +46,9 @@ std::string logCopyName(const RemoteFolder& r, int32_t date, int32_t time);
 std::string noLongerAvailable(const RemoteFolder& r, const DownloadLog& log);
 
 // The formation agent's server: TESSALON_FORMATION_FTP_HOST, _USER (default
-// "quellonecorp") and _PASSWORD (no default); false with `problem` when the
-// host or the password is not set.
+// "quellonecorp") and _PASSWORD (no default), and _PLAIN_LOGIN ("1": a server
+// that refuses TLS is logged in to without it; default: never); false with
+// `problem` when the host or the password is not set.
 bool formationServer(rt::net::FtpAccount& account, std::string& problem);
 
 }  // namespace tq::exchange

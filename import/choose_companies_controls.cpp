@@ -46,7 +46,7 @@ void declareIntroTab(Window& w) {
     w.add(Kind::Prompt, id++, line, {12, y, 600, 10}).parent(CC_TAB_INTRO);
     y += 12;
   }
-  w.add(Kind::Button, CC_FILE_LAYOUTS, "View CSV File Layouts", {12, 200, 130, 14}).parent(CC_TAB_INTRO);
+  w.add(Kind::Button, CC_FILE_LAYOUTS, "View CSV File Specifications", {12, 200, 130, 14}).parent(CC_TAB_INTRO);
   w.add(Kind::Button, CC_EXAMPLE_COMPANIES, "View Example CSV File - Companies", {148, 200, 150, 14})
       .parent(CC_TAB_INTRO);
   w.add(Kind::Button, CC_EXAMPLE_PERSONS, "View Example CSV File - Directors, Secretaries, Members",

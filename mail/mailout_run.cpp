@@ -97,8 +97,9 @@ void readAttachments(Run& r) {
 }
 
 // Under SMTP each file is copied under its plain name into a new folder of
-// this run's own (one sub-folder per file, so equal names do not meet); a
-// copy that fails is left for the transport to report.
+// this run's own (one sub-folder per file, so equal names do not meet); when
+// a copy fails the file itself is handed on, so the transport's report names
+// the file the user knows.
 void copyAttachments(Run& r) {
   if (r.attachments.empty()) return;
   for (int tries = 0; tries < 5 && r.copies.empty(); ++tries) {
@@ -121,7 +122,7 @@ void copyAttachments(Run& r) {
     const fs::path own = fs::path(r.copies) / std::to_string(i + 1);
     fs::create_directory(own, ec);
     a.copy = (own / a.name).string();
-    fs::copy_file(a.path, a.copy, fs::copy_options::overwrite_existing, ec);
+    if (!fs::copy_file(a.path, a.copy, fs::copy_options::overwrite_existing, ec) || ec) a.copy = a.path;
   }
 }
 

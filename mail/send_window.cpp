@@ -28,7 +28,8 @@ rt::net::MailServer serverOf(const SmtpSend& p) {
   s.ssl = p.ssl == 1;
   s.user = rt::clip(p.username);
   s.password = rt::clip(p.password);
-  s.loginOnlyOverTls = true;
+  // The login goes only over TLS: a server that offers none is refused.
+  s.plainLoginAllowed = false;
   return s;
 }
 

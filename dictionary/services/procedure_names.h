@@ -2,11 +2,10 @@
 // The name of every procedure that is called or started by name, one
 // constant each: tq::proc::UpdateCompany. callProcedure and startProcedure
 // take only a ProcedureName, so a caller cannot mistype a name; a test checks
-// that every name here is either registered by an area or listed below as a
-// stand-in.
+// that an area of the programs registers every name here.
 //
-// Adding a call by name: add the name to TQ_PROCEDURE_NAMES; if no area
-// registers it yet, add it to the stand-ins (procedure_names.cpp) with its kind.
+// Adding a call by name: add the name to TQ_PROCEDURE_NAMES and register the
+// procedure in the area that holds it.
 #include <span>
 #include <string_view>
 
@@ -111,22 +110,5 @@ TQ_PROCEDURE_NAMES(TQ_PROCEDURE_NAME_CONSTANT)
 std::span<const ProcedureName> procedureNames();
 // The constant named `name` (names read from records), or nullptr.
 const ProcedureName* findProcedureName(std::string_view name);
-
-// What a stand-in does in place of a procedure that no area registers yet.
-enum class StandInKind {
-  Window,   // tells the user what would have opened
-  Routine,  // a step of other work: does nothing and tells no one
-};
-
-struct StandIn {
-  ProcedureName name;
-  StandInKind kind;
-  std::string_view opens;  // Window: what would open ("the window \"People in All Companies\"")
-};
-
-// The stand-ins, one per name above that no area registers.
-std::span<const StandIn> standIns();
-// The stand-in of `name`, or nullptr when it is none.
-const StandIn* findStandIn(std::string_view name);
 
 }  // namespace tq

@@ -24,10 +24,7 @@ rt::Procedure find(std::string_view name) {
   std::lock_guard<std::mutex> lock(r.mutex);
   auto it = r.procedures.find(name);
   if (it != r.procedures.end()) return it->second;
-  if (const StandIn* standIn = findStandIn(name); standIn && standIn->kind == StandInKind::Routine)
-    return [](const rt::ThreadParameters&) {};
-  std::string text = standInText(name);
-  return [text](const rt::ThreadParameters&) { rt::message(text, "Not Available", rt::Icon::Information); };
+  return [](const rt::ThreadParameters&) { rt::message(notAvailableText(), "Not Available", rt::Icon::Information); };
 }
 
 }  // namespace
@@ -53,9 +50,7 @@ int startProcedure(ProcedureName name, std::string_view p1, std::string_view p2,
   return rt::start(find(name), p1, p2, p3, stackBytes);
 }
 
-std::string standInText(std::string_view name) {
-  const StandIn* standIn = findStandIn(name);
-  if (standIn && !standIn->opens.empty()) return std::string(standIn->opens) + " is not available in this version.";
+std::string notAvailableText() {
   // Never the procedure's own name: the user is told about what they chose, not about the code.
   return "This part of the program is not available in this version.";
 }

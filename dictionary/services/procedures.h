@@ -2,9 +2,9 @@
 // Procedures known by name. An area registers its procedures when the program
 // loads; a caller in another area calls or starts them by name, so the areas
 // stay independent. Callers name a procedure by its constant
-// (procedure_names.h: tq::proc::UpdateCompany). A procedure that no area has
-// registered yet is a stand-in: a window's stand-in tells the user what would
-// have opened, a routine's does nothing; nothing else happens.
+// (procedure_names.h: tq::proc::UpdateCompany), and an area registers every
+// one of them. Only a name read from a record can name no procedure: calling
+// it tells the user that this part of the program is not available.
 #include <string>
 #include <string_view>
 
@@ -28,8 +28,8 @@ void callProcedure(ProcedureName name, std::string_view p1 = {}, std::string_vie
 int startProcedure(ProcedureName name, std::string_view p1 = {}, std::string_view p2 = {},
                    std::string_view p3 = {}, std::size_t stackBytes = 0);
 
-// The stand-in's message for a window not built yet: what would have opened.
-std::string standInText(std::string_view name);
+// What the user is told when a name no procedure is registered under is called.
+std::string notAvailableText();
 
 // Registers a procedure when the program loads:
 //   static tq::ProcedureRegistration reg("UpdateCompany", [](const rt::ThreadParameters&) { UpdateCompany(); });

@@ -16,28 +16,34 @@ int32_t numberOf(const std::string& text) {
   return d ? int32_t(d->toInt64()) : 0;
 }
 
-}  // namespace
-
-std::vector<ListEntry> articlesList() {
+// The articles offered, by the reference field of their generation.
+std::vector<ListEntry> articlesBy(rt::Text<20> ARTICLES_RECORD::*reference) {
   std::vector<ListEntry> out;
   rt::TableUse use(ARTICLES);
   ARTICLES.clear();
   int rc = ARTICLES.set(ARTICLES.DISPLAYORDERKEY);
   while (rc == rt::kNoError && (rc = ARTICLES.next()) == rt::kNoError) {
-    const std::string ref = rt::clip(ARTICLES.NEWREF.str());
+    const std::string ref = rt::clip((ARTICLES.*reference).str());
     if (ARTICLES.DEFUNCT == 1 || ref.empty() || ref == "BESPOKE") continue;
     out.push_back({ARTICLES.NAME.clip(), numberOf(ref)});
   }
   return out;
 }
 
-std::vector<ListEntry> objectsList() {
+}  // namespace
+
+std::vector<ListEntry> articlesList() { return articlesBy(&ARTICLES_RECORD::NEWREF); }
+
+std::vector<ListEntry> earlierArticlesList() { return articlesBy(&ARTICLES_RECORD::REF); }
+
+std::vector<ListEntry> objectsList(const std::string& excluded) {
   std::vector<ListEntry> out;
   rt::TableUse use(OBJECTS_TPS);
   OBJECTS_TPS.clear();
   int rc = OBJECTS_TPS.set(OBJECTSTPS.NAMEKEY);
   while (rc == rt::kNoError && (rc = OBJECTS_TPS.next()) == rt::kNoError)
-    if (rt::clip(OBJECTSTPS.REF.str()) != "910") out.push_back({OBJECTSTPS.NAME.clip(), numberOf(OBJECTSTPS.REF.str())});
+    if (rt::clip(OBJECTSTPS.REF.str()) != excluded)
+      out.push_back({OBJECTSTPS.NAME.clip(), numberOf(OBJECTSTPS.REF.str())});
   return out;
 }
 

@@ -18,8 +18,11 @@ struct ListEntry {
 
 // Articles that are not defunct, have a reference and are not the "BESPOKE" one, in display order.
 std::vector<ListEntry> articlesList();
-// Standard objects clauses except reference 910, by name.
-std::vector<ListEntry> objectsList();
+// The same by the references of the earlier generation (ARTICLES:REF).
+std::vector<ListEntry> earlierArticlesList();
+// Standard objects clauses except reference `excluded` (the current form
+// leaves out 910, the earlier one 500), by name.
+std::vector<ListEntry> objectsList(const std::string& excluded = "910");
 // UK countries except "NON-UK", in display order (codes).
 std::vector<ListEntry> ukCountriesList();
 // The endings of `a`, blanks left out, then a blank one when allowed.

@@ -249,7 +249,7 @@ void explain_articles(const std::string& currency, const std::string& baseCharge
   Window w("Types of Articles", "explain_articles");
   w.at({0, 0, 360, 300});
   w.add(Kind::Sheet, SW_SHEET, "", {4, 4, 352, 270});
-  w.add(Kind::Tab, SW_TAB1, "Articles Details").parent(SW_SHEET);
+  w.add(Kind::Tab, SW_TAB1, "Articles Specifications").parent(SW_SHEET);
   w.add(Kind::List, SW_LIST, "", {10, 24, 340, 100}).parent(SW_TAB1).rows(rows).column({.heading = "", .width = 330});
   w.add(Kind::Prompt, SW_COST + 100, "Agency Cost (excl. VAT): ", {10, 130, 90, 10}).parent(SW_TAB1);
   w.add(Kind::String, SW_COST, "", {100, 130, 50, 10}).parent(SW_TAB1).use(cost);

@@ -5,6 +5,7 @@
 #include "dictionary/tables/formation/efdirectors.h"
 #include "formations/instructions/price_matrix.h"
 #include "runtime/core/date.h"
+#include "runtime/core/ini.h"
 #include "runtime/core/text.h"
 #include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
@@ -51,6 +52,7 @@ OfficerCounts countOfficers(const std::vector<EFDIRECTORS_RECORD>& rows) {
     c.members += d.MEMBERFLAG == 1;
     c.chairmen += d.CHAIRMANFLAG == 1;
     c.officers += d.DIRECTORFLAG == 1 || d.SECFLAG == 1;
+    c.soleDirectors += d.DIRECTORFLAG == 1 && d.SECFLAG != 1;
     c.shares += d.NOSHARES;
     c.sharesB += d.NOSHARES_B;
     c.authenticated += d.PAD_ERROR;
@@ -80,8 +82,12 @@ StepState stepState(const StepInput& in) {
   const int minSecretaries = ca2006 ? a.MINIMUM_SECRETARIES : 1;
   s.totSec2 = in.counts.secretaries + (o.BWA_AS_SECRETARY == 1 ? 1 : 0);
   const bool nominalGiven = rt::Decimal(o.SHARECAP_VALUEPERSHARE) > rt::Decimal(0) && !blank(o.SHARECAP_CURRENCY.str());
+  // The earlier generation's authorised share capital (none for a guarantee company).
+  const bool guaranteeArticles = in.guarantee;
+  const bool noBShares = in.earlier && in.abShares && o.SHARECAP_NUMBER_B == 0;
 
   s.tab2 = hasName && !blank(o.ADD1.str()) && !blank(o.ADD3.str()) && !blank(o.ADD5.str());
+  if (in.earlier && ((o.SHARECAP_NUMBER == 0 && !guaranteeArticles) || noBShares)) s.tab2 = false;
   bool complete = in.counts.members >= a.MINIMUM_MEMBERS && in.counts.directors >= a.MINIMUM_DIRECTORS &&
                   s.totSec2 >= minSecretaries && s.totSec2 <= 1 && hasName && o.HOLDFLAG != 1 &&
                   in.counts.chairmen <= 1;
@@ -92,11 +98,14 @@ StepState stepState(const StepInput& in) {
   if (in.rtm && blank(o.RTM_ADD1.str()) && blank(o.RTM_ADD2.str()) && blank(o.RTM_ADD3.str()) &&
       blank(o.RTM_ADD4.str()) && blank(o.RTM_ADD5.str()))
     complete = false;
+  if (in.earlier && (soleDirectorMissing(in.counts, s.totSec2) || (o.SHARECAP_NUMBER == 0 && !guaranteeArticles) ||
+                     o.SHARECAP_NUMBER < in.counts.shares || noBShares))
+    complete = false;
   s.tab3 = complete && hasName;
   if (o.OWNMEMARTS == 1 && blank(o.MEMARTSFILENAME.str())) s.tab2 = s.tab3 = false;
   if (quick) {
     s.tab2 = false;
-    s.tab3 = hasName && nominalGiven;
+    s.tab3 = hasName && nominalGiven && (!in.earlier || o.SHARECAP_NUMBER >= 1);
   }
   if (o.HOLDFLAG == 1) s.tab3 = false;
   if (!s.tab2 && !quick) s.tab3 = false;
@@ -115,15 +124,37 @@ StepState stepState(const StepInput& in) {
     s.tab2 = s.tab3 = false;
     s.promptName = "1st choice Company name already used in previous instruction";
   }
+  if (noBShares) s.tab2 = s.tab3 = false;
   if (in.contactNeeded && (blank(in.contactName) || (blank(in.contactTel) && blank(in.contactEmail))))
     s.tab3 = false;
   if (rt::Decimal(o.SHARECAP_VALUEPERSHARE) > rt::Decimal(1)) s.nominal = "** value PER SHARE more than 1.00 **";
   s.next1 = (s.tab2 || s.tab3) && !in.nameChangedUnsaved && !in.nameTaken &&
-            !(o.SUPPORTDOC == 1 && blank(o.SUPPORTDOCFILENAME.str()));
+            !(o.SUPPORTDOC == 1 && blank(o.SUPPORTDOCFILENAME.str())) && !noBShares;
   s.next2 = s.tab3;
   s.extras = s.tab3;
   s.submit = !blank(in.replyEmail) && o.MONEYLAUNDERAGREE != 0;
   return s;
+}
+
+bool soleDirectorMissing(const OfficerCounts& c, int totSec2) {
+  return c.soleDirectors == 0 && totSec2 <= c.directors;
+}
+
+bool agentOfficeRule(ECORPATION_RECORD& o) {
+  std::string office[5];
+  for (int i = 0; i < 5; ++i) office[i] = rt::getIni("Brackwater", "Office " + std::to_string(i + 1), "", "ecorp.ini");
+  rt::Text<50>* lines[5] = {&o.ADD1, &o.ADD2, &o.ADD3, &o.ADD4, &o.ADD5};
+  const bool configured = !office[0].empty() || !office[1].empty();
+  if (!configured) return false;
+  if (o.BWA_AS_SECRETARY == 1) {
+    for (int i = 0; i < 5; ++i) *lines[i] = office[i];
+    return true;
+  }
+  const std::string first = rt::upper(o.ADD1.clip());
+  if ((!office[0].empty() && first == rt::upper(office[0])) || (!office[1].empty() && first == rt::upper(office[1])) ||
+      (!office[1].empty() && o.ADD2.clip() == office[1]))
+    for (auto* l : lines) *l = "";
+  return false;
 }
 
 bool contactNeeded(const EFPRICE_RECORD& m, const std::array<int16_t, 10>& extras) {

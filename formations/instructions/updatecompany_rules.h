@@ -18,6 +18,7 @@ struct OfficerCounts {
   int directors = 0, secretaries = 0, members = 0, chairmen = 0;
   int32_t shares = 0, sharesB = 0;
   int officers = 0;         // directors or secretaries
+  int soleDirectors = 0;    // directors who are not secretaries
   int rows = 0;             // every row
   int authenticated = 0;    // sum of EFD:PAD_ERROR
   bool readFailed = false;
@@ -46,6 +47,11 @@ struct StepInput {
   bool nameTaken = false;        // another instruction has the first-choice name
   bool contactNeeded = false;    // an extra ordered needs contact details
   std::string contactName, contactTel, contactEmail, replyEmail;
+  // An instruction of the earlier generation (before October 2009): its steps
+  // also need the authorised share capital, at least as many shares
+  // authorised as subscribed, and a director who is not the secretary.
+  bool earlier = false;
+  bool abShares = false;         // the articles in use have "A" and "B" shares
 };
 
 struct StepState {
@@ -55,6 +61,17 @@ struct StepState {
 };
 
 StepState stepState(const StepInput& in);
+
+// The earlier generation's sole-director rule: true (the instruction is not
+// complete) while no director is other than a secretary and the secretaries,
+// the agent counted, are no more than the directors.
+bool soleDirectorMissing(const OfficerCounts& c, int totSec2);
+
+// The agent's office (ecorp.ini, section "Brackwater", "Office 1" to "Office
+// 5") as the registered office while the agent is the secretary; once it is
+// not, an office that still holds that address is cleared. True while the
+// office is the agent's and may not be changed.
+bool agentOfficeRule(ECORPATION_RECORD& o);
 
 // The extras ordered that need contact details.
 bool contactNeeded(const EFPRICE_RECORD& m, const std::array<int16_t, 10>& extras);

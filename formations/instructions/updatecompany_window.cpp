@@ -97,7 +97,7 @@ std::string money(const rt::Decimal& d) { return d.toString(2); }
 
 class UpdateCompanyForm {
  public:
-  UpdateCompanyForm(Window& w, bool earlier) : w_(w), earlier_(earlier) {}
+  explicit UpdateCompanyForm(Window& w) : w_(w) {}
 
   // False when the form is to end without its window.
   bool prepare();
@@ -106,7 +106,6 @@ class UpdateCompanyForm {
 
  private:
   void refresh();
-  void showOnly();
   void readArticles();
   void accepted(int control);
   void nameAccepted();
@@ -130,7 +129,6 @@ class UpdateCompanyForm {
   Window& w_;
   UpdateCompanyValues v_;
   int request_ = 0;
-  bool earlier_ = false;  // an instruction of the earlier generation: shown only
   ECORPATION_RECORD opened_{};
   std::string nameAtOpening_;
   bool saved_ = false;
@@ -191,7 +189,7 @@ bool UpdateCompanyForm::deleteInstruction() {
 }
 
 bool UpdateCompanyForm::prepare() {
-  request_ = earlier_ ? 6 : GLOBALREQUEST;
+  request_ = GLOBALREQUEST;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 2;
   if (request_ == 3) {
@@ -199,7 +197,7 @@ bool UpdateCompanyForm::prepare() {
     return false;
   }
   std::string error;
-  emptyPackage(earlier_, error);
+  emptyPackage(false, error);
   {
     rt::TableUse use(BWA);
     BWA.clear();
@@ -236,7 +234,7 @@ bool UpdateCompanyForm::prepare() {
   opened_ = EFO;
   if (request_ == 2) nameAtOpening_ = rt::clip(EFO.COMPANYNAME.str());
   previouslyInstructed_ = EFO.SUBMITTED != 0;
-  if (previouslyInstructed_ && !earlier_) {
+  if (previouslyInstructed_) {
     if (rt::message("This formation instruction has already been submitted.||Do you wish to continue?",
                     "WARNING - Instructions already submitted", rt::Icon::Exclamation,
                     rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_NO) != rt::BUTTON_YES)
@@ -275,16 +273,11 @@ void UpdateCompanyForm::open() {
   }
   if (previouslyInstructed_) w_.hide(GROUPCHARGES);
   readArticles();
-  if (earlier_) showOnly();
   fillLists();
   refresh();
   // What the rules settled on opening is not a change of the user's.
   opened_ = EFO;
   w_.select(T1);
-  if (earlier_)
-    rt::message("This instruction was created prior to the Companies Act 2006|implementation in October 2009.||This "
-                "instruction can be viewed, but cannot be edited or submitted.",
-                "Pre-October 2009 Instruction", rt::Icon::Information, rt::BUTTON_OK);
 }
 
 void UpdateCompanyForm::fillLists() {
@@ -365,19 +358,7 @@ void UpdateCompanyForm::fileAccepted(int control) {
 
 // The agent as secretary: its office becomes the registered office and stays so.
 void UpdateCompanyForm::agentAsSecretary() {
-  std::string office[5];
-  for (int i = 0; i < 5; ++i) office[i] = rt::getIni("Brackwater", "Office " + std::to_string(i + 1), "", "ecorp.ini");
-  rt::Text<50>* lines[5] = {&EFO.ADD1, &EFO.ADD2, &EFO.ADD3, &EFO.ADD4, &EFO.ADD5};
-  const bool configured = !office[0].empty() || !office[1].empty();
-  if (EFO.BWA_AS_SECRETARY == 1 && configured) {
-    for (int i = 0; i < 5; ++i) *lines[i] = office[i];
-  } else if (configured && EFO.BWA_AS_SECRETARY != 1) {
-    const std::string first = rt::upper(EFO.ADD1.clip());
-    if ((!office[0].empty() && first == rt::upper(office[0])) || (!office[1].empty() && first == rt::upper(office[1])) ||
-        (!office[1].empty() && EFO.ADD2.clip() == office[1]))
-      for (auto* l : lines) *l = "";
-  }
-  const bool locked = EFO.BWA_AS_SECRETARY == 1 && configured;
+  const bool locked = agentOfficeRule(EFO);
   for (int id : {int(ADD1), int(ADD2), int(ADD3), int(ADD4), int(ADD5)}) w_.enable(id, !locked);
   w_.hide(BUTTON13, locked || EFO.QUICKFLAG == 1);
 }
@@ -398,18 +379,6 @@ void UpdateCompanyForm::showCounts(const StepState& s) {
                  CHARGE_TOTAL + 2000})
     w_.hide(id, hide);
   for (int n = 1; n <= 10; ++n) w_.hide(extraControl(n, EXTRA_PRICE), hide);
-}
-
-// The earlier generation is shown, never edited, saved or submitted.
-void UpdateCompanyForm::showOnly() {
-  for (int id : {int(T1), int(COMPANYNAME), int(COMPANYNAME2), int(MEMARTSFILENAME), int(OBJECTSFILE),
-                 int(SUPPORTDOCFILENAME), int(VALUEPERSHARE), int(ADD1), int(ADD2), int(ADD3), int(ADD4), int(ADD5),
-                 int(MRBIGNAME), int(MRBIGADD1), int(MRBIGADD2), int(MRBIGADD3), int(MRBIGADD4), int(MRBIGADD5),
-                 int(MRBIGADDCOUNTRY), int(REPLYEMAIL), int(CONTACT_NAME), int(CONTACT_TEL), int(CONTACT_EMAIL),
-                 int(INSTRUCTIONS), int(DECLARANTNAME)})
-    w_.readOnly(id);
-  for (int id : {int(OK), int(SUBMITBUTTON), int(INSERT), int(CHANGE), int(DELETE), int(BUTTON13), int(BUTTON16)})
-    w_.hide(id);
 }
 
 void UpdateCompanyForm::refresh() {
@@ -814,14 +783,10 @@ void UpdateCompanyForm::accepted(int control) {
     case BUTTON38:
     case BUTTON38_2:
     case BUTTON38_3: w_.selectTab(SHEET, TAB1); break;
-    case LIST:
-      if (!earlier_) editOfficer(2);
-      break;
+    case LIST: editOfficer(2); break;
     case BUTTON_PREV_2: w_.selectTab(SHEET, TAB1); break;
     case BUTTON_PREV_3: w_.selectTab(SHEET, tabEnabled(TAB2) ? TAB2 : TAB1); break;
-    case SUBMITBUTTON:
-      if (!earlier_) submit();
-      break;
+    case SUBMITBUTTON: submit(); break;
     case BUTTON15: callSide([] { Notes(); }); break;
     case BUTTON20: callSide([this] { ObjectsWording(rt::cut(EFO.OBJECTS_DESCRIPTION.str(), 50), objectsWording()); });
       break;
@@ -836,11 +801,9 @@ void UpdateCompanyForm::accepted(int control) {
     }
     case INSERT:
     case CHANGE:
-    case DELETE:
-      if (!earlier_) editOfficer(control == INSERT ? 1 : control == CHANGE ? 2 : 3);
-      break;
+    case DELETE: editOfficer(control == INSERT ? 1 : control == CHANGE ? 2 : 3); break;
     case OK:
-      if (!earlier_ && save()) {
+      if (save()) {
         GLOBALRESPONSE = 1;
         done_ = true;
         w_.post(rt::EVENT_CLOSEWINDOW);
@@ -861,7 +824,7 @@ void UpdateCompanyForm::handle(const rt::Event& e) {
   switch (e.code) {
     case rt::EVENT_ALERTKEY:
       if (e.param == kHistoryKey && (request_ == 1 || request_ == 2)) recallHistory(e.control);
-      if (e.control == LIST && !earlier_) {
+      if (e.control == LIST) {
         if (e.param == rt::ui::KEY_INSERT) editOfficer(1);
         if (e.param == rt::ui::KEY_DELETE) editOfficer(3);
         if (e.param == (rt::ui::KEY_CTRL | rt::ui::KEY_ENTER)) editOfficer(2);
@@ -900,12 +863,10 @@ void UpdateCompanyForm::handle(const rt::Event& e) {
 
 }  // namespace
 
-namespace {
-
-void runForm(bool earlier) {
+void updatecompany() {
   rt::TableUse useEfo(ECORPATION), useBwa(BWA);
-  Window w("Update Records...", earlier ? "updatecompany_old" : "updatecompany");
-  UpdateCompanyForm f(w, earlier);
+  Window w("Update Records...", "updatecompany");
+  UpdateCompanyForm f(w);
   if (!f.prepare()) return;
   f.open();
   for (;;) {
@@ -915,17 +876,6 @@ void runForm(bool earlier) {
   }
 }
 
-}  // namespace
-
-void updatecompany() { runForm(false); }
-
-void updatecompany_old() {
-  runForm(true);
-  GLOBALRESPONSE = 2;
-}
-
-static ProcedureRegistration registerUpdateCompanyOld("updatecompany_old",
-                                                      [](const rt::ThreadParameters&) { updatecompany_old(); });
 static ProcedureRegistration registerUpdateCompany("updatecompany", [](const rt::ThreadParameters&) { updatecompany(); });
 
 }  // namespace tq::ef

@@ -6,9 +6,4 @@ namespace tq::ef {
 
 void updatecompany();
 
-// updatecompany_old: an instruction of the generation before October 2009,
-// shown read-only whatever the request; ends with GLOBALRESPONSE 2.
-void updatecompany_old();
-
-
 }  // namespace tq::ef

@@ -3,6 +3,7 @@
 #include "functions/dialogs/CALPOP.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text_value.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -15,10 +16,7 @@ int32_t ASKFORDATE(std::string_view message, int32_t defaultDate) {
   Window w("Enter Date", "AskForDate");
   w.at({0, 0, 200, 90}).flags(WF_MODAL | WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Text, ASKFORDATE_MESSAGE, text, {6, 6, 188, 40}).flags(CF_READONLY).use(text);
-  w.add(Kind::Entry, ASKFORDATE_DATE, "", {6, 50, 60, 12})
-      .picture(std::string(kPicture))
-      .use([&] { return date ? rt::format(int64_t(date), kPicture) : std::string(); },
-           [&](const std::string& v) { date = rt::readDate(v, kPicture).value_or(0); });
+  rt::ui::bindPicture(w.add(Kind::Entry, ASKFORDATE_DATE, "", {6, 50, 60, 12}), date, std::string(kPicture));
   w.add(Kind::Button, ASKFORDATE_CALENDAR, "", {70, 49, 14, 14}).picture("cal.ico");
   w.add(Kind::Button, ASKFORDATE_OK, "OK", {144, 70, 50, 14}).flags(CF_DEFAULT);
   w.open();

@@ -6,11 +6,15 @@
 #include "functions/efiling/comms_log.h"
 #include "functions/efiling/gateway_answer.h"
 #include "functions/efiling/gateway_settings.h"
+#include "functions/efiling/govtalk_envelope.h"
+#include "functions/efiling/xml_answer.h"
 #include "functions/efiling/xml_text.h"
 #include "functions/net/desktop_services.h"
 #include "functions/net/wait_window_transfer.h"
 #include "functions/paths/FIXCRLF.h"
 #include "runtime/core/ini.h"
+#include "runtime/core/message.h"
+#include "runtime/core/text.h"
 #include "runtime/core/thread.h"
 #include "runtime/net/async_transfer.h"
 #include "runtime/net/resolve.h"
@@ -88,7 +92,33 @@ int32_t communicate(std::string_view prompt, std::string_view transactionId, std
                     bool envelopeCutOff, size_t answerCapacity, std::string& answer, std::string& errorText,
                     uint8_t hidden, uint8_t noOkLine);
 
+// The message class of our own envelope, for the log lines.
+std::string envelopeClass(const std::string& envelope) {
+  const size_t header = envelope.find("<Header>");
+  const size_t open = envelope.find("<Class>", header == std::string::npos ? 0 : header);
+  if (open == std::string::npos) return {};
+  const size_t close = envelope.find("</Class>", open);
+  return close == std::string::npos ? std::string() : rt::clip(envelope.substr(open + 7, close - open - 7));
+}
+
 }  // namespace
+
+namespace efiling {
+
+bool lacksPackageReference(std::string_view envelope) {
+  const XmlAnswer document(envelope);
+  if (!document.ok()) return false;
+  for (XmlAnswer::Element e = 0; e < document.size(); ++e) {
+    if (document.localName(e) != "FormHeader") continue;
+    for (XmlAnswer::Element c = e + 1; c < document.subtreeEnd(e); c = document.subtreeEnd(c))
+      if (document.localName(c) == "PackageReference" && !rt::clip(rt::trimLeft(document.value(c))).empty())
+        return false;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace efiling
 
 std::string CheckCoNumberFormat() { return VERIFYCONUMBERFORMAT(COM.REGNO.clip()); }
 
@@ -114,8 +144,9 @@ namespace {
 int32_t communicate(std::string_view prompt, std::string_view transactionId, std::string_view envelope,
                     bool envelopeCutOff, size_t answerCapacity, std::string& answer, std::string& errorText,
                     uint8_t hidden, uint8_t noOkLine) {
-  const std::string body = rt::clip(envelope);
-  const std::string className = GetXMLElementValue(body, "Class", "Header", "", "", 1);
+  // An envelope kept in the log carries its credential masked: it goes out whole.
+  const std::string body = withPresenterCredential(rt::clip(envelope));
+  const std::string className = envelopeClass(body);
   const std::string presenter = efiling::presenterLabel();
   const std::string address = efiling::gatewayAddress();
   const std::string head = "(XML: " + className + ") CH Presenter ID " + presenter;
@@ -125,6 +156,14 @@ int32_t communicate(std::string_view prompt, std::string_view transactionId, std
   if (envelopeCutOff) {
     WriteCommsLog(head + ": The XML document is longer than its buffer allows and was cut off; it was not sent to "
                          "the CH XML eFiling Gateway " + address);
+    return efiling::kOutcomeCommsError;
+  }
+
+  if (efiling::lacksPackageReference(body)) {
+    errorText = efiling::kNoPackageReferenceText;
+    WriteCommsLog(head + ": The form carries no e-filing package reference; it was not sent to the CH XML eFiling "
+                         "Gateway " + address);
+    if (!hidden) rt::message(efiling::kNoPackageReferenceText, "Companies House eFiling", rt::Icon::Exclamation);
     return efiling::kOutcomeCommsError;
   }
 

@@ -40,6 +40,15 @@ namespace efiling {
 // thread's presenter's, or in Test mode the test ID + " (Test Presenter ID)".
 std::string presenterLabel();
 
+// A form submission (an envelope whose body holds a FormHeader) without a
+// PackageReference, or with a blank one: it is never sent. CommunicateWithCH
+// refuses it with this text (shown unless hidden) and the outcome 999999.
+bool lacksPackageReference(std::string_view envelope);
+inline constexpr const char* kNoPackageReferenceText =
+    "This form was not sent to Companies House: the e-filing package reference of this workstation is blank.||"
+    "Companies House needs the package reference in every form it receives. Please set it up (the "
+    "TESSALON_PACKAGE_REF setting) and send the form again from the eFiling Log.";
+
 // The transcript of an exchange up to the submission.
 std::string transcriptHead(std::string_view presenter, std::string_view email, std::string_view address,
                            std::string_view envelope);

@@ -1,8 +1,7 @@
 #include "functions/efiling/gateway_answer.h"
 
-#include <cstdlib>
-
-#include "functions/efiling/xml_text.h"
+#include "functions/efiling/govtalk_answer.h"
+#include "functions/efiling/xml_answer.h"
 #include "runtime/core/text_value.h"
 
 namespace tq::efiling {
@@ -54,53 +53,107 @@ AnswerVerdict judgeAnswer(std::string_view answer, std::string_view sentTransact
                 std::string(gatewayAddress) + " [IP Address: " + at + "] ";
     return v;
   }
-  if (!GetXMLElementValue(answer, "Error", "GovTalkErrors", "", "", 1).empty()) {
-    const std::string raisedBy = GetXMLElementValue(answer, "RaisedBy", "Error", "", "", 1);
-    const std::string number = GetXMLElementValue(answer, "Number", "Error", "", "", 1);
-    if (raisedBy == "GetSubmissionStatus" && number == "8026") return v;
-    v.outcome = int32_t(std::strtol(number.c_str(), nullptr, 10));
-    v.errorText = GetXMLElementValue(answer, "Text", "Error", "", "", 1);
-    v.logLine = head + ": Error from Companies House XML eFiling Gateway [IP Address: " + at + "]: " + number +
-                "\r\n" + std::string(23, ' ') + "Error Description: " + v.errorText;
-    return v;
+  const bool mentionsId = answer.find("TransactionID") != std::string_view::npos;
+  const std::string noIdLine = head + ": CH XML eFiling Gateway response [IP Address: " + at +
+                               "] contains text, but does not contain a valid \"TransactionID\" section.\r\nThe "
+                               "actual response was:\r\n" + maskSecrets(answer);
+  const XmlAnswer parsed(answer);
+  const GovTalkReading r = readGovTalk(parsed);
+  auto unrecognised = [&](const std::string& problem) {
+    v.outcome = kOutcomeUnrecognised;
+    v.errorText = problem;
+    v.logLine = head + ": CH XML eFiling Gateway response [IP Address: " + at + "] was not understood: " + problem +
+                "\r\nThe actual response was:\r\n" + maskSecrets(answer);
+  };
+  switch (r.kind) {
+    case GovTalkReading::Kind::NotGovTalk:
+      if (!mentionsId) {
+        v.outcome = kOutcomeNoTransactionId;
+        v.errorText = r.problem;
+        v.logLine = noIdLine;
+      } else if (!parsed.ok()) {
+        unrecognised(r.problem);
+      } else {
+        // XML, but no GovTalk header to carry a TransactionID.
+        v.outcome = kOutcomeOtherTransaction;
+        v.errorText = r.problem;
+        v.logLine = head + ": CH XML eFiling Gateway response [IP Address: " + at +
+                    "]: Transaction ID does not match request.\r\n(Sent " + rt::clip(sentTransactionId) +
+                    ", Received ";
+      }
+      return v;
+    case GovTalkReading::Kind::Error: {
+      if (r.errorRaisedBy == "GetSubmissionStatus" && r.errorNumber == "8026") return v;
+      const long number = errorNumberOf(r.errorNumber);
+      if (number == 0) {
+        unrecognised("The answer is a GovTalk error without a valid error number (\"" + r.errorNumber + "\").");
+        return v;
+      }
+      v.outcome = int32_t(number);
+      v.errorText = r.errorText;
+      v.logLine = head + ": Error from Companies House XML eFiling Gateway [IP Address: " + at + "]: " +
+                  std::to_string(number) + "\r\n" + std::string(23, ' ') + "Error Description: " + v.errorText;
+      return v;
+    }
+    case GovTalkReading::Kind::Other:
+      unrecognised(r.problem);
+      return v;
+    case GovTalkReading::Kind::Acknowledgement:
+    case GovTalkReading::Kind::Response:
+      break;
   }
-  const std::string received = GetXMLElementValue(answer, "TransactionID", "", "", "", 1);
   const std::string sent = rt::clip(sentTransactionId);
-  if (!sent.empty() && received == sent) {
+  if (!sent.empty() && r.hasTransactionId && r.transactionId == sent) {
     if (!noOkLine)
       v.logLine = head + ": CH XML eFiling Gateway response  [IP Address: " + at + "]: OK (Transaction ID = " +
-                  received + ")";
+                  r.transactionId + ")";
     return v;
   }
-  if (answer.find("TransactionID") == std::string_view::npos) {
+  if (!r.hasTransactionId && !mentionsId) {
     v.outcome = kOutcomeNoTransactionId;
-    v.logLine = head + ": CH XML eFiling Gateway response [IP Address: " + at +
-                "] contains text, but does not contain a valid \"TransactionID\" section.\r\nThe actual response "
-                "was:\r\n" +
-                maskSecrets(answer);
+    v.logLine = noIdLine;
     return v;
   }
   v.outcome = kOutcomeOtherTransaction;
   v.logLine = head + ": CH XML eFiling Gateway response [IP Address: " + at +
-              "]: Transaction ID does not match request.\r\n(Sent " + sent + ", Received " + received;
+              "]: Transaction ID does not match request.\r\n(Sent " + sent + ", Received " + r.transactionId;
   return v;
 }
 
-std::string maskSecrets(std::string_view text) {
-  std::string out(text);
-  const std::string lower = lowerAscii(text);
+namespace {
+
+// Stars over the Value of every Authentication element.
+void maskCredentialIn(std::string& out, const std::string& lower) {
   for (size_t p = lower.find("<authentication>"); p != std::string::npos;
        p = lower.find("<authentication>", p + 1)) {
     size_t end = lower.find("</authentication>", p);
     maskElement(out, lower, "Value", p, end == std::string::npos ? lower.size() : end);
   }
-  maskElement(out, lower, "CompanyAuthenticationCode", 0, lower.size());
-  // Continuation bytes of masked characters were marked with NUL: drop them.
+}
+
+// Continuation bytes of masked characters were marked with NUL: drop them.
+std::string withoutMarks(const std::string& out) {
   std::string clean;
   clean.reserve(out.size());
   for (char c : out)
     if (c != '\0') clean += c;
   return clean;
+}
+
+}  // namespace
+
+std::string maskCredential(std::string_view text) {
+  std::string out(text);
+  maskCredentialIn(out, lowerAscii(text));
+  return withoutMarks(out);
+}
+
+std::string maskSecrets(std::string_view text) {
+  std::string out(text);
+  const std::string lower = lowerAscii(text);
+  maskCredentialIn(out, lower);
+  maskElement(out, lower, "CompanyAuthenticationCode", 0, lower.size());
+  return withoutMarks(out);
 }
 
 }  // namespace tq::efiling

@@ -27,8 +27,17 @@ struct AnswerVerdict {
   std::string logLine;    // blank when nothing is to be logged
 };
 
-// Judges a received answer. `logHead` is "(XML: <class>) CH Presenter ID <id>",
-// `ip` the gateway's address, `gatewayAddress` where the post went.
+// Judges a received answer, read once (efiling::XmlAnswer) as a GovTalk
+// message (govtalk_answer.h). Success only for an acknowledgement or a
+// response whose header echoes the TransactionID sent, or the "no new
+// statuses" error 8026 of GetSubmissionStatus. Otherwise: a blank answer
+// 999993; text with no "TransactionID" anywhere 999994; XML that is no
+// GovTalk message, or a GovTalk message without the identifier sent, 999991;
+// an answer that is not well-formed (cut, an HTML page, a document type,
+// foreign entities) or an unknown qualifier 999992, its reason in
+// `errorText` and the answer in the log line; a GovTalk error its number.
+// `logHead` is "(XML: <class>) CH Presenter ID <id>", `ip` the gateway's
+// address, `gatewayAddress` where the post went.
 AnswerVerdict judgeAnswer(std::string_view answer, std::string_view sentTransactionId, std::string_view logHead,
                           std::string_view ip, std::string_view gatewayAddress, bool noOkLine);
 
@@ -36,5 +45,12 @@ AnswerVerdict judgeAnswer(std::string_view answer, std::string_view sentTransact
 // digest (inside Authentication) and every CompanyAuthenticationCode, each
 // character made "*".
 std::string maskSecrets(std::string_view text);
+
+// The text with only the gateway credential hidden (the authentication Value,
+// each character made "*", so the text keeps its layout): what the e-filing
+// log keeps of an envelope. The form's own data, the company authentication
+// code among it, stays for the filing; withPresenterCredential puts the
+// credential back when a kept envelope is posted.
+std::string maskCredential(std::string_view text);
 
 }  // namespace tq::efiling

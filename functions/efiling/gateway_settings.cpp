@@ -35,6 +35,14 @@ std::string formsNamespace() {
 
 std::string govTalkNamespace() { return setting("TESSALON_GOVTALK_NAMESPACE", "http://www.govtalk.gov.uk"); }
 
+std::string envelopeNamespace() { return govTalkNamespace() + "/CM/envelope"; }
+
+std::string govTalkCoreNamespace() { return govTalkNamespace() + "/schemas/govtalk/core"; }
+
+std::string dataServiceNamespace() {
+  return setting("TESSALON_CH_DATA_NAMESPACE", "http://xmlgw.companieshouse.gov.uk/v1-0/schema");
+}
+
 std::string testPresenterId() { return setting("TESSALON_CH_TEST_PRESENTER_ID", "00000000000"); }
 
 std::string testAuthenticationCode() { return setting("TESSALON_CH_TEST_AUTH_CODE", "TESTAUTH000"); }

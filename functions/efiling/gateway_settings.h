@@ -6,6 +6,7 @@
 //   TESSALON_CH_SCHEMA_BASE       address the schema paths are appended to
 //   TESSALON_CH_FORMS_NAMESPACE   namespace of the registrar's form schemas
 //   TESSALON_GOVTALK_NAMESPACE    base of the GovTalk namespaces
+//   TESSALON_CH_DATA_NAMESPACE    namespace of the registrar's data-service schemas
 //   TESSALON_CH_TEST_PRESENTER_ID presenter ID used in Test mode (11 digits)
 //   TESSALON_CH_TEST_AUTH_CODE    authentication value used in Test mode
 // The e-filing package reference is GLO:XML_PACKAGEREF, set at start-up.
@@ -21,6 +22,13 @@ std::string gatewayHostName();
 std::string schemaBase();
 std::string formsNamespace();
 std::string govTalkNamespace();
+// The GovTalk envelope's namespace (base + "/CM/envelope") and the GovTalk
+// core schemas' (base + "/schemas/govtalk/core").
+std::string envelopeNamespace();
+std::string govTalkCoreNamespace();
+// The namespace of the data services' requests and answers (company
+// details, filing history, document details, documents).
+std::string dataServiceNamespace();
 std::string testPresenterId();
 std::string testAuthenticationCode();
 

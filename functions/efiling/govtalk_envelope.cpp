@@ -98,6 +98,34 @@ void writeHeader(XmlBuffer& xml, const HeaderInput& in) {
   WriteXMLElement(xml, 0, 1, "", "Body", 1, 1);
 }
 
+std::string withPresenterCredential(std::string_view envelope, const Credentials& presenter, const Credentials& test) {
+  std::string out(envelope);
+  std::string lower(envelope);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  const auto valueOf = [&](std::string_view name, size_t from, size_t& start) {
+    const size_t open = lower.find("<" + std::string(name) + ">", from);
+    if (open == std::string::npos) return std::string::npos;
+    start = open + name.size() + 2;
+    return lower.find("</" + std::string(name) + ">", start);
+  };
+  const size_t auth = lower.find("<authentication>");
+  if (auth == std::string::npos) return out;
+  size_t start = 0, senderStart = 0;
+  const size_t end = valueOf("value", auth, start);
+  const size_t authEnd = lower.find("</authentication>", auth);
+  if (end == std::string::npos || end == start || (authEnd != std::string::npos && end > authEnd)) return out;
+  if (out.find_first_not_of('*', start) < end) return out;  // not masked: as written
+  const size_t senderEnd = valueOf("senderid", lower.rfind("<idauthentication>", auth), senderStart);
+  if (senderEnd == std::string::npos || senderEnd > auth) return out;
+  const std::string sender = out.substr(senderStart, senderEnd - senderStart);
+  // The credential that belongs to the sender the envelope names.
+  for (const Credentials* c : {&presenter, &test})
+    if (!c->presenterId.empty() && sender == GetMD5(c->presenterId))
+      return out.replace(start, end - start, GetMD5(c->authenticationCode));
+  return out;
+}
+
 std::string transactionIdOf(int year, int month, int day, int hour, int minute, int second, int hundredths) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d%02d", year, month, day, hour, minute, second, hundredths);
@@ -131,6 +159,11 @@ std::string WriteGovTalkHeader(std::string_view formCode, int32_t date, std::str
   efiling::writeHeader(xml, in);
   transactionId = in.transactionId;
   return xml.text;
+}
+
+std::string withPresenterCredential(std::string_view envelope) {
+  return efiling::withPresenterCredential(envelope, {PRE.CHEF_PRESENTERID.clip(), PRE.CHEF_AUTHCODE.clip()},
+                                          {efiling::testPresenterId(), efiling::testAuthenticationCode()});
 }
 
 std::string WriteGovTalkFooter() {

@@ -40,6 +40,15 @@ struct HeaderInput {
 };
 void writeHeader(XmlBuffer& xml, const HeaderInput& in);
 
+// An envelope kept in the e-filing log with its credential masked, made
+// whole for posting: the starred authentication Value becomes the digest of
+// the authentication code of the sender it names (`presenter`, or the Test
+// mode's `test`). Any other envelope is returned as it is.
+struct Credentials {
+  std::string presenterId, authenticationCode;
+};
+std::string withPresenterCredential(std::string_view envelope, const Credentials& presenter, const Credentials& test);
+
 // A transaction identifier: yyyymmddhhmmss and hundredths, 16 digits, from
 // one reading of the clock.
 std::string newTransactionId();
@@ -51,6 +60,9 @@ std::string transactionIdOf(int year, int month, int day, int hour, int minute, 
 // settings; `transactionId` receives the identifier written into it.
 std::string WriteGovTalkHeader(std::string_view formCode, int32_t date, std::string& transactionId);
 std::string WriteGovTalkFooter();
+
+// withPresenterCredential for the presenter in this thread's PRESENTERS buffer.
+std::string withPresenterCredential(std::string_view envelope);
 
 // The practice's next envelope number: the counter in the settings record
 // raised by one, read and written in one transaction (retried while another

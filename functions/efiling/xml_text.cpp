@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 
-#include "dictionary/globals/glo.h"
 #include "functions/efiling/windows1252.h"
 #include "functions/text/code_points.h"
 #include "runtime/core/md5.h"
@@ -14,8 +13,6 @@ namespace tq {
 namespace {
 
 constexpr size_t kEscapeLimit = 2500000;
-constexpr size_t kSearchLimit = 2500000;
-constexpr size_t kValueLimit = 500;
 constexpr size_t kTaggedLimit = 100000;
 constexpr size_t kXmlEscapeLimit = 100000;
 
@@ -88,51 +85,6 @@ const std::array<const char*, 256>& escapeTable() {
   return table;
 }
 
-std::string lowerAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return out;
-}
-
-// 1-based position of `needle` in `hay` at or after `from` (1-based); 0 when absent.
-long findFrom(const std::string& hay, const std::string& needle, long from) {
-  if (from < 1) from = 1;
-  if (size_t(from - 1) > hay.size()) return 0;
-  size_t p = hay.find(needle, size_t(from - 1));
-  return p == std::string::npos ? 0 : long(p) + 1;
-}
-
-bool startsNoCase(std::string_view s, size_t at, std::string_view what) {
-  if (s.size() - at < what.size()) return false;
-  for (size_t i = 0; i < what.size(); ++i) {
-    char a = s[at + i];
-    if (a >= 'A' && a <= 'Z') a = char(a - 'A' + 'a');
-    if (a != what[i]) return false;
-  }
-  return true;
-}
-
-std::string decodeEntities(std::string_view value) {
-  static const std::pair<const char*, char> kEntities[] = {
-      {"&amp;", '&'},  {"&#38;", '&'}, {"&lt;", '<'},    {"&#60;", '<'},  {"&gt;", '>'},   {"&#62;", '>'},
-      {"&#37;", '%'},  {"&apos;", '\''}, {"&#39;", '\''}, {"`", '\''},     {"&quot;", '"'}, {"&#34;", '"'}};
-  std::string out;
-  for (size_t i = 0; i < value.size();) {
-    bool done = false;
-    for (auto& [text, c] : kEntities) {
-      if (startsNoCase(value, i, text)) {
-        out += c;
-        i += std::string_view(text).size();
-        done = true;
-        break;
-      }
-    }
-    if (!done) out += value[i++];
-  }
-  return out;
-}
-
 std::string indent(uint8_t level) { return std::string(size_t(level) * 2, ' '); }
 
 }  // namespace
@@ -197,73 +149,6 @@ void WriteXMLElement(XmlBuffer& xml, int32_t maximumLength, uint8_t noLimit, std
     return;
   }
   xml.append(indent(indentationLevel) + "<" + name + ">" + escaped + "</" + name + ">\r\n");
-}
-
-std::string GetXMLElementValue(std::string_view xml, std::string_view elementName, std::string_view parentName,
-                               std::string_view enclosingName, std::string_view stopText, int32_t occurrence,
-                               int32_t parentOccurrence, int32_t enclosingOccurrence, int32_t startPosition,
-                               uint8_t leaveEntities) {
-  const std::string_view original = xml.substr(0, std::min(xml.size(), kSearchLimit));
-  const std::string text = lowerAscii(original);
-  const std::string element = lowerAscii(rt::clip(elementName));
-  const std::string parent = lowerAscii(rt::clip(parentName));
-  const std::string enclosing = lowerAscii(rt::clip(enclosingName));
-  const std::string stop = lowerAscii(rt::clip(stopText));
-  const long start = startPosition < 1 ? 1 : startPosition;
-
-  GLO::PARSERESPONSEPOSITION = 0;
-  long current = start;
-  long enclosingEnd = 999999;
-  if (!enclosing.empty()) {
-    const std::string open = "<" + enclosing + ">";
-    for (long k = 0; k < std::max<long>(enclosingOccurrence, 1); ++k) {
-      long p = findFrom(text, open, current);
-      if (p == 0) return {};
-      current = p + long(open.size());
-    }
-    enclosingEnd = findFrom(text, "</" + enclosing + ">", current);
-    GLO::PARSERESPONSEPOSITION = int32_t(current);
-  }
-
-  long parentEnd = 999999;
-  if (!parent.empty()) {
-    const std::string open = "<" + parent + ">";
-    for (long m = 0; m < std::max<long>(parentOccurrence, 1); ++m) {
-      long p = findFrom(text, open, current);
-      if (p == 0 || p >= enclosingEnd) return {};
-      current = p + long(open.size());
-    }
-    parentEnd = findFrom(text, "</" + parent + ">", current);
-    if (GLO::PARSERESPONSEPOSITION == 0) GLO::PARSERESPONSEPOSITION = int32_t(current);
-  } else {
-    current = start;
-  }
-
-  if (!stop.empty()) {
-    long s = findFrom(text, stop, current);
-    if (s < parentEnd) parentEnd = s;
-  }
-
-  const std::string open = "<" + element + ">", close = "</" + element + ">";
-  long valueStart = 0, lastTag = 0;
-  std::string value;
-  for (long n = 0; n < std::max<long>(occurrence, 1); ++n) {
-    long p = findFrom(text, open, current);
-    if (p == 0) {
-      valueStart = 0;
-      value.clear();
-      break;
-    }
-    lastTag = p;
-    valueStart = p + long(open.size());
-    long e = findFrom(text, close, valueStart);
-    value = e == 0 ? std::string() : rt::cut(original.substr(size_t(valueStart - 1), size_t(e - valueStart)), kValueLimit);
-    current = valueStart;
-  }
-  if (GLO::PARSERESPONSEPOSITION == 0) GLO::PARSERESPONSEPOSITION = int32_t(lastTag);
-  if (valueStart > parentEnd) return {};
-  if (!leaveEntities) value = decodeEntities(value);
-  return rt::clip(value);
 }
 
 std::string XMLEscape(std::string_view text) {

@@ -1,9 +1,9 @@
 #pragma once
 // XML as text: every document sent to Companies House is written element by
-// element into a text of fixed capacity, and every answer is read by literal
-// tag search. Used by the GovTalk envelope, the status requests, the form
-// bodies of the officer, company and annual-return forms and the company-data
-// requests.
+// element into a text of fixed capacity. Used by the GovTalk envelope, the
+// status requests, the form bodies of the officer, company and annual-return
+// forms and the company-data requests. Answers are read through the one
+// parser of xml_answer.h.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,10 +44,14 @@ std::string escapeXmlValue(std::string_view value);
 
 // The value of the `occurrence`-th `elementName`, optionally inside the
 // `parentOccurrence`-th `parentName`, itself optionally inside the
-// `enclosingOccurrence`-th `enclosingName`, and beginning before `stopText`;
-// tags are found as written ("<name>", "</name>"), letter case ignored. At
-// most 500 characters, entities decoded unless `leaveEntities`, trailing
-// blanks removed; empty when not found. Sets GLO:PARSERESPONSEPOSITION.
+// `enclosingOccurrence`-th `enclosingName`, and beginning before `stopText`,
+// read from the text parsed as XML (efiling::XmlAnswer): elements by the name
+// as written (a prefixed one is not found), letter case ignored. At most 500
+// characters, entities decoded (markup escaped again with `leaveEntities`),
+// trailing blanks removed; an element holding elements gives its markup.
+// Empty when not found, and for a text that is not well-formed XML, whose
+// comments, CDATA and processing instructions never yield a value either.
+// Sets GLO:PARSERESPONSEPOSITION.
 std::string GetXMLElementValue(std::string_view xml, std::string_view elementName, std::string_view parentName,
                                std::string_view enclosingName, std::string_view stopText, int32_t occurrence,
                                int32_t parentOccurrence = 1, int32_t enclosingOccurrence = 1,

@@ -8,6 +8,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -27,11 +28,8 @@ void BULKDELETEFILINGACTION(std::string_view sortOrder, std::string_view id) {
   w.add(Kind::Prompt, BULKDELETEFIA_PROMPT,
         "Only delete Filing Action Reminders for Event Dates up to and including:", {10, 20, 240, 10})
       .parent(BULKDELETEFIA_TAB);
-  w.add(Kind::Entry, BULKDELETEFIA_TODATE, "", {10, 32, 60, 12})
-      .parent(BULKDELETEFIA_TAB)
-      .picture(std::string(kPicture))
-      .use([&] { return rt::format(int64_t(toDate), kPicture); },
-           [&](const std::string& v) { toDate = rt::readDate(v, kPicture).value_or(0); });
+  rt::ui::bindPicture(w.add(Kind::Entry, BULKDELETEFIA_TODATE, "", {10, 32, 60, 12}).parent(BULKDELETEFIA_TAB), toDate,
+                      std::string(kPicture));
   w.add(Kind::Button, BULKDELETEFIA_CALENDAR, "", {74, 31, 14, 14}).parent(BULKDELETEFIA_TAB).picture("cal.ico");
   w.add(Kind::Option, BULKDELETEFIA_MODE, "", {10, 50, 240, 30}).parent(BULKDELETEFIA_TAB).use(convertOnly);
   w.add(Kind::Radio, BULKDELETEFIA_CONVERTONLY, "Only delete Reminders created during data conversion",

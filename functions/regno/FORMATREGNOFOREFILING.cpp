@@ -21,15 +21,17 @@ std::string FORMATREGNOFOREFILING(std::string_view companyNumber, std::string& d
     digits = rt::clip(rt::sub(companyNumber, 2, 19));
     if (!rt::isNumeric(digits))
       result = "Company Registration Number " + number + " starts with \"R\" but contains other non-numeric characters.\r\n";
-  } else if (first2 == "EW" || first2 == "SC" || first2 == "OC" || first2 == "NI") {
+  } else if (first2 == "EW" || first2 == "SC" || first2 == "OC" || first2 == "NI" || first2 == "SO" ||
+             first2 == "NC") {
     prefix = first2;
     digits = rt::clip(rt::sub(companyNumber, 3, 18));
     if (!rt::isNumeric(digits))
       result = "Company Registration Number " + number +
-               " starts \"EW\", \"SC\", \"OC\" or \"NI\", but contains other non-numeric characters.\r\n";
+               " starts \"EW\", \"SC\", \"OC\", \"NI\", \"SO\" or \"NC\", but contains other non-numeric characters.\r\n";
   } else {
     result = "Company Registration Number " + number +
-             " must be all numeric, or start with \"R\", \"EW\", \"SC\", \"OC\" or \"NI\" followed by digits only.\r\n";
+             " must be all numeric, or start with \"R\", \"EW\", \"SC\", \"OC\", \"NI\", \"SO\" or \"NC\" followed by "
+             "digits only.\r\n";
   }
   if (!result.empty()) {
     digits.clear();

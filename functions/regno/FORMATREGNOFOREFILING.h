@@ -7,8 +7,10 @@
 namespace tq {
 
 // Accepted: all digits (prefix blank, digits unchanged), "R" + digits, or
-// "EW", "SC", "OC", "NI" (capitals) + digits. Returns an empty text with
-// `digits` and `prefix` set, or a message ending in CR LF with both blank.
+// "EW", "SC", "OC", "NI", "SO", "NC" (capitals) + digits (SO and NC: the
+// Scottish and Northern Irish limited liability partnerships). Returns an
+// empty text with `digits` and `prefix` set, or a message ending in CR LF
+// with both blank.
 std::string FORMATREGNOFOREFILING(std::string_view companyNumber, std::string& digits, std::string& prefix);
 
 }  // namespace tq

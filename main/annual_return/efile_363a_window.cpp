@@ -25,7 +25,6 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/dialogs/CALPOP.h"
 #include "functions/efiling/EnterEfilePIN.h"
-#include "functions/paths/CPATH.h"
 #include "main/annual_return/efile_363a_controls.h"
 #include "main/annual_return/efile_checks.h"
 #include "main/annual_return/efile_extracts.h"
@@ -41,6 +40,7 @@
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -58,10 +58,7 @@ struct Window363a {
   bool completed = false;
 };
 
-rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) {
-  return c.use([&date] { return date ? rt::format(int64_t(date), "@d06b") : std::string(); },
-               [&date](const std::string& v) { date = int32_t(std::atoll(rt::deformat(v, "@d06b").c_str())); });
-}
+rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
 
 bool consentry() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
 
@@ -286,7 +283,6 @@ void file(rt::ui::Window& w, Window363a& x) {
   }
   if (x.changeDates && !x.await && sent) moveCompanyDates(ARDATE, ARDATENEXT, true);
   else ARDATE = COM.DATE_LAST_AR;
-  SETCPATH(GLO::DATAPATH.view());
 }
 
 // False when the window is to close.

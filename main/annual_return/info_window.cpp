@@ -33,6 +33,7 @@
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/backend.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -62,10 +63,7 @@ void takeBoxes(Info& x, const MembersBoxes& b) {
   for (int i = 0; i < 5; ++i) x.boxes[i] = b.box[i] ? 1 : 0;
 }
 
-rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) {
-  return c.use([&date] { return date ? rt::format(int64_t(date), "@d06b") : std::string(); },
-               [&date](const std::string& v) { date = int32_t(std::atoll(rt::deformat(v, "@d06b").c_str())); });
-}
+rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
 
 // A transfer of a member, or a member entered, from MOVEMENTS_FROM to ARDATE.
 bool changesInPeriod(int32_t company) {

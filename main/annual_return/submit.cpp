@@ -14,6 +14,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/efiling/efiling_log.h"
 #include "functions/efiling/gateway.h"
+#include "functions/efiling/gateway_answer.h"
 #include "functions/efiling/gateway_settings.h"
 #include "functions/efiling/govtalk_envelope.h"
 #include "functions/efiling/xml_text.h"
@@ -114,7 +115,7 @@ bool Efile_363a_Submit(uint8_t awaitAuthority) {
   EFL.FILINGSTATUS = authority ? "Preparing CSQ" : std::string(efiling::kNotSubmitted);
   EFL.DATECREATED = created;
   EFL.TIMECREATED = createdTime;
-  EFL.BODYTEXTBLOB = stored;
+  EFL.BODYTEXTBLOB = efiling::maskCredential(stored);
   EFL.DETAILSOFINSTRUCTION = annual_return::instructionDetails(
       USERLOGNAME.view(), EFILE_CONTACT_REF.view(), ARDATENEXT, EF363_NODIRECTORS, EF363_NOSECRETARIES,
       EF363A_NOMEMBERS, EF363A_NOSHARETYPES, EF363A_NOCURRENCIES.value().toString(),

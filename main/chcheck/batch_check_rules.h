@@ -32,17 +32,19 @@ bool validCompanyNumber(std::string_view number);
 // "100000000001" and the instruction number as twelve digits.
 std::string batchTransactionId(int32_t instructionNumber);
 
-// The company details request: a GovTalk envelope of class "CompanyDetails"
-// signed with MD5 of sender, password and transaction identifier (the
-// password itself is never sent).
+// The company details request of the data services (efiling::
+// dataServiceEnvelope): class "CompanyDetails", signed with MD5 of sender,
+// password and transaction identifier (the password itself is never sent).
 std::string companyDetailsRequest(std::string_view number, std::string_view transactionId,
                                   std::string_view senderId, std::string_view password);
 
-// What an answer carries: the error code ("999998" no transaction
-// identifier, "999997" another one, the gateway's error number, or blank).
+// What an answer carries: the error code ("999998" not a good company
+// details answer, "999997" another transaction identifier, the gateway's
+// error number, or blank) and why it was refused.
 struct BatchAnswer {
   std::string errorCode;
   std::string receivedId;
+  std::string problem;
 };
 BatchAnswer judgeBatchAnswer(std::string_view answer, std::string_view sentId);
 
@@ -52,8 +54,9 @@ ErrorStep errorStep(std::string_view code);
 // Whether the code means the company number is not known (status 3).
 bool notFoundCode(std::string_view code);
 
-// GLO:CH_DATA from a company details answer.
-void fillChData(std::string_view answer);
+// GLO:CH_DATA from a company details answer; false, and the group
+// untouched, when the answer is not one.
+bool fillChData(std::string_view answer);
 
 // A company line and a detailed-check line of the results log.
 std::string companyLogLine(std::string_view companyName, std::string_view message);

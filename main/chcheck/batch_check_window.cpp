@@ -14,8 +14,9 @@
 #include "dictionary/tables/subscription.h"
 #include "functions/dialogs/CALPOP.h"
 #include "functions/efiling/comms_log.h"
+#include "functions/efiling/data_service_answer.h"
+#include "functions/efiling/xml_answer.h"
 #include "functions/efiling/gateway_settings.h"
-#include "functions/messages/GETCH_ERRORTEXT.h"
 #include "main/chcheck/batch_check_rules.h"
 #include "main/common/ShellOpenFile.h"
 #include "main/common/form_rights.h"
@@ -266,7 +267,10 @@ void detailedCheck(Window& w, BatchWindow& s) {
 }
 
 void graded(Window& w, BatchWindow& s, const std::string& body) {
-  fillChData(body);
+  if (!fillChData(body)) {
+    s.lastError = efiling::kDataUnknownAnswer;
+    return;
+  }
   LiveGrade grade;
   {
     std::lock_guard<std::mutex> lock(gradeMutex);
@@ -323,25 +327,16 @@ void answered(Window& w, BatchWindow& s) {
                   "] too long to use (" + std::to_string(body.size()) + " characters)");
     return;
   }
-  const BatchAnswer a = judgeBatchAnswer(body, s.sentId);
-  s.lastError = a.errorCode;
-  if (a.errorCode == "999998") {
-    WriteCommsLog(head + "Unknown Response from Companies House \"Output Service\" [IP Address: " + s.ip + "] ");
+  const efiling::XmlAnswer parsed(body);
+  const efiling::DataServiceVerdict v =
+      efiling::judgeDataServiceAnswer(parsed, s.sentId, efiling::expectationOf("CompanyDetails"));
+  s.lastError = rt::cut(v.code, 20);
+  WriteCommsLog(efiling::dataServiceLogLine("CompanyDetails", v, s.sentId, s.ip, body));
+  if (v.code == efiling::kDataUnknownAnswer || v.code == efiling::kDataOtherTransaction) return;
+  if (!v.code.empty()) {
+    markNotFound(s, notFoundCode(v.code));
     return;
   }
-  if (a.errorCode == "999997") {
-    WriteCommsLog(head + "Companies House \"Output Service\" response [IP Address: " + s.ip +
-                  "]: Transaction ID does not match request.\r\n(Sent " + s.sentId + ", Received " + a.receivedId);
-    return;
-  }
-  if (!a.errorCode.empty()) {
-    WriteCommsLog(head + "Error from Companies House \"Output Service\" [IP Address: " + s.ip + "]: CH Error Code " +
-                  a.errorCode + ": " + rt::clip(GETCH_ERRORTEXT(std::atoi(a.errorCode.c_str()))));
-    markNotFound(s, notFoundCode(a.errorCode));
-    return;
-  }
-  WriteCommsLog(head + "Companies House \"Output Service\" response  [IP Address: " + s.ip +
-                "]: OK (Transaction ID = " + a.receivedId + ")");
   graded(w, s, body);
 }
 

@@ -13,6 +13,7 @@
 #include "functions/efiling/xml_text.h"
 #include "functions/net/desktop_services.h"
 #include "functions/paths/FIXCRLF.h"
+#include "main/chcheck/response_reader.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
@@ -162,9 +163,14 @@ std::string GetCHCompanyData(int32_t companyId, int32_t checkDate, std::string_v
   message += rt::clip(WriteGovTalkFooter());
 
   std::string answer, errorText;
-  const int32_t code = CommunicateWithCH("Requesting detailed company data\r\nPlease wait ...", transactionId,
-                                         message, responseCapacity(rules), answer, errorText, silent);
-  if (code == 0) return answer;
+  int32_t code = CommunicateWithCH("Requesting detailed company data\r\nPlease wait ...", transactionId, message,
+                                   responseCapacity(rules), answer, errorText, silent);
+  if (code == 0) {
+    // Taken by the gateway exchange; still no company data unless its body holds one.
+    errorText = companyDataProblem(answer);
+    if (errorText.empty()) return answer;
+    code = efiling::kOutcomeUnrecognised;
+  }
   if (!silent) showFailure(code, errorText, answer, rules);
   return {};
 }
@@ -189,6 +195,11 @@ std::string FetchCHData(int32_t companyId, int32_t checkDate, std::string_view a
   }
   if (text.size() > responseCapacity(rules)) {
     rt::message("The test data file is longer than the check can hold and was not used.", "DEBUG",
+                rt::Icon::Exclamation, rt::BUTTON_OK);
+    return {};
+  }
+  if (const std::string problem = companyDataProblem(text); !problem.empty()) {
+    rt::message("The test data file is not a company data answer and was not used.||" + problem, "DEBUG",
                 rt::Icon::Exclamation, rt::BUTTON_OK);
     return {};
   }

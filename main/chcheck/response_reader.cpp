@@ -1,8 +1,10 @@
 #include "main/chcheck/response_reader.h"
 
 #include <cstdint>
-#include <cstdlib>
 
+#include "functions/efiling/gateway_settings.h"
+#include "functions/efiling/govtalk_answer.h"
+#include "functions/efiling/xml_answer.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 
@@ -10,63 +12,68 @@ namespace tq::chcheck {
 
 namespace {
 
-constexpr long kValueLimit = 500;
+constexpr size_t kValueLimit = 500;
 
-std::string lowerAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return out;
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// The CompanyData element of a good answer, or why there is none.
+efiling::XmlAnswer::Element companyData(const efiling::XmlAnswer& a, std::string& problem) {
+  const efiling::GovTalkReading r = efiling::readGovTalk(a);
+  if (r.kind != efiling::GovTalkReading::Kind::Response) {
+    problem = r.problem.empty() ? "The answer is a GovTalk \"" + r.qualifier + "\", not a response." : r.problem;
+    return efiling::XmlAnswer::kNone;
+  }
+  const std::string ns = efiling::formsNamespace();
+  if (r.content == efiling::XmlAnswer::kNone || a.localName(r.content) != "CompanyData" ||
+      a.namespaceOf(r.content) != ns) {
+    problem = "The answer's body holds no CompanyData of the namespace \"" + ns + "\".";
+    return efiling::XmlAnswer::kNone;
+  }
+  return r.content;
 }
 
 }  // namespace
 
-std::string decodeEntities(std::string_view value) {
-  static const std::pair<const char*, char> kEntities[] = {
-      {"&amp;", '&'}, {"&#38;", '&'}, {"&lt;", '<'},   {"&#60;", '<'},  {"&gt;", '>'},  {"&#62;", '>'},
-      {"&#37;", '%'}, {"&apos;", '\''}, {"&#39;", '\''}, {"&quot;", '"'}, {"&#34;", '"'}};
-  std::string out;
-  out.reserve(value.size());
-  for (size_t i = 0; i < value.size();) {
-    bool replaced = false;
-    if (value[i] == '&') {
-      for (auto& [entity, c] : kEntities) {
-        std::string_view e(entity);
-        if (value.substr(i, e.size()) == e) {
-          out += c;
-          i += e.size();
-          replaced = true;
-          break;
-        }
-      }
-    }
-    if (!replaced) out += value[i++];
-  }
-  return out;
+std::string companyDataProblem(std::string_view text) {
+  const efiling::XmlAnswer a(text);
+  std::string problem;
+  companyData(a, problem);
+  return problem;
 }
 
-ResponseReader::ResponseReader(std::string_view text) : text_(text), lower_(lowerAscii(text)) {}
+ResponseReader::ResponseReader(std::string_view text) : answer_(std::make_unique<efiling::XmlAnswer>(text)) {
+  const efiling::XmlAnswer::Element c = companyData(*answer_, problem_);
+  if (c == efiling::XmlAnswer::kNone) return;
+  ns_ = answer_->namespaceOf(c);
+  whole_ = {size_t(c + 1), size_t(answer_->subtreeEnd(c)), true};
+}
+
+ResponseReader::~ResponseReader() = default;
 
 Span ResponseReader::element(std::string_view name, Span within, int occurrence, size_t from) const {
   if (!within.found) return {};
-  const std::string open = "<" + lowerAscii(name) + ">", close = "</" + lowerAscii(name) + ">";
-  size_t at = std::max(from, within.begin);
-  size_t start = std::string::npos;
-  for (int n = 0; n < std::max(occurrence, 1); ++n) {
-    start = lower_.find(open, at);
-    if (start == std::string::npos || start >= within.end) return {};
-    at = start + open.size();
+  int seen = 0;
+  for (size_t e = std::max(from, within.begin); e < within.end; ++e) {
+    const auto i = efiling::XmlAnswer::Element(e);
+    if (answer_->namespaceOf(i) != ns_ || !sameName(answer_->localName(i), name)) continue;
+    if (++seen == std::max(occurrence, 1)) return {e + 1, size_t(answer_->subtreeEnd(i)), true};
   }
-  const size_t begin = start + open.size();
-  size_t end = lower_.find(close, begin);
-  if (end == std::string::npos) end = begin;  // no end tag: an empty value
-  return {begin, end, true};
+  return {};
 }
 
 std::string ResponseReader::value(std::string_view name, Span within, int occurrence, size_t from) const {
-  Span s = element(name, within, occurrence, from);
+  const Span s = element(name, within, occurrence, from);
   if (!s.found) return {};
-  return rt::clip(decodeEntities(rt::cut(text_.substr(s.begin, s.end - s.begin), kValueLimit)));
+  return rt::clip(rt::cut(answer_->value(efiling::XmlAnswer::Element(s.begin - 1)), kValueLimit));
 }
 
 rt::Decimal ResponseReader::number(std::string_view name, Span within, int occurrence) const {

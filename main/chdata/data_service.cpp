@@ -11,13 +11,14 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/subscription.h"
 #include "functions/efiling/comms_log.h"
+#include "functions/efiling/data_service_answer.h"
+#include "functions/efiling/data_service_request.h"
 #include "functions/efiling/gateway_settings.h"
-#include "functions/efiling/xml_text.h"
+#include "functions/efiling/xml_answer.h"
 #include "functions/messages/GETCH_ERRORTEXT.h"
 #include "functions/net/DOWNLOADFILE.h"
 #include "functions/paths/ADDSLASH.h"
 #include "functions/paths/FIXCRLF.h"
-#include "main/chcheck/batch_check_rules.h"
 #include "main/chdata/data_service_wait_window.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
@@ -37,19 +38,10 @@ std::string setting(const char* name) {
   return v ? std::string(v) : std::string();
 }
 
-const char* const kXsi = "http://www.w3.org/2001/XMLSchema-instance";
-const char* const kDsig = "http://www.w3.org/2000/09/xmldsig#";
-
-std::string element(std::string_view tag, std::string_view value) {
-  return "<" + std::string(tag) + ">" + std::string(value) + "</" + std::string(tag) + ">";
-}
-
 std::string twelveDigits(long long n) {
   std::string s = std::to_string(n);
   return std::string(s.size() < 12 ? 12 - s.size() : 0, '0') + s;
 }
-
-std::string className(int kind) { return kind == kFilingHistory ? "FilingHistory" : "CompanyDetails"; }
 
 // The own account's next number, taken and stored in one transaction; 0 when
 // it cannot be taken.
@@ -101,13 +93,6 @@ std::string makerSenderId() { return setting("TESSALON_CH_DATA_SENDER_ID"); }
 std::string makerPassword() { return setting("TESSALON_CH_DATA_PASSWORD"); }
 std::string prefixAddress() { return setting("TESSALON_CH_PREFIX_ADDRESS"); }
 
-std::string dataServiceAuthentication(std::string_view senderId, std::string_view password,
-                                      std::string_view transactionId) {
-  return GetMD5(rt::clip(senderId) + rt::clip(password) + rt::clip(transactionId));
-}
-
-std::string ownAccountTransactionId(int32_t number) { return "100000000001" + twelveDigits(number); }
-
 std::string prefixTransactionId(std::string_view firstLine) {
   std::string a = rt::clip(rt::sub(firstLine, 1, 12)), b = rt::clip(rt::sub(firstLine, 13, 12));
   auto number = [](const std::string& s) -> long long {
@@ -117,66 +102,6 @@ std::string prefixTransactionId(std::string_view firstLine) {
   long long x = number(a), y = number(b);
   if (x <= 0 || y <= 0) return {};
   return twelveDigits(x) + twelveDigits(y);
-}
-
-std::string dataServiceHead(std::string_view className, bool spacedForms, std::string_view transactionId,
-                            std::string_view senderId, std::string_view authenticationValue) {
-  const std::string gt = efiling::govTalkNamespace(), header = gt + "/CM/envelope", core = gt + "/core";
-  const std::string schemas = efiling::schemaBase() + "/v1-0/schema/";
-  std::string lines[] = {
-      std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"") + (spacedForms ? "?>" : " ?>"),
-      "<GovTalkMessage xsi:schemaLocation=\"" + header + " " + schemas + "Egov_ch.xsd\" xmlns=\"" + header +
-          "\" xmlns:dsig=\"" + kDsig + "\" xmlns:gt=\"" + core + "\" xmlns:xsi=\"" + kXsi + "\"" +
-          (spacedForms ? " >" : ">"),
-      element("EnvelopeVersion", "1.0"),
-      "<Header>",
-      "<MessageDetails>",
-      element("Class", className),
-      element("Qualifier", "request"),
-      element("TransactionID", transactionId),
-      "</MessageDetails>",
-      "<SenderDetails>",
-      "<IDAuthentication>",
-      element("SenderID", XMLEscape(rt::clip(senderId))),
-      "<Authentication>",
-      element("Method", "MD5SIGN"),
-      element("Value", authenticationValue),
-      "</Authentication>",
-      "</IDAuthentication>",
-      spacedForms ? "<EmailAddress></EmailAddress>" : "<EmailAddress />",
-      "</SenderDetails>",
-      "</Header><GovTalkDetails>",
-      "<Keys/>",
-      "</GovTalkDetails>",
-  };
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
-
-std::string dataServiceBodyStart(std::string_view bodyElement, std::string_view schemaFile) {
-  const std::string schemas = efiling::schemaBase() + "/v1-0/schema/";
-  return "<" + std::string(bodyElement) + " xmlns=\"" + efiling::formsNamespace() + "\" xmlns:xsi=\"" + kXsi +
-         "\" xsi:schemaLocation=\"" + efiling::formsNamespace() + " " + schemas + std::string(schemaFile) + "\">";
-}
-
-std::string dataServiceEnvelope(int kind, std::string_view transactionId, std::string_view senderId,
-                                std::string_view authenticationValue, std::string_view number,
-                                std::string_view continuationKey) {
-  const bool details = kind != kFilingHistory;
-  const std::string bodyElement = details ? "CompanyDetailsRequest" : "FilingHistoryRequest";
-  std::string out = dataServiceHead(className(kind), details, transactionId, senderId, authenticationValue);
-  out += "<Body>\r\n" + dataServiceBodyStart(bodyElement, details ? "CompanyDetails.xsd" : "FilingHistory.xsd") +
-         "\r\n" + element("CompanyNumber", XMLEscape(rt::clip(number))) + "\r\n";
-  if (details) {
-    out += element("GiveMortTotals", "1") + "\r\n";
-  } else {
-    out += element("CapitalDocInd", "1") + "\r\n";
-    if (!rt::clip(continuationKey).empty())
-      out += element("ContinuationKey", XMLEscape(rt::clip(continuationKey))) + "\r\n";
-  }
-  out += "</" + bodyElement + ">\r\n</Body>\r\n</GovTalkMessage>\r\n";
-  return out;
 }
 
 DataServiceCall takeDataServiceCall() {
@@ -191,7 +116,7 @@ DataServiceCall takeDataServiceCall() {
       transactionIdProblem();
       return call;
     }
-    call.transactionId = ownAccountTransactionId(n);
+    call.transactionId = efiling::ownAccountTransactionId(n);
     call.senderId = SUB.XMLUSERID.clip();
     call.password = SUB.XMLPASSWORD.clip();
     WriteCommsLog("(Output Service: Get Transaction ID) Using own XML Gateway Account - Transaction ID: " +
@@ -235,24 +160,13 @@ std::string readDataServiceAnswer(std::string_view className, const std::string&
                   address + "]: longer than the " + std::to_string(capacity) + " characters that it may hold.");
     return kResultTooLong;
   }
+  const efiling::XmlAnswer parsed(res.body);
+  const efiling::DataServiceVerdict v =
+      efiling::judgeDataServiceAnswer(parsed, transactionId, efiling::expectationOf(cls));
+  // The caller shows what came, also an answer refused.
   response = res.body;
-  const chcheck::BatchAnswer a = chcheck::judgeBatchAnswer(response, transactionId);
-  std::string line;
-  if (a.errorCode == kResultNoId) {
-    line = "(Output Service: " + cls + ") Unknown Response from Companies House \"Output Service\" [IP Address: " +
-           address + "] ";
-  } else if (a.errorCode == kResultOtherId) {
-    line = "(Output Service: " + cls + ") Companies House \"Output Service\" response [IP Address: " + address +
-           "]: Transaction ID does not match request.\r\n(Sent " + transactionId + ", Received " + a.receivedId;
-  } else if (!a.errorCode.empty()) {
-    line = "(Output Service: " + cls + ") Error from Companies House \"Output Service\" [IP Address: " + address +
-           "]: CH Error Code " + a.errorCode + ": " + rt::clip(GETCH_ERRORTEXT(std::atoi(a.errorCode.c_str())));
-  } else {
-    line = "(Output Service: " + cls + ") Companies House \"Output Service\" response  [IP Address: " + address +
-           "]: OK (Transaction ID = " + transactionId + ")";
-  }
-  WriteCommsLog(line);
-  return a.errorCode;
+  WriteCommsLog(efiling::dataServiceLogLine(cls, v, transactionId, address, res.body));
+  return v.code;
 }
 
 std::string postDataService(std::string_view className, const std::string& transactionId, const std::string& message,
@@ -271,11 +185,11 @@ std::string RequestCompanyData(int kind, std::string& response, std::size_t capa
   DataServiceWait wait;
   const DataServiceCall call = takeDataServiceCall();
   if (call.transactionId.empty()) return kResultNoTransactionId;
-  const std::string message =
-      dataServiceEnvelope(kind, call.transactionId, call.senderId,
-                          dataServiceAuthentication(call.senderId, call.password, call.transactionId), regNo,
-                          continuationKey);
-  return postDataService(className(kind), call.transactionId, message, response, capacity, allowProxy,
+  const std::string message = efiling::dataServiceEnvelope(
+      kind, call.transactionId, call.senderId,
+      efiling::dataServiceAuthentication(call.senderId, call.password, call.transactionId), regNo, continuationKey);
+  return postDataService(efiling::dataServiceClass(kind), call.transactionId, message, response, capacity,
+                         allowProxy,
                          [&wait](const rt::net::Request& rq) { return wait.post(rq); });
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "functions/efiling/data_service_request.h"
+
 namespace rt::net {
 struct Request;
 struct Result;
@@ -17,7 +19,8 @@ struct Result;
 namespace tq::chdata {
 
 // Kinds of RequestCompanyData.
-constexpr int kCompanyDetails = 1, kFilingHistory = 2;
+using efiling::kCompanyDetails;
+using efiling::kFilingHistory;
 
 // Result codes besides the gateway's own error numbers.
 inline constexpr const char* kResultCancelled = "999990";
@@ -34,27 +37,9 @@ std::string makerSenderId();
 std::string makerPassword();
 std::string prefixAddress();
 
-// The message of one request, lines ended by CR LF. The number and the
-// continuation key are escaped.
-std::string dataServiceEnvelope(int kind, std::string_view transactionId, std::string_view senderId,
-                                std::string_view authenticationValue, std::string_view number,
-                                std::string_view continuationKey = {});
-// GetMD5 of sender ID, password and identifier, trailing blanks cut.
-std::string dataServiceAuthentication(std::string_view senderId, std::string_view password,
-                                      std::string_view transactionId);
-// "100000000001" and the own account's number as twelve digits.
-std::string ownAccountTransactionId(int32_t number);
 // The identifier from the first line of the prefix page; blank when either
 // half is not a number above 0.
 std::string prefixTransactionId(std::string_view firstLine);
-
-// The envelope up to the end of "GovTalkDetails" for a message class;
-// `spacedForms`: the XML declaration without a blank before "?>", a blank
-// before the root's ">", and "EmailAddress" with start and end tag.
-std::string dataServiceHead(std::string_view className, bool spacedForms, std::string_view transactionId,
-                            std::string_view senderId, std::string_view authenticationValue);
-// The start tag of a body element with the gateway namespaces and its schema.
-std::string dataServiceBodyStart(std::string_view bodyElement, std::string_view schemaFile);
 
 // The transaction identifier and account of one request (taken, the own
 // account's number advanced and stored, TEMPSTRING set); a blank identifier
@@ -65,8 +50,10 @@ struct DataServiceCall {
 DataServiceCall takeDataServiceCall();
 // The result of what a post brought (as RequestCompanyData): a
 // communication error, an answer beyond `capacity` (refused, `response`
-// untouched), or the answer's own result, with its log line; `address` is
-// the gateway's IP address for the log.
+// untouched), or the answer's own result as judged by
+// efiling::judgeDataServiceAnswer for the message class, with its log line;
+// `address` is the gateway's IP address for the log. An answer that is not a
+// good one of its class is never success (999997, 999998).
 std::string readDataServiceAnswer(std::string_view className, const std::string& transactionId,
                                   const std::string& address, const rt::net::Result& res, std::string& response,
                                   std::size_t capacity);

@@ -7,7 +7,10 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/events/events.h"
 #include "dictionary/tables/work_files/sort.h"
-#include "functions/efiling/xml_text.h"
+#include "functions/efiling/data_service_answer.h"
+#include "functions/efiling/gateway_settings.h"
+#include "functions/efiling/govtalk_answer.h"
+#include "functions/efiling/xml_answer.h"
 #include "main/chdata/data_service.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -19,31 +22,11 @@ namespace tq::chdata {
 
 namespace {
 
-std::string value(std::string_view xml, std::string_view tag, int occurrence = 1) {
-  return GetXMLElementValue(xml, tag, "", "", "", occurrence);
-}
-
 int32_t isoDate(const std::string& t) {
   if (t.size() < 10 || t[4] != '-' || t[7] != '-') return 0;
   const int y = std::atoi(t.substr(0, 4).c_str()), m = std::atoi(t.substr(5, 2).c_str()),
             d = std::atoi(t.substr(8, 2).c_str());
   return rt::isValidDate(d, m, y) ? rt::makeDate(d, m, y) : 0;
-}
-
-// The text of each FHistItem element of the page, in order.
-std::vector<std::string_view> items(std::string_view xml) {
-  std::string lower(xml);
-  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-  std::vector<std::string_view> out;
-  for (size_t p = 0; (p = lower.find("<fhistitem", p)) != std::string::npos;) {
-    const size_t start = lower.find('>', p);
-    if (start == std::string::npos) break;
-    const size_t end = lower.find("</fhistitem>", start);
-    if (end == std::string::npos) break;
-    out.push_back(xml.substr(start + 1, end - start - 1));
-    p = end;
-  }
-  return out;
 }
 
 }  // namespace
@@ -76,30 +59,44 @@ void addDescriptionLine(FilingRow& row, std::string_view raw) {
   row.detailText = rt::cut(rt::trimLeft(detail + line), 300);
 }
 
-std::vector<FilingRow> parseFilingPage(std::string_view response) {
-  GLO::CHDATA_REGNO = value(response, "CompanyNumber");
-  GLO::CHDATA_CONAME = value(response, "CompanyName");
-  std::vector<FilingRow> rows;
-  int n = 0;
-  for (std::string_view item : items(response)) {
-    if (++n > 9999) break;
+FilingPage readFilingPage(std::string_view response) {
+  FilingPage page;
+  const efiling::XmlAnswer answer(response);
+  const efiling::GovTalkReading r = efiling::readGovTalk(answer);
+  const std::string ns = efiling::dataServiceNamespace();
+  const efiling::XmlAnswer::Element history = r.content;
+  if (r.kind != efiling::GovTalkReading::Kind::Response || history == efiling::XmlAnswer::kNone ||
+      answer.localName(history) != "FilingHistory" || answer.namespaceOf(history) != ns) {
+    page.problem = r.problem.empty() ? "The answer holds no filing history." : r.problem;
+    return page;
+  }
+  auto text = [&](efiling::XmlAnswer::Element e, const char* name, int occurrence = 1) {
+    return rt::clip(rt::trimLeft(answer.childText(e, ns, name, occurrence)));
+  };
+  page.companyNumber = text(history, "CompanyNumber");
+  page.companyName = text(history, "CompanyName");
+  page.continuationKey = text(history, "ContinuationKey");
+  if (page.continuationKey.size() > kKeyLimit) {
+    page.problem = "The answer's continuation key is longer than " + std::to_string(kKeyLimit) + " characters.";
+    page.continuationKey.clear();
+    return page;
+  }
+  for (int n = 1; n <= 9999; ++n) {
+    const efiling::XmlAnswer::Element item = answer.child(history, ns, "FHistItem", n);
+    if (item == efiling::XmlAnswer::kNone) break;
     FilingRow row;
-    row.date = isoDate(value(item, "DocumentDate"));
-    row.type = rt::cut(value(item, "FormType"), 300);
-    row.imageKey = value(item, "ImageKey");
+    row.date = isoDate(text(item, "DocumentDate"));
+    row.type = rt::cut(text(item, "FormType"), 300);
+    row.imageKey = rt::cut(text(item, "ImageKey"), 500);
     for (int j = 1; j <= 999; ++j) {
-      const std::string line = value(item, "DocumentDesc", j);
+      const std::string line = rt::cut(answer.childText(item, ns, "DocumentDesc", j), 500);
       if (rt::clip(line).empty()) break;
       addDescriptionLine(row, line);
     }
     if (rt::clip(row.type).empty()) break;
-    rows.push_back(std::move(row));
+    page.rows.push_back(std::move(row));
   }
-  return rows;
-}
-
-std::string continuationKey(std::string_view response) {
-  return rt::cut(rt::clip(value(response, "ContinuationKey")), 255);
+  return page;
 }
 
 bool LoadFilingHistory(std::string& response) {
@@ -120,27 +117,31 @@ bool LoadFilingHistory(std::string& response) {
     std::string result = RequestCompanyData(kFilingHistory, response, 100000, rt::clip(regNo), key);
     if (result == "503") result = RequestCompanyData(kFilingHistory, response, 100000, rt::clip(regNo), key);
     if (std::atoi(result.c_str()) != 0) {
+      // Rows of earlier pages stay; an error answer carries no key for a further page.
       ShowCHError(result, regNo);
-      // A refused or cancelled request leaves the last answer; go on only where an answer says so.
-      if (result == kResultNoTransactionId || result == kResultCommsError || result == kResultTooLong ||
-          result == kResultCancelled)
-        break;
-    } else {
-      SORT.stream();
-      for (const FilingRow& r : parseFilingPage(response)) {
-        SORT.clear();
-        SOR.DATE = r.date;
-        SOR.S1 = r.type;
-        SOR.S2 = r.listText;
-        SOR.S3 = r.detailText;
-        SOR.S4 = r.imageKey;
-        SORT.add();
-      }
-      SORT.flush();
+      break;
     }
-    const std::string next = continuationKey(response);
-    if (next.empty() || next == key) break;
-    key = next;
+    const FilingPage page = readFilingPage(response);
+    if (!page.problem.empty()) {
+      // Judged good by the request, but not a page that can be read: shown, and no further page asked for.
+      ShowCHError(efiling::kDataUnknownAnswer, regNo);
+      break;
+    }
+    GLO::CHDATA_REGNO = page.companyNumber;
+    GLO::CHDATA_CONAME = page.companyName;
+    SORT.stream();
+    for (const FilingRow& r : page.rows) {
+      SORT.clear();
+      SOR.DATE = r.date;
+      SOR.S1 = r.type;
+      SOR.S2 = r.listText;
+      SOR.S3 = r.detailText;
+      SOR.S4 = r.imageKey;
+      SORT.add();
+    }
+    SORT.flush();
+    if (page.continuationKey.empty() || page.continuationKey == key) break;
+    key = page.continuationKey;
   }
   return true;
 }

@@ -22,10 +22,18 @@ struct FilingRow {
 // (a blank alone after a punctuation mark), by a line break in the detail text.
 void addDescriptionLine(FilingRow& row, std::string_view line);
 
-// The documents of one page, up to the first without a form type; sets
-// GLO:CHDATA_REGNO and GLO:CHDATA_CONAME.
-std::vector<FilingRow> parseFilingPage(std::string_view response);
-std::string continuationKey(std::string_view response);
+// What one page of the filing history holds: the company's number and
+// name, its documents up to the first without a form type (the elements of
+// each FHistItem itself, not of its child documents) and the continuation
+// key, kept whole up to kKeyLimit characters. `problem` is not blank for an
+// answer that is no filing history, or whose key is longer.
+constexpr size_t kKeyLimit = 4096;
+struct FilingPage {
+  std::string companyNumber, companyName, continuationKey;
+  std::vector<FilingRow> rows;
+  std::string problem;
+};
+FilingPage readFilingPage(std::string_view response);
 
 // Empties SORT and fills it with every page of the company in the COMPANY
 // buffer (its number normalised in the buffer); `response` keeps the last

@@ -8,7 +8,6 @@
 #include "dictionary/tables/events/events.h"
 #include "dictionary/tables/subscription.h"
 #include "dictionary/tables/work_files/sort.h"
-#include "functions/efiling/xml_text.h"
 #include "functions/identifiers/GETNEXTEVENTID.h"
 #include "functions/net/GETFTPFILE.h"
 #include "functions/paths/GETFILECRC.h"
@@ -17,7 +16,6 @@
 #include "main/chdata/filing_history_rules.h"
 #include "main/chdata/filing_history_window.h"
 #include "main/common/ShellOpenFile.h"
-#include "main/common/choice_message.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
@@ -31,6 +29,7 @@ namespace tq::chdata {
 namespace {
 
 const char* const kProblem = "Problem downloading document";
+constexpr size_t kAddressLimit = 300;  // EVE:XMLDOCUMENTURL
 
 std::string setting(const char* name) {
   const char* v = std::getenv(name);
@@ -129,14 +128,13 @@ void fetchFilingImage(const std::string& infoResult, const std::string& docReque
   std::string result = infoResult;
   if (std::atoi(infoResult.c_str()) == 0) result = RequestDocument(docRequestKey, response);
   const std::string transactionId = TEMPSTRING.clip();
-  const size_t end = response.find("</ResponseEndPoint>");
-  if (end == std::string::npos) {
+  const DocumentEndPoint endPoint = documentEndPointOf(response);
+  if (!endPoint.found) {
     badAnswer("Document Request Key:", docRequestKey, response, "document download link");
     return;
   }
-  const size_t open = response.rfind("<ResponseEndPoint", end);
-  const size_t start = open == std::string::npos ? end : response.find('>', open) + 1;
-  const std::string address = rt::cut(response.substr(start, end - start), 500);
+  // An address longer than the events log keeps is not used: a cut one would fetch another file.
+  const std::string address = endPoint.address.size() <= kAddressLimit ? endPoint.address : std::string();
   DocumentAddress a;
   if (rt::clip(address).empty() || std::atoi(result.c_str()) != 0 || !splitDocumentAddress(address, a)) {
     rt::message("There was a problem obtaining the download location of the requested document.", kProblem,
@@ -159,8 +157,7 @@ void requestFilingImage(std::string& response) {
   response.clear();
   const std::string key = SOR.S4.clip();
   const std::string result = RequestDocumentInfo(key, response);
-  const std::string docRequestKey =
-      rt::cut(GetXMLElementValue(response, "DocRequestKey", "", "", "", 1, 1, 1, 0, 1), 500);
+  const std::string docRequestKey = documentRequestKeyOf(response);
   if (rt::clip(docRequestKey).empty()) {
     badAnswer("Image Key Sent:", key, response, "\"document request key\"");
     return;
@@ -179,8 +176,10 @@ bool splitDocumentAddress(std::string_view address, DocumentAddress& out) {
   out.path = a.substr(slash);
   out.file = a.substr(a.rfind('/') + 1);
   if (out.file.empty() || out.file == "." || out.file == ".." || out.file.size() < 5) return false;
+  // No way up out of the folder, also not an encoded or backslashed one.
+  if (out.path.find_first_of("%\\") != std::string::npos) return false;
   for (char c : out.file)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') return false;
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_' && c != '+') return false;
   for (char c : out.host)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != ':') return false;
   return true;
@@ -191,11 +190,11 @@ void DownloadFilingImage(std::string& response) {
   SUBSCRIPTION.clear();
   if (SUBSCRIPTION.set(-1) != 0 || SUBSCRIPTION.next() != 0) SUBSCRIPTION.clear();
   if (SUB.USEOWNXMLACCOUNT != 1) {
-    if (choiceMessage("Downloading document images from Companies House needs the practice's own Companies House XML "
-                      "Gateway account.||You can apply for one by telephone to Companies House, or with the "
-                      "application form that the \"CH Application\" button opens.|The account's details are then "
-                      "entered in the practice settings.",
-                      "Companies House XML Gateway Account", "OK|CH Application", 1) == 2) {
+    if (rt::message("Downloading document images from Companies House needs the practice's own Companies House XML "
+                    "Gateway account.||You can apply for one by telephone to Companies House, or with the "
+                    "application form that the \"CH Application\" button opens.|The account's details are then "
+                    "entered in the practice settings.",
+                    "Companies House XML Gateway Account", rt::Icon::Exclamation, "OK|CH Application", 1) == 2) {
       const std::string form = setting("TESSALON_CH_ACCOUNT_FORM_ADDRESS");
       if (!form.empty()) ShellOpenFile(0, form, 0);
     }
@@ -229,13 +228,14 @@ void DownloadFilingImage(std::string& response) {
   if (status == 2) {
     const std::vector<int64_t> rows = imageEvents(key);
     const int32_t when = !rows.empty() && EVENTS.getRecordNumber(rows.front()) == 0 ? EVE.DATE : 0;
-    switch (choiceMessage("This Companies House document image has already been requested on " +
-                              rt::format(when, "@d06") +
-                              "|and an entry has been found in the events log, however, the image file has not been "
-                              "downloaded|or has been deleted.||Do you want to:||   1. Try to download the previously "
-                              "requested document (no further charge)|   2. Submit a new request (a further Companies "
-                              "House charge will apply)|   3. Cancel|",
-                          "Companies House Document Image", "Use previous|New request|Cancel", 1)) {
+    switch (rt::message("This Companies House document image has already been requested on " +
+                            rt::format(when, "@d06") +
+                            "|and an entry has been found in the events log, however, the image file has not been "
+                            "downloaded|or has been deleted.||Do you want to:||   1. Try to download the previously "
+                            "requested document (no further charge)|   2. Submit a new request (a further Companies "
+                            "House charge will apply)|   3. Cancel|",
+                        "Companies House Document Image", rt::Icon::Exclamation, "Use previous|New request|Cancel",
+                        1)) {
       case 1: usePrevious(key); break;
       case 2: requestFilingImage(response); break;
       default: break;

@@ -3,13 +3,13 @@
 #include "main/company/ch_details.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include "dictionary/globals/ch_data.h"
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
+#include "functions/efiling/data_service_answer.h"
 #include "main/company/company_form.h"
 #include "main/chdata/data_service.h"
 #include "main/company/company_rules.h"
@@ -20,130 +20,8 @@
 
 namespace tq::coform {
 
-namespace {
-
-std::string unescape(std::string s) {
-  const std::pair<const char*, const char*> entities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-  for (auto& [from, to] : entities)
-    for (size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += std::strlen(to))
-      s.replace(p, std::strlen(from), to);
-  return s;
-}
-
-// Finds <name ...>text</name> (or <prefix:name>) from `from`; returns the text range.
-bool findElement(std::string_view xml, std::string_view name, size_t from, size_t& start, size_t& end, size_t& after) {
-  for (size_t p = from; (p = xml.find('<', p)) != std::string_view::npos; ++p) {
-    size_t q = p + 1;
-    if (q < xml.size() && (xml[q] == '/' || xml[q] == '?' || xml[q] == '!')) continue;
-    size_t nameEnd = xml.find_first_of(" \t\r\n/>", q);
-    if (nameEnd == std::string_view::npos) return false;
-    std::string_view tag = xml.substr(q, nameEnd - q);
-    if (auto colon = tag.find(':'); colon != std::string_view::npos) tag = tag.substr(colon + 1);
-    if (tag != name) continue;
-    size_t close = xml.find('>', nameEnd);
-    if (close == std::string_view::npos) return false;
-    if (xml[close - 1] == '/') {
-      start = end = after = close + 1;
-      return true;
-    }
-    start = close + 1;
-    // The matching end tag (elements of the same name are not nested in these responses).
-    for (size_t e = start; (e = xml.find("</", e)) != std::string_view::npos; e += 2) {
-      size_t en = xml.find('>', e);
-      if (en == std::string_view::npos) return false;
-      std::string_view endTag = xml.substr(e + 2, en - e - 2);
-      if (auto colon = endTag.find(':'); colon != std::string_view::npos) endTag = endTag.substr(colon + 1);
-      if (endTag == name) {
-        end = e;
-        after = en + 1;
-        return true;
-      }
-    }
-    return false;
-  }
-  return false;
-}
-
-int32_t isoDate(const std::string& t) {
-  if (t.size() < 10) return 0;
-  return rt::makeDate(std::atoi(t.substr(8, 2).c_str()), std::atoi(t.substr(5, 2).c_str()),
-                      std::atoi(t.substr(0, 4).c_str()));
-}
-
-bool isCountryLine(const std::string& line) {
-  static const char* countries[] = {"UNDEF", "GREAT BRITAIN", "G.B.", "GB", "N IRELAND", "N.IRELAND", "N. IRELAND",
-                                    "N.I.", "NI", "NORTHERN IRELAND", "SCOTLAND", "WALES", "ENGLAND",
-                                    "UNITED KINGDOM", "U.K.", "UK"};
-  std::string u = rt::upper(rt::clip(rt::trimLeft(line)));
-  for (const char* c : countries)
-    if (u == c) return true;
-  return false;
-}
-
-const char* monthName(int m) {
-  static const char* names[] = {"January", "February", "March", "April", "May", "June",
-                                "July", "August", "September", "October", "November", "December"};
-  return (m >= 1 && m <= 11) ? names[m - 1] : names[11];
-}
-
-}  // namespace
-
-std::string xmlElementValue(std::string_view xml, std::string_view name, std::string_view parent, int occurrence) {
-  size_t from = 0, limit = xml.size();
-  if (!parent.empty()) {
-    size_t s, e, a;
-    if (!findElement(xml, parent, 0, s, e, a)) return {};
-    from = s;
-    limit = e;
-  }
-  std::string_view scope = xml.substr(0, limit);
-  for (int n = 1;; ++n) {
-    size_t s, e, a;
-    if (!findElement(scope, name, from, s, e, a)) return {};
-    if (n == occurrence) return unescape(std::string(scope.substr(s, e - s)));
-    from = a;
-  }
-}
-
-void parseCompanyDetails(std::string_view r) {
-  auto& d = GLO::CH_DATA;
-  d = {};
-  d.COMPANYNAME = xmlElementValue(r, "CompanyName");
-  d.COMPANYNUMBER = xmlElementValue(r, "CompanyNumber");
-  std::vector<std::string> lines;
-  for (int i = 1; i <= 8; ++i) {
-    std::string line = xmlElementValue(r, "AddressLine", "RegAddress", i);
-    if (isCountryLine(line)) d.ADDRESSCOUNTRY = line;
-    else if (!rt::clip(line).empty()) lines.push_back(line);
-  }
-  rt::Text<50>* targets[] = {&d.ADDRESSLINE1, &d.ADDRESSLINE2, &d.ADDRESSLINE3, &d.ADDRESSLINE4,
-                             &d.ADDRESSLINE5, &d.ADDRESSLINE6, &d.ADDRESSLINE7, &d.ADDRESSLINE8};
-  for (size_t i = 0; i < lines.size() && i < 8; ++i) *targets[i] = lines[i];
-  d.COMPANYCATEGORY = xmlElementValue(r, "CompanyCategory");
-  std::string status = xmlElementValue(r, "CompanyStatus");
-  if (rt::upper(rt::clip(status)) == "DISSOLVED")
-    status = rt::clip(status) + " " + ddmmyyyy(isoDate(xmlElementValue(r, "DissolutionDate")));
-  d.COMPANYSTATUS = status;
-  d.INCORPORATIONDATE = isoDate(xmlElementValue(r, "IncorporationDate"));
-  std::string ard = xmlElementValue(r, "AccountRefDate", "Accounts");
-  if (ard.size() >= 2) d.ACCOUNTSACCOUNTREFDATE_DAY = uint8_t(std::atoi(ard.substr(0, 2).c_str()));
-  d.ACCOUNTSACCOUNTREFDATE_MONTH = monthName(ard.size() >= 5 ? std::atoi(ard.substr(3, 2).c_str()) : 0);
-  d.ACCOUNTSNEXTDUEDATE = isoDate(xmlElementValue(r, "NextDueDate", "Accounts"));
-  d.ACCOUNTSOVERDUE = xmlElementValue(r, "Overdue", "Accounts");
-  d.ACCOUNTSLASTMADEUPDATE = isoDate(xmlElementValue(r, "LastMadeUpDate", "Accounts"));
-  d.RETURNSNEXTDUEDATE = isoDate(xmlElementValue(r, "NextDueDate", "Returns"));
-  d.RETURNSOVERDUE = xmlElementValue(r, "Overdue", "Returns");
-  d.RETURNSLASTMADEUPDATE = isoDate(xmlElementValue(r, "LastMadeUpDate", "Returns"));
-  d.SICCODESSICTEXT1 = xmlElementValue(r, "SICText", "SICCodes", 1);
-  d.SICCODESSICTEXT2 = xmlElementValue(r, "SICText", "SICCodes", 2);
-  d.SICCODESSICTEXT3 = xmlElementValue(r, "SICText", "SICCodes", 3);
-  d.SICCODESSICTEXT4 = xmlElementValue(r, "SICText", "SICCodes", 4);
-  d.LASTFULLMEMDATE = isoDate(xmlElementValue(r, "LastFullMemDate"));
-  d.INLIQUIDATION = uint8_t(std::atoi(xmlElementValue(r, "InLiquidation").c_str()));
-  d.ACCOUNTCATEGORY = xmlElementValue(r, "AccountCategory");
-  std::string t = xmlElementValue(r, "GatewayTimestamp");
-  if (t.size() >= 19) d.CHTIMESTAMP = t.substr(8, 2) + "/" + t.substr(5, 2) + "/" + t.substr(0, 4) + " @ " + t.substr(11, 8);
+bool parseCompanyDetails(std::string_view response) {
+  return efiling::readCompanyDetails(response, GLO::CH_DATA, true);
 }
 
 void fetchCompanyDetails(CompanyForm& f) {
@@ -161,10 +39,14 @@ void fetchCompanyDetails(CompanyForm& f) {
         f.chError = chdata::RequestCompanyData(chdata::kCompanyDetails, f.chResponse, 100000, n.number);
       f.chFetched = std::atoi(f.chError.c_str()) == 0 ? 1 : 0;
     }
+    if (rt::clip(f.chError).empty() && !parseCompanyDetails(f.chResponse)) {
+      // An answer that is no company details is never taken as one.
+      f.chError = efiling::kDataUnknownAnswer;
+      f.chFetched = 0;
+    }
     if (!rt::clip(f.chError).empty()) {
       callProcedure(proc::ShowCHError, COM.REGNO.clip(), f.chError);
     } else {
-      parseCompanyDetails(f.chResponse);
       if (f.request == 1) {
         callProcedure(proc::CHLiveDataCheck, "1");
         if (f.upperCaseChoice == 1) {

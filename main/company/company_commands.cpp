@@ -15,12 +15,14 @@
 #include "dictionary/tables/member/certlog.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/net/desktop_services.h"
+#include "functions/paths/company_pdf_copies.h"
 #include "main/company/company_controls.h"
 #include "main/company/company_form.h"
 #include "main/company/satellites.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
 #include "runtime/core/text.h"
+#include "runtime/storage/data_folder.h"
 #include "runtime/ui/window.h"
 
 namespace tq::coform {
@@ -29,9 +31,7 @@ namespace {
 
 constexpr std::size_t kStack = 25000;
 
-std::string pdfDoc(char kind) {
-  return rt::lower(rt::joinPath(rt::currentFolder(), "pdfdocs")) + "/" + kind + rt::lower(COM.REGNO.clip()) + ".pdf";
-}
+std::string pdfDoc(CompanyPdf which) { return companyPdfCopy(rt::dataFolder(), COM.REGNO.view(), which); }
 
 void deleteCertLogRow(CompanyForm& f) {
   if (!(f.rights & 8)) return;
@@ -72,6 +72,15 @@ void eFilingLog(CompanyForm& f) {
   ARLONGCONAME = fullName();
   refreshEFilingLogTitle(f);
   afterCalledWindow(f);
+}
+
+// The e-filing windows read the code and its registered mark from the stored
+// company: a code just entered counts once the company is saved, so the form
+// offers to save it at once.
+void authCodeSaveOffer(CompanyForm& f) {
+  if (COM.EF_TAG == f.snapshot.EF_TAG && COM.EF_TAG_ACCEPTED == f.snapshot.EF_TAG_ACCEPTED) return;
+  askSaveFirst(f, "The Company Authentication Code is used for e-filing only once this Company is saved.||Do you "
+                  "want to save changes now?");
 }
 
 void eventsLog(CompanyForm& f) {
@@ -116,6 +125,7 @@ bool runCommand(CompanyForm& f, int control) {
       COID = std::to_string(COM.COMPANYID);
       callProcedure(proc::CompanyAuthCode, recordChanged(f) ? "1" : "0");
       w.display(EF_TAG);
+      authCodeSaveOffer(f);
       return true;
     case BUTTON30:
       LongCompanyName();
@@ -123,10 +133,10 @@ bool runCommand(CompanyForm& f, int control) {
       w.hide(LONGFLAG, rt::clip(COM.CORRESPADDRESS.view()).empty());
       return true;
     case CERTBUTTON:
-      desktop::openWithShell(pdfDoc('c'));
+      desktop::openWithShell(pdfDoc(CompanyPdf::CertificateOfIncorporation));
       return true;
     case MABUTTON:
-      desktop::openWithShell(pdfDoc('m'));
+      desktop::openWithShell(pdfDoc(CompanyPdf::MemorandumAndArticles));
       return true;
     case A2FBUTTON:
       rt::message("There is an outstanding Consentry request|for an Annual Return for this company.", "Consentry",

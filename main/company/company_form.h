@@ -50,6 +50,8 @@ struct CompanyForm {
   bool viewOnlyByRights = false;
   bool savePass = false;
   uint32_t rights = 0;
+  bool movesOffered = false;  // the list that opened the form carries out the toolbar's moves
+  bool closePosted = false;   // the last save closes the form
 
   // Snapshot of the record and the values kept for the form's own checks.
   COMPANY_RECORD snapshot{};
@@ -134,6 +136,9 @@ void rememberLastSaved();
 
 // Saving.
 void saveButton(CompanyForm& f);
+// A move of the frame's toolbar: saved as by Save, the form closes with the
+// move in VCRREQUEST for its list; a save that keeps the form open drops it.
+void moveToRecord(CompanyForm& f);
 void completionSteps(CompanyForm& f);
 void saveCompanyNow(CompanyForm& f, bool withReminders = true);
 bool primeNewCompany(CompanyForm& f);

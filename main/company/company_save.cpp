@@ -82,6 +82,7 @@ bool duplicatesKey() {
 }
 
 void closeForm(CompanyForm& f) {
+  f.closePosted = true;
   if (f.window) f.window->post(rt::EVENT_CLOSEWINDOW);
 }
 
@@ -268,6 +269,17 @@ void saveButton(CompanyForm& f) {
   completionSteps(f);
 }
 
+void moveToRecord(CompanyForm& f) {
+  f.closePosted = false;
+  if (f.request == 6) {  // only viewed: nothing to save
+    f.response = 2;
+    closeForm(f);
+    return;
+  }
+  saveButton(f);
+  if (!f.closePosted) VCRREQUEST = 0;
+}
+
 void completionSteps(CompanyForm& f) {
   bool insert = f.request == 1;
   COM.REGNO = rt::upper(COM.REGNO.view());
@@ -434,8 +446,11 @@ bool primeNewCompany(CompanyForm& f) {
 bool confirmCancel(CompanyForm& f) {
   if (f.response == 1 || (f.request != 1 && f.request != 2) || !recordChanged(f)) return true;
   f.changedFlag = true;
-  return rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question,
-                     rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_NO) == rt::BUTTON_YES;
+  if (rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question,
+                  rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_NO) == rt::BUTTON_YES)
+    return true;
+  VCRREQUEST = 0;  // back in the form: no move
+  return false;
 }
 
 void dropPrimedCompany(CompanyForm& f) {

@@ -3,6 +3,7 @@
 
 #include "main/company/company_controls.h"
 #include "main/company/company_form.h"
+#include "main/common/record_toolbar.h"
 #include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
 
@@ -34,7 +35,11 @@ void SetToolbarTips(CompanyForm& f) {
 }
 
 bool ForwardToolbarButton(CompanyForm& f, const rt::Event& e) {
-  return f.window && forwardToolbarButton(*f.window, e);
+  if (!f.window) return false;
+  if (forwardToolbarButton(*f.window, e)) return true;
+  if (!f.movesOffered || !common::takeRecordMove(*f.window, e)) return common::toolbarPress(*f.window, e);
+  moveToRecord(f);
+  return true;
 }
 
 }  // namespace tq::coform

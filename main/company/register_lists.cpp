@@ -22,6 +22,7 @@
 #include "main/company/company_form.h"
 #include "main/company/register_keys.h"
 #include "main/company/register_views.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/saved_error.h"
 #include "main/common/standard_warning.h"
 #include "runtime/core/date.h"
@@ -157,22 +158,6 @@ void primeNew(CompanyForm& f, RegisterList& l) {
   }
 }
 
-// Carries out a record form's navigation request on the page; false when
-// there is no record to go on with.
-bool navigate(RegisterList& l, int vcr) {
-  RegisterPager& p = l.pager;
-  switch (vcr) {
-    case 2008: p.lineDown(); break;
-    case 2009: p.lineUp(); break;
-    case 2006: p.pageDown(); break;
-    case 2007: p.pageUp(); break;
-    case 2005: p.top(); break;
-    case 2004: p.bottom(); break;
-    default: return false;
-  }
-  return p.select();
-}
-
 // Calls a record form by name with a request and follows its navigation
 // requests, then sets the page at the record it left.
 void runRecordForm(CompanyForm& f, RegisterList& l, ProcedureName form, int request) {
@@ -188,18 +173,24 @@ void runRecordForm(CompanyForm& f, RegisterList& l, ProcedureName form, int requ
   for (;;) {
     GLOBALREQUEST = request;
     VCRREQUEST = 0;
-    callProcedure(form);
+    {
+      common::RecordMovesOffered offer;
+      callProcedure(form);
+    }
     response = GLOBALRESPONSE;
-    int vcr = VCRREQUEST;
+    const int move = VCRREQUEST;
     VCRREQUEST = 0;
-    if (vcr == 0 || request == 3) break;
-    if (vcr == 2000 || (request == 1 && vcr == 2008)) {
+    if (move == common::MOVE_NONE || request == 3) break;
+    if (move == common::MOVE_INSERT || (request == 1 && move == common::MOVE_NEXT)) {
       request = 1;
       table.clear();
       primeNew(f, l);
       continue;
     }
-    if (request == 1 || !navigate(l, vcr)) break;
+    // From the record the form saved or showed to the one the move reaches,
+    // opened to change (also after a new record).
+    if (!common::followRecordMove(l.pager, move, response == 1 ? table.recordNumber() : 0)) break;
+    request = 2;
   }
   if (response == 1 && (request == 1 || request == 2) && table.recordNumber())
     l.pager.locate(table.recordNumber());

@@ -5,48 +5,39 @@
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
+#include "main/common/record_toolbar.h"
 #include "main/company_list/list_window.h"
 #include "runtime/core/date.h"
 
 namespace tq::colist {
 
-namespace {
-
-enum Vcr : int {
-  VCR_NONE = 0, VCR_INSERT_ANOTHER = 2000, VCR_LAST = 2004, VCR_FIRST = 2005, VCR_PAGE_DOWN = 2006,
-  VCR_PAGE_UP = 2007, VCR_NEXT = 2008, VCR_PREVIOUS = 2009,
-};
-
-}  // namespace
-
 void ListWindow::CallCompanyForm(int request) {
+  using namespace common;
   std::string name = COM.NAME.str();
   pager.setLines(w.visibleLines(LIST));
+  bool counted = false;  // a company was added or saved on the way
   for (;;) {
     GLOBALREQUEST = request;
     VCRREQUEST = 0;
-    callProcedure(proc::UpdateCompany);
-    int vcr = VCRREQUEST;
-    if (vcr == VCR_NONE) break;
-    if (vcr == VCR_INSERT_ANOTHER) {
-      if (request == 2) request = 1;
-      vcr = VCR_NEXT;
+    {
+      RecordMovesOffered offer;
+      callProcedure(proc::UpdateCompany);
     }
-    if (vcr == VCR_NEXT && request == 1) {
+    counted = counted || GLOBALRESPONSE == 1 || request == 1;
+    const int move = VCRREQUEST;
+    VCRREQUEST = 0;
+    if (move == MOVE_NONE || request == 3) break;
+    if (move == MOVE_INSERT || (move == MOVE_NEXT && request == 1)) {
+      request = 1;
       COMPANY.clear();  // another new company
       continue;
     }
-    switch (vcr) {
-      case VCR_NEXT: pager.lineDown(); break;
-      case VCR_PREVIOUS: pager.lineUp(); break;
-      case VCR_FIRST: pager.top(); break;
-      case VCR_LAST: pager.bottom(); break;
-      case VCR_PAGE_DOWN: pager.pageDown(); break;
-      case VCR_PAGE_UP: pager.pageUp(); break;
-      default: break;
-    }
+    // From the company the form saved or showed to the one the move reaches,
+    // opened to change (also after a new company).
+    const int64_t saved = GLOBALRESPONSE == 1 && !COM.NAME.blank() ? COMPANY.recordNumber() : 0;
+    if (!followRecordMove(pager, move, saved)) break;
     showPage();
-    rereadHighlighted();
+    request = 2;
     name = COM.NAME.str();
   }
   response = GLOBALRESPONSE;
@@ -54,7 +45,7 @@ void ListWindow::CallCompanyForm(int request) {
   if (GLOBALRESPONSE == 1 && request != 3 && !COM.NAME.blank()) name = COM.NAME.str();
   // A new company's form holds a numbered record while it is open, which a
   // count meanwhile may have taken in: count again after a cancelled insert too.
-  if (GLOBALRESPONSE == 1 || request == 1) StartCompanyListCount(false);
+  if (counted) StartCompanyListCount(false);
   // The company by its remembered name, or the next one in name order.
   COM.NAME = name;
   if (COMPANY.get(COM.NAMEKEY) != 0) {

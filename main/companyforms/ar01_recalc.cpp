@@ -161,7 +161,7 @@ std::string directorsPass(Ar01State& s, int32_t companyId) {
     if (DIR.DATE_APPOINTED > ARDATE || (DIR.DATE_LEFT != 0 && DIR.DATE_LEFT <= ARDATE)) continue;
     readPerson(DIR.PERSONID);
     const std::string flag = DIR.DIRECTORFLAG.clip();
-    const int option = DIR.SERVICEADDRESSOPTION;
+    const int option = serviceAddressOption(DIR.SERVICEADDRESSOPTION);
     if (flag == "Director") {
       EFILE_363A_DIR_CSV.clear();
       fillOfficer(EF363DIR, option);
@@ -199,7 +199,7 @@ std::string membersPass(Ar01State& s, int32_t companyId) {
   while (MEMBERS.next() == 0 && MEM.COMPANYID == companyId) {
     if (MEM.DATE_ENTERED > ARDATE || (MEM.DATE_CEASED != 0 && MEM.DATE_CEASED <= ARDATE)) continue;
     readPerson(MEM.PERSONID);
-    const int option = MEM.SERVICEADDRESSOPTION;
+    const int option = serviceAddressOption(MEM.SERVICEADDRESSOPTION);
     EFILE_363A_DIR_CSV.clear();
     fillOfficer(EF363DIR, option);
     EF363DIR.DOB = dmy(PER.DATE_BIRTH);

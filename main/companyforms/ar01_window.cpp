@@ -33,11 +33,11 @@
 #include "functions/dialogs/CALPOP.h"
 #include "functions/efiling/EnterEfilePIN.h"
 #include "functions/logs/VIEWLOG.h"
-#include "functions/paths/CPATH.h"
 #include "main/annual_return/produce.h"
 #include "main/annual_return/return_lock.h"
 #include "main/annual_return/return_rules.h"
 #include "main/annual_return/return_setup.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/window_list.h"
 #include "main/companyforms/ar01_controls.h"
 #include "main/companyforms/ar01_recalc.h"
@@ -51,7 +51,9 @@
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
+#include "runtime/ui/toolbar.h"
 
 namespace tq {
 
@@ -70,10 +72,7 @@ struct Ar01Window {
   int16_t code = 2;
 };
 
-rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) {
-  return c.use([&date] { return date ? rt::format(int64_t(date), "@d06b") : std::string(); },
-               [&date](const std::string& v) { date = int32_t(std::atoll(rt::deformat(v, "@d06b").c_str())); });
-}
+rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
 
 bool consentry() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
 
@@ -435,12 +434,11 @@ void file(rt::ui::Window& w, Ar01Window& x) {
   } else if (handed) {
     moveAr01Dates(ARDATE, ARDATENEXT);
   }
-  SETCPATH(GLO::DATAPATH.view());
 }
 
 // False when the window is to close.
 bool takeEvent(rt::ui::Window& w, Ar01Window& x, const rt::Event& e) {
-  if (x.capital.take(e)) return true;
+  if (rt::ui::forwardToolbarButton(w, e) || x.capital.take(e)) return true;
   if (e.code == rt::EVENT_NEWSELECTION) {
     if (e.control == AR_SHEET) w.display();
     return true;
@@ -511,6 +509,7 @@ void Efile_AR01(std::string_view) {
   if (x.s.llp) w.setText(AR_DIR_HEADING, "Members to be disclosed on an Annual Return");
   bool open = recalc(w, x);
   x.await = consentry() ? PRE.ASKFORAUTHORITY : 0;
+  common::serveList(w, AR_CAP_LIST);  // the frame's toolbar moves through the statement of capital
   if (open) setControls(w, x);
   else w.post(rt::EVENT_CLOSEWINDOW);
   for (;;) {

@@ -24,7 +24,6 @@
 #include "functions/capital/capital_text.h"
 #include "functions/efiling/EnterEfilePIN.h"
 #include "functions/efiling/gateway.h"
-#include "functions/paths/CPATH.h"
 #include "main/annual_return/return_lock.h"
 #include "main/annual_return/return_rules.h"
 #include "main/annual_return/return_setup.h"
@@ -43,6 +42,7 @@
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -86,10 +86,7 @@ struct Window882 {
   bool closeAfter = false;
 };
 
-rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) {
-  return c.use([&date] { return date ? rt::format(int64_t(date), "@d06b") : std::string(); },
-               [&date](const std::string& v) { date = int32_t(std::atoll(rt::deformat(v, "@d06b").c_str())); });
-}
+rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
 
 bool consentry() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
 
@@ -263,7 +260,6 @@ bool file(rt::ui::Window& w, Window882& x) {
   } else if (officer_forms::readWorkRow()) {
     Submit_882(uint8_t(x.await));
   }
-  SETCPATH(GLO::DATAPATH.view());
   return true;
 }
 

@@ -21,7 +21,6 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/dialogs/CALPOP.h"
 #include "functions/efiling/EnterEfilePIN.h"
-#include "functions/paths/CPATH.h"
 #include "functions/text/MONTHNUMBERTONAME.h"
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/inspection_records.h"
@@ -34,6 +33,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/storage/transaction.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/theme.h"
 #include "runtime/ui/window.h"
 
@@ -147,10 +147,7 @@ void runChecks(FormWindow& s) {
   if (s.problems.size() > kProblemsLimit) s.problems.resize(kProblemsLimit);
 }
 
-rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) {
-  return c.use([&date] { return date ? rt::format(int64_t(date), "@d06b") : std::string(); },
-               [&date](const std::string& v) { date = int32_t(std::atoll(rt::deformat(v, "@d06b").c_str())); });
-}
+rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
 
 rt::ui::Control& bindDecimal(rt::ui::Control& c, rt::Decimal& d, int places) {
   return c.use(
@@ -556,7 +553,6 @@ bool fileForm(FormWindow& s) {
     companyforms::submitCompanyForm(s.form, uint8_t(s.await), s.h, s.v.accRefDate, s.v.accRefNewDate);
     of::releaseWorkFile();
   }
-  SETCPATH(GLO::DATAPATH.view());
   if (s.form == Form::AA01 && s.v.updateCompany && !updateYearEnd(s))
     problem("The company's year end could not be updated with the new accounting reference date.");
   if (recordsForm(s.form) && !markFiled(s))

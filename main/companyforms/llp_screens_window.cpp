@@ -21,6 +21,7 @@
 #include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/transaction.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -179,9 +180,8 @@ void declareChange(rt::ui::Window& w, bool corporate, bool eea) {
   w.add(Kind::String, LLS_HEADING, "", {14, 24, 300, 10}).parent(LLS_TAB);
   w.add(Kind::String, LLS_HEADING2, "", {14, 36, 300, 10}).parent(LLS_TAB);
   w.add(Kind::Prompt, LLS_DATE_PROMPT, "Date of Change:", {14, 52, 70, 10}).parent(LLS_TAB);
-  w.add(Kind::Entry, LLS_DATE, "", {90, 52, 60, 10}).parent(LLS_TAB).tip("Enter date of change")
-      .use([] { return DATE_CHANGE ? rt::format(int64_t(DATE_CHANGE), "@d06b") : std::string(); },
-           [](const std::string& v) { DATE_CHANGE = int32_t(std::atoll(rt::deformat(v, "@d06b").c_str())); });
+  bindPicture(w.add(Kind::Entry, LLS_DATE, "", {90, 52, 60, 10}).parent(LLS_TAB).tip("Enter date of change"),
+              DATE_CHANGE, "@d06b");
   w.add(Kind::Button, LLS_CALENDAR, "...", {154, 52, 14, 10}).parent(LLS_TAB);
   w.add(Kind::Group, LLS_ITEMS, "Items Changed", {10, 66, 310, 120}).parent(LLS_TAB);
   w.add(Kind::Group, LLS_COMPANY_GROUP, "Company Details (if applicable)", {170, 76, 144, 70}).parent(LLS_TAB);

@@ -241,6 +241,8 @@ Ar01Result ar01Checks(const Ar01Input& in, const std::string& officerLines) {
   return r;
 }
 
+int serviceAddressOption(int stored) { return stored == 0 ? 1 : stored; }
+
 std::string officerCheckLines(const OfficerFacts& o) {
   std::string t;
   const std::string sur = rt::clip(o.surname), fore = rt::clip(o.forenames), both = sur + ", " + fore;

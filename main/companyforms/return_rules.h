@@ -74,13 +74,19 @@ struct Ar01Result {
 // The return checks; `problems` starts with the officer lines of the pass.
 Ar01Result ar01Checks(const Ar01Input& in, const std::string& officerLines);
 
+// The service-address option of an officer or LLP member as the return
+// reads it: 1 the person's own address, 2 the registered office, 3 an
+// address of its own. An appointment stored before the option existed holds
+// 0 and is read as 1, as the officer's form shows it.
+int serviceAddressOption(int stored);
+
 // One officer in office at the date of return.
 struct OfficerFacts {
   std::string flag;               // "Director", "Company Secretary"; empty for an LLP member
   bool corporate = false, llpMember = false;
   std::string surname, forenames, previousForename, previousSurname, nationality, occupation;
   int32_t dateOfBirth = 0;
-  int serviceOption = 0;
+  int serviceOption = 0;         // as serviceAddressOption gives it
   std::string address1, town, country, countryIso;
   std::string service1, serviceTown, serviceCountry;
   bool eea = false;

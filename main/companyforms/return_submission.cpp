@@ -8,6 +8,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/efiling/efiling_log.h"
 #include "functions/efiling/gateway.h"
+#include "functions/efiling/gateway_answer.h"
 #include "functions/efiling/gateway_settings.h"
 #include "functions/efiling/govtalk_envelope.h"
 #include "functions/efiling/xml_text.h"
@@ -86,7 +87,7 @@ bool submitReturn(const ReturnFiling& f, uint8_t awaitAuthority) {
   EFL.FILINGSTATUS = authority ? "Preparing CSQ" : std::string(efiling::kNotSubmitted);
   EFL.DATECREATED = created;
   EFL.TIMECREATED = createdTime;
-  EFL.BODYTEXTBLOB = stored;
+  EFL.BODYTEXTBLOB = efiling::maskCredential(stored);
   EFL.DETAILSOFINSTRUCTION = f.details;
   EFL.GENERATEDBYBUILDNO = VERNO.view();
   EFL.CHANGECOMPANYARDATE = f.changeArDate;

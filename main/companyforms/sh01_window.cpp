@@ -33,12 +33,12 @@
 #include "functions/dialogs/CALPOP.h"
 #include "functions/efiling/EnterEfilePIN.h"
 #include "functions/logs/VIEWLOG.h"
-#include "functions/paths/CPATH.h"
 #include "functions/pdf/PDF_SETTEMPFILENAME.h"
 #include "functions/regno/FORMATREGNOFOREFILING.h"
 #include "main/annual_return/return_lock.h"
 #include "main/annual_return/return_rules.h"
 #include "main/annual_return/return_setup.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/window_list.h"
 #include "main/companyforms/capital_lists.h"
 #include "main/companyforms/form_start.h"
@@ -53,8 +53,10 @@
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
+#include "runtime/ui/toolbar.h"
 
 namespace tq {
 
@@ -73,10 +75,7 @@ struct Sh01Window {
   bool closing = false;
 };
 
-rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) {
-  return c.use([&date] { return date ? rt::format(int64_t(date), "@d06b") : std::string(); },
-               [&date](const std::string& v) { date = int32_t(std::atoll(rt::deformat(v, "@d06b").c_str())); });
-}
+rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
 
 bool consentry() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
 
@@ -347,7 +346,6 @@ bool efile(rt::ui::Window& w, Sh01Window& x) {
   } else if (officer_forms::readWorkRow()) {
     Submit_SH01(uint8_t(x.await));
   }
-  SETCPATH(GLO::DATAPATH.view());
   return true;
 }
 
@@ -385,10 +383,21 @@ bool fileButton(rt::ui::Window& w, Sh01Window& x) {
 
 void editConsideration(rt::ui::Window& w, Sh01Window& x) {
   if (x.allotments.empty() || !x.allotments.selectHighlighted()) return;
-  const int64_t position = SHARETYPEALLOTMENTS.recordNumber();
-  GLOBALREQUEST = 2;
-  callProcedure(proc::UpdateShareTypeAllotment);
-  x.allotments.setView(allotmentsView());
+  int64_t position = SHARETYPEALLOTMENTS.recordNumber();
+  for (;;) {  // following the toolbar's moves from line to line
+    GLOBALREQUEST = 2;
+    VCRREQUEST = 0;
+    {
+      common::RecordMovesOffered offer;
+      callProcedure(proc::UpdateShareTypeAllotment);
+    }
+    const int move = VCRREQUEST;
+    VCRREQUEST = 0;
+    x.allotments.setView(allotmentsView());
+    if (move == common::MOVE_NONE || move == common::MOVE_INSERT) break;  // no lines are added here
+    if (!common::followRecordMove(x.allotments.pager, move, position)) break;
+    position = SHARETYPEALLOTMENTS.recordNumber();
+  }
   x.allotments.locate(position);
   x.allotments.show();
   x.allotTotals = allotmentTotals();
@@ -399,7 +408,7 @@ void editConsideration(rt::ui::Window& w, Sh01Window& x) {
 
 // False when the window is to close.
 bool takeEvent(rt::ui::Window& w, Sh01Window& x, const rt::Event& e) {
-  if (x.capital.take(e) || x.allottees.take(e)) return true;
+  if (rt::ui::forwardToolbarButton(w, e) || x.capital.take(e) || x.allottees.take(e)) return true;
   if (e.control == SH_ALLOTMENTS && (e.code == rt::EVENT_ALERTKEY || e.code == rt::EVENT_ACCEPTED)) {
     editConsideration(w, x);
     return true;
@@ -474,6 +483,7 @@ void Efile_SH01(std::string_view mode) {
   }
   setFileButton(w, x);
   recalc(w, x);
+  common::serveList(w, SH_CAP_LIST);  // the frame's toolbar moves through the statement of capital
   bool open = true;
   for (;;) {
     rt::Event e = w.accept();

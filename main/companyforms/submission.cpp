@@ -13,6 +13,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/efiling/efiling_log.h"
 #include "functions/efiling/gateway.h"
+#include "functions/efiling/gateway_answer.h"
 #include "functions/efiling/gateway_settings.h"
 #include "functions/efiling/govtalk_envelope.h"
 #include "functions/efiling/xml_text.h"
@@ -116,6 +117,9 @@ void submitCompanyForm(Form form, uint8_t awaitAuthority, const CompanyHandOver&
     return;
   }
   const std::string stored = rt::clip(document.text);
+  // The log keeps the document with the gateway credential masked; a later
+  // send puts it back from the presenter record.
+  const std::string kept = efiling::maskCredential(stored);
   const std::string ref = rt::clip(h.contactRef);
 
   EF_LOG_HEADER.clear();
@@ -131,7 +135,7 @@ void submitCompanyForm(Form form, uint8_t awaitAuthority, const CompanyHandOver&
   EFL.FILINGSTATUS = authority ? "Preparing CSQ" : std::string(efiling::kNotSubmitted);
   EFL.DATECREATED = created;
   EFL.TIMECREATED = createdTime;
-  EFL.BODYTEXTBLOB = stored;
+  EFL.BODYTEXTBLOB = kept;
   EFL.DETAILSOFINSTRUCTION =
       instructionDetails(USERLOGNAME.str(), code, ref, detailsLines(form, EFILE, EF123, accRef, accNew));
   EFL.GENERATEDBYBUILDNO = VERNO.view();
@@ -160,7 +164,7 @@ void submitCompanyForm(Form form, uint8_t awaitAuthority, const CompanyHandOver&
   const of::OutcomeEffect e = of::outcomeEffect(outcome);
   std::string logError;
   const int logCode =
-      of::recordSendOutcome(e, outcome, code, ref, stored, answer, of::gatewayRejectText(outcome, errorText), logError);
+      of::recordSendOutcome(e, outcome, code, ref, kept, answer, of::gatewayRejectText(outcome, errorText), logError);
   if (logCode != 0 && outcome == 0) {
     rt::message("The instruction was sent to Companies House, but " + of::logFailureText(logError), kTitle,
                 rt::Icon::Exclamation);

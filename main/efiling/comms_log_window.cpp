@@ -71,6 +71,8 @@ void ViewSRLog() {
 
 namespace {
 ProcedureRegistration registerViewSRLog(proc::ViewSRLog, [](const rt::ThreadParameters&) { ViewSRLog(); });
+// The frame's "View Comms Log" opens the same window on the frame's thread.
+ProcedureRegistration registerViewTQLog(proc::ViewTQLog, [](const rt::ThreadParameters&) { ViewSRLog(); });
 }  // namespace
 
 }  // namespace tq

@@ -4,7 +4,9 @@
 #include "functions/efiling/gateway.h"
 #include "functions/efiling/gateway_answer.h"
 #include "functions/efiling/gateway_settings.h"
+#include "functions/efiling/govtalk_answer.h"
 #include "functions/efiling/govtalk_envelope.h"
+#include "functions/efiling/xml_answer.h"
 #include "functions/efiling/xml_text.h"
 #include "functions/paths/FIXCRLF.h"
 #include "main/efiling/status_poll_rules.h"
@@ -44,7 +46,9 @@ int32_t RunCommsTest(std::string& report, uint8_t hidden) {
                                             errorText, hidden, 1);
   std::string response = "OK";
   if (outcome != 0) {
-    response = GetXMLElementValue(answer, "Text", "Error", "GovTalkErrors", "", 1);
+    const efiling::XmlAnswer parsed(answer);
+    const efiling::GovTalkReading r = efiling::readGovTalk(parsed);
+    response = r.hasError ? r.errorText : std::string();
     if (response.empty()) response = errorText;
   }
   report = efiling::commsTestReport(PRE.CHEF_PRESENTERID.clip(), outcome, response, xml.text, answer);

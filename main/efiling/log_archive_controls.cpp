@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -23,8 +24,8 @@ void declareBulkTab(Window& w, ArchiveValues& v) {
     w.add(Kind::Check, ARCH_TICK + i, kTicks[i], {12, 24 + 12 * i, 150, 10}).use(v.ticks[size_t(i)]).parent(tab);
   w.add(Kind::Button, ARCH_TICK_ALL, "Tick All", {12, 172, 60, 14}).parent(tab);
   w.add(Kind::Button, ARCH_UNTICK_ALL, "Untick All", {76, 172, 60, 14}).parent(tab);
-  w.add(Kind::Entry, ARCH_DATE_FROM, "", {240, 24, 60, 11}).use(v.dateFrom).parent(tab);
-  w.add(Kind::Entry, ARCH_DATE_TO, "", {310, 24, 60, 11}).use(v.dateTo).parent(tab);
+  bindPicture(w.add(Kind::Entry, ARCH_DATE_FROM, "", {240, 24, 60, 11}).parent(tab), v.dateFrom, "@d06");
+  bindPicture(w.add(Kind::Entry, ARCH_DATE_TO, "", {310, 24, 60, 11}).parent(tab), v.dateTo, "@d06");
   w.add(Kind::Entry, ARCH_ENV_FROM, "", {240, 40, 60, 11}).use(v.envFrom).parent(tab);
   w.add(Kind::Entry, ARCH_ENV_TO, "", {310, 40, 60, 11}).use(v.envTo).parent(tab);
   w.add(Kind::DropList, ARCH_ACTION, "", {240, 56, 80, 11}).choices({"Archive", "Restore"}).use(v.action).parent(tab);
@@ -36,7 +37,7 @@ void declareBulkTab(Window& w, ArchiveValues& v) {
 void declareEntriesTab(Window& w, ArchiveValues& v) {
   const int tab = ARCH_TAB_ENTRIES;
   w.add(Kind::Tab, tab, "Archived Entries").parent(ARCH_SHEET);
-  for (auto [id, source] : {std::pair<int, ListRows*>{ARCH_LIVE, &v.live}, {ARCH_ARCHIVED, &v.archived}}) {
+  for (auto [id, source] : {std::pair<int, ListRows*>{ARCH_LIVE, &v.live.rows}, {ARCH_ARCHIVED, &v.archived.rows}}) {
     auto& l = w.add(Kind::List, id, "", {12, id == ARCH_LIVE ? 24 : 140, 300, 100}).rows(*source).parent(tab);
     for (auto [heading, width] : std::initializer_list<std::pair<const char*, int>>{
              {"Form Date", 50}, {"Envelope No.", 50}, {"Form No.", 40}, {"Filing Status", 80}, {"Company", 100}}) {

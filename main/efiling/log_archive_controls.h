@@ -1,11 +1,12 @@
 #pragma once
 // The window "Archive eFiling log Entries": its controls, the values they
 // show, and the declaration.
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "main/common/window_list.h"
 #include "main/efiling/log_archive_rules.h"
-#include "runtime/ui/list_rows.h"
 
 namespace rt::ui {
 class Window;
@@ -21,9 +22,11 @@ enum ArchiveEfilingLog_CONTROL {
 
 struct ArchiveValues {
   std::vector<int> ticks = std::vector<int>(efiling::TICK_COUNT, 0);
-  std::string dateFrom, dateTo, envFrom = "000000", envTo = "999999", action = "Archive", scope, totals;
-  rt::ui::ListRows live, archived;
-  std::vector<int32_t> liveIds, archivedIds;  // the instruction of each row
+  int32_t dateFrom = 0, dateTo = 0;
+  std::string envFrom = "000000", envTo = "999999", action = "Archive", scope, totals;
+  // The live and the archived entries, a page at a time, each in its order.
+  common::WindowList live, archived;
+  efiling::ArchiveOrder liveOrder, archivedOrder;
 };
 
 void declareWindow(rt::ui::Window& w, ArchiveValues& v);

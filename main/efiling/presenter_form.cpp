@@ -16,7 +16,6 @@
 #include "dictionary/tables/subscription.h"
 #include "functions/efiling/SetDefaultAuthorityEmails.h"
 #include "functions/logs/VIEWLOG.h"
-#include "functions/messages/REQUIREDFIELDSMESSAGE.h"
 #include "functions/net/desktop_services.h"
 #include "functions/passwords/ENTERPASSWORD.h"
 #include "functions/passwords/password_digest.h"
@@ -201,8 +200,9 @@ void applyRules(Form& f, Window& w) {
   w.enable(TAB_MAIL, consentry);
   w.enable(TAB_WORDING, consentry);
   w.enable(ASK_AUTHORITY, consentry);
-  for (int id : {PRESENTERID, AUTHCODE, CSQ_EMAIL})
+  for (int id : {PRESENTERID, AUTHCODE})
     w.setColours(id, COLOUR_NONE, xml ? Colour(0xFFE0C0) : COLOUR_NONE);
+  w.setColours(CSQ_EMAIL, COLOUR_NONE, efiling::mailboxRequired(PRE) ? Colour(0xFFE0C0) : COLOUR_NONE);
   const bool nonUk = PRE.COUNTRYISO == "NON-UK";
   if (!nonUk) PRE.COUNTRY = LOOKUPUK_COUNTRYISO(PRE.COUNTRYISO.clip());
   w.enable(COUNTRY, nonUk);
@@ -459,13 +459,36 @@ void sendTestEmail() {
     rt::message("There was a problem sending your test email.", "Problem with Test Email", rt::Icon::Exclamation);
 }
 
+// Tells which required fields are blank and on which tabs, and puts the
+// cursor in the first; true when none is.
+bool requiredFieldsGiven(Window& w) {
+  const std::vector<efiling::MissingField> missing = efiling::missingRequiredFields(PRE);
+  if (missing.empty()) return true;
+  rt::message(efiling::missingFieldsMessage(missing), "Cannot Save Record", rt::Icon::Exclamation);
+  switch (missing.front().which) {
+    case efiling::MissingField::Country:
+      w.selectTab(SHEET, TAB_GENERAL);
+      w.select(COUNTRY);
+      break;
+    case efiling::MissingField::PresenterId:
+    case efiling::MissingField::AuthCode:
+      w.selectTab(SHEET, TAB_EFILING);
+      w.selectTab(INNER_SHEET, TAB_ACCOUNT);
+      w.select(missing.front().which == efiling::MissingField::PresenterId ? PRESENTERID : AUTHCODE);
+      break;
+    case efiling::MissingField::Mailbox:
+      w.selectTab(SHEET, TAB_EFILING);
+      w.selectTab(INNER_SHEET, TAB_MAIL);
+      w.select(CSQ_EMAIL);
+      break;
+  }
+  return false;
+}
+
 // OK: true when the form may close as completed.
 bool save(Form& f, Window& w) {
   if (!(f.rights & RIGHT_SAVE)) return false;
-  if (!efiling::missingRequiredFields(PRE).empty()) {
-    REQUIREDFIELDSMESSAGE();
-    return false;
-  }
+  if (!requiredFieldsGiven(w)) return false;
   if (PRE.USEDEFAULTAUTHEMAILBODY == 0)
     for (int i = 0; i < 4; ++i)
       if (rt::clip(wording(i)).empty()) setWording(i, defaultWording(i));

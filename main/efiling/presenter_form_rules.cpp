@@ -11,15 +11,35 @@ bool commsTestAllowed(std::string_view fromEmail, std::string_view presenterId, 
          rt::charLength(rt::clip(authCode)) == 11;
 }
 
-std::vector<std::string> missingRequiredFields(const PRESENTERS_RECORD& p) {
-  std::vector<std::string> missing;
+bool mailboxRequired(const PRESENTERS_RECORD& p) { return p.EFILEMETHOD == "XM" && p.USECONSENTRY == 1; }
+
+std::vector<MissingField> missingRequiredFields(const PRESENTERS_RECORD& p) {
+  const std::string account = "\"eFiling\", \"Companies House eFiling A/c Settings\"";
+  std::vector<MissingField> missing;
+  if (p.COUNTRYISO == "NON-UK" && p.COUNTRY.blank())
+    missing.push_back({MissingField::Country, "Country:", "\"General Details\""});
   if (p.EFILEMETHOD == "XM") {
-    if (p.CHEF_PRESENTERID.blank()) missing.push_back("Presenter ID");
-    if (p.CHEF_AUTHCODE.blank()) missing.push_back("Auth Code");
-    if (p.CSQ_EMAILADDRESS.blank()) missing.push_back("Email Address");
+    if (p.CHEF_PRESENTERID.blank())
+      missing.push_back({MissingField::PresenterId, "Presenter ID (11 characters):", account});
+    if (p.CHEF_AUTHCODE.blank()) missing.push_back({MissingField::AuthCode, "Auth Code (11 characters):", account});
   }
-  if (p.COUNTRYISO == "NON-UK" && p.COUNTRY.blank()) missing.push_back("Country");
+  if (mailboxRequired(p) && p.CSQ_EMAILADDRESS.blank())
+    missing.push_back({MissingField::Mailbox, "Email Address: (Incoming Email A/c for Consentry)",
+                       "\"eFiling\", \"Consentry Email Settings\""});
   return missing;
+}
+
+std::string missingFieldsMessage(const std::vector<MissingField>& missing) {
+  std::string text = "This presenter cannot be saved until these fields are completed:|";
+  bool mailbox = false;
+  for (const MissingField& m : missing) {
+    text += "|" + m.prompt + " on the tab " + m.tabs;
+    mailbox = mailbox || m.which == MissingField::Mailbox;
+  }
+  if (mailbox)
+    text += "||Consentry sends and receives its e-mails through that mailbox. A presenter that does not use "
+            "Consentry can disable it on the tab \"eFiling\", \"Consentry Options\".";
+  return text;
 }
 
 bool masterPasswordMatches(std::string_view typed, std::string_view master) {

@@ -17,10 +17,25 @@ namespace tq::efiling {
 // characters each (trailing blanks aside).
 bool commsTestAllowed(std::string_view fromEmail, std::string_view presenterId, std::string_view authCode);
 
-// Names of the required fields left blank: with e-filing enabled ("XM") the
-// presenter ID, the authentication code and the Consentry mailbox; with
-// country code "NON-UK" the country name.
-std::vector<std::string> missingRequiredFields(const PRESENTERS_RECORD& p);
+// A required field of the form left blank: its prompt and the tabs it sits
+// on, from the outer sheet in.
+struct MissingField {
+  enum Which { PresenterId, AuthCode, Mailbox, Country } which;
+  std::string prompt, tabs;
+};
+
+// The required fields left blank: with e-filing enabled ("XM") the presenter
+// ID and the authentication code, and the Consentry mailbox while Consentry,
+// which works by e-mail, is enabled too; with country code "NON-UK" the
+// country name.
+std::vector<MissingField> missingRequiredFields(const PRESENTERS_RECORD& p);
+
+// Whether the Consentry mailbox is asked for (see above).
+bool mailboxRequired(const PRESENTERS_RECORD& p);
+
+// The message of a save refused for blank required fields: each field by its
+// prompt and tabs, and for the mailbox how Consentry is switched off.
+std::string missingFieldsMessage(const std::vector<MissingField>& missing);
 
 // The typed master password against the stored one; a blank stored password
 // never matches. Compared as digests.

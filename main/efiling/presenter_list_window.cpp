@@ -7,6 +7,7 @@
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
 #include "main/common/form_rights.h"
+#include "main/common/record_toolbar.h"
 #include "main/efiling/presenter_form.h"
 #include "main/efiling/presenter_list_controls.h"
 #include "main/efiling/presenter_list_rules.h"
@@ -19,6 +20,7 @@
 #include "runtime/ui/backend.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
+#include "runtime/ui/toolbar.h"
 
 namespace tq {
 
@@ -164,9 +166,11 @@ void PresenterList() {
   w.open();
   applyRights(w, rights, l.b);
   if (!l.b.rows.empty()) w.selectRow(LIST, 1);
+  common::serveList(w, LIST, NEW, OPEN, REMOVE);  // the frame's toolbar works the list
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
+    if (rt::ui::forwardToolbarButton(w, e) || common::scrollShownRows(w, e, LIST, int(l.b.rows.size()))) continue;
     if (e.code == rt::EVENT_GAINFOCUS) l.gainedFocus();
     if (e.code == rt::EVENT_ALERTKEY) l.keyPressed(e);
     if (e.code == rt::EVENT_ACCEPTED) l.accepted(e);

@@ -17,9 +17,11 @@
 #include "functions/efiling/comms_log.h"
 #include "functions/efiling/efiling_log.h"
 #include "functions/efiling/email_filing.h"
+#include "functions/efiling/gateway_answer.h"
 #include "functions/efiling/govtalk_envelope.h"
 #include "functions/efiling/xml_text.h"
 #include "main/efiling/mail_reply_rules.h"
+#include "main/efiling/mail_log_texts.h"
 #include "main/efiling/mail_wait_window.h"
 #include "runtime/core/date.h"
 #include "runtime/core/text.h"
@@ -200,7 +202,9 @@ bool releaseInstruction(EF_LOG_HEADER_RECORD& h, std::string& transactionId) {
   const std::string body(h.BODYTEXTBLOB.view());
   if (h.EFILEMETHOD.clip() == "XML") {
     const std::string head = WriteGovTalkHeader(formCodeOf(h.FORMNUMBER.view()), rt::today(), transactionId);
-    h.BODYTEXTBLOB = rt::clip(head) + rt::clip(FillSubmissionNumber(body, envelope)) + rt::clip(WriteGovTalkFooter());
+    // Kept with the gateway credential masked; the send puts it back.
+    h.BODYTEXTBLOB = rt::clip(efiling::maskCredential(head)) + rt::clip(FillSubmissionNumber(body, envelope)) +
+                     rt::clip(WriteGovTalkFooter());
     h.CH_XML_SUBMISSIONTRANSACTIONID = transactionId;
   } else {
     transactionId.clear();
@@ -298,6 +302,9 @@ bool applyReceivedMessage(std::string_view raw) {
 uint8_t ReceiveEfileEmails(std::string_view presenterId, std::string_view user, std::string_view password,
                            std::string_view server, int32_t port, uint8_t ssl) {
   if (!GLO::WORKSTATIONCANEMAIL) return 0;
+  // No incoming server set (the vendor's mailbox the edition does not supply,
+  // or an own one not filled in): nothing to receive and nothing wrong.
+  if (rt::clip(server).empty()) return 1;
   rt::TableUse headers(EF_LOG_HEADER), rows(EF_LOG_TRANS), companies(COMPANY), presenters(PRESENTERS);
   const std::string lead = "(Receive Email) Companies House Presenter ID " + rt::clip(presenterId) + ": ";
   rt::net::MailServer s;
@@ -306,6 +313,9 @@ uint8_t ReceiveEfileEmails(std::string_view presenterId, std::string_view user, 
   s.ssl = ssl != 0;
   s.user = rt::clip(user);
   s.password = rt::clip(password);
+  // SSL off: TLS still when the server offers it; the login goes in clear only
+  // to a server that offers none.
+  s.plainLoginAllowed = !s.ssl;
   efiling::MailWaitWindow wait("Receiving Emails", "Receiving emails - please wait ....", "ReceiveEfileEmails");
   rt::net::Pop3Session session(s, wait.cancelFlag());
   rt::net::MailResult r;
@@ -316,7 +326,9 @@ uint8_t ReceiveEfileEmails(std::string_view presenterId, std::string_view user, 
     return false;
   };
   std::vector<size_t> numbers;
-  if (!step([&] { return session.list(numbers); })) return 0;
+  const bool listed = step([&] { return session.list(numbers); });
+  if (r.plainLogin) WriteCommsLog(lead + efiling::kPlainLoginNote);
+  if (!listed) return 0;
   int32_t count = 0;
   bool allKept = true;
   for (size_t n : numbers) {

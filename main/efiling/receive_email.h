@@ -4,7 +4,8 @@
 // Companies House answer, or other), its effects are written to the e-filing
 // log in one transaction, and only then is it deleted from the server; a
 // message whose writes failed stays there for the next cycle. Acknowledgements
-// to clients are only queued. 1 when the mailbox was read to its end.
+// to clients are only queued. 1 when the mailbox was read to its end, or
+// when no incoming server is set and nothing is tried.
 #include <cstdint>
 #include <string>
 #include <string_view>

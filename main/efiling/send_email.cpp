@@ -6,6 +6,7 @@
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/efiling/comms_log.h"
+#include "main/efiling/mail_log_texts.h"
 #include "main/efiling/mail_wait_window.h"
 #include "runtime/core/text.h"
 #include "runtime/net/mail.h"
@@ -40,6 +41,9 @@ uint8_t SendEfileEmail(int16_t port, uint8_t ssl, std::string_view user, std::st
   s.ssl = ssl != 0;
   s.user = rt::clip(user);
   s.password = rt::clip(password);
+  // SSL off: TLS still when the server offers it; the login goes in clear only
+  // to a server that offers none.
+  s.plainLoginAllowed = !s.ssl;
   rt::net::OutgoingMail m;
   m.from = std::string(sender);
   m.to = addressList(recipients);
@@ -55,6 +59,8 @@ uint8_t SendEfileEmail(int16_t port, uint8_t ssl, std::string_view user, std::st
     efiling::MailWaitWindow wait("Sending Emails", "Sending emails - please wait ....", "SendEfileEmail");
     cancelled = !wait.run([&] { r = rt::net::sendMail(s, m, wait.cancelFlag()); });
   }
+  if (r.plainLogin)
+    WriteCommsLog("(Send Email) Companies House " + m.subject + ": " + std::string(efiling::kPlainLoginNote));
   // A message the server took before the cancel reached the transport counts as sent.
   if (cancelled && !r.ok)
     WriteCommsLog("(Send Email) Companies House " + m.subject + ": ** Cancelled by user **");

@@ -11,6 +11,7 @@
 #include "functions/efiling/comms_log.h"
 #include "functions/efiling/efiling_log.h"
 #include "functions/efiling/gateway.h"
+#include "functions/efiling/gateway_answer.h"
 #include "functions/efiling/gateway_settings.h"
 #include "functions/efiling/govtalk_envelope.h"
 #include "functions/efiling/xml_text.h"
@@ -75,7 +76,8 @@ void recordStatus(const efiling::ReportedStatus& s, const std::string& request, 
   EFLTRAN.CH_XML_TRANSACTIONID = transactionId;
   EFLTRAN.DATE = rt::today();
   EFLTRAN.TIME = rt::clockNow();
-  EFLTRAN.BODYTEXTBLOB = rt::cut("-----Status Request-----\r\n\r\n" + request +
+  // The gateway credential is not kept: the request is stored with it masked.
+  EFLTRAN.BODYTEXTBLOB = rt::cut("-----Status Request-----\r\n\r\n" + efiling::maskCredential(request) +
                                      "\r\n\r\n-----Companies House XML Response-----\r\n\r\n" + FIXCRLF(answer),
                                  efiling::kBodyLimit);
   EFLTRAN.TYPEENTRY = effect.entryType;
@@ -151,13 +153,19 @@ uint8_t RequestSubmissionStatus(std::string_view submissionNumber, uint8_t hidde
       result = 0;
       break;
     }
+    const efiling::StatusPage statusPage = efiling::readStatusPage(answer);
+    if (!statusPage.problem.empty()) {
+      // Taken by the exchange but not a status answer: nothing is recorded or acknowledged.
+      WriteCommsLog("(XML: GetSubmissionStatus) CH Presenter ID " + presenterId +
+                    ": the status answer could not be read: " + statusPage.problem);
+      result = 0;
+      break;
+    }
     int count = 0;
     bool repeated = false;
     std::string firstOfPage;
-    for (int32_t j = 1;; ++j) {
-      const auto status = efiling::readStatus(answer, j);
-      if (status.submissionNumber.empty()) break;
-      if (j == 1) {
+    for (const efiling::ReportedStatus& status : statusPage.statuses) {
+      if (count == 0) {
         firstOfPage = status.submissionNumber;
         if (page > 1 && status.submissionNumber == firstOfPreviousPage) {
           repeated = true;
@@ -168,8 +176,7 @@ uint8_t RequestSubmissionStatus(std::string_view submissionNumber, uint8_t hidde
       recordStatus(status, request.xml.text, answer, request.transactionId);
       ++count;
     }
-    WriteCommsLog(efiling::statusPageLine(number, presenterId, count,
-                                          GetXMLElementValue(answer, "TransactionID", "", "", "", 1)));
+    WriteCommsLog(efiling::statusPageLine(number, presenterId, count, statusPage.transactionId));
     if (count > 0 && !acknowledge(hidden != 0)) {
       result = 0;
       break;

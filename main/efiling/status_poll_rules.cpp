@@ -3,6 +3,8 @@
 #include "functions/efiling/efiling_log.h"
 #include "functions/efiling/gateway_settings.h"
 #include "functions/efiling/govtalk_envelope.h"
+#include "functions/efiling/govtalk_answer.h"
+#include "functions/efiling/xml_answer.h"
 #include "functions/efiling/xml_text.h"
 #include "runtime/core/text_value.h"
 
@@ -46,20 +48,41 @@ void writeStatusAckBody(XmlBuffer& xml, int32_t today) {
   WriteXMLElement(xml, 0, 1, "", "/StatusAck", 1, 2);
 }
 
-ReportedStatus readStatus(std::string_view answer, int32_t j) {
-  auto read = [&](const char* name, size_t limit) {
-    return rt::cut(GetXMLElementValue(answer, name, "Status", "", "", 1, j), limit);
-  };
-  ReportedStatus s;
-  s.submissionNumber = read("SubmissionNumber", 20);
-  s.statusCode = read("StatusCode", 50);
-  s.companyNumber = read("CompanyNumber", 20);
-  s.rejectCode = read("RejectCode", 20);
-  s.description = read("Description", 1000);
-  s.instanceNumber = read("InstanceNumber", 20);
-  s.telephone = read("Telephone", 200);
-  s.comment = read("Comment", 1000);
-  return s;
+StatusPage readStatusPage(std::string_view answer) {
+  StatusPage page;
+  const XmlAnswer parsed(answer);
+  const GovTalkReading r = readGovTalk(parsed);
+  page.transactionId = r.transactionId;
+  if (r.kind == GovTalkReading::Kind::NotGovTalk || r.kind == GovTalkReading::Kind::Other) {
+    page.problem = r.problem;
+    return page;
+  }
+  if (r.kind == GovTalkReading::Kind::Error || r.content == XmlAnswer::kNone) return page;
+  const std::string ns = formsNamespace();
+  if (parsed.localName(r.content) != "SubmissionStatus" || parsed.namespaceOf(r.content) != ns) {
+    page.problem = "The answer's body holds \"" + std::string(parsed.name(r.content)) + "\" in the namespace \"" +
+                   parsed.namespaceOf(r.content) + "\", not a SubmissionStatus of \"" + ns + "\".";
+    return page;
+  }
+  for (int j = 1;; ++j) {
+    const XmlAnswer::Element status = parsed.child(r.content, ns, "Status", j);
+    auto read = [&](const char* name, size_t limit) {
+      const XmlAnswer::Element e = parsed.descendant(status, ns, name);
+      return e == XmlAnswer::kNone ? std::string() : rt::cut(rt::clip(parsed.value(e)), limit);
+    };
+    ReportedStatus s;
+    s.submissionNumber = read("SubmissionNumber", 20);
+    if (s.submissionNumber.empty()) break;
+    s.statusCode = read("StatusCode", 50);
+    s.companyNumber = read("CompanyNumber", 20);
+    s.rejectCode = read("RejectCode", 20);
+    s.description = read("Description", 1000);
+    s.instanceNumber = read("InstanceNumber", 20);
+    s.telephone = read("Telephone", 200);
+    s.comment = read("Comment", 1000);
+    page.statuses.push_back(std::move(s));
+  }
+  return page;
 }
 
 StatusEffect effectOf(std::string_view statusCode) {

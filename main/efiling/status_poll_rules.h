@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tq {
 struct XmlBuffer;
@@ -27,8 +28,16 @@ struct ReportedStatus {
   std::string submissionNumber, statusCode, companyNumber, rejectCode, description, instanceNumber, telephone,
       comment;
 };
-// The j-th status of an answer (empty submission number when there is none).
-ReportedStatus readStatus(std::string_view answer, int32_t j);
+// What a poll answer reports: its statuses, up to the first without a
+// submission number, and its TransactionID. An answer that holds neither an
+// error nor a SubmissionStatus of the forms namespace in its body reports
+// nothing: `problem` says why.
+struct StatusPage {
+  std::vector<ReportedStatus> statuses;
+  std::string transactionId;
+  std::string problem;
+};
+StatusPage readStatusPage(std::string_view answer);
 
 // What a status code means: the instruction's new status (blank: unchanged),
 // whether the acceptance time is set, the row's entry type and processing status.

@@ -14,6 +14,7 @@
 #include "dictionary/tables/member/certlog.h"
 #include "functions/dialogs/CALPOP.h"
 #include "main/common/form_rights.h"
+#include "main/common/kept_record.h"
 #include "main/events/archive_rules.h"
 #include "main/events/date_binding.h"
 #include "runtime/core/ini.h"
@@ -270,6 +271,9 @@ void ArchiveScans() {
     showAccessRestricted("ArchiveScans");
     return;
   }
+  // Choosing another company reads it into the thread's buffer, which may hold
+  // the company form's record: that comes back as the form left it.
+  KeptRecord<COMPANY_RECORD> callersCompany(COMPANY, COM);
   rt::TableUse documents(DOCUMENT), companies(COMPANY);
   ArchiveWindow k{"Archive Scanned Documents", "ArchiveScans", "ArchiveScans", "Archive Documents", "documents",
                   "Number of documents:", "Total size of document files:",

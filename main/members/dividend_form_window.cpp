@@ -23,6 +23,7 @@
 #include "functions/messages/REQUIREDFIELDSMESSAGE.h"
 #include "main/common/form_rights.h"
 #include "main/common/record_compare.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/standard_warning.h"
 #include "main/common/window_list.h"
 #include "main/integrity/ri_delete.h"
@@ -39,6 +40,7 @@
 #include "runtime/ui/backend.h"
 #include "runtime/ui/binding.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -73,6 +75,7 @@ struct DividendForm {
   std::string waiverCount;
   bool saved = false;
   bool descending = false;
+  bool movesOffered = false;  // the list that opened the form carries out the toolbar's moves
 
   bool changed() const { return !sameDividend(DIV, opened); }
   bool readClasses();
@@ -88,6 +91,8 @@ struct DividendForm {
   void paste();
   void ditto(int control);
   void waiver(int request);
+  void setToolbar();
+  bool toolbarPressed(const rt::Event& e);
   void run();
 };
 
@@ -339,10 +344,39 @@ void DividendForm::waiver(int waiverRequest) {
   else refreshWaivers();
 }
 
+// The frame's record toolbar: the waivers list is its target, the ditto
+// button recalls a field outside view mode, and with the focus elsewhere the
+// moving buttons save as OK would and go to another dividend of the list that
+// opened the form (a form that stays open drops the move).
+void DividendForm::setToolbar() {
+  using namespace rt::ui;
+  setToolbarTarget(w, DF_WAIVERS, DF_WAIVER_INSERT, DF_WAIVER_CHANGE, DF_WAIVER_DELETE);
+  enableToolbar(w, {TOOLBAR_INSERT, TOOLBAR_CHANGE, TOOLBAR_DELETE, TOOLBAR_TOP, TOOLBAR_PAGEUP, TOOLBAR_UP,
+                    TOOLBAR_DOWN, TOOLBAR_PAGEDOWN, TOOLBAR_BOTTOM});
+  enableToolbar(w, {TOOLBAR_HISTORY}, request != 6);
+}
+
+bool DividendForm::toolbarPressed(const rt::Event& e) {
+  if (rt::ui::forwardToolbarButton(w, e) || common::takeDittoButton(w, e, rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3))
+    return true;
+  if (!movesOffered || !common::takeRecordMove(w, e)) return common::toolbarPress(w, e);
+  if (!(rights & kSaveRight) || request == 6) {
+    w.close();
+  } else if (save()) {
+    saved = true;
+    response = 1;
+    w.close();
+  } else {
+    VCRREQUEST = 0;
+  }
+  return true;
+}
+
 void DividendForm::run() {
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
+    if (toolbarPressed(e)) continue;
     if (waivers.take(e)) {
       if (waivers.pager.readError()) refreshWaivers();
       continue;
@@ -452,6 +486,7 @@ int deleteDividend() {
 void UpdateDividends() {
   DividendForm f;
   f.request = GLOBALREQUEST;
+  f.movesOffered = common::takeRecordMovesOffer();
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 2;
   f.rights = askRights(kAccessKey, "Access|Save");
@@ -485,6 +520,7 @@ void UpdateDividends() {
   f.w.enable(DF_WAIVERS_TAB, f.request != 1);
   f.w.enable(DF_OK, (f.rights & kSaveRight) && f.request != 6);
   if (f.request != 1) f.refreshWaivers();
+  f.setToolbar();
   f.w.display();
   f.run();
   // A new dividend that was not saved leaves nothing behind.

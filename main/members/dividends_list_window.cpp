@@ -16,6 +16,7 @@
 #include "dictionary/tables/member/sharetypes.h"
 #include "main/common/current_company.h"
 #include "main/common/form_rights.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/standard_warning.h"
 #include "main/common/window_list.h"
 #include "main/members/dividend_controls.h"
@@ -27,6 +28,7 @@
 #include "runtime/rights/rights.h"
 #include "runtime/ui/backend.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -232,8 +234,27 @@ void DividendList::record(int request) {
     DIVIDENDS.clear();
     DIV.COID = company;
   }
-  GLOBALREQUEST = request;
-  UpdateDividends();
+  for (;;) {  // following the toolbar's moves from dividend to dividend
+    using namespace common;
+    GLOBALREQUEST = request;
+    VCRREQUEST = 0;
+    {
+      RecordMovesOffered offer;
+      UpdateDividends();
+    }
+    const int move = VCRREQUEST;
+    VCRREQUEST = 0;
+    if (move == MOVE_NONE || request == 3) break;
+    if (move == MOVE_INSERT || (move == MOVE_NEXT && request == 1)) {
+      request = 1;
+      DIVIDENDS.clear();
+      DIV.COID = company;
+      continue;
+    }
+    list.setView(dividendListView(company));
+    if (!followRecordMove(list.pager, move, GLOBALRESPONSE == 1 ? DIVIDENDS.recordNumber() : 0)) break;
+    request = 2;
+  }
   const bool completed = GLOBALRESPONSE == 1;
   if (completed && request != 3) {
     const int64_t at = DIVIDENDS.recordNumber();
@@ -267,6 +288,7 @@ void DividendList::run() {
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
+    if (rt::ui::forwardToolbarButton(w, e)) continue;
     if (list.take(e)) {
       readFailed();
       continue;
@@ -329,6 +351,11 @@ void Dividends_prev_saved() {
   l.list.control = DL_LIST;
   l.declare();
   l.w.open();
+  // The frame's record toolbar works the list: its New, Select and Delete, and its moves.
+  rt::ui::setToolbarTarget(l.w, DL_LIST, DL_INSERT, DL_CHANGE, DL_DELETE);
+  rt::ui::enableToolbar(l.w, {rt::ui::TOOLBAR_INSERT, rt::ui::TOOLBAR_CHANGE, rt::ui::TOOLBAR_DELETE,
+                              rt::ui::TOOLBAR_TOP, rt::ui::TOOLBAR_PAGEUP, rt::ui::TOOLBAR_UP, rt::ui::TOOLBAR_DOWN,
+                              rt::ui::TOOLBAR_PAGEDOWN, rt::ui::TOOLBAR_BOTTOM});
   l.buildTasks();
   l.w.setHeading(DL_LIST, 1, "Date Paid\xC2\xBB");
   l.company = -1;  // read for the current company

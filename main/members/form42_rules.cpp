@@ -1,5 +1,7 @@
 #include "main/members/form42_rules.h"
 
+#include <cstdlib>
+
 #include "functions/text/GETSHORTNAME.h"
 #include "runtime/core/text.h"
 
@@ -43,24 +45,24 @@ void applyForm42(MOVEMENTS_RECORD& m, std::string_view typeOfSecurities) {
     clearForm42(m);
     return;
   }
-  const char t = rt::clip(typeOfSecurities)[0];
-  if (t == 'B' || t == 'C' || t == 'D') {
-    if (m.F42_RESTRICTIONELECTIONS.blank()) m.F42_RESTRICTIONELECTIONS = "1";
-  } else if (t == 'F') {
-    if (m.F42_NATUREOFREDUCTION.blank()) m.F42_NATUREOFREDUCTION = "x";
-  }
+  setForm42Defaults(m, typeOfSecurities);
+}
+
+Form42Entries form42Entries(std::string_view typeOfSecurities) {
+  const std::string t = rt::clip(typeOfSecurities);
+  return {.natureOfReduction = t == "F", .elections = t == "B" || t == "C" || t == "D"};
+}
+
+void setForm42Defaults(MOVEMENTS_RECORD& m, std::string_view typeOfSecurities) {
+  const Form42Entries e = form42Entries(typeOfSecurities);
+  if (e.elections && m.F42_RESTRICTIONELECTIONS.blank()) m.F42_RESTRICTIONELECTIONS = "1";
+  if (e.natureOfReduction && m.F42_NATUREOFREDUCTION.blank()) m.F42_NATUREOFREDUCTION = "x";
 }
 
 void blankUnusedForm42(MOVEMENTS_RECORD& m, std::string_view typeOfSecurities) {
-  const std::string t = rt::clip(typeOfSecurities);
-  if (t == "B" || t == "C" || t == "D") {
-    m.F42_NATUREOFREDUCTION.clear();
-  } else if (t == "F") {
-    m.F42_RESTRICTIONELECTIONS.clear();
-  } else {
-    m.F42_NATUREOFREDUCTION.clear();
-    m.F42_RESTRICTIONELECTIONS.clear();
-  }
+  const Form42Entries e = form42Entries(typeOfSecurities);
+  if (!e.natureOfReduction) m.F42_NATUREOFREDUCTION.clear();
+  if (!e.elections) m.F42_RESTRICTIONELECTIONS.clear();
 }
 
 Form42Told decideForm42(MOVEMENTS_RECORD& m, const Form42Facts& f, std::string_view typeOfSecurities, bool& decided) {
@@ -143,7 +145,14 @@ Form42Shown form42Shown(std::string_view title, std::string_view forenames, std:
 }
 
 std::string form42GroupCaption(std::string_view typeOfSecurities) {
-  return "Form 42 Section 2 (Security Type " + rt::clip(typeOfSecurities) + "was selected)";
+  return "Form 42 Section 2 (Security Type " + rt::clip(typeOfSecurities) + " was selected)";
+}
+
+std::string form42DocumentAddress() {
+  const char* host = std::getenv("TESSALON_HMRC_SITE");
+  std::string site = host && *host ? std::string(host) : std::string("https://www.hmrc.gov.uk");
+  while (!site.empty() && site.back() == '/') site.pop_back();
+  return site + "/shareschemes/form42-2007.pdf";
 }
 
 std::string form42Notice(int count) {

@@ -43,9 +43,20 @@ bool form42Class(std::string_view typeOfSecurities);
 void clearForm42(MOVEMENTS_RECORD& m);
 
 // The apply step: MOV:FORM42APPLIES 1, the information cleared again when the
-// class cannot carry it, and the defaults of the class's type ("1" elections
-// for B, C and D; "x" nature of reduction for F).
+// class cannot carry it, and the defaults of the class's type.
 void applyForm42(MOVEMENTS_RECORD& m, std::string_view typeOfSecurities);
+
+// Which of (2.09) the nature of an artificial reduction and (2.10) the
+// elections the class's type of securities asks for: the reduction for F
+// only, the elections for B, C and D only.
+struct Form42Entries {
+  bool natureOfReduction = false, elections = false;
+};
+Form42Entries form42Entries(std::string_view typeOfSecurities);
+
+// The defaults of the class's type, put only into blank fields: "1" elections
+// for B, C and D; "x" nature of reduction for F.
+void setForm42Defaults(MOVEMENTS_RECORD& m, std::string_view typeOfSecurities);
 
 // The last step of a save: blanks the field the class's type does not use.
 void blankUnusedForm42(MOVEMENTS_RECORD& m, std::string_view typeOfSecurities);
@@ -91,6 +102,11 @@ Form42Shown form42Shown(std::string_view title, std::string_view forenames, std:
 
 // The caption of the tab's group for a class's type of securities.
 std::string form42GroupCaption(std::string_view typeOfSecurities);
+
+// The address of HMRC's Form 42 with its notes: the site's host (the setting
+// TESSALON_HMRC_SITE, "https://www.hmrc.gov.uk" by default) and the
+// document's path on it.
+std::string form42DocumentAddress();
 
 // The count of registered movements whose information is not accepted, as
 // the notice under the holdings list says it ("" for none).

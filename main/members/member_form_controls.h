@@ -1,5 +1,6 @@
 #pragma once
 // The controls of the member form "Update Member".
+#include "runtime/ui/keys.h"
 namespace tq {
 
 enum MemberFormControl : int {
@@ -29,5 +30,8 @@ enum MemberFormControl : int {
   // Bottom
   MB_INSERT_PROMPT, MB_FORMS, MB_SAVE, MB_CANCEL, MB_FILING, MB_HEADING, MB_MENU_FORMS, MB_MENU_FILING,
 };
+
+// Ctrl+', the ditto key of the form's entries (also the toolbar's ditto button).
+inline constexpr int kMemberDittoKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;
 
 }  // namespace tq

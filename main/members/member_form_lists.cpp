@@ -17,6 +17,7 @@
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/person/person.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/standard_warning.h"
 #include "main/members/form42_rules.h"
 #include "main/members/member_form_controls.h"
@@ -141,12 +142,30 @@ void MemberForm::movementForm(int movementRequest) {
     return;
   }
   const MEMBERS_RECORD member = MEM;
-  GLOBALREQUEST = movementRequest;
-  VCRREQUEST = 0;
-  UpdateMovements();
-  const int answer = GLOBALRESPONSE;
-  VCRREQUEST = 0;
-  MEM = member;
+  int answer = 2;
+  for (;;) {  // following the toolbar's moves from movement to movement
+    using namespace common;
+    GLOBALREQUEST = movementRequest;
+    VCRREQUEST = 0;
+    {
+      RecordMovesOffered offer;
+      UpdateMovements();
+    }
+    answer = GLOBALRESPONSE;
+    const int move = VCRREQUEST;
+    VCRREQUEST = 0;
+    MEM = member;
+    if (move == MOVE_NONE || movementRequest == 3) break;
+    if (move == MOVE_INSERT || (move == MOVE_NEXT && movementRequest == 1)) {
+      movementRequest = 1;
+      MOVEMENTS.clear();
+      MOV.MEMBE_COMPANYRID = link();
+      continue;
+    }
+    setUpHoldings();
+    if (!followRecordMove(holdings, move, answer == 1 ? MOVEMENTS.recordNumber() : 0)) break;
+    movementRequest = 2;
+  }
   setUpHoldings();
   if (answer == 1 && movementRequest != 3 && MOVEMENTS.recordNumber()) holdings.locate(MOVEMENTS.recordNumber());
   else holdings.reload();

@@ -26,6 +26,7 @@ struct MemberForm {
   uint32_t rights = ~0u;
   members::MemberSave save;
   bool personMissing = false, drillDown = false, saved = false;
+  bool movesOffered = false;  // the list that opened the form carries out the toolbar's moves
   int32_t enteredAtStart = 0, ceasedAtStart = 0;
   std::string address, notes, heading;
   // Share Transactions
@@ -73,6 +74,10 @@ struct MemberForm {
   void changeFolio();
   void windowOpened();
   void handle(const rt::Event& e);
+  // The frame's record toolbar (member_form_toolbar.cpp).
+  void setToolbar();
+  void moveCertlog(int code);
+  bool toolbarPressed(const rt::Event& e);
   // Forms and reports, and an LLP member's personal authentication data
   // (member_form_filing.cpp).
   void formsMenu();

@@ -25,6 +25,7 @@
 #include "functions/dialogs/CALPOP.h"
 #include "functions/filing_actions/CHECKFILINGACTION.h"
 #include "main/common/form_rights.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/standard_warning.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/members/change_member_folio.h"
@@ -43,7 +44,7 @@ namespace memform {
 
 namespace {
 
-constexpr int kRecallKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;  // Ctrl+'
+constexpr int kRecallKey = kMemberDittoKey;  // Ctrl+'
 
 // The fields the ditto key recalls, by the control that edits them.
 void recall(int control, const MEMBERS_RECORD& d) {
@@ -243,6 +244,7 @@ void MemberForm::windowOpened() {
       w.readOnly(id);
   checkPerson();
   reloadHoldings(true);
+  setToolbar();
   w.display();
 }
 
@@ -270,6 +272,7 @@ void MemberForm::handle(const rt::Event& e) {
     case rt::EVENT_SCROLLUP: case rt::EVENT_SCROLLDOWN: case rt::EVENT_PAGEUP: case rt::EVENT_PAGEDOWN:
     case rt::EVENT_SCROLLTOP: case rt::EVENT_SCROLLBOTTOM: case rt::EVENT_SCROLLDRAG:
       if (e.control == MB_HOLDINGS) moveHoldings(e.code, e.param);
+      if (e.control == MB_CERTLOG) moveCertlog(e.code);
       return;
     case rt::EVENT_ALERTKEY:
       if (e.param == kRecallKey && request != 6) {
@@ -365,6 +368,7 @@ void runWindow(MemberForm& f) {
       }
       continue;
     }
+    if (f.toolbarPressed(e)) continue;
     f.handle(e);
     if (e.code != rt::EVENT_TIMER && COM.TYPECOMPANY == "LLP") {
       f.checkPad();
@@ -394,6 +398,7 @@ void UpdateMembers() {
   MemberForm f;
   NEXT_MEMBERID.clear();
   f.request = GLOBALREQUEST;
+  f.movesOffered = common::takeRecordMovesOffer();
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   f.rights = askRights("Update Members", kRightsList);

@@ -104,6 +104,70 @@ void declareDetailsTab(MovementForm& f) {
   bind(w.add(Kind::Entry, MF_COMMENTS, "", {70, 288, 310, 10}).parent(T), MOV.COMMENTS);
 }
 
+// A prompt at the left of the Form 42 group, its value at kF42Value.
+constexpr int kF42Value = 238;
+
+Control& form42Prompt(Window& w, int id, const char* caption, int y) {
+  return w.add(Kind::Prompt, id, caption, {14, y, 222, 10}).parent(MF_TAB_F42);
+}
+
+void declareForm42Recipient(MovementForm& f) {
+  Window& w = f.w;
+  const int F = MF_TAB_F42;
+  form42Prompt(w, MF_F42_NAME_PROMPT, "(2.01) Employee Name:", 52);
+  w.add(Kind::String, MF_F42_RECIPIENT_NOTE, "(RECIPIENT OF SHARES)", {104, 52, 120, 10}).parent(F).flags(CF_HIDDEN);
+  w.add(Kind::String, MF_F42_NAME, "", {kF42Value, 52, 146, 10}).parent(F).use(f.f42Name);
+  form42Prompt(w, MF_F42_NI_PROMPT, "(2.02) National Insurance Number:", 63);
+  w.add(Kind::String, MF_F42_NI, "", {kF42Value, 63, 146, 10}).parent(F).use(f.f42Ni);
+  form42Prompt(w, MF_F42_EMPLOYER_PROMPT, "(2.03) Employer Name:", 74);
+  w.add(Kind::String, MF_F42_EMPLOYER, "", {kF42Value, 74, 146, 10}).parent(F).use(f.f42Employer);
+  form42Prompt(w, MF_F42_PAYE_PROMPT, "(2.04) PAYE Reference:", 85);
+  w.add(Kind::String, MF_F42_PAYE, "", {kF42Value, 85, 146, 10}).parent(F).use(f.f42Paye);
+}
+
+void declareForm42Securities(MovementForm& f) {
+  Window& w = f.w;
+  const int F = MF_TAB_F42;
+  form42Prompt(w, MF_F42_DESCRIPTION_PROMPT, "(2.05) Description of Securities:", 96);
+  w.add(Kind::String, MF_F42_DESCRIPTION, "", {kF42Value, 96, 146, 10}).parent(F).use(f.f42Description);
+  form42Prompt(w, MF_F42_DATE_PROMPT, "(2.06) Date Securities Acquired:", 107);
+  bindPicture(w.add(Kind::Entry, MF_F42_DATE, "", {kF42Value, 107, 60, 10}).parent(F), MOV.DATE, "@d06b");
+  form42Prompt(w, MF_F42_SHARES_PROMPT, "(2.07) Number of Securities:", 118);
+  bindDecimal(w.add(Kind::Entry, MF_F42_SHARES, "", {kF42Value, 118, 80, 10}).parent(F), MOV.NOSHARES);
+  form42Prompt(w, MF_F42_TYPE_PROMPT, "(2.08) Type of Securities:", 129);
+  w.add(Kind::String, MF_F42_TYPE, "", {kF42Value, 129, 40, 10}).parent(F).use(f.f42Type);
+  form42Prompt(w, MF_F42_REDUCTION_PROMPT, "(2.09) Nature of Artificial Reduction:", 140);
+  bind(w.add(Kind::Entry, MF_F42_REDUCTION, "", {kF42Value, 140, 20, 10}).parent(F), MOV.F42_NATUREOFREDUCTION);
+  w.add(Kind::String, MF_F42_REDUCTION_NOTE, "(Security Type F only)", {262, 140, 124, 10}).parent(F);
+  form42Prompt(w, MF_F42_ELECTIONS_PROMPT, "(2.10) Elections:", 151);
+  bind(w.add(Kind::Entry, MF_F42_ELECTIONS, "", {kF42Value, 151, 20, 10}).parent(F), MOV.F42_RESTRICTIONELECTIONS);
+  w.add(Kind::String, MF_F42_ELECTIONS_NOTE, "(Security Types B, C && D only)", {262, 151, 124, 10}).parent(F);
+  form42Prompt(w, MF_F42_TOTAL_PROMPT, "(2.11) Price paid (\"payable total\" as per Transaction Details tab):", 162);
+  bindDecimal(w.add(Kind::Entry, MF_F42_TOTAL, "", {kF42Value, 162, 80, 10}).parent(F), MOV.PAYABLE_TOTAL);
+}
+
+void declareForm42Tax(MovementForm& f) {
+  Window& w = f.w;
+  const int F = MF_TAB_F42;
+  form42Prompt(w, MF_F42_OPERATED_PROMPT, "(2.12) If tax arises, has PAYE/NIC been operated?", 173);
+  bind(w.add(Kind::DropList, MF_F42_PAYE_OPERATED, "", {kF42Value, 173, 40, 11}).parent(F).choices({"", "No", "Yes"}),
+       MOV.F42_PAYE_OPERATED);
+  w.add(Kind::String, MF_F42_OPERATED_NOTE, "(If no tax is due then leave blank)", {kF42Value, 184, 148, 10}).parent(F);
+  form42Prompt(w, MF_F42_NIC_ELECTION_PROMPT, "(2.13) Amount of Employer's NIC paid by Employee (Election):", 195);
+  bindDecimal(w.add(Kind::Entry, MF_F42_NIC_ELECTION, "", {kF42Value, 195, 80, 10}).parent(F),
+              MOV.F42_ERSNIC_PAID_ELECTION);
+  form42Prompt(w, MF_F42_NIC_AGREEMENT_PROMPT, "(2.14) Amount of Employer's NIC paid by Employee (Agreement):", 206);
+  bindDecimal(w.add(Kind::Entry, MF_F42_NIC_AGREEMENT, "", {kF42Value, 206, 80, 10}).parent(F),
+              MOV.F42_ERSNIC_PAID_AGREEMENT);
+  w.add(Kind::String, MF_F42_NIC_NOTE, "Fields 2.13 - 2.16 only required up to 05/04/06", {14, 217, 370, 10}).parent(F);
+  form42Prompt(w, MF_F42_PAID_BY_EMPLOYEE_PROMPT, "(2.15) Date NICs Paid by Employee]:", 228);
+  bindPicture(w.add(Kind::Entry, MF_F42_PAID_BY_EMPLOYEE, "", {kF42Value, 228, 60, 10}).parent(F),
+              MOV.F42_DATENIC_PAIDBYEMPLOYEE, "@d06b");
+  form42Prompt(w, MF_F42_PAID_TO_HMRC_PROMPT, "(2.16) Date NICs Paid over to HMRC:", 239);
+  bindPicture(w.add(Kind::Entry, MF_F42_PAID_TO_HMRC, "", {kF42Value, 239, 60, 10}).parent(F), MOV.F42_DATENIC_PAID,
+              "@d06b");
+}
+
 void declareForm42Tab(MovementForm& f) {
   Window& w = f.w;
   const int F = MF_TAB_F42;
@@ -112,25 +176,13 @@ void declareForm42Tab(MovementForm& f) {
            "below.")
       .use([] { return std::to_string(MOV.FORM42APPLIES); },
            [](const std::string& v) { MOV.FORM42APPLIES = uint8_t(std::atoi(v.c_str())); });
-  w.add(Kind::Group, MF_F42_GROUP, "Form 42 Section 2", {8, 44, 380, 200}).parent(F);
-  w.add(Kind::Prompt, MF_F42_ELECTIONS_PROMPT, "(2.10) Elections:", {12, 60, 180, 10}).parent(F);
-  w.add(Kind::Prompt, MF_F42_REDUCTION_PROMPT, "(2.09) Nature of Artificial Reduction:", {12, 74, 180, 10}).parent(F);
-  w.add(Kind::Prompt, MF_F42_OPERATED_PROMPT, "(2.12) If tax arises, has PAYE/NIC been operated?", {12, 88, 180, 10})
-      .parent(F);
-  w.add(Kind::Prompt, MF_F42_NAME_PROMPT, "(2.01) Employee Name:", {12, 120, 180, 10}).parent(F);
-  w.add(Kind::String, MF_F42_RECIPIENT_NOTE, "(RECIPIENT OF SHARES)", {12, 110, 180, 10}).parent(F).flags(CF_HIDDEN);
-  w.add(Kind::Prompt, MF_F42_NI_PROMPT, "(2.02) National Insurance Number:", {12, 132, 180, 10}).parent(F);
-  w.add(Kind::Prompt, MF_F42_EMPLOYER_PROMPT, "(2.03) Employer Name:", {12, 144, 180, 10}).parent(F);
-  w.add(Kind::Prompt, MF_F42_PAYE_PROMPT, "(2.04) PAYE Reference:", {12, 156, 180, 10}).parent(F);
-  w.add(Kind::String, MF_F42_NAME, "", {200, 120, 180, 10}).parent(F).use(f.f42Name);
-  w.add(Kind::String, MF_F42_NI, "", {200, 132, 180, 10}).parent(F).use(f.f42Ni);
-  w.add(Kind::String, MF_F42_EMPLOYER, "", {200, 144, 180, 10}).parent(F).use(f.f42Employer);
-  w.add(Kind::String, MF_F42_PAYE, "", {200, 156, 180, 10}).parent(F).use(f.f42Paye);
-  bind(w.add(Kind::Entry, MF_F42_ELECTIONS, "", {200, 60, 20, 10}).parent(F), MOV.F42_RESTRICTIONELECTIONS);
-  bind(w.add(Kind::Entry, MF_F42_REDUCTION, "", {200, 74, 20, 10}).parent(F), MOV.F42_NATUREOFREDUCTION);
-  bind(w.add(Kind::DropList, MF_F42_PAYE_OPERATED, "", {200, 88, 40, 11}).parent(F).choices({"", "No", "Yes"}),
-           MOV.F42_PAYE_OPERATED);
-  w.add(Kind::String, MF_F42_STATE, "", {8, 250, 380, 30}).parent(F).use(f.stateLine);
+  w.add(Kind::Group, MF_F42_GROUP, "Form 42 Section 2", {8, 42, 380, 210}).parent(F);
+  declareForm42Recipient(f);
+  declareForm42Securities(f);
+  declareForm42Tax(f);
+  w.add(Kind::Button, MF_F42_DOWNLOAD, "Download Form 42 && notes", {8, 256, 110, 14}).parent(F)
+      .tip("Download Form 42 & notes from HMRC Website");
+  w.add(Kind::String, MF_F42_STATE, "", {8, 274, 380, 30}).parent(F).use(f.stateLine);
 }
 
 void declareButtons(MovementForm& f) {

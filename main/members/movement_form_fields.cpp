@@ -15,6 +15,7 @@
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/CALPOP.h"
+#include "main/common/ShellOpenFile.h"
 #include "main/common/form_rights.h"
 #include "main/common/standard_warning.h"
 #include "main/members/folio_rules.h"
@@ -171,7 +172,9 @@ void MovementForm::setComment() {
   MOV.COMMENTS = members::transferComment(direction, memberName, MOV.OTHER_MEMBERID.view(), otherName);
 }
 
-void MovementForm::refreshForm42Tab() {
+// The recipient and the employer as the tab shows them; a missing NI number
+// or PAYE reference in white on red.
+void MovementForm::showForm42Recipient() {
   // The recipient: this member's person, or the other member's for a transfer "To".
   const int32_t recipient = isTransfer() && direction == "To" && otherPerson ? otherPerson : MEM.PERSONID;
   PERSON_RECORD kept = PER;
@@ -185,15 +188,40 @@ void MovementForm::refreshForm42Tab() {
   f42Ni = shown.niNumber;
   f42Employer = shown.employer;
   f42Paye = shown.payeReference;
-  w.setColours(MF_F42_NI, shown.niMissing ? 0xFFFFFF : rt::ui::COLOUR_NONE, shown.niMissing ? 0x0000FF : rt::ui::COLOUR_NONE);
-  w.setColours(MF_F42_PAYE, shown.payeMissing ? 0xFFFFFF : rt::ui::COLOUR_NONE,
-               shown.payeMissing ? 0x0000FF : rt::ui::COLOUR_NONE);
-  w.setText(MF_F42_GROUP, members::form42GroupCaption(classType()));
-  w.hide(MF_F42_RECIPIENT_NOTE, !(isTransfer() && direction == "To"));
-  const bool positive = MOV.NOSHARES.value().sign() > 0;
-  stateLine = positive ? members::form42StateLine(MOV.FORM42CONVERSIONFLAG.view(), request == 1) : "";
-  if (positive && !members::form42Class(classType())) members::clearForm42(MOV);
-  w.hide(MF_F42_GROUP, MOV.FORM42APPLIES != 1);
+  constexpr rt::ui::Colour white = rt::ui::rgb(255, 255, 255), red = rt::ui::rgb(255, 0, 0);
+  w.setColours(MF_F42_NI, shown.niMissing ? white : rt::ui::COLOUR_NONE, shown.niMissing ? red : rt::ui::COLOUR_NONE);
+  w.setColours(MF_F42_PAYE, shown.payeMissing ? white : rt::ui::COLOUR_NONE,
+               shown.payeMissing ? red : rt::ui::COLOUR_NONE);
+}
+
+// While the Form 42 tab is the current tab: (2.09) and (2.10) as the class's
+// type of securities asks, with their defaults while Form 42 applies.
+void MovementForm::form42Choices() {
+  if (w.selectedTab(MF_SHEET) != MF_TAB_F42) return;
+  const members::Form42Entries entries = members::form42Entries(classType());
+  if (MOV.FORM42APPLIES == 1) members::setForm42Defaults(MOV, classType());
+  w.enable(MF_F42_REDUCTION, entries.natureOfReduction);
+  w.enable(MF_F42_ELECTIONS, entries.elections);
+}
+
+void MovementForm::refreshForm42Tab() {
+  showForm42Recipient();
+  const ShareClass* c = currentClass();
+  f42Description = c ? c->description : std::string();
+  f42Type = classType();
+  if (MOV.NOSHARES.value().sign() > 0) {
+    w.setText(MF_F42_GROUP, members::form42GroupCaption(f42Type));
+    if (!members::form42Class(f42Type)) members::clearForm42(MOV);
+    form42Choices();
+    stateLine = members::form42StateLine(MOV.FORM42CONVERSIONFLAG.view(), request == 1);
+  } else {
+    stateLine.clear();
+  }
+  // The group and its fields show only while the box is ticked.
+  const bool shown = MOV.FORM42APPLIES == 1;
+  w.hide(MF_F42_GROUP, !shown);
+  for (int id : kForm42GroupControls) w.hide(id, !shown);
+  w.hide(MF_F42_RECIPIENT_NOTE, !(shown && isTransfer() && direction == "To"));
 }
 
 members::Form42Facts MovementForm::facts() {
@@ -223,7 +251,6 @@ void MovementForm::form42TabOpened() {
   if (request != 1 || !(MOV.FORM42CONVERSIONFLAG == "N")) return;
   tell(members::decideForm42(MOV, facts(), classType(), decided));
   if (MOV.FORM42CONVERSIONFLAG == "N") MOV.FORM42CONVERSIONFLAG = "A";
-  refreshForm42Tab();
 }
 
 void MovementForm::sharesAccepted() {
@@ -390,6 +417,13 @@ void recall(int control, const MOVEMENTS_RECORD& d) {
     case MF_F42_ELECTIONS: m.F42_RESTRICTIONELECTIONS = d.F42_RESTRICTIONELECTIONS; break;
     case MF_F42_REDUCTION: m.F42_NATUREOFREDUCTION = d.F42_NATUREOFREDUCTION; break;
     case MF_F42_PAYE_OPERATED: m.F42_PAYE_OPERATED = d.F42_PAYE_OPERATED; break;
+    case MF_F42_DATE: m.DATE = d.DATE; break;
+    case MF_F42_SHARES: m.NOSHARES = d.NOSHARES.value().abs(); break;
+    case MF_F42_TOTAL: m.PAYABLE_TOTAL = d.PAYABLE_TOTAL; break;
+    case MF_F42_NIC_ELECTION: m.F42_ERSNIC_PAID_ELECTION = d.F42_ERSNIC_PAID_ELECTION; break;
+    case MF_F42_NIC_AGREEMENT: m.F42_ERSNIC_PAID_AGREEMENT = d.F42_ERSNIC_PAID_AGREEMENT; break;
+    case MF_F42_PAID_BY_EMPLOYEE: m.F42_DATENIC_PAIDBYEMPLOYEE = d.F42_DATENIC_PAIDBYEMPLOYEE; break;
+    case MF_F42_PAID_TO_HMRC: m.F42_DATENIC_PAID = d.F42_DATENIC_PAID; break;
     default: break;
   }
 }
@@ -402,8 +436,9 @@ void MovementForm::handle(const rt::Event& e) {
     w.display();
     return;
   }
-  if (e.code == rt::EVENT_NEWSELECTION && e.control == MF_SHEET && w.selectedTab(MF_SHEET) == MF_TAB_F42) {
-    form42TabOpened();
+  if (e.code == rt::EVENT_NEWSELECTION && e.control == MF_SHEET) {
+    if (w.selectedTab(MF_SHEET) == MF_TAB_F42) form42TabOpened();
+    refreshForm42Tab();
     w.display();
     return;
   }
@@ -428,9 +463,11 @@ void MovementForm::handle(const rt::Event& e) {
     case MF_OTHER_ID: chooseOtherMember(true); break;
     case MF_FIND_MEMBER: chooseOtherMember(false); break;
     case MF_REFERENCE: w.hide(MF_AUTO_NOTE); break;
-    case MF_SHARES: sharesAccepted(); typeTexts(); break;
+    case MF_SHARES:
+    case MF_F42_SHARES: sharesAccepted(); typeTexts(); break;
     case MF_PER_SHARE: perShareAccepted(); break;
-    case MF_TOTAL: totalAccepted(); break;
+    case MF_TOTAL:
+    case MF_F42_TOTAL: totalAccepted(); break;
     case MF_FULLY_PAID: markFullyPaid(); break;
     case MF_UNREGISTERED:
       if (MOV.UNREGISTERED) MOV.DATE = 0;
@@ -457,6 +494,7 @@ void MovementForm::handle(const rt::Event& e) {
     case MF_F42_APPLIES:
       if (MOV.FORM42APPLIES) members::applyForm42(MOV, classType());
       break;
+    case MF_F42_DOWNLOAD: ShellOpenFile(w.id(), members::form42DocumentAddress(), 0); break;
     case MF_SAVE: save(); break;
     case MF_CANCEL: response = 2; w.post(rt::EVENT_CLOSEWINDOW); return;
     default: break;

@@ -35,7 +35,9 @@ struct MovementForm {
   int reversal = 0;
   int32_t otherPerson = 0;
   bool decided = false, saved = false;
-  std::string f42Name, f42Ni, f42Employer, f42Paye;  // the Form 42 tab's display values
+  bool movesOffered = false;  // the list that opened the form carries out the toolbar's moves
+  // The Form 42 tab's display values: the recipient, the employer, the class.
+  std::string f42Name, f42Ni, f42Employer, f42Paye, f42Description, f42Type;
   bool isTransfer() const { return MOV.TYPE == "Transfer"; }
 
   const ShareClass* currentClass() const;
@@ -47,6 +49,8 @@ struct MovementForm {
   void prepareTransfer();
   void setComment();
   void refreshForm42Tab();
+  void showForm42Recipient();
+  void form42Choices();
   members::Form42Facts facts();
   void tell(members::Form42Told told);
   void form42TabOpened();

@@ -19,6 +19,7 @@
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/CALPOP.h"
 #include "main/common/form_rights.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/standard_warning.h"
 #include "main/members/folio_rules.h"
 #include "main/members/form42_recalc.h"
@@ -33,6 +34,8 @@
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
+#include "runtime/ui/keys.h"
+#include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -73,6 +76,30 @@ bool addAtOpening(MovementForm& f) {
   }
 }
 
+// The frame's record toolbar: the ditto button recalls a field outside view
+// mode; the moving buttons, when the list that opened the form offered them,
+// save as Save would and go to another movement (a form that stays open drops
+// the move).
+void setToolbar(MovementForm& f) {
+  rt::ui::enableToolbar(f.w, {rt::ui::TOOLBAR_HISTORY}, f.request != 6);
+  if (f.movesOffered) common::enableRecordMoves(f.w);
+}
+
+bool toolbarPressed(MovementForm& f, const rt::Event& e) {
+  if (common::takeDittoButton(f.w, e, rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3)) return true;
+  if (!f.movesOffered || !common::takeRecordMove(f.w, e)) return common::toolbarPress(f.w, e);
+  f.saved = false;
+  if (!(f.rights & kSave) || f.request == 6) {
+    f.response = 2;
+    f.saved = true;
+    f.w.post(rt::EVENT_CLOSEWINDOW);
+  } else {
+    f.save();
+  }
+  if (!f.saved) VCRREQUEST = 0;
+  return true;
+}
+
 void runWindow(MovementForm& f) {
   declareWindow(f);
   f.w.open();
@@ -92,6 +119,7 @@ void runWindow(MovementForm& f) {
     f.w.disable(MF_CLASS);
     f.w.disable(MF_TYPE);
   }
+  setToolbar(f);
   f.w.display();
   for (;;) {
     rt::Event e = f.w.accept();
@@ -105,6 +133,7 @@ void runWindow(MovementForm& f) {
         f.w.keepOpen();
       continue;
     }
+    if (toolbarPressed(f, e)) continue;
     f.handle(e);
   }
 }
@@ -130,6 +159,7 @@ void UpdateMovements() {
   f.memberLink = members::memberLink(f.memberFolio, f.companyId);
   COID = std::to_string(f.companyId);
   f.request = request;
+  f.movesOffered = common::takeRecordMovesOffer();
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   f.rights = askRights("Share Movements", "Access|Save");

@@ -393,7 +393,7 @@ uint8_t Screen_DirChange(std::string_view linkId) {
   }
   if (!produced) DATE_CHANGE = 0;
   clearSwitches();
-  GLOBALRESPONSE = 2;
+  GLOBALRESPONSE = produced ? 1 : 2;  // 1: produced or e-filed, for a caller by name
   return produced;
 }
 

@@ -293,7 +293,7 @@ uint8_t runScreen(bool llp, std::string_view linkId) {
   }
   if (!s.produced) DATE_CHANGE = 0;
   clearValues();
-  GLOBALRESPONSE = 2;
+  GLOBALRESPONSE = s.produced ? 1 : 2;  // 1: produced or e-filed, for a caller by name
   return s.produced;
 }
 

@@ -135,7 +135,8 @@ uint8_t runScreen(const ScreenSpec& spec) {
     if (w.isOpen()) applyRights(w, rights, spec);
   }
   if (produced) REMOVEFILINGACTION(spec.family, spec.member ? MEM.UNIQUEREF.view() : DIR.UNIQUEREF.view());
-  GLOBALRESPONSE = 2;
+  // Called by name, the screen answers in the response word: 1 when the form was produced or e-filed.
+  GLOBALRESPONSE = produced ? 1 : 2;
   return produced;
 }
 

@@ -5,6 +5,7 @@
 // DIRECTORS, PERSON and COMPANY buffers. Called on the caller's thread; each
 // returns 1 when the user started the e-filing window or the printed form,
 // and then offers to remove the filing-action reminders of its family.
+// Called by name, each answers the same in GLOBALRESPONSE (1 produced, 2 not).
 #include <cstdint>
 
 namespace tq {

@@ -13,6 +13,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/efiling/efiling_log.h"
 #include "functions/efiling/gateway.h"
+#include "functions/efiling/gateway_answer.h"
 #include "functions/efiling/gateway_settings.h"
 #include "functions/efiling/govtalk_envelope.h"
 #include "functions/efiling/xml_text.h"
@@ -130,7 +131,7 @@ int recordSendOutcome(const OutcomeEffect& e, int32_t outcome, const std::string
   } else {
     EFLTRAN.TYPEENTRY = efiling::kEntrySubmitted;
   }
-  EFLTRAN.BODYTEXTBLOB = exchangeRecord(stored, answer);
+  EFLTRAN.BODYTEXTBLOB = exchangeRecord(efiling::maskCredential(stored), answer);
   if (!ref.empty()) EFLTRAN.USERMEMO = "Contact/Ref. " + ref;
   EFL.DATESUBMITTED = EFLTRAN.DATE;
   EFL.TIMESUBMITTED = EFLTRAN.TIME;
@@ -227,7 +228,7 @@ int32_t submitForm(Family family, uint8_t awaitAuthority, bool maySend) {
   EFL.FILINGSTATUS = authority ? "Preparing CSQ" : std::string(efiling::kNotSubmitted);
   EFL.DATECREATED = created;
   EFL.TIMECREATED = createdTime;
-  EFL.BODYTEXTBLOB = stored;
+  EFL.BODYTEXTBLOB = efiling::maskCredential(stored);
   EFL.GENERATEDBYBUILDNO = VERNO.view();
   if (const int code = efiling::addHeaderRow(); code != 0) {
     rt::message(logFailureText(EF_LOG_HEADER.errorText()) + "||Nothing has been sent.", "Companies House eFiling",

@@ -11,6 +11,7 @@
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/address/CONCATADDRESS.h"
+#include "main/common/kept_record.h"
 #include "main/officers/officer_rules.h"
 #include "main/officers/request_pad.h"
 #include "main/officers/service_address_window.h"
@@ -128,7 +129,7 @@ void DirectorsForm::serviceOptionAccepted() {
         "\" to \"Residential Address\" but this person does not have a Residential Address.||Do you want to make this "
         "person's \"Residential Address\" the same as the " +
         (office ? "Registered Office Address?" : "\"Other\" Service Address?");
-    if (rt::message(text, "Service Address", rt::Icon::Question, rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_YES) ==
+    if (rt::message(text, "Service Address", rt::Icon::Information, rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_YES) ==
         rt::BUTTON_YES) {
       if (office) {
         PER.ADDRESS1 = COM.ADD1, PER.ADDRESS2 = COM.ADD2, PER.ADDRESS3.clear();
@@ -190,14 +191,15 @@ bool DirectorsForm::checkPersonExists() {
 }
 
 void DirectorsForm::selectPerson() {
-  const DIRECTORS_RECORD kept = DIR;
-  const COMPANY_RECORD company = COM;
-  GLOBALREQUEST = 4;
-  callProcedure(proc::SelectPerson, "0", "0", "1");
-  const int answer = GLOBALRESPONSE;
-  GLOBALREQUEST = 0;
-  DIR = kept;
-  COM = company;
+  int answer = 0;
+  {
+    KeptRecord<DIRECTORS_RECORD> appointment(DIRECTORS, DIR);
+    KeptRecord<COMPANY_RECORD> company(COMPANY, COM);
+    GLOBALREQUEST = 4;
+    callProcedure(proc::SelectPerson, "0", "0", "1");
+    answer = GLOBALRESPONSE;
+    GLOBALREQUEST = 0;
+  }
   if (answer != 1) return;
   DIR.PERSONID = PER.PERSONID;
   DIR.FILEDAS = PER.FILEDAS;
@@ -208,13 +210,14 @@ void DirectorsForm::selectPerson() {
 }
 
 void DirectorsForm::personDetails() {
-  const DIRECTORS_RECORD kept = DIR;
-  const COMPANY_RECORD company = COM;
-  GLOBALREQUEST = 2;
-  callProcedure(proc::UpdatePerson, "1", std::to_string(DIR.DIRECTORID));
-  GLOBALREQUEST = 0;
-  DIR = kept;
-  COM = company;
+  {
+    // The person's save rewrites the person's other appointments on this thread.
+    KeptRecord<DIRECTORS_RECORD> appointment(DIRECTORS, DIR);
+    KeptRecord<COMPANY_RECORD> company(COMPANY, COM);
+    GLOBALREQUEST = 2;
+    callProcedure(proc::UpdatePerson, "1", std::to_string(DIR.DIRECTORID));
+    GLOBALREQUEST = 0;
+  }
   PERSON.clear();
   PER.PERSONID = DIR.PERSONID;
   if (PERSON.get(PER.BYPERSONID) == rt::kNoError) DIR.FILEDAS = PER.FILEDAS;

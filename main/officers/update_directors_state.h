@@ -26,6 +26,7 @@ struct DirectorsForm {
   int32_t appointedAtStart = 0, leftAtStart = 0;
   int32_t numbered = 0;            // the row added for a new appointment, until saved
   bool personMissing = false, cancelPressed = false, drillDown = false, saved = false;
+  bool movesOffered = false;       // the list that opened the form carries out the toolbar's moves
   uint8_t openingOption = 0;       // the service-address option as the window opened
   int overrideTick = 0, excludeLeft = 0;
   std::string heading, serviceAddress, padMessage, notes, interestNotes;

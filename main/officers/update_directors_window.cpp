@@ -21,6 +21,8 @@
 #include "functions/filing_actions/CHECKFILINGACTION.h"
 #include "functions/persons/CHECKDEFAULTOCCUPATION.h"
 #include "main/common/form_rights.h"
+#include "main/common/kept_record.h"
+#include "main/common/record_toolbar.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/officers/dir_interest_sync.h"
 #include "main/officers/officer_rules.h"
@@ -32,6 +34,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/backend.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/toolbar.h"
 
 namespace tq {
 
@@ -131,6 +134,41 @@ void importedWarning() {
   DIR.IMPORTEDFROM3RDPARTY = 0;
 }
 
+// The frame's record toolbar: the other directorships list is its target,
+// the ditto button recalls a field outside view mode, and with the focus
+// elsewhere the moving buttons go to another appointment of the list that
+// opened the form.
+void setToolbar(DirectorsForm& f) {
+  using namespace rt::ui;
+  setToolbarTarget(f.w, UD_EXTERNAL, UD_EXT_INSERT, UD_EXT_CHANGE, UD_EXT_DELETE);
+  enableToolbar(f.w, {TOOLBAR_INSERT, TOOLBAR_CHANGE, TOOLBAR_DELETE, TOOLBAR_TOP, TOOLBAR_PAGEUP, TOOLBAR_UP,
+                      TOOLBAR_DOWN, TOOLBAR_PAGEDOWN, TOOLBAR_BOTTOM});
+  enableToolbar(f.w, {TOOLBAR_HISTORY}, f.request != 6);
+}
+
+// A move of the toolbar: saved as by Save (a form that cannot save only
+// closes), the form closes with the move for its list; a form that stays
+// open drops it.
+void moveToRecord(DirectorsForm& f) {
+  f.saved = false;
+  if (!(f.rights & RIGHT_SAVE) || f.request == 6) {
+    f.response = 2;
+    f.saved = true;
+    f.w.post(rt::EVENT_CLOSEWINDOW);
+    return;
+  }
+  f.save();
+  if (!f.saved) VCRREQUEST = 0;
+}
+
+// A toolbar press: the target list's own event, the ditto, or a move; false when `e` is none.
+bool toolbarPressed(DirectorsForm& f, const rt::Event& e) {
+  if (rt::ui::forwardToolbarButton(f.w, e) || common::takeDittoButton(f.w, e, kDittoKey)) return true;
+  if (!f.movesOffered || !common::takeRecordMove(f.w, e)) return common::toolbarPress(f.w, e);
+  moveToRecord(f);
+  return true;
+}
+
 void windowOpened(DirectorsForm& f) {
   f.setServiceAddressOption();
   f.openingOption = DIR.SERVICEADDRESSOPTION;
@@ -145,6 +183,7 @@ void windowOpened(DirectorsForm& f) {
   f.w.setTitle(f.request == 1 ? "New Director Entry" : f.request == 6 ? "View Record" : "Amending Director Entry");
   f.refresh(true);
   applyRights(f);
+  setToolbar(f);
 }
 
 void accepted(DirectorsForm& f, int control) {
@@ -225,6 +264,10 @@ void handle(DirectorsForm& f, const rt::Event& e) {
     case rt::EVENT_NEWSELECTION:
       if (e.control == UD_SHEET) f.refresh(false);
       return;
+    case rt::EVENT_SCROLLTOP: case rt::EVENT_SCROLLBOTTOM: case rt::EVENT_SCROLLUP: case rt::EVENT_SCROLLDOWN:
+    case rt::EVENT_PAGEUP: case rt::EVENT_PAGEDOWN:
+      common::scrollShownRows(f.w, e, UD_EXTERNAL, int(f.external.size()));
+      return;
     case rt::EVENT_ALERTKEY:
       if (e.control == UD_EXTERNAL || e.control == UD_INTERESTS) {
         listKey(f, e.control, int(e.param));
@@ -257,6 +300,7 @@ void runWindow(DirectorsForm& f) {
       }
       continue;
     }
+    if (toolbarPressed(f, e)) continue;
     handle(f, e);
   }
 }
@@ -286,14 +330,15 @@ void endForm(DirectorsForm& f) {
 }
 
 bool choosePerson(DirectorsForm&) {
-  const DIRECTORS_RECORD kept = DIR;
-  const COMPANY_RECORD company = COM;
-  GLOBALREQUEST = 4;
-  callProcedure(proc::SelectPerson, "0", "0", "1");
-  const int answer = GLOBALRESPONSE;
-  GLOBALREQUEST = 0;
-  DIR = kept;
-  COM = company;
+  int answer = 0;
+  {
+    KeptRecord<DIRECTORS_RECORD> appointment(DIRECTORS, DIR);
+    KeptRecord<COMPANY_RECORD> company(COMPANY, COM);
+    GLOBALREQUEST = 4;
+    callProcedure(proc::SelectPerson, "0", "0", "1");
+    answer = GLOBALRESPONSE;
+    GLOBALREQUEST = 0;
+  }
   if (answer != 1) return false;
   DIR.PERSONID = PER.PERSONID;
   DIR.FILEDAS = PER.FILEDAS;
@@ -320,9 +365,13 @@ void readPersonAndCompany(DirectorsForm& f) {
 
 void UpdateDirectors() {
   using namespace officers;
+  // The form reads the appointment's company into the thread's buffer: the
+  // caller's company record, unsaved edits included, comes back as it was.
+  KeptRecord<COMPANY_RECORD> callersCompany(COMPANY, COM);
   DirectorsForm f;
   officers::clearChangeHandOver();
   f.request = f.openingRequest = GLOBALREQUEST;
+  f.movesOffered = common::takeRecordMovesOffer();
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   f.rights = askRights("Update Directors", kDirectorsRights);

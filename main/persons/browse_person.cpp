@@ -21,6 +21,7 @@
 #include "functions/passwords/ENTERPASSWORD.h"
 #include "functions/persons/REMOVEUNLINKEDPERSONS.h"
 #include "main/common/form_rights.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/standard_warning.h"
 #include "main/persons/flag_duplicate_persons.h"
 #include "main/persons/merge_person_records.h"
@@ -136,18 +137,36 @@ struct People {
     return pager.select();
   }
 
-  // The person form with a request, then the page around the person it left.
+  // The person form with a request, following the toolbar's moves from
+  // person to person, then the page around the person it left.
   void form(int request) {
+    using namespace common;
     if (request == 1) {
       PERSON.clear();
     } else if (!selected()) {
       return;
     }
-    GLOBALREQUEST = request;
-    VCRREQUEST = 0;
-    UpdatePerson();
-    const int answer = GLOBALRESPONSE;
-    VCRREQUEST = 0;
+    int answer = 2;
+    for (;;) {
+      GLOBALREQUEST = request;
+      VCRREQUEST = 0;
+      {
+        RecordMovesOffered offer;
+        UpdatePerson();
+      }
+      answer = GLOBALRESPONSE;
+      const int move = VCRREQUEST;
+      VCRREQUEST = 0;
+      if (move == MOVE_NONE || request == 3) break;
+      if (move == MOVE_INSERT || (move == MOVE_NEXT && request == 1)) {
+        request = 1;
+        PERSON.clear();  // another new person
+        continue;
+      }
+      setUp();
+      if (!followRecordMove(pager, move, answer == 1 ? PERSON.recordNumber() : 0)) break;
+      request = 2;
+    }
     setUp();
     if (answer == 1 && request != 3 && PERSON.recordNumber()) pager.locate(PERSON.recordNumber());
     else pager.reload();
@@ -233,6 +252,10 @@ struct People {
     using namespace rt::ui;
     if (k == KEY_CTRL_ALT_F8) {
       callProcedure(proc::ds_SetAccess, "BrowsePerson", kRightsList);
+      return;
+    }
+    if (k == KEY_F1) {
+      callProcedure(proc::ShowHelp, "Persons.htm");
       return;
     }
     if (k == KEY_MOUSERIGHT || k == KEY_APPS) {
@@ -326,6 +349,7 @@ struct People {
       list.alertKey(k);
     for (int k : characterKeys()) list.alertKey(k);
     w.alertKey(KEY_CTRL_ALT_F8);
+    w.alertKey(KEY_F1);
     const unsigned bl = ANCHOR_LEFT | ANCHOR_BOTTOM, br = ANCHOR_RIGHT | ANCHOR_BOTTOM;
     w.add(Kind::Check, BP_SHOWDUPLICATES, "Show Duplicates Only", {140, 270, 90, 10}).anchor(bl).use(
         [this] { return std::string(showDuplicates ? "1" : "0"); },
@@ -363,7 +387,11 @@ struct People {
                     const std::string& tip) {
       std::int32_t id = panel.ADDTASK(header, text, button, button != 0, icon, true);
       if (!tip.empty()) panel.SETTASKTOOLTIP(header, id, tip);
-      if (button) panel.SETTASKMIMICTIP(header, id, true);
+      if (button) {
+        // A task keeps its own text; it follows its button's state and tooltip.
+        panel.SETTASKMIMICTEXT(header, id, false);
+        panel.SETTASKMIMICTIP(header, id, true);
+      }
       return id;
     };
     actions = panel.ADDHEADER("Actions", 0, true, "F_comp.ico");

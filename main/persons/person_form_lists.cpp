@@ -14,6 +14,7 @@
 #include "dictionary/tables/person/otherdirectorships.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/passwords/ENTERPASSWORD.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/standard_warning.h"
 #include "main/persons/person_form_controls.h"
 #include "runtime/core/date.h"
@@ -200,22 +201,58 @@ bool PersonFormLists::passwordGiven(List& l) {
   return false;
 }
 
+namespace {
+
+// The secretaryships list walks an alias: the form gets the row in DIRECTORS.
+void openSecretaryship() {
+  DIRECTORS.clear();
+  DIR.DIRECTORID = A_DIR2.DIRECTORID;
+  DIRECTORS.get(DIR.DIRECTORIDKEY);
+}
+
+}  // namespace
+
+// A new row of the person: the buffer cleared, its person set.
+void PersonFormLists::primeNew(List& l) {
+  if (l.kind == PersonList::Secretaryships) {
+    DIRECTORS.clear();
+    DIR.PERSONID = personId_;
+    return;
+  }
+  tableOf(l.kind).clear();
+  if (l.kind == PersonList::Directorships) DIR.PERSONID = personId_;
+  else if (l.kind == PersonList::Others) OTH.PERSONID = personId_;
+  else MEM.PERSONID = personId_;
+}
+
+// The toolbar's move of the form just closed: the next form's request and
+// record (a new one, or the row moved to, its password asked again); false
+// when the form is not to be called again.
+bool PersonFormLists::followMove(rt::ui::Window& w, List& l, int& request, int move) {
+  using namespace common;
+  const bool saved = GLOBALRESPONSE == 1;
+  if (move == MOVE_NONE || request == 3) return false;
+  if (move == MOVE_INSERT || (move == MOVE_NEXT && request == 1)) {
+    request = 1;
+    primeNew(l);
+    return true;
+  }
+  // The form saved a secretaryship in DIRECTORS, the list walks its alias.
+  rt::Table& form = l.kind == PersonList::Secretaryships ? static_cast<rt::Table&>(DIRECTORS) : tableOf(l.kind);
+  setUp(w, l);
+  if (!followRecordMove(l.pager, move, saved ? form.recordNumber() : 0) || !passwordGiven(l)) return false;
+  if (l.kind == PersonList::Secretaryships) openSecretaryship();
+  request = 2;
+  return true;
+}
+
 void PersonFormLists::callForm(rt::ui::Window& w, List& l, int request) {
   const uint32_t needed = request == 1 ? kInsert : request == 2 ? kChange : kDelete;
   if (!(rights_ & needed)) return;
   if (fromForm_ && l.kind != PersonList::Others) return;
   const PERSON_RECORD person = PER;
-  rt::Table& table = tableOf(l.kind);
   if (request == 1) {
-    if (l.kind == PersonList::Secretaryships) {
-      DIRECTORS.clear();
-      DIR.PERSONID = personId_;
-    } else {
-      table.clear();
-      if (l.kind == PersonList::Directorships) DIR.PERSONID = personId_;
-      else if (l.kind == PersonList::Others) OTH.PERSONID = personId_;
-      else MEM.PERSONID = personId_;
-    }
+    primeNew(l);
   } else {
     int row = w.selectedRow(l.control);
     if (row > 0) l.pager.setHighlight(row - 1);
@@ -224,17 +261,22 @@ void PersonFormLists::callForm(rt::ui::Window& w, List& l, int request) {
       PER = person;
       return;
     }
-    if (l.kind == PersonList::Secretaryships) {
-      DIRECTORS.clear();
-      DIR.DIRECTORID = A_DIR2.DIRECTORID;
-      DIRECTORS.get(DIR.DIRECTORIDKEY);
-    }
+    if (l.kind == PersonList::Secretaryships) openSecretaryship();
   }
   const bool drill = l.kind != PersonList::Others;
-  if (drill) GLO::NOPERSONDRILLDOWN = 1;
-  GLOBALREQUEST = request;
-  callProcedure(formOf(l.kind));
-  if (drill) GLO::NOPERSONDRILLDOWN = 0;
+  for (;;) {
+    if (drill) GLO::NOPERSONDRILLDOWN = 1;
+    GLOBALREQUEST = request;
+    VCRREQUEST = 0;
+    {
+      common::RecordMovesOffered offer;
+      callProcedure(formOf(l.kind));
+    }
+    if (drill) GLO::NOPERSONDRILLDOWN = 0;
+    const int move = VCRREQUEST;
+    VCRREQUEST = 0;
+    if (!followMove(w, l, request, move)) break;
+  }
   PER = person;  // the called form may have read the person: the form's edits stay
   read(w, l);
   if (l.kind == PersonList::Memberships) load(w);

@@ -41,6 +41,8 @@ class PersonFormLists {
   void show(rt::ui::Window& w, List& l);
   void read(rt::ui::Window& w, List& l);
   void callForm(rt::ui::Window& w, List& l, int request);
+  void primeNew(List& l);
+  bool followMove(rt::ui::Window& w, List& l, int& request, int move);
   bool passwordGiven(List& l);
   List* byControl(int control);
 

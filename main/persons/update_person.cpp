@@ -25,6 +25,8 @@
 #include "functions/persons/CHECKDEFAULTOCCUPATION.h"
 #include "functions/text/ALPHANUMSPACEONLY.h"
 #include "main/common/form_rights.h"
+#include "main/common/kept_record.h"
+#include "main/common/record_toolbar.h"
 #include "main/integrity/ri_delete.h"
 #include "main/common/standard_warning.h"
 #include "main/persons/duplicate_flag_rules.h"
@@ -39,7 +41,9 @@
 #include "runtime/core/cmdline.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -120,21 +124,11 @@ void fillChangeFormValues() {
   F288_CONFIDENTIAL_ADDRESS = p.CONFIDENTIALADDRESS;
 }
 
-// A window called on the form's thread may read other persons: the form's record stays.
+// A window called on the form's thread may read other persons: the form's
+// record and its position stay, so the save writes this person.
 void callKeeping(ProcedureName procedure, std::string_view p1 = {}, std::string_view p2 = {}) {
-  const PERSON_RECORD keep = PER;
+  KeptRecord<PERSON_RECORD> person(PERSON, PER);
   callProcedure(procedure, p1, p2);
-  PER = keep;
-}
-
-template <size_t N>
-rt::ui::Control& bindText(rt::ui::Control& c, rt::Text<N>& var) {
-  return c.use([&var] { return var.clip(); }, [&var](const std::string& v) { var = v; });
-}
-
-template <class T>
-rt::ui::Control& bindSwitch(rt::ui::Control& c, T& var) {
-  return c.use([&var] { return std::string(var ? "1" : "0"); }, [&var](const std::string& v) { var = v == "1"; });
 }
 
 struct Form {
@@ -147,6 +141,7 @@ struct Form {
   std::string heading, padMessage;
   std::string lastSurname, lastForenames;
   bool saved = false;
+  bool movesOffered = false;  // the list that opened the form carries out the toolbar's moves
   uint32_t rights = ~0u;
   persons::PersonFormLists lists;
 };
@@ -162,59 +157,59 @@ void declareWindow(rt::ui::Window& w, Form& f) {
     if (prompt) w.add(Kind::Prompt, prompt, text, {x, y, 70, 10}).parent(GENERAL_TAB);
     return w.add(Kind::Entry, id, "", {x + 72, y, width, 10}).parent(GENERAL_TAB);
   };
-  bindText(entry(REFERENCE_PROMPT, "Reference:", REFERENCE, 10, 36, 80), p.REFERENCE);
+  bind(entry(REFERENCE_PROMPT, "Reference:", REFERENCE, 10, 36, 80), p.REFERENCE);
   w.add(Kind::Check, CORPORATE, "This \"person\" is a company", {250, 36, 150, 10})
       .parent(GENERAL_TAB)
       .use([&p] { return std::string(p.CORPORATE_INDICATOR ? "1" : "0"); },
            [&p](const std::string& v) { p.CORPORATE_INDICATOR = v == "1" ? 1 : 0; });
-  bindText(entry(SURNAME_PROMPT, "Surname:", SURNAME, 10, 50, 160), p.SURNAME).flags(CF_REQUIRED);
-  bindText(entry(FORENAMES_PROMPT, "Forenames:", FORENAMES, 10, 62, 160), p.FORENAMES);
-  bindText(entry(TITLE_PROMPT, "Title:", TITLE, 250, 50, 60), p.TITLE);
-  bindText(entry(HONOURS_PROMPT, "Honours:", HONOURS, 250, 62, 60), p.HONOURS);
-  bindText(entry(FILEDAS_PROMPT, "To be filed as:", FILEDAS, 10, 74, 200), p.FILEDAS);
+  bind(entry(SURNAME_PROMPT, "Surname:", SURNAME, 10, 50, 160), p.SURNAME).flags(CF_REQUIRED);
+  bind(entry(FORENAMES_PROMPT, "Forenames:", FORENAMES, 10, 62, 160), p.FORENAMES);
+  bind(entry(TITLE_PROMPT, "Title:", TITLE, 250, 50, 60), p.TITLE);
+  bind(entry(HONOURS_PROMPT, "Honours:", HONOURS, 250, 62, 60), p.HONOURS);
+  bind(entry(FILEDAS_PROMPT, "To be filed as:", FILEDAS, 10, 74, 200), p.FILEDAS);
   w.add(Kind::Button, PREVIOUS_NAME_BUTTON, "Previous name", {300, 74, 70, 12}).parent(GENERAL_TAB);
-  bindText(entry(ADDRESS_PROMPT, "Residential Address:", ADDRESS1, 10, 88, 160), p.ADDRESS1);
-  bindText(entry(0, "", ADDRESS2, 10, 100, 160), p.ADDRESS2);
-  bindText(entry(0, "", ADDRESS3, 10, 112, 160), p.ADDRESS3);
-  bindText(entry(TOWN_PROMPT, "Town:", TOWN, 10, 124, 160), p.ADDRESSTOWN);
-  bindText(entry(COUNTY_PROMPT, "County:", COUNTY, 10, 136, 160), p.ADDRESSCOUNTY);
-  bindText(entry(POSTCODE_PROMPT, "Postcode:", POSTCODE, 10, 148, 60), p.ADDRESSPOSTCODE);
+  bind(entry(ADDRESS_PROMPT, "Residential Address:", ADDRESS1, 10, 88, 160), p.ADDRESS1);
+  bind(entry(0, "", ADDRESS2, 10, 100, 160), p.ADDRESS2);
+  bind(entry(0, "", ADDRESS3, 10, 112, 160), p.ADDRESS3);
+  bind(entry(TOWN_PROMPT, "Town:", TOWN, 10, 124, 160), p.ADDRESSTOWN);
+  bind(entry(COUNTY_PROMPT, "County:", COUNTY, 10, 136, 160), p.ADDRESSCOUNTY);
+  bind(entry(POSTCODE_PROMPT, "Postcode:", POSTCODE, 10, 148, 60), p.ADDRESSPOSTCODE);
   w.add(Kind::Prompt, COUNTRYISO_PROMPT, "Country of Residence:", {10, 160, 70, 10}).parent(GENERAL_TAB);
-  bindText(w.add(Kind::DropList, COUNTRYISO, "", {82, 160, 50, 10}).parent(GENERAL_TAB), p.COUNTRYISO);
-  bindText(w.add(Kind::Entry, COUNTRY, "", {136, 160, 100, 10})
+  bind(w.add(Kind::DropList, COUNTRYISO, "", {82, 160, 50, 10}).parent(GENERAL_TAB), p.COUNTRYISO);
+  bind(w.add(Kind::Entry, COUNTRY, "", {136, 160, 100, 10})
                .parent(GENERAL_TAB)
                .tip("Can only be directly edited if Country set to \"OTHER\""),
            p.ADDRESSCOUNTRY);
-  bindText(entry(EMAIL_PROMPT, "Email address:", EMAIL, 10, 172, 160), p.EMAIL);
+  bind(entry(EMAIL_PROMPT, "Email address:", EMAIL, 10, 172, 160), p.EMAIL);
   w.add(Kind::Sheet, INNER_SHEET, "", {8, 186, 404, 72}).parent(GENERAL_TAB);
   w.add(Kind::Tab, PERSON_TAB, "Person Information").parent(INNER_SHEET);
   auto inner = [&](int tab, int prompt, const char* text, int id, int x, int y, int width) -> Control& {
     w.add(Kind::Prompt, prompt, text, {x, y, 70, 10}).parent(tab);
     return w.add(Kind::Entry, id, "", {x + 72, y, width, 10}).parent(tab);
   };
-  bindText(inner(PERSON_TAB, OCCUPATION_PROMPT, "Default Occupation:", OCCUPATION, 12, 204, 120)
+  bind(inner(PERSON_TAB, OCCUPATION_PROMPT, "Default Occupation:", OCCUPATION, 12, 204, 120)
                .tip("Default Business Occupation."),
            p.BUSINESS_OCCUPATION);
-  bindText(inner(PERSON_TAB, NATIONALITY_PROMPT, "Nationality:", NATIONALITY, 12, 216, 120), p.NATIONAILTY);
-  inner(PERSON_TAB, BIRTH_PROMPT, "Date of Birth:", BIRTH, 12, 228, 60).picture("@d06b").use(p.DATE_BIRTH);
-  bindText(inner(PERSON_TAB, NI_PROMPT, "NI Number:", NI_NUMBER, 12, 240, 80), p.NI_NUMBER);
+  bind(inner(PERSON_TAB, NATIONALITY_PROMPT, "Nationality:", NATIONALITY, 12, 216, 120), p.NATIONAILTY);
+  bindPicture(inner(PERSON_TAB, BIRTH_PROMPT, "Date of Birth:", BIRTH, 12, 228, 60), p.DATE_BIRTH, "@d06b");
+  bind(inner(PERSON_TAB, NI_PROMPT, "NI Number:", NI_NUMBER, 12, 240, 80), p.NI_NUMBER);
   w.add(Kind::Tab, CORPORATE_TAB, "Corporate Information").parent(INNER_SHEET);
-  bindText(inner(CORPORATE_TAB, OFFICER_SURNAME_PROMPT, "Officer Surname:", OFFICER_SURNAME, 12, 204, 120),
+  bind(inner(CORPORATE_TAB, OFFICER_SURNAME_PROMPT, "Officer Surname:", OFFICER_SURNAME, 12, 204, 120),
            p.COMPANY_PERSON_SURNAME);
-  bindText(inner(CORPORATE_TAB, OFFICER_FORENAMES_PROMPT, "Officer Forenames:", OFFICER_FORENAMES, 12, 216, 120),
+  bind(inner(CORPORATE_TAB, OFFICER_FORENAMES_PROMPT, "Officer Forenames:", OFFICER_FORENAMES, 12, 216, 120),
            p.COMPANY_PERSON_FORENAMES);
-  bindSwitch(w.add(Kind::Check, EEA, "Within the EEA", {220, 204, 100, 10})
+  bind(w.add(Kind::Check, EEA, "Within the EEA", {220, 204, 100, 10})
                  .parent(CORPORATE_TAB)
                  .tip("This company is situated within the European Economic Area (EEA)"),
              p.CORPORATEEEA);
-  bindText(inner(CORPORATE_TAB, PLACE_PROMPT, "Place Of Registration:", PLACE, 12, 228, 120),
+  bind(inner(CORPORATE_TAB, PLACE_PROMPT, "Place Of Registration:", PLACE, 12, 228, 120),
            p.CORPORATEPLACEOFREGISTRATION);
-  bindText(inner(CORPORATE_TAB, REGNO_PROMPT, "Registration No:", REGNO, 12, 240, 80), p.CORPORATEREGNO);
+  bind(inner(CORPORATE_TAB, REGNO_PROMPT, "Registration No:", REGNO, 12, 240, 80), p.CORPORATEREGNO);
   w.add(Kind::Group, LAW_GROUP, "", {216, 214, 190, 40}).parent(CORPORATE_TAB);
-  bindText(inner(CORPORATE_TAB, LAW_PROMPT, "Governing Law:", LAW, 220, 220, 100)
+  bind(inner(CORPORATE_TAB, LAW_PROMPT, "Governing Law:", LAW, 220, 220, 100)
                .tip("The legal authority supervising the company"),
            p.CORPORATELAWGOVERNED);
-  bindText(inner(CORPORATE_TAB, FORM_PROMPT, "Legal Form:", LEGAL_FORM, 220, 234, 100)
+  bind(inner(CORPORATE_TAB, FORM_PROMPT, "Legal Form:", LEGAL_FORM, 220, 234, 100)
                .tip("The legal form of the company as defined by its country of registration"),
            p.CORPORATELEGALFORM);
 
@@ -222,25 +217,25 @@ void declareWindow(rt::ui::Window& w, Form& f) {
   w.add(Kind::Tab, PAD_TAB, "Personal Authentication Data (E-Filing)").parent(SHEET);
   for (int i = 0; i < 7; ++i) {
     w.add(Kind::Prompt, PAD_PROMPT + i, persons::padLabels()[size_t(i)], {10, 60 + 14 * i, 240, 10}).parent(PAD_TAB);
-    bindText(w.add(Kind::Entry, PAD_ENTRY + i, "", {254, 60 + 14 * i, 30, 10}).parent(PAD_TAB),
+    bind(w.add(Kind::Entry, PAD_ENTRY + i, "", {254, 60 + 14 * i, 30, 10}).parent(PAD_TAB),
              *persons::padItems(p)[size_t(i)]);
   }
   w.add(Kind::String, PAD_MESSAGE, "", {10, 164, 380, 10}).parent(PAD_TAB).use(f.padMessage);
 
   w.add(Kind::Tab, OTHER_TAB, "Other Information").parent(SHEET);
-  bindSwitch(w.add(Kind::Check, EXCLUDE_DUPLICATES, "Exclude from Duplicate Checking", {10, 40, 200, 10}).parent(OTHER_TAB),
+  bind(w.add(Kind::Check, EXCLUDE_DUPLICATES, "Exclude from Duplicate Checking", {10, 40, 200, 10}).parent(OTHER_TAB),
              f.excludeTicked);
-  bindSwitch(w.add(Kind::Check, EXCLUDE_OTHER_DIRS,
+  bind(w.add(Kind::Check, EXCLUDE_OTHER_DIRS,
                    "Exclude this person's \"Other Directorships\" on forms, reports and eFiling. (n/a after 1 October "
                    "2009)",
                    {10, 70, 390, 10})
                  .parent(OTHER_TAB),
              p.EXCLUDEFROMOTHERDIRS);
-  bindSwitch(w.add(Kind::Check, DONT_EXPORT, "Don't export this Person to Ostrel Plus", {10, 100, 200, 10}).parent(OTHER_TAB),
+  bind(w.add(Kind::Check, DONT_EXPORT, "Don't export this Person to Ostrel Plus", {10, 100, 200, 10}).parent(OTHER_TAB),
              p.DONTEXPORTTOOZL);
   w.add(Kind::Tab, DEBUG_TAB, "DEBUG").parent(SHEET).flags(CF_HIDDEN);
   w.add(Kind::Prompt, PERSON_ID_PROMPT, "Person ID:", {10, 40, 60, 10}).parent(DEBUG_TAB);
-  w.add(Kind::Entry, PERSON_ID, "", {72, 40, 60, 10}).parent(DEBUG_TAB).use(p.PERSONID);
+  bind(w.add(Kind::Entry, PERSON_ID, "", {72, 40, 60, 10}).parent(DEBUG_TAB), p.PERSONID);
 
   w.add(Kind::Button, BIRTH_CALENDAR, "...", {146, 228, 12, 10}).parent(PERSON_TAB);
   w.add(Kind::Button, REQUEST_PAD_BUTTON, "Request PAD by Email", {10, 180, 90, 14}).parent(PAD_TAB);
@@ -361,6 +356,40 @@ bool save(rt::ui::Window& w, Form& f) {
   }
 }
 
+// The frame's record toolbar: the directorships list is its target, its
+// ditto button recalls a field outside view mode, and the moving buttons go
+// to another person of the list that opened the form.
+void setToolbar(rt::ui::Window& w, const Form& f) {
+  using namespace rt::ui;
+  setToolbarTarget(w, LIST, INSERT, CHANGE, DELETE);
+  enableToolbar(w, {TOOLBAR_INSERT, TOOLBAR_CHANGE, TOOLBAR_DELETE, TOOLBAR_TOP, TOOLBAR_PAGEUP, TOOLBAR_UP,
+                    TOOLBAR_DOWN, TOOLBAR_PAGEDOWN, TOOLBAR_BOTTOM});
+  enableToolbar(w, {TOOLBAR_HISTORY}, f.request != 6);
+}
+
+// A move of the toolbar: saved as by Save (a form that cannot save only
+// closes), the form closes with the move for its list; a form that stays
+// open drops it.
+void moveToRecord(rt::ui::Window& w, Form& f) {
+  if (!(f.rights & kSave) || f.request == 6) {
+    f.response = 2;
+    w.post(rt::EVENT_CLOSEWINDOW);
+  } else if (save(w, f)) {
+    f.saved = true;
+    w.post(rt::EVENT_CLOSEWINDOW);
+  } else {
+    VCRREQUEST = 0;
+  }
+}
+
+// A toolbar press: the target list's own event, the ditto, or a move; false when `e` is none.
+bool toolbarPressed(rt::ui::Window& w, Form& f, const rt::Event& e) {
+  if (rt::ui::forwardToolbarButton(w, e) || common::takeDittoButton(w, e, kRecallKey)) return true;
+  if (!f.movesOffered || !common::takeRecordMove(w, e)) return common::toolbarPress(w, e);
+  moveToRecord(w, f);
+  return true;
+}
+
 // The closing steps that follow the window.
 void closing(Form& f) {
   const int32_t id = PER.PERSONID;
@@ -393,6 +422,7 @@ void closing(Form& f) {
 void UpdatePerson(uint8_t fromForm, int32_t leftOutDirector, int32_t leftOutMember) {
   Form f;
   f.request = GLOBALREQUEST;
+  f.movesOffered = common::takeRecordMovesOffer();
   f.fromForm = fromForm;
   f.directMode = !rt::commandValue("PERGUID").empty();
   GLOBALREQUEST = 0;
@@ -444,10 +474,13 @@ void UpdatePerson(uint8_t fromForm, int32_t leftOutDirector, int32_t leftOutMemb
   w.setTitle(f.request == 6 ? "View Record" : f.request == 1 ? "New Person Details" : "Amending Person Details");
   if (!(f.rights & kSave) || f.request == 6) w.disable(SAVE);
   applyCorporateLayout(w);
+  setToolbar(w, f);
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (f.lists.handle(w, e)) {
+    if (toolbarPressed(w, f, e)) {
+      // a button of the frame's toolbar
+    } else if (f.lists.handle(w, e)) {
       // an event of the person's lists
     } else if (e.code == rt::EVENT_TIMER) {
       if (GLO::CHECKFILINGACTIONCOMPLETE.exchange(0) == 1) {

@@ -22,6 +22,7 @@ struct ScannedDocumentForm {
   int request = 0;
   int response = 2;
   uint32_t rights = 0;
+  bool movesOffered = false;  // the list that opened the form carries out the toolbar's moves
   bool waiting = false, ready = false, append = false, atFront = false;
   uint8_t atFrontCheck = 0;
   int pages = 0;

@@ -15,6 +15,7 @@
 #include "functions/messages/REQUIREDFIELDSMESSAGE.h"
 #include "main/common/ShellOpenFile.h"
 #include "main/common/form_rights.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/standard_warning.h"
 #include "main/integrity/ri_delete.h"
 #include "main/integrity/ri_snapshot.h"
@@ -189,6 +190,20 @@ void command(ScannedDocumentForm& f, rt::ui::Window& w, int control) {
   }
 }
 
+// A move of the frame's toolbar, when the list that opened the form offered
+// them: saved as by Save (a form that cannot save only closes), the form
+// closes with the move for its list; a form that stays open drops it.
+bool moveTaken(ScannedDocumentForm& f, rt::ui::Window& w, const rt::Event& e) {
+  if (!f.movesOffered || !common::takeRecordMove(w, e)) return common::toolbarPress(w, e);
+  if (f.request == 6 || !(f.rights & kSaveRight)) {
+    w.post(rt::EVENT_CLOSEWINDOW, 0, 1);
+    return true;
+  }
+  save(f, w);
+  if (f.response != 1) VCRREQUEST = 0;
+  return true;
+}
+
 void prepareFiles(ScannedDocumentForm& f) {
   std::string error;
   if (f.request == 2) {
@@ -214,10 +229,12 @@ void run(ScannedDocumentForm& f) {
   if (f.request == 6)
     for (int id : {SD_DATE, SD_TYPE, SD_SHORT, SD_COMMENTS}) w.readOnly(id);
   pickUp(f, &w);
+  if (f.movesOffered) common::enableRecordMoves(w);
   w.select(SD_DATE);
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
+    if (moveTaken(f, w, e)) continue;
     if (e.code == rt::EVENT_ACCEPTED) command(f, w, e.control);
     if (e.code == rt::EVENT_CLOSEWINDOW) closeAsked(f, w, e);
     w.enable(SD_SAVE, !DOC.DESCRIPTION_SHORT.blank() && DOC.DATE != 0 && !DOC.CONAME.blank() && (f.rights & kSaveRight) &&
@@ -230,6 +247,7 @@ void run(ScannedDocumentForm& f) {
 void ScannedDocument() {
   ScannedDocumentForm f(GLO::TEMPFOLDER.str());
   f.request = GLOBALREQUEST;
+  f.movesOffered = common::takeRecordMovesOffer();
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   f.rights = askRights(kAccessKey, "Access|Save");

@@ -6,6 +6,7 @@
 #include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/member/sharetypeallotments.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/standard_warning.h"
 #include "main/integrity/ri_snapshot.h"
 #include "main/integrity/ri_update.h"
@@ -13,6 +14,7 @@
 #include "runtime/core/message.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
 
 namespace tq {
@@ -38,6 +40,7 @@ struct LineForm {
   int request = 0, response = 2;
   SHARETYPEALLOTMENTS_RECORD copy{};
   bool closing = false;  // saved or let go: no question on the way out
+  bool movesOffered = false;  // the window that opened the form carries out the toolbar's moves
 
   void close(int answer) {
     response = answer;
@@ -51,7 +54,7 @@ struct LineForm {
       std::lock_guard<std::mutex> lock(dittoLock);
       ditto = STA;
     }
-    if (sameRow(STA, copy)) return close(1);
+    if (sameRow(STA, copy)) return close(VCRREQUEST ? 2 : 1);  // unchanged, moving on: nothing completed
     for (;;) {
       const int rc = RIUpdate_ShareTypeAllotments(1);
       if (rc == 0) return close(1);
@@ -90,15 +93,29 @@ struct LineForm {
     w.display(AL_TEXT);
   }
 
+  // The frame's record toolbar: its ditto button recalls the text; its moving
+  // buttons save the text and hand the move to the list of allotment lines
+  // (a window that stays open drops it).
+  bool toolbarPressed(const rt::Event& e) {
+    if (common::takeDittoButton(w, e, kDittoKey)) return true;
+    if (!movesOffered || !common::takeRecordMove(w, e)) return common::toolbarPress(w, e);
+    save();
+    if (!closing) VCRREQUEST = 0;
+    return true;
+  }
+
   void run() {
     declareAllotmentLine(w);
     w.alertKey(kDittoKey);
     w.open();
     if (request == 6) w.readOnly(AL_TEXT);
+    rt::ui::enableToolbar(w, {rt::ui::TOOLBAR_HISTORY}, request == 2);
+    if (movesOffered) common::enableRecordMoves(w);
     w.select(AL_TEXT);
     for (;;) {
       rt::Event e = w.accept();
       if (e.code == rt::EVENT_NONE) break;
+      if (toolbarPressed(e)) continue;
       if (e.code == rt::EVENT_CLOSEWINDOW) closeAsked();
       else if (e.code == rt::EVENT_ALERTKEY && e.param == kDittoKey && request == 2) recall();
       else if (e.code == rt::EVENT_ACCEPTED && e.control == AL_OK) save();
@@ -116,6 +133,7 @@ struct LineForm {
 void UpdateShareTypeAllotment() {
   LineForm f;
   f.request = GLOBALREQUEST;
+  f.movesOffered = common::takeRecordMovesOffer();
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   VCRREQUEST = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dictionary/tables/member/sharetypes.h"
+#include "main/common/window_list.h"
 #include "runtime/ui/list_rows.h"
 #include "runtime/ui/window.h"
 
@@ -17,6 +18,7 @@ struct ShareClassForm {
   int inForce = 0;   // 6 when the user may not save
   uint32_t rights = 0;
   int response = 2;
+  bool movesOffered = false;  // the list that opened the form carries out the toolbar's moves
   SHARETYPES_RECORD copy{};
   std::string typeAtOpen;
   std::vector<std::pair<std::string, std::string>> currencies;  // code, description
@@ -26,8 +28,8 @@ struct ShareClassForm {
   int32_t asAt = 0;
   int treatAsFullyPaid = 0, problemsOnly = 0;
   std::string totalShares, totalNominal, decimalsLine;
-  rt::ui::ListRows statement, transactions;
-  std::vector<int64_t> transactionRecords;  // record number of each transactions row
+  rt::ui::ListRows statement;
+  common::WindowList transactions;  // the class's transactions, a page at a time
   bool view() const { return inForce == 6; }
 };
 

@@ -19,6 +19,7 @@
 #include "functions/messages/REQUIREDFIELDSMESSAGE.h"
 #include "main/common/form_rights.h"
 #include "main/common/record_compare.h"
+#include "main/common/record_toolbar.h"
 #include "main/common/saved_error.h"
 #include "main/common/standard_warning.h"
 #include "main/integrity/ri_delete.h"
@@ -34,6 +35,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/toolbar.h"
 
 namespace tq {
 
@@ -262,7 +264,30 @@ void useDitto(ShareClassForm& f, int control) {
   f.w.display();
 }
 
+// The frame's record toolbar: its moving buttons move the statement list's
+// selection while it has the focus, elsewhere they save as Save would and go
+// to another class of the list that opened the form (a form that stays open
+// drops the move); the ditto button recalls a field.
+void setToolbar(ShareClassForm& f) {
+  using namespace rt::ui;
+  setToolbarTarget(f.w, SC_STATEMENT);
+  enableToolbar(f.w, {TOOLBAR_TOP, TOOLBAR_PAGEUP, TOOLBAR_UP, TOOLBAR_DOWN, TOOLBAR_PAGEDOWN, TOOLBAR_BOTTOM});
+  enableToolbar(f.w, {TOOLBAR_HISTORY}, !f.view());
+}
+
+bool toolbarPressed(ShareClassForm& f, const rt::Event& e) {
+  if (rt::ui::forwardToolbarButton(f.w, e) || common::takeDittoButton(f.w, e, rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3) ||
+      common::scrollShownRows(f.w, e, SC_STATEMENT, int(f.statement.size())))
+    return true;
+  if (!f.movesOffered || !common::takeRecordMove(f.w, e)) return common::toolbarPress(f.w, e);
+  if (f.view()) f.w.post(rt::EVENT_CLOSEWINDOW, 0, 1);
+  else save(f);
+  if (f.response != 1 && !f.view()) VCRREQUEST = 0;
+  return true;
+}
+
 void handle(ShareClassForm& f, const rt::Event& e) {
+  if (toolbarPressed(f, e)) return;
   if (e.code == rt::EVENT_GAINFOCUS) {
     f.rights = askRights(kAccessKey, kRights);
     if (!(f.rights & 2)) f.inForce = 6;
@@ -273,7 +298,8 @@ void handle(ShareClassForm& f, const rt::Event& e) {
   } else if (e.code == rt::EVENT_ALERTKEY && e.param == (rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3)) {
     useDitto(f, e.control);
   } else if (e.code == rt::EVENT_ALERTKEY && e.control == SC_TRANSACTIONS) {
-    transactionKey(f, int(e.param));
+    transactionKey(f, int(e.param), e.text);
+  } else if (transactionListEvent(f, e)) {
   } else if (e.code == rt::EVENT_NEWSELECTION && e.control == SC_SHEET) {
     if (f.w.selectedTab(SC_SHEET) == SC_TAB_CAPITAL) statementTabChosen(f);
   } else if (e.code == rt::EVENT_ACCEPTED && e.control == SC_CURRENCY) {
@@ -356,6 +382,7 @@ void runShareClassForm(ShareClassForm& f) {
   if (!(f.rights & 2)) f.inForce = 6;
   applyMode(f);
   workOutCapital(f);
+  setToolbar(f);
   f.w.display();
   for (;;) {
     rt::Event e = f.w.accept();
@@ -370,6 +397,7 @@ void runShareClassForm(ShareClassForm& f) {
 void UpdateShareTypes() {
   share_capital::ShareClassForm f;
   f.request = GLOBALREQUEST;
+  f.movesOffered = common::takeRecordMovesOffer();
   f.inForce = f.request;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;

@@ -1,5 +1,6 @@
 // Forms AP02, AP04 and LL AP02: the appointment of a corporate body or firm
 // as a director, a secretary or a member of an LLP.
+#include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_pdf.h"
@@ -256,6 +257,7 @@ FormOutcome corporateForm(Officer o, std::string_view mode) {
     lookUpOfficerRecords(llp);
     fillCorporateAppointment(o, v);
     v.logo = LOGOFILE.clip();
+    v.version = GLO::VERSION.clip();
     PDF_LONGDESCRIPTION = appointmentLongDescription(o, true);
     ARCOMPANYNAME = v.identification;
     run.ids = {coid, PER.PERSONID, llp ? 0 : DIR.DIRECTORID, llp ? MEM.MEMBER_COMPANYID.clip() : std::string()};

@@ -1,5 +1,6 @@
 // Forms CH02, CH04 and LL CH02: a change in the particulars of a corporate
 // director, secretary or LLP member.
+#include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_efiling.h"
@@ -264,6 +265,7 @@ FormOutcome corporateChangeForm(Officer o, std::string_view mode) {
     lookUpOfficerRecords(llp);
     fillCorporateChange(o, h, v);
     v.logo = LOGOFILE.clip();
+    v.version = GLO::VERSION.clip();
     // The LLP form has no other-change part and leaves OTHER_CHANGE alone.
     v.otherPart = llp ? std::string() : otherChangePart(h, appointmentType);
     v.reason = changeReason(h, v.otherPart);

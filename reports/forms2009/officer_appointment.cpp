@@ -1,5 +1,6 @@
 // Forms AP01, AP03 and LL AP01: the appointment of an individual as a
 // director, a secretary or a member of an LLP.
+#include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_pdf.h"
@@ -303,6 +304,7 @@ FormOutcome appointmentForm(Officer o, std::string_view mode) {
     v.logo = lookUpOfficerRecords(llp);
     fillAppointment(o, v);
     v.logo = LOGOFILE.clip();
+    v.version = GLO::VERSION.clip();
     PDF_LONGDESCRIPTION = appointmentLongDescription(o);
     ARCOMPANYNAME = v.identification;
     run.ids = {coid, PER.PERSONID, llp ? 0 : DIR.DIRECTORID, llp ? MEM.MEMBER_COMPANYID.clip() : std::string()};

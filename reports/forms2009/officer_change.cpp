@@ -1,5 +1,6 @@
 // Forms CH01, CH03 and LL CH01: a change in the particulars of an individual
 // director, secretary or LLP member.
+#include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_efiling.h"
@@ -287,6 +288,7 @@ FormOutcome changeForm(Officer o, std::string_view mode) {
     lookUpOfficerRecords(llp);
     fillChange(o, h, v);
     v.logo = LOGOFILE.clip();
+    v.version = GLO::VERSION.clip();
     v.otherPart = llp ? std::string() : otherChangePart(h, appointmentType);
     v.reason = changeReason(h, v.otherPart);
     REASON = v.reason;

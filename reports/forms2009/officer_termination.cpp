@@ -173,6 +173,7 @@ FormOutcome terminationForm(Officer o, std::string_view mode) {
     lookUpOfficerRecords(llp);
     fillAppointment(o, v);
     v.logo = LOGOFILE.clip();
+    v.version = GLO::VERSION.clip();
     const int32_t left = llp ? MEM.DATE_CEASED : DIR.DATE_LEFT;
     v.date = dateBoxes(left);
     v.dob = o == Officer::Secretary ? std::string(8, ' ') : dateBoxes(PER.DATE_BIRTH);

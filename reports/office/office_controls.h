@@ -1,12 +1,13 @@
 #pragma once
 // Bindings of the office reports' window controls to the variables they edit:
-// switches, texts and dates ("@d06b"; a typed date the picture cannot read
-// leaves the variable as it was).
+// switches, texts and dates ("@d06b"; a typed date that is none is refused
+// with a message and the variable keeps its value).
 #include <cstdint>
 #include <string>
 
 #include "runtime/core/picture.h"
 #include "runtime/core/text_value.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 
 namespace tq::office {
@@ -21,15 +22,6 @@ rt::ui::Control& bindText(rt::ui::Control& c, rt::Text<N>& var) {
   return c.use([&var] { return var.clip(); }, [&var](const std::string& v) { var = v; });
 }
 
-inline rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& var) {
-  return c.picture("@d06b").use([&var] { return var ? rt::format(int64_t(var), "@d06b") : std::string(); },
-                                [&var](const std::string& v) {
-                                  if (rt::clip(v).empty()) {
-                                    var = 0;
-                                  } else if (auto d = rt::readDate(v, "@d06b")) {
-                                    var = *d;
-                                  }
-                                });
-}
+inline rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& var) { return rt::ui::bindPicture(c, var, "@d06b"); }
 
 }  // namespace tq::office

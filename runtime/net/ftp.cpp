@@ -11,6 +11,7 @@
 #include "runtime/core/work_file.h"
 #include "runtime/net/curl_init.h"
 #include "runtime/net/settings.h"
+#include "runtime/net/tls_watch.h"
 
 namespace rt::net {
 
@@ -118,7 +119,9 @@ bool FtpSession::perform(const std::string& address, const char* what) {
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
   curl_easy_setopt(c, CURLOPT_USERNAME, account_.user.c_str());
   curl_easy_setopt(c, CURLOPT_PASSWORD, account_.password.c_str());
-  curl_easy_setopt(c, CURLOPT_USE_SSL, long(account_.requireTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+  curl_easy_setopt(c, CURLOPT_USE_SSL, long(plain_ ? CURLUSESSL_NONE : CURLUSESSL_ALL));
+  detail::TlsWatch watch(detail::Dialogue::Ftp);
+  detail::watchTls(c, &watch);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   std::string ca = account_.caFile.empty() ? caFile() : account_.caFile;
@@ -128,6 +131,28 @@ bool FtpSession::perform(const std::string& address, const char* what) {
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, account_.timeoutSeconds);
   curl_easy_setopt(c, CURLOPT_PROXY, "");
   CURLcode rc = runTransfer(h_->multi, c);
+  if (rc == CURLE_USE_SSL_FAILED && !plain_) {
+    const std::string why = h_->errorBuffer[0] ? h_->errorBuffer : curl_easy_strerror(rc);
+    if (watch.offered) {
+      error_ = std::string(what) + ": the server did not complete the encrypted connection it offers (" + why +
+               "), so the user name and password were not sent.";
+      return false;
+    }
+    if (!account_.plainLoginAllowed) {
+      error_ = std::string(what) + ": the server offers no encrypted connection, so the user name and password "
+                                   "were not sent.";
+      return false;
+    }
+    // The server refuses TLS and the settings choose a plain connection.
+    plain_ = true;
+    h_->errorBuffer[0] = 0;
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_NONE));
+    rc = runTransfer(h_->multi, c);
+  }
+  // The watch ends here; the handle keeps no pointer to it.
+  curl_easy_setopt(c, CURLOPT_VERBOSE, 0L);
+  curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, nullptr);
+  curl_easy_setopt(c, CURLOPT_DEBUGDATA, nullptr);
   if (rc == CURLE_OK) return true;
   error_ = std::string(what) + ": " + (h_->errorBuffer[0] ? h_->errorBuffer : curl_easy_strerror(rc));
   return false;

@@ -1,9 +1,12 @@
 #pragma once
 // An FTP session: one control connection kept across commands, passive data
-// connections, binary transfers, TLS when the server offers it (required
-// when asked). Each command completes or fails on its own; a failure leaves
-// its text in error(). The password goes to the library only; no command,
-// error text or log carries it.
+// connections, binary transfers. The control and data connections move to TLS
+// (AUTH TLS) before the login; a server that refuses it gets the user name and
+// password over the plain connection only when the account allows a plain
+// login, and a server whose accepted TLS then fails never gets them. Each
+// command completes or fails on its own; a failure leaves its text in error().
+// The password goes to the library only; no command, error text or log
+// carries it.
 #include <memory>
 #include <string>
 
@@ -12,7 +15,9 @@ namespace rt::net {
 struct FtpAccount {
   std::string host;      // "name" or "name:port"
   std::string user, password;
-  bool requireTls = false;
+  // The user's settings choose a plain connection: a server that refuses TLS
+  // is logged in to without it.
+  bool plainLoginAllowed = false;
   std::string caFile;    // extra trusted certificates (blank: the workstation's)
   long timeoutSeconds = 60;
 };
@@ -39,6 +44,8 @@ class FtpSession {
 
   const std::string& error() const { return error_; }
   const std::string& folder() const { return folder_; }
+  // The server refused TLS and the session logs in over a plain connection.
+  bool plainLogin() const { return plain_; }
 
  private:
   struct Handle;
@@ -48,6 +55,7 @@ class FtpSession {
   std::unique_ptr<Handle> h_;
   std::string folder_ = "/";
   std::string error_;
+  bool plain_ = false;
 };
 
 }  // namespace rt::net

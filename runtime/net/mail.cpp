@@ -1,19 +1,29 @@
 #include "runtime/net/mail.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 
 #include "runtime/net/curl_init.h"
 #include "runtime/net/mime_message.h"
 #include "runtime/net/settings.h"
+#include "runtime/net/tls_watch.h"
 
 namespace rt::net {
 
 namespace {
 
+using detail::Dialogue;
+using detail::TlsWatch;
+
 constexpr long kConnectTimeoutMs = 30000;
+const char* const kNoTlsOffered =
+    "The server offers no encrypted connection, so the user name and password were not sent.";
 constexpr long kLowSpeedSeconds = 60;
 
 // Header values never carry a line break, so a subject or name taken from a
@@ -62,6 +72,12 @@ void common(CURL* h, const MailServer& s, const std::atomic<bool>* cancel, char*
   if (!s.password.empty()) curl_easy_setopt(h, CURLOPT_PASSWORD, s.password.c_str());
 }
 
+// The refusal of a login whose move to TLS the server offered but did not complete.
+std::string upgradeFailed(const std::string& why) {
+  return "The server did not complete the encrypted connection it offers (" + why +
+         "), so the user name and password were not sent.";
+}
+
 MailResult resultOf(CURLcode code, const char* errorBuffer) {
   MailResult r;
   r.ok = code == CURLE_OK;
@@ -91,21 +107,43 @@ std::string fileNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
+// Why one of the files cannot be attached, blank when each can be read: the
+// file is named before anything goes to the server.
+std::string unreadableAttachment(const std::vector<std::string>& files) {
+  for (const auto& path : files) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "The attachment " + path + " could not be read: " + std::strerror(errno) + ".";
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (!regular) return "The attachment " + path + " is not a file.";
+  }
+  return {};
+}
 
-MailResult sendMail(const MailServer& server, const OutgoingMail& mail, const std::atomic<bool>* cancel) {
-  detail::ensureCurl();
+struct Attempt {
+  MailResult result;
+  CURLcode code = CURLE_OK;
+};
+
+// One SMTP conversation that sends the message; `useSsl` is how a plain
+// connection moves to TLS (unused with `ssl`).
+Attempt sendOnce(const MailServer& server, const OutgoingMail& mail, const std::vector<std::string>& files,
+                 const std::atomic<bool>* cancel, long useSsl, TlsWatch& watch) {
+  Attempt a;
   CURL* h = curl_easy_init();
-  if (!h) return {false, "The mail transport could not start."};
+  if (!h) {
+    a.result.error = "The mail transport could not start.";
+    a.code = CURLE_FAILED_INIT;
+    return a;
+  }
   char errorBuffer[CURL_ERROR_SIZE] = {};
   common(h, server, cancel, errorBuffer);
+  detail::watchTls(h, &watch);
   const std::string target = url("smtp", "smtps", server, 25, "");
   curl_easy_setopt(h, CURLOPT_URL, target.c_str());
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-  // A plain connection moves to TLS whenever the server offers it.
-  const bool tlsForLogin = server.loginOnlyOverTls && !server.user.empty();
-  if (!server.ssl)
-    curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(tlsForLogin ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+  if (!server.ssl) curl_easy_setopt(h, CURLOPT_USE_SSL, useSsl);
   const std::string from = angle(envelopeAddress(mail.from));
   curl_easy_setopt(h, CURLOPT_MAIL_FROM, from.c_str());
   curl_slist* rcpt = nullptr;
@@ -131,8 +169,6 @@ MailResult sendMail(const MailServer& server, const OutgoingMail& mail, const st
   curl_mime_data(body, mail.text.data(), mail.text.size());
   curl_mime_type(body, "text/plain; charset=utf-8");
   curl_mime_encoder(body, "quoted-printable");
-  std::vector<std::string> files = mail.attachments;
-  if (!mail.attachmentPath.empty()) files.insert(files.begin(), mail.attachmentPath);
   for (auto& path : files) {
     curl_mimepart* file = curl_mime_addpart(mime);
     curl_mime_filedata(file, path.c_str());
@@ -141,15 +177,40 @@ MailResult sendMail(const MailServer& server, const OutgoingMail& mail, const st
     curl_mime_encoder(file, "base64");
   }
   curl_easy_setopt(h, CURLOPT_MIMEPOST, mime);
-  const CURLcode code = curl_easy_perform(h);
-  MailResult r = resultOf(code, errorBuffer);
-  if (code == CURLE_USE_SSL_FAILED && tlsForLogin)
-    r.error = "The server offers no encrypted connection, so the user name and password were not sent.";
+  a.code = curl_easy_perform(h);
+  a.result = resultOf(a.code, errorBuffer);
   curl_mime_free(mime);
   curl_slist_free_all(headers);
   curl_slist_free_all(rcpt);
   curl_easy_cleanup(h);
-  return r;
+  return a;
+}
+
+}  // namespace
+
+MailResult sendMail(const MailServer& server, const OutgoingMail& mail, const std::atomic<bool>* cancel) {
+  std::vector<std::string> files = mail.attachments;
+  if (!mail.attachmentPath.empty()) files.insert(files.begin(), mail.attachmentPath);
+  if (std::string problem = unreadableAttachment(files); !problem.empty()) return {false, problem};
+  detail::ensureCurl();
+  TlsWatch watch(Dialogue::Smtp);
+  // Without a login there is nothing to keep from a plain connection.
+  if (server.ssl || server.user.empty()) return sendOnce(server, mail, files, cancel, CURLUSESSL_TRY, watch).result;
+  Attempt a = sendOnce(server, mail, files, cancel, CURLUSESSL_ALL, watch);
+  if (a.code != CURLE_USE_SSL_FAILED) return a.result;
+  if (watch.offered) {
+    a.result.error = upgradeFailed(a.result.error);
+    return a.result;
+  }
+  if (!server.plainLoginAllowed) {
+    a.result.error = kNoTlsOffered;
+    return a.result;
+  }
+  // The server offers no TLS and the settings choose a plain connection.
+  TlsWatch plain(Dialogue::Smtp);
+  a = sendOnce(server, mail, files, cancel, CURLUSESSL_NONE, plain);
+  a.result.plainLogin = plain.loginSent;
+  return a.result;
 }
 
 struct Pop3Session::Impl {
@@ -158,6 +219,11 @@ struct Pop3Session::Impl {
   CURL* h = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   std::string out;
+  TlsWatch watch{Dialogue::Pop3};
+  // How the plain connection moves to TLS: required before a login, until the
+  // server is found to offer none and the settings allow a plain one.
+  long useSsl = CURLUSESSL_ALL;
+  bool plain = false;
 
   CURL* handle() {
     if (!h) {
@@ -165,24 +231,43 @@ struct Pop3Session::Impl {
       h = curl_easy_init();
       if (h) {
         common(h, server, cancel, errorBuffer);
+        detail::watchTls(h, &watch);
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "pop3,pop3s");
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, collect);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &out);
+        if (!server.ssl) curl_easy_setopt(h, CURLOPT_USE_SSL, server.user.empty() ? long(CURLUSESSL_TRY) : useSsl);
       }
     }
     return h;
   }
 
+  CURLcode perform(CURL* c) {
+    out.clear();
+    errorBuffer[0] = 0;
+    return curl_easy_perform(c);
+  }
+
   MailResult run(std::string_view path, const char* command, bool noBody) {
     CURL* c = handle();
     if (!c) return {false, "The mail transport could not start."};
-    out.clear();
-    errorBuffer[0] = 0;
     const std::string target = url("pop3", "pop3s", server, 110, path);
     curl_easy_setopt(c, CURLOPT_URL, target.c_str());
     curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, command);
     curl_easy_setopt(c, CURLOPT_NOBODY, noBody ? 1L : 0L);
-    return resultOf(curl_easy_perform(c), errorBuffer);
+    CURLcode code = perform(c);
+    if (code == CURLE_USE_SSL_FAILED && !server.ssl && !server.user.empty() && !plain) {
+      MailResult refused = resultOf(code, errorBuffer);
+      if (watch.offered) return {false, upgradeFailed(refused.error)};
+      if (!server.plainLoginAllowed) return {false, kNoTlsOffered};
+      // The server offers no TLS and the settings choose a plain connection.
+      plain = true;
+      useSsl = CURLUSESSL_NONE;
+      curl_easy_setopt(c, CURLOPT_USE_SSL, useSsl);
+      code = perform(c);
+    }
+    MailResult r = resultOf(code, errorBuffer);
+    r.plainLogin = plain && watch.loginSent;
+    return r;
   }
 };
 

@@ -2,8 +2,8 @@
 // E-mail over libcurl: one message sent by SMTP (MIME with an optional file
 // attachment; blind copies only in the envelope) and a POP3 session that lists,
 // fetches and deletes messages. With `ssl` the connection is encrypted from
-// the start; without it SMTP still moves to TLS when the server offers
-// STARTTLS. The server's certificate and name are always checked.
+// the start; without it the connection moves to TLS whenever the server offers
+// it (STARTTLS, STLS). The server's certificate and name are always checked.
 #include <atomic>
 #include <cstddef>
 #include <memory>
@@ -17,9 +17,12 @@ struct MailServer {
   int port = 0;  // 0: 25 for SMTP, 110 for POP3
   bool ssl = false;
   std::string user, password;
-  // With a user name and no `ssl`: the plain connection must move to TLS
-  // before the login, else the send stops and nothing of the login is sent.
-  bool loginOnlyOverTls = false;
+  // Without `ssl`, no login goes out before the connection has moved to TLS.
+  // A server that offers no TLS at all gets the user name and password over
+  // the plain connection only with `plainLoginAllowed` (the user's settings
+  // choose a connection without SSL); a server whose offered upgrade was
+  // refused or failed never gets them.
+  bool plainLoginAllowed = false;
 };
 
 struct OutgoingMail {
@@ -35,12 +38,17 @@ struct OutgoingMail {
 struct MailResult {
   bool ok = false;
   std::string error;  // the transport's error text; never holds the password
+  // The user name and password went over a plain connection (allowed, and
+  // the server offered no TLS): for the caller to say so in its log.
+  bool plainLogin = false;
 };
 
 MailResult sendMail(const MailServer& server, const OutgoingMail& mail, const std::atomic<bool>* cancel = nullptr);
 
 // One POP3 session: a single connection kept open from the first command to
-// close(); deletions become final only when close() ends the session.
+// close(); deletions become final only when close() ends the session. The
+// result of the command that opened the connection tells whether the login
+// went over a plain connection.
 class Pop3Session {
  public:
   explicit Pop3Session(MailServer server, const std::atomic<bool>* cancel = nullptr);

@@ -30,32 +30,47 @@ std::string Document::plainText() const {
   return toUtf8(out);
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at `at` (1 to 4), or 0 when the
+// bytes there are not one: no overlong forms, no surrogates, nothing past
+// U+10FFFF, and only the lead bytes C2 to F4.
+size_t sequenceLength(std::string_view s, size_t at) {
+  const auto byte = [&](size_t k) { return at + k < s.size() ? static_cast<unsigned char>(s[at + k]) : 0u; };
+  const unsigned c = byte(0);
+  const auto follows = [&](size_t k, unsigned low = 0x80, unsigned high = 0xBF) {
+    return at + k < s.size() && byte(k) >= low && byte(k) <= high;
+  };
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return follows(1) ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    const unsigned low = c == 0xE0 ? 0xA0 : 0x80, high = c == 0xED ? 0x9F : 0xBF;
+    return follows(1, low, high) && follows(2) ? 3 : 0;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    const unsigned low = c == 0xF0 ? 0x90 : 0x80, high = c == 0xF4 ? 0x8F : 0xBF;
+    return follows(1, low, high) && follows(2) && follows(3) ? 4 : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
 std::u32string toCodePoints(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int extra = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : 0;
-    if (c < 0x80 || extra == 0) {
-      out += c < 0x80 ? char32_t(c) : fromWindows1252(c);
-      ++i;
-      continue;
-    }
-    char32_t v = c & (0x3F >> extra);
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= s.size()) { ok = false; break; }
-      unsigned char n = static_cast<unsigned char>(s[i + k]);
-      if ((n & 0xC0) != 0x80) { ok = false; break; }
-      v = (v << 6) | (n & 0x3F);
-    }
-    if (!ok) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const size_t n = sequenceLength(s, i);
+    if (n == 0) {  // not UTF-8: the byte is its Windows-1252 character
       out += fromWindows1252(c);
       ++i;
       continue;
     }
+    char32_t v = n == 1 ? c : c & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) v = (v << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     out += v;
-    i += extra + 1;
+    i += n;
   }
   return out;
 }
@@ -63,25 +78,25 @@ std::u32string toCodePoints(std::string_view s) {
 std::string toUtf8(std::u32string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char32_t c : text) rt::appendUtf8(out, c);
+  for (char32_t c : text) rt::appendUtf8(out, (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF ? char32_t(0xFFFD) : c);
   return out;
 }
 
 Document fromPlainText(std::string_view utf8, const CharFormat& format) {
   Document doc;
   doc.paragraphs.clear();
-  std::u32string text = toCodePoints(utf8);
+  const std::u32string text = toCodePoints(utf8);
+  // CR LF, LF and a CR alone each end a line.
   size_t from = 0;
   for (;;) {
-    size_t end = text.find(U'\n', from);
-    std::u32string line = text.substr(from, end == std::u32string::npos ? std::u32string::npos : end - from);
-    if (!line.empty() && line.back() == U'\r') line.pop_back();
+    const size_t end = text.find_first_of(U"\r\n", from);
     Paragraph p;
     p.endFormat = format;
+    const std::u32string line = text.substr(from, end == std::u32string::npos ? std::u32string::npos : end - from);
     if (!line.empty()) p.runs.push_back({line, format});
     doc.paragraphs.push_back(std::move(p));
     if (end == std::u32string::npos) break;
-    from = end + 1;
+    from = end + (text[end] == U'\r' && end + 1 < text.size() && text[end + 1] == U'\n' ? 2 : 1);
   }
   return doc;
 }

@@ -61,12 +61,14 @@ struct Document {
   bool operator==(const Document&) const = default;
 };
 
-// UTF-8 to code points and back (a byte that is not valid UTF-8 is taken as
-// its Windows-1252 character).
+// UTF-8 to code points and back. A byte that does not begin a well-formed
+// UTF-8 sequence (overlong forms, surrogates and values past U+10FFFF are not)
+// is taken as its Windows-1252 character, so every byte stays a character.
 std::u32string toCodePoints(std::string_view utf8);
 std::string toUtf8(std::u32string_view text);
 
-// A plain text with CR LF (or LF) line breaks as a document, one paragraph per line.
+// A plain text as a document, one paragraph per line: CR LF, LF and a CR alone
+// each end a line; every other character, control characters included, is kept.
 Document fromPlainText(std::string_view utf8, const CharFormat& format = {});
 
 // True when a stored narrative is rich text: it starts with "{\rtf".
@@ -80,7 +82,9 @@ Document readRtf(std::string_view rtf);
 Document readNarrative(std::string_view stored);
 
 // Writes a document as RTF: font and colour tables, one \pard per paragraph,
-// characters beyond ASCII as \'hh (Windows-1252) or \uN.
+// characters beyond ASCII and control characters as \'hh (Windows-1252) or
+// \uN. What it writes, readRtf reads back as the same document (a code point
+// that is no character, a surrogate or one past U+10FFFF, is written as U+FFFD).
 std::string writeRtf(const Document& doc);
 
 // Text to splice into RTF literally: '\', '{' and '}' escaped, line breaks as

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "runtime/core/utf8.h"
 #include "runtime/richtext/codepage.h"
 #include "runtime/richtext/document.h"
 
@@ -119,6 +120,16 @@ class Reader {
     starred_ = false;
     State& s = st();
     if (s.dest == Dest::Skip || s.dest == Dest::ListText) return;
+    if (w == "u" && has) {  // a character by its number, in the text and in font names
+      if (s.dest != Dest::Text && s.dest != Dest::FontTable) return;
+      emit(static_cast<char32_t>(p < 0 ? p + 65536 : p) & 0xFFFF);
+      skip_ = s.uc;
+      return;
+    }
+    if (w == "uc" && has && p >= 0) {
+      s.uc = static_cast<int>(p);
+      return;
+    }
     if (w == "pn") {
       s.dest = Dest::List;
       return;
@@ -173,11 +184,7 @@ class Reader {
     else if (w == "fs" && has && p > 0) s.halfPoints = static_cast<int>(p);
     else if (w == "cf" && has) s.colour = static_cast<int>(p);
     else if (w == "highlight" && has) s.highlight = static_cast<int>(p);
-    else if (w == "uc" && has && p >= 0) s.uc = static_cast<int>(p);
-    else if (w == "u" && has) {
-      emit(static_cast<char32_t>(p < 0 ? p + 65536 : p));
-      skip_ = s.uc;
-    } else if (w == "pard") para_ = ParaFormat{};
+    else if (w == "pard") para_ = ParaFormat{};
     else if (w == "ql") para_.align = Alignment::Left;
     else if (w == "qc") para_.align = Alignment::Centre;
     else if (w == "qr") para_.align = Alignment::Right;
@@ -205,13 +212,9 @@ class Reader {
     else if (w == "pntxtb" || w == "pntxta") st().dest = Dest::Skip;
   }
 
-  void text(unsigned char byte, bool codePage) {
+  // A character of the RTF: typed as it is, or written as \'hh (`escaped`).
+  void text(unsigned char byte, bool escaped) {
     State& s = st();
-    if (s.dest == Dest::FontTable) {
-      if (byte == ';') finishFontName();
-      else fontName_ += static_cast<char>(byte);
-      return;
-    }
     if (s.dest == Dest::ColourTable) {
       if (byte == ';') {
         colours_.push_back(colourOpen_ && red_ < 0 ? COLOUR_AUTO
@@ -221,17 +224,27 @@ class Reader {
       }
       return;
     }
-    if (s.dest != Dest::Text) return;
-    (void)codePage;
+    // In a font name only a typed ';' ends it and typed blanks around it are
+    // dropped; written as \'3b and \'20 they are part of the name.
+    if (s.dest == Dest::FontTable && !escaped && skip_ == 0) {
+      if (byte == ';') return finishFontName();
+      if (byte == ' ') {
+        if (fontName_.empty()) return;
+        fontName_ += ' ';
+        ++fontTrailingBlanks_;
+        return;
+      }
+    }
     emit(byte < 0x80 ? char32_t(byte) : fromWindows1252(byte));
   }
 
   void finishFontName() {
+    flushSurrogate();
     std::string name = fontName_;
-    while (!name.empty() && (name.back() == ' ' || name.back() == ';')) name.pop_back();
-    while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+    name.resize(name.size() - fontTrailingBlanks_);
     if (fontIndex_ >= 0 && !name.empty()) fonts_[fontIndex_] = name;
     fontName_.clear();
+    fontTrailingBlanks_ = 0;
   }
 
   CharFormat format() const {
@@ -256,22 +269,44 @@ class Reader {
     return doc_.paragraphs.back();
   }
 
+  // One character of the text or of a font name; the fallback characters
+  // after \uN are passed over.
   void emit(char32_t c) {
-    if (st().dest != Dest::Text) return;
+    const Dest d = st().dest;
+    if (d != Dest::Text && d != Dest::FontTable) return;
     if (skip_ > 0) {
       --skip_;
       return;
     }
-    if (c < 0x20 && c != U'\t') return;
     if (c >= 0xD800 && c < 0xDC00) {  // the first half of a character beyond the 16-bit range
+      flushSurrogate();
       highSurrogate_ = c;
       return;
     }
     if (c >= 0xDC00 && c < 0xE000) {
-      if (!highSurrogate_) return;
+      if (!highSurrogate_) return put(0xFFFD);  // half a pair: damage, marked
       c = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (c - 0xDC00);
+      highSurrogate_ = 0;
+      return put(c);
     }
+    flushSurrogate();
+    put(c);
+  }
+
+  // A first half with no second half after it stands for a character lost.
+  void flushSurrogate() {
+    if (!highSurrogate_) return;
     highSurrogate_ = 0;
+    put(0xFFFD);
+  }
+
+  void put(char32_t c) {
+    if (st().dest == Dest::FontTable) {
+      rt::appendUtf8(fontName_, c);
+      fontTrailingBlanks_ = 0;
+      return;
+    }
+    if (st().dest != Dest::Text) return;
     Paragraph& p = current();
     p.format = para_;
     CharFormat f = format();
@@ -282,6 +317,7 @@ class Reader {
 
   void newParagraph() {
     if (st().dest != Dest::Text) return;
+    flushSurrogate();
     Paragraph& p = current();
     p.format = para_;
     if (p.runs.empty()) p.endFormat = format();
@@ -290,6 +326,7 @@ class Reader {
   }
 
   void endParagraph() {
+    flushSurrogate();
     // Text after the last \par (or an empty paragraph after it) closes the document.
     if (!open_ && (pendingEmpty_ || doc_.paragraphs.empty())) {
       Paragraph p;
@@ -309,6 +346,7 @@ class Reader {
   int skip_ = 0, deff_ = 0;
   std::map<int, std::string> fonts_;
   std::string fontName_;
+  size_t fontTrailingBlanks_ = 0;  // typed blanks at the end of fontName_
   int fontIndex_ = -1;
   std::vector<std::int32_t> colours_;
   bool colourOpen_ = false;

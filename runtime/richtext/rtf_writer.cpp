@@ -11,7 +11,23 @@ namespace rt::richtext {
 
 namespace {
 
+void hexByte(std::string& out, unsigned char b) {
+  static const char* hex = "0123456789abcdef";
+  out += "\\'";
+  out += hex[b >> 4];
+  out += hex[b & 15];
+}
+
+// \uN with its one fallback character (\uc1): N is the 16-bit value, signed.
+void unicodeWord(std::string& out, char32_t c) {
+  out += "\\u" + std::to_string(c < 0x8000 ? static_cast<long>(c) : static_cast<long>(c) - 65536) + "?";
+}
+
+// A character the reader takes back as it is: control characters (CR and LF
+// among them) as \'hh, since typed ones are not text in RTF; beyond
+// Windows-1252 as \uN, and beyond 16 bits as the two halves of the pair.
 void escapeChar(std::string& out, char32_t c) {
+  if ((c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) c = 0xFFFD;  // no character: marked as lost
   if (c == U'\\' || c == U'{' || c == U'}') {
     out += '\\';
     out += static_cast<char>(c);
@@ -19,21 +35,31 @@ void escapeChar(std::string& out, char32_t c) {
     out += "\\tab ";
   } else if (c == LINE_BREAK) {
     out += "\\line ";
-  } else if (c >= 0x20 && c < 0x80) {
-    out += static_cast<char>(c);
   } else if (c < 0x20) {
-    // control characters have no place in the text
+    hexByte(out, static_cast<unsigned char>(c));
+  } else if (c < 0x80) {
+    out += static_cast<char>(c);
   } else if (auto b = toWindows1252(c)) {
-    static const char* hex = "0123456789abcdef";
-    out += "\\'";
-    out += hex[*b >> 4];
-    out += hex[*b & 15];
+    hexByte(out, *b);
   } else if (c < 0x10000) {
-    out += "\\u" + std::to_string(c < 0x8000 ? static_cast<long>(c) : static_cast<long>(c) - 65536) + "?";
+    unicodeWord(out, c);
   } else {
     char32_t v = c - 0x10000;
-    escapeChar(out, 0xD800 + (v >> 10));
-    escapeChar(out, 0xDC00 + (v & 0x3FF));
+    unicodeWord(out, 0xD800 + (v >> 10));
+    unicodeWord(out, 0xDC00 + (v & 0x3FF));
+  }
+}
+
+// A font name in the font table, where a typed ';' ends the name and typed
+// blanks around it are dropped, and \tab and \line mean nothing.
+void escapeFontName(std::string& out, const std::string& name) {
+  const std::u32string text = toCodePoints(name);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    const bool blankAtEnd = c == U' ' && (i == 0 || i + 1 == text.size());
+    if (c == U';' || c == U'\t' || blankAtEnd) hexByte(out, static_cast<unsigned char>(c));
+    else if (c == LINE_BREAK) unicodeWord(out, c);
+    else escapeChar(out, c);
   }
 }
 
@@ -90,7 +116,7 @@ class Writer {
     std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
     for (size_t i = 0; i < fonts_.size(); ++i) {
       out += "{\\f" + std::to_string(i) + (fonts_[i] == "Symbol" ? "\\fnil\\fcharset2 " : "\\fnil\\fcharset0 ");
-      for (char32_t c : toCodePoints(fonts_[i])) escapeChar(out, c);
+      escapeFontName(out, fonts_[i]);
       out += ";}";
     }
     out += "}\r\n{\\colortbl ;";

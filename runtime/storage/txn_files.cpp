@@ -66,6 +66,18 @@ bool pointsTo(const std::string& journal, const std::string& super) {
          end.compare(0, super.size(), super) == 0;
 }
 
+// True when the engine would still roll the journal back when its data file
+// is next opened (a hot journal): its first byte is not zero and the data file
+// holds pages. A journal rolled back or finished in place has its header
+// zeroed, and one beside an empty or missing data file is dropped unread.
+bool hot(const std::string& journal, const std::string& data) {
+  const std::string first = readHead(journal, 1);
+  if (first.empty() || first[0] == '\0') return false;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(data, ec);
+  return !ec && size > 0;
+}
+
 }  // namespace
 
 void noteTransactionStarted() { ++transactionsInFlight; }
@@ -108,7 +120,7 @@ int removeStaleSuperJournals(const std::string& folder, const std::string& ancho
         break;
       }
       std::string data = journal.substr(0, journal.size() - suffix.size());
-      owned = lockedForWriting(data) || (fs::exists(journal, ec) && pointsTo(journal, super.string()));
+      owned = lockedForWriting(data) || (hot(journal, data) && pointsTo(journal, super.string()));
     }
     if (!owned && transactionsInFlight.load() == 0 && fs::remove(super, ec)) ++removed;
   }

@@ -8,8 +8,9 @@ namespace rt::sqlite {
 // Removes super-journals ("<anchor>-mj...") in `folder` that no live
 // transaction owns: none of the data files they name is locked for writing
 // by another process, no transaction of this process is committing, and no
-// journal still points to them (the engine itself removes those when it
-// rolls the journal back). Returns how many were removed.
+// hot journal still points to them (the engine itself removes those when it
+// rolls the journal back; a journal already rolled back, its header zeroed,
+// owns nothing). Returns how many were removed.
 int removeStaleSuperJournals(const std::string& folder, const std::string& anchorName);
 
 // Marks that a transaction of this process is between its start and its end

@@ -12,6 +12,14 @@ namespace rt::ui {
 
 namespace {
 
+Change flagChange(Change::What what, int id, bool on) {
+  Change ch;
+  ch.what = what;
+  ch.control = id;
+  ch.number = on ? 1 : 0;
+  return ch;
+}
+
 std::atomic<int> nextWindowId{1};
 
 // The windows open on this thread, innermost last: events posted to the
@@ -175,6 +183,16 @@ void Window::open() {
   closing_ = false;
   // The window it opens over on this thread owns it.
   const int owner = openWindows.empty() ? 0 : openWindows.back()->id_;
+  menusOff_.clear();
+  std::function<void(const std::vector<MenuItem>&)> collect = [&](const std::vector<MenuItem>& items) {
+    for (const MenuItem& m : items) {
+      if (m.id && m.disabled) menusOff_.push_back(m.id);
+      collect(m.items);
+    }
+  };
+  collect(decl_.menus);
+  menusCovered_ = false;
+  if (!openWindows.empty()) openWindows.back()->coverMenus(true);
   openWindows.push_back(this);
   backend()->open(id_, thread_, owner, std::make_shared<const WindowDecl>(decl_));
   display();
@@ -293,7 +311,25 @@ void Window::close() {
   backend()->close(id_);
   int self = id_;
   dropEvents([self](const Event& e) { return e.window == self; });
+  const bool innermost = !openWindows.empty() && openWindows.back() == this;
   openWindows.erase(std::remove(openWindows.begin(), openWindows.end(), this), openWindows.end());
+  if (innermost && !openWindows.empty()) openWindows.back()->coverMenus(false);
+}
+
+void Window::coverMenus(bool covered) {
+  if ((decl_.flags & WF_FRAME) || covered == menusCovered_) return;
+  menusCovered_ = covered;
+  std::function<void(const std::vector<MenuItem>&)> each = [&](const std::vector<MenuItem>& items) {
+    for (const MenuItem& m : items) {
+      // Standard actions (tile, cut, close ...) are the screen's own and keep working.
+      if (m.id && m.items.empty() && m.standard.empty()) {
+        const bool off = std::find(menusOff_.begin(), menusOff_.end(), m.id) != menusOff_.end();
+        send(flagChange(Change::MenuEnabled, m.id, !covered && !off));
+      }
+      each(m.items);
+    }
+  };
+  each(decl_.menus);
 }
 
 void Window::post(int code, int control, long long param) {
@@ -351,16 +387,6 @@ void Window::select(int id) {
   send(std::move(ch));
 }
 
-namespace {
-Change flagChange(Change::What what, int id, bool on) {
-  Change ch;
-  ch.what = what;
-  ch.control = id;
-  ch.number = on ? 1 : 0;
-  return ch;
-}
-}  // namespace
-
 void Window::enable(int id, bool on) {
   if (Control* c = find(id)) c->decl_.flags = on ? c->decl_.flags & ~CF_DISABLED : c->decl_.flags | CF_DISABLED;
   send(flagChange(Change::Enabled, id, on));
@@ -417,6 +443,8 @@ void Window::setChoices(int id, std::vector<std::string> entries, std::vector<Co
     c->decl_.choiceColours = backgrounds;
     c->decl_.choiceSelectedFg = selectedText;
     c->decl_.choiceSelectedBg = selectedBackgrounds;
+    // A value shown before its entries arrived showed no entry: it is shown again.
+    c->shownKnown_ = false;
   }
   Change ch;
   ch.what = Change::Choices;
@@ -514,7 +542,11 @@ void Window::showWindow(bool on) {
   send(std::move(ch));
 }
 
-void Window::enableMenu(int item, bool on) { send(flagChange(Change::MenuEnabled, item, on)); }
+void Window::enableMenu(int item, bool on) {
+  menusOff_.erase(std::remove(menusOff_.begin(), menusOff_.end(), item), menusOff_.end());
+  if (!on) menusOff_.push_back(item);
+  if (!menusCovered_) send(flagChange(Change::MenuEnabled, item, on));
+}
 
 void Window::setTimer(int hundredths) {
   decl_.timer = hundredths;

@@ -186,6 +186,11 @@ class Window {
   void finishClose();
   Control* find(int id);
   const Control* find(int id) const;
+  // While another window of the thread is open over this one, this one takes
+  // no events: its menu items (merged into the frame's menus, where the user
+  // can still reach them) are disabled, and enabled again as the procedure
+  // left them once the window over it closes.
+  void coverMenus(bool covered);
 
   WindowDecl decl_;
   std::vector<std::unique_ptr<Control>> controls_;
@@ -196,6 +201,8 @@ class Window {
   Clock::time_point nextTick_{};
   std::vector<WindowHelper*> helpers_;
   int busyDepth_ = 0;
+  bool menusCovered_ = false;
+  std::vector<int> menusOff_;  // menu items the declaration or the procedure disabled
 };
 
 // Shows the wait cursor over a window (none when null) for its lifetime.

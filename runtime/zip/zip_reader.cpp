@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -41,37 +43,88 @@ int openFolderBelow(int rootFd, const std::vector<std::string>& parts) {
 }
 
 // Writes the member under a new work name in the folder `dirFd`, then
-// renames it over `leaf`.
-bool writeMember(zip_file_t* zf, int dirFd, const std::string& leaf) {
+// renames it over `leaf`. It stops as soon as the member gives more bytes than
+// its directory entry declared (the free space was judged by that). Returns
+// why it failed, blank when written.
+std::string writeMember(zip_file_t* zf, int dirFd, const std::string& leaf, zip_uint64_t declared) {
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 10 && fd < 0; ++attempt) {
     temp = "." + leaf + ".part" + randomSuffix();
     fd = ::openat(dirFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0 && errno != EEXIST) return std::strerror(errno);
   }
-  if (fd < 0) return false;
+  if (fd < 0) return "no work file could be made";
   char buf[65536];
-  bool good = true;
-  for (;;) {
+  std::string problem;
+  zip_uint64_t written = 0;
+  while (problem.empty()) {
     zip_int64_t n = zip_fread(zf, buf, sizeof buf);
     if (n < 0) {
-      good = false;
+      problem = zip_file_strerror(zf);
       break;
     }
     if (n == 0) break;
-    for (zip_int64_t done = 0; good && done < n;) {
+    written += zip_uint64_t(n);
+    if (written > declared) {
+      problem = "it holds more than the " + std::to_string(declared) + " bytes it declares";
+      break;
+    }
+    for (zip_int64_t done = 0; problem.empty() && done < n;) {
       ssize_t w = ::write(fd, buf + done, static_cast<size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) good = false;
+      if (w < 0) problem = errno == ENOSPC ? "the disk is full" : std::strerror(errno);
+      else if (w == 0) problem = "nothing could be written";
       else done += w;
     }
-    if (!good) break;
   }
-  good = ::close(fd) == 0 && good;
-  if (good && ::renameat(dirFd, temp.c_str(), dirFd, leaf.c_str()) == 0) return true;
+  if (::close(fd) != 0 && problem.empty()) problem = errno == ENOSPC ? "the disk is full" : std::strerror(errno);
+  if (problem.empty() && ::renameat(dirFd, temp.c_str(), dirFd, leaf.c_str()) == 0) return {};
+  if (problem.empty()) problem = std::strerror(errno);
   ::unlinkat(dirFd, temp.c_str(), 0);
-  return false;
+  return problem;
+}
+
+// The folder itself when it exists, else the nearest folder above it that does.
+fs::path nearestFolder(fs::path folder) {
+  std::error_code ec;
+  folder = fs::absolute(folder, ec);
+  while (!folder.empty() && !fs::is_directory(folder, ec) && folder.has_relative_path()) folder = folder.parent_path();
+  return folder;
+}
+
+// The sum of the sizes declared by the members that would be written (safe
+// names, not folders); UINT64_MAX when it does not fit.
+zip_uint64_t declaredTotal(zip_t* za) {
+  zip_uint64_t total = 0;
+  const zip_int64_t n = zip_get_num_entries(za, 0);
+  for (zip_int64_t i = 0; i < n; ++i) {
+    const char* name = zip_get_name(za, zip_uint64_t(i), 0);
+    if (!name || !safeMemberName(name) || std::string_view(name).back() == '/') continue;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) continue;
+    if (st.size > UINT64_MAX - total) return UINT64_MAX;
+    total += st.size;
+  }
+  return total;
+}
+
+std::string megabytes(zip_uint64_t bytes) {
+  return std::to_string(bytes / (1024 * 1024) + (bytes % (1024 * 1024) != 0)) + " MB";
+}
+
+// Why the members cannot be written into `folder`: their declared size with a
+// margin (1% and 16 MB, so the disk is never left full) passes the free space
+// there. Blank when they fit or the free space cannot be told.
+std::string spaceProblem(zip_uint64_t declared, const fs::path& folder) {
+  struct statvfs v {};
+  if (::statvfs(folder.c_str(), &v) != 0) return {};
+  const zip_uint64_t freeBytes = zip_uint64_t(v.f_bavail) * v.f_frsize;
+  const zip_uint64_t margin = declared / 100 + (zip_uint64_t(16) << 20);
+  if (declared <= freeBytes && margin <= freeBytes - declared) return {};
+  return "The archive's files need " + megabytes(declared) + ", but only " + megabytes(freeBytes) +
+         " are free on the disk of " + folder.string() + ".";
 }
 
 }  // namespace
@@ -124,19 +177,25 @@ bool safeMemberName(const std::string& name) {
 
 ExtractResult extractZip(const std::string& archive, const std::string& folder, const std::string& password) {
   ExtractResult res;
+  int err = 0;
+  zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY, &err);
+  if (!za) {
+    res.error = "Cannot open " + archive;
+    return res;
+  }
+  // Before anything is made or written: the members must fit on the disk.
+  res.error = spaceProblem(declaredTotal(za), nearestFolder(folder));
+  if (!res.error.empty()) {
+    zip_discard(za);
+    return res;
+  }
   std::error_code ec;
   fs::create_directories(folder, ec);
   fs::path root = fs::canonical(folder, ec);
   int rootFd = ec ? -1 : ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (rootFd < 0) {
+    zip_discard(za);
     res.error = "Cannot use the folder " + folder;
-    return res;
-  }
-  int err = 0;
-  zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY, &err);
-  if (!za) {
-    ::close(rootFd);
-    res.error = "Cannot open " + archive;
     return res;
   }
   if (!password.empty()) zip_set_default_password(za, password.c_str());
@@ -177,17 +236,21 @@ ExtractResult extractZip(const std::string& archive, const std::string& folder, 
       res.refused.push_back(name);
       continue;
     }
+    zip_stat_t zs;
+    zip_stat_init(&zs);
+    const zip_uint64_t declared =
+        zip_stat_index(za, index, 0, &zs) == 0 && (zs.valid & ZIP_STAT_SIZE) ? zs.size : 0;
     zip_file_t* zf = zip_fopen_index(za, index, 0);
     if (!zf) {
       ::close(dirFd);
       res.error = "Cannot read " + name + ": " + zip_strerror(za);
       break;
     }
-    bool written = writeMember(zf, dirFd, leaf);
+    const std::string problem = writeMember(zf, dirFd, leaf, declared);
     zip_fclose(zf);
     ::close(dirFd);
-    if (!written) {
-      res.error = "Cannot write " + name;
+    if (!problem.empty()) {
+      res.error = "Cannot write " + name + ": " + problem;
       break;
     }
     res.extracted.push_back(name);

@@ -33,7 +33,9 @@ std::optional<std::vector<ZipMember>> zipMembers(const std::string& archive);
 bool safeMemberName(const std::string& name);
 
 // Extracts every member into `folder` (created when missing), replacing
-// files of the same names. A refused member (one that would escape, pass
+// files of the same names. Nothing is made or written when the sizes the
+// members declare, with a margin, pass the free space of the disk; a member
+// that gives more bytes than it declared stops the extraction. A refused member (one that would escape, pass
 // through a link or a file, or land on a folder or a link) is skipped and
 // makes the result not ok; the others are still extracted. Folders are made
 // one step at a time and only after the step is checked. Each file is written under a

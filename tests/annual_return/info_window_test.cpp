@@ -135,6 +135,21 @@ TEST_F(InfoWindowTest, ProposesTheDatesAndExitPrintsNothing) {
   EXPECT_EQ(COM.DATE_LAST_AR, day(31, 3, 2012));
 }
 
+TEST_F(InfoWindowTest, AReturnDateThatIsNoneIsRefusedAndTheProposalKept) {
+  const int w = open();
+  driver().type(w, ARI_DATE, "31/02/2012");
+  driver().settle();
+  auto pending = driver().pendingMessages();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].title, "Invalid Entry");
+  EXPECT_EQ(pending[0].text, "\"31/02/2012\" is not a valid date.||Please type the date as in 31/12/2024.");
+  driver().answer(pending[0].text, rt::BUTTON_OK);
+  driver().settle();
+  EXPECT_EQ(ARDATE, day(31, 3, 2013));
+  driver().press(w, ARI_EXIT);
+  finish();
+}
+
 TEST_F(InfoWindowTest, ATransferInThePeriodRefusesNoChanges) {
   person(1, "Smith", "John");
   member("1", 1, day(1, 1, 2005));

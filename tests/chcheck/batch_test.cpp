@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "chcheck_fixture.h"
+#include "dictionary/globals/ch_data.h"
 #include "dictionary/globals/glo.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/subscription.h"
@@ -58,11 +59,16 @@ TEST(BatchRules, TheRequestIsSignedNotSentWithThePassword) {
   EXPECT_NE(body.find("<Method>MD5SIGN</Method>"), std::string::npos);
   EXPECT_NE(body.find("<CompanyNumber>00123456</CompanyNumber>"), std::string::npos);
   EXPECT_NE(body.find("<GiveMortTotals>1</GiveMortTotals>"), std::string::npos);
-  const BatchAnswer other = judgeBatchAnswer("<TransactionID>9</TransactionID>", "1");
+  const std::string details = dataServiceAnswer("1", "CompanyDetails", "<CompanyName>ACME LTD</CompanyName>");
+  EXPECT_EQ(judgeBatchAnswer(details, "1").errorCode, "");
+  const BatchAnswer other = judgeBatchAnswer(details, "9");
   EXPECT_EQ(other.errorCode, "999997");
+  EXPECT_EQ(other.receivedId, "1");
   EXPECT_EQ(judgeBatchAnswer("<html/>", "1").errorCode, "999998");
+  EXPECT_EQ(judgeBatchAnswer(dataServiceError("1", "CompanyDetails", "600"), "1").errorCode, "600");
   EXPECT_EQ(judgeBatchAnswer("<TransactionID>1</TransactionID><Error><Number>600</Number></Error>", "1").errorCode,
-            "600");
+            "999998")
+      << "no GovTalk message";
 }
 
 class BatchTest : public ChCheckTest {
@@ -82,13 +88,10 @@ class BatchTest : public ChCheckTest {
       const std::string id = transactionIdOf(body);
       if (body.find("CompanyDetailsRequest") == std::string::npos)
         return companyDataAnswer(id, matchingCompany());
-      const std::string head = "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
-                               "</TransactionID></MessageDetails></Header>";
       if (body.find("<CompanyNumber>00654321</CompanyNumber>") != std::string::npos)
-        return head + "<GovTalkDetails><GovTalkErrors><Error><Number>600</Number><Text>Company not found</Text>"
-                      "</Error></GovTalkErrors></GovTalkDetails></GovTalkMessage>";
-      return head + "<Body><CompanyDetails><CompanyName>ACME LTD</CompanyName><CompanyStatus>Active</CompanyStatus>"
-                    "</CompanyDetails></Body></GovTalkMessage>";
+        return dataServiceError(id, "CompanyDetails", "600");
+      return dataServiceAnswer(id, "CompanyDetails",
+                               "<CompanyName>ACME LTD</CompanyName><CompanyStatus>Active</CompanyStatus>");
     });
   }
   void TearDown() override {
@@ -181,6 +184,48 @@ TEST_F(BatchTest, ASecondStartBringsTheOpenWindowForwardAndLeavesItRunning) {
   driver().press(w, BCK_CLOSE);
   ASSERT_TRUE(rt::waitThread(first));
   EXPECT_EQ(GLO::BULKDATACHECKRUNNING, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A company details answer cut short is no answer: the run asks whether to
+// try again and the company's status is not touched.
+TEST_F(BatchTest, ACutAnswerChangesNoCompany) {
+  gateway->answer([](const std::string& body) {
+    const std::string whole = answerFixture("company_details.xml", transactionIdOf(body));
+    return whole.substr(0, whole.find("</SICCodes>"));
+  });
+  GLO::CH_DATA = {};
+  GLO::CH_DATA.COMPANYNAME = "KEPT";
+  int t = rt::start([](const rt::ThreadParameters&) { CHDataCheckAll(); });
+  driver().settle();
+  const int w = driver().window("Companies House Data Check");
+  ASSERT_NE(w, 0);
+  driver().press(w, BCK_START);
+  bool asked = false;
+  for (int i = 0; i < 300 && !asked; ++i) {
+    driver().tick(w);
+    rt::net::waitTransfersIdle();
+    driver().settle();
+    for (auto& m : driver().pendingMessages()) {
+      ASSERT_EQ(m.text, "A problem occurred communicating with Companies House (error code 999998)");
+      driver().answer(m.text, 1);  // Cancel
+      asked = true;
+    }
+  }
+  ASSERT_TRUE(asked);
+  driver().settle();
+  driver().press(w, BCK_CLOSE);
+  ASSERT_TRUE(rt::waitThread(t));
+  const COMPANY_RECORD acme = read(7);
+  EXPECT_EQ(acme.CHDATAFLAG, 0);
+  EXPECT_EQ(acme.DATECHECKED, 0);
+  EXPECT_EQ(GLO::CH_DATA.COMPANYNAME.clip(), "KEPT");
+  EXPECT_NE(GLO::OUTPUT_COMMSLOG.str().find("Unknown Response from Companies House \"Output Service\""),
+            std::string::npos)
+      << GLO::OUTPUT_COMMSLOG.str();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "chcheck_fixture.h"
 
+#include "functions/efiling/gateway_settings.h"
+
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/company/registers.h"
 #include "dictionary/tables/efiling_work/chdata_company.h"
@@ -69,10 +71,9 @@ void ChCheckTest::addOfficer(int directorId, int personId, const std::string& su
 }
 
 std::string companyDataAnswer(const std::string& transactionId, const std::string& body) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<GovTalkMessage><EnvelopeVersion>1.0</EnvelopeVersion>"
-         "<Header><MessageDetails><Class>CompanyDataRequest</Class><Qualifier>response</Qualifier><TransactionID>" +
-         transactionId + "</TransactionID></MessageDetails></Header><GovTalkDetails><Keys/></GovTalkDetails><Body>"
-         "<CompanyData>\r\n" + body + "\r\n</CompanyData></Body></GovTalkMessage>";
+  return govTalkAnswer(transactionId, "response", "CompanyDataRequest",
+                       "<CompanyData xmlns=\"" + tq::efiling::formsNamespace() + "\">\r\n" + body +
+                           "\r\n</CompanyData>");
 }
 
 std::string matchingCompany() {

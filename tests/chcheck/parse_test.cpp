@@ -158,14 +158,21 @@ namespace {
 TEST_F(ParseTest, AHostileAnswerIsReadAsFarAsItMakesSenseAndNoFurther) {
   std::string many;
   for (int i = 0; i < 5000; ++i) many += "<Director><Surname></Surname></Director>";
-  parse("<CompanyName>ACME<CompanyName><Director><Person><Surname>EVE" + many +
+  parse("<CompanyName>ACME</CompanyName><Director><Person><Surname>EVE</Surname></Person></Director>" + many +
         "<Shareholdings><NumberHeld>1e400</NumberHeld><Surname>X</Surname></Shareholdings>"
-        "<Capital><ShareCurrency>GBP</ShareCurrency><Shares><ShareClass>A");
-  EXPECT_LE(officers().size(), 1u);
+        "<Capital><ShareCurrency>GBP</ShareCurrency><Shares><ShareClass>A</ShareClass></Shares></Capital>");
+  EXPECT_EQ(officers().size(), 1u);
   auto h = holdings();
   ASSERT_EQ(h.size(), 1u);
   EXPECT_EQ(h[0].NUMSHARES.value().toInt64(), 0) << "not a number the field holds";
-  EXPECT_EQ(CHDATA_ISSUEDSHARECAP.records(), 0) << "an element without its end tag is read as empty";
+  EXPECT_EQ(CHDATA_ISSUEDSHARECAP.records(), 1);
+
+  // An answer that is not well-formed is not read at all.
+  parse("<CompanyName>ACME<CompanyName><Director><Person><Surname>EVE" + many +
+        "<Shareholdings><NumberHeld>1</NumberHeld><Surname>X</Surname></Shareholdings>");
+  EXPECT_EQ(officers().size(), 0u);
+  EXPECT_EQ(holdings().size(), 0u);
+  EXPECT_EQ(CHDC.COMPANYNAME.clip(), "");
   parse("");
   EXPECT_EQ(officers().size(), 0u);
   EXPECT_EQ(CHDC.COMPANYNAME.clip(), "");

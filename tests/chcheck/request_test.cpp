@@ -109,7 +109,7 @@ TEST_F(RequestTest, TheRequestGoesInTheEnvelopeAndTheAnswerComesBack) {
   EXPECT_NE(sent.find("<CompanyNumber>00123456</CompanyNumber>"), std::string::npos);
   EXPECT_NE(sent.find("<MadeUpDate>2010-10-31</MadeUpDate>"), std::string::npos);
   EXPECT_NE(answer.find("<CompanyName>ACME LTD</CompanyName>"), std::string::npos);
-  EXPECT_NE(answer.find("?>\r\n<GovTalkMessage>"), std::string::npos);
+  EXPECT_NE(answer.find("?>\r\n<GovTalkMessage xmlns="), std::string::npos);
 }
 
 TEST_F(RequestTest, EachFailureIsToldAndGivesNothing) {
@@ -159,7 +159,7 @@ TEST_F(RequestTest, AMissingPresenterStopsBeforeAnythingIsSent) {
 TEST_F(RequestTest, TheTestDataFileIsUsedOnlyInDebugMode) {
   startGateway();
   gateway->answer([](const std::string& body) { return companyDataAnswer(transactionIdOf(body), matchingCompany()); });
-  std::ofstream(folder() + "/data/_chd_xml.txt") << "<CompanyData>   \n<CompanyName>FROM FILE</CompanyName>\n";
+  std::ofstream(folder() + "/data/_chd_xml.txt") << companyDataAnswer("1", "<CompanyName>FROM FILE</CompanyName>   ");
   EXPECT_NE(fetch().find("ACME LTD"), std::string::npos) << "live mode ignores the file";
 
   GLO::XML_MODE = 3;
@@ -170,10 +170,16 @@ TEST_F(RequestTest, TheTestDataFileIsUsedOnlyInDebugMode) {
   addPresenter(2);
   PRE.NAME = "XMLTestAccount";
   ASSERT_EQ(PRESENTERS.put(), 0);
-  EXPECT_EQ(fetch(), "<CompanyData>\r\n<CompanyName>FROM FILE</CompanyName>\r\n");
+  const std::string fromFile = fetch();
+  EXPECT_NE(fromFile.find("<CompanyName>FROM FILE</CompanyName>\r\n"), std::string::npos) << fromFile;
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].text, "Using XMLTestAccount");
   EXPECT_EQ(shown[1].text, "_chd_xml.txt found - using Test Data");
+  std::ofstream(folder() + "/data/_chd_xml.txt") << "<CompanyData>\n<CompanyName>FROM FILE</CompanyName>\n";
+  shown.clear();
+  EXPECT_EQ(fetch(), "") << "a file that is no company data answer";
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[2].text.rfind("The test data file is not a company data answer and was not used.||", 0), 0u);
   EXPECT_EQ(fetch(rt::makeDate(1, 9, 2009)).find("FROM FILE"), std::string::npos) << "not before October 2009";
 }
 

@@ -21,11 +21,15 @@
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
 #include "runtime/net/async_transfer.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
 using namespace tq;
 using namespace tq::chdata;
+using tq::efiling::dataServiceAuthentication;
+using tq::efiling::dataServiceEnvelope;
+using tq::efiling::ownAccountTransactionId;
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> out;
@@ -61,6 +65,14 @@ TEST(DataServiceEnvelope, KindsDifferOnlyWhereTheyShould) {
   EXPECT_EQ(history[5], "<Class>FilingHistory</Class>");
   EXPECT_EQ(details[17], "<EmailAddress></EmailAddress>");
   EXPECT_EQ(history[17], "<EmailAddress />");
+  const std::string ns = "http://xmlgw.companieshouse.gov.uk/v1-0/schema";
+  EXPECT_NE(details[1].find(" xmlns:gt=\"http://www.govtalk.gov.uk/schemas/govtalk/core\""), std::string::npos);
+  EXPECT_EQ(details[23], "<CompanyDetailsRequest xmlns=\"" + ns +
+                             "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" + ns +
+                             " http://xmlgw.companieshouse.gov.uk/v1-0/schema/CompanyDetails.xsd\">");
+  EXPECT_EQ(history[23], "<FilingHistoryRequest xmlns=\"" + ns +
+                             "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" + ns +
+                             " http://xmlgw.companieshouse.gov.uk/v1-0/schema/FilingHistory.xsd\">");
   EXPECT_EQ(details[24], "<CompanyNumber>00123456</CompanyNumber>");
   EXPECT_EQ(details[25], "<GiveMortTotals>1</GiveMortTotals>");
   EXPECT_EQ(details[26], "</CompanyDetailsRequest>");
@@ -106,11 +118,8 @@ class DataServiceTest : public EfilingTest {
 };
 
 std::string answer(const std::string& id, const std::string& error = {}) {
-  return "<?xml version=\"1.0\"?><GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
-         "</TransactionID></MessageDetails></Header><GovTalkDetails>" +
-         (error.empty() ? "" : "<GovTalkErrors><Error><Number>" + error + "</Number></Error></GovTalkErrors>") +
-         "</GovTalkDetails><Body><CompanyDetails><CompanyName>ACME LTD</CompanyName></CompanyDetails></Body>"
-         "</GovTalkMessage>";
+  return error.empty() ? dataServiceAnswer(id, "CompanyDetails", "<CompanyName>ACME LTD</CompanyName>")
+                       : dataServiceError(id, "CompanyDetails", error);
 }
 
 TEST_F(DataServiceTest, OwnAccountAdvancesItsNumberAndReadsTheResult) {
@@ -132,17 +141,19 @@ TEST_F(DataServiceTest, OwnAccountAdvancesItsNumberAndReadsTheResult) {
     std::string result;
   } cases[] = {
       {"not found", [](const std::string& b) { return answer(transactionIdOf(b), "600"); }, "600"},
-      {"tag in capitals",
-       [](const std::string& b) { return "<TRANSACTIONID>" + transactionIdOf(b) + "</TRANSACTIONID>"; }, ""},
+      {"only a tag in capitals",
+       [](const std::string& b) { return "<TRANSACTIONID>" + transactionIdOf(b) + "</TRANSACTIONID>"; }, "999998"},
+      {"the details of another request",
+       [](const std::string& b) { return dataServiceAnswer(transactionIdOf(b), "FilingHistory", ""); }, "999998"},
       {"another identifier", [](const std::string&) { return answer("100000000001000000000001"); }, "999997"},
       {"no identifier", [](const std::string&) { return std::string("<html>busy</html>"); }, "999998"},
       {"beyond the buffer",
-       [](const std::string& b) { return answer(transactionIdOf(b)) + std::string(200, ' '); }, "999992"},
+       [](const std::string& b) { return answer(transactionIdOf(b)) + std::string(2000, ' '); }, "999992"},
   };
   for (auto& c : cases) {
     gateway->answer(c.script);
     std::string kept = "kept";
-    EXPECT_EQ(RequestCompanyData(kCompanyDetails, kept, 400, "00123456"), c.result) << c.what;
+    EXPECT_EQ(RequestCompanyData(kCompanyDetails, kept, 1500, "00123456"), c.result) << c.what;
     if (c.result == "999992") {
       EXPECT_EQ(kept, "kept") << "a refused answer is not handed on";
     }
@@ -185,21 +196,22 @@ TEST_F(DataServiceTest, MakersAccountTakesItsIdentifierFromThePrefixPage) {
       std::string kept;
       result = RequestCompanyData(kCompanyDetails, kept, 100000, "00123456");
     });
-    // The request waits for the prefix page before it tells the user.
+    // The request waits for the prefix page before it tells the user: each
+    // round waits for the transfers in hand, then for the threads.
     bool answered = false;
-    for (int tries = 0; tries < 400 && !answered; ++tries) {
+    for (int round = 0; round < 10 && !answered; ++round) {
       driver().settle();
-      try {
-        driver().answer(
-            "There was a problem obtaining the next Companies House \"Transaction ID\" - please try again later",
-            rt::BUTTON_OK);
-        answered = true;
-      } catch (const std::exception&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-      }
+      rt::net::waitTransfersIdle();
+      driver().settle();
+      for (const auto& m : driver().pendingMessages())
+        if (m.text == "There was a problem obtaining the next Companies House \"Transaction ID\" - please try "
+                      "again later") {
+          driver().answer(m.text, rt::BUTTON_OK);
+          answered = true;
+        }
     }
     EXPECT_TRUE(answered) << c.what << ": \"Transaction ID Problem\" shown";
-    rt::waitThread(t);
+    EXPECT_TRUE(threadEnds(t));
     EXPECT_EQ(result, "999996") << c.what;
     size_t posts = 0;
     for (size_t i = before; i < gateway->bodies().size(); ++i) posts += gateway->bodies()[i].empty() ? 0 : 1;
@@ -226,7 +238,7 @@ class HeldRequest {
   }
   ~HeldRequest() {
     releaseAnswer();
-    rt::waitThread(thread_);
+    EXPECT_TRUE(threadEnds(thread_));
   }
   void releaseAnswer() {
     if (!released_) release_.set_value();

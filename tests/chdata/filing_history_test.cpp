@@ -60,10 +60,9 @@ std::string item(const std::string& date, const std::string& type, const std::st
 }
 
 std::string page(const std::string& id, const std::string& items, const std::string& key) {
-  return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
-         "</TransactionID></MessageDetails></Header><Body><FilingHistory><CompanyName>ACME LTD</CompanyName>"
-         "<CompanyNumber>00123456</CompanyNumber>" + items +
-         (key.empty() ? "" : "<ContinuationKey>" + key + "</ContinuationKey>") + "</FilingHistory></Body></GovTalkMessage>";
+  return dataServiceAnswer(id, "FilingHistory",
+                           "<CompanyName>ACME LTD</CompanyName><CompanyNumber>00123456</CompanyNumber>" + items +
+                               (key.empty() ? "" : "<ContinuationKey>" + key + "</ContinuationKey>"));
 }
 
 class FilingHistoryTest : public ChCheckTest {
@@ -145,9 +144,7 @@ TEST_F(FilingHistoryTest, A503IsAskedOnceMoreAtOnce) {
     gateway->answer([&c, &posts](const std::string& body) {
       const std::string id = transactionIdOf(body), error = c.errors.at(posts++);
       if (error.empty()) return page(id, item("2010-06-01", "AR01", "", {"Annual return"}), "");
-      return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
-             "</TransactionID></MessageDetails></Header><GovTalkDetails><GovTalkErrors><Error><Number>" + error +
-             "</Number></Error></GovTalkErrors></GovTalkDetails></GovTalkMessage>";
+      return dataServiceError(id, "FilingHistory", error);
     });
     const size_t before = gateway->bodies().size(), shownBefore = driver().shownMessages().size();
     if (*c.shown) driver().answerInAdvance("Repeat/non-incremental Transaction ID", rt::BUTTON_OK);
@@ -198,6 +195,47 @@ TEST_F(FilingHistoryTest, ImageStatusFollowsTheDownloadedFile) {
   std::string pdf;
   EXPECT_EQ(filingImageStatus("IMG1", &pdf), 1);
   EXPECT_EQ(pdf, folder() + "/Reports/acme_ar01.pdf");
+}
+
+}  // namespace
+
+namespace {
+
+// The real-shaped page: its rows, the child document's lines left out, the
+// image key with "+", and the continuation key of 438 characters sent back
+// whole for the next page.
+TEST_F(FilingHistoryTest, ARealShapedPageIsReadWholeAndItsLongKeyAsksForTheNext) {
+  const std::string fixture = answerFixture("filing_history.xml");
+  const FilingPage first = readFilingPage(fixture);
+  EXPECT_EQ(first.problem, "");
+  EXPECT_EQ(first.companyNumber, "SO301234");
+  EXPECT_EQ(first.companyName, "SMITH & JONES CAF\u00c9 LLP");
+  ASSERT_EQ(first.continuationKey.size(), 438u);
+  ASSERT_EQ(first.rows.size(), 3u);
+  EXPECT_EQ(first.rows[0].type, "LLAR01");
+  EXPECT_EQ(first.rows[0].date, rt::makeDate(14, 2, 2025));
+  EXPECT_EQ(first.rows[0].listText, "ANNUAL RETURN MADE UP TO 01/02/25, FULL LIST OF MEMBERS");
+  EXPECT_EQ(first.rows[0].imageKey, "IMG+0001/AR");
+  EXPECT_EQ(first.rows[1].listText, "MEMBER APPOINTED: MR JOHN SMITH");
+  EXPECT_EQ(first.rows[2].imageKey, "");
+
+  startGateway();
+  gateway->answer([&](const std::string& body) {
+    const std::string id = transactionIdOf(body);
+    if (body.find("<ContinuationKey>") == std::string::npos) return answerFixture("filing_history.xml", id);
+    return page(id, item("2001-01-01", "288a", "", {"Earlier"}), "");
+  });
+  std::string response;
+  COMPANY.clear();
+  COM.COMPANYID = 7;
+  ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+  ASSERT_TRUE(LoadFilingHistory(response));
+  ASSERT_EQ(gateway->bodies().size(), 2u);
+  EXPECT_NE(gateway->bodies()[1].find("<ContinuationKey>" + first.continuationKey + "</ContinuationKey>"),
+            std::string::npos)
+      << "the key goes back whole";
+  EXPECT_EQ(SORT.records(), 4);
+  EXPECT_EQ(GLO::CHDATA_REGNO.clip(), "00123456") << "of the last page read";
 }
 
 }  // namespace

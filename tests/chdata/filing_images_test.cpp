@@ -24,6 +24,7 @@
 #include "main/chdata/filing_images.h"
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ class FilingImagesTest : public ChCheckTest {
     driver().settle();
     script();
     driver().settle();
-    rt::waitThread(t);
+    EXPECT_TRUE(threadEnds(t));
   }
   // Lets the gateway steps under way, one after the other, bring their answers.
   void answerSteps(int steps) {
@@ -102,9 +103,21 @@ class FilingImagesTest : public ChCheckTest {
       driver().settle();
     }
   }
-  std::string answer(const std::string& body, const std::string& inner) {
-    return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + transactionIdOf(body) +
-           "</TransactionID></MessageDetails></Header><Body>" + inner + "</Body></GovTalkMessage>";
+  // The answer to step 1 with its document request key, and to step 2 with
+  // `endPoint` in the header (the address's ResponseEndPoint, or nothing).
+  static std::string infoAnswer(const std::string& body, const std::string& key = "REQ9") {
+    return dataServiceAnswer(transactionIdOf(body), "DocumentInfo",
+                             key.empty() ? std::string() : "<DocRequestKey>" + key + "</DocRequestKey>");
+  }
+  static std::string documentAnswer(const std::string& body, const std::string& endPoint) {
+    return dataServiceAnswer(transactionIdOf(body), "Document",
+                             "<CompanyNumber>00123456</CompanyNumber><FormType>AR01</FormType><NumPages>1</NumPages>",
+                             endPoint);
+  }
+  static std::string stepAnswer(const std::string& body) {
+    return body.find("<DocumentInfoRequest") != std::string::npos
+               ? infoAnswer(body)
+               : documentAnswer(body, "<ResponseEndPoint>ftp://127.0.0.1/docs/image.tif</ResponseEndPoint>");
   }
   rt::shell::Recorder shell;
   std::string response;
@@ -139,8 +152,8 @@ TEST_F(FilingImagesTest, AnImageIsBoughtOnceAndThenOfferedAgain) {
   const std::string address = "ftp://127.0.0.1:" + std::to_string(ftp.port()) + "/docs/image.tif";
   gateway->answer([&](const std::string& body) {
     return body.find("<DocumentInfoRequest") != std::string::npos
-               ? answer(body, "<DocumentInfo><DocRequestKey>REQ9</DocRequestKey></DocumentInfo>")
-               : answer(body, "<Document><ResponseEndPoint>" + address + "</ResponseEndPoint></Document>");
+               ? infoAnswer(body)
+               : documentAnswer(body, "<ResponseEndPoint PollInterval=\"10\">" + address + "</ResponseEndPoint>");
   });
   download([&] {
     driver().answer(
@@ -198,9 +211,8 @@ TEST_F(FilingImagesTest, AnswersWithoutAUsableAddressRecordNothing) {
   };
   for (const Case& c : cases) {
     gateway->answer([&](const std::string& body) {
-      return body.find("<DocumentInfoRequest") != std::string::npos
-                 ? answer(body, "<DocumentInfo><DocRequestKey>REQ9</DocRequestKey></DocumentInfo>")
-                 : answer(body, "<Document>" + c.endPoint + "</Document>");
+      return body.find("<DocumentInfoRequest") != std::string::npos ? infoAnswer(body)
+                                                                     : documentAnswer(body, c.endPoint);
     });
     const size_t before = gateway->bodies().size();
     download([&] {
@@ -216,7 +228,7 @@ TEST_F(FilingImagesTest, AnswersWithoutAUsableAddressRecordNothing) {
 }
 
 TEST_F(FilingImagesTest, NoKeyInTheFirstAnswerStopsThere) {
-  gateway->answer([&](const std::string& body) { return answer(body, "<DocumentInfo/>"); });
+  gateway->answer([&](const std::string& body) { return infoAnswer(body, ""); });
   download([&] {
     driver().answer(
         "Document: AR01 filed on: 01/06/2010|Description: Annual return||You are about to request the above document "
@@ -274,7 +286,7 @@ TEST_F(FilingImagesTest, EachStepWaitsInItsOwnWindowUntilItsAnswer) {
     const char *element, *text;
   } cases[] = {{1, "<DocumentInfoRequest", kDocumentInfoStepText}, {2, "<DocumentRequest", kDocumentStepText}};
   for (const Case& c : cases) {
-    HeldStep held(*gateway, c.element, [&](const std::string& body) { return answer(body, "<Ok/>"); });
+    HeldStep held(*gateway, c.element, [&](const std::string& body) { return stepAnswer(body); });
     std::string buffer, result = "unset";
     int t = rt::start([&](const rt::ThreadParameters&) {
       result = c.step == 1 ? RequestDocumentInfo("IMG1", buffer) : RequestDocument("REQ9", buffer);
@@ -290,7 +302,9 @@ TEST_F(FilingImagesTest, EachStepWaitsInItsOwnWindowUntilItsAnswer) {
     driver().settle();
     ASSERT_TRUE(rt::waitThread(t));
     EXPECT_EQ(result, "") << c.step;
-    EXPECT_NE(buffer.find("<Ok/>"), std::string::npos) << c.step;
+    EXPECT_NE(buffer.find(c.step == 1 ? "<DocRequestKey>REQ9</DocRequestKey>" : "<ResponseEndPoint>"),
+              std::string::npos)
+        << c.step;
     EXPECT_FALSE(driver().hasWindow("")) << c.step << ": the answer closes the window";
   }
 }
@@ -321,12 +335,7 @@ TEST_F(FilingImagesTest, CancelInEitherStepStoresNothing) {
   const int32_t number = SUB.XMLLASTINSTRUCTIONID;
   size_t sent = 0;
   for (const Case& c : cases) {
-    HeldStep held(*gateway, c.element, [&](const std::string& body) {
-      return body.find("<DocumentInfoRequest") != std::string::npos
-                 ? answer(body, "<DocumentInfo><DocRequestKey>REQ9</DocRequestKey></DocumentInfo>")
-                 : answer(body, "<Document><ResponseEndPoint>ftp://127.0.0.1/docs/image.tif</ResponseEndPoint>"
-                                "</Document>");
-    });
+    HeldStep held(*gateway, c.element, [&](const std::string& body) { return stepAnswer(body); });
     download([&] {
       driver().answer(charge, rt::BUTTON_YES);
       held.waitForPost(driver());
@@ -353,7 +362,7 @@ TEST_F(FilingImagesTest, CancelInEitherStepStoresNothing) {
 }
 
 TEST_F(FilingImagesTest, ACancelledStepLeavesTheBufferAndReadsNoLateAnswer) {
-  HeldStep held(*gateway, "<DocumentInfoRequest", [&](const std::string& body) { return answer(body, "<Late/>"); });
+  HeldStep held(*gateway, "<DocumentInfoRequest", [&](const std::string& body) { return infoAnswer(body, "LATE"); });
   std::string buffer = "kept", result;
   int t = rt::start([&](const rt::ThreadParameters&) { result = RequestDocumentInfo("IMG1", buffer); });
   held.waitForPost(driver());
@@ -364,6 +373,63 @@ TEST_F(FilingImagesTest, ACancelledStepLeavesTheBufferAndReadsNoLateAnswer) {
   driver().settle();
   EXPECT_EQ(result, kResultCancelled);
   EXPECT_EQ(buffer, "kept");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FilingImages, AddressesWithAPlusInTheFileNameAreTakenAndNoWayOutOfTheFolder) {
+  DocumentAddress a;
+  ASSERT_TRUE(splitDocumentAddress("ftp://docs.example.gov.uk/folder/IMG+0001.tif", a));
+  EXPECT_EQ(a.path, "/folder/IMG+0001.tif");
+  EXPECT_EQ(a.file, "IMG+0001.tif");
+  for (const char* refused : {"ftp://h/folder/%2e%2e/x.tif", "ftp://h/a%2F..%2Fx.tif", "ftp://h\\..\\x.tif",
+                              "ftp://h/a\\b/x.tif", "ftp://user@elsewhere.example/x.tif", "ftp://h/x?.tif"})
+    EXPECT_FALSE(splitDocumentAddress(refused, a)) << refused;
+}
+
+// The real-shaped answers of both steps: the document request key of 670
+// characters goes back whole, and the image whose name has a "+" is fetched
+// and recorded.
+TEST_F(FilingImagesTest, RealShapedAnswersBringTheImageWithALongKeyAndAPlusInItsName) {
+  testnet::FtpTestServer ftp("/folder/IMG+0001.tif", std::string(2000, 'I'));
+  desktop::services().makePdf = [](const std::string& image) { std::ofstream(getFtpPdfName(image)) << "%PDF-1.4"; };
+  const std::string address = "ftp://127.0.0.1:" + std::to_string(ftp.port()) + "/folder/IMG+0001.tif";
+  const std::string key = documentRequestKeyOf(answerFixture("document_info.xml"));
+  ASSERT_EQ(key.size(), 670u);
+  gateway->answer([&](const std::string& body) {
+    const std::string id = transactionIdOf(body);
+    return body.find("<DocumentInfoRequest") != std::string::npos
+               ? answerFixture("document_info.xml", id)
+               : answerFixture("document.xml", id, {{"ftp://docs.example.gov.uk/folder/IMG+0001.tif", address}});
+  });
+  download([&] {
+    driver().answer(
+        "Document: AR01 filed on: 01/06/2010|Description: Annual return||You are about to request the above document "
+        "image from Companies House.||If you click \"YES\" your Companies House XML Gateway account will be "
+        "charged|by Companies House at the prevailing rate for a document image.||Do you wish to download the "
+        "document?",
+        rt::BUTTON_YES);
+    answerSteps(2);
+    const int w = driver().window("Download File");
+    driver().tick(w);
+    ASSERT_TRUE(rt::net::waitTransfersIdle());
+    driver().settle();
+    driver().press(w, 1);  // Close
+  });
+  const auto bodies = gateway->bodies();
+  ASSERT_EQ(bodies.size(), 2u);
+  EXPECT_NE(bodies[1].find("<DocRequestKey>" + key + "</DocRequestKey>"), std::string::npos);
+  ASSERT_EQ(EVENTS.records(), 1);
+  EVENTS.set(-1);
+  ASSERT_EQ(EVENTS.next(), 0);
+  EXPECT_EQ(EVE.PDF_FILENAME.clip(), "IMG+0001.pdf");
+  EXPECT_EQ(EVE.XMLDOCUMENTURL.clip(), address);
+  EXPECT_NE(EVE.NOTE.str().find("XML Gateway Document Request Key: " + key), std::string::npos)
+      << "the whole key is kept in the note";
+  EXPECT_NE(EVE.CRC32, 0u);
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder() + "/Reports/IMG+0001.pdf"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/globals/ch_data.h"
+#include "gateway_standin.h"
 #include "main/company/ch_details.h"
 #include "main/company/company_rules.h"
 #include "main/company/forms_reports.h"
@@ -29,17 +30,18 @@ TEST(CompanyRegNo, IsPaddedUpperCasedAndCheckedForFormat) {
 }
 
 TEST(CompanyDetailsResponse, FillsTheSharedGroupByTheRules) {
-  const char* xml =
-      "<GovTalkMessage><Body><CompanyDetails><CompanyName>A &amp; B LIMITED</CompanyName>"
+  std::string xml = dataServiceAnswer(
+      "1", "CompanyDetails",
+      "<CompanyName>A &amp; B LIMITED</CompanyName>"
       "<CompanyNumber>01234567</CompanyNumber><RegAddress><AddressLine>1 High Street</AddressLine>"
       "<AddressLine>London</AddressLine><AddressLine>ENGLAND</AddressLine><AddressLine>W1 1AA</AddressLine>"
       "</RegAddress><CompanyStatus>Dissolved</CompanyStatus><DissolutionDate>2010-06-01</DissolutionDate>"
       "<IncorporationDate>2001-02-03</IncorporationDate><Accounts><AccountRefDate>05-04</AccountRefDate>"
       "<NextDueDate>2011-01-31</NextDueDate><LastMadeUpDate>2010-04-05</LastMadeUpDate></Accounts>"
-      "<Returns><NextDueDate>2011-03-01</NextDueDate></Returns><SICCodes><SICText>7499 - Other</SICText>"
-      "<SICText>7020 - Letting</SICText></SICCodes><InLiquidation>1</InLiquidation></CompanyDetails></Body>"
-      "<GatewayTimestamp>2010-03-15T09:30:05</GatewayTimestamp></GovTalkMessage>";
-  parseCompanyDetails(xml);
+      "<Returns><NextDueDate>2011-03-01</NextDueDate></Returns><SICCodes><SicText>7499 - Other</SicText>"
+      "<SicText>7020 - Letting</SicText></SICCodes><InLiquidation>1</InLiquidation>");
+  xml.replace(xml.find("2026-03-15T09:30:06"), 19, "2010-03-15T09:30:05");
+  ASSERT_TRUE(parseCompanyDetails(xml));
   const auto& d = GLO::CH_DATA;
   EXPECT_EQ(d.COMPANYNAME.clip(), "A & B LIMITED");
   EXPECT_EQ(d.ADDRESSLINE1.clip(), "1 High Street");
@@ -57,9 +59,14 @@ TEST(CompanyDetailsResponse, FillsTheSharedGroupByTheRules) {
   EXPECT_EQ(d.INLIQUIDATION, 1);
   EXPECT_EQ(d.CHTIMESTAMP.clip(), "15/03/2010 @ 09:30:05");
 
-  parseCompanyDetails("<Accounts><AccountRefDate>31-00</AccountRefDate></Accounts>");
+  ASSERT_TRUE(parseCompanyDetails(
+      dataServiceAnswer("1", "CompanyDetails", "<Accounts><AccountRefDate>31-00</AccountRefDate></Accounts>")));
   EXPECT_EQ(GLO::CH_DATA.ACCOUNTSACCOUNTREFDATE_MONTH.clip(), "December");
   EXPECT_TRUE(GLO::CH_DATA.COMPANYNAME.blank());  // the group is cleared first
+
+  GLO::CH_DATA.COMPANYNAME = "KEPT";
+  EXPECT_FALSE(parseCompanyDetails("<Accounts><AccountRefDate>31-00</AccountRefDate></Accounts>"));
+  EXPECT_EQ(GLO::CH_DATA.COMPANYNAME.clip(), "KEPT") << "an answer that is no company details changes nothing";
 }
 
 TEST(CompanyChangeReminders, FormNumbersFollowTheDateModeAndType) {

@@ -23,6 +23,7 @@
 #include "runtime/net/async_transfer.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/kit_view.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void onFormThread(int32_t id, std::function<void()> body, std::function<void(Tes
   d.settle();
   script(d);
   d.settle();
-  rt::waitThread(t);
+  EXPECT_TRUE(threadEnds(t));
 }
 
 TEST_F(CompanyFormTest, DatesWindowColoursOverdueDatesRed) {
@@ -126,11 +127,9 @@ void useOwnAccount(int32_t last) {
 }
 
 std::string detailsAnswer(const std::string& id, const std::string& error = {}) {
-  return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
-         "</TransactionID></MessageDetails></Header><GovTalkDetails>" +
-         (error.empty() ? "" : "<GovTalkErrors><Error><Number>" + error + "</Number></Error></GovTalkErrors>") +
-         "</GovTalkDetails><Body><CompanyDetails><CompanyName>CHECKED LIMITED</CompanyName>"
-         "<CompanyNumber>00012345</CompanyNumber></CompanyDetails></Body></GovTalkMessage>";
+  if (!error.empty()) return dataServiceError(id, "CompanyDetails", error);
+  return dataServiceAnswer(id, "CompanyDetails",
+                           "<CompanyName>CHECKED LIMITED</CompanyName><CompanyNumber>00012345</CompanyNumber>");
 }
 
 TEST_F(CompanyFormTest, CompaniesHouseCheckRequestsOnceAndRecordsTheStatus) {
@@ -185,6 +184,52 @@ TEST_F(CompanyFormTest, CompaniesHouseCheckShowsTheGatewayError) {
   });
   GLO::CHDATAMODULE = 0;
   EXPECT_EQ(gateway.bodies().size(), 1u);
+}
+
+TEST_F(CompanyFormTest, CompaniesHouseCheckReadsARealShapedAnswerAndNeverACutOne) {
+  struct Case {
+    const char* what;
+    bool cut;
+  } cases[] = {{"the answer cut short", true}, {"the whole answer", false}};
+  useOwnAccount(0);
+  GatewayStandIn gateway(folder());
+  for (const Case& c : cases) {
+    cofixture::addCompany(c.cut ? 1 : 2, c.cut ? "Smith & Jones LLP" : "Jones & Smith LLP",
+                          c.cut ? "SO301234" : "NC000123");
+    gateway.answer([&c](const std::string& body) {
+      const std::string whole = answerFixture("company_details.xml", transactionIdOf(body));
+      return c.cut ? whole.substr(0, whole.find("<SicText>")) : whole;
+    });
+    GLO::CHDATAMODULE = 1;
+    GLO::CH_DATA = {};
+    GLO::CH_DATA.COMPANYNAME = "KEPT";
+    std::atomic<int> comparisons{0};
+    tq::registerProcedure("CHLiveDataCheck", [&](const rt::ThreadParameters& p) {
+      if (p.p1 == "0") ++comparisons;
+    });
+    runForm(2, c.cut ? 1 : 2, [&](TestDriver& d, int w) {
+      clickTask(d, w, "Companies House Data Check");
+      settleRequests(d);
+      if (c.cut) {
+        EXPECT_EQ(answerTitled(d, "XML Gateway Errorcode 999998", rt::BUTTON_OK).rfind("Could not communicate", 0), 0u);
+      }
+      d.settle();
+      d.press(w, tq::coform::CANCEL);
+    });
+    GLO::CHDATAMODULE = 0;
+    rt::TableUse use(COMPANY);
+    ASSERT_TRUE(cofixture::readCompany(c.cut ? 1 : 2));
+    if (c.cut) {
+      EXPECT_EQ(comparisons, 0) << c.what;
+      EXPECT_EQ(GLO::CH_DATA.COMPANYNAME.clip(), "KEPT") << c.what << ": nothing is filled";
+      EXPECT_EQ(COM.DATECHECKED, 0) << c.what << ": no status is recorded";
+    } else {
+      EXPECT_EQ(comparisons, 1) << c.what;
+      EXPECT_EQ(GLO::CH_DATA.COMPANYNUMBER.clip(), "SO301234");
+      EXPECT_EQ(GLO::CH_DATA.SICCODESSICTEXT1.clip(), "69201 - Accounting and auditing activities");
+      EXPECT_EQ(GLO::CH_DATA.INLIQUIDATION, 1);
+    }
+  }
 }
 
 TEST_F(CompanyFormTest, CompaniesHouseCheckRefusesANumberOfTheWrongFormat) {

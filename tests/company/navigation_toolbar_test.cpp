@@ -1,5 +1,6 @@
 // The company form and the frame's record toolbar: the certificate log is
-// its target, paged by the toolbar's buttons while the log has the focus.
+// its target, paged by the toolbar's buttons while the log has the focus;
+// an officer form opened from the officers list moves along that list.
 // Set TQ_COFORM_SHOT to a folder to keep toolbar.png (the frame with the
 // form on its certificate tab).
 #include <gtest/gtest.h>
@@ -20,12 +21,14 @@
 #include "dictionary/tables/member/certlog.h"
 #include "main/company/company_controls.h"
 #include "main/company/company_window.h"
+#include "main/officers/update_directors_controls.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/program.h"
 #include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -119,6 +122,37 @@ TEST_F(CompanyFormTest, ToolbarHistoryButtonStaysOffInViewMode) {
   });
 }
 
+// The officer form opened from the officers list: the toolbar's moves open
+// the officer the list moves to, the last again past the end, and the list
+// stands on the officer last shown when the form closes.
+TEST_F(CompanyFormTest, ToolbarMovesTheOfficerFormAlongTheOfficersList) {
+  cofixture::addCompany(1, "Officers Ltd", "01234567");
+  int id = 10;
+  for (const char* surname : {"Adams", "Brown", "Clark"}) cofixture::addOfficer(id, 1, id, surname), ++id;
+  runForm(2, 1, [](TestDriver& d, int win) {
+    d.chooseTab(win, CURRENTTAB, DIRECTORSTAB);
+    d.chooseRow(win, BROWSE_OFFICERS, 1);
+    d.press(win, CHANGE3);
+    auto move = [&](int button) {
+      int officer = d.window("Amending Director Entry");
+      d.focus(officer, tq::officers::UD_NOTES);
+      // Saved as Save would: its own warning for the date of birth comes first.
+      d.answerInAdvance("Warning.  The date of birth field has not been completed", rt::BUTTON_OK);
+      d.pressToolbar(officer, button);
+      for (const auto& m : d.pendingMessages()) ADD_FAILURE() << m.title << ": " << m.text;
+      return d.read(d.window("Amending Director Entry"), tq::officers::UD_HEADING);
+    };
+    EXPECT_NE(move(rt::ui::TOOLBAR_DOWN).find("Brown"), std::string::npos);
+    EXPECT_NE(move(rt::ui::TOOLBAR_BOTTOM).find("Clark"), std::string::npos);
+    EXPECT_NE(move(rt::ui::TOOLBAR_DOWN).find("Clark"), std::string::npos);  // the last again
+    EXPECT_NE(move(rt::ui::TOOLBAR_UP).find("Brown"), std::string::npos);
+    d.press(d.window("Amending Director Entry"), tq::officers::UD_CANCEL);
+    EXPECT_FALSE(d.hasWindow("Amending Director Entry"));
+    EXPECT_NE(d.cell(win, BROWSE_OFFICERS, d.selectedRow(win, BROWSE_OFFICERS), 6).find("Brown"), std::string::npos);
+    d.press(win, CANCEL);
+  });
+}
+
 // The frame with its toolbar and the form on its certificate tab, under Qt offscreen.
 void Frame(const rt::ThreadParameters&) {
   Window frame("Tessalon", "");
@@ -189,10 +223,10 @@ TEST_F(CompanyFormTest, FrameToolbarPagesTheCertificateLogOnScreen) {
 
   rt::post(formThread, rt::Event{rt::EVENT_CLOSEWINDOW});
   processUntilIdle();
-  rt::waitThread(formThread);
+  EXPECT_TRUE(threadEnds(formThread));
   rt::post(frameThread, rt::Event{rt::EVENT_CLOSEWINDOW});
   processUntilIdle();
-  rt::waitThread(frameThread);
+  EXPECT_TRUE(threadEnds(frameThread));
   setBackend(nullptr);
 }
 

@@ -61,8 +61,8 @@ TEST(FormChecks, EachFormListsItsProblemsInOrder) {
       {"AD01 in the UK without line 1 and town", Form::AD01, address("", "x", "", "", "", "", "GB-ENG"), false,
        "SC12X", noPresenterAddress + "The Registered Office Address does not have address line 1.\r\n"
                                      "The Registered Office Address does not have a Town.\r\n"
-                                     "Company Registration Number SC12X starts \"EW\", \"SC\", \"OC\" or \"NI\", but "
-                                     "contains other non-numeric characters.\r\n"},
+                                     "Company Registration Number SC12X starts \"EW\", \"SC\", \"OC\", \"NI\", \"SO\" "
+                                     "or \"NC\", but contains other non-numeric characters.\r\n"},
       {"287 with line 1 and a town only", Form::F287, address("5 High St", "", "Leeds", "", ""), true, "1",
        "The Registered Office Address must have at least 3 lines, including first line.\r\n"},
       {"287 with line 1, town and postcode", Form::F287, address("5 High St", "", "Leeds", "", "LS1"), true, "1", ""},

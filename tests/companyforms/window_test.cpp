@@ -94,6 +94,14 @@ TEST_F(FormWindowTest, ACleanAD01IsSentLoggedAndTheFormFlagGivenBack) {
   EXPECT_NE(sent.find("<Class>ChangeRegisteredOfficeAddress</Class>"), std::string::npos);
   EXPECT_NE(sent.find("<Street>Old Town</Street>"), std::string::npos);
   EXPECT_NE(sent.find("<Country>GB-ENG</Country>"), std::string::npos);
+  // The gateway got the credential; the log keeps the document with it starred.
+  const size_t at = sent.find("<Value>") + 7;
+  const std::string credential = sent.substr(at, sent.find("</Value>", at) - at);
+  ASSERT_EQ(credential.size(), 32u);
+  EXPECT_EQ(credential.find('*'), std::string::npos);
+  std::string kept = sent;
+  kept.replace(at, credential.size(), std::string(credential.size(), '*'));
+  EXPECT_EQ(log[0].body, kept);
   EXPECT_EQ(workRow().formRef, "AD01");
   EXPECT_NE(shown().find("was sent successfully"), std::string::npos);
 }
@@ -259,6 +267,23 @@ TEST_F(FormWindowTest, AA01UpdatesTheYearEndWhateverTheOutcome) {
   EXPECT_EQ(COM.YEAR_END_MONTH.clip(), "June");
   EXPECT_EQ(COM.NEXTACSTODATE, rt::makeDate(30, 6, year));
   EXPECT_EQ(COM.N1, 0);
+}
+
+TEST_F(FormWindowTest, ADateThatIsNoneIsRefusedWithTheMessageOfEveryDateBox) {
+  addCompanyWithPresenter();
+  GLO::WORKSTATIONCANEMAIL = 0;
+  int w = open(Form::AA01);
+  driver().type(w, ECF_ACCNEW, "31/02/2012");
+  driver().settle();
+  auto pending = driver().pendingMessages();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].title, "Invalid Entry");
+  EXPECT_EQ(pending[0].text, "\"31/02/2012\" is not a valid date.||Please type the date as in 31/12/2024.");
+  driver().answer(pending[0].text, rt::BUTTON_OK);
+  driver().settle();
+  EXPECT_EQ(driver().focused(w), ECF_ACCNEW);
+  EXPECT_TRUE(driver().visible(w, ECF_PROBLEMS));  // the new date still equals the current one
+  driver().closeWindow(w);
 }
 
 TEST_F(FormWindowTest, AD03FilesTheRecordsKeptAtTheSailAndMarksThem) {

@@ -10,6 +10,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "dictionary/tables/subscription.h"
 #include "efiling_fixture.h"
+#include "functions/efiling/gateway_answer.h"
 #include "functions/efiling/govtalk_envelope.h"
 #include "functions/efiling/xml_text.h"
 #include "main/efiling/status_poll_rules.h"
@@ -120,6 +121,46 @@ TEST_F(EnvelopeTest, LiveWithoutAnEmailAddressLeavesItOut) {
   addPresenter();
   PRE.CHEF_SMTP_FROMEMAIL = "";
   expectMatchesFixture(envelope("363a"), "header_live_no_email.xml");
+}
+
+// What the e-filing log keeps of an envelope: the gateway credential starred
+// in place, the rest (the company's authentication code among it) as sent;
+// made whole again only for the sender the envelope names.
+TEST(KeptEnvelope, HidesOnlyTheCredentialAndIsMadeWholeForItsSender) {
+  using tq::efiling::Credentials;
+  tq::efiling::HeaderInput in;
+  in.formCode = "AD01";
+  in.transactionId = "2026121714300512";
+  in.presenterId = "12345678901";
+  in.authenticationCode = "AB12CD34EF5";
+  tq::XmlBuffer xml;
+  tq::efiling::writeHeader(xml, in);
+  const std::string sent = xml.text + "<CompanyAuthenticationCode>XY12Z</CompanyAuthenticationCode>";
+  const std::string digest = tq::GetMD5("AB12CD34EF5");
+  ASSERT_NE(sent.find("<Value>" + digest + "</Value>"), std::string::npos);
+
+  const std::string kept = tq::efiling::maskCredential(sent);
+  std::string expected = sent;
+  expected.replace(expected.find(digest), digest.size(), std::string(digest.size(), '*'));
+  EXPECT_EQ(kept, expected) << "the layout stays";
+  EXPECT_NE(kept.find("<CompanyAuthenticationCode>XY12Z<"), std::string::npos);
+  EXPECT_NE(kept.find("<SenderID>" + tq::GetMD5("12345678901") + "</SenderID>"), std::string::npos);
+
+  const Credentials mine{"12345678901", "AB12CD34EF5"}, other{"99999999999", "ZZ99ZZ99ZZ9"},
+      test{"TESTPRESENTER", "TESTCODE"};
+  EXPECT_EQ(tq::efiling::withPresenterCredential(kept, mine, test), sent);
+  EXPECT_EQ(tq::efiling::withPresenterCredential(kept, other, test), kept) << "another sender's code is never used";
+  EXPECT_EQ(tq::efiling::withPresenterCredential(sent, other, test), sent) << "a whole envelope goes as it is";
+  // An envelope of the Test mode gets the Test mode's code.
+  in.presenterId = test.presenterId;
+  in.authenticationCode = test.authenticationCode;
+  tq::XmlBuffer testXml;
+  tq::efiling::writeHeader(testXml, in);
+  EXPECT_EQ(tq::efiling::withPresenterCredential(tq::efiling::maskCredential(testXml.text), mine, test),
+            testXml.text);
+  // A starred Value outside the credential is left alone.
+  const std::string other_value = "<Body><Value>****</Value></Body>";
+  EXPECT_EQ(tq::efiling::withPresenterCredential(other_value, mine, test), other_value);
 }
 
 TEST_F(EnvelopeTest, EnvelopeNumbersRiseByOneFromTheSettingsRecord) {

@@ -9,6 +9,7 @@
 #include "functions/efiling/comms_log.h"
 #include "functions/efiling/gateway.h"
 #include "functions/efiling/gateway_answer.h"
+#include "functions/efiling/gateway_settings.h"
 #include "functions/efiling/govtalk_envelope.h"
 #include "functions/efiling/xml_text.h"
 #include "functions/net/desktop_services.h"
@@ -62,6 +63,8 @@ TEST_F(GatewayTest, EachKindOfAnswerGivesItsOutcomeAndLogLine) {
        [](const std::string& id) { return govTalkError(id, "8026", "No new", "GetSubmissionStatus"); }, 0, ""},
       {"8026 raised by another", [](const std::string& id) { return govTalkError(id, "8026", "x", "Gateway"); }, 8026,
        "8026"},
+      {"an error without a number", [](const std::string& id) { return govTalkError(id, "", "Unknown"); }, 999992,
+       "was not understood: The answer is a GovTalk error without a valid error number"},
       {"empty body", [](const std::string&) { return std::string(); }, 999993, "was totally blank"},
       {"CR LF only", [](const std::string&) { return std::string("\r\n"); }, 999994,
        "does not contain a valid \"TransactionID\" section"},
@@ -108,6 +111,41 @@ TEST_F(GatewayTest, AnEnvelopeCutAtItsCapacityIsNeverPosted) {
   EXPECT_EQ(tq::CommunicateWithCH("x", sentId, xml.text, xml.cutOff, answer, errorText, 1), 999999);
   EXPECT_TRUE(gateway->bodies().empty());
   EXPECT_NE(GLO::XML_COMMSLOG.str().find("was cut off"), std::string::npos);
+}
+
+TEST_F(GatewayTest, AFormWithoutAPackageReferenceIsNeverPosted) {
+  struct Case {
+    const char* what;
+    std::string header;  // the FormHeader's content
+    bool refused;
+  } cases[] = {
+      {"no package reference", "<CompanyNumber>01234567</CompanyNumber>", true},
+      {"a blank one", "<PackageReference>   </PackageReference>", true},
+      {"a package reference", "<PackageReference>0012</PackageReference>", false},
+  };
+  for (const Case& c : cases) {
+    GLO::XML_COMMSLOG.clear();
+    rt::headless::clearMessages();
+    const size_t before = gateway->bodies().size();
+    tq::XmlBuffer xml;
+    xml.append(tq::WriteGovTalkHeader("AP01", rt::today(), sentId));
+    xml.append("<FormSubmission xmlns=\"" + tq::efiling::formsNamespace() + "\"><FormHeader>" + c.header +
+               "</FormHeader></FormSubmission>\r\n");
+    xml.append(tq::WriteGovTalkFooter());
+    if (c.refused) driver().answerInAdvance(tq::efiling::kNoPackageReferenceText, rt::BUTTON_OK);
+    // Shown when not hidden; a refused form opens no wait window.
+    const int32_t outcome =
+        tq::CommunicateWithCH("Submitting", sentId, xml.text, answer, errorText, c.refused ? 0 : 1);
+    EXPECT_EQ(outcome, c.refused ? 999999 : 0) << c.what;
+    EXPECT_EQ(gateway->bodies().size(), before + (c.refused ? 0 : 1)) << c.what;
+    if (c.refused) {
+      EXPECT_TRUE(driver().pendingMessages().empty()) << c.what << ": the message was shown and answered";
+      EXPECT_EQ(errorText, tq::efiling::kNoPackageReferenceText) << c.what;
+      EXPECT_NE(GLO::XML_COMMSLOG.str().find("The form carries no e-filing package reference; it was not sent"),
+                std::string::npos)
+          << c.what;
+    }
+  }
 }
 
 TEST_F(GatewayTest, TheDebugTranscriptHidesTheCodeAndTheDigest) {

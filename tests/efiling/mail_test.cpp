@@ -22,12 +22,14 @@
 #include "efiling_fixture.h"
 #include "functions/efiling/efiling_log.h"
 #include "functions/efiling/email_filing.h"
+#include "functions/efiling/govtalk_envelope.h"
 #include "functions/paths/GETFILECRC.h"
 #include "gateway_standin.h"
 #include "mail_standins.h"
 #include "../net/loopback_server.h"
 #include "../net/tls_identity.h"
 #include "runtime/core/ini.h"
+#include "runtime/core/event.h"
 #include "main/efiling/cac_request_controls.h"
 #include "main/efiling/cac_request_rules.h"
 #include "main/efiling/cac_request_window.h"
@@ -76,9 +78,7 @@ class MailTest : public EfilingTest {
     gateway->answer([](const std::string& body) {
       const std::string id = transactionIdOf(body);
       if (body.find("GetSubmissionStatus") != std::string::npos)
-        return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
-               "</TransactionID></MessageDetails></Header><Body><SubmissionStatus></SubmissionStatus></Body>"
-               "</GovTalkMessage>";
+        return statusAnswer(id, "");
       return acknowledgement(id);
     });
     GLO::WORKSTATIONCANEMAIL = 1;
@@ -239,6 +239,9 @@ TEST_F(MailTest, AnAuthorityRequestIsSentRepliedToReleasedAndFiled) {
   EXPECT_NE(h.BODYTEXTBLOB.bytes().find("<GovTalkMessage"), std::string::npos);
   EXPECT_NE(h.BODYTEXTBLOB.bytes().find("<SubmissionNumber>000123</SubmissionNumber>"), std::string::npos);
   EXPECT_EQ(h.CH_XML_SUBMISSIONTRANSACTIONID.clip().size(), 16u);
+  // The log keeps the envelope with the gateway credential starred.
+  const std::string kept(h.BODYTEXTBLOB.bytes());
+  EXPECT_NE(kept.find("<Value>" + std::string(32, '*') + "</Value>"), std::string::npos) << kept;
   auto rows = rowsOf(id);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].TYPEENTRY.clip(), "Consentry Received from Client");
@@ -249,6 +252,18 @@ TEST_F(MailTest, AnAuthorityRequestIsSentRepliedToReleasedAndFiled) {
   // The next cycle posts it and sends the acknowledgement (no PDF: a plain reply with the form attached again).
   tq::EfileServerSendReceive();
   EXPECT_EQ(submissions("marker=\"e2e\""), 1);
+  // It went out with the presenter's credential, as a header written now carries it.
+  std::string posted;
+  for (const auto& b : gateway->bodies())
+    if (b.find("marker=\"e2e\"") != std::string::npos) posted = b;
+  std::string fresh;
+  const std::string freshHeader = tq::WriteGovTalkHeader("AP01", rt::today(), fresh);
+  const auto credentialIn = [](const std::string& text) {
+    const size_t at = text.find("<Value>") + 7;
+    return text.substr(at, text.find("</Value>", at) - at);
+  };
+  EXPECT_EQ(credentialIn(posted), credentialIn(freshHeader));
+  EXPECT_EQ(credentialIn(posted).find('*'), std::string::npos);
   h = header(id);
   EXPECT_EQ(h.FILINGSTATUS.clip(), tq::efiling::kSubmittedAwaiting);
   sent = mails();
@@ -273,6 +288,20 @@ struct ReplyCase {
   const char* ackPrefix;
   const char* ackTo;
 };
+
+TEST_F(MailTest, WithNoIncomingServerSetNothingIsReceivedAndNoErrorIsShown) {
+  PRE.CHEF_POP3_SERVER = "";
+  ASSERT_EQ(PRESENTERS.put(), 0);
+  pop.deliver(rawMail(kClient, "csq@example.test", "Hello", "text"));
+  driver();
+  const int t = rt::start([](const rt::ThreadParameters&) { tq::EfileServerSendReceive("ShowErrors"); });
+  driver().settle();
+  EXPECT_TRUE(driver().pendingMessages().empty()) << driver().pendingMessages()[0].text;
+  ASSERT_TRUE(rt::waitThread(t));
+  EXPECT_EQ(GLO::SENDRECEIVEOK, 1);
+  EXPECT_EQ(pop.mailbox().size(), 1u);  // the stand-in was never asked
+  EXPECT_EQ(pop.user(), "");
+}
 
 TEST_F(MailTest, EachKindOfReplyHasItsEffect) {
   const std::string late = std::string(100, 'x') + "I AGREE";
@@ -527,7 +556,8 @@ TEST_F(MailTest, CancelInTheWaitWindowStopsMailThatGetsNoAnswer) {
   for (auto& c : cases) {
     std::atomic<int> result{-1};
     const int thread = rt::start([&](const rt::ThreadParameters&) { result = c.call(); });
-    for (int i = 0; i < 500 && !driver().hasWindow(c.window); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The worker waits on a silent server: the wait is for the thread, idle in its window.
+    ASSERT_TRUE(rt::waitIdle({thread}));
     ASSERT_TRUE(driver().hasWindow(c.window)) << c.window;
     EXPECT_EQ(result.load(), -1);  // still waiting for the server
     rt::Event cancel{rt::EVENT_ACCEPTED, driver().window(c.window), tq::MAILWAIT_CANCEL};

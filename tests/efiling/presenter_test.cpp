@@ -40,17 +40,37 @@ TEST(PresenterRules, TheCommsTestNeedsElevenCharactersEachAndAnAddress) {
     EXPECT_EQ(tq::efiling::commsTestAllowed(c.email, c.id, c.code), c.allowed) << c.id << "/" << c.code;
 }
 
-TEST(PresenterRules, RequiredFieldsFollowTheSwitches) {
+TEST(PresenterRules, RequiredFieldsFollowTheSwitchesAndTheMailboxOnlyConsentry) {
+  using M = tq::efiling::MissingField;
+  auto which = [](const PRESENTERS_RECORD& p) {
+    std::vector<M::Which> out;
+    for (const M& m : tq::efiling::missingRequiredFields(p)) out.push_back(m.which);
+    return out;
+  };
   PRESENTERS_RECORD p{};
-  p.EFILEMETHOD = "NO";
-  EXPECT_TRUE(tq::efiling::missingRequiredFields(p).empty());
+  tq::efiling::newPresenterDefaults(p, "wording");
+  EXPECT_TRUE(which(p).empty());  // a new presenter, e-filing disabled
   p.EFILEMETHOD = "XM";
-  EXPECT_EQ(tq::efiling::missingRequiredFields(p).size(), 3u);
+  EXPECT_EQ(which(p), (std::vector<M::Which>{M::PresenterId, M::AuthCode, M::Mailbox}));
+  p.USECONSENTRY = 0;  // filing over the gateway alone needs no mailbox
+  EXPECT_EQ(which(p), (std::vector<M::Which>{M::PresenterId, M::AuthCode}));
   p.CHEF_PRESENTERID = "1";
   p.CHEF_AUTHCODE = "2";
-  p.CSQ_EMAILADDRESS = "c@x.test";
   p.COUNTRYISO = "NON-UK";
-  EXPECT_EQ(tq::efiling::missingRequiredFields(p), std::vector<std::string>{"Country"});
+  EXPECT_EQ(which(p), std::vector<M::Which>{M::Country});
+}
+
+TEST(PresenterRules, TheRefusalNamesEachFieldAndItsTabs) {
+  PRESENTERS_RECORD p{};
+  tq::efiling::newPresenterDefaults(p, "wording");
+  p.EFILEMETHOD = "XM";
+  p.CHEF_PRESENTERID = "12345678901";
+  EXPECT_EQ(tq::efiling::missingFieldsMessage(tq::efiling::missingRequiredFields(p)),
+            "This presenter cannot be saved until these fields are completed:||"
+            "Auth Code (11 characters): on the tab \"eFiling\", \"Companies House eFiling A/c Settings\"|"
+            "Email Address: (Incoming Email A/c for Consentry) on the tab \"eFiling\", \"Consentry Email Settings\"||"
+            "Consentry sends and receives its e-mails through that mailbox. A presenter that does not use Consentry "
+            "can disable it on the tab \"eFiling\", \"Consentry Options\".");
 }
 
 TEST(PresenterRules, AMasterPasswordIsComparedExactlyAndABlankOneNeverMatches) {
@@ -230,6 +250,41 @@ TEST_F(PresenterFormTest, AWrongMasterPasswordClosesTheFormAndLeavesNoNewPresent
   ASSERT_TRUE(rt::waitThread(t));
   EXPECT_EQ(PRESENTERS.records(), 0);
   EXPECT_TRUE(GLO::SENDRECEIVELOG.blank());
+}
+
+TEST_F(PresenterFormTest, ANewPresenterFilingOverTheGatewayIsSavedOnceConsentryIsOffAndTheRefusalSaysWhere) {
+  int t = openForm(0, 1);
+  driver().settle();
+  int w = driver().window("New Presenter");
+  ASSERT_NE(w, 0) << shownMessages();
+  driver().type(w, NAME, "First Presenter");
+  driver().chooseValue(w, EFILE_OPTION, "XM");
+  driver().type(w, PRESENTERID, "12345678901");
+  driver().type(w, AUTHCODE, "AB12CD34EF5");
+  driver().press(w, OK_BUTTON);
+  driver().settle();
+  ASSERT_EQ(driver().pendingMessages().size(), 1u);
+  EXPECT_EQ(driver().pendingMessages()[0].title, "Cannot Save Record");
+  EXPECT_NE(driver().pendingMessages()[0].text.find(
+                "Email Address: (Incoming Email A/c for Consentry) on the tab \"eFiling\", \"Consentry Email Settings\""),
+            std::string::npos);
+  driver().answer(driver().pendingMessages()[0].text, rt::BUTTON_OK);
+  driver().settle();
+  EXPECT_EQ(driver().focused(w), CSQ_EMAIL);
+  driver().chooseValue(w, CONSENTRY_OPTION, "0");
+  driver().settle();
+  ASSERT_EQ(driver().pendingMessages().size(), 1u);
+  EXPECT_EQ(driver().pendingMessages()[0].title, "Consentry Disabled");
+  driver().answer(driver().pendingMessages()[0].text, rt::BUTTON_YES);
+  driver().press(w, OK_BUTTON);
+  ASSERT_TRUE(rt::waitThread(t));
+  PRESENTERS.clear();
+  ASSERT_EQ(PRESENTERS.set(), 0);
+  ASSERT_EQ(PRESENTERS.next(), 0);
+  EXPECT_EQ(PRE.NAME.clip(), "First Presenter");
+  EXPECT_EQ(PRE.EFILEMETHOD.clip(), "XM");
+  EXPECT_EQ(PRE.USECONSENTRY, 0);
+  EXPECT_TRUE(PRE.CSQ_EMAILADDRESS.blank());
 }
 
 TEST_F(PresenterFormTest, TheListTicksEfilingAndConsentryAndANewPresenterCancelledLeavesNothing) {

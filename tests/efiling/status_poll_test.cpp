@@ -22,12 +22,6 @@ std::string statusXml(int envelope, const std::string& code, const std::string& 
          "</StatusCode>" + extra + "</Status>";
 }
 
-std::string statusAnswer(const std::string& id, const std::string& statuses) {
-  return "<GovTalkMessage><Header><MessageDetails><TransactionID>" + id +
-         "</TransactionID></MessageDetails></Header><Body><SubmissionStatus>" + statuses +
-         "</SubmissionStatus></Body></GovTalkMessage>";
-}
-
 bool isAck(const std::string& body) { return body.find("<StatusAck ") != std::string::npos; }
 
 class StatusPollTest : public EfilingTest {
@@ -158,6 +152,27 @@ TEST_F(StatusPollTest, EachStatusCodeMovesTheInstructionAndAddsItsRow) {
   EXPECT_EQ(PRE.DATELAST_GETSUBMISSIONSTATUS, rt::today());
 }
 
+// The row keeps the request as sent, its gateway credential starred.
+TEST_F(StatusPollTest, TheStoredRequestKeepsNoCredential) {
+  addInstruction(1, 101);
+  pages({statusXml(101, "ACCEPT")});
+  ASSERT_EQ(tq::RequestSubmissionStatus("", 1), 1);
+  const std::string posted = gateway->bodies().at(0);
+  const size_t at = posted.find("<Value>") + 7;
+  const std::string credential = posted.substr(at, posted.find("</Value>", at) - at);
+  ASSERT_EQ(credential.size(), 32u);
+  std::string kept = posted;
+  kept.replace(at, credential.size(), std::string(credential.size(), '*'));
+  ASSERT_TRUE(readInstruction(101));
+  EF_LOG_TRANS.clear();
+  EFLTRAN.ENVELOPENUMBER = 101;
+  ASSERT_EQ(EF_LOG_TRANS.get(EFLTRAN.ENVELOPENUMBERKEY), 0);
+  const std::string row(EFLTRAN.BODYTEXTBLOB.view());
+  EXPECT_EQ(row.find(credential), std::string::npos);
+  EXPECT_EQ(row.rfind("-----Status Request-----\r\n\r\n" + kept + "\r\n\r\n-----Companies House XML Response", 0), 0u)
+      << row;
+}
+
 TEST_F(StatusPollTest, AStatusForAnUnknownEnvelopeMakesAnInstructionForIt) {
   addCompany(7, "Known Ltd", "01234567");
   pages({statusXml(555, "ACCEPT", "<CompanyNumber>01234567</CompanyNumber>") +
@@ -221,6 +236,67 @@ TEST(StatusPollRules, TheLogLineCountsResults) {
             "(XML: GetSubmissionStatus) CH Presenter ID P: 1 new result. (Transaction ID = T)");
   EXPECT_EQ(tq::efiling::statusPageLine("", "P", 7, "T"),
             "(XML: GetSubmissionStatus) CH Presenter ID P: 7 new results. (Transaction ID = T)");
+}
+
+}  // namespace
+
+namespace {
+
+// The status answer cut at every tag boundary, in another namespace or with
+// its body of a foreign prefix: the poll fails and writes nothing.
+TEST_F(StatusPollTest, ADamagedStatusAnswerRecordsNothingAndAcknowledgesNothing) {
+  addInstruction(1, 101);
+  addInstruction(2, 102);
+  // The real-shaped answer echoing the identifier of the request it answers.
+  const std::string whole = answerFixture("status_answer.xml");
+  auto answering = [&whole](const std::string& body) {
+    std::string answer = whole;
+    answer.replace(answer.find("2026031509300512"), 16, transactionIdOf(body));
+    return answer;
+  };
+  std::vector<std::function<std::string(std::string)>> damages;
+  const size_t end = whole.find_last_not_of(" \r\n") + 1;
+  for (size_t i = 1; i < end; ++i)
+    if (whole[i] == '<' || whole[i - 1] == '>') damages.push_back([i](std::string a) { return a.substr(0, i); });
+  damages.push_back([](std::string a) {
+    return a.replace(a.find("http://www.govtalk.gov.uk/CM/envelope"), 37, "http://www.govtalk.gov.uk/CM/other");
+  });
+  damages.push_back([](std::string a) {
+    a.replace(a.find("<SubmissionStatus "), 18, "<f:SubmissionStatus xmlns:f=\"urn:elsewhere\" ");
+    return a.replace(a.find("</SubmissionStatus>"), 19, "</f:SubmissionStatus>");
+  });
+  ASSERT_GT(damages.size(), 60u);
+  for (size_t d = 0; d < damages.size(); ++d) {
+    gateway->answer([&](const std::string& body) {
+      return isAck(body) ? acknowledgement(transactionIdOf(body)) : damages[d](answering(body));
+    });
+    EXPECT_EQ(tq::RequestSubmissionStatus("", 1), 0) << d;
+  }
+  EXPECT_EQ(rows(), 0);
+  for (int envelope : {101, 102}) {
+    ASSERT_TRUE(readInstruction(envelope));
+    EXPECT_EQ(EFL.FILINGSTATUS.str(), tq::efiling::kSubmittedAwaiting);
+  }
+  EXPECT_EQ(requests(true), 0) << "nothing is acknowledged";
+  PRESENTERS.clear();
+  PRE.ID = 1;
+  ASSERT_EQ(PRESENTERS.get(PRE.IDKEY), 0);
+  EXPECT_EQ(PRE.DATELAST_GETSUBMISSIONSTATUS, 0);
+
+  // The whole answer is recorded, every field in its place.
+  gateway->answer([&](const std::string& body) {
+    return isAck(body) ? acknowledgement(transactionIdOf(body)) : answering(body);
+  });
+  EXPECT_EQ(tq::RequestSubmissionStatus("", 1), 1);
+  EXPECT_EQ(rows(), 2);
+  ASSERT_TRUE(readInstruction(102));
+  EXPECT_EQ(EFL.FILINGSTATUS.str(), "Rejected");
+  EF_LOG_TRANS.clear();
+  EFLTRAN.ENVELOPENUMBER = 102;
+  ASSERT_EQ(EF_LOG_TRANS.get(EFLTRAN.ENVELOPENUMBERKEY), 0);
+  EXPECT_EQ(EFLTRAN.REJECTCODE.str(), "9001");
+  EXPECT_EQ(EFLTRAN.REJECTDATAITERATION, 2);
+  EXPECT_EQ(EFLTRAN.REJECTEXAMINERCONTACT.str(), "0303 123 4501");
 }
 
 }  // namespace

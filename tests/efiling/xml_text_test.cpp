@@ -63,26 +63,37 @@ TEST(GetXMLElementValue, FindsOccurrencesInsideParentsAndEnclosingElements) {
   const std::string answer =
       "<Root><StatusPage><Status><SubmissionNumber>000001</SubmissionNumber><StatusCode>ACCEPT</StatusCode></Status>"
       "<Status><SubmissionNumber>000002</SubmissionNumber><statuscode>Reject</statuscode></Status></StatusPage>"
-      "<Text>A&amp;amp;B &lt;x&gt; &#37; `q` &QUOT;</Text><Open>no close</Root>";
+      "<Text>A&amp;amp;B &lt;x&gt; &#37; `q` &quot;&#233;</Text><Empty/></Root>";
   EXPECT_EQ(tq::GetXMLElementValue(answer, "SubmissionNumber", "Status", "", "", 1, 2), "000002");
   EXPECT_EQ(tq::GetXMLElementValue(answer, "StatusCode", "Status", "", "", 1, 2), "Reject");
   EXPECT_EQ(tq::GetXMLElementValue(answer, "SubmissionNumber", "Status", "", "", 1, 3), "");
   EXPECT_EQ(tq::GetXMLElementValue(answer, "SubmissionNumber", "", "", "", 2), "000002");
   EXPECT_EQ(tq::GetXMLElementValue(answer, "StatusCode", "Status", "StatusPage", "", 1, 2, 1), "Reject");
   EXPECT_EQ(tq::GetXMLElementValue(answer, "Number", "GovTalkErrors", "", "", 1), "");
-  EXPECT_EQ(tq::GetXMLElementValue(answer, "Open", "", "", "", 1), "");
-  EXPECT_EQ(tq::GetXMLElementValue(answer, "Text", "", "", "", 1), "A&amp;B <x> % 'q' \"");
-  EXPECT_EQ(tq::GetXMLElementValue(answer, "Text", "", "", "", 1, 1, 1, 0, 1), "A&amp;amp;B &lt;x&gt; &#37; `q` &QUOT;");
+  EXPECT_EQ(tq::GetXMLElementValue(answer, "Empty", "", "", "", 1), "");
+  EXPECT_EQ(tq::GetXMLElementValue(answer, "Text", "", "", "", 1), "A&amp;B <x> % 'q' \"\u00e9");
+  EXPECT_EQ(tq::GetXMLElementValue(answer, "Text", "", "", "", 1, 1, 1, 0, 1), "A&amp;amp;B &lt;x&gt; % `q` \"\u00e9");
   EXPECT_EQ(tq::GetXMLElementValue(answer, "Status", "StatusPage", "", "", 1).substr(0, 18), "<SubmissionNumber>");
 }
 
 TEST(GetXMLElementValue, HonoursTheStopTextAndRecordsWhereItGot) {
-  const std::string answer = "<Error><Number>1</Number></Error><Later><Number>2</Number></Later>";
+  const std::string answer = "<Error><Number>1</Number><Later><Number>2</Number></Later></Error>";
   EXPECT_EQ(tq::GetXMLElementValue(answer, "Number", "Error", "", "", 1), "1");
   EXPECT_EQ(GLO::PARSERESPONSEPOSITION, 8);
-  EXPECT_EQ(tq::GetXMLElementValue(answer, "Number", "", "", "</Error>", 2), "");
+  EXPECT_EQ(tq::GetXMLElementValue(answer, "Number", "", "", "<Later>", 2), "");
   EXPECT_EQ(tq::GetXMLElementValue(answer, "Number", "", "", "", 2), "2");
   EXPECT_EQ(tq::GetXMLElementValue(answer, "Number", "", "", "", 1, 1, 1, 20), "2");
+}
+
+TEST(GetXMLElementValue, ReadsNothingFromAnAnswerThatIsNotWellFormedXml) {
+  // Comments, CDATA and processing instructions never yield a value either.
+  EXPECT_EQ(tq::GetXMLElementValue("<a><!-- <Number>1</Number> --><![CDATA[<Number>2</Number>]]><?n 3?></a>", "Number",
+                                   "", "", "", 1),
+            "");
+  for (const char* text : {"<a><Number>1</Number>", "<a><Number>1</Number></a><b/>", "<a>&lol;<Number>1</Number></a>",
+                           "<!DOCTYPE a [<!ENTITY x 'y'>]><a><Number>1</Number></a>", "<a><Number>1</Number></a>x",
+                           "<html><body><Number>1</Number></body></html>"})
+    EXPECT_EQ(tq::GetXMLElementValue(text, "Number", "", "", "", 1), "") << text;
 }
 
 TEST(XMLEscape, EscapesMarkupAndPercentOnce) {

@@ -49,6 +49,7 @@ class DownloadTest : public ExchangeTest {
   void TearDown() override {
     unsetenv("TESSALON_FORMATION_FTP_HOST");
     unsetenv("TESSALON_FORMATION_FTP_PASSWORD");
+    unsetenv("TESSALON_FORMATION_FTP_PLAIN_LOGIN");
     ExchangeTest::TearDown();
   }
   // The formed company's files in `folder` of a new server.
@@ -58,6 +59,7 @@ class DownloadTest : public ExchangeTest {
     auto server = std::make_unique<FtpTestServer>(tree);
     setenv("TESSALON_FORMATION_FTP_HOST", ("127.0.0.1:" + std::to_string(server->port())).c_str(), 1);
     setenv("TESSALON_FORMATION_FTP_PASSWORD", "abc123", 1);
+    setenv("TESSALON_FORMATION_FTP_PLAIN_LOGIN", "1", 1);  // the stand-in has no TLS
     return server;
   }
   // Opens the window, types the code and presses Import.

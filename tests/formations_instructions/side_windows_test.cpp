@@ -86,6 +86,7 @@ TEST_F(SideWindows, TypesOfArticlesShowTheirAgencyCost) {
   const int t = rt::start([](const rt::ThreadParameters&) { explain_articles("GBP", "100.00"); });
   d.settle();
   const int w = d.window("Types of Articles");
+  EXPECT_EQ(d.read(w, SW_TAB1), "Articles Specifications");
   const auto rows = d.rows(w, SW_LIST);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(d.cell(w, SW_LIST, 1, 1), "first");

@@ -17,6 +17,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 using namespace tq::ef;
 using rt::ui::TestDriver;
@@ -58,7 +59,7 @@ class UpdateCompanyTest : public InstructionTest {
     if (d.hasWindow(title(request))) d.closeWindow(d.window(title(request)));
     d.settle();
     for (const auto& m : d.pendingMessages()) d.answer(m.text, rt::BUTTON_YES);
-    rt::waitThread(thread);
+    EXPECT_TRUE(threadEnds(thread));
     shown_.clear();
     for (const auto& m : d.shownMessages()) shown_.push_back(m.title);
     return response;
@@ -180,46 +181,9 @@ TEST_F(UpdateCompanyTest, ASubmittedInstructionAsksFirstAndNoLeavesItAlone) {
   d.settle();
   EXPECT_EQ(answer(d, "WARNING - Instructions already submitted", rt::BUTTON_NO),
             "This formation instruction has already been submitted.||Do you wish to continue?");
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   EXPECT_EQ(response, 2);
   EXPECT_FALSE(d.hasWindow("Amend Details"));
-}
-
-TEST_F(UpdateCompanyTest, AnEarlierInstructionIsOnlyShown) {
-  ECORPATION_RECORD o = eft::instruction();
-  o.POSTOCT09 = 0;
-  o.SUBMITTED = rt::makeDate(1, 6, 2009);
-  eft::addInstruction(o);
-  rt::ui::TestDriver d;
-  int response = 0;
-  const int thread = rt::start([&](const rt::ThreadParameters&) {
-    rt::TableUse use(ECORPATION);
-    EFO = o;
-    ECORPATION.get(EFO.NAMEKEY);
-    tq::GLOBALREQUEST = 2;
-    updatecompany_old();
-    response = tq::GLOBALRESPONSE;
-  });
-  d.settle();
-  EXPECT_NE(answer(d, "Pre-October 2009 Instruction", rt::BUTTON_OK).find("cannot be edited or submitted"),
-            std::string::npos);
-  const int w = d.window("View Record");
-  EXPECT_FALSE(d.visible(w, OK));
-  EXPECT_FALSE(d.visible(w, SUBMITBUTTON));
-  EXPECT_FALSE(d.visible(w, INSERT));
-  EXPECT_EQ(d.read(w, COMPANYNAME), "Acme Widgets");
-  d.check(w, SAMEDAYFLAG, true);
-  for (const auto& m : d.pendingMessages()) d.answer(m.text, rt::BUTTON_OK);
-  d.closeWindow(w);
-  d.settle();
-  EXPECT_TRUE(d.pendingMessages().empty()) << "closing asks nothing";
-  rt::waitThread(thread);
-  EXPECT_EQ(response, 2);
-  rt::TableUse use(ECORPATION);
-  ECORPATION.clear();
-  EFO.COMPANYNAME = "Acme Widgets";
-  ASSERT_EQ(ECORPATION.get(EFO.NAMEKEY), 0);
-  EXPECT_EQ(EFO.SAMEDAYFLAG, 0) << "nothing stored";
 }
 
 TEST_F(UpdateCompanyTest, SubmittingFromTheFormSendsAndCloses) {

@@ -13,6 +13,8 @@
 #include "main/common/form_rights.h"
 #include "main/company_list/company_list_window.h"
 #include "main/frame/program_services.h"
+#include "main/frame/frame_window.h"
+#include "main/help/ShowHelp.h"
 #include "main/help/ShowHelpContents.h"
 #include "runtime/core/program_folder.h"
 #include "runtime/core/event.h"
@@ -33,6 +35,7 @@ class WiringTest : public FrameTest {
     FrameTest::SetUp();
     tq::registerProcedure("Company_List", [](const rt::ThreadParameters&) { tq::Company_List(); });
     writeDataFolder();
+    prepareDataFiles();
   }
   void TearDown() override {
     tq::colist::setRightsQuery(nullptr);
@@ -155,6 +158,48 @@ TEST_F(WiringTest, HelpContentsOpensTheGuideShippedBesideTheProgram) {
   EXPECT_EQ(recorder.requests()[0].target, guide);
   EXPECT_EQ(recorder.requests()[0].verb, rt::shell::Verb::Open);
   EXPECT_TRUE(rt::headless::shownMessages().empty());
+}
+
+// A window's help topic opens its page in the help folder beside the program;
+// a topic without a page, or one that is no plain page name, opens the guide.
+TEST_F(WiringTest, HelpTopicsOpenTheirPageOrTheGuide) {
+  const std::string guide = rt::programFolder() + tq::kHelpGuideName;
+  const std::string persons = rt::programFolder() + "help/Persons.htm";
+  ASSERT_TRUE(std::filesystem::is_regular_file(persons)) << "the build copies the topics beside the programs";
+  const std::pair<const char*, std::string> cases[] = {
+      {"Persons.htm", persons},
+      {"persons.HTM", persons},  // the page's name in another case
+      {"EFiling_Server.htm", rt::programFolder() + "help/EFiling_Server.htm"},
+      {"Share Certificates.htm", guide},
+      {"../tessalon-help.html", guide},
+      {"", guide},
+  };
+  for (const auto& [topic, opened] : cases) {
+    SCOPED_TRACE(topic);
+    rt::shell::Recorder recorder;
+    rt::headless::clearMessages();
+    tq::callProcedure(tq::proc::ShowHelp, topic);
+    ASSERT_EQ(recorder.requests().size(), 1u);
+    EXPECT_EQ(recorder.requests()[0].target, opened);
+    EXPECT_TRUE(rt::headless::shownMessages().empty());
+  }
+}
+
+// "View Comms Log" on the frame's menu opens the communications log window.
+TEST_F(WiringTest, ViewCommsLogOpensTheCommunicationsLog) {
+  TestDriver d;
+  int program = start(d);
+  d.press(d.window("Tessalon Test"), tq::MENU_COMMSLOG);
+  d.settle();
+  ASSERT_TRUE(d.hasWindow("Communications Log"));
+  d.closeWindow(d.window("Communications Log"));
+  d.settle();
+  EXPECT_FALSE(d.hasWindow("Communications Log"));
+  EXPECT_FALSE(shown(d, "Not Available"));
+  d.answerInAdvance("Are you sure you wish to exit?", rt::BUTTON_YES);
+  d.answerInAdvance("Would you like to backup your data files?", rt::BUTTON_NO);
+  d.closeWindow(d.window("Company List"));
+  ASSERT_TRUE(ended(program));
 }
 
 // ShellOpenFile goes through the same check: a mail address and an existing

@@ -11,11 +11,12 @@ TEST(Procedures, RegisteredProcedureRunsWithItsParameters) {
   EXPECT_EQ(seen, "one|three");
 }
 
-TEST(Procedures, UnregisteredProcedureIsAStandInThatSaysSo) {
+TEST(Procedures, AnUnregisteredNameSaysThatPartIsNotAvailable) {
   rt::headless::clearMessages();
   EXPECT_FALSE(tq::procedureRegistered("NoSuchWindow"));
   tq::callProcedure(tq::ProcedureName{"NoSuchWindow"});
   auto shown = rt::headless::shownMessages();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, tq::standInText("NoSuchWindow"));
+  EXPECT_EQ(shown[0].text, tq::notAvailableText());
+  EXPECT_EQ(shown[0].text.find("NoSuchWindow"), std::string::npos);
 }

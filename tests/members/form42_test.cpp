@@ -201,7 +201,7 @@ TEST(Form42Tab, ShowsTheRecipientAndMarksWhatIsMissing) {
   EXPECT_EQ(s.payeReference, "123/AB456");
   s = tq::members::form42Shown("", "Ann", "Jones", "AB123456C", "Alpha Ltd", " ");
   EXPECT_EQ(s.payeReference, "[Company PAYE Ref. missing]");
-  EXPECT_EQ(tq::members::form42GroupCaption("B"), "Form 42 Section 2 (Security Type Bwas selected)");
+  EXPECT_EQ(tq::members::form42GroupCaption("B"), "Form 42 Section 2 (Security Type B was selected)");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void FtpSessionDownloadRound(benchmark::State& state) {
     for (const char* f : kFiles) tree[std::string("/X99/ABC123/") + f] = std::string(4000, 'x');
     testnet::FtpTestServer server(tree);
     state.ResumeTiming();
-    rt::net::FtpSession ftp({"127.0.0.1:" + std::to_string(server.port()), "client", "s3cret!"});
+    rt::net::FtpSession ftp({"127.0.0.1:" + std::to_string(server.port()), "client", "s3cret!", true});  // no TLS here
     std::string home;
     bool ok = ftp.currentDir(home) && ftp.changeDir("/X99/ABC123/");
     for (const char* f : kFiles) ok = ok && ftp.getFile(f, dir.path(f));

@@ -9,6 +9,7 @@
 #include "ftp_test_server.h"
 #include "runtime/net/ftp.h"
 #include "scratch.h"
+#include "tls_identity.h"
 
 namespace {
 
@@ -21,8 +22,9 @@ std::string readFile(const std::string& path) {
   return ss.str();
 }
 
+// The stand-in offers no TLS: these accounts allow a plain login.
 rt::net::FtpAccount account(const FtpTestServer& server) {
-  return {"127.0.0.1:" + std::to_string(server.port()), "client", "s3cret!"};
+  return {"127.0.0.1:" + std::to_string(server.port()), "client", "s3cret!", true};
 }
 
 TEST(FtpSession, FetchesSendsAndDeletesInOneFolder) {
@@ -66,6 +68,46 @@ TEST(FtpSession, FailuresNameWhatFailedWithoutThePassword) {
   std::string home;
   EXPECT_FALSE(nowhere.currentDir(home));
   EXPECT_EQ(nowhere.error().find("s3cret"), std::string::npos);
+}
+
+// TLS before the login whenever the server takes AUTH TLS; a server that
+// refuses it gets no user name or password unless the account allows a plain
+// login, and then the session says so.
+TEST(FtpSession, TheLoginGoesOverTlsUnlessTheSettingsChooseAPlainConnection) {
+  testnet::Scratch dir;
+  testnet::TlsIdentity identity(dir.path("ftp.pem"));
+  const std::map<std::string, std::string> tree{{"/X99/ABC123/COMPANY.EXP", "\"Acme\"\r\n"}};
+
+  FtpTestServer secure(tree);
+  secure.offerTls(identity.context());
+  rt::net::FtpSession tls({"127.0.0.1:" + std::to_string(secure.port()), "client", "s3cret!", false, identity.certFile()});
+  ASSERT_TRUE(tls.changeDir("/X99/ABC123/")) << tls.error();
+  ASSERT_TRUE(tls.getFile("COMPANY.EXP", dir.path("c.exp"))) << tls.error();
+  testnet::writeFile(dir.path("log.csv"), "log");
+  ASSERT_TRUE(tls.putFile(dir.path("log.csv"), "DOWNLOADED.CSV")) << tls.error();
+  tls.quit();
+  EXPECT_EQ(testnet::readFile(dir.path("c.exp")), "\"Acme\"\r\n");
+  EXPECT_EQ(secure.files()["/X99/ABC123/DOWNLOADED.CSV"], "log");
+  EXPECT_FALSE(tls.plainLogin());
+  const auto commands = secure.commands();
+  ASSERT_GE(commands.size(), 3u);
+  EXPECT_EQ(commands[0], "AUTH");
+  for (size_t i = 1; i < commands.size(); ++i) EXPECT_NE(commands[i].find("/tls"), std::string::npos) << commands[i];
+
+  for (bool plainAllowed : {false, true}) {
+    FtpTestServer refusing(tree);
+    rt::net::FtpSession ftp(
+        {"127.0.0.1:" + std::to_string(refusing.port()), "client", "s3cret!", plainAllowed, identity.certFile()});
+    EXPECT_EQ(ftp.changeDir("/X99/ABC123/"), plainAllowed) << ftp.error();
+    EXPECT_EQ(ftp.plainLogin(), plainAllowed);
+    if (plainAllowed) {
+      EXPECT_EQ(refusing.logins(), (std::vector<std::pair<std::string, std::string>>{{"client", "s3cret!"}}));
+    } else {
+      EXPECT_EQ(ftp.error(), "The folder /X99/ABC123/ could not be opened: the server offers no encrypted connection, "
+                             "so the user name and password were not sent.");
+      for (const auto& c : refusing.commands()) EXPECT_TRUE(c != "USER" && c != "PASS") << c;
+    }
+  }
 }
 
 }  // namespace

@@ -1,9 +1,55 @@
 #include "ftp_test_server.h"
 
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace testnet {
+
+namespace {
+
+// A data connection accepted after the 150 reply, in TLS when asked.
+class DataConn {
+ public:
+  DataConn(int fd, SSL_CTX* tls) : fd_(fd) {
+    if (!tls || fd < 0) return;
+    ssl_ = SSL_new(tls);
+    SSL_set_fd(ssl_, fd);
+    if (SSL_accept(ssl_) <= 0) {
+      SSL_free(ssl_);
+      ssl_ = nullptr;
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~DataConn() {
+    if (ssl_) {
+      SSL_shutdown(ssl_);
+      SSL_free(ssl_);
+    }
+    if (fd_ >= 0) ::close(fd_);
+  }
+  void send(const std::string& data) {
+    if (ssl_) SSL_write(ssl_, data.data(), int(data.size()));
+    else if (fd_ >= 0) ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL);
+  }
+  std::string receiveAll() {
+    std::string content;
+    char buf[4096];
+    for (;;) {
+      const long n = ssl_ ? SSL_read(ssl_, buf, sizeof buf) : fd_ >= 0 ? long(::recv(fd_, buf, sizeof buf, 0)) : 0;
+      if (n <= 0) break;
+      content.append(buf, size_t(n));
+    }
+    return content;
+  }
+
+ private:
+  int fd_;
+  SSL* ssl_ = nullptr;
+};
+
+}  // namespace
 
 FtpTestServer::FtpTestServer(std::string path, std::string content, int publishedAtAttempt)
     : publishedAt_(publishedAtAttempt), server_(std::make_unique<TcpServer>([this](Conn& c) { handle(c); })) {
@@ -48,6 +94,16 @@ std::vector<std::pair<std::string, std::string>> FtpTestServer::logins() const {
   return logins_;
 }
 
+void FtpTestServer::offerTls(SSL_CTX* tls) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  tls_ = tls;
+}
+
+std::vector<std::string> FtpTestServer::commands() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return commands_;
+}
+
 void FtpTestServer::hold() {
   std::lock_guard<std::mutex> lock(mutex_);
   holding_ = true;
@@ -65,6 +121,12 @@ void FtpTestServer::handle(Conn& c) {
   c.write("220 test server ready\r\n");
   std::string user, cwd = "/", line;
   int dataListen = -1;
+  SSL_CTX* tls = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    tls = tls_;
+  }
+  bool privateData = false;  // PROT P: data connections in TLS
   auto closeData = [&] {
     if (dataListen >= 0) ::close(dataListen);
     dataListen = -1;
@@ -74,7 +136,19 @@ void FtpTestServer::handle(Conn& c) {
     std::string cmd = line.substr(0, sp), arg = sp == std::string::npos ? "" : line.substr(sp + 1);
     for (auto& ch : cmd) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
     std::string full = arg.rfind('/', 0) == 0 ? arg : (cwd == "/" ? "/" : cwd + "/") + arg;
-    if (cmd == "USER") {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      commands_.push_back(cmd + (c.secure() ? "/tls" : ""));
+    }
+    if (cmd == "AUTH" && tls && !c.secure()) {
+      c.write("234 go ahead\r\n");
+      if (!c.startTls(tls)) break;
+    } else if (cmd == "PBSZ" && c.secure()) {
+      c.write("200 PBSZ=0\r\n");
+    } else if (cmd == "PROT" && c.secure()) {
+      privateData = arg == "P";
+      c.write("200 protection set\r\n");
+    } else if (cmd == "USER") {
       user = arg;
       c.write("331 password please\r\n");
     } else if (cmd == "PASS") {
@@ -105,12 +179,9 @@ void FtpTestServer::handle(Conn& c) {
         c.write("425 no data connection\r\n");
         continue;
       }
-      c.write("150 Ok to send data\r\n");
       int fd = acceptOne(dataListen);
-      std::string content;
-      char buf[4096];
-      for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) content.append(buf, size_t(n));
-      ::close(fd);
+      c.write("150 Ok to send data\r\n");
+      std::string content = DataConn(fd, privateData ? tls : nullptr).receiveAll();
       closeData();
       {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -154,8 +225,7 @@ void FtpTestServer::handle(Conn& c) {
       }
       int fd = acceptOne(dataListen);
       c.write("150 Opening BINARY mode data connection (" + std::to_string(content.size()) + " bytes)\r\n");
-      ::send(fd, content.data(), content.size(), MSG_NOSIGNAL);
-      ::close(fd);
+      DataConn(fd, privateData ? tls : nullptr).send(content);
       closeData();
       c.write("226 transfer complete\r\n");
     } else if (cmd == "QUIT") {

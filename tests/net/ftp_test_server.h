@@ -4,7 +4,9 @@
 // logins see 550). It records the USER and PASS sent, and can hold a RETR
 // before its data flow until released. Given a tree of files instead, it
 // also knows its folders (CWD elsewhere is 550), deletes (DELE) and stores
-// (STOR) files, and records those commands.
+// (STOR) files, and records those commands. Given a TLS context it takes
+// AUTH TLS and moves the control and (after PROT P) the data connections to
+// TLS; without one it refuses AUTH.
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -28,6 +30,11 @@ class FtpTestServer {
   int port() const { return server_->port(); }
   int attempts() const;  // logins so far
   std::vector<std::pair<std::string, std::string>> logins() const;  // user, password
+  // From now on AUTH TLS is taken with this context (which must outlive the server).
+  void offerTls(SSL_CTX* tls);
+  // Every command's name in the order received, "/tls" after those that came
+  // over TLS: "AUTH", "USER/tls", ...
+  std::vector<std::string> commands() const;
   // From now on RETR waits before answering until release() is called.
   void hold();
   void release();
@@ -44,6 +51,8 @@ class FtpTestServer {
   bool holding_ = false;
   int attempts_ = 0;
   std::vector<std::pair<std::string, std::string>> logins_;
+  std::vector<std::string> commands_;
+  SSL_CTX* tls_ = nullptr;
   std::unique_ptr<TcpServer> server_;
 };
 

@@ -25,6 +25,25 @@ int listenLoopback(int& port) {
 
 int acceptOne(int fd) { return accept(fd, nullptr, nullptr); }
 
+Conn::~Conn() {
+  if (own_) {
+    SSL_shutdown(own_);
+    SSL_free(own_);
+  }
+}
+
+bool Conn::startTls(SSL_CTX* tls) {
+  SSL* ssl = SSL_new(tls);
+  SSL_set_fd(ssl, fd_);
+  if (SSL_accept(ssl) <= 0) {
+    SSL_free(ssl);
+    return false;
+  }
+  buf_.clear();  // nothing typed before the handshake counts after it
+  ssl_ = own_ = ssl;
+  return true;
+}
+
 bool Conn::fill() {
   char b[4096];
   int n = ssl_ ? SSL_read(ssl_, b, sizeof b) : static_cast<int>(::read(fd_, b, sizeof b));

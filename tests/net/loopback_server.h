@@ -19,15 +19,23 @@ namespace testnet {
 class Conn {
  public:
   Conn(int fd, SSL* ssl) : fd_(fd), ssl_(ssl) {}
+  ~Conn();
+  Conn(const Conn&) = delete;
+  Conn& operator=(const Conn&) = delete;
   bool readLine(std::string& line);  // without the line end; false at the end
   bool readBytes(size_t n, std::string& out);
   bool write(std::string_view data);
   int fd() const { return fd_; }
+  // Moves the plain connection to TLS (STARTTLS and its kin); false when the
+  // client's handshake fails.
+  bool startTls(SSL_CTX* tls);
+  bool secure() const { return ssl_ != nullptr; }
 
  private:
   bool fill();
   int fd_;
   SSL* ssl_;
+  SSL* own_ = nullptr;  // the session startTls made
   std::string buf_;
 };
 

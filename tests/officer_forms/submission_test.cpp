@@ -10,6 +10,7 @@
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_efiling.h"
 #include "dictionary/globals/handover_settings.h"
+#include "dictionary/tables/efiling_log/ef_log_trans.h"
 #include "dictionary/tables/efiling_work/efile_company_csv.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/person/presenters.h"
@@ -22,6 +23,7 @@
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
 #include "runtime/net/async_transfer.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ class SubmissionTest : public OfficerFormsTest {
     const bool termination = std::string(form).find("TM") != std::string::npos;
     bool written = false;
     std::atomic<bool> done{false};
-    rt::start([&, r, termination, authority](const rt::ThreadParameters&) {
+    const int thread = rt::start([&, r, termination, authority](const rt::ThreadParameters&) {
       written = officer_forms::writeWorkRow(r);
       if (written) {
         if (termination) Efile_TM01_submit(authority);
@@ -71,6 +73,7 @@ class SubmissionTest : public OfficerFormsTest {
       auto pending = driver().pendingMessages();
       if (!pending.empty()) driver().answer(pending[0].text, pending[0].captions.empty() ? rt::BUTTON_OK : button);
     }
+    ASSERT_TRUE(threadEnds(thread));
     ASSERT_TRUE(done);
     ASSERT_TRUE(written);
   }
@@ -149,6 +152,32 @@ TEST_F(SubmissionTest, EachOutcomeIsLoggedThenShown) {
     ++n;
   }
   EXPECT_EQ(loggedRows().size(), 2u);
+}
+
+// The log keeps what was sent with the gateway credential starred: in the
+// instruction and in its transaction row, each as long as what was sent.
+TEST_F(SubmissionTest, TheLogKeepsTheGatewayCredentialStarred) {
+  startGateway();
+  gateway->answer([](const std::string& body) { return acknowledgement(transactionIdOf(body)); });
+  file();
+  ASSERT_EQ(gateway->bodies().size(), 1u);
+  const std::string sent = gateway->bodies()[0];
+  const size_t at = sent.find("<Value>") + 7;
+  const std::string credential = sent.substr(at, sent.find("</Value>", at) - at);
+  ASSERT_FALSE(credential.empty());
+  ASSERT_EQ(credential.find('*'), std::string::npos);
+  std::string starred = sent;
+  starred.replace(at, credential.size(), std::string(credential.size(), '*'));
+  auto log = loggedInstructions();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].body, starred);
+  rt::TableUse use(EF_LOG_TRANS);
+  EF_LOG_TRANS.clear();
+  EF_LOG_TRANS.set(EFLTRAN.BYEF_LOG_TRANSID);
+  ASSERT_EQ(EF_LOG_TRANS.next(), 0);
+  const std::string row(EFLTRAN.BODYTEXTBLOB.view());
+  EXPECT_NE(row.find(starred.substr(0, at + credential.size() + 8)), std::string::npos);
+  EXPECT_EQ(row.find("<Value>" + credential + "</Value>"), std::string::npos);
 }
 
 TEST_F(SubmissionTest, ARefusedConnectionLeavesTheInstructionToBeSentAgain) {

@@ -20,7 +20,9 @@
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/ASKFORDATE.h"
+#include "main/officer_forms/screens_window.h"
 #include "main/officers/dir_interest_sync.h"
+#include "main/persons/person_form_controls.h"
 #include "main/officers/other_directorships_form.h"
 #include "main/officers/update_directors_controls.h"
 #include "main/officers/update_directors_window.h"
@@ -215,6 +217,44 @@ TEST_F(OfficerFormTest, AFormProducedFromFormsReportsSparesOnlyItsQuestionNotThe
     EXPECT_EQ(asked, answer != 1);  // produced: the close asks nothing more
     const std::vector<Reminder> r = reminders();
     ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].form, "AP01");
+  }
+}
+
+// The real appointment screen, reached by name from Forms/Reports: producing
+// its form answers so, and the close asks no more; closing it without
+// producing keeps the question, and No keeps the reminder.
+TEST_F(OfficerFormTest, TheScreenAnswersProducedByNameAndTheCloseAsksNoMore) {
+  ofix::addAppointment(10, 1, 1, "Director", day(1, 1, 2012));
+  tq::registerProcedure(tq::proc::Screen_DirAppoint,
+                        [](const rt::ThreadParameters&) { tq::Screen_DirAppoint(); });
+  tq::registerProcedure(tq::proc::ReportSelect_Dir, [](const rt::ThreadParameters&) { tq::GLOBALRESPONSE = 101; });
+  tq::registerProcedure("FORM_AP01", [](const rt::ThreadParameters&) {});
+  for (bool produce : {true, false}) {
+    SCOPED_TRACE(produce ? "produced" : "closed without producing");
+    bool asked = false;
+    run([] { openToChange(10); },
+        [&](TestDriver& d) {
+          int w = d.window("Amending Director Entry");
+          d.press(w, UD_FORMS);
+          d.settle();
+          int screen = d.window("Appointment Form (AP01-04)");
+          if (produce) {
+            d.press(screen, tq::OSCR_PRODUCE);
+            d.answerInAdvance("Do you want to remove the Filing Action reminders for Form AP01-04 for this "
+                              "Director/Secretary?",
+                              rt::BUTTON_YES);
+          }
+          d.press(screen, tq::OSCR_CLOSE);
+          d.settle();
+          d.press(w, UD_SAVE);
+          d.settle();
+          for (const auto& m : d.pendingMessages()) asked = asked || m.title == "Appointment";
+          if (asked) answerTitled(d, "Appointment", rt::BUTTON_NO);
+        });
+    EXPECT_EQ(asked, !produce);
+    const std::vector<Reminder> r = reminders();
+    ASSERT_EQ(r.size(), 1u);  // the close adds it whatever the screen did
     EXPECT_EQ(r[0].form, "AP01");
   }
 }
@@ -596,6 +636,52 @@ TEST_F(NewAppointmentTest, ClosingAfterTypingAsksAndYesStillRemovesTheRow) {
   });
   EXPECT_EQ(asked, "Are you sure you want to cancel?");
   EXPECT_EQ(ofix::count(DIRECTORS), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The person's save, called from the appointment, rewrites the person's other
+// appointments on the form's thread: the appointment's own save still writes
+// its own row, and the other row keeps what the person's save gave it.
+TEST_F(OfficerFormTest, APersonChangedFromTheAppointmentLeavesTheAppointmentsSaveOnItsOwnRow) {
+  ofix::addCompany(2, "Beta Ltd");
+  ofix::addAppointment(10, 1, 1, "Director", day(1, 1, 2012));
+  ofix::addAppointment(11, 2, 1, "Director", day(1, 1, 2012));
+  // Both filed: the appointment's save asks nothing about them.
+  for (int32_t id : {10, 11}) {
+    rt::TableUse use(DIRECTORS);
+    DIRECTORS.clear();
+    DIR.DIRECTORID = id;
+    ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+    DIR.DATE_APP_FILED = day(2, 1, 2012);
+    ASSERT_EQ(DIRECTORS.put(), 0);
+  }
+  run([] { openToChange(10); },
+      [&](TestDriver& d) {
+        const int w = d.window("Amending Director Entry");
+        d.press(w, UD_PERSON_DETAILS);
+        const int person = d.window("Amending Person Details");
+        d.type(person, tq::personform::FORENAMES, "Jonathan");
+        d.press(person, tq::personform::SAVE);
+        d.settle();
+        if (d.hasWindow("Enter Date")) d.press(d.window("Enter Date"), tq::ASKFORDATE_OK);
+        d.settle();
+        for (const auto& m : d.pendingMessages())
+          if (m.title == "Details Changed") d.answer(m.text, rt::BUTTON_NO);
+        d.settle();
+        ASSERT_FALSE(d.hasWindow("Amending Person Details"));
+        d.type(w, UD_REASON, "Moved abroad");
+        d.press(w, UD_SAVE);
+        d.settle();
+      });
+  for (const std::string& s : shown()) EXPECT_EQ(s.find("Record Update Error"), std::string::npos) << s;
+  EXPECT_EQ(appointment(10).REASON_LEFT.clip(), "Moved abroad");
+  EXPECT_EQ(appointment(10).FILEDAS.clip(), "Smith Jonathan");
+  EXPECT_EQ(appointment(11).REASON_LEFT.clip(), "");
+  EXPECT_EQ(appointment(11).COMPANYID, 2);
+  EXPECT_EQ(appointment(11).FILEDAS.clip(), "Smith Jonathan");
 }
 
 }  // namespace

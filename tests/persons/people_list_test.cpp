@@ -1,12 +1,17 @@
 // The people list driven headless: its rows and icons, the duplicates
-// filter, the exclusion toggle, sorting by a heading and the totals.
+// filter, the exclusion toggle, sorting by a heading, the totals, its help
+// topic and the toolbar moving the person form along it.
 #include <gtest/gtest.h>
 
 #include "dictionary/globals/glo.h"
+#include "dictionary/services/procedures.h"
 #include "dictionary/tables/person/person.h"
 #include "main/persons/browse_person.h"
+#include "main/persons/person_form_controls.h"
 #include "persons_fixture.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/kit_view.h"
+#include "runtime/ui/keys.h"
 
 namespace {
 
@@ -68,6 +73,93 @@ TEST_F(PeopleListTest, ListsFiltersTogglesAndSorts) {
         d.press(w, tq::BP_CLOSE);
       });
   EXPECT_EQ(GLO::DUPLICATEWARNINGFLAG, 1);
+}
+
+TEST_F(PeopleListTest, F1AndTheHelpButtonsOpenThePersonsTopic) {
+  std::vector<std::string> topics;
+  tq::registerProcedure(tq::proc::ShowHelp, [&](const rt::ThreadParameters& p) { topics.push_back(p.p1); });
+  run([] { tq::BrowsePerson(); },
+      [](TestDriver& d) {
+        int w = d.window("People in All Companies");
+        rt::Event f1;
+        f1.code = rt::EVENT_ALERTKEY;
+        f1.param = rt::ui::KEY_F1;
+        d.postEvent(w, f1);
+        d.settle();
+        d.press(w, tq::BP_HELP);
+        d.press(w, tq::BP_BUTTONHELP);
+        d.press(w, tq::BP_CLOSE);
+      });
+  EXPECT_EQ(topics, std::vector<std::string>(3, "Persons.htm"));
+}
+
+// With a person open from the list, the toolbar's moves save the person and
+// open the one the list moves to (the same one again past the end); with the
+// focus in the person's directorships they are that list's own.
+TEST_F(PeopleListTest, TheToolbarMovesThePersonFormAlongTheList) {
+  using tq::personform::LIST;
+  using tq::personform::REFERENCE;
+  run([] { tq::BrowsePerson(); },
+      [](TestDriver& d) {
+        int list = d.window("People in All Companies");
+        d.chooseRow(list, tq::BP_LIST, 1);
+        d.press(list, tq::BP_CHANGE);
+        int w = d.window("Amending Person Details");
+        EXPECT_EQ(d.read(w, tq::personform::SURNAME), "Adams");
+        d.type(w, REFERENCE, "MOVED");
+        auto move = [&](int button) {
+          d.focus(w, REFERENCE);
+          d.pressToolbar(w, button);
+          w = d.window("Amending Person Details");
+          return d.read(w, tq::personform::SURNAME) + " " + d.read(w, tq::personform::FORENAMES);
+        };
+        const size_t opened = d.openedCount("Update the Person File");
+        EXPECT_EQ(move(rt::ui::TOOLBAR_DOWN), "Smith John");
+        EXPECT_EQ(move(rt::ui::TOOLBAR_BOTTOM), "Smith John");
+        EXPECT_EQ(move(rt::ui::TOOLBAR_DOWN), "Smith John");  // the last again
+        EXPECT_EQ(move(rt::ui::TOOLBAR_TOP), "Adams Ann");
+        EXPECT_EQ(d.read(w, REFERENCE), "MOVED");  // saved on the first move
+        EXPECT_EQ(d.openedCount("Update the Person File"), opened + 4);
+        d.focus(w, LIST);
+        d.pressToolbar(w, rt::ui::TOOLBAR_DOWN);  // the directorships list's own scroll
+        EXPECT_EQ(d.window("Amending Person Details"), w);
+        d.press(w, tq::personform::CANCEL);
+        d.press(d.window("People in All Companies"), tq::BP_CLOSE);
+      });
+}
+
+}  // namespace
+
+namespace {
+
+// The tasks standing for the window's zero-size buttons show their own texts,
+// not the buttons' captions; the exclude task alone follows its button.
+TEST_F(PeopleListTest, TheTasksShowTheirOwnTextsAndTheExcludeTaskFollowsTheMark) {
+  run([] { tq::BrowsePerson(); },
+      [](TestDriver& d) {
+        int w = d.window("People in All Companies");
+        auto titles = [&] {
+          std::vector<std::string> out;
+          auto view = std::dynamic_pointer_cast<const rt::ui::TaskPanelView>(d.kit(w, tq::BP_TASKPANEL));
+          if (!view) return out;
+          for (const auto& h : view->headers)
+            if (h.title != "Key")
+              for (const auto& t : h.tasks)
+                if (!t.separator) out.push_back(t.title);
+          return out;
+        };
+        d.chooseRow(w, tq::BP_LIST, 1);
+        EXPECT_EQ(titles(), (std::vector<std::string>{
+                                "Print Highlighted Person", "Print all Persons", "Print all Directors && Secretaries",
+                                "Print Age Exception Report", "Print all Members", "Mailmerge Persons",
+                                "Mailmerge Directors / Secretaries / Members for all companies",
+                                "Merge selected person with another", "Exclude from Duplicate Checking",
+                                "Check for duplicates", "Remove Unlinked Persons"}));
+        d.press(w, tq::BP_EXCLUDE);
+        d.settle();
+        EXPECT_EQ(titles()[8], "Include in Duplicate Checking");
+        d.press(w, tq::BP_CLOSE);
+      });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "dictionary/globals/glo.h"
@@ -14,6 +15,7 @@
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/ASKFORDATE.h"
+#include "functions/dialogs/CALPOP.h"
 #include "main/persons/person_form_controls.h"
 #include "main/persons/person_lists_rules.h"
 #include "main/persons/update_person.h"
@@ -287,6 +289,84 @@ TEST_F(PersonFormTest, ACancelledNewPersonLeavesNoRow) {
         answerTitled(d, "Update Cancelled", rt::BUTTON_YES);
       });
   EXPECT_EQ(pfix::count(PERSON), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The date of birth of a person with no appointments, typed or picked from the
+// calendar, saved and opened again.
+class DateOfBirthTest : public PersonsTest {
+ protected:
+  void SetUp() override {
+    PersonsTest::SetUp();
+    pfix::addPerson(1, "Jones", "Ann");
+  }
+  // Opens person 1, lets `edit` work on the form, saves; the date shown when
+  // the person is opened again.
+  std::string editAndReopen(const std::function<void(TestDriver&, int)>& edit) {
+    auto open = [] {
+      rt::TableUse use(PERSON);
+      pfix::readPerson(1);
+      tq::GLOBALREQUEST = 2;
+      tq::UpdatePerson();
+    };
+    run(open, [&](TestDriver& d) {
+      int w = d.window("Amending Person Details");
+      edit(d, w);
+      d.press(w, SAVE);
+    });
+    std::string shownAgain;
+    run(open, [&](TestDriver& d) {
+      int w = d.window("Amending Person Details");
+      shownAgain = d.read(w, BIRTH);
+      d.press(w, CANCEL);
+    });
+    return shownAgain;
+  }
+  int32_t stored() {
+    rt::TableUse use(PERSON);
+    EXPECT_TRUE(pfix::readPerson(1));
+    return PER.DATE_BIRTH;
+  }
+};
+
+TEST_F(DateOfBirthTest, ATypedDateIsStoredAsThatDay) {
+  EXPECT_EQ(editAndReopen([](TestDriver& d, int w) { d.type(w, BIRTH, "14/02/1975"); }), "14/02/1975");
+  EXPECT_EQ(stored(), rt::makeDate(14, 2, 1975));
+}
+
+TEST_F(DateOfBirthTest, ADatePickedFromTheCalendarIsStoredAndShownAsADate) {
+  std::string shownAfterPick;
+  const std::string reopened = editAndReopen([&](TestDriver& d, int w) {
+    d.press(w, BIRTH_CALENDAR);
+    int cal = d.window("Select a Date");
+    d.chooseValue(cal, tq::CALPOP_MONTH, "March");
+    d.type(cal, tq::CALPOP_YEAR, "1980");
+    // 1 March 1980 is a Saturday: the first row's last cell.
+    d.postEvent(cal, rt::Event{rt::EVENT_NEWSELECTION, 0, tq::CALPOP_GRID, 1, "7"});
+    d.press(cal, tq::CALPOP_SELECT);
+    d.settle();
+    shownAfterPick = d.read(w, BIRTH);
+  });
+  EXPECT_EQ(shownAfterPick, "01/03/1980");
+  EXPECT_EQ(reopened, "01/03/1980");
+  EXPECT_EQ(stored(), rt::makeDate(1, 3, 1980));
+}
+
+TEST_F(DateOfBirthTest, ADateThatIsNoneIsRefusedAndTheOldOneKept) {
+  {
+    rt::TableUse use(PERSON);
+    ASSERT_TRUE(pfix::readPerson(1));
+    PER.DATE_BIRTH = rt::makeDate(14, 2, 1975);
+    ASSERT_EQ(PERSON.put(), 0);
+  }
+  editAndReopen([](TestDriver& d, int w) {
+    d.type(w, BIRTH, "31/02/1975");
+    answerTitled(d, "Invalid Entry", rt::BUTTON_OK);
+  });
+  EXPECT_EQ(stored(), rt::makeDate(14, 2, 1975));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the event row and the printed pages.
 #include <filesystem>
 
+#include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_pdf.h"
@@ -41,6 +42,7 @@ std::string squeezed(const std::string& s) {
 TEST_F(FormsTest, NoInputWritesThePdfAndTheEventWithoutPrompt) {
   tq::DIRID = 10;
   tq::COID = "1";
+  GLO::VERSION = "Ver.15.01";  // the "form produced by" box carries it
   f::FormOutcome out = tq::FORM_AP01("NO INPUT");
   EXPECT_EQ(out.response, f::COMPLETED);
   EXPECT_EQ(tq::GLOBALRESPONSE, f::COMPLETED);
@@ -54,7 +56,7 @@ TEST_F(FormsTest, NoInputWritesThePdfAndTheEventWithoutPrompt) {
   for (const char* s : {"Appointment of director", "Company details", "Date of director's appointment",
                         "New director's details", "New director's service address",
                         "New director's usual residential address", "Signatures", "Presenter information",
-                        "Checklist", "05/10 Version 4.0", "CHFP000", "ACME WIDGETS LIMITED",
+                        "Checklist", "05/10 Version 4.0", "CHFP000", "ACME WIDGETS LIMITED", "form produced by", "Ver.15.01",
                         "The Company's Registered Office", "Section 167 of the",
                         "Form AP01 for Mr John Smith of ACME WIDGETS LIMITED (Company No.01234567)"})
     EXPECT_NE(text.find(s), std::string::npos) << s;

@@ -1,5 +1,6 @@
-// Every procedure called by name is either registered by an area of the
-// program or listed as a stand-in, and the stand-ins keep to their kind.
+// Every procedure called by name is registered by an area of the programs
+// that call it, and a name read from a record that names no procedure tells
+// the user so without showing the code's own name.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -12,49 +13,17 @@
 
 namespace {
 
-TEST(ProcedureNames, EveryNameCalledIsRegisteredOrAStandIn) {
-  std::vector<std::string> missing, alsoRegistered;
-  for (tq::ProcedureName name : tq::procedureNames()) {
-    bool registered = tq::procedureRegistered(name);
-    bool standIn = tq::findStandIn(name) != nullptr;
-    if (!registered && !standIn) missing.emplace_back(name.view());
-    if (registered && standIn) alsoRegistered.emplace_back(name.view());
-  }
-  EXPECT_TRUE(missing.empty()) << "called by name, neither registered nor a stand-in: " << testing::PrintToString(missing);
-  EXPECT_TRUE(alsoRegistered.empty()) << "registered and still listed as stand-ins: "
-                                      << testing::PrintToString(alsoRegistered);
+TEST(ProcedureNames, EveryNameCalledIsRegistered) {
+  std::vector<std::string> missing;
+  for (tq::ProcedureName name : tq::procedureNames())
+    if (!tq::procedureRegistered(name)) missing.emplace_back(name.view());
+  EXPECT_TRUE(missing.empty()) << "called by name and registered by no area: " << testing::PrintToString(missing);
 }
 
-TEST(ProcedureNames, NamesAndStandInsAreListedOnce) {
+TEST(ProcedureNames, EachNameIsListedOnce) {
   std::set<std::string_view> names;
   for (tq::ProcedureName name : tq::procedureNames()) EXPECT_TRUE(names.insert(name.view()).second) << name.view();
-  std::set<std::string_view> standIns;
-  for (const tq::StandIn& s : tq::standIns()) {
-    EXPECT_TRUE(standIns.insert(s.name.view()).second) << s.name.view();
-    EXPECT_TRUE(names.count(s.name.view())) << s.name.view() << " is a stand-in for no name that is called";
-    // A window's stand-in says what would have opened; a routine's says nothing.
-    EXPECT_EQ(s.kind == tq::StandInKind::Window, !s.opens.empty()) << s.name.view();
-  }
 }
-
-TEST(ProcedureNames, AWindowStandInTellsWhatWouldOpenAndARoutineStandInIsSilent) {
-  for (const tq::StandIn& s : tq::standIns()) {
-    if (tq::procedureRegistered(s.name)) continue;  // the real one runs instead (the first test says so)
-    rt::headless::clearMessages();
-    tq::callProcedure(s.name);
-    auto shown = rt::headless::shownMessages();
-    if (s.kind == tq::StandInKind::Routine) {
-      EXPECT_TRUE(shown.empty()) << s.name.view();
-    } else {
-      ASSERT_EQ(shown.size(), 1u) << s.name.view();
-      EXPECT_EQ(shown[0].text, std::string(s.opens) + " is not available in this version.");
-    }
-  }
-}
-
-}  // namespace
-
-namespace {
 
 // A name as the code writes it: an underscore, or a capital after the first letter.
 bool looksLikeCode(std::string_view name) {
@@ -64,17 +33,16 @@ bool looksLikeCode(std::string_view name) {
   return false;
 }
 
-TEST(ProcedureNames, AStandInSpeaksOfWhatTheUserChoseNeverOfAProcedureName) {
-  std::vector<std::string> texts;
-  for (const tq::StandIn& s : tq::standIns())
-    if (s.kind == tq::StandInKind::Window) texts.push_back(tq::standInText(s.name));
-  texts.push_back(tq::standInText("NoSuchProcedure_Anywhere"));  // a name the table does not know
-  EXPECT_EQ(texts.back().find("NoSuchProcedure_Anywhere"), std::string::npos);
-  for (const std::string& text : texts)
-    for (tq::ProcedureName name : tq::procedureNames())
-      if (looksLikeCode(name.view())) {
-        EXPECT_EQ(text.find(name.view()), std::string::npos) << "\"" << text << "\" shows " << name.view();
-      }
+TEST(ProcedureNames, ANameOfNoProcedureSpeaksOfWhatTheUserChoseNeverOfTheCode) {
+  ASSERT_FALSE(tq::procedureRegistered("NoSuchProcedure_Anywhere"));
+  rt::headless::clearMessages();
+  tq::callProcedure(tq::ProcedureName{"NoSuchProcedure_Anywhere"});
+  auto shown = rt::headless::shownMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, tq::notAvailableText());
+  EXPECT_EQ(shown[0].text.find("NoSuchProcedure_Anywhere"), std::string::npos);
+  for (tq::ProcedureName name : tq::procedureNames())
+    if (looksLikeCode(name.view())) EXPECT_EQ(shown[0].text.find(name.view()), std::string::npos) << name.view();
 }
 
 }  // namespace

@@ -15,9 +15,11 @@ namespace {
 const std::string kEnd = "\r\n";
 const std::string kOnlyLetters = " can only contain letters A-Z and numbers 0-9." + kEnd;
 const std::string kAfterR = " starts with \"R\" but contains other non-numeric characters." + kEnd;
-const std::string kAfterPrefix = " starts \"EW\", \"SC\", \"OC\" or \"NI\", but contains other non-numeric characters." + kEnd;
+const std::string kAfterPrefix =
+    " starts \"EW\", \"SC\", \"OC\", \"NI\", \"SO\" or \"NC\", but contains other non-numeric characters." + kEnd;
 const std::string kOtherForm =
-    " must be all numeric, or start with \"R\", \"EW\", \"SC\", \"OC\" or \"NI\" followed by digits only." + kEnd;
+    " must be all numeric, or start with \"R\", \"EW\", \"SC\", \"OC\", \"NI\", \"SO\" or \"NC\" followed by digits "
+    "only." + kEnd;
 
 TEST(RegistrationNumbers, EveryFormAcceptedSplitOrRefused) {
   struct Case {
@@ -29,6 +31,9 @@ TEST(RegistrationNumbers, EveryFormAcceptedSplitOrRefused) {
       {"SC123456", "", "SC", "123456", ""},
       {"OC301234", "", "OC", "301234", ""},
       {"NI012345", "", "NI", "012345", ""},
+      {"SO301234", "", "SO", "301234", ""},
+      {"NC000123", "", "NC", "000123", ""},
+      {"SO30123X", "", "", "", "Company Registration Number SO30123X" + kAfterPrefix},
       {"sc123456", "", "", "", "Company Registration Number sc123456" + kOtherForm},
       {"r123", "", "", "", "Company Registration Number r123" + kOtherForm},
       {"NI0A1234", "", "", "", "Company Registration Number NI0A1234" + kAfterPrefix},

@@ -6,6 +6,7 @@
 #include "functions/dialogs/CHOOSEFOLDER.h"
 #include "functions/dialogs/WORKINGDAYS.h"
 #include "runtime/core/date.h"
+#include "runtime/core/message.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
 #include "services_fixture.h"
@@ -131,6 +132,18 @@ TEST_F(Calendar, AskForDateAndChooseFolder) {
   drv.press(w, ASKFORDATE_OK);
   ASSERT_TRUE(rt::waitThread(t));
   EXPECT_EQ(result, d(7, 2, 2011));
+  // A date that is none is refused with a message; the date held stays.
+  t = rt::start([&](const rt::ThreadParameters&) { result = ASKFORDATE("Date?", d(5, 1, 2010)); });
+  drv.settle();
+  w = drv.window("Enter Date");
+  drv.type(w, ASKFORDATE_DATE, "31/02/2011");
+  drv.settle();
+  ASSERT_EQ(drv.pendingMessages().size(), 1u);
+  EXPECT_EQ(drv.pendingMessages()[0].title, "Invalid Entry");
+  drv.answer(drv.pendingMessages()[0].text, rt::BUTTON_OK);
+  drv.press(w, ASKFORDATE_OK);
+  ASSERT_TRUE(rt::waitThread(t));
+  EXPECT_EQ(result, d(5, 1, 2010));
 
   std::string folder = root() + "/no such folder";
   uint8_t ok = 9;

@@ -70,8 +70,19 @@ TEST_F(TransactionFiles, TheNextTransactionRemovesOnlyOrphanedSuperJournals) {
   std::string pointedTo = superJournal(folder(), "4e5f6a7b");
   // A journal that still points to its super-journal: the engine rolls it
   // back when the file is next opened, and removes the super-journal itself.
+  writeBytes(path("OTHER.TPS"), std::string(1024, 'd'));
   writeBytes(path("OTHER.TPS-journal"), std::string(512, 'j') + pointerTo(pointedTo));
   writeBytes(pointedTo, path("OTHER.TPS-journal") + std::string(1, '\0'));
+  // One rolled back after a kill keeps the pointer at its end, but its header
+  // is zeroed: the engine will never read it again, so it owns nothing. Nor
+  // does one beside a data file that holds no pages.
+  std::string rolledBack = path(".tessalon-txn-mj1a2b3c4d");
+  writeBytes(path("BACK.TPS"), std::string(1024, 'd'));
+  writeBytes(path("BACK.TPS-journal"), std::string(28, '\0') + std::string(484, 'j') + pointerTo(rolledBack));
+  writeBytes(rolledBack, path("BACK.TPS-journal") + std::string(1, '\0'));
+  std::string remnant = path(".tessalon-txn-mj5e6f7a8b");
+  writeBytes(path("GONE.TPS-journal"), std::string(512, 'j') + pointerTo(remnant));
+  writeBytes(remnant, path("GONE.TPS-journal") + std::string(1, '\0'));
 
   // One that names a journal outside the folder is not understood, and one
   // still empty may be one whose owner is about to write its list.
@@ -111,6 +122,8 @@ TEST_F(TransactionFiles, TheNextTransactionRemovesOnlyOrphanedSuperJournals) {
   close(ready[1]);
 
   EXPECT_FALSE(std::filesystem::exists(orphan));
+  EXPECT_FALSE(std::filesystem::exists(rolledBack));
+  EXPECT_FALSE(std::filesystem::exists(remnant));
   EXPECT_TRUE(std::filesystem::exists(pointedTo));
   EXPECT_TRUE(std::filesystem::exists(live));
   EXPECT_TRUE(std::filesystem::exists(foreign));

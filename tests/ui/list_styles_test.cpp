@@ -19,6 +19,7 @@
 #include "runtime/ui/program.h"
 #include "runtime/ui/test_driver.h"
 #include "runtime/ui/window.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST(ListStylesHeadless, ScreenHoldsColoursStylesScrollBarAndCursor) {
   run([](Window& w) { EXPECT_FALSE(w.isBusy()); });
 
   d.closeWindow(win);
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
 }
 
 class ListStylesQt : public ::testing::Test {
@@ -140,7 +141,7 @@ class ListStylesQt : public ::testing::Test {
   void TearDown() override {
     rt::post(thread, rt::Event{rt::EVENT_CLOSEWINDOW});
     processUntilIdle();
-    rt::waitThread(thread);
+    EXPECT_TRUE(threadEnds(thread));
     setBackend(nullptr);
     backend.reset();
   }
@@ -196,6 +197,22 @@ TEST_F(ListStylesQt, DropDownEntriesKeepTheirOwnHighlightColours) {
   run([](Window& w) { w.setChoices(COMBO, {"Plain", "Green"}); });
   EXPECT_EQ(paintedIn(box, 1, green), 0);
   EXPECT_FALSE(box->itemData(1, Qt::BackgroundRole).isValid());
+}
+
+TEST_F(ListStylesQt, AValueShownBeforeItsEntriesIsShownOnceTheyCome) {
+  auto* box = top->findChild<QComboBox*>("c2");
+  ASSERT_NE(box, nullptr);
+  static std::string value;
+  value = "Green";
+  // As a form shows its record when it opens and fills its lists afterwards.
+  run([](Window& w) {
+    w.setChoices(COMBO, {});
+    w.control(COMBO).use(value);
+    w.display();
+    w.setChoices(COMBO, {"Plain", "Green"});
+    w.display();
+  });
+  EXPECT_EQ(box->currentText(), "Green");
 }
 
 TEST_F(ListStylesQt, CellFontScrollBarAndWaitCursorReachTheWidgets) {

@@ -60,21 +60,37 @@ inline std::pair<int, std::string> run(const std::string& command) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-// A stored zip archive of (name, content) members, written byte by byte.
-inline void writeRawZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& members) {
+// A member of a hand-made archive; `declared` is the size its headers give
+// (blank: its true size), written in the 64-bit extra field when it needs one.
+struct RawMember {
+  std::string name, data;
+  std::optional<uint64_t> declared;
+};
+
+// A stored zip archive of members, written byte by byte.
+inline void writeRawZip(const std::string& path, const std::vector<RawMember>& members) {
   std::string out, central;
   auto u16 = [](std::string& s, uint16_t v) { s += char(v & 0xff); s += char(v >> 8); };
   auto u32 = [&](std::string& s, uint32_t v) { u16(s, uint16_t(v & 0xffff)); u16(s, uint16_t(v >> 16)); };
-  for (auto& [name, data] : members) {
-    uint32_t offset = uint32_t(out.size()), crc = rt::crc32(data), size = uint32_t(data.size());
-    u32(out, 0x04034b50); u16(out, 20); u16(out, 0); u16(out, 0); u16(out, 0); u16(out, 0x21);
-    u32(out, crc); u32(out, size); u32(out, size); u16(out, uint16_t(name.size())); u16(out, 0);
-    out += name + data;
-    u32(central, 0x02014b50); u16(central, 20); u16(central, 20); u16(central, 0); u16(central, 0);
-    u16(central, 0); u16(central, 0x21); u32(central, crc); u32(central, size); u32(central, size);
-    u16(central, uint16_t(name.size())); u16(central, 0); u16(central, 0); u16(central, 0); u16(central, 0);
-    u32(central, 0); u32(central, offset);
-    central += name;
+  auto u64 = [&](std::string& s, uint64_t v) { u32(s, uint32_t(v)); u32(s, uint32_t(v >> 32)); };
+  for (auto& m : members) {
+    const uint32_t offset = uint32_t(out.size()), crc = rt::crc32(m.data), size = uint32_t(m.data.size());
+    const uint64_t declared = m.declared.value_or(m.data.size());
+    const bool wide = declared >= 0xFFFFFFFFu;
+    std::string extra;
+    if (wide) {
+      u16(extra, 1); u16(extra, 16); u64(extra, declared); u64(extra, size);
+    }
+    const uint32_t sizeField = wide ? 0xFFFFFFFFu : uint32_t(declared), compField = wide ? 0xFFFFFFFFu : size;
+    u32(out, 0x04034b50); u16(out, wide ? 45 : 20); u16(out, 0); u16(out, 0); u16(out, 0); u16(out, 0x21);
+    u32(out, crc); u32(out, compField); u32(out, sizeField); u16(out, uint16_t(m.name.size()));
+    u16(out, uint16_t(extra.size()));
+    out += m.name + extra + m.data;
+    u32(central, 0x02014b50); u16(central, wide ? 45 : 20); u16(central, wide ? 45 : 20); u16(central, 0);
+    u16(central, 0); u16(central, 0); u16(central, 0x21); u32(central, crc); u32(central, compField);
+    u32(central, sizeField); u16(central, uint16_t(m.name.size())); u16(central, uint16_t(extra.size()));
+    u16(central, 0); u16(central, 0); u16(central, 0); u32(central, 0); u32(central, offset);
+    central += m.name + extra;
   }
   uint32_t at = uint32_t(out.size());
   out += central;

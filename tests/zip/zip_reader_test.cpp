@@ -77,4 +77,38 @@ TEST(ZipExtract, MakesNothingThroughALinkAndRefusesBlockedMembersAlone) {
   EXPECT_TRUE(std::filesystem::is_directory(s.path("target/folder")));
 }
 
+// Members that declare more than the disk holds are refused before anything
+// is made; one that gives more than it declared is stopped and leaves nothing.
+TEST(ZipExtract, SizesAreJudgedByWhatTheMembersDeclare) {
+  Scratch s;
+  const std::string huge = s.path("huge.zip");
+  writeRawZip(huge, {{"company.tps", "small"},
+                     {"sub/bomb.tps", "tiny", uint64_t(1) << 50}});  // a petabyte
+  auto r = z::extractZip(huge, s.path("target/inner"));
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("The archive's files need 1073741825 MB, but only"), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find(" are free on the disk of " + s.folder() + "."), std::string::npos) << r.error;
+  EXPECT_TRUE(r.extracted.empty());
+  EXPECT_FALSE(std::filesystem::exists(s.path("target"))) << "nothing is made";
+  // Many members of 4 GB each pass the free space together.
+  std::vector<RawMember> many;
+  for (int i = 0; i < 4000; ++i) many.push_back({"m" + std::to_string(i), "x", uint64_t(0xFFFFFFFEu)});
+  writeRawZip(s.path("many.zip"), many);
+  r = z::extractZip(s.path("many.zip"), s.path("target"));
+  EXPECT_NE(r.error.find("The archive's files need 16384000 MB"), std::string::npos) << r.error;
+  EXPECT_FALSE(std::filesystem::exists(s.path("target")));
+
+  // Declared 4 bytes, gives 70,000.
+  const std::string liar = s.path("liar.zip");
+  writeRawZip(liar, {{"first.txt", "first"},
+                     {"liar.txt", std::string(70000, 'z'), uint64_t(4)},
+                     {"after.txt", "after"}});
+  r = z::extractZip(liar, s.path("target"));
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "Cannot write liar.txt: it holds more than the 4 bytes it declares");
+  EXPECT_EQ(r.extracted, (std::vector<std::string>{"first.txt"}));
+  for (const auto& f : std::filesystem::directory_iterator(s.path("target")))
+    EXPECT_EQ(f.path().filename(), "first.txt") << "no work file is left";
+}
+
 }  // namespace

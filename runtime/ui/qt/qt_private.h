@@ -116,6 +116,10 @@ int visibleLinesOf(QTreeView* view);
 void setColumnWidth(QTreeView* view, int column, int pixels);
 void selectListRow(QTreeView* view, int row);
 
+// Takes the entry being typed in (the focused line, spin or text box) as
+// leaving it would, so its value reaches the window before what comes next.
+void takeTypedEntry();
+
 // The alert-key code of a key with its modifiers (runtime/ui/keys.h); 0 for none.
 int keyCodeOf(int qtKey, Qt::KeyboardModifiers mods);
 // Told of every key press (press) and shortcut check (!press) on the widgets it

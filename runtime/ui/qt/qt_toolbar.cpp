@@ -93,7 +93,10 @@ class RecordToolbar final : public QObject {
   void press(int button) {
     QMdiSubWindow* sub = current();
     int window = windowOf(sub);
-    if (window) pressToolbarButton(window, button, focusedControl(sub->widget()));
+    if (!window) return;
+    // A record form saves on a moving button: what is being typed goes first.
+    if (focusedControl(sub->widget())) takeTypedEntry();
+    pressToolbarButton(window, button, focusedControl(sub->widget()));
   }
 
   QPointer<QMdiArea> mdi_;

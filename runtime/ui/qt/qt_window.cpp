@@ -72,6 +72,20 @@ void keepShownTabCurrent(QTabBar* tabs) {
     if (tabs->isTabVisible(i)) return tabs->setCurrentIndex(i);
 }
 
+}  // namespace
+
+void takeTypedEntry() {
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* line = qobject_cast<QLineEdit*>(focus)) emit line->editingFinished();
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus)) emit spin->editingFinished();
+  if (auto* text = dynamic_cast<TextBox*>(focus); text && text->document()->isModified() && text->onLeave) {
+    text->document()->setModified(false);
+    text->onLeave();
+  }
+}
+
+namespace {
+
 void setColours(QWidget* w, Colour fg, Colour bg) {
   QPalette p = w->palette();
   QPalette base = QApplication::palette(w);

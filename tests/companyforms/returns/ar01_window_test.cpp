@@ -18,6 +18,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "main/companyforms/ar01_controls.h"
 #include "main/companyforms/ar01_recalc.h"
+#include "main/companyforms/return_rules.h"
 #include "main/companyforms/return_submission.h"
 #include "return_fixture.h"
 #include "runtime/core/message.h"
@@ -210,6 +211,50 @@ TEST_F(Ar01WindowTest, AnAcceptedFilingIsLoggedAndMovesTheDates) {
   EXPECT_EQ(COM.LASTFULLMEMDATE, day(1, 6, 2024));
   const std::string messages = shown();
   EXPECT_LT(messages.find("was sent successfully"), messages.find("The following dates have been changed:||"));
+}
+
+TEST_F(Ar01WindowTest, AnOfficerStoredBeforeTheServiceAddressOptionIsFiledWithThePersonsAddress) {
+  // The fixture's director was stored with the option 0, as appointments
+  // made before the option existed are: the officer's form shows it as the
+  // person's own address, and so does the return.
+  {
+    rt::TableUse dirs(DIRECTORS);
+    DIR.DIRECTORID = 1;
+    ASSERT_EQ(DIRECTORS.get(DIR.DIRECTORIDKEY), 0);
+    ASSERT_EQ(DIR.SERVICEADDRESSOPTION, 0);
+  }
+  startGateway();
+  gateway->answer([](const std::string& body) { return acknowledgement(transactionIdOf(body)); });
+  const int w = open();
+  ASSERT_NE(w, 0);
+  file(w);
+  ASSERT_EQ(gateway->bodies().size(), 1u);
+  const std::string sent = gateway->bodies()[0];
+  const size_t service = sent.find("<ServiceAddress>"), end = sent.find("</ServiceAddress>");
+  ASSERT_NE(service, std::string::npos) << sent;
+  const std::string address = sent.substr(service, end - service);
+  EXPECT_NE(address.find("<Premise>1 Mill Lane</Premise>"), std::string::npos) << address;
+  EXPECT_NE(address.find("<PostTown>York</PostTown>"), std::string::npos) << address;
+  EXPECT_NE(address.find("<Country>GB-ENG</Country>"), std::string::npos) << address;
+  EXPECT_NE(sent.find("<CountryOfResidence>GB-ENG</CountryOfResidence>"), std::string::npos);
+}
+
+TEST(Ar01Rules, AnOfficerStoredBeforeTheServiceAddressOptionIsCheckedAsItsOwnAddress) {
+  EXPECT_EQ(serviceAddressOption(0), 1);
+  for (int option : {1, 2, 3}) EXPECT_EQ(serviceAddressOption(option), option);
+  OfficerFacts o;
+  o.flag = "Director";
+  o.surname = "Jones";
+  o.forenames = "Peter";
+  o.dateOfBirth = 1;
+  o.nationality = "British";
+  o.occupation = "Engineer";
+  o.country = "England";
+  o.countryIso = "GB-ENG";
+  o.serviceOption = serviceAddressOption(0);
+  EXPECT_EQ(officerCheckLines(o),
+            "Director/Secretary: Jones, Peter - Residential Address line 1 is blank.\r\n"
+            "Director/Secretary: Jones, Peter - Residential Address \"Town\" is blank.\r\n");
 }
 
 TEST_F(Ar01WindowTest, ARefusedFilingKeepsTheDates) {

@@ -5,6 +5,7 @@
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
+#include "dictionary/globals/handover_print.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
@@ -113,6 +114,22 @@ TEST_F(Sh01WindowTest, DefaultPeriodListsAndTitles) {
   driver().press(w, SH_EXIT);
   driver().settle();
   EXPECT_FALSE(driver().hasWindow(kTitle));
+}
+
+TEST_F(Sh01WindowTest, AFromDateThatIsNoneIsRefusedAndThePeriodKept) {
+  const int w = open();
+  ASSERT_NE(w, 0);
+  driver().type(w, SH_FROM, "31/02/2012");
+  driver().settle();
+  auto pending = driver().pendingMessages();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].title, "Invalid Entry");
+  EXPECT_EQ(pending[0].text, "\"31/02/2012\" is not a valid date.||Please type the date as in 31/12/2024.");
+  driver().answer(pending[0].text, rt::BUTTON_OK);
+  driver().settle();
+  EXPECT_EQ(FROM_DATE, day(5, 4, 2024));
+  EXPECT_EQ(driver().read(w, SH_TAB_ALLOTTED), "Shares Allotted (1 entry, 150 shares)");
+  driver().closeWindow(w);
 }
 
 TEST_F(Sh01WindowTest, AFilingSendsTheReturnOfAllotment) {
