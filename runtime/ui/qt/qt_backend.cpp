@@ -89,6 +89,7 @@ QtBackend::QtBackend(const ProgramOptions& options) : options_(options), gui_(ne
   current = this;
   // Every window carries the program's own icon, not the toolkit's.
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setWindowIcon(applicationIcon());
+  coveredFilter_.reset(installCoveredInputFilter());
 }
 
 QtBackend::~QtBackend() {
@@ -102,6 +103,11 @@ void QtBackend::onGui(std::function<void()> work) { gui_->push(std::move(work));
 void QtBackend::open(int window, int thread, int owner, std::shared_ptr<const WindowDecl> decl) {
   onGui([this, window, thread, owner, decl] {
     windows_[window] = std::make_unique<QtWindow>(*this, window, thread, topLevelOf(owner), decl);
+    // The window it opens over waits for it: what the user does there goes nowhere meanwhile.
+    if (auto o = windows_.find(owner); owner && o != windows_.end()) {
+      owners_[window] = owner;
+      o->second->cover(true);
+    }
   });
 }
 
@@ -128,6 +134,13 @@ void QtBackend::close(int window) {
     if (it == windows_.end()) return;
     it->second->closeAndSave();
     windows_.erase(it);
+    auto owned = owners_.find(window);
+    if (owned == owners_.end()) return;
+    const int owner = owned->second;
+    owners_.erase(owned);
+    bool stillCovered = false;
+    for (auto& [other, by] : owners_) stillCovered = stillCovered || by == owner;
+    if (auto o = windows_.find(owner); o != windows_.end() && !stillCovered) o->second->cover(false);
   });
 }
 

@@ -147,7 +147,8 @@ void QtWindow::fitCaption(Item& item) {
   if (caption.isEmpty()) return;
   auto* label = qobject_cast<QLabel*>(w);
   if (label && label->wordWrap()) return;  // laid out on lines of its own
-  const QString text = label ? caption : plainText(caption);  // a label shows no mnemonic marks
+  // A label shows its caption as it is, unless it marks an access key for its buddy.
+  const QString text = label && !label->buddy() ? caption : plainText(caption);
   const int extra = decoration(w);
   auto need = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(text) + extra; };
   if (need(w->font()) <= item.declared.width()) return;

@@ -120,6 +120,14 @@ void selectListRow(QTreeView* view, int row);
 // leaving it would, so its value reaches the window before what comes next.
 void takeTypedEntry();
 
+// A window's controls marked with this property (true) take no input while
+// it is set: another window of the window's thread is open over it. The
+// filter that drops that input sits on the application (null without one).
+inline constexpr const char* kCoveredProperty = "tqCovered";
+// Marks the menu items a child joined into one of the frame's menus.
+inline constexpr const char* kMergedProperty = "tqMerged";
+QObject* installCoveredInputFilter();
+
 // The alert-key code of a key with its modifiers (runtime/ui/keys.h); 0 for none.
 int keyCodeOf(int qtKey, Qt::KeyboardModifiers mods);
 // Told of every key press (press) and shortcut check (!press) on the widgets it
@@ -189,6 +197,8 @@ class QtBackend final : public Backend, public MessagePresenter {
   std::map<int, std::unique_ptr<QtWindow>> windows_;
   QPointer<QMainWindow> frame_;
   QPointer<QMdiArea> mdi_;
+  std::map<int, int> owners_;  // open window -> the window of its thread it opened over
+  std::unique_ptr<QObject> coveredFilter_;
 };
 
 QtBackend* currentQtBackend();
@@ -201,6 +211,8 @@ class QtWindow {
   ~QtWindow();
   void apply(const Change& change);
   void closeAndSave();
+  // While another window of its thread is open over it, it drops the user's input.
+  void cover(bool covered);
   // What the window manager sees of it: the window, or the frame of an MDI child.
   QWidget* topLevel() const { return top_ ? top_->window() : nullptr; }
 
@@ -221,6 +233,7 @@ class QtWindow {
   void ownBy();
   void buildFrame();
   void listOpenWindows(class QMenu* menu);
+  static void showLatestMerged(class QMenu* menu);
   void buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, class QMenuBar* bar);
   QWidget* buildControl(const ControlDecl& c, Item& item);
   void relayout();
@@ -264,6 +277,7 @@ class QtWindow {
   std::vector<QPointer<class QAction>> mergedActions_;  // items added to the frame's own menus
   QSize originSize_;
   bool settingValue_ = false;
+  bool covered_ = false;  // another window of its thread is open over it
 };
 
 }  // namespace rt::ui::qt

@@ -123,6 +123,9 @@ QtWindow::~QtWindow() {
   mergedMenus_.clear();
   for (auto& action : mergedActions_) delete action.data();
   mergedActions_.clear();
+  if (auto* frame = qobject_cast<QMainWindow*>(backend_.frame()); frame && !(decl_->flags & WF_FRAME))
+    for (QAction* a : frame->menuBar()->actions())
+      if (a->menu()) showLatestMerged(a->menu());
   if (top_) {
     if (auto* g = dynamic_cast<Guarded<QWidget>*>(top_.data())) g->closing = true;
     if (auto* g = dynamic_cast<Guarded<QMdiSubWindow>*>(top_.data())) g->closing = true;
@@ -175,7 +178,16 @@ void QtWindow::watchState() {
   top_->installEventFilter(filter);
 }
 
+// Another window of its thread opened over it (a frame's children are never its input).
+void QtWindow::cover(bool covered) {
+  if (decl_->flags & WF_FRAME) return;
+  covered_ = covered;
+  if (content_) content_->setProperty(kCoveredProperty, covered);
+}
+
 void QtWindow::post(int code, int control, long long param, const std::string& text) {
+  // Closing a covered window from its title bar is input like any other: dropped.
+  if (covered_ && code == EVENT_CLOSEWINDOW) return;
   Event e;
   e.code = code;
   e.window = id_;
@@ -186,17 +198,8 @@ void QtWindow::post(int code, int control, long long param, const std::string& t
 }
 
 void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QMenuBar* bar) {
-  std::function<void(QMenu*, const MenuItem&)> addItem = [&](QMenu* menu, const MenuItem& item) {
-    if (item.separator()) {
-      menu->addSeparator();
-      return;
-    }
-    if (!item.items.empty()) {
-      QMenu* sub = menu->addMenu(captionOf(item.text));
-      for (auto& i : item.items) addItem(sub, i);
-      return;
-    }
-    QAction* a = menu->addAction(captionOf(item.text));
+  auto command = [&](QObject* parent, const MenuItem& item) {
+    auto* a = new QAction(captionOf(item.text), parent);
     a->setStatusTip(textOf(item.helpText));
     a->setEnabled(!item.disabled);
     if (item.id) actions_[item.id] = a;
@@ -213,10 +216,31 @@ void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QM
       else if (standard == "close") post(EVENT_CLOSEWINDOW, 0);
       else post(EVENT_ACCEPTED, itemId);
     });
+    return a;
+  };
+  std::function<void(QMenu*, const MenuItem&)> addItem = [&](QMenu* menu, const MenuItem& item) {
+    if (item.separator()) {
+      menu->addSeparator();
+      return;
+    }
+    if (!item.items.empty()) {
+      QMenu* sub = menu->addMenu(captionOf(item.text));
+      for (auto& i : item.items) addItem(sub, i);
+      return;
+    }
+    menu->addAction(command(menu, item));
   };
   bool merging = bar->parentWidget() != owner && !(decl_->flags & WF_FRAME);
   auto plain = [](const QString& t) { return QString::fromStdString(plainCaption(t.toStdString())).trimmed(); };
   for (auto& m : menus) {
+    // A window's top-level item without entries is a command on the bar
+    // itself (the frame's empty menus are where its children's menus join).
+    if (m.items.empty() && m.id && !(decl_->flags & WF_FRAME)) {
+      QAction* a = command(bar, m);
+      bar->addAction(a);
+      if (merging) mergedActions_.push_back(a);
+      continue;
+    }
     // A child's menu whose title the frame's menu bar has already joins that
     // menu below a separator, and leaves it when the child closes.
     QMenu* same = nullptr;
@@ -236,9 +260,11 @@ void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QM
       staging->addSeparator();
       for (auto& i : m.items) addItem(staging, i);
       const QList<QAction*> joining = staging->actions();
+      for (QAction* a : joining) a->setProperty(kMergedProperty, true);
       same->insertActions(anchor, joining);
       for (QAction* a : joining) mergedActions_.push_back(a);
       mergedMenus_.push_back(staging);
+      showLatestMerged(same);
       continue;
     }
     QMenu* menu = new QMenu(captionOf(m.text), bar);
@@ -248,6 +274,23 @@ void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QM
     for (auto& i : m.items) arranges |= i.standard == "tile";
     if (arranges) listOpenWindows(menu);
     if (merging) mergedMenus_.push_back(menu);
+  }
+}
+
+// Items that children joined into one of the frame's menus: where two carry
+// the same caption ("Show List" of the Company List and of the company form
+// over it), only the one joined last is shown, until its window closes.
+void QtWindow::showLatestMerged(QMenu* menu) {
+  auto plain = [](const QString& t) { return QString::fromStdString(plainCaption(t.toStdString())).trimmed(); };
+  const QList<QAction*> actions = menu->actions();
+  for (int i = 0; i < actions.size(); ++i) {
+    QAction* a = actions[i];
+    if (a->isSeparator() || !a->property(kMergedProperty).toBool()) continue;
+    bool later = false;
+    for (int j = i + 1; j < actions.size() && !later; ++j)
+      later = actions[j]->property(kMergedProperty).toBool() && !actions[j]->isSeparator() &&
+              plain(actions[j]->text()) == plain(a->text());
+    a->setVisible(!later);
   }
 }
 
@@ -361,12 +404,16 @@ void QtWindow::build() {
         k == Kind::Region)
       item.widget->lower();
   }
-  // A prompt's access key goes to the control declared after it.
+  // A prompt's access key goes to the control declared after it; with that
+  // buddy the label reads its caption as a button does ("&&" one ampersand).
   for (std::size_t i = 0; i + 1 < decl_->controls.size(); ++i) {
     if (decl_->controls[i].kind != Kind::Prompt) continue;
     auto a = items_.find(decl_->controls[i].id), b = items_.find(decl_->controls[i + 1].id);
     if (a != items_.end() && b != items_.end())
-      if (auto* label = qobject_cast<QLabel*>(a->second.widget)) label->setBuddy(b->second.widget);
+      if (auto* label = qobject_cast<QLabel*>(a->second.widget)) {
+        label->setBuddy(b->second.widget);
+        label->setText(captionOf(decl_->controls[i].text));
+      }
   }
   originSize_.setHeight(originSize_.height() + menuHeight);
   fitCaptions();
@@ -587,6 +634,7 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
           const int index = tabs->addTab(captionOf(placeholder ? decl_->title : t.text));
           // A hidden tab is not offered (the strip opens on the first one shown).
           tabs->setTabVisible(index, !hidden_.count(t.id));
+          tabs->setTabEnabled(index, !(t.flags & CF_DISABLED));  // a disabled tab cannot be chosen
           item.tabIds.push_back(t.id);
         }
       keepShownTabCurrent(tabs);
@@ -791,12 +839,25 @@ void QtWindow::apply(const Change& ch) {
     // Radios answer to their option: a value change of an option ticks its radio.
     // A tab is shown by its sheet: hiding it hides its tab in the strip and what sits on it.
     const ControlDecl* tab = decl_->control(ch.control);
+    // A menu item's caption set at run time ("Filing Action Reminders (2)").
+    if (auto a = actions_.find(ch.control); ch.what == Change::Text && !tab && a != actions_.end()) {
+      a->second->setText(captionOf(ch.text));
+      return;
+    }
     if (ch.what == Change::Text && tab && tab->kind == Kind::Tab) {
       auto sheet = items_.find(tab->parent);
       if (sheet == items_.end() || !sheet->second.tabs) return;
       auto& ids = sheet->second.tabIds;
       for (size_t i = 0; i < ids.size(); ++i)
         if (ids[i] == ch.control) sheet->second.tabs->setTabText(int(i), captionOf(ch.text));
+      return;
+    }
+    if (ch.what == Change::Enabled && tab && tab->kind == Kind::Tab) {
+      auto sheet = items_.find(tab->parent);
+      if (sheet == items_.end() || !sheet->second.tabs) return;
+      auto& ids = sheet->second.tabIds;
+      for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == ch.control) sheet->second.tabs->setTabEnabled(int(i), ch.number != 0);
       return;
     }
     if (ch.what == Change::Visible && tab && tab->kind == Kind::Tab) {
@@ -842,10 +903,14 @@ void QtWindow::apply(const Change& ch) {
           if (r.decl->kind == Kind::Radio && r.decl->parent == ch.control)
             if (auto* rb = qobject_cast<QRadioButton*>(r.widget))
               rb->setChecked((r.decl->value.empty() ? r.decl->text : r.decl->value) == ch.text);
-      } else if (auto* l = qobject_cast<QLabel*>(w); l && l->text() != v) {
-        l->setText(v);
-        fitCaption(item);
-        relayout();
+      } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        // A value's "&" is shown as it is, also in a label that marks an access key.
+        const QString shown = l->buddy() ? QString(v).replace('&', QLatin1String("&&")) : v;
+        if (l->text() != shown) {
+          l->setText(shown);
+          fitCaption(item);
+          relayout();
+        }
       }
       break;
     }
@@ -854,7 +919,7 @@ void QtWindow::apply(const Change& ch) {
         item.model->setHeading(static_cast<int>(ch.number), ch.text);
         break;
       }
-      if (auto* l = qobject_cast<QLabel*>(w)) l->setText(labelOf(ch.text));
+      if (auto* l = qobject_cast<QLabel*>(w)) l->setText(l->buddy() ? captionOf(ch.text) : labelOf(ch.text));
       else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(captionOf(ch.text));
       if (auto* g = qobject_cast<QGroupBox*>(w)) {
         g->setProperty("tqTitle", QVariant());
