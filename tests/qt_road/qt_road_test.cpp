@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
 
 #include "functions/menus/REPORTMENU.h"
 #include "main/company/company_controls.h"
@@ -18,6 +22,7 @@
 #include "main/officer_forms/forms_menu_window.h"
 #include "main/officer_forms/screens_window.h"
 #include "main/officers/update_directors_controls.h"
+#include "main/persons/person_form_controls.h"
 #include "road_fixture.h"
 
 namespace {
@@ -35,7 +40,7 @@ TEST_F(QtRoad, TheAp01EfileWindowTakesClicksWhileTheScreenKeepsItsOwnersBlocked)
   ASSERT_NO_FATAL_FAILURE(click(company, tq::coform::CHANGE3));
   QWidget* officer = windowTitled("Amending Director Entry");
   ASSERT_NE(officer, nullptr);
-  shoot(officer, "officer_form.png");
+  shoot(officer, "officer_form_no_debug_tab.png");
 
   ASSERT_NO_FATAL_FAILURE(click(officer, tq::officers::UD_FORMS));
   QWidget* menu = windowTitled("Forms/Reports");
@@ -55,7 +60,7 @@ TEST_F(QtRoad, TheAp01EfileWindowTakesClicksWhileTheScreenKeepsItsOwnersBlocked)
   // The filing button says what it will do now.
   ASSERT_NO_FATAL_FAILURE(click(efile, tq::EFO_AWAIT));
   EXPECT_NE(file->text().toStdString(), before.toStdString());
-  shoot(efile, "ap01_efile_window.png");
+  shoot(efile, "ap01_efile_window_takes_click_with_screen_open.png");
 
   // The screen still blocks its owners: the officer form and the frame with the company form.
   ASSERT_NO_FATAL_FAILURE(expectBlocked(officer, tq::officers::UD_FORMS));
@@ -101,6 +106,56 @@ TEST_F(QtRoad, TheSh01WindowTakesClicksWhileSelectFormKeepsItsOwnersBlocked) {
   EXPECT_EQ(windowTitled("Return of Allotment of Shares"), nullptr);
   ASSERT_NO_FATAL_FAILURE(click(select, tq::SFS_CLOSE));
   EXPECT_EQ(windowTitled("Select Form"), nullptr);
+  ASSERT_NO_FATAL_FAILURE(click(company, tq::coform::CANCEL));
+  exitProgram();
+}
+
+// A date of birth typed on the person form, opened from the officer form,
+// is the date saved: the form opened again shows it as typed.
+TEST_F(QtRoad, APersonsTypedDateOfBirthIsTheDateSaved) {
+  using namespace tq::personform;
+  QWidget* list = startProgram();
+  ASSERT_NE(list, nullptr);
+  QWidget* company = openCompany(list);
+  ASSERT_NE(company, nullptr);
+  ASSERT_NO_FATAL_FAILURE(clickTab(company, tq::coform::CURRENTTAB, "Directors etc."));
+  ASSERT_NO_FATAL_FAILURE(clickRow(company, tq::coform::BROWSE_OFFICERS, "Smith", 1));
+  ASSERT_NO_FATAL_FAILURE(click(company, tq::coform::CHANGE3));
+  QWidget* officer = windowTitled("Amending Director Entry");
+  ASSERT_NE(officer, nullptr);
+  auto openPerson = [officer] {
+    click(officer, tq::officers::UD_PERSON_DETAILS);
+    return windowTitled("Amending Person Details");
+  };
+  QWidget* person = openPerson();
+  ASSERT_NE(person, nullptr);
+  auto* birth = control<QLineEdit>(person, BIRTH);
+  ASSERT_NE(birth, nullptr);
+  ASSERT_TRUE(birth->isVisible());
+  clickAt(birth, birth->rect().center());
+  birth->selectAll();
+  QTest::keyClicks(birth, "14/02/1975");
+  QTest::keyClick(birth, Qt::Key_Return);  // the box is left as typed (a window manager may keep the focus elsewhere)
+  ASSERT_NO_FATAL_FAILURE(click(person, SAVE));
+  // "Change of DOB" tells that the change is not filed; it is answered.
+  for (int round = 0; round < 5 && windowTitled("Amending Person Details"); ++round) {
+    QMessageBox* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+    ASSERT_NE(box, nullptr) << "the person form stays open with no question asked";
+    EXPECT_EQ(box->windowTitle().toStdString(), "Change of DOB");
+    clickAt(box->buttons().front(), box->buttons().front()->rect().center());
+  }
+  ASSERT_EQ(windowTitled("Amending Person Details"), nullptr);
+
+  person = openPerson();
+  ASSERT_NE(person, nullptr);
+  birth = control<QLineEdit>(person, BIRTH);
+  ASSERT_NE(birth, nullptr);
+  EXPECT_EQ(birth->text().toStdString(), "14/02/1975");
+  shoot(person, "person_form_typed_date_of_birth_saved.png");
+  ASSERT_NO_FATAL_FAILURE(click(person, CANCEL));
+  ASSERT_NO_FATAL_FAILURE(click(officer, tq::officers::UD_CANCEL));
   ASSERT_NO_FATAL_FAILURE(click(company, tq::coform::CANCEL));
   exitProgram();
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -30,6 +31,7 @@
 #include "runtime/core/halt.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
+#include "runtime/storage/data_folder.h"
 #include "runtime/core/path.h"
 #include "runtime/core/thread.h"
 #include "runtime/rights/password_hash.h"
@@ -113,8 +115,11 @@ void expectBlocked(QWidget* window, int id) {
 }
 
 void shoot(QWidget* w, const char* file) {
-  if (const char* folder = std::getenv("TQ_SCREENSHOT"); folder && w)
-    w->window()->grab().save(QString(folder) + "/" + file);
+  const char* folder = std::getenv("TQ_SCREENSHOT");
+  if (!folder || !w) return;
+  // On a display the whole screen, with the windows under this one; offscreen the window.
+  QScreen* screen = QGuiApplication::platformName() == "xcb" ? QGuiApplication::primaryScreen() : nullptr;
+  (screen ? screen->grabWindow(0) : w->window()->grab()).save(QString(folder) + "/" + file);
 }
 
 }  // namespace road
@@ -249,6 +254,7 @@ void PracticeOnScreen::TearDown() {
   rt::ui::setBackend(nullptr);
   backend_.reset();
   rt::ds_Logout(0);
+  rt::setDataFolder("");  // the program set its own, which goes with this test's folder
   rt::setCurrentFolder(previous_);
   std::error_code ec;
   std::filesystem::remove_all(base_, ec);

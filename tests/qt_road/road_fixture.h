@@ -35,7 +35,8 @@ void clickTab(QWidget* window, int sheet, const QString& caption);
 void clickTask(QWidget* window, int panel, const QString& title);
 // A click on a button of a window that a modal window must block: the button never hears of it.
 void expectBlocked(QWidget* window, int id);
-// Saves the window of `w` as `file` in the folder TQ_SCREENSHOT names, if set.
+// Saves the window of `w` (on a display, the whole screen) as `file` in the
+// folder TQ_SCREENSHOT names, if set.
 void shoot(QWidget* w, const char* file);
 
 }  // namespace road
