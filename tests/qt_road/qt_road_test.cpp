@@ -5,12 +5,16 @@
 // the AP01 screen, whose "e-FILE" starts the e-file window on a thread of its
 // own; that window must take clicks while the screen stays open and keeps its
 // owners blocked. Then the company's Forms/Reports, "Select Form" and SH01 the
-// same way. With TQ_SCREENSHOT set to a folder, the windows met are saved there.
+// same way, the frame's Forms/Reports showing "Show List" once. The person
+// form's typed date of birth saved. With TQ_SCREENSHOT set to a folder, the
+// windows met are saved there.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 
@@ -81,6 +85,14 @@ TEST_F(QtRoad, TheSh01WindowTakesClicksWhileSelectFormKeepsItsOwnersBlocked) {
   ASSERT_NE(list, nullptr);
   QWidget* company = openCompany(list);
   ASSERT_NE(company, nullptr);
+  // The frame's Forms/Reports holds the list's "Show List" and the company form's: one shows.
+  auto* frame = qobject_cast<QMainWindow*>(list->window());
+  ASSERT_NE(frame, nullptr);
+  int showLists = 0;
+  for (QAction* m : frame->menuBar()->actions())
+    if (m->menu() && m->text() == "Forms/Reports")
+      for (QAction* a : m->menu()->actions()) showLists += a->isVisible() && a->text() == "Show List";
+  EXPECT_EQ(showLists, 1);
   ASSERT_NO_FATAL_FAILURE(clickTask(company, tq::coform::XPTASKPANEL, "Forms/Reports"));
   QWidget* menu = windowTitled("Forms/Reports");
   ASSERT_NE(menu, nullptr);
@@ -111,7 +123,8 @@ TEST_F(QtRoad, TheSh01WindowTakesClicksWhileSelectFormKeepsItsOwnersBlocked) {
 }
 
 // A date of birth typed on the person form, opened from the officer form,
-// is the date saved: the form opened again shows it as typed.
+// is the date saved: the form opened again shows it as typed. On the way the
+// officer form's menu-bar command "Forms/Reports" opens the forms.
 TEST_F(QtRoad, APersonsTypedDateOfBirthIsTheDateSaved) {
   using namespace tq::personform;
   QWidget* list = startProgram();
@@ -123,6 +136,18 @@ TEST_F(QtRoad, APersonsTypedDateOfBirthIsTheDateSaved) {
   ASSERT_NO_FATAL_FAILURE(click(company, tq::coform::CHANGE3));
   QWidget* officer = windowTitled("Amending Director Entry");
   ASSERT_NE(officer, nullptr);
+  // The officer's own menu bar: "Forms/Reports" is a command that opens the forms.
+  QMenuBar* bar = officer->window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QAction* forms = nullptr;
+  for (QAction* a : bar->actions())
+    if (a->text() == "Forms/Reports") forms = a;
+  ASSERT_NE(forms, nullptr);
+  clickAt(bar, bar->actionGeometry(forms).center());
+  QWidget* menu = windowTitled("Forms/Reports");
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NO_FATAL_FAILURE(click(menu, tq::RSD_CLOSE));
+
   auto openPerson = [officer] {
     click(officer, tq::officers::UD_PERSON_DETAILS);
     return windowTitled("Amending Person Details");
