@@ -134,6 +134,7 @@ void QtBackend::close(int window) {
     if (it == windows_.end()) return;
     it->second->closeAndSave();
     windows_.erase(it);
+    std::erase_if(owners_, [window](const auto& entry) { return entry.second == window; });
     auto owned = owners_.find(window);
     if (owned == owners_.end()) return;
     const int owner = owned->second;
