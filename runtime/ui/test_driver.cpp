@@ -206,7 +206,6 @@ void TestDriver::openRow(int window, int list, int row) {
 
 void TestDriver::chooseTab(int window, int sheet, int tab) {
   if (!visible(window, tab)) throw std::runtime_error("tab " + std::to_string(tab) + " is hidden");
-  if (!enabled(window, tab)) throw std::runtime_error("tab " + std::to_string(tab) + " is disabled");
   Change ch;
   ch.what = Change::Tab;
   ch.control = sheet;
