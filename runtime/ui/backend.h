@@ -38,10 +38,12 @@ struct Change {
     ScrollBar,   // a page-loaded list's scroll bar is shown (number 1) or hidden (0)
     Busy,        // the window shows the wait cursor (number 1) or its normal one (0)
     TextSelection,  // a rich-text box's selection: number = anchor << 32 | caret (positions of runtime/richtext)
+    Range,       // a progress bar's or spin box's range: number = low, with `high` and `step`
   };
   What what = Value;
   int control = 0;
   long long number = 0;
+  long long high = 0, step = 1;  // with Range
   int width = 0;
   std::string text;
   Colour colours[2] = {COLOUR_NONE, COLOUR_NONE};
@@ -77,7 +79,11 @@ class Backend {
  public:
   virtual ~Backend() = default;
   // Shows window `window` of thread `thread`; user actions are posted there.
-  virtual void open(int window, int thread, std::shared_ptr<const WindowDecl> decl) = 0;
+  // `owner` is the window it was opened over on its thread (0: none, as for
+  // the first window of a thread another one started). A modal window blocks
+  // its owner and that owner's owners, never the windows opened over it or
+  // started from it on other threads.
+  virtual void open(int window, int thread, int owner, std::shared_ptr<const WindowDecl> decl) = 0;
   virtual void apply(int window, const Change& change) = 0;
   virtual void close(int window) = 0;
   // True when timers tick in real time; the headless backend ticks only when told.

@@ -17,10 +17,11 @@ unsigned defaultButton(const MessageBox& box) {
 }
 }  // namespace
 
-void HeadlessBackend::open(int window, int thread, std::shared_ptr<const WindowDecl> decl) {
+void HeadlessBackend::open(int window, int thread, int owner, std::shared_ptr<const WindowDecl> decl) {
   WindowState w;
   w.id = window;
   w.thread = thread;
+  w.owner = owner;
   w.title = decl->title;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -37,9 +38,11 @@ void HeadlessBackend::open(int window, int thread, std::shared_ptr<const WindowD
     if (c.kind != Kind::List && c.kind != Kind::Sheet) s.value = c.text;
     w.controls[c.id] = std::move(s);
   }
-  for (auto& [id, s] : w.controls)
-    if (s.decl.kind == Kind::Tab && w.controls.count(s.decl.parent) && !w.controls[s.decl.parent].selectedTab)
-      w.controls[s.decl.parent].selectedTab = id;
+  // A sheet opens on its first tab that is not hidden.
+  for (auto& c : decl->controls)
+    if (c.kind == Kind::Tab && !(c.flags & CF_HIDDEN) && w.controls.count(c.parent) &&
+        !w.controls[c.parent].selectedTab)
+      w.controls[c.parent].selectedTab = c.id;
   w.decl = std::move(decl);
   std::lock_guard<std::mutex> lock(mutex_);
   windows_[window] = std::move(w);
@@ -100,6 +103,11 @@ void HeadlessBackend::apply(int window, const Change& ch) {
     case Change::ScrollBar: c.scrollBar = ch.number != 0; break;
     case Change::Tab: c.selectedTab = static_cast<int>(ch.number); break;
     case Change::Progress: c.progress = ch.number; break;
+    case Change::Range:
+      c.decl.low = ch.number;
+      c.decl.high = ch.high;
+      c.decl.step = ch.step;
+      break;
     case Change::Kit: c.kit = ch.kit; break;
     case Change::TextSelection:
       c.anchor = static_cast<size_t>(static_cast<unsigned long long>(ch.number) >> 32);
@@ -107,6 +115,16 @@ void HeadlessBackend::apply(int window, const Change& ch) {
       break;
     default: break;
   }
+}
+
+bool WindowState::visibleWithParents(int control) const {
+  for (int id = control, depth = 0; id && depth < 16; ++depth) {
+    auto it = controls.find(id);
+    if (it == controls.end()) return true;
+    if (!it->second.visible) return false;
+    id = it->second.decl.parent;
+  }
+  return true;
 }
 
 void HeadlessBackend::close(int window) {

@@ -33,6 +33,7 @@ struct ControlState {
 struct WindowState {
   int id = 0;
   int thread = 0;
+  int owner = 0;  // the window it was opened over on its thread, 0 when none
   std::shared_ptr<const WindowDecl> decl;
   std::string title;
   std::map<int, ControlState> controls;
@@ -41,6 +42,10 @@ struct WindowState {
   bool shown = true;                  // false while the window is hidden
   bool busy = false;                  // the wait cursor is shown
   int busyTimes = 0;                  // how often the wait cursor was put up
+
+  // Whether a user can see the control: neither it nor a tab, group, option
+  // or sheet it sits on is hidden (the selected tab does not matter).
+  bool visibleWithParents(int control) const;
 };
 
 // A question waiting for its answer: a message box, a file dialog or a pop-up menu.
@@ -58,7 +63,7 @@ struct PendingPrompt {
 
 class HeadlessBackend final : public Backend, public MessagePresenter {
  public:
-  void open(int window, int thread, std::shared_ptr<const WindowDecl> decl) override;
+  void open(int window, int thread, int owner, std::shared_ptr<const WindowDecl> decl) override;
   void apply(int window, const Change& change) override;
   void close(int window) override;
   bool realTimers() const override { return false; }

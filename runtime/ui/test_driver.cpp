@@ -98,7 +98,10 @@ ControlState TestDriver::control(int window, int control) const {
 
 std::string TestDriver::read(int window, int c) const { return control(window, c).value; }
 bool TestDriver::enabled(int window, int c) const { return control(window, c).enabled; }
-bool TestDriver::visible(int window, int c) const { return control(window, c).visible; }
+bool TestDriver::visible(int window, int c) const {
+  control(window, c);
+  return state(window).visibleWithParents(c);
+}
 
 std::vector<Row> TestDriver::rows(int window, int list) const {
   auto c = control(window, list);
@@ -149,7 +152,7 @@ Event event(int code, int control, long long param = 0, std::string text = {}) {
 
 void TestDriver::type(int window, int c, std::string text) {
   auto s = control(window, c);
-  if (!s.enabled || !s.visible || s.readOnly)
+  if (!s.enabled || !visible(window, c) || s.readOnly)
     throw std::runtime_error("control " + std::to_string(c) + " does not take typing");
   Change ch;
   ch.what = Change::Value;
@@ -162,7 +165,7 @@ void TestDriver::type(int window, int c, std::string text) {
 void TestDriver::press(int window, int c) {
   auto w = state(window);
   auto it = w.controls.find(c);
-  if (it != w.controls.end() && (!it->second.enabled || !it->second.visible))
+  if (it != w.controls.end() && (!it->second.enabled || !w.visibleWithParents(c)))
     throw std::runtime_error("control " + std::to_string(c) + " cannot be pressed");
   auto menu = w.menuEnabled.find(c);
   if (it == w.controls.end() && menu != w.menuEnabled.end() && !menu->second)
@@ -174,7 +177,7 @@ void TestDriver::check(int window, int c, bool on) { chooseValue(window, c, on ?
 
 void TestDriver::chooseValue(int window, int c, std::string value) {
   auto s = control(window, c);
-  if (!s.enabled || !s.visible) throw std::runtime_error("control " + std::to_string(c) + " is not usable");
+  if (!s.enabled || !visible(window, c)) throw std::runtime_error("control " + std::to_string(c) + " is not usable");
   Change ch;
   ch.what = Change::Value;
   ch.control = c;
@@ -202,6 +205,7 @@ void TestDriver::openRow(int window, int list, int row) {
 }
 
 void TestDriver::chooseTab(int window, int sheet, int tab) {
+  if (!visible(window, tab)) throw std::runtime_error("tab " + std::to_string(tab) + " is hidden");
   Change ch;
   ch.what = Change::Tab;
   ch.control = sheet;

@@ -45,6 +45,7 @@ class TestDriver {
   // Reading.
   std::string read(int window, int control) const;
   bool enabled(int window, int control) const;
+  // Whether a user sees the control: it and the tabs, groups and options it sits on are not hidden.
   bool visible(int window, int control) const;
   std::vector<Row> rows(int window, int list) const;
   std::string cell(int window, int list, int row, int column) const;  // 1-based

@@ -64,9 +64,13 @@ Control& Control::parent(int id) { decl_.parent = id; return *this; }
 Control& Control::value(std::string v) { decl_.value = std::move(v); return *this; }
 Control& Control::choices(std::vector<std::string> e) { decl_.choices = std::move(e); return *this; }
 Control& Control::range(long long low, long long high, long long step) {
-  decl_.low = low;
-  decl_.high = high;
-  decl_.step = step;
+  if (window_) {
+    window_->setRange(decl_.id, low, high, step);
+  } else {
+    decl_.low = low;
+    decl_.high = high;
+    decl_.step = step;
+  }
   return *this;
 }
 Control& Control::alertKey(int key) { decl_.alertKeys.push_back(key); return *this; }
@@ -135,6 +139,7 @@ Window& Window::alertKey(int key) { decl_.alertKeys.push_back(key); return *this
 Control& Window::add(Kind kind, int id, std::string text, Rect at) {
   if (id == 0 || find(id)) throw std::logic_error("control id missing or used twice: " + std::to_string(id));
   auto c = std::make_unique<Control>();
+  c->window_ = this;
   c->decl_.id = id;
   c->decl_.kind = kind;
   c->decl_.text = std::move(text);
@@ -163,9 +168,10 @@ void Window::open() {
   decl_.controls.clear();
   for (auto& c : controls_) {
     if (c->decl_.kind == Kind::List) c->visibleLines_ = estimateLines(c->decl_);
+    // A sheet opens on its first tab that is not hidden.
     if (c->decl_.kind == Kind::Sheet && !c->selectedTab_)
       for (auto& t : controls_)
-        if (t->decl_.kind == Kind::Tab && t->decl_.parent == c->decl_.id) {
+        if (t->decl_.kind == Kind::Tab && t->decl_.parent == c->decl_.id && !(t->decl_.flags & CF_HIDDEN)) {
           c->selectedTab_ = t->decl_.id;
           break;
         }
@@ -175,6 +181,8 @@ void Window::open() {
   }
   open_ = true;
   closing_ = false;
+  // The window it opens over on this thread owns it.
+  const int owner = openWindows.empty() ? 0 : openWindows.back()->id_;
   menusOff_.clear();
   std::function<void(const std::vector<MenuItem>&)> collect = [&](const std::vector<MenuItem>& items) {
     for (const MenuItem& m : items) {
@@ -186,7 +194,7 @@ void Window::open() {
   menusCovered_ = false;
   if (!openWindows.empty()) openWindows.back()->coverMenus(true);
   openWindows.push_back(this);
-  backend()->open(id_, thread_, std::make_shared<const WindowDecl>(decl_));
+  backend()->open(id_, thread_, owner, std::make_shared<const WindowDecl>(decl_));
   display();
   nextTick_ = Clock::now() + std::chrono::milliseconds(decl_.timer * 10);
   post(EVENT_OPENWINDOW);
@@ -479,6 +487,23 @@ void Window::setProgress(int id, long long value) {
   ch.what = Change::Progress;
   ch.control = id;
   ch.number = value;
+  send(std::move(ch));
+}
+
+void Window::setRange(int id, long long low, long long high, long long step) {
+  Control* c = find(id);
+  if (!c) return;
+  ControlDecl& d = c->decl_;
+  if (d.low == low && d.high == high && d.step == step) return;
+  d.low = low;
+  d.high = high;
+  d.step = step;
+  Change ch;
+  ch.what = Change::Range;
+  ch.control = id;
+  ch.number = low;
+  ch.high = high;
+  ch.step = step;
   send(std::move(ch));
 }
 

@@ -43,6 +43,7 @@ class Control {
   Control& parent(int id);
   Control& value(std::string radioValue);
   Control& choices(std::vector<std::string> entries);
+  // A progress bar's or spin box's range; changed while the window is open, the screen follows.
   Control& range(long long low, long long high, long long step = 1);
   Control& alertKey(int key);
 
@@ -68,6 +69,7 @@ class Control {
 
  private:
   friend class Window;
+  Window* window_ = nullptr;  // the window it belongs to
   ControlDecl decl_;
   std::function<std::string()> get_;
   std::function<void(const std::string&)> set_;
@@ -135,6 +137,8 @@ class Window {
   void setChoices(int id, std::vector<std::string> entries, std::vector<Colour> backgrounds = {},
                   std::vector<Colour> selectedText = {}, std::vector<Colour> selectedBackgrounds = {});
   void setProgress(int id, long long value);
+  // A progress bar's or spin box's range, before or after the window opened.
+  void setRange(int id, long long low, long long high, long long step = 1);
   void setStatus(int zone, std::string text);
   void setTitle(std::string title);
   // Hides the whole window (it keeps running) or shows it again; showing also

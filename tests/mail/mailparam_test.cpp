@@ -118,6 +118,7 @@ TEST_F(MailParamTest, TheWindowShowsSmtpSettingsOnlyForSmtpAndSavesOrCancels) {
   driver.settle();
   w = driver.window("Send Email Parameters for this workstation");
   EXPECT_EQ(driver.read(w, tq::mail::MP_PASSWORD), "typed secret");
+  driver.chooseValue(w, tq::mail::MP_METHOD, "SMTP");  // the server is typed where it shows
   driver.type(w, tq::mail::MP_SERVER, "other.example.test");
   driver.press(w, tq::mail::MP_CANCEL);
   ASSERT_TRUE(rt::waitThread(t));

@@ -162,7 +162,7 @@ TEST_F(QtWindows, FrameWithMdiListAndModalForm) {
   ASSERT_TRUE(processUntilIdle());
   QWidget* form = topLevel("Insert a Company");
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(form->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(form->windowModality(), Qt::WindowModal);
   EXPECT_EQ(form->size(), pixels(form->font(), {0, 0, 220, 110}).size());
   auto* name = widget<QLineEdit>(form, "c20");
   ASSERT_NE(name, nullptr);

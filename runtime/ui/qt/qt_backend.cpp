@@ -19,6 +19,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/ui/caption.h"
 #include "runtime/ui/qt/qt_private.h"
+#include "runtime/ui/window.h"
 
 namespace rt::ui {
 
@@ -88,6 +89,7 @@ QtBackend::QtBackend(const ProgramOptions& options) : options_(options), gui_(ne
   current = this;
   // Every window carries the program's own icon, not the toolkit's.
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setWindowIcon(applicationIcon());
+  coveredFilter_.reset(installCoveredInputFilter());
 }
 
 QtBackend::~QtBackend() {
@@ -98,10 +100,25 @@ QtBackend::~QtBackend() {
 
 void QtBackend::onGui(std::function<void()> work) { gui_->push(std::move(work)); }
 
-void QtBackend::open(int window, int thread, std::shared_ptr<const WindowDecl> decl) {
-  onGui([this, window, thread, decl] {
-    windows_[window] = std::make_unique<QtWindow>(*this, window, thread, decl);
+void QtBackend::open(int window, int thread, int owner, std::shared_ptr<const WindowDecl> decl) {
+  onGui([this, window, thread, owner, decl] {
+    windows_[window] = std::make_unique<QtWindow>(*this, window, thread, topLevelOf(owner), decl);
+    // The window it opens over waits for it: what the user does there goes nowhere meanwhile.
+    if (auto o = windows_.find(owner); owner && o != windows_.end()) {
+      owners_[window] = owner;
+      o->second->cover(true);
+    }
   });
+}
+
+QWidget* QtBackend::topLevelOf(int window) const {
+  auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : it->second->topLevel();
+}
+
+QWidget* QtBackend::ownerOf(int window) const {
+  QWidget* top = topLevelOf(window);
+  return top ? top : frame_.data();
 }
 
 void QtBackend::apply(int window, const Change& change) {
@@ -117,10 +134,53 @@ void QtBackend::close(int window) {
     if (it == windows_.end()) return;
     it->second->closeAndSave();
     windows_.erase(it);
+    std::erase_if(owners_, [window](const auto& entry) { return entry.second == window; });
+    auto owned = owners_.find(window);
+    if (owned == owners_.end()) return;
+    const int owner = owned->second;
+    owners_.erase(owned);
+    bool stillCovered = false;
+    for (auto& [other, by] : owners_) stillCovered = stillCovered || by == owner;
+    if (auto o = windows_.find(owner); o != windows_.end() && !stillCovered) o->second->cover(false);
   });
 }
 
 namespace {
+
+// The innermost window of the calling procedure thread: what a box or dialog
+// it asks for belongs to.
+int askingWindow() {
+  Window* w = Window::current();
+  return w ? w->id() : 0;
+}
+
+// The answer a procedure thread waits for. It is given once; the thread
+// counts as busy from that moment (before it wakes), so a test that waits
+// for idle threads sees what the answer starts.
+template <class T>
+class Answer {
+ public:
+  Answer() : thread_(thisThread()) {}
+  T wait() {
+    IdleScope idle;
+    return promise_.get_future().get();
+  }
+  void give(T value) {
+    if (given_.exchange(true)) return;
+    detail::endIdleScope(thread_);
+    promise_.set_value(std::move(value));
+  }
+  // Gives `value` when `dialog` goes without having answered (its owner
+  // closed under it), so the asking thread never waits for nothing.
+  static void onDropped(QObject* dialog, std::shared_ptr<Answer> answer, T value) {
+    QObject::connect(dialog, &QObject::destroyed, [answer, value] { answer->give(value); });
+  }
+
+ private:
+  int thread_;
+  std::atomic<bool> given_{false};
+  std::promise<T> promise_;
+};
 
 QString qtFilter(const std::string& filter) {
   // "PDF files|*.pdf|All files|*.*" -> "PDF files (*.pdf);;All files (*.*)"
@@ -134,10 +194,10 @@ QString qtFilter(const std::string& filter) {
 }  // namespace
 
 int QtBackend::popup(const std::string& menu) {
-  auto answer = std::make_shared<std::promise<int>>();
-  auto result = answer->get_future();
-  onGui([this, menu, answer] {
-    QMenu m(frame_);
+  auto answer = std::make_shared<Answer<int>>();
+  const int asking = askingWindow();
+  onGui([this, menu, answer, asking] {
+    QMenu m(ownerOf(asking));
     int number = 0;
     for (const QString& entry : textOf(menu).split(QLatin1Char('|'))) {
       ++number;
@@ -147,10 +207,9 @@ int QtBackend::popup(const std::string& menu) {
       a->setEnabled(!off);
     }
     QAction* chosen = m.exec(QCursor::pos());
-    answer->set_value(chosen ? chosen->data().toInt() : 0);
+    answer->give(chosen ? chosen->data().toInt() : 0);
   });
-  IdleScope idle;
-  return result.get();
+  return answer->wait();
 }
 
 void QtBackend::setClipboardText(const std::string& text) {
@@ -158,44 +217,55 @@ void QtBackend::setClipboardText(const std::string& text) {
 }
 
 std::optional<FontChoice> QtBackend::chooseFont(const std::string& title, const FontChoice& start) {
-  auto answer = std::make_shared<std::promise<std::optional<FontChoice>>>();
-  auto result = answer->get_future();
-  onGui([this, title, start, answer] {
+  auto answer = std::make_shared<Answer<std::optional<FontChoice>>>();
+  const int asking = askingWindow();
+  onGui([this, title, start, answer, asking] {
     QFont initial(textOf(start.face), start.size, int(start.style % kItalicStyle) >= 700 ? QFont::Bold : QFont::Normal,
                   start.style >= kItalicStyle);
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, frame_, textOf(title), QFontDialog::DontUseNativeDialog);
-    if (!ok) {
-      answer->set_value(std::nullopt);
-      return;
-    }
-    FontChoice c = start;
-    c.face = f.family().toStdString();
-    c.size = f.pointSize() > 0 ? f.pointSize() : start.size;
-    c.style = (f.bold() ? 700u : 400u) + (f.italic() ? kItalicStyle : 0u);
-    answer->set_value(c);
+    auto* dlg = new QFontDialog(initial, ownerOf(asking));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setOption(QFontDialog::DontUseNativeDialog);
+    dlg->setWindowTitle(textOf(title));
+    QObject::connect(dlg, &QDialog::finished, dlg, [dlg, start, answer](int code) {
+      if (code != QDialog::Accepted) return answer->give(std::nullopt);
+      const QFont f = dlg->selectedFont();
+      FontChoice c = start;
+      c.face = f.family().toStdString();
+      c.size = f.pointSize() > 0 ? f.pointSize() : start.size;
+      c.style = (f.bold() ? 700u : 400u) + (f.italic() ? kItalicStyle : 0u);
+      answer->give(c);
+    });
+    Answer<std::optional<FontChoice>>::onDropped(dlg, answer, std::nullopt);
+    dlg->open();
   });
-  IdleScope idle;
-  return result.get();
+  return answer->wait();
 }
 
 std::optional<Colour> QtBackend::chooseColour(const std::string& title, Colour start) {
-  auto answer = std::make_shared<std::promise<std::optional<Colour>>>();
-  auto result = answer->get_future();
-  onGui([this, title, start, answer] {
-    const QColor c = QColorDialog::getColor(colourOf(start), frame_, textOf(title), QColorDialog::DontUseNativeDialog);
-    if (!c.isValid()) answer->set_value(std::nullopt);
-    else answer->set_value(rgb(c.red(), c.green(), c.blue()));
+  auto answer = std::make_shared<Answer<std::optional<Colour>>>();
+  const int asking = askingWindow();
+  onGui([this, title, start, answer, asking] {
+    auto* dlg = new QColorDialog(colourOf(start), ownerOf(asking));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setOption(QColorDialog::DontUseNativeDialog);
+    dlg->setWindowTitle(textOf(title));
+    QObject::connect(dlg, &QDialog::finished, dlg, [dlg, answer](int code) {
+      const QColor c = dlg->selectedColor();
+      if (code != QDialog::Accepted || !c.isValid()) answer->give(std::nullopt);
+      else answer->give(rgb(c.red(), c.green(), c.blue()));
+    });
+    Answer<std::optional<Colour>>::onDropped(dlg, answer, std::nullopt);
+    dlg->open();
   });
-  IdleScope idle;
-  return result.get();
+  return answer->wait();
 }
 
 std::optional<std::string> QtBackend::chooseFile(const FileRequest& request) {
-  auto answer = std::make_shared<std::promise<std::optional<std::string>>>();
-  auto result = answer->get_future();
-  onGui([this, request, answer] {
-    auto* dlg = new QFileDialog(frame_, textOf(request.title), textOf(request.folder), qtFilter(request.filter));
+  auto answer = std::make_shared<Answer<std::optional<std::string>>>();
+  const int asking = askingWindow();
+  onGui([this, request, answer, asking] {
+    auto* dlg =
+        new QFileDialog(ownerOf(asking), textOf(request.title), textOf(request.folder), qtFilter(request.filter));
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->setOption(QFileDialog::DontUseNativeDialog);
     if (request.mode == FileRequest::Save) {
@@ -208,26 +278,23 @@ std::optional<std::string> QtBackend::chooseFile(const FileRequest& request) {
       dlg->setFileMode(QFileDialog::ExistingFile);
     }
     if (!request.fileName.empty()) dlg->selectFile(textOf(request.fileName));
-    auto done = std::make_shared<bool>(false);
-    QObject::connect(dlg, &QFileDialog::finished, dlg, [dlg, answer, done](int code) {
-      if (*done) return;
-      *done = true;
+    QObject::connect(dlg, &QFileDialog::finished, dlg, [dlg, answer](int code) {
       auto files = dlg->selectedFiles();
       if (code == QDialog::Accepted && !files.isEmpty())
-        answer->set_value(files.first().toStdString());
+        answer->give(files.first().toStdString());
       else
-        answer->set_value(std::nullopt);
+        answer->give(std::nullopt);
     });
+    Answer<std::optional<std::string>>::onDropped(dlg, answer, std::nullopt);
     dlg->open();
   });
-  IdleScope idle;
-  return result.get();
+  return answer->wait();
 }
 
 unsigned QtBackend::present(const MessageBox& box) {
-  auto answer = std::make_shared<std::promise<unsigned>>();
-  auto result = answer->get_future();
-  onGui([this, box, answer] {
+  auto answer = std::make_shared<Answer<unsigned>>();
+  const int asking = askingWindow();
+  onGui([this, box, answer, asking] {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (box.icon) {
       case Icon::Information: case Icon::Asterisk: icon = QMessageBox::Information; break;
@@ -237,7 +304,8 @@ unsigned QtBackend::present(const MessageBox& box) {
       default: break;
     }
     QString title = box.title.empty() ? textOf(options_.name) : textOf(box.title);
-    auto* mb = new QMessageBox(icon, title, textOf(box.text).replace('|', '\n'), QMessageBox::NoButton, frame_);
+    auto* mb =
+        new QMessageBox(icon, title, textOf(box.text).replace('|', '\n'), QMessageBox::NoButton, ownerOf(asking));
     mb->setAttribute(Qt::WA_DeleteOnClose);
     static const std::pair<unsigned, QMessageBox::StandardButton> map[] = {
         {BUTTON_OK, QMessageBox::Ok},         {BUTTON_YES, QMessageBox::Yes},
@@ -264,18 +332,15 @@ unsigned QtBackend::present(const MessageBox& box) {
       (*buttons)[b] = ours;
       if (box.defaultButton == ours) mb->setDefaultButton(static_cast<QPushButton*>(b));
     }
-    auto done = std::make_shared<bool>(false);
-    QObject::connect(mb, &QMessageBox::finished, mb, [mb, buttons, answer, done, offered](int) {
-      if (*done) return;
-      *done = true;
+    const unsigned closed = offered & BUTTON_CANCEL ? unsigned(BUTTON_CANCEL) : 0u;
+    QObject::connect(mb, &QMessageBox::finished, mb, [mb, buttons, answer, closed](int) {
       auto it = buttons->find(mb->clickedButton());
-      unsigned pressed = it != buttons->end() ? it->second : (offered & BUTTON_CANCEL ? unsigned(BUTTON_CANCEL) : 0u);
-      answer->set_value(pressed);
+      answer->give(it != buttons->end() ? it->second : closed);
     });
+    Answer<unsigned>::onDropped(mb, answer, closed);
     mb->open();
   });
-  IdleScope idle;
-  return result.get();
+  return answer->wait();
 }
 
 }  // namespace qt

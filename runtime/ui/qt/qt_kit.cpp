@@ -27,7 +27,10 @@ class TaskPanelWidget final : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
     bar_ = new QScrollBar(Qt::Vertical, this);
     bar_->hide();
-    QObject::connect(bar_, &QScrollBar::valueChanged, this, [this](int) { update(); });
+    QObject::connect(bar_, &QScrollBar::valueChanged, this, [this](int) {
+      publishTasks();
+      update();
+    });
   }
 
   void setView(std::shared_ptr<const TaskPanelView> v) {
@@ -151,6 +154,23 @@ class TaskPanelWidget final : public QWidget {
       bar_->setValue(0);
     }
     bar_->setVisible(need);
+    publishTasks();
+  }
+
+  // Where each shown task lies in the widget, by its title (property
+  // "tqTasks": a list of maps with "title" and "rect"), as the objects named
+  // by control id let tools and tests find what a user sees and clicks.
+  void publishTasks() {
+    QVariantList tasks;
+    if (view_)
+      for (auto& pl : layout_.places)
+        if (const PanelTask* t = findTask(pl.header, pl.task); t && t->visible && !t->separator) {
+          QVariantMap m;
+          m.insert(QStringLiteral("title"), textOf(t->title));
+          m.insert(QStringLiteral("rect"), QRect(pl.at.x, pl.at.y - scroll(), pl.at.w, pl.at.h));
+          tasks.append(m);
+        }
+    setProperty("tqTasks", tasks);
   }
 
   void showItem(std::int32_t header, std::int32_t task) {

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include "runtime/core/event.h"
 #include "runtime/core/message.h"
@@ -45,6 +46,10 @@ QString textOf(const std::string& s);
 QString captionOf(const std::string& s);
 // A caption shown by a label, which takes no mnemonic: without the mark.
 QString labelOf(const std::string& s);
+
+// A group's frame as the design draws it: the title sits on the frame's top
+// line, `left` pixels in (0: the usual indent); an empty caption shows none.
+void styleGroupTitle(class QGroupBox* group, int left);
 
 // Icons: "~NAME.ICO" from the program's icon folder, else drawn by code.
 QIcon iconOf(const std::string& name);
@@ -115,6 +120,14 @@ void selectListRow(QTreeView* view, int row);
 // leaving it would, so its value reaches the window before what comes next.
 void takeTypedEntry();
 
+// A window's controls marked with this property (true) take no input while
+// it is set: another window of the window's thread is open over it. The
+// filter that drops that input sits on the application (null without one).
+inline constexpr const char* kCoveredProperty = "tqCovered";
+// Marks the menu items a child joined into one of the frame's menus.
+inline constexpr const char* kMergedProperty = "tqMerged";
+QObject* installCoveredInputFilter();
+
 // The alert-key code of a key with its modifiers (runtime/ui/keys.h); 0 for none.
 int keyCodeOf(int qtKey, Qt::KeyboardModifiers mods);
 // Told of every key press (press) and shortcut check (!press) on the widgets it
@@ -148,7 +161,7 @@ class QtBackend final : public Backend, public MessagePresenter {
  public:
   explicit QtBackend(const ProgramOptions& options);
   ~QtBackend() override;
-  void open(int window, int thread, std::shared_ptr<const WindowDecl> decl) override;
+  void open(int window, int thread, int owner, std::shared_ptr<const WindowDecl> decl) override;
   void apply(int window, const Change& change) override;
   void close(int window) override;
   bool realTimers() const override { return true; }
@@ -171,6 +184,12 @@ class QtBackend final : public Backend, public MessagePresenter {
   const ProgramOptions& options() const { return options_; }
   // Queues work for the screen's thread (never waits).
   void onGui(std::function<void()> work);
+  // The top-level widget of an open window (the frame for an MDI child);
+  // null when the window is not open.
+  QWidget* topLevelOf(int window) const;
+  // What a box or dialog asked for while `window` is its thread's innermost
+  // window belongs to: that window's top level, else the frame.
+  QWidget* ownerOf(int window) const;
 
  private:
   ProgramOptions options_;
@@ -178,6 +197,8 @@ class QtBackend final : public Backend, public MessagePresenter {
   std::map<int, std::unique_ptr<QtWindow>> windows_;
   QPointer<QMainWindow> frame_;
   QPointer<QMdiArea> mdi_;
+  std::map<int, int> owners_;  // open window -> the window of its thread it opened over
+  std::unique_ptr<QObject> coveredFilter_;
 };
 
 QtBackend* currentQtBackend();
@@ -185,16 +206,22 @@ QtBackend* currentQtBackend();
 // One open window on the screen's thread.
 class QtWindow {
  public:
-  QtWindow(QtBackend& backend, int id, int thread, std::shared_ptr<const WindowDecl> decl);
+  // `owner` is the top level of the window it opens over, null when none.
+  QtWindow(QtBackend& backend, int id, int thread, QWidget* owner, std::shared_ptr<const WindowDecl> decl);
   ~QtWindow();
   void apply(const Change& change);
   void closeAndSave();
+  // While another window of its thread is open over it, it drops the user's input.
+  void cover(bool covered);
+  // What the window manager sees of it: the window, or the frame of an MDI child.
+  QWidget* topLevel() const { return top_ ? top_->window() : nullptr; }
 
  private:
   struct Item {
     const ControlDecl* decl = nullptr;
     QWidget* widget = nullptr;
-    QRect origin;  // pixels, as declared
+    QRect declared;  // pixels, as declared
+    QRect origin;    // pixels, as declared or widened to show its caption whole
     RowModel* model = nullptr;
     QTreeView* view = nullptr;
     QScrollBar* bar = nullptr;
@@ -203,13 +230,25 @@ class QtWindow {
     int lines = 0;
   };
   void build();
+  void ownBy();
   void buildFrame();
   void listOpenWindows(class QMenu* menu);
+  static void showLatestMerged(class QMenu* menu);
   void buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, class QMenuBar* bar);
   QWidget* buildControl(const ControlDecl& c, Item& item);
   void relayout();
+  // Captions at the platform's font: a control whose caption is wider than
+  // declared takes the free room to its right, then a smaller font (a
+  // button's caption on two lines where it is tall enough). qt_fit.cpp.
+  void fitCaptions();
+  void fitCaption(Item& item);
+  void fitGroupTitle(Item& item);
+  void fitWrappedCaptions();  // captions on several lines, at the size relayout gave them
+  int roomToTheRight(const Item& item) const;
+  bool shownTogether(const ControlDecl& a, const ControlDecl& b) const;
   void showTabs();
   bool onShownTab(const ControlDecl& c) const;
+  bool hiddenWithParents(const ControlDecl& c) const;
   void reportLines();
   void installKeys();
   void watchState();
@@ -219,6 +258,7 @@ class QtWindow {
 
   QtBackend& backend_;
   int id_, thread_;
+  QPointer<QWidget> owner_;
   std::shared_ptr<const WindowDecl> decl_;
   Units units_;
   QFont font_;
@@ -229,6 +269,7 @@ class QtWindow {
   class QStatusBar* status_ = nullptr;
   std::vector<class QLabel*> zones_;
   std::map<int, Item> items_;
+  std::set<int> hidden_;  // controls hidden, tabs included: what sits on them is hidden too
   std::map<int, class QAction*> actions_;
   // An MDI child's menus in the frame's bar. Each menu owns its bar action;
   // the frame's bar owns the menu until this window removes it.
@@ -236,6 +277,7 @@ class QtWindow {
   std::vector<QPointer<class QAction>> mergedActions_;  // items added to the frame's own menus
   QSize originSize_;
   bool settingValue_ = false;
+  bool covered_ = false;  // another window of its thread is open over it
 };
 
 }  // namespace rt::ui::qt

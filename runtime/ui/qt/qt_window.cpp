@@ -30,6 +30,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QWindow>
 
 #include "runtime/core/ini.h"
 #include "runtime/ui/qt/qt_choices.h"
@@ -60,6 +61,16 @@ class TextBox final : public QPlainTextEdit {
     }
   }
 };
+
+// A strip whose current tab is hidden moves to the next tab shown (else the one before).
+void keepShownTabCurrent(QTabBar* tabs) {
+  const int current = tabs->currentIndex();
+  if (current < 0 || tabs->isTabVisible(current)) return;
+  for (int i = current + 1; i < tabs->count(); ++i)
+    if (tabs->isTabVisible(i)) return tabs->setCurrentIndex(i);
+  for (int i = current - 1; i >= 0; --i)
+    if (tabs->isTabVisible(i)) return tabs->setCurrentIndex(i);
+}
 
 }  // namespace
 
@@ -96,8 +107,8 @@ void setColours(QWidget* w, Colour fg, Colour bg) {
 
 }  // namespace
 
-QtWindow::QtWindow(QtBackend& backend, int id, int thread, std::shared_ptr<const WindowDecl> decl)
-    : backend_(backend), id_(id), thread_(thread), decl_(std::move(decl)) {
+QtWindow::QtWindow(QtBackend& backend, int id, int thread, QWidget* owner, std::shared_ptr<const WindowDecl> decl)
+    : backend_(backend), id_(id), thread_(thread), owner_(owner), decl_(std::move(decl)) {
   font_ = fontOf(*decl_);
   units_ = unitsOf(font_);
   if (decl_->flags & WF_FRAME)
@@ -112,6 +123,9 @@ QtWindow::~QtWindow() {
   mergedMenus_.clear();
   for (auto& action : mergedActions_) delete action.data();
   mergedActions_.clear();
+  if (auto* frame = qobject_cast<QMainWindow*>(backend_.frame()); frame && !(decl_->flags & WF_FRAME))
+    for (QAction* a : frame->menuBar()->actions())
+      if (a->menu()) showLatestMerged(a->menu());
   if (top_) {
     if (auto* g = dynamic_cast<Guarded<QWidget>*>(top_.data())) g->closing = true;
     if (auto* g = dynamic_cast<Guarded<QMdiSubWindow>*>(top_.data())) g->closing = true;
@@ -164,7 +178,16 @@ void QtWindow::watchState() {
   top_->installEventFilter(filter);
 }
 
+// Another window of its thread opened over it (a frame's children are never its input).
+void QtWindow::cover(bool covered) {
+  if (decl_->flags & WF_FRAME) return;
+  covered_ = covered;
+  if (content_) content_->setProperty(kCoveredProperty, covered);
+}
+
 void QtWindow::post(int code, int control, long long param, const std::string& text) {
+  // Closing a covered window from its title bar is input like any other: dropped.
+  if (covered_ && code == EVENT_CLOSEWINDOW) return;
   Event e;
   e.code = code;
   e.window = id_;
@@ -175,17 +198,8 @@ void QtWindow::post(int code, int control, long long param, const std::string& t
 }
 
 void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QMenuBar* bar) {
-  std::function<void(QMenu*, const MenuItem&)> addItem = [&](QMenu* menu, const MenuItem& item) {
-    if (item.separator()) {
-      menu->addSeparator();
-      return;
-    }
-    if (!item.items.empty()) {
-      QMenu* sub = menu->addMenu(captionOf(item.text));
-      for (auto& i : item.items) addItem(sub, i);
-      return;
-    }
-    QAction* a = menu->addAction(captionOf(item.text));
+  auto command = [&](QObject* parent, const MenuItem& item) {
+    auto* a = new QAction(captionOf(item.text), parent);
     a->setStatusTip(textOf(item.helpText));
     a->setEnabled(!item.disabled);
     if (item.id) actions_[item.id] = a;
@@ -202,10 +216,31 @@ void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QM
       else if (standard == "close") post(EVENT_CLOSEWINDOW, 0);
       else post(EVENT_ACCEPTED, itemId);
     });
+    return a;
+  };
+  std::function<void(QMenu*, const MenuItem&)> addItem = [&](QMenu* menu, const MenuItem& item) {
+    if (item.separator()) {
+      menu->addSeparator();
+      return;
+    }
+    if (!item.items.empty()) {
+      QMenu* sub = menu->addMenu(captionOf(item.text));
+      for (auto& i : item.items) addItem(sub, i);
+      return;
+    }
+    menu->addAction(command(menu, item));
   };
   bool merging = bar->parentWidget() != owner && !(decl_->flags & WF_FRAME);
   auto plain = [](const QString& t) { return QString::fromStdString(plainCaption(t.toStdString())).trimmed(); };
   for (auto& m : menus) {
+    // A window's top-level item without entries is a command on the bar
+    // itself (the frame's empty menus are where its children's menus join).
+    if (m.items.empty() && m.id && !(decl_->flags & WF_FRAME)) {
+      QAction* a = command(bar, m);
+      bar->addAction(a);
+      if (merging) mergedActions_.push_back(a);
+      continue;
+    }
     // A child's menu whose title the frame's menu bar has already joins that
     // menu below a separator, and leaves it when the child closes.
     QMenu* same = nullptr;
@@ -225,9 +260,11 @@ void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QM
       staging->addSeparator();
       for (auto& i : m.items) addItem(staging, i);
       const QList<QAction*> joining = staging->actions();
+      for (QAction* a : joining) a->setProperty(kMergedProperty, true);
       same->insertActions(anchor, joining);
       for (QAction* a : joining) mergedActions_.push_back(a);
       mergedMenus_.push_back(staging);
+      showLatestMerged(same);
       continue;
     }
     QMenu* menu = new QMenu(captionOf(m.text), bar);
@@ -237,6 +274,23 @@ void QtWindow::buildMenus(QWidget* owner, const std::vector<MenuItem>& menus, QM
     for (auto& i : m.items) arranges |= i.standard == "tile";
     if (arranges) listOpenWindows(menu);
     if (merging) mergedMenus_.push_back(menu);
+  }
+}
+
+// Items that children joined into one of the frame's menus: where two carry
+// the same caption ("Show List" of the Company List and of the company form
+// over it), only the one joined last is shown, until its window closes.
+void QtWindow::showLatestMerged(QMenu* menu) {
+  auto plain = [](const QString& t) { return QString::fromStdString(plainCaption(t.toStdString())).trimmed(); };
+  const QList<QAction*> actions = menu->actions();
+  for (int i = 0; i < actions.size(); ++i) {
+    QAction* a = actions[i];
+    if (a->isSeparator() || !a->property(kMergedProperty).toBool()) continue;
+    bool later = false;
+    for (int j = i + 1; j < actions.size() && !later; ++j)
+      later = actions[j]->property(kMergedProperty).toBool() && !actions[j]->isSeparator() &&
+              plain(actions[j]->text()) == plain(a->text());
+    a->setVisible(!later);
   }
 }
 
@@ -327,10 +381,12 @@ void QtWindow::build() {
       bar->setGeometry(0, 0, originSize_.width(), menuHeight);
     }
   }
+  for (auto& c : decl_->controls)
+    if (c.flags & CF_HIDDEN) hidden_.insert(c.id);
   for (auto& c : decl_->controls) {
     Item item;
     item.decl = &c;
-    item.origin = units_.rect(c.at).translated(0, menuHeight);
+    item.declared = item.origin = units_.rect(c.at).translated(0, menuHeight);
     item.widget = buildControl(c, item);
     if (!item.widget) continue;
     item.widget->setObjectName(QStringLiteral("c%1").arg(c.id));
@@ -339,7 +395,6 @@ void QtWindow::build() {
     if (!c.tip.empty()) item.widget->setToolTip(textOf(c.tip));
     if (c.fg != COLOUR_NONE || c.bg != COLOUR_NONE) setColours(item.widget, c.fg, c.bg);
     item.widget->setEnabled(!(c.flags & CF_DISABLED));
-    item.widget->setProperty("tqHidden", (c.flags & CF_HIDDEN) != 0);
     items_[c.id] = item;
   }
   // Containers sit below what they contain.
@@ -349,15 +404,20 @@ void QtWindow::build() {
         k == Kind::Region)
       item.widget->lower();
   }
-  // A prompt's access key goes to the control declared after it.
+  // A prompt's access key goes to the control declared after it; with that
+  // buddy the label reads its caption as a button does ("&&" one ampersand).
   for (std::size_t i = 0; i + 1 < decl_->controls.size(); ++i) {
     if (decl_->controls[i].kind != Kind::Prompt) continue;
     auto a = items_.find(decl_->controls[i].id), b = items_.find(decl_->controls[i + 1].id);
     if (a != items_.end() && b != items_.end())
-      if (auto* label = qobject_cast<QLabel*>(a->second.widget)) label->setBuddy(b->second.widget);
+      if (auto* label = qobject_cast<QLabel*>(a->second.widget)) {
+        label->setBuddy(b->second.widget);
+        label->setText(captionOf(decl_->controls[i].text));
+      }
   }
-  showTabs();
   originSize_.setHeight(originSize_.height() + menuHeight);
+  fitCaptions();
+  showTabs();
   content->onResized = [this] { relayout(); };
   content->onCloseAsked = [this] { post(EVENT_CLOSEWINDOW, 0); };
 
@@ -376,8 +436,10 @@ void QtWindow::build() {
   } else {
     content->setWindowFlag(Qt::Window);
     if (decl_->flags & WF_NO_TITLE) content->setWindowFlag(Qt::FramelessWindowHint);
-    if (decl_->flags & WF_MODAL) content->setWindowModality(Qt::ApplicationModal);
+    // A modal window blocks the windows it belongs to, not the whole program.
+    if (decl_->flags & WF_MODAL) content->setWindowModality(Qt::WindowModal);
     top_ = content;
+    ownBy();
   }
   top_->setWindowTitle(textOf(decl_->title));
   if (!decl_->icon.empty()) top_->setWindowIcon(iconOf(decl_->icon));
@@ -406,6 +468,18 @@ void QtWindow::build() {
   relayout();
 }
 
+// A window opened over another of its thread belongs to that one's top level
+// (the frame, for an MDI child), which belongs to its own owner in turn: the
+// window manager keeps it above them, and a modal window blocks exactly that
+// chain. The first window of a thread belongs to none, so a window started on
+// a new thread from a modal one is never blocked by it.
+void QtWindow::ownBy() {
+  if (!owner_ || !top_) return;
+  top_->winId();
+  owner_->winId();
+  if (QWindow* own = top_->windowHandle()) own->setTransientParent(owner_->windowHandle());
+}
+
 QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
   QWidget* parent = content_;
   int id = c.id;
@@ -415,6 +489,7 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
     case Kind::String: {
       auto* l = new QLabel(labelOf(c.text), parent);
       l->setWordWrap(c.at.h > 12);
+      if (l->wordWrap()) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // lines start at the top, as the design's do
       return l;
     }
     case Kind::Entry: {
@@ -501,6 +576,7 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
     case Kind::Option:
     case Kind::Group: {
       auto* g = new QGroupBox(captionOf(c.text), parent);
+      styleGroupTitle(g, 0);
       return g;
     }
     case Kind::Radio: {
@@ -555,9 +631,13 @@ QWidget* QtWindow::buildControl(const ControlDecl& c, Item& item) {
         if (t.kind == Kind::Tab && t.parent == id) {
           // A sheet's only tab left with the placeholder caption "Tab 1" shows the window's title.
           const bool placeholder = tabCount == 1 && plainCaption(t.text) == "Tab 1" && !decl_->title.empty();
-          tabs->addTab(captionOf(placeholder ? decl_->title : t.text));
+          const int index = tabs->addTab(captionOf(placeholder ? decl_->title : t.text));
+          // A hidden tab is not offered (the strip opens on the first one shown).
+          tabs->setTabVisible(index, !hidden_.count(t.id));
+          tabs->setTabEnabled(index, !(t.flags & CF_DISABLED));  // a disabled tab cannot be chosen
           item.tabIds.push_back(t.id);
         }
+      keepShownTabCurrent(tabs);
       std::vector<int> ids = item.tabIds;
       QObject::connect(tabs, &QTabBar::currentChanged, tabs, [this, ids, id](int index) {
         showTabs();
@@ -634,10 +714,19 @@ bool QtWindow::onShownTab(const ControlDecl& c) const {
   return true;
 }
 
+// Is the control hidden, or a tab, group, option or sheet it sits on?
+bool QtWindow::hiddenWithParents(const ControlDecl& c) const {
+  const ControlDecl* at = &c;
+  for (int depth = 0; at && depth < 16; ++depth) {
+    if (hidden_.count(at->id)) return true;
+    at = at->parent ? decl_->control(at->parent) : nullptr;
+  }
+  return false;
+}
+
 void QtWindow::showTabs() {
   for (auto& [id, item] : items_) {
-    bool hidden = item.widget->property("tqHidden").toBool();
-    bool show = !hidden && onShownTab(*item.decl);
+    bool show = !hiddenWithParents(*item.decl) && onShownTab(*item.decl);
     item.widget->setVisible(show);
     if (item.tabs) item.tabs->setVisible(show);
     if (item.bar) item.bar->setVisible(show && !item.bar->property("tqBarHidden").toBool());
@@ -689,6 +778,7 @@ void QtWindow::relayout() {
     }
     item.widget->setGeometry(r);
   }
+  fitWrappedCaptions();
   reportLines();
 }
 
@@ -740,17 +830,44 @@ void QtWindow::apply(const Change& ch) {
     default:
       break;
   }
+  if (ch.what == Change::Visible) {
+    if (ch.number) hidden_.erase(ch.control);
+    else hidden_.insert(ch.control);
+  }
   auto it = items_.find(ch.control);
   if (it == items_.end()) {
     // Radios answer to their option: a value change of an option ticks its radio.
-    // A tab is shown by its sheet: hiding it hides its tab in the strip.
+    // A tab is shown by its sheet: hiding it hides its tab in the strip and what sits on it.
     const ControlDecl* tab = decl_->control(ch.control);
-    if (ch.what == Change::Visible && tab && tab->kind == Kind::Tab) {
+    // A menu item's caption set at run time ("Filing Action Reminders (2)").
+    if (auto a = actions_.find(ch.control); ch.what == Change::Text && !tab && a != actions_.end()) {
+      a->second->setText(captionOf(ch.text));
+      return;
+    }
+    if (ch.what == Change::Text && tab && tab->kind == Kind::Tab) {
       auto sheet = items_.find(tab->parent);
       if (sheet == items_.end() || !sheet->second.tabs) return;
       auto& ids = sheet->second.tabIds;
       for (size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == ch.control) sheet->second.tabs->setTabVisible(int(i), ch.number != 0);
+        if (ids[i] == ch.control) sheet->second.tabs->setTabText(int(i), captionOf(ch.text));
+      return;
+    }
+    if (ch.what == Change::Enabled && tab && tab->kind == Kind::Tab) {
+      auto sheet = items_.find(tab->parent);
+      if (sheet == items_.end() || !sheet->second.tabs) return;
+      auto& ids = sheet->second.tabIds;
+      for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == ch.control) sheet->second.tabs->setTabEnabled(int(i), ch.number != 0);
+      return;
+    }
+    if (ch.what == Change::Visible && tab && tab->kind == Kind::Tab) {
+      auto sheet = items_.find(tab->parent);
+      if (sheet != items_.end() && sheet->second.tabs) {
+        auto& ids = sheet->second.tabIds;
+        for (size_t i = 0; i < ids.size(); ++i)
+          if (ids[i] == ch.control) sheet->second.tabs->setTabVisible(int(i), ch.number != 0);
+        keepShownTabCurrent(sheet->second.tabs);  // the procedure hears of a move
+      }
       showTabs();
     }
     return;
@@ -775,6 +892,8 @@ void QtWindow::apply(const Change& ch) {
         latched->setChecked(ch.text == "1");
       } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
         s->setValue(v.toInt());
+      } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+        bar->setValue(v.toInt());  // a progress bar bound to a value
       } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
         int i = v.isEmpty() ? -1 : cb->findText(v);
         cb->setCurrentIndex(i);
@@ -785,23 +904,38 @@ void QtWindow::apply(const Change& ch) {
             if (auto* rb = qobject_cast<QRadioButton*>(r.widget))
               rb->setChecked((r.decl->value.empty() ? r.decl->text : r.decl->value) == ch.text);
       } else if (auto* l = qobject_cast<QLabel*>(w)) {
-        l->setText(v);
+        // A value's "&" is shown as it is, also in a label that marks an access key.
+        const QString shown = l->buddy() ? QString(v).replace('&', QLatin1String("&&")) : v;
+        if (l->text() != shown) {
+          l->setText(shown);
+          fitCaption(item);
+          relayout();
+        }
       }
       break;
     }
     case Change::Text:
-      if (item.model && ch.number > 0) item.model->setHeading(static_cast<int>(ch.number), ch.text);
-      else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(labelOf(ch.text));
+      if (item.model && ch.number > 0) {
+        item.model->setHeading(static_cast<int>(ch.number), ch.text);
+        break;
+      }
+      if (auto* l = qobject_cast<QLabel*>(w)) l->setText(l->buddy() ? captionOf(ch.text) : labelOf(ch.text));
       else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(captionOf(ch.text));
-      else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(captionOf(ch.text));
+      if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        g->setProperty("tqTitle", QVariant());
+        g->setTitle(captionOf(ch.text));
+      }
+      w->setProperty("tqCaption", QVariant());
+      fitCaption(item);
+      fitGroupTitle(item);
+      relayout();
       break;
     case Change::Enabled:
       w->setEnabled(ch.number != 0);
       if (item.bar) item.bar->setEnabled(ch.number != 0);
       break;
     case Change::Visible:
-      w->setProperty("tqHidden", ch.number == 0);
-      showTabs();
+      showTabs();  // it and whatever sits on it
       break;
     case Change::ReadOnly:
       if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(ch.number != 0);
@@ -846,7 +980,6 @@ void QtWindow::apply(const Change& ch) {
         shown->setGeometry(w->geometry());
         shown->setObjectName(w->objectName());
         shown->setProperty("tqControl", item.decl->id);
-        shown->setProperty("tqHidden", w->property("tqHidden"));
         shown->setVisible(w->isVisible());
         w->hide();
         w->deleteLater();
@@ -865,6 +998,14 @@ void QtWindow::apply(const Change& ch) {
       if (auto* r = dynamic_cast<RichTextBox*>(w))
         r->selectText(static_cast<size_t>(static_cast<unsigned long long>(ch.number) >> 32),
                       static_cast<size_t>(ch.number & 0xFFFFFFFF));
+      break;
+    case Change::Range:
+      if (auto* p = qobject_cast<QProgressBar*>(w)) {
+        p->setRange(static_cast<int>(ch.number), static_cast<int>(ch.high));
+      } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+        spin->setRange(static_cast<int>(ch.number), static_cast<int>(ch.high));
+        spin->setSingleStep(static_cast<int>(ch.step));
+      }
       break;
     case Change::Progress:
       if (auto* p = qobject_cast<QProgressBar*>(w)) p->setValue(static_cast<int>(ch.number));
