@@ -29,8 +29,8 @@ class CountingBackend final : public rt::ui::Backend {
     return it == progress_.end() ? -1 : it->second;
   }
 
-  void open(int window, int thread, std::shared_ptr<const rt::ui::WindowDecl> decl) override {
-    inner_->open(window, thread, std::move(decl));
+  void open(int window, int thread, int owner, std::shared_ptr<const rt::ui::WindowDecl> decl) override {
+    inner_->open(window, thread, owner, std::move(decl));
   }
   void apply(int window, const rt::ui::Change& change) override {
     ++changes_;
