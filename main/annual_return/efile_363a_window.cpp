@@ -35,7 +35,7 @@
 #include "main/annual_return/return_setup.h"
 #include "main/annual_return/submit.h"
 #include "main/data_check_dispatch/RunCHDataCheck.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
@@ -250,7 +250,7 @@ void file(rt::ui::Window& w, Window363a& x) {
     Extract_ef363a_movements();
   }
   EFILE_CONTACT_REF = x.contact;
-  const int32_t number = officer_forms::takeInstructionNumber();
+  const int32_t number = filing::takeInstructionNumber();
   if (number == 0) {
     problem("The next eFiling instruction number could not be taken, so nothing has been filed.");
     return;
@@ -258,13 +258,13 @@ void file(rt::ui::Window& w, Window363a& x) {
   readCompanyAndPresenter(currentCompanyId());
   readRegisters();
   if (!writeCompanyRecord(number) || !writeReturnRecord(x.s)) {
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
     problem("The eFiling work files could not be written, so nothing has been filed.");
     return;
   }
   readCompanyAndPresenter(currentCompanyId());
   if (!PRE.CHEF_PIN.clip().empty() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) {
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
     return;
   }
   GLO::AUTHCODE = PRE.CHEF_AUTHCODE.view();
@@ -274,13 +274,13 @@ void file(rt::ui::Window& w, Window363a& x) {
   }
   bool sent = false;
   if (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0) {
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
     rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
                 "eFiling Problem", rt::Icon::Exclamation);
   } else {
     // The dates move on only for a return that reached Companies House.
     sent = Efile_363a_Submit(uint8_t(x.await));
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
   }
   if (x.changeDates && !x.await && sent) moveCompanyDates(ARDATE, ARDATENEXT, true);
   else ARDATE = COM.DATE_LAST_AR;

@@ -16,8 +16,7 @@
 #include "functions/efiling/gateway_settings.h"
 #include "functions/efiling/xml_text.h"
 #include "main/annual_return/return_rules.h"
-#include "main/companyforms/form_bodies.h"
-#include "main/officer_forms/body_rules.h"
+#include "main/filing/form_submission.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
@@ -29,7 +28,7 @@ namespace annual_return {
 
 namespace {
 
-using officer_forms::isoDate;
+using filing::isoDate;
 
 const char* kXsi = "http://www.w3.org/2001/XMLSchema-instance";
 
@@ -89,7 +88,7 @@ void header(Writer& w, int32_t envelope, int32_t dateSigned) {
              attr(efiling::schemaBase() + "/v1-0/schema/forms/FormSubmission-v1-1.xsd") + "\"",
          2);
   w.open("FormHeader", 3);
-  EFILE.COMPANYNUMBER = officer_forms::normalisedCompanyNumber(EFILE.COMPANYNUMBER.view());
+  EFILE.COMPANYNUMBER = filing::normalisedCompanyNumber(EFILE.COMPANYNUMBER.view());
   w.leaf("CompanyNumber", EFILE.COMPANYNUMBER.view(), 4);
   w.leaf("CompanyName", EFILE.COMPANYNAME.view(), 4);
   w.leaf("CompanyAuthenticationCode", EFILE.CACNO.view(), 4);
@@ -102,7 +101,7 @@ void header(Writer& w, int32_t envelope, int32_t dateSigned) {
   w.leaf("ContactNumber", PRE.TELEPHONE.clip().empty() ? std::string("None") : PRE.TELEPHONE.str(), 4);
   w.close("FormHeader", 3);
   w.open("Authority", 3);
-  w.leaf("Designation", companyforms::designationCode(EFILE.AUTHORISERDESIGNATION.view()), 4);
+  w.leaf("Designation", filing::designationCode(EFILE.AUTHORISERDESIGNATION.view()), 4);
   w.leaf("DateSigned", isoDate(dateSigned), 4);
   w.close("Authority", 3);
 }

@@ -46,7 +46,7 @@
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/return_filings.h"
 #include "main/data_check_dispatch/RunCHDataCheck.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
@@ -390,7 +390,7 @@ void file(rt::ui::Window& w, Ar01Window& x) {
   if (!recalc(w, x)) return;
   if (!x.s.checks.problems.empty()) return;
   EFILE_CONTACT_REF = x.contact;
-  const int32_t number = officer_forms::takeInstructionNumber();
+  const int32_t number = filing::takeInstructionNumber();
   if (number == 0) {
     problem("The next eFiling instruction number could not be taken, so nothing has been filed.");
     return;
@@ -400,13 +400,13 @@ void file(rt::ui::Window& w, Ar01Window& x) {
   REG.COMPANYID = COM.COMPANYID;
   if (REGISTERS.get(REG.COMPANYIDKEY) != 0) REGISTERS.clear();
   if (!writeAr01WorkRow(number) || !writeAr01ReturnRecord(x.s)) {
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
     problem("The eFiling work files could not be written, so nothing has been filed.");
     return;
   }
   annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
   if (!PRE.CHEF_PIN.clip().empty() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) {
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
     return;
   }
   GLO::AUTHCODE = PRE.CHEF_AUTHCODE.view();
@@ -417,11 +417,11 @@ void file(rt::ui::Window& w, Ar01Window& x) {
   }
   bool handed = false;
   if (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0) {
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
     rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
                 "eFiling Problem", rt::Icon::Exclamation);
   } else {
-    if (!officer_forms::readWorkRow()) {
+    if (!filing::readWorkRow()) {
       problem("The eFiling work file holds no form to file, so nothing has been sent.");
       return;
     }

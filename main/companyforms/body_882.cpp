@@ -15,6 +15,7 @@
 #include "functions/capital/capital_text.h"
 #include "main/companyforms/return_submission.h"
 #include "main/companyforms/return_xml.h"
+#include "main/filing/form_submission.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 
@@ -23,6 +24,7 @@ namespace tq::companyforms {
 namespace {
 
 using namespace returnxml;
+using filing::designationCode;
 
 std::string trimLeft(std::string s) {
   s.erase(0, std::min(s.size(), s.find_first_not_of(' ')));

@@ -36,7 +36,7 @@
 #include "main/companyforms/extracts_882.h"
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/return_rules.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/work_file.h"
 #include "reports/forms_pre2009/forms_pre2009.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -219,11 +219,11 @@ bool loadClasses(Window882& x) {
 }
 
 bool writeWorkRow(int32_t number) {
-  EFILE_COMPANY_CSV_RECORD row = officer_forms::companyWorkRow(number, "88(2)");
+  EFILE_COMPANY_CSV_RECORD row = filing::companyWorkRow(number, "88(2)");
   row.DATEFROM = annual_return::dmy(FROM_DATE);
   row.DATETO = annual_return::dmy(TO_DATE);
   row.AUTHORISERDESIGNATION = COM.EF_AUTHORISERDESIGNATION.view();
-  return officer_forms::writeWorkRow(row);
+  return filing::writeWorkRow(row);
 }
 
 // True when the window is to close.
@@ -231,16 +231,16 @@ bool file(rt::ui::Window& w, Window882& x) {
   w.hide(F882_NOT_FILED);
   EFILE_CONTACT_REF = x.contact;
   annual_return::ReturnLock lock;
-  const int32_t number = officer_forms::takeInstructionNumber();
+  const int32_t number = filing::takeInstructionNumber();
   if (number == 0 || !writeWorkRow(number)) {
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
     rt::message("The eFiling work file could not be written, so nothing has been filed.", "Companies House eFiling",
                 rt::Icon::Exclamation);
     return true;
   }
   annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
   if (!PRE.CHEF_PIN.clip().empty() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) {
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
     return false;
   }
   GLO::AUTHCODE = PRE.CHEF_AUTHCODE.view();
@@ -255,10 +255,10 @@ bool file(rt::ui::Window& w, Window882& x) {
     annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
   }
   if (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0) {
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
     rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
                 "eFiling Problem", rt::Icon::Exclamation);
-  } else if (officer_forms::readWorkRow()) {
+  } else if (filing::readWorkRow()) {
     Submit_882(uint8_t(x.await));
   }
   SETCPATH(GLO::DATAPATH.view());

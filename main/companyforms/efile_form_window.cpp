@@ -26,7 +26,7 @@
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/inspection_records.h"
 #include "main/companyforms/submission.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
@@ -42,10 +42,9 @@ namespace tq {
 
 namespace {
 
-using companyforms::CompanyHandOver;
 using companyforms::Form;
 using companyforms::FormValues;
-namespace of = officer_forms;
+namespace of = filing;
 
 constexpr size_t kProblemsLimit = 1000;
 constexpr int kWideWidth = 472;  // AD03 and AD04: the records and their notes side by side
@@ -55,7 +54,7 @@ const char* kDesignationTip = "The authoriser designation can be changed in this
 struct FormWindow {
   Form form;
   bool produce = false;  // AD03, AD04: produce the printed form
-  CompanyHandOver h;
+  filing::HandOver h;
   FormValues v;
   int await = 0;
   bool llp = false;
@@ -622,7 +621,7 @@ bool readCurrencies(FormWindow& s) {
 
 namespace companyforms {
 
-void runFormWindow(Form form, const std::string& mode, const CompanyHandOver& handOver) {
+void runFormWindow(Form form, const std::string& mode, const filing::HandOver& handOver) {
   StatutoryFormScope statutory;
   FormWindow s;
   s.form = form;
@@ -681,26 +680,26 @@ void runFormWindow(Form form, const std::string& mode, const CompanyHandOver& ha
 
 }  // namespace companyforms
 
-void Efile_AD01() { companyforms::runFormWindow(Form::AD01, "", companyforms::takeCompanyHandOver()); }
-void Efile_287() { companyforms::runFormWindow(Form::F287, "", companyforms::takeCompanyHandOver()); }
-void Efile_AA01() { companyforms::runFormWindow(Form::AA01, "", companyforms::takeCompanyHandOver()); }
-void Efile_123() { companyforms::runFormWindow(Form::F123, "", companyforms::takeCompanyHandOver()); }
-void Efile_190() { companyforms::runFormWindow(Form::F190, "", companyforms::takeCompanyHandOver()); }
-void Efile_353() { companyforms::runFormWindow(Form::F353, "", companyforms::takeCompanyHandOver()); }
-void Efile_AD02() { companyforms::runFormWindow(Form::AD02, "", companyforms::takeCompanyHandOver()); }
+void Efile_AD01() { companyforms::runFormWindow(Form::AD01, "", filing::takeHandOver()); }
+void Efile_287() { companyforms::runFormWindow(Form::F287, "", filing::takeHandOver()); }
+void Efile_AA01() { companyforms::runFormWindow(Form::AA01, "", filing::takeHandOver()); }
+void Efile_123() { companyforms::runFormWindow(Form::F123, "", filing::takeHandOver()); }
+void Efile_190() { companyforms::runFormWindow(Form::F190, "", filing::takeHandOver()); }
+void Efile_353() { companyforms::runFormWindow(Form::F353, "", filing::takeHandOver()); }
+void Efile_AD02() { companyforms::runFormWindow(Form::AD02, "", filing::takeHandOver()); }
 void Efile_AD03(const std::string& mode) {
-  companyforms::runFormWindow(Form::AD03, mode, companyforms::takeCompanyHandOver());
+  companyforms::runFormWindow(Form::AD03, mode, filing::takeHandOver());
 }
 void Efile_AD04(const std::string& mode) {
-  companyforms::runFormWindow(Form::AD04, mode, companyforms::takeCompanyHandOver());
+  companyforms::runFormWindow(Form::AD04, mode, filing::takeHandOver());
 }
 
 namespace {
 
 rt::Procedure windowOf(Form form) {
   return [form](const rt::ThreadParameters& p) {
-    auto h = companyforms::adoptHandOver(p.p3);
-    companyforms::runFormWindow(form, p.p1, h ? *h : companyforms::takeCompanyHandOver());
+    auto h = filing::adoptHandOver(p.p3);
+    companyforms::runFormWindow(form, p.p1, h ? *h : filing::takeHandOver());
   };
 }
 

@@ -8,15 +8,16 @@
 #include "functions/efiling/xml_text.h"
 #include "functions/regno/FORMATREGNOFOREFILING.h"
 #include "main/companyforms/inspection_records.h"
-#include "main/officer_forms/body_rules.h"
+#include "main/filing/form_submission.h"
 #include "runtime/core/text.h"
 
 namespace tq::companyforms {
 
 namespace {
 
-using officer_forms::isoDate;
-using officer_forms::normalisedCompanyNumber;
+using filing::designationCode;
+using filing::isoDate;
+using filing::normalisedCompanyNumber;
 
 const char* kXsi = "http://www.w3.org/2001/XMLSchema-instance";
 
@@ -129,16 +130,6 @@ std::string registeredOffice(EFILE_COMPANY_CSV_RECORD& row, Series series, BodyI
 }
 
 }  // namespace
-
-std::string designationCode(std::string_view designation) {
-  const std::string d = rt::clip(designation);
-  if (d == "Secretary") return "SEC";
-  if (d == "Administrator") return "ADM";
-  if (d == "Administrative Receiver") return "ADMREC";
-  if (d == "Receiver Manager") return "RECMGR";
-  if (d == "Receiver") return "REC";
-  return "DIR";
-}
 
 std::string bodyAD01(EFILE_COMPANY_CSV_RECORD& row, BodyInput& in) {
   return registeredOffice(row, Series::Second, in);

@@ -4,7 +4,7 @@
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_efiling.h"
 #include "functions/efiling/xml_text.h"
-#include "main/officer_forms/submission_rules.h"
+#include "main/filing/outcome_rules.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/efiling_work/efile_363a_csv.h"
@@ -75,8 +75,8 @@ std::optional<std::pair<std::string, std::string>> ar01GatewayError(bool shareCl
       "Class\r\nwithin the period of the return.\r\n\r\nYou will therefore need to submit this Annual Return on paper "
       "as this problem\r\nis unlikely to be resolved quickly by Companies House.\r\n\r\nFor your information, the "
       "Companies House XML Gateway returned the following error:";
-  return std::make_pair(replaceLead(officer_forms::gatewayErrorText(number, errorText), box),
-                        replaceLead(officer_forms::gatewayRejectText(number, errorText), reject));
+  return std::make_pair(replaceLead(filing::gatewayErrorText(number, errorText), box),
+                        replaceLead(filing::gatewayRejectText(number, errorText), reject));
 }
 
 std::optional<std::pair<std::string, std::string>> sh01GatewayError(int32_t today, int32_t number,
@@ -91,7 +91,7 @@ std::optional<std::pair<std::string, std::string>> sh01GatewayError(int32_t toda
       "returned was:|Error code: " +
       std::to_string(number) + "|" + rt::clip(errorText) +
       "||The instruction for this form has been marked as \"Rejected\" in the eFiling Log.";
-  return std::make_pair(box, officer_forms::gatewayRejectText(number, errorText));
+  return std::make_pair(box, filing::gatewayRejectText(number, errorText));
 }
 
 std::string ar01Details(std::string_view userLine, std::string_view code, std::string_view contactRef,

@@ -6,7 +6,7 @@
 #include "functions/efiling/gateway_settings.h"
 #include "functions/regno/FORMATREGNOFOREFILING.h"
 #include "functions/text/REPLACEBRACKETS.h"
-#include "main/officer_forms/body_rules.h"
+#include "main/filing/form_submission.h"
 #include "runtime/core/text.h"
 
 namespace tq::companyforms::returnxml {
@@ -56,7 +56,7 @@ void close(XmlBuffer& xml, std::string_view name, int level) {
 
 void writeHead(XmlBuffer& xml, EFILE_COMPANY_CSV_RECORD& row, bool secondSeries, std::string_view formIdentifier,
                const BodyInput& in) {
-  row.COMPANYNUMBER = officer_forms::normalisedCompanyNumber(row.COMPANYNUMBER.view());
+  row.COMPANYNUMBER = filing::normalisedCompanyNumber(row.COMPANYNUMBER.view());
   const std::string base = efiling::formsNamespace();
   const std::string header = base + "/Header";
   const std::string schema =
@@ -122,7 +122,7 @@ std::string finish(XmlBuffer& xml, BodyInput& in) {
   return xml.text;
 }
 
-std::string isoDate(std::string_view ddmmyyyy) { return officer_forms::isoDate(ddmmyyyy); }
-std::string isoDate(int32_t date) { return officer_forms::isoDate(date); }
+std::string isoDate(std::string_view ddmmyyyy) { return filing::isoDate(ddmmyyyy); }
+std::string isoDate(int32_t date) { return filing::isoDate(date); }
 
 }  // namespace tq::companyforms::returnxml

@@ -47,7 +47,7 @@
 #include "main/companyforms/return_rules.h"
 #include "main/companyforms/sh01_controls.h"
 #include "main/companyforms/sh01_rules.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/work_file.h"
 #include "reports/forms2009/forms2009.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -310,27 +310,27 @@ void printedForm(const Sh01Window& x) {
 }
 
 bool writeWorkRow(int32_t number) {
-  EFILE_COMPANY_CSV_RECORD row = officer_forms::companyWorkRow(number, "SH01");
+  EFILE_COMPANY_CSV_RECORD row = filing::companyWorkRow(number, "SH01");
   row.DATEFROM = annual_return::dmy(FROM_DATE);
   row.DATETO = annual_return::dmy(TO_DATE);
   row.AUTHORISERDESIGNATION = COM.EF_AUTHORISERDESIGNATION.view();
-  return officer_forms::writeWorkRow(row);
+  return filing::writeWorkRow(row);
 }
 
 // True when the window is to close.
 bool efile(rt::ui::Window& w, Sh01Window& x) {
   w.hide(SH_NOT_FILED);
   EFILE_CONTACT_REF = x.contact;
-  const int32_t number = officer_forms::takeInstructionNumber();
+  const int32_t number = filing::takeInstructionNumber();
   if (number == 0 || !writeWorkRow(number)) {
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
     rt::message("The eFiling work file could not be written, so nothing has been filed.", "Companies House eFiling",
                 rt::Icon::Exclamation);
     return true;
   }
   annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
   if (!PRE.CHEF_PIN.clip().empty() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) {
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
     return false;
   }
   GLO::AUTHCODE = PRE.CHEF_AUTHCODE.view();
@@ -341,10 +341,10 @@ bool efile(rt::ui::Window& w, Sh01Window& x) {
     annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
   }
   if (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0) {
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
     rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
                 "eFiling Problem", rt::Icon::Exclamation);
-  } else if (officer_forms::readWorkRow()) {
+  } else if (filing::readWorkRow()) {
     Submit_SH01(uint8_t(x.await));
   }
   SETCPATH(GLO::DATAPATH.view());

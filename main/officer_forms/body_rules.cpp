@@ -2,8 +2,6 @@
 
 #include "main/officer_forms/body_writer.h"
 
-#include <cstdio>
-
 #include "dictionary/globals/glo.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/efiling/gateway_settings.h"
@@ -183,28 +181,6 @@ void writeAppointee(XmlBuffer& xml, const EFILE_COMPANY_CSV_RECORD& r, int level
 std::string finish(XmlBuffer& xml, bool* cutOff) {
   if (cutOff) *cutOff = xml.cutOff;
   return xml.text;
-}
-
-std::string normalisedCompanyNumber(std::string_view number) {
-  std::string n = rt::clip(number);
-  bool digits = !n.empty();
-  for (char c : n) digits = digits && c >= '0' && c <= '9';
-  if (digits && n.size() < 8) return std::string(8 - n.size(), '0') + n;
-  return digits ? n : rt::upper(n);
-}
-
-std::string isoDate(int32_t date) {
-  if (date <= 0 || rt::yearOf(date) == 0) return {};
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", rt::yearOf(date), rt::monthOf(date), rt::dayOf(date));
-  return buf;
-}
-
-std::string isoDate(std::string_view ddmmyyyy) {
-  std::string t = rt::clip(ddmmyyyy);
-  if (t.empty()) return {};
-  auto d = rt::readDate(t, "@d06");
-  return d ? isoDate(*d) : std::string();
 }
 
 std::string personalAttribute(std::string_view code) {

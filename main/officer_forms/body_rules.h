@@ -13,6 +13,7 @@
 
 #include "dictionary/tables/efiling_work/efile_company_csv.h"
 #include "dictionary/tables/efiling_work/efile_otherdir_csv.h"
+#include "main/filing/form_submission.h"
 
 namespace tq {
 
@@ -20,20 +21,16 @@ struct XmlBuffer;
 
 namespace officer_forms {
 
+using filing::designationCode;
+using filing::isoDate;
+using filing::normalisedCompanyNumber;
+
 // What a body reads besides the work record.
 struct BodyContext {
   std::string presenterName;
   std::string presenterTelephone;
   std::string packageReference;
 };
-
-// The company number as filed: all digits gives eight digits with leading
-// zeros, anything else is upper-cased.
-std::string normalisedCompanyNumber(std::string_view number);
-
-// A date held as dd/mm/yyyy written as yyyy-mm-dd; empty when it is no date.
-std::string isoDate(std::string_view ddmmyyyy);
-std::string isoDate(int32_t date);
 
 // The attribute text of a personal attribute code ("1" BIRTOWN .. "9" DAD;
 // 2 and 4 give nothing; any other value, blank included, DAD).
@@ -64,7 +61,6 @@ std::string changeBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNumber, 
 
 // The pre-2009 bodies (288a, 288b, 288c); `otherDirectorships` are the rows of
 // the other-directorships work file in file order.
-std::string designationCode(std::string_view designation);
 std::string form288aBody(EFILE_COMPANY_CSV_RECORD& row, std::vector<EFILE_OTHERDIR_CSV_RECORD> otherDirectorships,
                          int32_t submissionNumber, int32_t dateSigned, const BodyContext& context,
                          bool* cutOff = nullptr);

@@ -3,7 +3,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "main/officer_forms/body_rules.h"
 #include "main/officer_forms/body_writer.h"
-#include "main/officer_forms/change_handover.h"
+#include "main/filing/handover.h"
 #include "runtime/core/text.h"
 
 namespace tq::officer_forms {
@@ -147,7 +147,7 @@ std::string changeBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNumber, 
 namespace tq {
 
 std::string Body_CH01(int32_t submissionNumber, int32_t dateSigned) {
-  const officer_forms::ChangeHandOver change = officer_forms::currentChange();
+  const filing::ChangeValues change = filing::currentChange();
   officer_forms::IdentificationChange id;
   id.placeRegistered = change.eeaPlaceReg != 0;
   id.registrationNumber = change.eeaRegNo != 0;

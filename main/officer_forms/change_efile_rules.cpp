@@ -95,9 +95,9 @@ PersonalAttributes fillPersonalAttributes(const MEMBERS_RECORD& m) {
   return a;
 }
 
-OfficerHandOver changeRowValues(const MULTI288C_RECORD& row, bool member, const ChangeHandOver& change,
+filing::HandOver changeRowValues(const MULTI288C_RECORD& row, bool member, const filing::ChangeValues& change,
                                 bool includeOptionalFields, std::string_view contactReference) {
-  OfficerHandOver h;
+  filing::HandOver h;
   h.ref = PRE.EFILE_ACCOUNT.str();
   h.email = PRE.EFILE_EMAIL.str();
   h.firmName = PRE.NAME.str();
@@ -150,7 +150,7 @@ OfficerHandOver changeRowValues(const MULTI288C_RECORD& row, bool member, const 
   return h;
 }
 
-EFILE_COMPANY_CSV_RECORD changeWorkRow(const OfficerHandOver& h, const ChangeHandOver& change, bool member,
+EFILE_COMPANY_CSV_RECORD changeWorkRow(const filing::HandOver& h, const filing::ChangeValues& change, bool member,
                                        std::string_view reference, std::string_view formCode) {
   EFILE_COMPANY_CSV_RECORD r{};
   r.FIRMACCOUNTNO = rt::cut(h.ref, 20);
@@ -277,7 +277,7 @@ int otherChangeCode(std::string_view otherType) {
   return 0;
 }
 
-EFILE_COMPANY_CSV_RECORD form288cWorkRow(const OfficerHandOver& h, const ChangeHandOver& change,
+EFILE_COMPANY_CSV_RECORD form288cWorkRow(const filing::HandOver& h, const filing::ChangeValues& change,
                                          std::string_view reference, bool director, bool overriddenInList) {
   EFILE_COMPANY_CSV_RECORD r{};
   r.FIRMACCOUNTNO = rt::cut(h.ref, 20);

@@ -23,11 +23,11 @@
 #include "main/officer_forms/appointment_list.h"
 #include "main/officer_forms/change_checks.h"
 #include "main/officer_forms/change_efile_rules.h"
-#include "main/officer_forms/handover.h"
+#include "main/filing/handover.h"
 #include "main/officer_forms/other_directorships.h"
 #include "main/officer_forms/submission.h"
 #include "main/officer_forms/view_problems_window.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
@@ -47,8 +47,8 @@ const char* kHeadings[] = {"", "Company Name", "Reg No", "Appointed", "Type", "e
 struct ChangeWindowState {
   bool f288c = false;  // the pre-2009 Form 288c window
   const char* caption() const { return f288c ? "eFiling 288c" : "eFiling CH01-04"; }
-  OfficerHandOver officer;
-  ChangeHandOver change;
+  filing::HandOver officer;
+  filing::ChangeValues change;
   AppointmentListState list;
   std::vector<MULTI288C_RECORD> added;  // in the order the list building added them
   rt::ui::ListRows rows;
@@ -122,8 +122,9 @@ void headings(rt::ui::Window& w, const ChangeWindowState& s) {
 
 void build(ChangeWindowState& s) {
   ChangeRowChecks checks(s.f288c);
-  HandOverScope officerScope(s.officer);
-  ChangeScope changeScope(s.change);
+  filing::HandOver values = s.officer;
+  values.change = s.change;
+  filing::HandOverScope scope(values);
   buildAppointmentList(s.f288c ? ChangeWindow::Form288c : ChangeWindow::CH, checks, s.optional != 0, s.list);
   s.askForAuthority = PRE.ASKFORAUTHORITY;
   s.added.clear();
@@ -282,8 +283,8 @@ bool stampChangeFiled(bool member) {
 }
 
 // The printed form of the row, left as a PDF for the authority request.
-void renderPrintedForm(const OfficerHandOver& h, const ChangeWindowState& s, bool member) {
-  applyChange(s.change);
+void renderPrintedForm(const filing::HandOver& h, const ChangeWindowState& s, bool member) {
+  filing::applyChange(s.change);
   COID = h.coid;
   DIRID = member ? 0 : h.directorId;
   MEMCOID = member ? h.memcoid : std::string();
@@ -293,7 +294,7 @@ void renderPrintedForm(const OfficerHandOver& h, const ChangeWindowState& s, boo
   if (const ProcedureName* name = findProcedureName(form)) callProcedure(*name, "NO INPUT");
 }
 
-void setProcessValues(const OfficerHandOver& h) {
+void setProcessValues(const filing::HandOver& h) {
   EFILE_REF = h.ref;
   EFILE_EMAIL = h.email;
   EFILE_FIRMNAME = h.firmName;
@@ -347,7 +348,7 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
     }
     if (presenter == 0) continue;
     if (s.await) ++GLO::CSQ_MULTIFILINGCOUNT;
-    OfficerHandOver h = changeRowValues(row, member, s.change, s.optional != 0, s.contactRef);
+    filing::HandOver h = changeRowValues(row, member, s.change, s.optional != 0, s.contactRef);
     if (s.f288c) {
       h.appType = form288cAppointmentType(row.DIRECTORFLAG.view());
       if (h.appType == "1" && !s.optional) h.dob = h.nationality = h.occupation = "";
@@ -362,7 +363,7 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       NOOTHERDIR = found.counted;
       others = found.rows;
     }
-    const int32_t number = takeInstructionNumber();
+    const int32_t number = filing::takeInstructionNumber();
     if (number == 0) {
       rt::message("The next eFiling instruction number could not be taken, so the form for " + rt::clip(h.coname) +
                       " has not been filed.",
@@ -371,12 +372,12 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       ++counts.notSent;
       continue;
     }
-    const std::string reference = instructionReference(h.ref, number);
+    const std::string reference = filing::instructionReference(h.ref, number);
     const EFILE_COMPANY_CSV_RECORD work =
         s.f288c ? form288cWorkRow(h, s.change, reference, DIR.DIRECTORFLAG.clip() == "Director",
                                   s.change.personId != 0 && !DIR.OVERRIDEOCCUPATION.blank())
                 : changeWorkRow(h, s.change, member, reference, formCode);
-    if (!(s.f288c ? writeWorkRow(work, others) : writeWorkRow(work))) {
+    if (!(s.f288c ? filing::writeWorkRow(work, others) : filing::writeWorkRow(work))) {
       rt::message("The eFiling work file could not be written, so the form for " + rt::clip(h.coname) +
                       " has not been filed.",
                   kCaption, rt::Icon::Exclamation);
@@ -396,7 +397,7 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       readRowRecords(row, again, kCaption, s.f288c);
     }
     if (s.f288c && (!presenterFilesByXml(s, PRE.ID) || !GLO::XMLEFILING)) {
-      releaseWorkFile();
+      filing::releaseWorkFile();
       if (s.await) --GLO::CSQ_MULTIFILINGCOUNT;
       rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
                   "eFiling Problem", rt::Icon::Exclamation);
@@ -405,11 +406,11 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
     }
     int32_t outcome;
     {
-      HandOverScope officerScope(h);
-      ChangeScope changeScope(s.change);
+      h.change = s.change;
+      filing::HandOverScope scope(h);
       outcome = s.f288c ? Efile_288c_submit(uint8_t(s.await), maySend) : Efile_CH01_submit(uint8_t(s.await), maySend);
     }
-    releaseWorkFile();
+    filing::releaseWorkFile();
     SETCPATH(GLO::DATAPATH.view());
     if (!countOutcome(counts, outcome, maySend)) {
       cancelled = true;
@@ -426,11 +427,11 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
   return true;
 }
 
-void runWindow(const OfficerHandOver& officer, const ChangeHandOver& change, bool f288c) {
+void runWindow(const filing::HandOver& officer, bool f288c) {
   ChangeWindowState s;
   s.f288c = f288c;
   s.officer = officer;
-  s.change = change;
+  s.change = officer.change;
   s.contactRef = EFILE_CONTACT_REF.str();
   CRLF = "\r\n";
   PDF_FILEDESCRIPTION = "";
@@ -507,17 +508,17 @@ void runWindow(const OfficerHandOver& officer, const ChangeHandOver& change, boo
 
 }  // namespace
 
-void Efile_CH01() { runWindow(startedHandOver(), startedChange(), false); }
-void Efile_288c() { runWindow(startedHandOver(), startedChange(), true); }
+void Efile_CH01() { runWindow(filing::startedHandOver(), false); }
+void Efile_288c() { runWindow(filing::startedHandOver(), true); }
 
 namespace {
 const ProcedureRegistration kEfileCh01(proc::Efile_CH01, [](const rt::ThreadParameters& p) {
-  adoptStartedHandOver(p.p3);
-  runWindow(startedHandOver(), startedChange(), false);
+  filing::adoptHandOver(p.p3);
+  runWindow(filing::startedHandOver(), false);
 });
 const ProcedureRegistration kEfile288c(proc::Efile_288c, [](const rt::ThreadParameters& p) {
-  adoptStartedHandOver(p.p3);
-  runWindow(startedHandOver(), startedChange(), true);
+  filing::adoptHandOver(p.p3);
+  runWindow(filing::startedHandOver(), true);
 });
 const ProcedureRegistration kEfile288cSubmit(proc::Efile_288c_submit, [](const rt::ThreadParameters& p) {
   Efile_288c_submit(uint8_t(std::atoi(std::string(p.p1).c_str())), GLO::WORKSTATIONCANEMAIL != 0);

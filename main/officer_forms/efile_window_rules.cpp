@@ -251,7 +251,7 @@ std::string terminationMemberChecks(int32_t today) {
 
 namespace {
 
-void commonRow(EFILE_COMPANY_CSV_RECORD& r, const OfficerHandOver& h, std::string_view reference,
+void commonRow(EFILE_COMPANY_CSV_RECORD& r, const filing::HandOver& h, std::string_view reference,
                std::string_view formCode) {
   r.FIRMACCOUNTNO = rt::cut(h.ref, 20);
   r.FIRMNAME = h.firmName;
@@ -319,7 +319,7 @@ void serviceBlock(EFILE_COMPANY_CSV_RECORD& r, const Record& o) {
 
 }  // namespace
 
-EFILE_COMPANY_CSV_RECORD appointmentWorkRow(const OfficerHandOver& h, std::string_view reference,
+EFILE_COMPANY_CSV_RECORD appointmentWorkRow(const filing::HandOver& h, std::string_view reference,
                                             std::string_view formCode, bool llp) {
   EFILE_COMPANY_CSV_RECORD r{};
   commonRow(r, h, reference, formCode);
@@ -363,7 +363,7 @@ EFILE_COMPANY_CSV_RECORD appointmentWorkRow(const OfficerHandOver& h, std::strin
   return r;
 }
 
-EFILE_COMPANY_CSV_RECORD terminationWorkRow(const OfficerHandOver& h, std::string_view reference,
+EFILE_COMPANY_CSV_RECORD terminationWorkRow(const filing::HandOver& h, std::string_view reference,
                                             std::string_view formCode) {
   EFILE_COMPANY_CSV_RECORD r{};
   commonRow(r, h, reference, formCode);
@@ -448,7 +448,7 @@ std::string form288bOfficerChecks() {
   return p;
 }
 
-EFILE_COMPANY_CSV_RECORD form288aWorkRow(const OfficerHandOver& h, std::string_view reference) {
+EFILE_COMPANY_CSV_RECORD form288aWorkRow(const filing::HandOver& h, std::string_view reference) {
   EFILE_COMPANY_CSV_RECORD r{};
   commonRow(r, h, reference, "288a");
   if (std::strtol(rt::clip(h.appType).c_str(), nullptr, 10) == 0) {
@@ -472,7 +472,7 @@ EFILE_COMPANY_CSV_RECORD form288aWorkRow(const OfficerHandOver& h, std::string_v
   return r;
 }
 
-EFILE_COMPANY_CSV_RECORD form288bWorkRow(const OfficerHandOver& h, std::string_view reference) {
+EFILE_COMPANY_CSV_RECORD form288bWorkRow(const filing::HandOver& h, std::string_view reference) {
   EFILE_COMPANY_CSV_RECORD r = terminationWorkRow(h, reference, "288b");
   if (rt::clip(h.appType) != "0") r.DIRECTOR_DOB = r.NATIONALITY = r.OCCUPATION = "";
   return r;

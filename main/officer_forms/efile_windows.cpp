@@ -18,11 +18,11 @@
 #include "functions/efiling/EnterEfilePIN.h"
 #include "functions/paths/CPATH.h"
 #include "main/officer_forms/efile_window_rules.h"
-#include "main/officer_forms/handover.h"
+#include "main/filing/handover.h"
 #include "main/officer_forms/other_directorships.h"
 #include "main/officer_forms/submission.h"
 #include "main/officer_forms/view_problems_window.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
@@ -35,11 +35,11 @@ namespace tq {
 namespace {
 
 using officer_forms::Family;
-using officer_forms::OfficerHandOver;
+
 
 struct EfileWindow {
   Family family;
-  OfficerHandOver h;
+  filing::HandOver h;
   int await = 0;
   std::string problems, formCode, formDescription, typeText, contactRef;
   bool llp = false;
@@ -238,7 +238,7 @@ bool stampFilingDate(const EfileWindow& s) {
 
 // The filing button. True when the window is to close.
 bool fileForm(rt::ui::Window& w, EfileWindow& s) {
-  const int32_t number = officer_forms::takeInstructionNumber();
+  const int32_t number = filing::takeInstructionNumber();
   if (number == 0) {
     rt::message("The next eFiling instruction number could not be taken, so nothing has been filed.",
                 "Companies House eFiling", rt::Icon::Exclamation);
@@ -252,7 +252,7 @@ bool fileForm(rt::ui::Window& w, EfileWindow& s) {
     renderPrintedForm(s);
     readCompanyAndPresenter(s);
   }
-  const std::string reference = officer_forms::instructionReference(s.h.ref, number);
+  const std::string reference = filing::instructionReference(s.h.ref, number);
   EFILE_COMPANY_CSV_RECORD row;
   switch (s.family) {
     case Family::Appointment: row = officer_forms::appointmentWorkRow(s.h, reference, s.formCode, s.llp); break;
@@ -269,15 +269,15 @@ bool fileForm(rt::ui::Window& w, EfileWindow& s) {
                 "eFiling Problem", rt::Icon::Exclamation);
     return true;
   }
-  const bool written = s.family == Family::Form288a ? officer_forms::writeWorkRow(row, s.others.rows)
-                                                    : officer_forms::writeWorkRow(row);
+  const bool written = s.family == Family::Form288a ? filing::writeWorkRow(row, s.others.rows)
+                                                    : filing::writeWorkRow(row);
   if (!written) {
     rt::message("The eFiling work file could not be written, so nothing has been filed.", "Companies House eFiling",
                 rt::Icon::Exclamation);
     return false;
   }
   {
-    officer_forms::HandOverScope scope(s.h);
+    filing::HandOverScope scope(s.h);
     switch (s.family) {
       case Family::Appointment: Efile_AP01_submit(uint8_t(s.await)); break;
       case Family::Form288a: Efile_288a_submit(uint8_t(s.await)); break;
@@ -285,7 +285,7 @@ bool fileForm(rt::ui::Window& w, EfileWindow& s) {
       default: Efile_TM01_submit(uint8_t(s.await)); break;
     }
   }
-  officer_forms::releaseWorkFile();
+  filing::releaseWorkFile();
   SETCPATH(GLO::DATAPATH.view());
   if (!s.await && !stampFilingDate(s))
     rt::message("The filing date could not be recorded on the officer's record.", "Companies House eFiling",
@@ -321,7 +321,7 @@ void takeEvent(rt::ui::Window& w, EfileWindow& s, const rt::Event& e) {
   }
 }
 
-void runWindow(Family family, const OfficerHandOver& handOver) {
+void runWindow(Family family, const filing::HandOver& handOver) {
   EfileWindow s{family, handOver};
   s.contactRef = handOver.contactRef;
   CRLF = "\r\n";
@@ -379,17 +379,17 @@ void runWindow(Family family, const OfficerHandOver& handOver) {
   }
 }
 
-OfficerHandOver handOverOf(const rt::ThreadParameters& p) {
-  officer_forms::adoptStartedHandOver(p.p3);
-  return officer_forms::startedHandOver();
+filing::HandOver handOverOf(const rt::ThreadParameters& p) {
+  filing::adoptHandOver(p.p3);
+  return filing::startedHandOver();
 }
 
 }  // namespace
 
-void Efile_AP01() { runWindow(Family::Appointment, officer_forms::startedHandOver()); }
-void Efile_TM01() { runWindow(Family::Termination, officer_forms::startedHandOver()); }
-void Efile_288a() { runWindow(Family::Form288a, officer_forms::startedHandOver()); }
-void Efile_288b() { runWindow(Family::Form288b, officer_forms::startedHandOver()); }
+void Efile_AP01() { runWindow(Family::Appointment, filing::startedHandOver()); }
+void Efile_TM01() { runWindow(Family::Termination, filing::startedHandOver()); }
+void Efile_288a() { runWindow(Family::Form288a, filing::startedHandOver()); }
+void Efile_288b() { runWindow(Family::Form288b, filing::startedHandOver()); }
 
 namespace {
 const ProcedureRegistration kAp01(proc::Efile_AP01, [](const rt::ThreadParameters& p) {

@@ -78,16 +78,6 @@ bool numericZero(std::string_view text) { return std::strtol(rt::clip(text).c_st
 
 }  // namespace
 
-std::string designationCode(std::string_view designation) {
-  const std::string d = rt::clip(designation);
-  if (d == "Secretary") return "SEC";
-  if (d == "Administrator") return "ADM";
-  if (d == "Administrative Receiver") return "ADMREC";
-  if (d == "Receiver Manager") return "RECMGR";
-  if (d == "Receiver") return "REC";
-  return "DIR";
-}
-
 std::string form288aBody(EFILE_COMPANY_CSV_RECORD& row, std::vector<EFILE_OTHERDIR_CSV_RECORD> others,
                          int32_t submissionNumber, int32_t dateSigned, const BodyContext& context, bool* cutOff) {
   XmlBuffer xml;

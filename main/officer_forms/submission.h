@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "main/filing/outcome_rules.h"
 #include "main/officer_forms/submission_rules.h"
 #include "runtime/core/message.h"
 
@@ -37,38 +38,6 @@ namespace officer_forms {
 // The shared frame of every member; the interactive members show their
 // outcome, the looping ones return it.
 int32_t submitForm(Family family, uint8_t awaitAuthority, bool maySend);
-
-// The client-authority request works on the log row just added (the
-// thread's EF_LOG_HEADER buffer). By default it is the procedure
-// "RequestAuthority" called by name; tests replace it.
-struct SubmissionHooks {
-  std::function<void(std::string_view recipient, std::string_view reference, std::string_view title,
-                     std::string_view document, int32_t formDate, uint8_t existingRow)>
-      requestAuthority;
-};
-SubmissionHooks& submissionHooks();
-
-// Rewrites the instruction in the EFL buffer over its stored row, in one
-// transaction (retried while the file is busy); 0 or the storage failure.
-int rewriteLogHeader();
-// Tells the outcome of a send as `e` says: `gatewayText` for a gateway
-// error, the gateway's `answer` behind "Details..." when no identifier came
-// back; problem boxes carry `problemIcon`.
-void showSendOutcome(const OutcomeEffect& e, const std::string& answer, const std::string& gatewayText,
-                     rt::Icon problemIcon);
-
-// The message told when the log could not be written.
-std::string logFailureText(std::string_view detail);
-
-// Records the outcome of a send, as `e` says, in the instruction of the EFL
-// buffer and, when `e` asks for one, a transaction row of form `formCode`
-// holding the document `stored` and the gateway's `answer` (`rejectText` for
-// a refusal; `ref` the contact reference). 0 when the log was written or
-// needed no writing; else the storage failure, with the file's error text in
-// `logError`.
-int recordSendOutcome(const OutcomeEffect& e, int32_t outcome, const std::string& formCode, const std::string& ref,
-                      const std::string& stored, const std::string& answer, const std::string& rejectText,
-                      std::string& logError);
 
 }  // namespace officer_forms
 

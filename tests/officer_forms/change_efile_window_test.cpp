@@ -25,9 +25,9 @@
 #include "functions/efiling/gateway.h"
 #include "main/officer_forms/change_efile_rules.h"
 #include "main/officer_forms/change_efile_window.h"
-#include "main/officer_forms/handover.h"
-#include "main/officer_forms/submission.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/handover.h"
+#include "main/filing/submission.h"
+#include "main/filing/work_file.h"
 #include "officer_fixture.h"
 #include "runtime/core/date.h"
 #include "runtime/net/async_transfer.h"
@@ -78,7 +78,7 @@ class ChangeEfileTest : public OfficerFormsTest {
     EFILE_CONTACT_REF = "";
   }
   void TearDown() override {
-    of::submissionHooks() = {};
+    tq::filing::submissionHooks() = {};
     GLO::PERSONID = 0;
     F288_CHANGE_NAME = F288_CHANGE_LLP_STATUS = 0;
     OLD_TITLE = OLD_FORENAME = OLD_NAME = "";
@@ -109,7 +109,7 @@ class ChangeEfileTest : public OfficerFormsTest {
     }
   }
   int open() {
-    of::startWithHandOver(proc::Efile_CH01);
+    tq::filing::startWithHandOver(proc::Efile_CH01);
     driver().settle();
     return driver().window(kTitle);
   }
@@ -343,7 +343,7 @@ TEST_F(ChangeEfileTest, AwaitingAuthorityRendersEachFormAndCountsTheFilings) {
       std::ofstream(PDF_FILENAME.str()) << "%PDF-1.4\n%%EOF\n";
     });
   std::vector<std::string> asked;
-  of::submissionHooks().requestAuthority = [&](std::string_view, std::string_view, std::string_view title,
+  tq::filing::submissionHooks().requestAuthority = [&](std::string_view, std::string_view, std::string_view title,
                                                std::string_view, int32_t, uint8_t) {
     asked.push_back(std::string(title) + " #" + std::to_string(GLO::CSQ_MULTIFILINGCOUNT));
   };

@@ -1,6 +1,6 @@
 #pragma once
 // The workstation's e-filing work file and the instruction counter as the
-// officer forms use them.
+// e-filing windows use them.
 //
 // The work file holds the one row of the form being filed. A window writes it
 // and the submission reads it back on the same thread; between the two the
@@ -17,7 +17,7 @@
 #include "dictionary/tables/efiling_work/efile_company_csv.h"
 #include "dictionary/tables/efiling_work/efile_otherdir_csv.h"
 
-namespace tq::officer_forms {
+namespace tq::filing {
 
 // The next instruction number (1 on an empty counter); 0 when it could not be taken.
 int32_t takeInstructionNumber();
@@ -52,4 +52,4 @@ bool readWorkRow(std::vector<EFILE_OTHERDIR_CSV_RECORD>& others);
 void releaseWorkFile();
 bool holdsWorkFile();
 
-}  // namespace tq::officer_forms
+}  // namespace tq::filing

@@ -1,4 +1,4 @@
-#include "main/officer_forms/work_file.h"
+#include "main/filing/work_file.h"
 
 #include <mutex>
 
@@ -9,7 +9,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/transaction.h"
 
-namespace tq::officer_forms {
+namespace tq::filing {
 
 namespace {
 
@@ -132,4 +132,4 @@ bool readWorkRow() {
   return ok;
 }
 
-}  // namespace tq::officer_forms
+}  // namespace tq::filing
