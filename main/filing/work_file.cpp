@@ -5,6 +5,11 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_efiling.h"
 #include "dictionary/tables/efiling_log/efile_instructionid.h"
+#include "dictionary/tables/efiling_work/efile_123_csv.h"
+#include "dictionary/tables/efiling_work/efile_363a_csv.h"
+#include "main/filing/filing_request.h"
+#include "runtime/core/decimal.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/transaction.h"
@@ -19,7 +24,108 @@ std::mutex& workFileMutex() {
 }
 thread_local std::unique_lock<std::mutex> tHeld;
 
+std::string dayText(int32_t date) { return date == 0 ? std::string() : rt::format(date, "@d06"); }
+
+void officerFields(EFILE_COMPANY_CSV_RECORD& row, const OfficerParticulars& o) {
+#define TQ_KEEP_PARTICULAR(name, field) row.field = o.name;
+  TQ_OFFICER_PARTICULARS(TQ_KEEP_PARTICULAR)
+#undef TQ_KEEP_PARTICULAR
+}
+
+void companyFormFields(EFILE_COMPANY_CSV_RECORD& row, const CompanyParticulars& c) {
+  row.ADD1 = c.address[0];
+  row.ADD2 = c.address[1];
+  row.ADD3 = c.address[2];
+  row.ADD4 = c.address[3];
+  row.ADD5 = c.address[4];
+  row.ADDCOUNTRY = c.country;
+  row.ADDCOUNTRYISO = c.countryIso;
+  row.OTHER_CHANGE = c.extensionReason + c.records;
+  row.OTHER_CHANGE_TEXT = c.extensionCode;
+  row.DATEFROM = dayText(c.accountingDate);
+  row.DATETO = dayText(c.amendedDate);
+}
+
+void returnFields(EFILE_COMPANY_CSV_RECORD& row, const ReturnParticulars& p) {
+  row.ADDCOUNTRYISO = p.officeCountryIso;
+  row.SERVICEADDRESS1 = p.inspection.line1;
+  row.SERVICEADDRESS2 = p.inspection.line2;
+  row.SERVICEADDRESSTOWN = p.inspection.town;
+  row.SERVICEADDRESSCOUNTY = p.inspection.county;
+  row.SERVICEADDRESSPOSTCODE = p.inspection.postcode;
+  row.SERVICEADDRESSCOUNTRYISO = p.inspection.countryIso;
+  row.OTHER_CHANGE = p.inspection.registers;
+  row.DATEFROM = dayText(p.periodFrom);
+  row.DATETO = dayText(p.periodTo);
+}
+
+// Empties `table` and adds the thread's buffer of it as filled by `fill` for each of `rows`.
+template <class Rows, class Fill>
+bool rewrite(rt::Table& table, const Rows& rows, Fill fill) {
+  rt::TableUse use(table, rt::AccessMode::ReadWriteExclusive);
+  if (!table.isOpen() || table.empty() != 0) return false;
+  for (const auto& r : rows) {
+    fill(r);
+    if (table.add() != 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+WorkFileHold::WorkFileHold() : taken_(!tHeld.owns_lock()) {
+  if (taken_) tHeld = std::unique_lock<std::mutex>(workFileMutex());
+}
+
+WorkFileHold::~WorkFileHold() {
+  if (taken_) releaseWorkFile();
+}
+
+EFILE_COMPANY_CSV_RECORD workRecord(const FilingRequest& r) {
+  EFILE_COMPANY_CSV_RECORD row{};
+  row.FIRMACCOUNTNO = r.presenter.account;
+  row.FIRMNAME = r.presenter.firmName;
+  row.EFILEREF = r.presenter.reference();
+  row.CACNO = r.company.authenticationCode;
+  row.FORMREF = r.form.workCode.empty() ? r.form.code : r.form.workCode;
+  row.EMAIL = r.presenter.email;
+  row.SOFTWAREPACKAGE = "TSLPP " + GLO::VERSION.clip();
+  row.COMPANYNAME = r.company.name;
+  row.COMPANYNUMBER = r.company.number;
+  row.ADD1 = r.company.office[0];
+  row.ADD2 = r.company.office[1];
+  row.ADD3 = r.company.office[2];
+  row.ADD4 = r.company.office[3];
+  row.ADD5 = r.company.office[4];
+  row.ADDCOUNTRY = r.company.officeCountry;
+  if (!r.charges.filing.empty()) {
+    row.CHARGE_FILING = rt::Decimal::fromText(r.charges.filing);
+    row.CHARGE_FEES = rt::Decimal::fromText(r.charges.fees);
+    row.CHARGE_VAT = rt::Decimal::fromText(r.charges.vat);
+    row.CHARGE_TOTAL = rt::Decimal::fromText(r.charges.total);
+  }
+  row.REFERENCE = r.contactRef;
+  row.AUTHORISERDESIGNATION = r.designation;
+  if (const auto* o = std::get_if<OfficerParticulars>(&r.particulars)) officerFields(row, *o);
+  if (const auto* c = std::get_if<CompanyParticulars>(&r.particulars)) companyFormFields(row, *c);
+  if (const auto* p = std::get_if<ReturnParticulars>(&r.particulars)) returnFields(row, *p);
+  return row;
+}
+
+bool keepWorkRecord(const FilingRequest& r) {
+  WorkFileHold hold;
+  if ((r.form.keeps & kKeepsOtherDirectorships) &&
+      !rewrite(EFILE_OTHERDIR_CSV, r.officer().otherDirectorships,
+               [](const EFILE_OTHERDIR_CSV_RECORD& o) { EFOD = o; }))
+    return false;
+  if ((r.form.keeps & kKeepsIncrease) &&
+      !rewrite(EFILE_123_CSV, std::vector<int>{0}, [&r](int) { EF123 = r.companyForm().increase; }))
+    return false;
+  if ((r.form.keeps & kKeepsReturn) &&
+      !rewrite(EFILE_363A_CSV, std::vector<int>{0}, [&r](int) { EF363 = r.filedReturn().annualReturn; }))
+    return false;
+  return rewrite(EFILE_COMPANY_CSV, std::vector<int>{0}, [&r](int) { EFILE = workRecord(r); });
+}
 
 int32_t takeInstructionNumber() {
   rt::TableUse use(EFILE_INSTRUCTIONID);

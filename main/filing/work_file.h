@@ -1,11 +1,13 @@
 #pragma once
-// The workstation's e-filing work file and the instruction counter as the
-// e-filing windows use them.
+// The workstation's e-filing work files and the instruction counter.
 //
-// The work file holds the one row of the form being filed. A window writes it
-// and the submission reads it back on the same thread; between the two the
-// file is held by a workstation-wide lock, so two windows of this program
-// never file each other's row. The file is emptied before every row.
+// The work record (EFILE_COMPANY_CSV, with the other directorships of Forms
+// 288a and 288c, the increase of Form 123 and the annual return's record) is
+// the kept copy of the last form filed on this workstation, which the printed
+// forms of the records moved (AD03, AD04) read. It is written from the filing
+// request and never read back to learn a request. A workstation-wide lock
+// keeps two windows of this program from writing it at once, and from
+// writing it between another's write and its printed form.
 //
 // The instruction counter (EFILE_INSTRUCTIONID) is read, raised and written
 // in one transaction, retried when another workstation wrote it meanwhile.
@@ -19,11 +21,34 @@
 
 namespace tq::filing {
 
+struct FilingRequest;
+
 // The next instruction number (1 on an empty counter); 0 when it could not be taken.
 int32_t takeInstructionNumber();
 
 // The instruction reference: the clipped account, "/" and the number.
 std::string instructionReference(std::string_view account, int32_t number);
+
+// The work record of a request, as it is kept.
+EFILE_COMPANY_CSV_RECORD workRecord(const FilingRequest& request);
+
+// Empties the work files the request's form keeps and writes the request into
+// them, under the workstation's lock (taken for the write unless the thread
+// holds it). False when a file could not be written.
+bool keepWorkRecord(const FilingRequest& request);
+
+// Holds the workstation's work-file lock on this thread for its life (a
+// thread that holds it takes it again at no cost).
+class WorkFileHold {
+ public:
+  WorkFileHold();
+  ~WorkFileHold();
+  WorkFileHold(const WorkFileHold&) = delete;
+  WorkFileHold& operator=(const WorkFileHold&) = delete;
+
+ private:
+  bool taken_;
+};
 
 // A work row for `formRef` with the instruction reference of `number` (also
 // left in EFILE_REFERENCE) and the firm, company and contact values the

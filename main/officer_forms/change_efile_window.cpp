@@ -25,7 +25,9 @@
 #include "main/officer_forms/change_efile_rules.h"
 #include "main/filing/handover.h"
 #include "main/officer_forms/other_directorships.h"
-#include "main/officer_forms/submission.h"
+#include "main/filing/submission.h"
+#include "main/officer_forms/officer_request.h"
+#include "main/officer_forms/submission_rules.h"
 #include "main/officer_forms/view_problems_window.h"
 #include "main/filing/work_file.h"
 #include "runtime/core/date.h"
@@ -294,20 +296,10 @@ void renderPrintedForm(const filing::HandOver& h, const ChangeWindowState& s, bo
   if (const ProcedureName* name = findProcedureName(form)) callProcedure(*name, "NO INPUT");
 }
 
-void setProcessValues(const filing::HandOver& h) {
-  EFILE_REF = h.ref;
-  EFILE_EMAIL = h.email;
-  EFILE_FIRMNAME = h.firmName;
+// The presenter's values the printed forms of an authority request read.
+void setPresenterValues() {
   PRESENTER_EMAILFOOTER = PRE.EMAIL_FOOTER.view();
   LOGOFILE = PRE.LOGOFILE.blank() ? std::string("logo.gif") : PRE.LOGOFILE.str();
-  EFILE_CAC = h.cac;
-  EFILE_TAGACCEPTED = COM.EF_TAG_ACCEPTED;
-  EFILE_CONUMBER = h.conumber;
-  COID = h.coid;
-  EFILE_CONAME = h.coname;
-  F288_DIRECTORID = h.directorId;
-  MEMCOID = h.memcoid;
-  EFILE_CONTACT_REF = h.contactRef;
 }
 
 // The e-FILE run. True when the window is to close.
@@ -319,15 +311,10 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       rt::message(question, "Warning",
                   rt::Icon::Exclamation, rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_YES) != rt::BUTTON_YES)
     return false;
-  EFIL_PIN_OK = 1;
   for (const auto& a : s.list.presenters) {
     if (a.efileMethod != "XM") continue;
-    if (!a.chefPin.empty() && EnterEfilePIN(a.chefPin, a.name) != 1) {
-      EFIL_PIN_OK = 0;
-      break;
-    }
+    if (!a.chefPin.empty() && EnterEfilePIN(a.chefPin, a.name) != 1) return false;
   }
-  if (EFIL_PIN_OK == 0) return false;
 
   GLO::CSQ_MULTIFILINGCOUNT = 0;
   RunCounts counts;
@@ -353,7 +340,7 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       h.appType = form288cAppointmentType(row.DIRECTORFLAG.view());
       if (h.appType == "1" && !s.optional) h.dob = h.nationality = h.occupation = "";
     }
-    setProcessValues(h);
+    setPresenterValues();
     const std::string formCode = s.f288c ? std::string("288c")
                                          : changeFormCode(member, DIR.DIRECTORFLAG.view(), PER.CORPORATE_INDICATOR);
     std::vector<EFILE_OTHERDIR_CSV_RECORD> others;
@@ -372,12 +359,13 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       ++counts.notSent;
       continue;
     }
-    const std::string reference = filing::instructionReference(h.ref, number);
-    const EFILE_COMPANY_CSV_RECORD work =
-        s.f288c ? form288cWorkRow(h, s.change, reference, DIR.DIRECTORFLAG.clip() == "Director",
-                                  s.change.personId != 0 && !DIR.OVERRIDEOCCUPATION.blank())
-                : changeWorkRow(h, s.change, member, reference, formCode);
-    if (!(s.f288c ? filing::writeWorkRow(work, others) : filing::writeWorkRow(work))) {
+    filing::FilingRequest r =
+        s.f288c ? form288cRequest(h, s.change, DIR.DIRECTORFLAG.clip() == "Director",
+                                  s.change.personId != 0 && !DIR.OVERRIDEOCCUPATION.blank(), others)
+                : changeRequest(h, s.change, member, formCode);
+    r.presenter.instruction = number;
+    // Kept before the printed form of an authority request, which reads the officer's kind from it.
+    if (!filing::keepWorkRecord(r)) {
       rt::message("The eFiling work file could not be written, so the form for " + rt::clip(h.coname) +
                       " has not been filed.",
                   kCaption, rt::Icon::Exclamation);
@@ -397,20 +385,19 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       readRowRecords(row, again, kCaption, s.f288c);
     }
     if (s.f288c && (!presenterFilesByXml(s, PRE.ID) || !GLO::XMLEFILING)) {
-      filing::releaseWorkFile();
       if (s.await) --GLO::CSQ_MULTIFILINGCOUNT;
       rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
                   "eFiling Problem", rt::Icon::Exclamation);
       SETCPATH(GLO::DATAPATH.view());
       continue;
     }
-    int32_t outcome;
-    {
-      h.change = s.change;
-      filing::HandOverScope scope(h);
-      outcome = s.f288c ? Efile_288c_submit(uint8_t(s.await), maySend) : Efile_CH01_submit(uint8_t(s.await), maySend);
-    }
-    filing::releaseWorkFile();
+    BuildChangeReason(r, s.change);
+    filing::SubmitOptions o;
+    o.awaitAuthority = s.await != 0;
+    o.maySend = maySend;
+    o.quiet = true;
+    o.problemIcon = rt::Icon::Information;
+    const int32_t outcome = filing::submit(r, o);
     SETCPATH(GLO::DATAPATH.view());
     if (!countOutcome(counts, outcome, maySend)) {
       cancelled = true;
@@ -519,12 +506,6 @@ const ProcedureRegistration kEfileCh01(proc::Efile_CH01, [](const rt::ThreadPara
 const ProcedureRegistration kEfile288c(proc::Efile_288c, [](const rt::ThreadParameters& p) {
   filing::adoptHandOver(p.p3);
   runWindow(filing::startedHandOver(), true);
-});
-const ProcedureRegistration kEfile288cSubmit(proc::Efile_288c_submit, [](const rt::ThreadParameters& p) {
-  Efile_288c_submit(uint8_t(std::atoi(std::string(p.p1).c_str())), GLO::WORKSTATIONCANEMAIL != 0);
-});
-const ProcedureRegistration kEfileCh01Submit(proc::Efile_CH01_submit, [](const rt::ThreadParameters& p) {
-  Efile_CH01_submit(uint8_t(std::atoi(std::string(p.p1).c_str())), GLO::WORKSTATIONCANEMAIL != 0);
 });
 }  // namespace
 

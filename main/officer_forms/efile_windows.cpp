@@ -20,7 +20,8 @@
 #include "main/officer_forms/efile_window_rules.h"
 #include "main/filing/handover.h"
 #include "main/officer_forms/other_directorships.h"
-#include "main/officer_forms/submission.h"
+#include "main/filing/submission.h"
+#include "main/officer_forms/officer_request.h"
 #include "main/officer_forms/view_problems_window.h"
 #include "main/filing/work_file.h"
 #include "runtime/core/date.h"
@@ -236,6 +237,16 @@ bool stampFilingDate(const EfileWindow& s) {
   return false;
 }
 
+// The request of the window's form, built from its records as they are now.
+filing::FilingRequest request(const EfileWindow& s) {
+  switch (s.family) {
+    case Family::Appointment: return officer_forms::appointmentRequest(s.h, s.formCode);
+    case Family::Form288a: return officer_forms::form288aRequest(s.h, s.others.rows);
+    case Family::Form288b: return officer_forms::form288bRequest(s.h);
+    default: return officer_forms::terminationRequest(s.h, s.formCode);
+  }
+}
+
 // The filing button. True when the window is to close.
 bool fileForm(rt::ui::Window& w, EfileWindow& s) {
   const int32_t number = filing::takeInstructionNumber();
@@ -245,21 +256,14 @@ bool fileForm(rt::ui::Window& w, EfileWindow& s) {
     return false;
   }
   s.h.contactRef = s.contactRef;
-  EFILE_CONTACT_REF = s.contactRef;
   readCompanyAndPresenter(s);
   if (!PRE.CHEF_PIN.blank() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) return false;
   if (s.await) {
     renderPrintedForm(s);
     readCompanyAndPresenter(s);
   }
-  const std::string reference = filing::instructionReference(s.h.ref, number);
-  EFILE_COMPANY_CSV_RECORD row;
-  switch (s.family) {
-    case Family::Appointment: row = officer_forms::appointmentWorkRow(s.h, reference, s.formCode, s.llp); break;
-    case Family::Form288a: row = officer_forms::form288aWorkRow(s.h, reference); break;
-    case Family::Form288b: row = officer_forms::form288bWorkRow(s.h, reference); break;
-    default: row = officer_forms::terminationWorkRow(s.h, reference, s.formCode); break;
-  }
+  filing::FilingRequest r = request(s);
+  r.presenter.instruction = number;
   if (s.pre() && (PRE.EFILEMETHOD.clip() != "XM" || !GLO::XMLEFILING)) {
     if (s.await) {
       renderPrintedForm(s);
@@ -269,23 +273,16 @@ bool fileForm(rt::ui::Window& w, EfileWindow& s) {
                 "eFiling Problem", rt::Icon::Exclamation);
     return true;
   }
-  const bool written = s.family == Family::Form288a ? filing::writeWorkRow(row, s.others.rows)
-                                                    : filing::writeWorkRow(row);
-  if (!written) {
+  if (!filing::keepWorkRecord(r)) {
     rt::message("The eFiling work file could not be written, so nothing has been filed.", "Companies House eFiling",
                 rt::Icon::Exclamation);
     return false;
   }
-  {
-    filing::HandOverScope scope(s.h);
-    switch (s.family) {
-      case Family::Appointment: Efile_AP01_submit(uint8_t(s.await)); break;
-      case Family::Form288a: Efile_288a_submit(uint8_t(s.await)); break;
-      case Family::Form288b: Efile_288b_submit(uint8_t(s.await)); break;
-      default: Efile_TM01_submit(uint8_t(s.await)); break;
-    }
-  }
-  filing::releaseWorkFile();
+  filing::SubmitOptions o;
+  o.awaitAuthority = s.await != 0;
+  o.maySend = GLO::WORKSTATIONCANEMAIL != 0;
+  o.problemIcon = rt::Icon::Information;
+  filing::submit(r, o);
   SETCPATH(GLO::DATAPATH.view());
   if (!s.await && !stampFilingDate(s))
     rt::message("The filing date could not be recorded on the officer's record.", "Companies House eFiling",

@@ -4,7 +4,7 @@
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_efiling.h"
-#include "dictionary/tables/efiling_work/efile_company_csv.h"
+#include "main/filing/filing_request.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/text/ACTUALOCCUPATION.h"
@@ -79,8 +79,7 @@ std::string changeReason(const ChangeFlags& f) {
 
 namespace tq {
 
-void BuildChangeReason() {
-  const filing::ChangeValues c = filing::currentChange();
+void BuildChangeReason(const filing::FilingRequest& request, const filing::ChangeValues& c) {
   officer_forms::ChangeFlags f;
   f.name = c.name != 0;
   f.address = c.address != 0;
@@ -88,7 +87,7 @@ void BuildChangeReason() {
   f.other = c.other != 0;
   f.otherType = c.otherType;
   f.otherText = c.otherText;
-  f.appointmentType = EFILE.APPOINTMENT_TYPE.str();
+  f.appointmentType = request.officer().appointmentType.str();
   f.nationality = PER.NATIONAILTY.str();
   f.occupation = ACTUALOCCUPATION();
   f.occupationOverridden = !DIR.OVERRIDEOCCUPATION.blank();

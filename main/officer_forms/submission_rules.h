@@ -39,7 +39,11 @@ std::string changeReason(const ChangeFlags& flags);
 }  // namespace tq::officer_forms
 
 namespace tq {
-// Sets REASON and OTHER_CHANGE from the change hand-over values and the
-// thread's PERSON, DIRECTORS and EFILE buffers.
-void BuildChangeReason();
+namespace filing {
+struct ChangeValues;
+struct FilingRequest;
+}  // namespace filing
+// Sets REASON and OTHER_CHANGE from the change values of a change filing, its
+// officer's kind and the thread's PERSON and DIRECTORS buffers.
+void BuildChangeReason(const filing::FilingRequest& request, const filing::ChangeValues& change);
 }  // namespace tq
