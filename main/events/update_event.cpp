@@ -17,7 +17,6 @@
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "functions/net/GETFTPFILE.h"
-#include "functions/paths/CPATH.h"
 #include "functions/paths/GETFILECRC.h"
 #include "functions/pdf/PDF_PRINTOPTIONS.h"
 #include "main/common/form_rights.h"
@@ -316,7 +315,6 @@ void UpdateEvent() {
           PDF_EMAILSUBJECT = EVE.DESCRIPTION.view();
           PDF_LONGDESCRIPTION = EVE.NOTE.view();
           PDF_PRINTOPTIONS(0, 0, 0, {}, 1, 2);
-          SETCPATH(DATAFOLDER.clip());
           break;
         case PRINT_ENTRY:
           ARLONGCONAME = fullName();

@@ -19,7 +19,6 @@
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/efiling/EnterEfilePIN.h"
-#include "functions/paths/CPATH.h"
 #include "main/officer_forms/appointment_list.h"
 #include "main/officer_forms/change_checks.h"
 #include "main/officer_forms/change_efile_rules.h"
@@ -388,7 +387,6 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       if (s.await) --GLO::CSQ_MULTIFILINGCOUNT;
       rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
                   "eFiling Problem", rt::Icon::Exclamation);
-      SETCPATH(GLO::DATAPATH.view());
       continue;
     }
     BuildChangeReason(r, s.change);
@@ -398,7 +396,6 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
     o.quiet = true;
     o.problemIcon = rt::Icon::Information;
     const int32_t outcome = filing::submit(r, o);
-    SETCPATH(GLO::DATAPATH.view());
     if (!countOutcome(counts, outcome, maySend)) {
       cancelled = true;
       GLO::CSQ_MULTIFILINGCOUNT = 0;

@@ -24,6 +24,7 @@
 #include "main/chdata/filing_images.h"
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ class FilingImagesTest : public ChCheckTest {
     driver().settle();
     script();
     driver().settle();
-    rt::waitThread(t);
+    EXPECT_TRUE(threadEnds(t));
   }
   // Lets the gateway steps under way, one after the other, bring their answers.
   void answerSteps(int steps) {

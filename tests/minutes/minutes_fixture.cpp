@@ -37,6 +37,8 @@ void MinutesTest::SetUp() {
   rt::setHaltThrows(true);
   rt::headless::clearMessages();
   GLO::DATAPATH = data_;
+  fs::create_directories(folder_ + "/temp");
+  GLO::TEMPFOLDER = folder_ + "/temp/";  // printed minutes are written under it
   for (rt::Table* t : std::initializer_list<rt::Table*>{&COMPANY, &MINUTES, &STDMIN, &MINWIZ, &DIRECTORS, &PERSON,
                                                          &DIVIDENDS, &SHARETYPES, &MEMBERS, &MOVEMENTS})
     held_.push_back(std::make_unique<rt::TableUse>(*t));
@@ -46,6 +48,7 @@ void MinutesTest::TearDown() {
   if (thread_) rt::waitThread(thread_);
   while (!held_.empty()) held_.pop_back();
   rt::setCurrentFolder(previous_);
+  GLO::TEMPFOLDER = "";
   std::error_code ec;
   fs::remove_all(folder_, ec);
 }
