@@ -18,31 +18,28 @@ bool hasConsideration(std::string_view text) {
 }
 
 std::string sh01Body(BodyInput& in) {
-  XmlBuffer xml(XmlBuffer::kLarge);
-  writeHead(xml, EFILE, true, "ReturnofAllotmentShares", in);
-  value(xml, "DateSigned", isoDate(in.dateSigned), 3);
-  open(xml, "Form", 3);
-  openFormElement(xml, "ReturnofAllotmentShares", "/v2-1/schema/forms/ReturnofAllotmentShares-v2-5-1.xsd", 4);
+  filing::FormSubmission xml =
+      returnWriter(EFILE, true, "ReturnofAllotmentShares", "ReturnofAllotmentShares",
+                   "/v2-1/schema/forms/ReturnofAllotmentShares-v2-5-1.xsd", in, XmlBuffer::kLarge);
   const std::string from = EFILE.DATEFROM.clip(), to = EFILE.DATETO.clip();
-  value(xml, "StartPeriodSharesAllotted", isoDate(from), 5);
-  if (to != from && !from.empty()) value(xml, "EndPeriodSharesAllotted", isoDate(to), 5);
+  xml.value("StartPeriodSharesAllotted", isoDate(from), 5);
+  if (to != from && !from.empty()) xml.value("EndPeriodSharesAllotted", isoDate(to), 5);
   writeStatementOfCapital(xml, 5);
   SHARETYPEALLOTMENTS.clear();
   if (SHARETYPEALLOTMENTS.set(SHARETYPEALLOTMENTS_RECORD::BYCURRENCYSHARETYPE) == 0) {
     while (SHARETYPEALLOTMENTS.next() == 0) {
-      open(xml, "Allotment", 5);
-      value(xml, "ShareClass", REPLACEBRACKETS(STA.SHARETYPEDESCRIPTION.clip()), 6, 50);
-      value(xml, "NumShares", capital::plainNumber(STA.NOSHARES), 6);
-      value(xml, "AmountPaidDuePerShare", capital::perShareText(STA.PAID_PER_SHARE), 6);
-      value(xml, "AmountUnpaidPerShare", capital::perShareText(STA.UNPAID_PER_SHARE), 6);
-      value(xml, "ShareCurrency", STA.CURRENCY.clip().empty() ? std::string("GBP") : STA.CURRENCY.clip(), 6);
-      value(xml, "ShareValue", capital::perShareText(STA.NOMINALVALUE_PERSHARE), 6);
+      xml.open("Allotment", 5);
+      xml.value("ShareClass", REPLACEBRACKETS(STA.SHARETYPEDESCRIPTION.clip()), 6, 50);
+      xml.value("NumShares", capital::plainNumber(STA.NOSHARES), 6);
+      xml.value("AmountPaidDuePerShare", capital::perShareText(STA.PAID_PER_SHARE), 6);
+      xml.value("AmountUnpaidPerShare", capital::perShareText(STA.UNPAID_PER_SHARE), 6);
+      xml.value("ShareCurrency", STA.CURRENCY.clip().empty() ? std::string("GBP") : STA.CURRENCY.clip(), 6);
+      xml.value("ShareValue", capital::perShareText(STA.NOMINALVALUE_PERSHARE), 6);
       if (hasConsideration(STA.NONCASHCONSIDERATIONTEXT.view()))
-        value(xml, "Consideration", STA.NONCASHCONSIDERATIONTEXT.view(), 6);
-      close(xml, "Allotment", 5);
+        xml.value("Consideration", STA.NONCASHCONSIDERATIONTEXT.view(), 6);
+      xml.close("Allotment", 5);
     }
   }
-  close(xml, "ReturnofAllotmentShares", 4);
   return finish(xml, in);
 }
 
