@@ -16,6 +16,7 @@
 #include "functions/efiling/xml_text.h"
 #include "main/annual_return/return_rules.h"
 #include "main/filing/form_submission.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
@@ -64,20 +65,8 @@ std::string category(std::string_view type) {
 // The head of Form 363a: the work record's company (its number normalised
 // in place), the presenter, the authoriser.
 filing::FormHead header(int32_t envelope, int32_t dateSigned) {
-  EFILE.COMPANYNUMBER = filing::normalisedCompanyNumber(EFILE.COMPANYNUMBER.view());
-  filing::FormHead h;
-  h.series = filing::Series::First;
-  h.identifier = "AnnualReturn";
-  h.companyNumber = EFILE.COMPANYNUMBER.view();
-  h.companyName = EFILE.COMPANYNAME.view();
-  h.authenticationCode = EFILE.CACNO.view();
-  h.packageReference = GLO::XML_PACKAGEREF.view();
-  h.submissionNumber = envelope;
-  h.contactName = PRE.NAME.view();
-  h.contactNumber = PRE.TELEPHONE.view();
-  h.dateSigned = dateSigned;
-  h.designation = EFILE.AUTHORISERDESIGNATION.view();
-  return h;
+  return filing::workRecordHead(EFILE, filing::Series::First, "AnnualReturn", PRE.NAME.view(), PRE.TELEPHONE.view(),
+                                GLO::XML_PACKAGEREF.view(), envelope, dateSigned);
 }
 
 // A return made up to a date from the revised forms' start files the revised schema.

@@ -7,6 +7,7 @@
 #include "functions/efiling/xml_text.h"
 #include "main/companyforms/inspection_records.h"
 #include "main/filing/form_submission.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/text.h"
 
 namespace tq::companyforms {
@@ -14,35 +15,16 @@ namespace tq::companyforms {
 namespace {
 
 using filing::isoDate;
-using filing::normalisedCompanyNumber;
 
 using filing::FormSubmission;
 using filing::Series;
 
-// The head of a company form: the work record's company (its number
-// normalised in place), the presenter and the envelope of `in`.
-filing::FormHead formHead(EFILE_COMPANY_CSV_RECORD& row, Series series, std::string_view formIdentifier,
-                          const BodyInput& in) {
-  row.COMPANYNUMBER = normalisedCompanyNumber(row.COMPANYNUMBER.view());
-  filing::FormHead h;
-  h.series = series;
-  h.identifier = formIdentifier;
-  h.companyNumber = row.COMPANYNUMBER.view();
-  h.companyName = row.COMPANYNAME.view();
-  h.authenticationCode = row.CACNO.view();
-  h.packageReference = in.packageReference;
-  h.contactName = in.presenterName;
-  h.contactNumber = in.presenterTelephone;
-  h.submissionNumber = in.submissionNumber;
-  h.dateSigned = in.dateSigned;
-  h.designation = row.AUTHORISERDESIGNATION.view();
-  return h;
-}
-
 // The writer of form `name` (its schema `schemaName` of the series).
 FormSubmission formWriter(EFILE_COMPANY_CSV_RECORD& row, Series series, std::string_view name,
                           std::string_view schemaName, const BodyInput& in) {
-  return FormSubmission(formHead(row, series, name, in), name, filing::formSchema(series, schemaName));
+  return FormSubmission(filing::workRecordHead(row, series, name, in.presenterName, in.presenterTelephone,
+                                              in.packageReference, in.submissionNumber, in.dateSigned),
+                        name, filing::formSchema(series, schemaName));
 }
 
 // Premise to Postcode of the work record's address in `name`; `country` is

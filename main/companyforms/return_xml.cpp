@@ -5,6 +5,7 @@
 #include "functions/capital/capital_text.h"
 #include "functions/text/REPLACEBRACKETS.h"
 #include "main/filing/form_submission.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/text.h"
 
 namespace tq::companyforms::returnxml {
@@ -33,19 +34,9 @@ void writeClasses(filing::FormSubmission& xml, const std::string& currency, int 
 filing::FormSubmission returnWriter(EFILE_COMPANY_CSV_RECORD& row, bool secondSeries, std::string_view formIdentifier,
                                     std::string_view element, std::string_view schemaPath, const BodyInput& in,
                                     size_t capacity) {
-  row.COMPANYNUMBER = filing::normalisedCompanyNumber(row.COMPANYNUMBER.view());
-  filing::FormHead h;
-  h.series = secondSeries ? filing::Series::Second : filing::Series::First;
-  h.identifier = formIdentifier;
-  h.companyNumber = row.COMPANYNUMBER.view();
-  h.companyName = row.COMPANYNAME.view();
-  h.authenticationCode = row.CACNO.view();
-  h.packageReference = in.packageReference;
-  h.contactName = in.presenterName;
-  h.contactNumber = in.presenterTelephone;
-  h.submissionNumber = in.submissionNumber;
-  h.dateSigned = in.dateSigned;
-  h.designation = row.AUTHORISERDESIGNATION.view();
+  const filing::FormHead h = filing::workRecordHead(
+      row, secondSeries ? filing::Series::Second : filing::Series::First, formIdentifier, in.presenterName,
+      in.presenterTelephone, in.packageReference, in.submissionNumber, in.dateSigned);
   return filing::FormSubmission(h, element, schemaPath, capacity);
 }
 

@@ -112,6 +112,25 @@ EFILE_COMPANY_CSV_RECORD workRecord(const FilingRequest& r) {
   return row;
 }
 
+FormHead workRecordHead(EFILE_COMPANY_CSV_RECORD& row, Series series, std::string_view identifier,
+                        std::string_view contactName, std::string_view contactNumber,
+                        std::string_view packageReference, int32_t submissionNumber, int32_t dateSigned) {
+  row.COMPANYNUMBER = normalisedCompanyNumber(row.COMPANYNUMBER.view());
+  FormHead h;
+  h.series = series;
+  h.identifier = identifier;
+  h.companyNumber = row.COMPANYNUMBER.view();
+  h.companyName = row.COMPANYNAME.view();
+  h.authenticationCode = row.CACNO.view();
+  h.packageReference = packageReference;
+  h.contactName = contactName;
+  h.contactNumber = contactNumber;
+  h.submissionNumber = submissionNumber;
+  h.dateSigned = dateSigned;
+  h.designation = row.AUTHORISERDESIGNATION.view();
+  return h;
+}
+
 bool keepWorkRecord(const FilingRequest& r) {
   WorkFileHold hold;
   if ((r.form.keeps & kKeepsOtherDirectorships) &&

@@ -18,6 +18,7 @@
 
 #include "dictionary/tables/efiling_work/efile_company_csv.h"
 #include "dictionary/tables/efiling_work/efile_otherdir_csv.h"
+#include "main/filing/form_submission.h"
 
 namespace tq::filing {
 
@@ -31,6 +32,13 @@ std::string instructionReference(std::string_view account, int32_t number);
 
 // The work record of a request, as it is kept.
 EFILE_COMPANY_CSV_RECORD workRecord(const FilingRequest& request);
+
+// The head of a document filed from a kept work record: its company (the
+// number normalised in place), its authoriser, and the presenter's contact,
+// package reference, envelope number and day signed given.
+FormHead workRecordHead(EFILE_COMPANY_CSV_RECORD& row, Series series, std::string_view identifier,
+                        std::string_view contactName, std::string_view contactNumber,
+                        std::string_view packageReference, int32_t submissionNumber, int32_t dateSigned);
 
 // Empties the work files the request's form keeps and writes the request into
 // them, under the workstation's lock (taken for the write unless the thread
