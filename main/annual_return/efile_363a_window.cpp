@@ -34,6 +34,7 @@
 #include "main/annual_return/return_setup.h"
 #include "main/annual_return/submit.h"
 #include "main/data_check_dispatch/RunCHDataCheck.h"
+#include "main/filing/kept_form_filing.h"
 #include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -261,26 +262,17 @@ void file(rt::ui::Window& w, Window363a& x) {
     problem("The eFiling work files could not be written, so nothing has been filed.");
     return;
   }
-  readCompanyAndPresenter(currentCompanyId());
-  if (!PRE.CHEF_PIN.clip().empty() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) {
-    filing::releaseWorkFile();
-    return;
-  }
-  GLO::AUTHCODE = PRE.CHEF_AUTHCODE.view();
-  if (x.await) {
-    ProduceAnnualReturn(1, 0, 0, 1);
-    readCompanyAndPresenter(currentCompanyId());
-  }
   bool sent = false;
-  if (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0) {
-    filing::releaseWorkFile();
-    rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
-                "eFiling Problem", rt::Icon::Exclamation);
-  } else {
+  filing::KeptFormFiling steps;
+  steps.awaitAuthority = x.await != 0;
+  steps.readRecords = [] { readCompanyAndPresenter(currentCompanyId()); };
+  steps.printForAuthority = [] { ProduceAnnualReturn(1, 0, 0, 1); };
+  steps.submit = [&] {
     // The dates move on only for a return that reached Companies House.
     sent = Efile_363a_Submit(uint8_t(x.await));
     filing::releaseWorkFile();
-  }
+  };
+  if (!filing::fileKeptForm(steps)) return;
   if (x.changeDates && !x.await && sent) moveCompanyDates(ARDATE, ARDATENEXT, true);
   else ARDATE = COM.DATE_LAST_AR;
 }

@@ -45,6 +45,7 @@
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/return_filings.h"
 #include "main/data_check_dispatch/RunCHDataCheck.h"
+#include "main/filing/kept_form_filing.h"
 #include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -403,29 +404,26 @@ void file(rt::ui::Window& w, Ar01Window& x) {
     problem("The eFiling work files could not be written, so nothing has been filed.");
     return;
   }
-  annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
-  if (!PRE.CHEF_PIN.clip().empty() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) {
-    filing::releaseWorkFile();
-    return;
-  }
-  GLO::AUTHCODE = PRE.CHEF_AUTHCODE.view();
-  if (x.await) {
+  bool handed = false, unread = false;
+  filing::KeptFormFiling steps;
+  steps.awaitAuthority = x.await != 0;
+  steps.readRecords = [] { annual_return::readCompanyAndPresenter(annual_return::currentCompanyId()); };
+  steps.printForAuthority = [&x] {
     ARLISTSH = SHLIST = x.s.listShareholders;
     ProduceAnnualReturn(1, 0, uint8_t(x.treat), 0);
-    annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
-  }
-  bool handed = false;
-  if (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0) {
-    filing::releaseWorkFile();
-    rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
-                "eFiling Problem", rt::Icon::Exclamation);
-  } else {
+  };
+  steps.submit = [&] {
     if (!filing::readWorkRow()) {
-      problem("The eFiling work file holds no form to file, so nothing has been sent.");
+      unread = true;
       return;
     }
     // The dates move on only for a return that reached Companies House.
     handed = Submit_AR01(uint8_t(x.await), uint8_t(x.changeDates));
+  };
+  if (!filing::fileKeptForm(steps)) return;
+  if (unread) {
+    problem("The eFiling work file holds no form to file, so nothing has been sent.");
+    return;
   }
   if (x.changeDates != 1) {
     ARDATE = COM.DATE_LAST_AR;

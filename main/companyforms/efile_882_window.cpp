@@ -35,6 +35,7 @@
 #include "main/companyforms/extracts_882.h"
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/return_rules.h"
+#include "main/filing/kept_form_filing.h"
 #include "main/filing/work_file.h"
 #include "reports/forms_pre2009/forms_pre2009.h"
 #include "runtime/core/date.h"
@@ -237,13 +238,10 @@ bool file(rt::ui::Window& w, Window882& x) {
                 rt::Icon::Exclamation);
     return true;
   }
-  annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
-  if (!PRE.CHEF_PIN.clip().empty() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) {
-    filing::releaseWorkFile();
-    return false;
-  }
-  GLO::AUTHCODE = PRE.CHEF_AUTHCODE.view();
-  if (x.await) {
+  filing::KeptFormFiling steps;
+  steps.awaitAuthority = x.await != 0;
+  steps.readRecords = [] { annual_return::readCompanyAndPresenter(annual_return::currentCompanyId()); };
+  steps.printForAuthority = [] {
     SHID = SHARETYPEID_88_2;
     AMOUNT_PAY_PER_SHARE = PAID_PER_SHARE.value();
     NON_CASH_FLAG = 0;
@@ -251,16 +249,11 @@ bool file(rt::ui::Window& w, Window882& x) {
     NON_CASH_TEXT = "";
     PRESENTER_FLAG = 1;
     PRINT_SCH_TO_88_2_PDF("NO INPUT");
-    annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
-  }
-  if (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0) {
-    filing::releaseWorkFile();
-    rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
-                "eFiling Problem", rt::Icon::Exclamation);
-  } else if (filing::readWorkRow()) {
-    Submit_882(uint8_t(x.await));
-  }
-  return true;
+  };
+  steps.submit = [&x] {
+    if (filing::readWorkRow()) Submit_882(uint8_t(x.await));
+  };
+  return filing::fileKeptForm(steps);
 }
 
 // False when the window is to close.

@@ -46,6 +46,7 @@
 #include "main/companyforms/return_rules.h"
 #include "main/companyforms/sh01_controls.h"
 #include "main/companyforms/sh01_rules.h"
+#include "main/filing/kept_form_filing.h"
 #include "main/filing/work_file.h"
 #include "reports/forms2009/forms2009.h"
 #include "runtime/core/date.h"
@@ -327,26 +328,18 @@ bool efile(rt::ui::Window& w, Sh01Window& x) {
                 rt::Icon::Exclamation);
     return true;
   }
-  annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
-  if (!PRE.CHEF_PIN.clip().empty() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) {
-    filing::releaseWorkFile();
-    return false;
-  }
-  GLO::AUTHCODE = PRE.CHEF_AUTHCODE.view();
   annual_return::ReturnLock lock;
-  if (x.await) {
+  filing::KeptFormFiling steps;
+  steps.awaitAuthority = x.await != 0;
+  steps.readRecords = [] { annual_return::readCompanyAndPresenter(annual_return::currentCompanyId()); };
+  steps.printForAuthority = [&x] {
     PRESENTER_FLAG = 1;
     printedForm(x);
-    annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
-  }
-  if (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0) {
-    filing::releaseWorkFile();
-    rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
-                "eFiling Problem", rt::Icon::Exclamation);
-  } else if (filing::readWorkRow()) {
-    Submit_SH01(uint8_t(x.await));
-  }
-  return true;
+  };
+  steps.submit = [&x] {
+    if (filing::readWorkRow()) Submit_SH01(uint8_t(x.await));
+  };
+  return filing::fileKeptForm(steps);
 }
 
 // True when the window is to close.
