@@ -25,6 +25,7 @@
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/inspection_records.h"
 #include "main/companyforms/submission.h"
+#include "main/filing/submission.h"
 #include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -68,16 +69,7 @@ bool hasDesignation(Form f) { return f == Form::F287 || f == Form::F190 || f == 
 bool recordsForm(Form f) { return f == Form::AD03 || f == Form::AD04; }
 
 void readCompany(const FormWindow& s) {
-  COMPANY.clear();
-  COM.COMPANYID = int32_t(std::strtol(rt::clip(s.h.coid).c_str(), nullptr, 10));
-  if (COMPANY.get(COM.COMPANYIDKEY) != 0) {
-    const int32_t id = COM.COMPANYID;
-    COMPANY.clear();
-    COM.COMPANYID = id;
-  }
-  PRESENTERS.clear();
-  PRE.ID = COM.PRESENTER_ID;
-  if (COM.PRESENTER_ID == 0 || PRESENTERS.get(PRE.IDKEY) != 0) PRESENTERS.clear();
+  filing::readCompanyAndPresenter(int32_t(std::strtol(rt::clip(s.h.coid).c_str(), nullptr, 10)));
 }
 
 // The company's REGISTERS row; a cleared buffer when it has none. True when it has one.

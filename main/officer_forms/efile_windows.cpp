@@ -49,16 +49,7 @@ struct EfileWindow {
 };
 
 void readCompanyAndPresenter(const EfileWindow& s) {
-  COMPANY.clear();
-  COM.COMPANYID = int32_t(std::strtol(rt::clip(s.h.coid).c_str(), nullptr, 10));
-  if (COMPANY.get(COM.COMPANYIDKEY) != 0) {
-    const int32_t id = COM.COMPANYID;
-    COMPANY.clear();
-    COM.COMPANYID = id;
-  }
-  PRESENTERS.clear();
-  PRE.ID = COM.PRESENTER_ID;
-  if (COM.PRESENTER_ID == 0 || PRESENTERS.get(PRE.IDKEY) != 0) PRESENTERS.clear();
+  filing::readCompanyAndPresenter(int32_t(std::strtol(rt::clip(s.h.coid).c_str(), nullptr, 10)));
 }
 
 bool consentryAvailable() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
