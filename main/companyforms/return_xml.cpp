@@ -12,21 +12,20 @@ namespace tq::companyforms::returnxml {
 
 namespace {
 
-void writeClasses(filing::FormSubmission& xml, const std::string& currency, int level) {
+// The classes of `currency` (blank: those of no currency) in key order.
+std::vector<SHARETYPECAPITAL_RECORD> classesOf(const std::string& currency) {
+  std::vector<SHARETYPECAPITAL_RECORD> out;
   SHARETYPECAPITAL.clear();
   STC.CURRENCY = currency;
-  if (SHARETYPECAPITAL.setAt(STC.BYCURRENCYSHARETYPE) != 0) return;
-  while (SHARETYPECAPITAL.next() == 0) {
-    if (rt::upper(rt::clip(STC.CURRENCY.view())) != rt::upper(currency)) continue;
-    xml.open("Shares", level);
-    xml.value("ShareClass", REPLACEBRACKETS(rt::clip(STC.SHARETYPEDESCRIPTION.view())), level + 1, 50);
-    xml.value("PrescribedParticulars", STC.RIGHTS.view(), level + 1, 4000);
-    xml.value("NumShares", capital::plainNumber(STC.NOSHARES), level + 1);
-    xml.value("AmountPaidDuePerShare", capital::perShareText(STC.PAID_PER_SHARE), level + 1);
-    xml.value("AmountUnpaidPerShare", capital::perShareText(STC.UNPAID_PER_SHARE), level + 1);
-    xml.value("AggregateNominalValue", capital::sixPlaceText(STC.AGGREGATE_NOMINAL_VALUE), level + 1);
-    xml.close("Shares", level);
-  }
+  if (SHARETYPECAPITAL.setAt(STC.BYCURRENCYSHARETYPE) != 0) return out;
+  while (SHARETYPECAPITAL.next() == 0)
+    if (rt::upper(rt::clip(STC.CURRENCY.view())) == rt::upper(currency)) out.push_back(STC);
+  return out;
+}
+
+std::string currencyOf(const STC_CURRENCIES_RECORD& totals) {
+  const std::string currency = rt::clip(totals.SHARECURRENCY.view());
+  return currency.empty() ? "GBP" : currency;
 }
 
 }  // namespace
@@ -40,26 +39,48 @@ filing::FormSubmission returnWriter(EFILE_COMPANY_CSV_RECORD& row, bool secondSe
   return filing::FormSubmission(h, element, schemaPath, capacity);
 }
 
-void writeStatementOfCapital(filing::FormSubmission& xml, int level) {
+std::optional<std::vector<filing::CapitalCurrency>> readStatementOfCapital() {
   SHARETYPECAPITAL.clear();
-  if (SHARETYPECAPITAL.set() != 0 || SHARETYPECAPITAL.next() != 0) return;
-  xml.open("StatementOfCapital", level);
+  if (SHARETYPECAPITAL.set() != 0 || SHARETYPECAPITAL.next() != 0) return std::nullopt;
+  std::vector<filing::CapitalCurrency> out;
   STC_CURRENCIES.clear();
   if (STC_CURRENCIES.set(STC_CURRENCIES_RECORD::BYSHARECURRENCY) == 0) {
     while (STC_CURRENCIES.next() == 0) {
       const STC_CURRENCIES_RECORD row = STCC;
-      std::string currency = rt::clip(row.SHARECURRENCY.view());
-      if (currency.empty()) currency = "GBP";
-      xml.open("Capital", level + 1);
-      xml.value("TotalNumberOfIssuedShares", capital::plainNumber(row.NUMBERSHARES), level + 2);
-      xml.value("ShareCurrency", currency, level + 2);
-      xml.value("TotalAggregateNominalValue", capital::plainNumber(row.AGGREGATENOMVAL), level + 2);
-      writeClasses(xml, rt::upper(currency) == "GBP" ? std::string() : currency, level + 2);
-      xml.close("Capital", level + 1);
+      const std::string currency = currencyOf(row);
+      out.push_back({row, classesOf(rt::upper(currency) == "GBP" ? std::string() : currency)});
       STCC = row;
     }
   }
+  return out;
+}
+
+void writeStatementOfCapital(filing::FormSubmission& xml, const std::vector<filing::CapitalCurrency>& capital,
+                             int level) {
+  xml.open("StatementOfCapital", level);
+  for (const auto& c : capital) {
+    xml.open("Capital", level + 1);
+    const int in = level + 2;
+    xml.value("TotalNumberOfIssuedShares", capital::plainNumber(c.totals.NUMBERSHARES), in);
+    xml.value("ShareCurrency", currencyOf(c.totals), in);
+    xml.value("TotalAggregateNominalValue", capital::plainNumber(c.totals.AGGREGATENOMVAL), in);
+    for (const auto& k : c.classes) {
+      xml.open("Shares", in);
+      xml.value("ShareClass", REPLACEBRACKETS(rt::clip(k.SHARETYPEDESCRIPTION.view())), in + 1, 50);
+      xml.value("PrescribedParticulars", k.RIGHTS.view(), in + 1, 4000);
+      xml.value("NumShares", capital::plainNumber(k.NOSHARES), in + 1);
+      xml.value("AmountPaidDuePerShare", capital::perShareText(k.PAID_PER_SHARE), in + 1);
+      xml.value("AmountUnpaidPerShare", capital::perShareText(k.UNPAID_PER_SHARE), in + 1);
+      xml.value("AggregateNominalValue", capital::sixPlaceText(k.AGGREGATE_NOMINAL_VALUE), in + 1);
+      xml.close("Shares", in);
+    }
+    xml.close("Capital", level + 1);
+  }
   xml.close("StatementOfCapital", level);
+}
+
+void writeStatementOfCapital(filing::FormSubmission& xml, int level) {
+  if (const auto capital = readStatementOfCapital()) writeStatementOfCapital(xml, *capital, level);
 }
 
 std::string finish(filing::FormSubmission& xml, BodyInput& in) {

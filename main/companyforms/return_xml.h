@@ -3,6 +3,8 @@
 // (the one FormSubmission writer with the return's head) and the statement
 // of capital written from the thread's STC_CURRENCIES and SHARETYPECAPITAL.
 #include <cstdint>
+#include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,7 @@
 #include "functions/efiling/xml_text.h"
 #include "main/companyforms/form_bodies.h"
 #include "main/filing/form_submission.h"
+#include "main/filing/return_particulars.h"
 
 namespace tq::companyforms::returnxml {
 
@@ -22,9 +25,14 @@ namespace tq::companyforms::returnxml {
 filing::FormSubmission returnWriter(EFILE_COMPANY_CSV_RECORD& row, bool secondSeries, std::string_view formIdentifier,
                                     std::string_view element, std::string_view schemaPath, const BodyInput& in,
                                     size_t capacity = XmlBuffer::kStandard);
-// StatementOfCapital at `level`, when SHARETYPECAPITAL holds a row: one
-// Capital per currency in key order, a blank currency written "GBP" and
-// collecting the classes whose currency is blank.
+// The statement of capital the thread's STC_CURRENCIES and SHARETYPECAPITAL
+// hold, none when SHARETYPECAPITAL holds no row: one currency in key order
+// each, a blank currency (written "GBP") collecting the classes whose currency is blank.
+std::optional<std::vector<filing::CapitalCurrency>> readStatementOfCapital();
+// StatementOfCapital at `level`: one Capital per currency.
+void writeStatementOfCapital(filing::FormSubmission& xml, const std::vector<filing::CapitalCurrency>& capital,
+                             int level);
+// The statement read from the tables, when there is one.
 void writeStatementOfCapital(filing::FormSubmission& xml, int level);
 // Closes the form and reports a cut text in `in`.
 std::string finish(filing::FormSubmission& xml, BodyInput& in);
