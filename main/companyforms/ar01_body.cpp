@@ -112,10 +112,6 @@ void directorPerson(filing::FormSubmission& xml, const EFILE_363A_DIR_CSV_RECORD
   xml.close("Person", level);
 }
 
-// The officer writers share the caller's text and level.
-thread_local filing::FormSubmission* gXml = nullptr;
-thread_local int gLevel = 0;
-
 void secretary(filing::FormSubmission& xml, const EFILE_363A_SEC_CSV_RECORD& r, int level) {
   xml.open("Secretary", level);
   if (r.CORPORATE_INDICATOR.clip() == "1") {
@@ -132,28 +128,29 @@ void secretary(filing::FormSubmission& xml, const EFILE_363A_SEC_CSV_RECORD& r, 
   xml.close("Secretary", level);
 }
 
-void registeredOffice(filing::FormSubmission& xml, const EFILE_COMPANY_CSV_RECORD& row, int level) {
+void registeredOffice(filing::FormSubmission& xml, const filing::FilingRequest& r, int level) {
+  const auto& office = r.company.office;
   xml.open("RegisteredOfficeAddress", level);
-  xml.value("Premise", row.ADD1.view(), level + 1, 50);
-  xml.value("Street", row.ADD2.view(), level + 1, 50);
-  xml.value("PostTown", row.ADD3.view(), level + 1, 50);
-  xml.value("County", row.ADD4.view(), level + 1, 50);
-  xml.value("Country", row.ADDCOUNTRYISO.view(), level + 1, 50);
-  xml.value("Postcode", row.ADD5.view(), level + 1, 8);
+  xml.value("Premise", office[0], level + 1, 50);
+  xml.value("Street", office[1], level + 1, 50);
+  xml.value("PostTown", office[2], level + 1, 50);
+  xml.value("County", office[3], level + 1, 50);
+  xml.value("Country", r.filedReturn().officeCountryIso, level + 1, 50);
+  xml.value("Postcode", office[4], level + 1, 8);
   xml.close("RegisteredOfficeAddress", level);
 }
 
-void sail(filing::FormSubmission& xml, const EFILE_COMPANY_CSV_RECORD& row, bool llp, int level) {
-  if (row.SERVICEADDRESS1.clip().empty()) return;
+void sail(filing::FormSubmission& xml, const filing::InspectionLocation& at, bool llp, int level) {
+  if (rt::clip(at.line1).empty()) return;
   xml.open("SailAddress", level);
-  xml.value("Premise", row.SERVICEADDRESS1.view(), level + 1, 50);
-  xml.value("Street", row.SERVICEADDRESS2.view(), level + 1, 50);
-  xml.value("PostTown", row.SERVICEADDRESSTOWN.view(), level + 1, 50);
-  xml.value("County", row.SERVICEADDRESSCOUNTY.view(), level + 1, 50);
-  xml.value("Country", row.SERVICEADDRESSCOUNTRYISO.view(), level + 1, 50);
-  xml.value("Postcode", row.SERVICEADDRESSPOSTCODE.view(), level + 1, 8);
+  xml.value("Premise", at.line1, level + 1, 50);
+  xml.value("Street", at.line2, level + 1, 50);
+  xml.value("PostTown", at.town, level + 1, 50);
+  xml.value("County", at.county, level + 1, 50);
+  xml.value("Country", at.countryIso, level + 1, 50);
+  xml.value("Postcode", at.postcode, level + 1, 8);
   xml.close("SailAddress", level);
-  const std::string flags = row.OTHER_CHANGE.str();
+  const std::string& flags = at.registers;
   for (int i = 1; i <= 13 && i <= int(flags.size()); ++i) {
     if (flags[size_t(i - 1)] != '1') continue;
     xml.open("SailRegisterList", level);
@@ -170,30 +167,26 @@ std::string amalgamatedName(const EFILE_363A_SCAP3_CSV_RECORD& r) {
   return rt::clip(rt::cut(whole, 150)) + " (jointly)";
 }
 
-void transfers(filing::FormSubmission& xml, const EFILE_363A_SCAP3_CSV_RECORD& h, int level) {
-  EFILE_363A_SCAP4_CSV.clear();
-  if (EFILE_363A_SCAP4_CSV.set() != 0) return;
-  while (EFILE_363A_SCAP4_CSV.next() == 0) {
-    if (EF363SCAP4.SHARECLASS.clip() != h.SHARECLASS.clip() || EF363SCAP4.FOLIO.clip() != h.FOLIO.clip() ||
-        EF363SCAP4.TYPE.clip() != "Transfer")
+void transfers(filing::FormSubmission& xml, const EFILE_363A_SCAP3_CSV_RECORD& h,
+               const std::vector<EFILE_363A_SCAP4_CSV_RECORD>& movements, int level) {
+  for (const auto& m : movements) {
+    if (m.SHARECLASS.clip() != h.SHARECLASS.clip() || m.FOLIO.clip() != h.FOLIO.clip() || m.TYPE.clip() != "Transfer")
       continue;
     xml.open("Transfers", level);
-    xml.value("DateOfTransfer", isoDate(EF363SCAP4.DATE.view()), level + 1);
-    xml.value("NumberSharesTransferred",
-          capital::plainNumber(rt::Decimal::fromText(EF363SCAP4.NUMBERSHARES.clip()).abs()), level + 1);
+    xml.value("DateOfTransfer", isoDate(m.DATE.view()), level + 1);
+    xml.value("NumberSharesTransferred", capital::plainNumber(rt::Decimal::fromText(m.NUMBERSHARES.clip()).abs()),
+              level + 1);
     xml.close("Transfers", level);
   }
 }
 
-void shareholdings(filing::FormSubmission& xml, int level) {
-  EFILE_363A_SCAP3_CSV.clear();
-  if (EFILE_363A_SCAP3_CSV.set() != 0) return;
-  while (EFILE_363A_SCAP3_CSV.next() == 0) {
-    const EFILE_363A_SCAP3_CSV_RECORD h = EF363SCAP3;
+void shareholdings(filing::FormSubmission& xml, const filing::ReturnParticulars& p, int level) {
+  for (const auto& holding : p.holdings) {
+    const EFILE_363A_SCAP3_CSV_RECORD& h = holding.line;
     xml.open("Shareholdings", level);
     xml.value("ShareClass", h.SHARECLASS.view(), level + 1);
     xml.value("NumberHeld", h.NUMBERSHARES.view(), level + 1);
-    transfers(xml, h, level + 1);
+    transfers(xml, h, p.movements, level + 1);
     xml.open("Shareholders", level + 1);
     xml.open("Name", level + 2);
     if (!h.SURNAME_JOINT.clip().empty()) {
@@ -217,13 +210,32 @@ void shareholdings(filing::FormSubmission& xml, int level) {
     }
     xml.close("Shareholders", level + 1);
     xml.close("Shareholdings", level);
-    EF363SCAP3 = h;
   }
 }
 
-bool anyRow(rt::Table& t) {
+// The rows of a work file in its order, as the thread's buffer `buffer` reads them.
+template <class R>
+std::vector<R> rowsOf(rt::Table& t, const R& buffer) {
+  std::vector<R> out;
   t.clear();
-  return t.set() == 0 && t.next() == 0;
+  if (t.set() == 0)
+    while (t.next() == 0) out.push_back(buffer);
+  return out;
+}
+
+void director(filing::FormSubmission& xml, const EFILE_363A_DIR_CSV_RECORD& r, int level) {
+  xml.open("Director", level);
+  if (!r.FORENAMES.clip().empty()) directorPerson(xml, r, true, level + 1);
+  else corporate(xml, r, level + 1);
+  xml.close("Director", level);
+}
+
+void member(filing::FormSubmission& xml, const EFILE_363A_DIR_CSV_RECORD& r, int level) {
+  xml.open("Member", level);
+  xml.value("DesignatedInd", r.OCCUPATION.clip().empty() ? "false" : "true", level + 1);
+  if (!r.FORENAMES.clip().empty()) directorPerson(xml, r, false, level + 1);
+  else corporate(xml, r, level + 1);
+  xml.close("Member", level);
 }
 
 }  // namespace
@@ -244,77 +256,92 @@ std::string companyCategory(std::string_view code) {
   return kCategories[c[0] - '1'];
 }
 
-std::string ar01Body(BodyInput& in) {
-  filing::FormSubmission xml = returnWriter(EFILE, true, "AnnualReturn", "AnnualReturn",
-                                            "/v2-1/schema/forms/AnnualReturn-v2-5-1.xsd", in, XmlBuffer::kLarge);
-  gXml = &xml;
-  const std::string code = EF363.TYPECOMPANY.clip();
+void writeAr01(filing::FormSubmission& xml, const filing::FilingRequest& r) {
+  const filing::ReturnParticulars& p = r.filedReturn();
+  const EFILE_363A_CSV_RECORD& ret = p.annualReturn;
+  const std::string code = ret.TYPECOMPANY.clip();
   const int level = 5;
   xml.value("CompanyCategory", companyCategory(code), level, 160);
-  const int32_t madeUp = rt::readDate(EF363.ANNUALRETDATE.clip(), "@d06").value_or(0);
+  const int32_t madeUp = rt::readDate(ret.ANNUALRETDATE.clip(), "@d06").value_or(0);
   if (code == "9") xml.value("TradingOnRegulatedMarket", "1", level);
   else if (code == "1" && madeUp >= annual_return::revisedFormsDate()) xml.value("TradingOnRegulatedMarket", "0", level);
-  xml.value("MadeUpDate", isoDate(EF363.ANNUALRETDATE.view()), level);
-  const std::string sic[4] = {EF363.SIC1.clip(), EF363.SIC2.clip(), EF363.SIC3.clip(), EF363.SIC4.clip()};
+  xml.value("MadeUpDate", isoDate(ret.ANNUALRETDATE.view()), level);
+  const std::string sic[4] = {ret.SIC1.clip(), ret.SIC2.clip(), ret.SIC3.clip(), ret.SIC4.clip()};
   if (!sic[0].empty() || !sic[1].empty() || !sic[2].empty() || !sic[3].empty()) {
     xml.open("SICCodes", level);
     for (const auto& s : sic) xml.value("SICCode", s, level + 1);
     xml.close("SICCodes", level);
   }
-  registeredOffice(xml, EFILE, level);
-  sail(xml, EFILE, code == "8", level);
-  gLevel = level + 1;
-  EFILE_363A_DIR_CSV.clear();
-  if (EFILE_363A_DIR_CSV.set() == 0) {
-    while (EFILE_363A_DIR_CSV.next() == 0) {
-      xml.open("Officer", level);
-      if (code == "8") BuildXML_AR01_Member();
-      else BuildXML_AR01_Director();
-      xml.close("Officer", level);
-    }
+  registeredOffice(xml, r, level);
+  sail(xml, p.inspection, code == "8", level);
+  for (const auto& d : p.directors) {
+    xml.open("Officer", level);
+    if (code == "8") member(xml, d, level + 1);
+    else director(xml, d, level + 1);
+    xml.close("Officer", level);
   }
-  EFILE_363A_SEC_CSV.clear();
-  if (EFILE_363A_SEC_CSV.set() == 0) {
-    while (EFILE_363A_SEC_CSV.next() == 0) {
-      xml.open("Officer", level);
-      secretary(xml, EF363SEC, level + 1);
-      xml.close("Officer", level);
-    }
+  for (const auto& s : p.secretaries) {
+    xml.open("Officer", level);
+    secretary(xml, s, level + 1);
+    xml.close("Officer", level);
   }
-  writeStatementOfCapital(xml, level);
+  if (p.statementOfCapital) writeStatementOfCapital(xml, *p.statementOfCapital, level);
   const bool plc = code == "1" || code == "9";
-  xml.value("TypeOfMembersList", !anyRow(EFILE_363A_SCAP1_CSV) ? "NONE" : plc ? "FULLPLC" : "FULL", level);
-  if (code == "1" || code == "2" || code == "4" || code == "6" || code == "9") shareholdings(xml, level);
-  gXml = nullptr;
-  return finish(xml, in);
+  xml.value("TypeOfMembersList", p.issuedClasses.empty() ? "NONE" : plc ? "FULLPLC" : "FULL", level);
+  if (code == "1" || code == "2" || code == "4" || code == "6" || code == "9") shareholdings(xml, p, level);
+}
+
+filing::FilingForm ar01Form() {
+  filing::FilingForm f;
+  f.code = "AR01";
+  f.series = filing::Series::Second;
+  f.identifier = f.element = "AnnualReturn";
+  f.schema = "/v2-1/schema/forms/AnnualReturn-v2-5-1.xsd";
+  f.write = writeAr01;
+  f.capacity = XmlBuffer::kLarge;
+  return f;
+}
+
+filing::FilingRequest ar01Request(EFILE_COMPANY_CSV_RECORD& row, const BodyInput& in) {
+  row.COMPANYNUMBER = filing::normalisedCompanyNumber(row.COMPANYNUMBER.view());
+  filing::FilingRequest r;
+  r.form = ar01Form();
+  r.company.number = row.COMPANYNUMBER.view();
+  r.company.name = row.COMPANYNAME.view();
+  r.company.authenticationCode = row.CACNO.view();
+  const std::string_view office[5] = {row.ADD1.view(), row.ADD2.view(), row.ADD3.view(), row.ADD4.view(),
+                                      row.ADD5.view()};
+  for (int i = 0; i < 5; ++i) r.company.office[i] = office[i];
+  r.presenter.name = in.presenterName;
+  r.presenter.telephone = in.presenterTelephone;
+  r.packageReference = in.packageReference;
+  filing::ReturnParticulars p;
+  p.annualReturn = EF363;
+  p.officeCountryIso = row.ADDCOUNTRYISO.view();
+  p.inspection = {std::string(row.SERVICEADDRESS1.view()), std::string(row.SERVICEADDRESS2.view()),
+                  std::string(row.SERVICEADDRESSTOWN.view()), std::string(row.SERVICEADDRESSCOUNTY.view()),
+                  std::string(row.SERVICEADDRESSCOUNTRYISO.view()), std::string(row.SERVICEADDRESSPOSTCODE.view()),
+                  row.OTHER_CHANGE.str()};
+  p.directors = rowsOf(EFILE_363A_DIR_CSV, EF363DIR);
+  p.secretaries = rowsOf(EFILE_363A_SEC_CSV, EF363SEC);
+  p.statementOfCapital = readStatementOfCapital();
+  p.issuedClasses = rowsOf(EFILE_363A_SCAP1_CSV, EF363SCAP1);
+  for (const auto& line : rowsOf(EFILE_363A_SCAP3_CSV, EF363SCAP3)) p.holdings.push_back({line, false});
+  p.movements = rowsOf(EFILE_363A_SCAP4_CSV, EF363SCAP4);
+  r.particulars = std::move(p);
+  return r;
+}
+
+std::string ar01Body(BodyInput& in) {
+  bool cut = false;
+  std::string text = filing::formBody(ar01Request(EFILE, in), in.submissionNumber, in.dateSigned, &cut);
+  in.cutOff = in.cutOff || cut;
+  return text;
 }
 
 }  // namespace tq::companyforms
 
 namespace tq {
-
-void BuildXML_AR01_Director() {
-  using namespace companyforms;
-  using namespace companyforms::returnxml;
-  filing::FormSubmission& xml = *gXml;
-  const int level = gLevel;
-  xml.open("Director", level);
-  if (!EF363DIR.FORENAMES.clip().empty()) directorPerson(xml, EF363DIR, true, level + 1);
-  else corporate(xml, EF363DIR, level + 1);
-  xml.close("Director", level);
-}
-
-void BuildXML_AR01_Member() {
-  using namespace companyforms;
-  using namespace companyforms::returnxml;
-  filing::FormSubmission& xml = *gXml;
-  const int level = gLevel;
-  xml.open("Member", level);
-  xml.value("DesignatedInd", EF363DIR.OCCUPATION.clip().empty() ? "false" : "true", level + 1);
-  if (!EF363DIR.FORENAMES.clip().empty()) directorPerson(xml, EF363DIR, false, level + 1);
-  else corporate(xml, EF363DIR, level + 1);
-  xml.close("Member", level);
-}
 
 std::string BuildXML_AR01(int32_t envelope, int32_t dateSigned) {
   companyforms::BodyInput in = companyforms::threadBodyInput(envelope, dateSigned);
