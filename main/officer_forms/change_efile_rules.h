@@ -38,10 +38,6 @@ PersonalAttributes fillPersonalAttributes(const MEMBERS_RECORD& member);
 filing::HandOver changeRowValues(const MULTI288C_RECORD& row, bool member, const filing::ChangeValues& change,
                                 bool includeOptionalFields, std::string_view contactReference);
 
-// The work row of one change; reads the PERSON and DIRECTORS or MEMBERS buffers.
-EFILE_COMPANY_CSV_RECORD changeWorkRow(const filing::HandOver& h, const filing::ChangeValues& change, bool member,
-                                       std::string_view reference, std::string_view formCode);
-
 // The question asked before a run when rows cannot be e-filed.
 std::string notEfileableQuestion(int32_t notEfileable, int32_t memberRows);
 std::string notEfileableQuestion288c(int32_t notEfileable, int32_t memberRows);
@@ -50,7 +46,7 @@ std::string notEfileableQuestion288c(int32_t notEfileable, int32_t memberRows);
 std::string form288cAppointmentType(std::string_view listFlag);
 // The other-change code of a change: 1 nationality, 2 occupation, 3 date of birth, 4 other, 0 none.
 int otherChangeCode(std::string_view otherType);
-// The Form 288c work row; `overriddenInList` is a person's list whose
+// The work record Form 288c keeps of its request; `overriddenInList` is a person's list whose
 // appointment overrides the default occupation; `director` the row's officer is a director.
 EFILE_COMPANY_CSV_RECORD form288cWorkRow(const filing::HandOver& h, const filing::ChangeValues& change,
                                          std::string_view reference, bool director, bool overriddenInList);
