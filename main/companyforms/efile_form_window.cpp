@@ -25,6 +25,7 @@
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/inspection_records.h"
 #include "main/companyforms/submission.h"
+#include "main/filing/kept_form_filing.h"
 #include "main/filing/submission.h"
 #include "main/filing/work_file.h"
 #include "runtime/core/date.h"
@@ -530,20 +531,16 @@ bool fileForm(FormWindow& s) {
     if (!markFiled(s)) problem("The records could not be marked as filed in the Location of Registers.");
     return true;
   }
-  if (!PRE.CHEF_PIN.blank() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) {
-    of::releaseWorkFile();
-    return false;
-  }
-  GLO::AUTHCODE = PRE.CHEF_AUTHCODE.view();
-  if (s.await) makeAuthorityPdf(s);
-  if (companyforms::traits(s.form).xmlDisabledTest && (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0)) {
-    of::releaseWorkFile();
-    rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
-                "eFiling Problem", rt::Icon::Exclamation);
-  } else {
+  filing::KeptFormFiling steps;
+  steps.awaitAuthority = s.await != 0;
+  steps.readRecords = [&s] { readCompany(s); };
+  steps.printForAuthority = [&s] { makeAuthorityPdf(s); };
+  steps.submit = [&s] {
     companyforms::submitCompanyForm(s.form, uint8_t(s.await), s.h, s.v.accRefDate, s.v.accRefNewDate);
     of::releaseWorkFile();
-  }
+  };
+  steps.checksXmlFiling = companyforms::traits(s.form).xmlDisabledTest;
+  if (!filing::fileKeptForm(steps)) return false;
   if (s.form == Form::AA01 && s.v.updateCompany && !updateYearEnd(s))
     problem("The company's year end could not be updated with the new accounting reference date.");
   if (recordsForm(s.form) && !markFiled(s))

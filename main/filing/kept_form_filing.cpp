@@ -20,7 +20,7 @@ bool fileKeptForm(const KeptFormFiling& s) {
     s.printForAuthority();
     s.readRecords();
   }
-  if (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0) {
+  if (s.checksXmlFiling && (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0)) {
     releaseWorkFile();
     rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
                 "eFiling Problem", rt::Icon::Exclamation);
