@@ -292,29 +292,14 @@ void writeAr01(filing::FormSubmission& xml, const filing::FilingRequest& r) {
 }
 
 filing::FilingForm ar01Form() {
-  filing::FilingForm f;
-  f.code = "AR01";
-  f.series = filing::Series::Second;
-  f.identifier = f.element = "AnnualReturn";
-  f.schema = "/v2-1/schema/forms/AnnualReturn-v2-5-1.xsd";
-  f.write = writeAr01;
-  f.capacity = XmlBuffer::kLarge;
-  return f;
+  return returnForm("AR01", "AnnualReturn", "/v2-1/schema/forms/AnnualReturn-v2-5-1.xsd", writeAr01);
 }
 
 filing::FilingRequest ar01Request(EFILE_COMPANY_CSV_RECORD& row, const BodyInput& in) {
-  row.COMPANYNUMBER = filing::normalisedCompanyNumber(row.COMPANYNUMBER.view());
-  filing::FilingRequest r;
-  r.form = ar01Form();
-  r.company.number = row.COMPANYNUMBER.view();
-  r.company.name = row.COMPANYNAME.view();
-  r.company.authenticationCode = row.CACNO.view();
+  filing::FilingRequest r = returnRequest(row, ar01Form(), in);
   const std::string_view office[5] = {row.ADD1.view(), row.ADD2.view(), row.ADD3.view(), row.ADD4.view(),
                                       row.ADD5.view()};
   for (int i = 0; i < 5; ++i) r.company.office[i] = office[i];
-  r.presenter.name = in.presenterName;
-  r.presenter.telephone = in.presenterTelephone;
-  r.packageReference = in.packageReference;
   filing::ReturnParticulars p;
   p.annualReturn = EF363;
   p.officeCountryIso = row.ADDCOUNTRYISO.view();

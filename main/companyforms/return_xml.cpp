@@ -39,6 +39,24 @@ filing::FormSubmission returnWriter(EFILE_COMPANY_CSV_RECORD& row, bool secondSe
   return filing::FormSubmission(h, element, schemaPath, capacity);
 }
 
+filing::FilingForm returnForm(std::string_view code, std::string_view element, std::string_view schemaPath,
+                              filing::FormWriter write) {
+  filing::FilingForm f;
+  f.code = code;
+  f.series = filing::Series::Second;
+  f.identifier = f.element = element;
+  f.schema = schemaPath;
+  f.write = write;
+  f.capacity = XmlBuffer::kLarge;
+  return f;
+}
+
+filing::FilingRequest returnRequest(EFILE_COMPANY_CSV_RECORD& row, filing::FilingForm form, const BodyInput& in) {
+  row.COMPANYNUMBER = filing::normalisedCompanyNumber(row.COMPANYNUMBER.view());
+  return filing::workRecordRequest(row, std::move(form), in.presenterName, in.presenterTelephone,
+                                   in.packageReference);
+}
+
 std::optional<std::vector<filing::CapitalCurrency>> readStatementOfCapital() {
   SHARETYPECAPITAL.clear();
   if (SHARETYPECAPITAL.set() != 0 || SHARETYPECAPITAL.next() != 0) return std::nullopt;

@@ -12,6 +12,7 @@
 #include "functions/efiling/xml_text.h"
 #include "main/companyforms/form_bodies.h"
 #include "main/filing/form_submission.h"
+#include "main/filing/filing_request.h"
 #include "main/filing/return_particulars.h"
 
 namespace tq::companyforms::returnxml {
@@ -25,6 +26,14 @@ namespace tq::companyforms::returnxml {
 filing::FormSubmission returnWriter(EFILE_COMPANY_CSV_RECORD& row, bool secondSeries, std::string_view formIdentifier,
                                     std::string_view element, std::string_view schemaPath, const BodyInput& in,
                                     size_t capacity = XmlBuffer::kStandard);
+// A 2009-series return of `code` filed as `element` (its schema at
+// `schemaPath`), written by `write`, up to the large documents' limit.
+filing::FilingForm returnForm(std::string_view code, std::string_view element, std::string_view schemaPath,
+                              filing::FormWriter write);
+// The request of `form` for the work record `row` (its company number
+// normalised in place) and the presenter of `in`.
+filing::FilingRequest returnRequest(EFILE_COMPANY_CSV_RECORD& row, filing::FilingForm form, const BodyInput& in);
+
 // The statement of capital the thread's STC_CURRENCIES and SHARETYPECAPITAL
 // hold, none when SHARETYPECAPITAL holds no row: one currency in key order
 // each, a blank currency (written "GBP") collecting the classes whose currency is blank.

@@ -37,26 +37,12 @@ void writeSh01(filing::FormSubmission& xml, const filing::FilingRequest& r) {
 }
 
 filing::FilingForm sh01Form() {
-  filing::FilingForm f;
-  f.code = "SH01";
-  f.series = filing::Series::Second;
-  f.identifier = f.element = "ReturnofAllotmentShares";
-  f.schema = "/v2-1/schema/forms/ReturnofAllotmentShares-v2-5-1.xsd";
-  f.write = writeSh01;
-  f.capacity = XmlBuffer::kLarge;
-  return f;
+  return returnForm("SH01", "ReturnofAllotmentShares", "/v2-1/schema/forms/ReturnofAllotmentShares-v2-5-1.xsd",
+                    writeSh01);
 }
 
 filing::FilingRequest sh01Request(EFILE_COMPANY_CSV_RECORD& row, const BodyInput& in) {
-  row.COMPANYNUMBER = filing::normalisedCompanyNumber(row.COMPANYNUMBER.view());
-  filing::FilingRequest r;
-  r.form = sh01Form();
-  r.company.number = row.COMPANYNUMBER.view();
-  r.company.name = row.COMPANYNAME.view();
-  r.company.authenticationCode = row.CACNO.view();
-  r.presenter.name = in.presenterName;
-  r.presenter.telephone = in.presenterTelephone;
-  r.packageReference = in.packageReference;
+  filing::FilingRequest r = returnRequest(row, sh01Form(), in);
   filing::ReturnParticulars p;
   p.periodFrom = rt::readDate(row.DATEFROM.clip(), "@d06").value_or(0);
   p.periodTo = rt::readDate(row.DATETO.clip(), "@d06").value_or(0);

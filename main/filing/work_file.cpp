@@ -131,6 +131,21 @@ FormHead workRecordHead(EFILE_COMPANY_CSV_RECORD& row, Series series, std::strin
   return h;
 }
 
+FilingRequest workRecordRequest(const EFILE_COMPANY_CSV_RECORD& row, FilingForm form, std::string_view contactName,
+                                std::string_view contactNumber, std::string_view packageReference) {
+  FilingRequest r;
+  r.form = std::move(form);
+  r.company.number = row.COMPANYNUMBER.view();
+  r.company.name = row.COMPANYNAME.view();
+  r.company.authenticationCode = row.CACNO.view();
+  r.presenter.name = contactName;
+  r.presenter.telephone = contactNumber;
+  r.packageReference = packageReference;
+  r.designation = row.AUTHORISERDESIGNATION.view();
+  r.contactRef = row.REFERENCE.view();
+  return r;
+}
+
 bool keepWorkRecord(const FilingRequest& r) {
   WorkFileHold hold;
   if ((r.form.keeps & kKeepsOtherDirectorships) &&

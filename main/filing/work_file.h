@@ -23,6 +23,7 @@
 namespace tq::filing {
 
 struct FilingRequest;
+struct FilingForm;
 
 // The next instruction number (1 on an empty counter); 0 when it could not be taken.
 int32_t takeInstructionNumber();
@@ -39,6 +40,11 @@ EFILE_COMPANY_CSV_RECORD workRecord(const FilingRequest& request);
 FormHead workRecordHead(EFILE_COMPANY_CSV_RECORD& row, Series series, std::string_view identifier,
                         std::string_view contactName, std::string_view contactNumber,
                         std::string_view packageReference, int32_t submissionNumber, int32_t dateSigned);
+
+// A request of `form` for the company a kept work record names, with the
+// presenter's contact and package reference given; its particulars are the caller's.
+FilingRequest workRecordRequest(const EFILE_COMPANY_CSV_RECORD& row, FilingForm form, std::string_view contactName,
+                                std::string_view contactNumber, std::string_view packageReference);
 
 // Empties the work files the request's form keeps and writes the request into
 // them, under the workstation's lock (taken for the write unless the thread

@@ -2,6 +2,7 @@
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/tables/person/presenters.h"
+#include "main/filing/work_file.h"
 #include "main/officer_forms/body_rules.h"
 
 namespace tq::officer_forms {
@@ -17,16 +18,9 @@ BodyContext threadBodyContext() { return {PRE.NAME.str(), PRE.TELEPHONE.str(), G
 filing::FilingRequest keptRequest(Family family, const EFILE_COMPANY_CSV_RECORD& row,
                                   std::vector<EFILE_OTHERDIR_CSV_RECORD> others, const BodyContext& context,
                                   const IdentificationChange& identification) {
-  filing::FilingRequest r;
-  r.form = filedForm(family, preSeries(family) ? fixedFormCode(family) : row.FORMREF.str());
-  r.company.number = row.COMPANYNUMBER.str();
-  r.company.name = row.COMPANYNAME.str();
-  r.company.authenticationCode = row.CACNO.str();
-  r.presenter.name = context.presenterName;
-  r.presenter.telephone = context.presenterTelephone;
-  r.packageReference = context.packageReference;
-  r.designation = row.AUTHORISERDESIGNATION.str();
-  r.contactRef = row.REFERENCE.str();
+  filing::FilingRequest r =
+      filing::workRecordRequest(row, filedForm(family, preSeries(family) ? fixedFormCode(family) : row.FORMREF.str()),
+                                context.presenterName, context.presenterTelephone, context.packageReference);
   filing::OfficerParticulars o;
 #define TQ_TAKE_PARTICULAR(name, field) o.name = row.field;
   TQ_OFFICER_PARTICULARS(TQ_TAKE_PARTICULAR)
