@@ -23,20 +23,6 @@ using filing::OfficerParticulars;
 std::string dateText(int32_t date) { return date == 0 ? std::string() : rt::format(date, "@d06"); }
 std::string flag(uint8_t on) { return on ? "1" : "0"; }
 
-// The date of the form as the log keeps it: its date text read as a day, 0 when none.
-int32_t formDateOf(Family family, const OfficerParticulars& o) {
-  std::string text;
-  switch (family) {
-    case Family::Appointment:
-    case Family::Form288a: text = o.appointmentDate.clip(); break;
-    case Family::Termination:
-    case Family::Form288b: text = o.terminationDate.clip(); break;
-    case Family::Change:
-    case Family::Form288c: text = o.changeDate.clip(); break;
-  }
-  return rt::readDate(text, "@d06").value_or(0);
-}
-
 // The names and appointment every form names the officer by.
 OfficerParticulars named(const filing::HandOver& h) {
   OfficerParticulars o;
@@ -106,6 +92,19 @@ void serviceAddress(OfficerParticulars& o, const Record& a) {
 }
 
 }  // namespace
+
+int32_t formDateOf(Family family, const OfficerParticulars& o) {
+  std::string text;
+  switch (family) {
+    case Family::Appointment:
+    case Family::Form288a: text = o.appointmentDate.clip(); break;
+    case Family::Termination:
+    case Family::Form288b: text = o.terminationDate.clip(); break;
+    case Family::Change:
+    case Family::Form288c: text = o.changeDate.clip(); break;
+  }
+  return rt::readDate(text, "@d06").value_or(0);
+}
 
 filing::FilingRequest officerRequest(Family family, std::string_view formCode, const filing::HandOver& h,
                                      OfficerParticulars particulars) {

@@ -29,6 +29,9 @@ filing::FilingRequest changeRequest(const filing::HandOver& h, const filing::Cha
 filing::FilingRequest form288cRequest(const filing::HandOver& h, const filing::ChangeValues& change, bool director,
                                       bool overriddenInList, std::vector<EFILE_OTHERDIR_CSV_RECORD> others);
 
+// The date of a form of `family` as the log keeps it: its date text read as a day, 0 when none.
+int32_t formDateOf(Family family, const filing::OfficerParticulars& particulars);
+
 // What every officer request shares: the form, the company and account of
 // the hand-over, the officer or member, the log's texts; the particulars are the caller's.
 filing::FilingRequest officerRequest(Family family, std::string_view formCode, const filing::HandOver& h,

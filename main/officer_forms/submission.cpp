@@ -10,6 +10,7 @@
 #include "main/filing/handover.h"
 #include "main/filing/work_file.h"
 #include "main/officer_forms/kept_request.h"
+#include "main/officer_forms/officer_request.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
@@ -17,22 +18,6 @@
 
 namespace tq::officer_forms {
 
-namespace {
-
-int32_t formDateOf(Family family, const EFILE_COMPANY_CSV_RECORD& row) {
-  std::string text;
-  switch (family) {
-    case Family::Appointment:
-    case Family::Form288a: text = row.APPOINTMENT_DATE.clip(); break;
-    case Family::Termination:
-    case Family::Form288b: text = row.DATE_TERMINATION.clip(); break;
-    case Family::Change:
-    case Family::Form288c: text = row.DATE_CHANGE.clip(); break;
-  }
-  return rt::readDate(text, "@d06").value_or(0);
-}
-
-}  // namespace
 
 int32_t submitKeptRecord(Family family, uint8_t awaitAuthority, bool maySend) {
   std::vector<EFILE_OTHERDIR_CSV_RECORD> others;
@@ -47,7 +32,7 @@ int32_t submitKeptRecord(Family family, uint8_t awaitAuthority, bool maySend) {
   r.company.id = int32_t(std::strtol(rt::clip(h.coid).c_str(), nullptr, 10));
   if (h.directorId != 0 || preSeries(family)) r.directorId = h.directorId;
   else r.memberCompanyId = rt::cut(h.memcoid, 20);
-  r.formDate = formDateOf(family, EFILE);
+  r.formDate = formDateOf(family, r.officer());
   r.contactRef = h.contactRef;
   {
     rt::TableUse companies(COMPANY);
