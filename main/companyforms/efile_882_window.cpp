@@ -35,6 +35,7 @@
 #include "main/companyforms/extracts_882.h"
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/return_rules.h"
+#include "main/companyforms/return_filings.h"
 #include "main/filing/kept_form_filing.h"
 #include "main/filing/work_file.h"
 #include "reports/forms_pre2009/forms_pre2009.h"
@@ -218,26 +219,11 @@ bool loadClasses(Window882& x) {
   return true;
 }
 
-bool writeWorkRow(int32_t number) {
-  EFILE_COMPANY_CSV_RECORD row = filing::companyWorkRow(number, "88(2)");
-  row.DATEFROM = annual_return::dmy(FROM_DATE);
-  row.DATETO = annual_return::dmy(TO_DATE);
-  row.AUTHORISERDESIGNATION = COM.EF_AUTHORISERDESIGNATION.view();
-  return filing::writeWorkRow(row);
-}
-
 // True when the window is to close.
 bool file(rt::ui::Window& w, Window882& x) {
   w.hide(F882_NOT_FILED);
-  EFILE_CONTACT_REF = x.contact;
   annual_return::ReturnLock lock;
-  const int32_t number = filing::takeInstructionNumber();
-  if (number == 0 || !writeWorkRow(number)) {
-    filing::releaseWorkFile();
-    rt::message("The eFiling work file could not be written, so nothing has been filed.", "Companies House eFiling",
-                rt::Icon::Exclamation);
-    return true;
-  }
+  if (!companyforms::keepAllotmentReturn("88(2)", x.contact)) return true;
   filing::KeptFormFiling steps;
   steps.awaitAuthority = x.await != 0;
   steps.readRecords = [] { annual_return::readCompanyAndPresenter(annual_return::currentCompanyId()); };

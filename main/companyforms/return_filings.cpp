@@ -3,6 +3,7 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_efiling.h"
+#include "dictionary/globals/handover_print.h"
 #include "functions/efiling/xml_text.h"
 #include "main/filing/outcome_rules.h"
 #include "dictionary/globals/handover_settings.h"
@@ -24,11 +25,32 @@
 #include "main/companyforms/form_rules.h"
 #include "main/companyforms/return_submission.h"
 #include "main/companyforms/sh01_body.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/date.h"
+#include "runtime/core/message.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace tq::companyforms {
+
+bool keepAllotmentReturn(std::string_view formCode, std::string_view contact) {
+  EFILE_CONTACT_REF = contact;
+  const int32_t number = filing::takeInstructionNumber();
+  bool kept = number != 0;
+  if (kept) {
+    EFILE_COMPANY_CSV_RECORD row = filing::companyWorkRow(number, formCode);
+    row.DATEFROM = annual_return::dmy(FROM_DATE);
+    row.DATETO = annual_return::dmy(TO_DATE);
+    row.AUTHORISERDESIGNATION = COM.EF_AUTHORISERDESIGNATION.view();
+    kept = filing::writeWorkRow(row);
+  }
+  if (!kept) {
+    filing::releaseWorkFile();
+    rt::message("The eFiling work file could not be written, so nothing has been filed.", "Companies House eFiling",
+                rt::Icon::Exclamation);
+  }
+  return kept;
+}
 
 namespace {
 const std::string kCrLf2 = "\r\n\r\n";

@@ -309,25 +309,10 @@ void printedForm(const Sh01Window& x) {
   if (!x.await && joined) annual_return::hooks().printOptions(COM.COMPANYID, 0);
 }
 
-bool writeWorkRow(int32_t number) {
-  EFILE_COMPANY_CSV_RECORD row = filing::companyWorkRow(number, "SH01");
-  row.DATEFROM = annual_return::dmy(FROM_DATE);
-  row.DATETO = annual_return::dmy(TO_DATE);
-  row.AUTHORISERDESIGNATION = COM.EF_AUTHORISERDESIGNATION.view();
-  return filing::writeWorkRow(row);
-}
-
 // True when the window is to close.
 bool efile(rt::ui::Window& w, Sh01Window& x) {
   w.hide(SH_NOT_FILED);
-  EFILE_CONTACT_REF = x.contact;
-  const int32_t number = filing::takeInstructionNumber();
-  if (number == 0 || !writeWorkRow(number)) {
-    filing::releaseWorkFile();
-    rt::message("The eFiling work file could not be written, so nothing has been filed.", "Companies House eFiling",
-                rt::Icon::Exclamation);
-    return true;
-  }
+  if (!companyforms::keepAllotmentReturn("SH01", x.contact)) return true;
   annual_return::ReturnLock lock;
   filing::KeptFormFiling steps;
   steps.awaitAuthority = x.await != 0;
