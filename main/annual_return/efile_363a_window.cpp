@@ -34,6 +34,7 @@
 #include "main/annual_return/return_setup.h"
 #include "main/annual_return/submit.h"
 #include "main/data_check_dispatch/RunCHDataCheck.h"
+#include "main/filing/filing_window_loop.h"
 #include "main/filing/kept_form_filing.h"
 #include "main/filing/work_file.h"
 #include "runtime/core/date.h"
@@ -346,15 +347,7 @@ void Efile_363a() {
   x.await = consentry() ? PRE.ASKFORAUTHORITY : 0;
   x.changeDates = x.await ? 0 : 1;
   if (open) setControls(w, x);
-  else w.post(rt::EVENT_CLOSEWINDOW);
-  for (;;) {
-    rt::Event e = w.accept();
-    if (e.code == rt::EVENT_NONE) break;
-    if (open && !takeEvent(w, x, e)) {
-      open = false;
-      w.post(rt::EVENT_CLOSEWINDOW);
-    }
-  }
+  filing::runFilingWindow(w, open, [&](const rt::Event& e) { return takeEvent(w, x, e); });
   GLOBALRESPONSE = x.completed ? 1 : 2;
 }
 

@@ -45,6 +45,7 @@
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/return_filings.h"
 #include "main/data_check_dispatch/RunCHDataCheck.h"
+#include "main/filing/filing_window_loop.h"
 #include "main/filing/kept_form_filing.h"
 #include "main/filing/work_file.h"
 #include "runtime/core/date.h"
@@ -509,15 +510,7 @@ void Efile_AR01(std::string_view) {
   x.await = consentry() ? PRE.ASKFORAUTHORITY : 0;
   common::serveList(w, AR_CAP_LIST);  // the frame's toolbar moves through the statement of capital
   if (open) setControls(w, x);
-  else w.post(rt::EVENT_CLOSEWINDOW);
-  for (;;) {
-    rt::Event e = w.accept();
-    if (e.code == rt::EVENT_NONE) break;
-    if (open && !takeEvent(w, x, e)) {
-      open = false;
-      w.post(rt::EVENT_CLOSEWINDOW);
-    }
-  }
+  filing::runFilingWindow(w, open, [&](const rt::Event& e) { return takeEvent(w, x, e); });
   GLOBALRESPONSE = x.completed ? 1 : 2;
 }
 

@@ -36,6 +36,7 @@
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/return_rules.h"
 #include "main/companyforms/return_filings.h"
+#include "main/filing/filing_window_loop.h"
 #include "main/filing/kept_form_filing.h"
 #include "main/filing/work_file.h"
 #include "reports/forms_pre2009/forms_pre2009.h"
@@ -298,15 +299,7 @@ void Efile_882() {
   w.open();
   bool open = loadClasses(x);
   if (open) setProblems(w, x);
-  else w.post(rt::EVENT_CLOSEWINDOW);
-  for (;;) {
-    rt::Event e = w.accept();
-    if (e.code == rt::EVENT_NONE) break;
-    if (open && !takeEvent(w, x, e)) {
-      open = false;
-      w.post(rt::EVENT_CLOSEWINDOW);
-    }
-  }
+  filing::runFilingWindow(w, open, [&](const rt::Event& e) { return takeEvent(w, x, e); });
   GLOBALRESPONSE = 1;
 }
 

@@ -46,6 +46,7 @@
 #include "main/companyforms/return_rules.h"
 #include "main/companyforms/sh01_controls.h"
 #include "main/companyforms/sh01_rules.h"
+#include "main/filing/filing_window_loop.h"
 #include "main/filing/kept_form_filing.h"
 #include "main/filing/work_file.h"
 #include "reports/forms2009/forms2009.h"
@@ -462,15 +463,8 @@ void Efile_SH01(std::string_view mode) {
   setFileButton(w, x);
   recalc(w, x);
   common::serveList(w, SH_CAP_LIST);  // the frame's toolbar moves through the statement of capital
-  bool open = true;
-  for (;;) {
-    rt::Event e = w.accept();
-    if (e.code == rt::EVENT_NONE) break;
-    if (open && !takeEvent(w, x, e)) {
-      open = false;
-      w.post(rt::EVENT_CLOSEWINDOW);
-    }
-  }
+  const bool open = true;
+  filing::runFilingWindow(w, open, [&](const rt::Event& e) { return takeEvent(w, x, e); });
   GLOBALRESPONSE = 1;
 }
 
