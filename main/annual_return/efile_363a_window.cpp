@@ -70,17 +70,8 @@ void setHandOver() {
     readCompanyAndPresenter(id);
     setPresenterGlobals();
   }
-  EFILE_CAC = COM.EF_TAG.view();
-  EFILE_TAGACCEPTED = COM.EF_TAG_ACCEPTED;
-  EFILE_CONUMBER = COM.REGNO.view();
+  setCompanyGlobals();
   COID = std::to_string(COM.COMPANYID);
-  EFILE_CONAME = fullCompanyName();
-  EFILE_ADD1 = COM.ADD1.view();
-  EFILE_ADD2 = COM.ADD2.view();
-  EFILE_ADD3 = COM.ADD3.view();
-  EFILE_ADD4 = COM.ADD4.view();
-  EFILE_ADD5 = COM.ADD5.view();
-  EFILE_ADDCOUNTRY = COM.ADD_COUNTRY.view();
   AR_REGNO = COM.REGNO.view();
   AR_NAME = COM.NAME.view();
 }

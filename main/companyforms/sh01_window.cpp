@@ -91,16 +91,7 @@ void readCompany() {
 void setHandOver() {
   readCompany();
   annual_return::setPresenterGlobals();
-  EFILE_CAC = COM.EF_TAG.view();
-  EFILE_TAGACCEPTED = COM.EF_TAG_ACCEPTED;
-  EFILE_CONUMBER = COM.REGNO.view();
-  EFILE_CONAME = annual_return::fullCompanyName();
-  EFILE_ADD1 = COM.ADD1.view();
-  EFILE_ADD2 = COM.ADD2.view();
-  EFILE_ADD3 = COM.ADD3.view();
-  EFILE_ADD4 = COM.ADD4.view();
-  EFILE_ADD5 = COM.ADD5.view();
-  EFILE_ADDCOUNTRY = COM.ADD_COUNTRY.view();
+  annual_return::setCompanyGlobals();
 }
 
 void defaultPeriod() {
