@@ -34,7 +34,9 @@
 #include "main/annual_return/return_setup.h"
 #include "main/annual_return/submit.h"
 #include "main/data_check_dispatch/RunCHDataCheck.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/filing_window_loop.h"
+#include "main/filing/kept_form_filing.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
@@ -68,17 +70,8 @@ void setHandOver() {
     readCompanyAndPresenter(id);
     setPresenterGlobals();
   }
-  EFILE_CAC = COM.EF_TAG.view();
-  EFILE_TAGACCEPTED = COM.EF_TAG_ACCEPTED;
-  EFILE_CONUMBER = COM.REGNO.view();
+  setCompanyGlobals();
   COID = std::to_string(COM.COMPANYID);
-  EFILE_CONAME = fullCompanyName();
-  EFILE_ADD1 = COM.ADD1.view();
-  EFILE_ADD2 = COM.ADD2.view();
-  EFILE_ADD3 = COM.ADD3.view();
-  EFILE_ADD4 = COM.ADD4.view();
-  EFILE_ADD5 = COM.ADD5.view();
-  EFILE_ADDCOUNTRY = COM.ADD_COUNTRY.view();
   AR_REGNO = COM.REGNO.view();
   AR_NAME = COM.NAME.view();
 }
@@ -249,7 +242,7 @@ void file(rt::ui::Window& w, Window363a& x) {
     Extract_ef363a_movements();
   }
   EFILE_CONTACT_REF = x.contact;
-  const int32_t number = officer_forms::takeInstructionNumber();
+  const int32_t number = filing::takeInstructionNumber();
   if (number == 0) {
     problem("The next eFiling instruction number could not be taken, so nothing has been filed.");
     return;
@@ -257,30 +250,21 @@ void file(rt::ui::Window& w, Window363a& x) {
   readCompanyAndPresenter(currentCompanyId());
   readRegisters();
   if (!writeCompanyRecord(number) || !writeReturnRecord(x.s)) {
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
     problem("The eFiling work files could not be written, so nothing has been filed.");
     return;
   }
-  readCompanyAndPresenter(currentCompanyId());
-  if (!PRE.CHEF_PIN.clip().empty() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) {
-    officer_forms::releaseWorkFile();
-    return;
-  }
-  GLO::AUTHCODE = PRE.CHEF_AUTHCODE.view();
-  if (x.await) {
-    ProduceAnnualReturn(1, 0, 0, 1);
-    readCompanyAndPresenter(currentCompanyId());
-  }
   bool sent = false;
-  if (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0) {
-    officer_forms::releaseWorkFile();
-    rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
-                "eFiling Problem", rt::Icon::Exclamation);
-  } else {
+  filing::KeptFormFiling steps;
+  steps.awaitAuthority = x.await != 0;
+  steps.readRecords = [] { readCompanyAndPresenter(currentCompanyId()); };
+  steps.printForAuthority = [] { ProduceAnnualReturn(1, 0, 0, 1); };
+  steps.submit = [&] {
     // The dates move on only for a return that reached Companies House.
     sent = Efile_363a_Submit(uint8_t(x.await));
-    officer_forms::releaseWorkFile();
-  }
+    filing::releaseWorkFile();
+  };
+  if (!filing::fileKeptForm(steps)) return;
   if (x.changeDates && !x.await && sent) moveCompanyDates(ARDATE, ARDATENEXT, true);
   else ARDATE = COM.DATE_LAST_AR;
 }
@@ -354,15 +338,7 @@ void Efile_363a() {
   x.await = consentry() ? PRE.ASKFORAUTHORITY : 0;
   x.changeDates = x.await ? 0 : 1;
   if (open) setControls(w, x);
-  else w.post(rt::EVENT_CLOSEWINDOW);
-  for (;;) {
-    rt::Event e = w.accept();
-    if (e.code == rt::EVENT_NONE) break;
-    if (open && !takeEvent(w, x, e)) {
-      open = false;
-      w.post(rt::EVENT_CLOSEWINDOW);
-    }
-  }
+  filing::runFilingWindow(w, open, [&](const rt::Event& e) { return takeEvent(w, x, e); });
   GLOBALRESPONSE = x.completed ? 1 : 2;
 }
 

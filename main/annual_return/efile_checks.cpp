@@ -29,7 +29,7 @@
 #include "main/annual_return/return_setup.h"
 #include "main/annual_return/table_work.h"
 #include "main/annual_return/unfiled_changes.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/work_file.h"
 #include "reports/registers/significant_holdings.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -371,13 +371,13 @@ bool writeReturnRecord(const ReturnState& s) {
 }
 
 bool writeCompanyRecord(int32_t number) {
-  EFILE_COMPANY_CSV_RECORD row = officer_forms::companyWorkRow(number, "363a");
+  EFILE_COMPANY_CSV_RECORD row = filing::companyWorkRow(number, "363a");
   row.CHARGE_FILING = rt::Decimal::fromText("2.00");
   row.CHARGE_FEES = rt::Decimal::fromText("15.00");
   row.CHARGE_VAT = rt::Decimal::fromText("0.35");
   row.CHARGE_TOTAL = rt::Decimal::fromText("17.35");
   row.AUTHORISERDESIGNATION = COM.EF_AUTHORISERDESIGNATION.view();
-  return officer_forms::writeWorkRow(row);
+  return filing::writeWorkRow(row);
 }
 
 std::string markChangesFiled(int32_t companyId) {

@@ -34,6 +34,19 @@ bool readCompanyAndPresenter(int32_t id) {
   return found;
 }
 
+void setCompanyGlobals() {
+  EFILE_CAC = COM.EF_TAG.view();
+  EFILE_TAGACCEPTED = COM.EF_TAG_ACCEPTED;
+  EFILE_CONUMBER = COM.REGNO.view();
+  EFILE_CONAME = fullCompanyName();
+  EFILE_ADD1 = COM.ADD1.view();
+  EFILE_ADD2 = COM.ADD2.view();
+  EFILE_ADD3 = COM.ADD3.view();
+  EFILE_ADD4 = COM.ADD4.view();
+  EFILE_ADD5 = COM.ADD5.view();
+  EFILE_ADDCOUNTRY = COM.ADD_COUNTRY.view();
+}
+
 void setPresenterGlobals() {
   EFILE_REF = PRE.EFILE_ACCOUNT.view();
   EFILE_EMAIL = PRE.EFILE_EMAIL.view();

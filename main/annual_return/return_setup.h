@@ -18,6 +18,10 @@ bool readCompanyAndPresenter(int32_t id);
 // EFILE_REF, EFILE_EMAIL, EFILE_FIRMNAME, EFILE_PIN, GLO:PRESENTERID, LOGOFILE
 // and PRESENTER_EMAILFOOTER from the PRESENTERS buffer.
 void setPresenterGlobals();
+// EFILE_CAC, EFILE_TAGACCEPTED, EFILE_CONUMBER, EFILE_CONAME and the
+// registered office EFILE_ADD1-5, EFILE_ADDCOUNTRY from the COMPANY buffer,
+// which the work record of a return is written from.
+void setCompanyGlobals();
 // ARCONTACT1 to ARCONTACT3, ARTEL, ARDX and ARDXEXCH from the PRESENTERS buffer.
 void fillPresenterContact();
 // ROM1-5, ROD1-5, ACCOUNTSDISPENSE and AGMDISPENSE from the company's

@@ -24,9 +24,8 @@
 #include "main/annual_return/return_rules.h"
 #include "main/annual_return/return_setup.h"
 #include "main/annual_return/xml_body.h"
-#include "main/officer_forms/submission.h"
-#include "main/officer_forms/submission_rules.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/submission.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
@@ -57,7 +56,7 @@ std::string instructionDetails(std::string_view userLine, std::string_view conta
 
 namespace {
 
-namespace of = officer_forms;
+namespace of = filing;
 constexpr const char* kTitle = "Companies House eFiling";
 
 // Reads the first row of each work file the body needs into its buffer.

@@ -13,11 +13,10 @@
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
-#include "functions/efiling/gateway_settings.h"
 #include "functions/efiling/xml_text.h"
 #include "main/annual_return/return_rules.h"
-#include "main/companyforms/form_bodies.h"
-#include "main/officer_forms/body_rules.h"
+#include "main/filing/form_submission.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
@@ -29,38 +28,20 @@ namespace annual_return {
 
 namespace {
 
-using officer_forms::isoDate;
+using filing::isoDate;
 
-const char* kXsi = "http://www.w3.org/2001/XMLSchema-instance";
-
-std::string attr(std::string_view v) {
-  std::string out;
-  for (char c : v) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '"') out += "&quot;";
-    else out += c;
-  }
-  return out;
-}
-
+// The form's own elements, written through the one form writer.
 struct Writer {
-  XmlBuffer xml{XmlBuffer::kStandard};
+  filing::FormSubmission form;
   void leaf(std::string_view name, std::string_view v, int level, int32_t limit = 0) {
-    WriteXMLElement(xml, limit, limit == 0 ? 1 : 0, v, name, 0, uint8_t(level));
+    form.value(name, v, level, limit);
   }
-  void open(std::string_view tag, int level) { WriteXMLElement(xml, 0, 1, "", tag, 1, uint8_t(level)); }
-  void close(std::string_view name, int level) { WriteXMLElement(xml, 0, 1, "", "/" + std::string(name), 1, uint8_t(level)); }
+  void open(std::string_view tag, int level) { form.open(tag, level); }
+  void close(std::string_view name, int level) { form.close(name, level); }
   void address(std::string_view premise, std::string_view street, std::string_view thoroughfare,
                std::string_view town, std::string_view county, std::string_view country, std::string_view postcode,
                int level) {
-    leaf("Premise", premise, level, 50);
-    leaf("Street", street, level, 50);
-    leaf("Thoroughfare", thoroughfare, level, 50);
-    leaf("PostTown", town, level, 50);
-    leaf("County", county, level, 50);
-    leaf("Country", country, level, 50);
-    leaf("Postcode", postcode, level, 8);
+    form.addressLines({premise, street, thoroughfare, town, county, country, postcode}, level);
   }
 };
 
@@ -81,30 +62,16 @@ std::string category(std::string_view type) {
   return {};
 }
 
-void header(Writer& w, int32_t envelope, int32_t dateSigned) {
-  const std::string base = efiling::formsNamespace();
-  const std::string head = base + "/Header";
-  w.open("FormSubmission xmlns=\"" + attr(head) + "\" xmlns:bs=\"" + attr(base) + "\" xmlns:xsi=\"" + kXsi +
-             "\" xsi:schemaLocation=\"" + attr(head) + " " +
-             attr(efiling::schemaBase() + "/v1-0/schema/forms/FormSubmission-v1-1.xsd") + "\"",
-         2);
-  w.open("FormHeader", 3);
-  EFILE.COMPANYNUMBER = officer_forms::normalisedCompanyNumber(EFILE.COMPANYNUMBER.view());
-  w.leaf("CompanyNumber", EFILE.COMPANYNUMBER.view(), 4);
-  w.leaf("CompanyName", EFILE.COMPANYNAME.view(), 4);
-  w.leaf("CompanyAuthenticationCode", EFILE.CACNO.view(), 4);
-  w.leaf("PackageReference", GLO::XML_PACKAGEREF.view(), 4);
-  w.leaf("FormIdentifier", "AnnualReturn", 4);
-  char number[16];
-  std::snprintf(number, sizeof number, "%06d", envelope);
-  w.leaf("SubmissionNumber", envelope == 0 ? std::string() : std::string(number), 4);
-  w.leaf("ContactName", PRE.NAME.view(), 4);
-  w.leaf("ContactNumber", PRE.TELEPHONE.clip().empty() ? std::string("None") : PRE.TELEPHONE.str(), 4);
-  w.close("FormHeader", 3);
-  w.open("Authority", 3);
-  w.leaf("Designation", companyforms::designationCode(EFILE.AUTHORISERDESIGNATION.view()), 4);
-  w.leaf("DateSigned", isoDate(dateSigned), 4);
-  w.close("Authority", 3);
+// The head of Form 363a: the work record's company (its number normalised
+// in place), the presenter, the authoriser.
+filing::FormHead header(int32_t envelope, int32_t dateSigned) {
+  return filing::workRecordHead(EFILE, filing::Series::First, "AnnualReturn", PRE.NAME.view(), PRE.TELEPHONE.view(),
+                                GLO::XML_PACKAGEREF.view(), envelope, dateSigned);
+}
+
+// A return made up to a date from the revised forms' start files the revised schema.
+bool revisedReturn() {
+  return rt::readDate(EF363.ANNUALRETDATE.clip(), "@d06").value_or(0) >= revisedFormsDate();
 }
 
 bool hasRows(rt::Table& t) {
@@ -242,15 +209,7 @@ void registerAddress(Writer& w, std::string_view tag, std::string_view a1, std::
 }
 
 void annualReturn(Writer& w) {
-  const int32_t madeUp = rt::readDate(EF363.ANNUALRETDATE.clip(), "@d06").value_or(0);
-  const bool revised = madeUp >= revisedFormsDate();
-  const std::string base = efiling::formsNamespace();
-  const std::string schema = efiling::schemaBase() + (revised ? "/v1-1/schema/forms/AnnualReturn-v1-4.xsd"
-                                                              : "/v1-0/schema/forms/AnnualReturn-v1-3.xsd");
-  w.open("Form", 3);
-  w.open("AnnualReturn xmlns=\"" + attr(base) + "\" xmlns:xsi=\"" + kXsi + "\" xsi:schemaLocation=\"" + attr(base) +
-             " " + attr(schema) + "\"",
-         4);
+  const bool revised = revisedReturn();
   const std::string type = EF363.TYPECOMPANY.clip();
   w.leaf("CompanyCategory", category(type), 5, 160);
   if (type == "9") w.leaf("TradingOnRegulatedMarket", "1", 5);
@@ -287,9 +246,6 @@ void annualReturn(Writer& w) {
     for (auto s : sics) w.leaf("SICCode", s, 6);
     w.close("SICCodes", 5);
   }
-  w.close("AnnualReturn", 4);
-  w.close("Form", 3);
-  w.close("FormSubmission", 2);
 }
 
 }  // namespace
@@ -297,11 +253,11 @@ void annualReturn(Writer& w) {
 std::string form363aBody(int32_t envelope, int32_t dateSigned, bool& cutOff) {
   rt::TableUse s1(EFILE_363A_SCAP1_CSV), s2(EFILE_363A_SCAP2_CSV), s3(EFILE_363A_SCAP3_CSV),
       s4(EFILE_363A_SCAP4_CSV), dirs(EFILE_363A_DIR_CSV), secs(EFILE_363A_SEC_CSV), members(MEMBERS), people(PERSON);
-  Writer w;
-  header(w, envelope, dateSigned);
+  Writer w{filing::FormSubmission(header(envelope, dateSigned), "AnnualReturn",
+                                  revisedReturn() ? "/v1-1/schema/forms/AnnualReturn-v1-4.xsd"
+                                                  : "/v1-0/schema/forms/AnnualReturn-v1-3.xsd")};
   annualReturn(w);
-  cutOff = w.xml.cutOff;
-  return w.xml.text;
+  return w.form.finish(&cutOff);
 }
 
 }  // namespace annual_return

@@ -23,69 +23,69 @@ using namespace returnxml;
 
 // The officer rows of both work files share their field names.
 template <class R>
-void serviceAddress(XmlBuffer& xml, const R& r, int level) {
-  open(xml, "ServiceAddress", level);
+void serviceAddress(filing::FormSubmission& xml, const R& r, int level) {
+  xml.open("ServiceAddress", level);
   if (r.SERVICEADDRESS1.clip() == "<RegOffAddr>") {
-    value(xml, "SameAsRegisteredOffice", "true", level + 1);
+    xml.value("SameAsRegisteredOffice", "true", level + 1);
   } else {
-    open(xml, "Address", level + 1);
-    value(xml, "Premise", r.SERVICEADDRESS1.view(), level + 2, 50);
-    value(xml, "Street", r.SERVICEADDRESS2.view(), level + 2, 50);
-    value(xml, "Thoroughfare", r.SERVICEADDRESS3.view(), level + 2, 50);
-    value(xml, "PostTown", r.SERVICEADDRESSTOWN.view(), level + 2, 50);
-    value(xml, "County", r.SERVICEADDRESSCOUNTY.view(), level + 2, 50);
+    xml.open("Address", level + 1);
+    xml.value("Premise", r.SERVICEADDRESS1.view(), level + 2, 50);
+    xml.value("Street", r.SERVICEADDRESS2.view(), level + 2, 50);
+    xml.value("Thoroughfare", r.SERVICEADDRESS3.view(), level + 2, 50);
+    xml.value("PostTown", r.SERVICEADDRESSTOWN.view(), level + 2, 50);
+    xml.value("County", r.SERVICEADDRESSCOUNTY.view(), level + 2, 50);
     if (r.SERVICEADDRESSCOUNTRYISO.clip() == "OTHER")
-      value(xml, "OtherForeignCountry", r.SERVICEADDRESSCOUNTRY.view(), level + 2, 50);
+      xml.value("OtherForeignCountry", r.SERVICEADDRESSCOUNTRY.view(), level + 2, 50);
     else
-      value(xml, "Country", r.SERVICEADDRESSCOUNTRYISO.view(), level + 2, 50);
-    value(xml, "Postcode", r.SERVICEADDRESSPOSTCODE.view(), level + 2, 8);
-    close(xml, "Address", level + 1);
+      xml.value("Country", r.SERVICEADDRESSCOUNTRYISO.view(), level + 2, 50);
+    xml.value("Postcode", r.SERVICEADDRESSPOSTCODE.view(), level + 2, 8);
+    xml.close("Address", level + 1);
   }
-  close(xml, "ServiceAddress", level);
+  xml.close("ServiceAddress", level);
 }
 
 template <class R>
-void corporateAddress(XmlBuffer& xml, const R& r, int level) {
-  open(xml, "Address", level);
-  value(xml, "Premise", r.SERVICEADDRESS1.view(), level + 1, 50);
-  value(xml, "Street", r.SERVICEADDRESS2.view(), level + 1, 50);
-  value(xml, "Thoroughfare", r.SERVICEADDRESS3.view(), level + 1, 50);
-  value(xml, "PostTown", r.SERVICEADDRESSTOWN.view(), level + 1, 50);
-  value(xml, "County", r.SERVICEADDRESSCOUNTY.view(), level + 1, 50);
+void corporateAddress(filing::FormSubmission& xml, const R& r, int level) {
+  xml.open("Address", level);
+  xml.value("Premise", r.SERVICEADDRESS1.view(), level + 1, 50);
+  xml.value("Street", r.SERVICEADDRESS2.view(), level + 1, 50);
+  xml.value("Thoroughfare", r.SERVICEADDRESS3.view(), level + 1, 50);
+  xml.value("PostTown", r.SERVICEADDRESSTOWN.view(), level + 1, 50);
+  xml.value("County", r.SERVICEADDRESSCOUNTY.view(), level + 1, 50);
   if (r.SERVICEADDRESSCOUNTRYISO.clip() == "OTHER")
-    value(xml, "OtherForeignCountry", r.SERVICEADDRESSCOUNTRY.view(), level + 1, 50);
+    xml.value("OtherForeignCountry", r.SERVICEADDRESSCOUNTRY.view(), level + 1, 50);
   else
-    value(xml, "Country", r.SERVICEADDRESSCOUNTRYISO.view(), level + 1, 50);
-  value(xml, "Postcode", r.SERVICEADDRESSPOSTCODE.view(), level + 1, 8);
-  close(xml, "Address", level);
+    xml.value("Country", r.SERVICEADDRESSCOUNTRYISO.view(), level + 1, 50);
+  xml.value("Postcode", r.SERVICEADDRESSPOSTCODE.view(), level + 1, 8);
+  xml.close("Address", level);
 }
 
 template <class R>
-void corporate(XmlBuffer& xml, const R& r, int level) {
-  open(xml, "Corporate", level);
-  value(xml, "CorporateName", r.SURNAME.view(), level + 1);
+void corporate(filing::FormSubmission& xml, const R& r, int level) {
+  xml.open("Corporate", level);
+  xml.value("CorporateName", r.SURNAME.view(), level + 1);
   corporateAddress(xml, r, level + 1);
-  open(xml, "CompanyIdentification", level + 1);
+  xml.open("CompanyIdentification", level + 1);
   const bool eea = r.CORPORATEEEA.clip() == "1";
-  open(xml, eea ? "EEA" : "NonEEA", level + 2);
-  value(xml, "PlaceRegistered", r.CORPORATEPLACEOFREGISTRATION.view(), level + 3, 50);
-  value(xml, "RegistrationNumber", r.CORPORATEREGNO.view(), level + 3, 50);
+  xml.open(eea ? "EEA" : "NonEEA", level + 2);
+  xml.value("PlaceRegistered", r.CORPORATEPLACEOFREGISTRATION.view(), level + 3, 50);
+  xml.value("RegistrationNumber", r.CORPORATEREGNO.view(), level + 3, 50);
   if (!eea) {
-    value(xml, "LawGoverned", r.CORPORATELAWGOVERNED.view(), level + 3, 50);
-    value(xml, "LegalForm", r.CORPORATELEGALFORM.view(), level + 3, 50);
+    xml.value("LawGoverned", r.CORPORATELAWGOVERNED.view(), level + 3, 50);
+    xml.value("LegalForm", r.CORPORATELEGALFORM.view(), level + 3, 50);
   }
-  close(xml, eea ? "EEA" : "NonEEA", level + 2);
-  close(xml, "CompanyIdentification", level + 1);
-  close(xml, "Corporate", level);
+  xml.close(eea ? "EEA" : "NonEEA", level + 2);
+  xml.close("CompanyIdentification", level + 1);
+  xml.close("Corporate", level);
 }
 
 template <class R>
-void previousNames(XmlBuffer& xml, const R& r, int level) {
+void previousNames(filing::FormSubmission& xml, const R& r, int level) {
   if (r.PREVIOUS_FORENAMES.clip().empty() && r.PREVIOUS_SURNAME.clip().empty()) return;
-  open(xml, "PreviousNames", level);
-  value(xml, "Forename", r.PREVIOUS_FORENAMES.view(), level + 1);
-  value(xml, "Surname", r.PREVIOUS_SURNAME.view(), level + 1);
-  close(xml, "PreviousNames", level);
+  xml.open("PreviousNames", level);
+  xml.value("Forename", r.PREVIOUS_FORENAMES.view(), level + 1);
+  xml.value("Surname", r.PREVIOUS_SURNAME.view(), level + 1);
+  xml.close("PreviousNames", level);
 }
 
 std::string countryOfResidence(const EFILE_363A_DIR_CSV_RECORD& r) {
@@ -96,69 +96,66 @@ std::string countryOfResidence(const EFILE_363A_DIR_CSV_RECORD& r) {
 }
 
 // Person of a director (with nationality and occupation) or an LLP member.
-void directorPerson(XmlBuffer& xml, const EFILE_363A_DIR_CSV_RECORD& r, bool director, int level) {
-  open(xml, "Person", level);
-  value(xml, "Title", r.TITLE.view(), level + 1);
-  value(xml, "Forename", r.FORENAMES.view(), level + 1);
-  value(xml, "Surname", r.SURNAME.view(), level + 1);
+void directorPerson(filing::FormSubmission& xml, const EFILE_363A_DIR_CSV_RECORD& r, bool director, int level) {
+  xml.open("Person", level);
+  xml.value("Title", r.TITLE.view(), level + 1);
+  xml.value("Forename", r.FORENAMES.view(), level + 1);
+  xml.value("Surname", r.SURNAME.view(), level + 1);
   serviceAddress(xml, r, level + 1);
-  value(xml, "DOB", isoDate(r.DOB.view()), level + 1);
+  xml.value("DOB", isoDate(r.DOB.view()), level + 1);
   if (director) {
-    value(xml, "Nationality", r.NATIONALITY.view(), level + 1);
-    value(xml, "Occupation", r.OCCUPATION.view(), level + 1);
+    xml.value("Nationality", r.NATIONALITY.view(), level + 1);
+    xml.value("Occupation", r.OCCUPATION.view(), level + 1);
   }
-  value(xml, "CountryOfResidence", countryOfResidence(r), level + 1, 50);
+  xml.value("CountryOfResidence", countryOfResidence(r), level + 1, 50);
   previousNames(xml, r, level + 1);
-  close(xml, "Person", level);
+  xml.close("Person", level);
 }
 
-// The officer writers share the caller's text and level.
-thread_local XmlBuffer* gXml = nullptr;
-thread_local int gLevel = 0;
-
-void secretary(XmlBuffer& xml, const EFILE_363A_SEC_CSV_RECORD& r, int level) {
-  open(xml, "Secretary", level);
+void secretary(filing::FormSubmission& xml, const EFILE_363A_SEC_CSV_RECORD& r, int level) {
+  xml.open("Secretary", level);
   if (r.CORPORATE_INDICATOR.clip() == "1") {
     corporate(xml, r, level + 1);
   } else {
-    open(xml, "Person", level + 1);
-    value(xml, "Title", r.TITLE.view(), level + 2);
-    value(xml, "Forename", r.FORENAMES.view(), level + 2);
-    value(xml, "Surname", r.SURNAME.view(), level + 2);
+    xml.open("Person", level + 1);
+    xml.value("Title", r.TITLE.view(), level + 2);
+    xml.value("Forename", r.FORENAMES.view(), level + 2);
+    xml.value("Surname", r.SURNAME.view(), level + 2);
     serviceAddress(xml, r, level + 2);
     previousNames(xml, r, level + 2);
-    close(xml, "Person", level + 1);
+    xml.close("Person", level + 1);
   }
-  close(xml, "Secretary", level);
+  xml.close("Secretary", level);
 }
 
-void registeredOffice(XmlBuffer& xml, const EFILE_COMPANY_CSV_RECORD& row, int level) {
-  open(xml, "RegisteredOfficeAddress", level);
-  value(xml, "Premise", row.ADD1.view(), level + 1, 50);
-  value(xml, "Street", row.ADD2.view(), level + 1, 50);
-  value(xml, "PostTown", row.ADD3.view(), level + 1, 50);
-  value(xml, "County", row.ADD4.view(), level + 1, 50);
-  value(xml, "Country", row.ADDCOUNTRYISO.view(), level + 1, 50);
-  value(xml, "Postcode", row.ADD5.view(), level + 1, 8);
-  close(xml, "RegisteredOfficeAddress", level);
+void registeredOffice(filing::FormSubmission& xml, const filing::FilingRequest& r, int level) {
+  const auto& office = r.company.office;
+  xml.open("RegisteredOfficeAddress", level);
+  xml.value("Premise", office[0], level + 1, 50);
+  xml.value("Street", office[1], level + 1, 50);
+  xml.value("PostTown", office[2], level + 1, 50);
+  xml.value("County", office[3], level + 1, 50);
+  xml.value("Country", r.filedReturn().officeCountryIso, level + 1, 50);
+  xml.value("Postcode", office[4], level + 1, 8);
+  xml.close("RegisteredOfficeAddress", level);
 }
 
-void sail(XmlBuffer& xml, const EFILE_COMPANY_CSV_RECORD& row, bool llp, int level) {
-  if (row.SERVICEADDRESS1.clip().empty()) return;
-  open(xml, "SailAddress", level);
-  value(xml, "Premise", row.SERVICEADDRESS1.view(), level + 1, 50);
-  value(xml, "Street", row.SERVICEADDRESS2.view(), level + 1, 50);
-  value(xml, "PostTown", row.SERVICEADDRESSTOWN.view(), level + 1, 50);
-  value(xml, "County", row.SERVICEADDRESSCOUNTY.view(), level + 1, 50);
-  value(xml, "Country", row.SERVICEADDRESSCOUNTRYISO.view(), level + 1, 50);
-  value(xml, "Postcode", row.SERVICEADDRESSPOSTCODE.view(), level + 1, 8);
-  close(xml, "SailAddress", level);
-  const std::string flags = row.OTHER_CHANGE.str();
+void sail(filing::FormSubmission& xml, const filing::InspectionLocation& at, bool llp, int level) {
+  if (rt::clip(at.line1).empty()) return;
+  xml.open("SailAddress", level);
+  xml.value("Premise", at.line1, level + 1, 50);
+  xml.value("Street", at.line2, level + 1, 50);
+  xml.value("PostTown", at.town, level + 1, 50);
+  xml.value("County", at.county, level + 1, 50);
+  xml.value("Country", at.countryIso, level + 1, 50);
+  xml.value("Postcode", at.postcode, level + 1, 8);
+  xml.close("SailAddress", level);
+  const std::string& flags = at.registers;
   for (int i = 1; i <= 13 && i <= int(flags.size()); ++i) {
     if (flags[size_t(i - 1)] != '1') continue;
-    open(xml, "SailRegisterList", level);
-    value(xml, "RecordType", sailRecordType(i, llp), level + 1);
-    close(xml, "SailRegisterList", level);
+    xml.open("SailRegisterList", level);
+    xml.value("RecordType", sailRecordType(i, llp), level + 1);
+    xml.close("SailRegisterList", level);
   }
 }
 
@@ -170,60 +167,75 @@ std::string amalgamatedName(const EFILE_363A_SCAP3_CSV_RECORD& r) {
   return rt::clip(rt::cut(whole, 150)) + " (jointly)";
 }
 
-void transfers(XmlBuffer& xml, const EFILE_363A_SCAP3_CSV_RECORD& h, int level) {
-  EFILE_363A_SCAP4_CSV.clear();
-  if (EFILE_363A_SCAP4_CSV.set() != 0) return;
-  while (EFILE_363A_SCAP4_CSV.next() == 0) {
-    if (EF363SCAP4.SHARECLASS.clip() != h.SHARECLASS.clip() || EF363SCAP4.FOLIO.clip() != h.FOLIO.clip() ||
-        EF363SCAP4.TYPE.clip() != "Transfer")
+void transfers(filing::FormSubmission& xml, const EFILE_363A_SCAP3_CSV_RECORD& h,
+               const std::vector<EFILE_363A_SCAP4_CSV_RECORD>& movements, int level) {
+  for (const auto& m : movements) {
+    if (m.SHARECLASS.clip() != h.SHARECLASS.clip() || m.FOLIO.clip() != h.FOLIO.clip() || m.TYPE.clip() != "Transfer")
       continue;
-    open(xml, "Transfers", level);
-    value(xml, "DateOfTransfer", isoDate(EF363SCAP4.DATE.view()), level + 1);
-    value(xml, "NumberSharesTransferred",
-          capital::plainNumber(rt::Decimal::fromText(EF363SCAP4.NUMBERSHARES.clip()).abs()), level + 1);
-    close(xml, "Transfers", level);
+    xml.open("Transfers", level);
+    xml.value("DateOfTransfer", isoDate(m.DATE.view()), level + 1);
+    xml.value("NumberSharesTransferred", capital::plainNumber(rt::Decimal::fromText(m.NUMBERSHARES.clip()).abs()),
+              level + 1);
+    xml.close("Transfers", level);
   }
 }
 
-void shareholdings(XmlBuffer& xml, int level) {
-  EFILE_363A_SCAP3_CSV.clear();
-  if (EFILE_363A_SCAP3_CSV.set() != 0) return;
-  while (EFILE_363A_SCAP3_CSV.next() == 0) {
-    const EFILE_363A_SCAP3_CSV_RECORD h = EF363SCAP3;
-    open(xml, "Shareholdings", level);
-    value(xml, "ShareClass", h.SHARECLASS.view(), level + 1);
-    value(xml, "NumberHeld", h.NUMBERSHARES.view(), level + 1);
-    transfers(xml, h, level + 1);
-    open(xml, "Shareholders", level + 1);
-    open(xml, "Name", level + 2);
+void shareholdings(filing::FormSubmission& xml, const filing::ReturnParticulars& p, int level) {
+  for (const auto& holding : p.holdings) {
+    const EFILE_363A_SCAP3_CSV_RECORD& h = holding.line;
+    xml.open("Shareholdings", level);
+    xml.value("ShareClass", h.SHARECLASS.view(), level + 1);
+    xml.value("NumberHeld", h.NUMBERSHARES.view(), level + 1);
+    transfers(xml, h, p.movements, level + 1);
+    xml.open("Shareholders", level + 1);
+    xml.open("Name", level + 2);
     if (!h.SURNAME_JOINT.clip().empty()) {
-      value(xml, "AmalgamatedName", amalgamatedName(h), level + 3);
+      xml.value("AmalgamatedName", amalgamatedName(h), level + 3);
     } else {
-      value(xml, "Surname", h.SURNAME.view(), level + 3);
-      value(xml, "Forename", h.FORENAMES.view(), level + 3);
+      xml.value("Surname", h.SURNAME.view(), level + 3);
+      xml.value("Forename", h.FORENAMES.view(), level + 3);
     }
-    close(xml, "Name", level + 2);
+    xml.close("Name", level + 2);
     if (!h.ADD1.clip().empty() || !h.ADD2.clip().empty()) {
-      open(xml, "Address", level + 2);
-      value(xml, "Premise", h.ADD1.view(), level + 3, 50);
-      value(xml, "Street", h.ADD2.view(), level + 3, 50);
-      value(xml, "Thoroughfare", h.ADD3.view(), level + 3, 50);
-      value(xml, "PostTown", h.ADD_TOWN.view(), level + 3, 50);
-      value(xml, "County", h.ADD_COUNTY.view(), level + 3, 50);
-      if (h.ADDCOUNTRYISO.clip() == "OTHER") value(xml, "OtherForeignCountry", h.ADD_COUNTRY.view(), level + 3, 50);
-      else value(xml, "Country", h.ADDCOUNTRYISO.view(), level + 3, 50);
-      value(xml, "Postcode", h.ADD_POSTCODE.view(), level + 3, 8);
-      close(xml, "Address", level + 2);
+      xml.open("Address", level + 2);
+      xml.value("Premise", h.ADD1.view(), level + 3, 50);
+      xml.value("Street", h.ADD2.view(), level + 3, 50);
+      xml.value("Thoroughfare", h.ADD3.view(), level + 3, 50);
+      xml.value("PostTown", h.ADD_TOWN.view(), level + 3, 50);
+      xml.value("County", h.ADD_COUNTY.view(), level + 3, 50);
+      if (h.ADDCOUNTRYISO.clip() == "OTHER") xml.value("OtherForeignCountry", h.ADD_COUNTRY.view(), level + 3, 50);
+      else xml.value("Country", h.ADDCOUNTRYISO.view(), level + 3, 50);
+      xml.value("Postcode", h.ADD_POSTCODE.view(), level + 3, 8);
+      xml.close("Address", level + 2);
     }
-    close(xml, "Shareholders", level + 1);
-    close(xml, "Shareholdings", level);
-    EF363SCAP3 = h;
+    xml.close("Shareholders", level + 1);
+    xml.close("Shareholdings", level);
   }
 }
 
-bool anyRow(rt::Table& t) {
+// The rows of a work file in its order, as the thread's buffer `buffer` reads them.
+template <class R>
+std::vector<R> rowsOf(rt::Table& t, const R& buffer) {
+  std::vector<R> out;
   t.clear();
-  return t.set() == 0 && t.next() == 0;
+  if (t.set() == 0)
+    while (t.next() == 0) out.push_back(buffer);
+  return out;
+}
+
+void director(filing::FormSubmission& xml, const EFILE_363A_DIR_CSV_RECORD& r, int level) {
+  xml.open("Director", level);
+  if (!r.FORENAMES.clip().empty()) directorPerson(xml, r, true, level + 1);
+  else corporate(xml, r, level + 1);
+  xml.close("Director", level);
+}
+
+void member(filing::FormSubmission& xml, const EFILE_363A_DIR_CSV_RECORD& r, int level) {
+  xml.open("Member", level);
+  xml.value("DesignatedInd", r.OCCUPATION.clip().empty() ? "false" : "true", level + 1);
+  if (!r.FORENAMES.clip().empty()) directorPerson(xml, r, false, level + 1);
+  else corporate(xml, r, level + 1);
+  xml.close("Member", level);
 }
 
 }  // namespace
@@ -244,81 +256,77 @@ std::string companyCategory(std::string_view code) {
   return kCategories[c[0] - '1'];
 }
 
-std::string ar01Body(BodyInput& in) {
-  XmlBuffer xml(XmlBuffer::kLarge);
-  gXml = &xml;
-  writeHead(xml, EFILE, true, "AnnualReturn", in);
-  value(xml, "DateSigned", isoDate(in.dateSigned), 3);
-  open(xml, "Form", 3);
-  openFormElement(xml, "AnnualReturn", "/v2-1/schema/forms/AnnualReturn-v2-5-1.xsd", 4);
-  const std::string code = EF363.TYPECOMPANY.clip();
+void writeAr01(filing::FormSubmission& xml, const filing::FilingRequest& r) {
+  const filing::ReturnParticulars& p = r.filedReturn();
+  const EFILE_363A_CSV_RECORD& ret = p.annualReturn;
+  const std::string code = ret.TYPECOMPANY.clip();
   const int level = 5;
-  value(xml, "CompanyCategory", companyCategory(code), level, 160);
-  const int32_t madeUp = rt::readDate(EF363.ANNUALRETDATE.clip(), "@d06").value_or(0);
-  if (code == "9") value(xml, "TradingOnRegulatedMarket", "1", level);
-  else if (code == "1" && madeUp >= annual_return::revisedFormsDate()) value(xml, "TradingOnRegulatedMarket", "0", level);
-  value(xml, "MadeUpDate", isoDate(EF363.ANNUALRETDATE.view()), level);
-  const std::string sic[4] = {EF363.SIC1.clip(), EF363.SIC2.clip(), EF363.SIC3.clip(), EF363.SIC4.clip()};
+  xml.value("CompanyCategory", companyCategory(code), level, 160);
+  const int32_t madeUp = rt::readDate(ret.ANNUALRETDATE.clip(), "@d06").value_or(0);
+  if (code == "9") xml.value("TradingOnRegulatedMarket", "1", level);
+  else if (code == "1" && madeUp >= annual_return::revisedFormsDate()) xml.value("TradingOnRegulatedMarket", "0", level);
+  xml.value("MadeUpDate", isoDate(ret.ANNUALRETDATE.view()), level);
+  const std::string sic[4] = {ret.SIC1.clip(), ret.SIC2.clip(), ret.SIC3.clip(), ret.SIC4.clip()};
   if (!sic[0].empty() || !sic[1].empty() || !sic[2].empty() || !sic[3].empty()) {
-    open(xml, "SICCodes", level);
-    for (const auto& s : sic) value(xml, "SICCode", s, level + 1);
-    close(xml, "SICCodes", level);
+    xml.open("SICCodes", level);
+    for (const auto& s : sic) xml.value("SICCode", s, level + 1);
+    xml.close("SICCodes", level);
   }
-  registeredOffice(xml, EFILE, level);
-  sail(xml, EFILE, code == "8", level);
-  gLevel = level + 1;
-  EFILE_363A_DIR_CSV.clear();
-  if (EFILE_363A_DIR_CSV.set() == 0) {
-    while (EFILE_363A_DIR_CSV.next() == 0) {
-      open(xml, "Officer", level);
-      if (code == "8") BuildXML_AR01_Member();
-      else BuildXML_AR01_Director();
-      close(xml, "Officer", level);
-    }
+  registeredOffice(xml, r, level);
+  sail(xml, p.inspection, code == "8", level);
+  for (const auto& d : p.directors) {
+    xml.open("Officer", level);
+    if (code == "8") member(xml, d, level + 1);
+    else director(xml, d, level + 1);
+    xml.close("Officer", level);
   }
-  EFILE_363A_SEC_CSV.clear();
-  if (EFILE_363A_SEC_CSV.set() == 0) {
-    while (EFILE_363A_SEC_CSV.next() == 0) {
-      open(xml, "Officer", level);
-      secretary(xml, EF363SEC, level + 1);
-      close(xml, "Officer", level);
-    }
+  for (const auto& s : p.secretaries) {
+    xml.open("Officer", level);
+    secretary(xml, s, level + 1);
+    xml.close("Officer", level);
   }
-  writeStatementOfCapital(xml, level);
+  if (p.statementOfCapital) writeStatementOfCapital(xml, *p.statementOfCapital, level);
   const bool plc = code == "1" || code == "9";
-  value(xml, "TypeOfMembersList", !anyRow(EFILE_363A_SCAP1_CSV) ? "NONE" : plc ? "FULLPLC" : "FULL", level);
-  if (code == "1" || code == "2" || code == "4" || code == "6" || code == "9") shareholdings(xml, level);
-  close(xml, "AnnualReturn", 4);
-  gXml = nullptr;
-  return finish(xml, in);
+  xml.value("TypeOfMembersList", p.issuedClasses.empty() ? "NONE" : plc ? "FULLPLC" : "FULL", level);
+  if (code == "1" || code == "2" || code == "4" || code == "6" || code == "9") shareholdings(xml, p, level);
+}
+
+filing::FilingForm ar01Form() {
+  return returnForm("AR01", "AnnualReturn", "/v2-1/schema/forms/AnnualReturn-v2-5-1.xsd", writeAr01);
+}
+
+filing::FilingRequest ar01Request(EFILE_COMPANY_CSV_RECORD& row, const BodyInput& in) {
+  filing::FilingRequest r = returnRequest(row, ar01Form(), in);
+  const std::string_view office[5] = {row.ADD1.view(), row.ADD2.view(), row.ADD3.view(), row.ADD4.view(),
+                                      row.ADD5.view()};
+  for (int i = 0; i < 5; ++i) r.company.office[i] = office[i];
+  filing::ReturnParticulars p;
+  p.annualReturn = EF363;
+  p.officeCountryIso = row.ADDCOUNTRYISO.view();
+  p.inspection = {std::string(row.SERVICEADDRESS1.view()), std::string(row.SERVICEADDRESS2.view()),
+                  std::string(row.SERVICEADDRESSTOWN.view()), std::string(row.SERVICEADDRESSCOUNTY.view()),
+                  std::string(row.SERVICEADDRESSCOUNTRYISO.view()), std::string(row.SERVICEADDRESSPOSTCODE.view()),
+                  row.OTHER_CHANGE.str()};
+  p.directors = rowsOf(EFILE_363A_DIR_CSV, EF363DIR);
+  p.secretaries = rowsOf(EFILE_363A_SEC_CSV, EF363SEC);
+  p.statementOfCapital = readStatementOfCapital();
+  p.issuedClasses = rowsOf(EFILE_363A_SCAP1_CSV, EF363SCAP1);
+  for (const auto& line : rowsOf(EFILE_363A_SCAP3_CSV, EF363SCAP3)) p.holdings.push_back({line, false});
+  p.movements = rowsOf(EFILE_363A_SCAP4_CSV, EF363SCAP4);
+  r.particulars = std::move(p);
+  return r;
+}
+
+std::string ar01Body(BodyInput& in) {
+  bool cut = false;
+  std::string text = filing::formBody(ar01Request(EFILE, in), in.submissionNumber, in.dateSigned, &cut);
+  in.cutOff = in.cutOff || cut;
+  return text;
 }
 
 }  // namespace tq::companyforms
 
 namespace tq {
-
-void BuildXML_AR01_Director() {
-  using namespace companyforms;
-  using namespace companyforms::returnxml;
-  XmlBuffer& xml = *gXml;
-  const int level = gLevel;
-  open(xml, "Director", level);
-  if (!EF363DIR.FORENAMES.clip().empty()) directorPerson(xml, EF363DIR, true, level + 1);
-  else corporate(xml, EF363DIR, level + 1);
-  close(xml, "Director", level);
-}
-
-void BuildXML_AR01_Member() {
-  using namespace companyforms;
-  using namespace companyforms::returnxml;
-  XmlBuffer& xml = *gXml;
-  const int level = gLevel;
-  open(xml, "Member", level);
-  value(xml, "DesignatedInd", EF363DIR.OCCUPATION.clip().empty() ? "false" : "true", level + 1);
-  if (!EF363DIR.FORENAMES.clip().empty()) directorPerson(xml, EF363DIR, false, level + 1);
-  else corporate(xml, EF363DIR, level + 1);
-  close(xml, "Member", level);
-}
 
 std::string BuildXML_AR01(int32_t envelope, int32_t dateSigned) {
   companyforms::BodyInput in = companyforms::threadBodyInput(envelope, dateSigned);

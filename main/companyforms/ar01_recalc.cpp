@@ -40,7 +40,7 @@
 #include "main/annual_return/unfiled_changes.h"
 #include "main/common/saved_error.h"
 #include "main/common/standard_warning.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/work_file.h"
 #include "reports/registers/significant_holdings.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -459,7 +459,7 @@ std::string markOfficersFiled(int32_t companyId, bool llp) {
 }
 
 bool writeAr01WorkRow(int32_t number) {
-  EFILE_COMPANY_CSV_RECORD row = officer_forms::companyWorkRow(number, "AR01");
+  EFILE_COMPANY_CSV_RECORD row = filing::companyWorkRow(number, "AR01");
   row.CHARGE_FILING = rt::Decimal::fromText("2.00");
   row.CHARGE_FEES = rt::Decimal::fromText("15.00");
   row.CHARGE_VAT = rt::Decimal::fromText("0.35");
@@ -479,7 +479,7 @@ bool writeAr01WorkRow(int32_t number) {
   for (uint8_t f : flags) marks += f == 1 ? '1' : '0';
   row.OTHER_CHANGE = marks;
   row.AUTHORISERDESIGNATION = COM.EF_AUTHORISERDESIGNATION.view();
-  return officer_forms::writeWorkRow(row);
+  return filing::writeWorkRow(row);
 }
 
 std::string movedDatesText(int32_t last, int32_t next, int32_t due, int32_t fullList) {

@@ -45,7 +45,9 @@
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/return_filings.h"
 #include "main/data_check_dispatch/RunCHDataCheck.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/filing_window_loop.h"
+#include "main/filing/kept_form_filing.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
@@ -86,16 +88,7 @@ rt::ui::Column column(std::string heading, int width) {
 void setHandOver() {
   annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
   annual_return::setPresenterGlobals();
-  EFILE_CAC = COM.EF_TAG.view();
-  EFILE_TAGACCEPTED = COM.EF_TAG_ACCEPTED;
-  EFILE_CONUMBER = COM.REGNO.view();
-  EFILE_CONAME = annual_return::fullCompanyName();
-  EFILE_ADD1 = COM.ADD1.view();
-  EFILE_ADD2 = COM.ADD2.view();
-  EFILE_ADD3 = COM.ADD3.view();
-  EFILE_ADD4 = COM.ADD4.view();
-  EFILE_ADD5 = COM.ADD5.view();
-  EFILE_ADDCOUNTRY = COM.ADD_COUNTRY.view();
+  annual_return::setCompanyGlobals();
   AR_REGNO = COM.REGNO.view();
   AR_NAME = COM.NAME.view();
 }
@@ -389,7 +382,7 @@ void file(rt::ui::Window& w, Ar01Window& x) {
   if (!recalc(w, x)) return;
   if (!x.s.checks.problems.empty()) return;
   EFILE_CONTACT_REF = x.contact;
-  const int32_t number = officer_forms::takeInstructionNumber();
+  const int32_t number = filing::takeInstructionNumber();
   if (number == 0) {
     problem("The next eFiling instruction number could not be taken, so nothing has been filed.");
     return;
@@ -399,33 +392,30 @@ void file(rt::ui::Window& w, Ar01Window& x) {
   REG.COMPANYID = COM.COMPANYID;
   if (REGISTERS.get(REG.COMPANYIDKEY) != 0) REGISTERS.clear();
   if (!writeAr01WorkRow(number) || !writeAr01ReturnRecord(x.s)) {
-    officer_forms::releaseWorkFile();
+    filing::releaseWorkFile();
     problem("The eFiling work files could not be written, so nothing has been filed.");
     return;
   }
-  annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
-  if (!PRE.CHEF_PIN.clip().empty() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) {
-    officer_forms::releaseWorkFile();
-    return;
-  }
-  GLO::AUTHCODE = PRE.CHEF_AUTHCODE.view();
-  if (x.await) {
+  bool handed = false, unread = false;
+  filing::KeptFormFiling steps;
+  steps.awaitAuthority = x.await != 0;
+  steps.readRecords = [] { annual_return::readCompanyAndPresenter(annual_return::currentCompanyId()); };
+  steps.printForAuthority = [&x] {
     ARLISTSH = SHLIST = x.s.listShareholders;
     ProduceAnnualReturn(1, 0, uint8_t(x.treat), 0);
-    annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
-  }
-  bool handed = false;
-  if (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0) {
-    officer_forms::releaseWorkFile();
-    rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
-                "eFiling Problem", rt::Icon::Exclamation);
-  } else {
-    if (!officer_forms::readWorkRow()) {
-      problem("The eFiling work file holds no form to file, so nothing has been sent.");
+  };
+  steps.submit = [&] {
+    if (!filing::readWorkRow()) {
+      unread = true;
       return;
     }
     // The dates move on only for a return that reached Companies House.
     handed = Submit_AR01(uint8_t(x.await), uint8_t(x.changeDates));
+  };
+  if (!filing::fileKeptForm(steps)) return;
+  if (unread) {
+    problem("The eFiling work file holds no form to file, so nothing has been sent.");
+    return;
   }
   if (x.changeDates != 1) {
     ARDATE = COM.DATE_LAST_AR;
@@ -511,15 +501,7 @@ void Efile_AR01(std::string_view) {
   x.await = consentry() ? PRE.ASKFORAUTHORITY : 0;
   common::serveList(w, AR_CAP_LIST);  // the frame's toolbar moves through the statement of capital
   if (open) setControls(w, x);
-  else w.post(rt::EVENT_CLOSEWINDOW);
-  for (;;) {
-    rt::Event e = w.accept();
-    if (e.code == rt::EVENT_NONE) break;
-    if (open && !takeEvent(w, x, e)) {
-      open = false;
-      w.post(rt::EVENT_CLOSEWINDOW);
-    }
-  }
+  filing::runFilingWindow(w, open, [&](const rt::Event& e) { return takeEvent(w, x, e); });
   GLOBALRESPONSE = x.completed ? 1 : 2;
 }
 

@@ -15,6 +15,7 @@
 #include "functions/capital/capital_text.h"
 #include "main/companyforms/return_submission.h"
 #include "main/companyforms/return_xml.h"
+#include "main/filing/form_submission.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 
@@ -23,6 +24,7 @@ namespace tq::companyforms {
 namespace {
 
 using namespace returnxml;
+using filing::designationCode;
 
 std::string trimLeft(std::string s) {
   s.erase(0, std::min(s.size(), s.find_first_not_of(' ')));
@@ -47,75 +49,69 @@ bool corporate(std::string_view folio) {
   return PERSON.get(PER.BYPERSONID) == 0 && PER.CORPORATE_INDICATOR != 0;
 }
 
-void holding(XmlBuffer& xml, const EFILE_363A_SCAP3_CSV_RECORD& e) {
-  open(xml, "ShareHolding", 5);
+void holding(filing::FormSubmission& xml, const EFILE_363A_SCAP3_CSV_RECORD& e) {
+  xml.open("ShareHolding", 5);
   EFILE_363A_SCAP3_CSV.clear();
   if (EFILE_363A_SCAP3_CSV.set() == 0) {
     while (EFILE_363A_SCAP3_CSV.next() == 0) {
       if (EF363SCAP3.FOLIO.clip() != e.FOLIO.clip()) continue;
-      open(xml, "ShareClasses", 6);
-      value(xml, "ShareClass", EF363SCAP3.SHARECLASS.view(), 7);
-      value(xml, "NumShares", EF363SCAP3.NUMBERSHARES.view(), 7);
-      close(xml, "ShareClasses", 6);
+      xml.open("ShareClasses", 6);
+      xml.value("ShareClass", EF363SCAP3.SHARECLASS.view(), 7);
+      xml.value("NumShares", EF363SCAP3.NUMBERSHARES.view(), 7);
+      xml.close("ShareClasses", 6);
     }
   }
-  open(xml, "ShareHolder", 6);
+  xml.open("ShareHolder", 6);
   if (corporate(e.FOLIO.view())) {
-    value(xml, "CorporateName", e.SURNAME.view(), 7);
+    xml.value("CorporateName", e.SURNAME.view(), 7);
   } else {
-    open(xml, "Person", 7);
+    xml.open("Person", 7);
     if (!e.SURNAME_JOINT.clip().empty()) {
-      value(xml, "AmalgamatedName", jointName(e), 8);
+      xml.value("AmalgamatedName", jointName(e), 8);
     } else {
-      open(xml, "Name", 8);
-      value(xml, "Forename", e.FORENAMES.view(), 9);
-      value(xml, "Surname", e.SURNAME.view(), 9);
-      close(xml, "Name", 8);
+      xml.open("Name", 8);
+      xml.value("Forename", e.FORENAMES.view(), 9);
+      xml.value("Surname", e.SURNAME.view(), 9);
+      xml.close("Name", 8);
     }
-    close(xml, "Person", 7);
+    xml.close("Person", 7);
   }
-  open(xml, "Address", 7);
-  value(xml, "Premise", e.ADD1.view(), 8, 50);
-  value(xml, "Street", e.ADD2.view(), 8, 50);
-  value(xml, "Thoroughfare", e.ADD3.view(), 8, 50);
-  value(xml, "PostTown", e.ADD_TOWN.view(), 8, 50);
-  value(xml, "County", e.ADD_COUNTY.view(), 8, 50);
-  value(xml, "Country", e.ADD_COUNTRY.view(), 8, 50);
-  value(xml, "Postcode", e.ADD_POSTCODE.view(), 8, 8);
-  close(xml, "Address", 7);
-  close(xml, "ShareHolder", 6);
-  close(xml, "ShareHolding", 5);
+  xml.open("Address", 7);
+  xml.value("Premise", e.ADD1.view(), 8, 50);
+  xml.value("Street", e.ADD2.view(), 8, 50);
+  xml.value("Thoroughfare", e.ADD3.view(), 8, 50);
+  xml.value("PostTown", e.ADD_TOWN.view(), 8, 50);
+  xml.value("County", e.ADD_COUNTY.view(), 8, 50);
+  xml.value("Country", e.ADD_COUNTRY.view(), 8, 50);
+  xml.value("Postcode", e.ADD_POSTCODE.view(), 8, 8);
+  xml.close("Address", 7);
+  xml.close("ShareHolder", 6);
+  xml.close("ShareHolding", 5);
 }
 
 }  // namespace
 
 std::string body882(BodyInput& in) {
-  XmlBuffer xml;
-  writeHead(xml, EFILE, false, "ReturnOfAllotmentShares", in);
-  open(xml, "Authority", 3);
-  value(xml, "Designation", designationCode(EFILE.AUTHORISERDESIGNATION.view()), 4);
-  value(xml, "DateSigned", isoDate(in.dateSigned), 4);
-  close(xml, "Authority", 3);
-  open(xml, "Form", 3);
-  openFormElement(xml, "ReturnOfAllotmentShares", "/v1-0/schema/forms/ReturnofAllotmentShares-v1-1.xsd", 4);
-  value(xml, "StartPeriodSharesAllotted", isoDate(EFILE.DATEFROM.view()), 5);
-  if (EFILE.DATETO.clip() != EFILE.DATEFROM.clip()) value(xml, "EndPeriodSharesAllotted", isoDate(EFILE.DATETO.view()), 5);
+  filing::FormSubmission xml = returnWriter(EFILE, false, "ReturnOfAllotmentShares", "ReturnOfAllotmentShares",
+                                            "/v1-0/schema/forms/ReturnofAllotmentShares-v1-1.xsd", in);
+  xml.value("StartPeriodSharesAllotted", isoDate(EFILE.DATEFROM.view()), 5);
+  if (EFILE.DATETO.clip() != EFILE.DATEFROM.clip()) xml.value("EndPeriodSharesAllotted", isoDate(EFILE.DATETO.view()), 5);
   EFILE_363A_SCAP2_CSV.clear();
   if (EFILE_363A_SCAP2_CSV.set() != 0 || EFILE_363A_SCAP2_CSV.next() != 0) EFILE_363A_SCAP2_CSV.clear();
   EFILE_363A_SCAP1_CSV.clear();
   if (EFILE_363A_SCAP1_CSV.set() != 0 || EFILE_363A_SCAP1_CSV.next() != 0) EFILE_363A_SCAP1_CSV.clear();
-  open(xml, "IssuedShareCapital", 5);
-  value(xml, "NumShares", EF363SCAP2.NUMBERSHARES.view(), 6);
-  value(xml, "Currency", EF363SCAP2.SHARECURRENCY.clip().empty() ? "GBP" : EF363SCAP2.SHARECURRENCY.clip(), 6);
-  value(xml, "ShareValue", EF363SCAP2.AGGREGATENOMVAL.view(), 6);
-  open(xml, "IssuedShares", 6);
-  value(xml, "ShareClass", rt::cut(EF363SCAP1.SHARECLASS.clip(), 50), 7);
-  value(xml, "NumShares", EF363SCAP1.NUMBERSHARES.view(), 7);
-  value(xml, "AggregrateNominalValue", EF363SCAP1.AGGREGATENOMVAL.view(), 7);
-  value(xml, "ShareValue", EF363SCAP1.NOMINAL_PER_SHARE.view(), 7);
-  value(xml, "AmountPaidDuePerShare", EF363SCAP1.PAID_PER_SHARE.view(), 7);
-  close(xml, "IssuedShares", 6);
-  close(xml, "IssuedShareCapital", 5);
+  xml.open("IssuedShareCapital", 5);
+  xml.value("NumShares", EF363SCAP2.NUMBERSHARES.view(), 6);
+  xml.value("Currency", EF363SCAP2.SHARECURRENCY.clip().empty() ? "GBP" : EF363SCAP2.SHARECURRENCY.clip(), 6);
+  xml.value("ShareValue", EF363SCAP2.AGGREGATENOMVAL.view(), 6);
+  xml.open("IssuedShares", 6);
+  xml.value("ShareClass", rt::cut(EF363SCAP1.SHARECLASS.clip(), 50), 7);
+  xml.value("NumShares", EF363SCAP1.NUMBERSHARES.view(), 7);
+  xml.value("AggregrateNominalValue", EF363SCAP1.AGGREGATENOMVAL.view(), 7);
+  xml.value("ShareValue", EF363SCAP1.NOMINAL_PER_SHARE.view(), 7);
+  xml.value("AmountPaidDuePerShare", EF363SCAP1.PAID_PER_SHARE.view(), 7);
+  xml.close("IssuedShares", 6);
+  xml.close("IssuedShareCapital", 5);
   // One holding per folio, in the order each folio first occurs.
   std::vector<EFILE_363A_SCAP3_CSV_RECORD> entries;
   EFILE_363A_SCAP3_CSV.clear();
@@ -127,7 +123,6 @@ std::string body882(BodyInput& in) {
     }
   }
   for (const auto& e : entries) holding(xml, e);
-  close(xml, "ReturnOfAllotmentShares", 4);
   return finish(xml, in);
 }
 

@@ -35,7 +35,10 @@
 #include "main/companyforms/extracts_882.h"
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/return_rules.h"
-#include "main/officer_forms/work_file.h"
+#include "main/companyforms/return_filings.h"
+#include "main/filing/filing_window_loop.h"
+#include "main/filing/kept_form_filing.h"
+#include "main/filing/work_file.h"
 #include "reports/forms_pre2009/forms_pre2009.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -217,33 +220,15 @@ bool loadClasses(Window882& x) {
   return true;
 }
 
-bool writeWorkRow(int32_t number) {
-  EFILE_COMPANY_CSV_RECORD row = officer_forms::companyWorkRow(number, "88(2)");
-  row.DATEFROM = annual_return::dmy(FROM_DATE);
-  row.DATETO = annual_return::dmy(TO_DATE);
-  row.AUTHORISERDESIGNATION = COM.EF_AUTHORISERDESIGNATION.view();
-  return officer_forms::writeWorkRow(row);
-}
-
 // True when the window is to close.
 bool file(rt::ui::Window& w, Window882& x) {
   w.hide(F882_NOT_FILED);
-  EFILE_CONTACT_REF = x.contact;
   annual_return::ReturnLock lock;
-  const int32_t number = officer_forms::takeInstructionNumber();
-  if (number == 0 || !writeWorkRow(number)) {
-    officer_forms::releaseWorkFile();
-    rt::message("The eFiling work file could not be written, so nothing has been filed.", "Companies House eFiling",
-                rt::Icon::Exclamation);
-    return true;
-  }
-  annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
-  if (!PRE.CHEF_PIN.clip().empty() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) {
-    officer_forms::releaseWorkFile();
-    return false;
-  }
-  GLO::AUTHCODE = PRE.CHEF_AUTHCODE.view();
-  if (x.await) {
+  if (!companyforms::keepAllotmentReturn("88(2)", x.contact)) return true;
+  filing::KeptFormFiling steps;
+  steps.awaitAuthority = x.await != 0;
+  steps.readRecords = [] { annual_return::readCompanyAndPresenter(annual_return::currentCompanyId()); };
+  steps.printForAuthority = [] {
     SHID = SHARETYPEID_88_2;
     AMOUNT_PAY_PER_SHARE = PAID_PER_SHARE.value();
     NON_CASH_FLAG = 0;
@@ -251,16 +236,11 @@ bool file(rt::ui::Window& w, Window882& x) {
     NON_CASH_TEXT = "";
     PRESENTER_FLAG = 1;
     PRINT_SCH_TO_88_2_PDF("NO INPUT");
-    annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
-  }
-  if (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0) {
-    officer_forms::releaseWorkFile();
-    rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
-                "eFiling Problem", rt::Icon::Exclamation);
-  } else if (officer_forms::readWorkRow()) {
-    Submit_882(uint8_t(x.await));
-  }
-  return true;
+  };
+  steps.submit = [&x] {
+    if (filing::readWorkRow()) Submit_882(uint8_t(x.await));
+  };
+  return filing::fileKeptForm(steps);
 }
 
 // False when the window is to close.
@@ -319,15 +299,7 @@ void Efile_882() {
   w.open();
   bool open = loadClasses(x);
   if (open) setProblems(w, x);
-  else w.post(rt::EVENT_CLOSEWINDOW);
-  for (;;) {
-    rt::Event e = w.accept();
-    if (e.code == rt::EVENT_NONE) break;
-    if (open && !takeEvent(w, x, e)) {
-      open = false;
-      w.post(rt::EVENT_CLOSEWINDOW);
-    }
-  }
+  filing::runFilingWindow(w, open, [&](const rt::Event& e) { return takeEvent(w, x, e); });
   GLOBALRESPONSE = 1;
 }
 

@@ -25,7 +25,9 @@
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/inspection_records.h"
 #include "main/companyforms/submission.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/kept_form_filing.h"
+#include "main/filing/submission.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
@@ -41,10 +43,9 @@ namespace tq {
 
 namespace {
 
-using companyforms::CompanyHandOver;
 using companyforms::Form;
 using companyforms::FormValues;
-namespace of = officer_forms;
+namespace of = filing;
 
 constexpr size_t kProblemsLimit = 1000;
 constexpr int kWideWidth = 472;  // AD03 and AD04: the records and their notes side by side
@@ -54,7 +55,7 @@ const char* kDesignationTip = "The authoriser designation can be changed in this
 struct FormWindow {
   Form form;
   bool produce = false;  // AD03, AD04: produce the printed form
-  CompanyHandOver h;
+  filing::HandOver h;
   FormValues v;
   int await = 0;
   bool llp = false;
@@ -69,16 +70,7 @@ bool hasDesignation(Form f) { return f == Form::F287 || f == Form::F190 || f == 
 bool recordsForm(Form f) { return f == Form::AD03 || f == Form::AD04; }
 
 void readCompany(const FormWindow& s) {
-  COMPANY.clear();
-  COM.COMPANYID = int32_t(std::strtol(rt::clip(s.h.coid).c_str(), nullptr, 10));
-  if (COMPANY.get(COM.COMPANYIDKEY) != 0) {
-    const int32_t id = COM.COMPANYID;
-    COMPANY.clear();
-    COM.COMPANYID = id;
-  }
-  PRESENTERS.clear();
-  PRE.ID = COM.PRESENTER_ID;
-  if (COM.PRESENTER_ID == 0 || PRESENTERS.get(PRE.IDKEY) != 0) PRESENTERS.clear();
+  filing::readCompanyAndPresenter(int32_t(std::strtol(rt::clip(s.h.coid).c_str(), nullptr, 10)));
 }
 
 // The company's REGISTERS row; a cleared buffer when it has none. True when it has one.
@@ -539,20 +531,16 @@ bool fileForm(FormWindow& s) {
     if (!markFiled(s)) problem("The records could not be marked as filed in the Location of Registers.");
     return true;
   }
-  if (!PRE.CHEF_PIN.blank() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) {
-    of::releaseWorkFile();
-    return false;
-  }
-  GLO::AUTHCODE = PRE.CHEF_AUTHCODE.view();
-  if (s.await) makeAuthorityPdf(s);
-  if (companyforms::traits(s.form).xmlDisabledTest && (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0)) {
-    of::releaseWorkFile();
-    rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
-                "eFiling Problem", rt::Icon::Exclamation);
-  } else {
+  filing::KeptFormFiling steps;
+  steps.awaitAuthority = s.await != 0;
+  steps.readRecords = [&s] { readCompany(s); };
+  steps.printForAuthority = [&s] { makeAuthorityPdf(s); };
+  steps.submit = [&s] {
     companyforms::submitCompanyForm(s.form, uint8_t(s.await), s.h, s.v.accRefDate, s.v.accRefNewDate);
     of::releaseWorkFile();
-  }
+  };
+  steps.checksXmlFiling = companyforms::traits(s.form).xmlDisabledTest;
+  if (!filing::fileKeptForm(steps)) return false;
   if (s.form == Form::AA01 && s.v.updateCompany && !updateYearEnd(s))
     problem("The company's year end could not be updated with the new accounting reference date.");
   if (recordsForm(s.form) && !markFiled(s))
@@ -620,7 +608,7 @@ bool readCurrencies(FormWindow& s) {
 
 namespace companyforms {
 
-void runFormWindow(Form form, const std::string& mode, const CompanyHandOver& handOver) {
+void runFormWindow(Form form, const std::string& mode, const filing::HandOver& handOver) {
   StatutoryFormScope statutory;
   FormWindow s;
   s.form = form;
@@ -679,26 +667,26 @@ void runFormWindow(Form form, const std::string& mode, const CompanyHandOver& ha
 
 }  // namespace companyforms
 
-void Efile_AD01() { companyforms::runFormWindow(Form::AD01, "", companyforms::takeCompanyHandOver()); }
-void Efile_287() { companyforms::runFormWindow(Form::F287, "", companyforms::takeCompanyHandOver()); }
-void Efile_AA01() { companyforms::runFormWindow(Form::AA01, "", companyforms::takeCompanyHandOver()); }
-void Efile_123() { companyforms::runFormWindow(Form::F123, "", companyforms::takeCompanyHandOver()); }
-void Efile_190() { companyforms::runFormWindow(Form::F190, "", companyforms::takeCompanyHandOver()); }
-void Efile_353() { companyforms::runFormWindow(Form::F353, "", companyforms::takeCompanyHandOver()); }
-void Efile_AD02() { companyforms::runFormWindow(Form::AD02, "", companyforms::takeCompanyHandOver()); }
+void Efile_AD01() { companyforms::runFormWindow(Form::AD01, "", filing::takeHandOver()); }
+void Efile_287() { companyforms::runFormWindow(Form::F287, "", filing::takeHandOver()); }
+void Efile_AA01() { companyforms::runFormWindow(Form::AA01, "", filing::takeHandOver()); }
+void Efile_123() { companyforms::runFormWindow(Form::F123, "", filing::takeHandOver()); }
+void Efile_190() { companyforms::runFormWindow(Form::F190, "", filing::takeHandOver()); }
+void Efile_353() { companyforms::runFormWindow(Form::F353, "", filing::takeHandOver()); }
+void Efile_AD02() { companyforms::runFormWindow(Form::AD02, "", filing::takeHandOver()); }
 void Efile_AD03(const std::string& mode) {
-  companyforms::runFormWindow(Form::AD03, mode, companyforms::takeCompanyHandOver());
+  companyforms::runFormWindow(Form::AD03, mode, filing::takeHandOver());
 }
 void Efile_AD04(const std::string& mode) {
-  companyforms::runFormWindow(Form::AD04, mode, companyforms::takeCompanyHandOver());
+  companyforms::runFormWindow(Form::AD04, mode, filing::takeHandOver());
 }
 
 namespace {
 
 rt::Procedure windowOf(Form form) {
   return [form](const rt::ThreadParameters& p) {
-    auto h = companyforms::adoptHandOver(p.p3);
-    companyforms::runFormWindow(form, p.p1, h ? *h : companyforms::takeCompanyHandOver());
+    auto h = filing::adoptHandOver(p.p3);
+    companyforms::runFormWindow(form, p.p1, h ? *h : filing::takeHandOver());
   };
 }
 

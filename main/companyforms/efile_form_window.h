@@ -25,7 +25,7 @@ void Efile_AD04(const std::string& mode);
 
 namespace companyforms {
 // The window of `form` over the hand-over `h` on the calling thread.
-void runFormWindow(Form form, const std::string& mode, const CompanyHandOver& h);
+void runFormWindow(Form form, const std::string& mode, const filing::HandOver& h);
 }  // namespace companyforms
 
 }  // namespace tq

@@ -26,10 +26,6 @@ struct BodyInput {
   bool cutOff = false;           // set by the builder
 };
 
-// The authoriser designation as the pre-2009 forms send it ("Secretary"
-// SEC ... anything else DIR); case counts, trailing blanks do not.
-std::string designationCode(std::string_view designation);
-
 std::string bodyAD01(EFILE_COMPANY_CSV_RECORD& row, BodyInput& in);
 std::string body287(EFILE_COMPANY_CSV_RECORD& row, BodyInput& in);
 // `current` and `amended`: the accounting reference dates (day numbers).

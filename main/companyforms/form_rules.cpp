@@ -254,26 +254,7 @@ EFILE_123_CSV_RECORD form123Row(const FormValues& v) {
   return r;
 }
 
-CompanyHandOver takeCompanyHandOver() {
-  CompanyHandOver h;
-  h.coid = COID.str();
-  h.conumber = EFILE_CONUMBER.str();
-  h.coname = EFILE_CONAME.str();
-  h.add[0] = EFILE_ADD1.str();
-  h.add[1] = EFILE_ADD2.str();
-  h.add[2] = EFILE_ADD3.str();
-  h.add[3] = EFILE_ADD4.str();
-  h.add[4] = EFILE_ADD5.str();
-  h.addCountry = EFILE_ADDCOUNTRY.str();
-  h.cac = EFILE_CAC.str();
-  h.ref = EFILE_REF.str();
-  h.email = EFILE_EMAIL.str();
-  h.firmName = EFILE_FIRMNAME.str();
-  h.contactRef = EFILE_CONTACT_REF.str();
-  return h;
-}
-
-EFILE_COMPANY_CSV_RECORD workRow(Form form, const CompanyHandOver& h, const FormValues& v,
+EFILE_COMPANY_CSV_RECORD workRow(Form form, const filing::HandOver& h, const FormValues& v,
                                  std::string_view reference, std::string_view designation) {
   EFILE_COMPANY_CSV_RECORD r{};
   r.FIRMACCOUNTNO = rt::cut(h.ref, 20);

@@ -9,6 +9,7 @@
 
 #include "dictionary/tables/efiling_work/efile_123_csv.h"
 #include "dictionary/tables/efiling_work/efile_company_csv.h"
+#include "main/filing/handover.h"
 #include "runtime/core/decimal.h"
 
 namespace tq::companyforms {
@@ -76,14 +77,8 @@ std::string authorisedByDigit(std::string_view authoriser);
 // The EFILE_123_CSV row of the window's values (a blank currency files as "GBP").
 EFILE_123_CSV_RECORD form123Row(const FormValues& v);
 
-// The hand-over values of one filing, copied as the window starts.
-struct CompanyHandOver {
-  std::string coid, conumber, coname, add[5], addCountry, cac, ref, email, firmName, contactRef;
-};
-CompanyHandOver takeCompanyHandOver();
-
 // The work row of a filing: the frame's fields and the form's own.
-EFILE_COMPANY_CSV_RECORD workRow(Form form, const CompanyHandOver& h, const FormValues& v,
+EFILE_COMPANY_CSV_RECORD workRow(Form form, const filing::HandOver& h, const FormValues& v,
                                  std::string_view reference, std::string_view designation);
 
 // The form's lines of the instruction details, after the contact line.

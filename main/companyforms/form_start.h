@@ -5,7 +5,6 @@
 // ends. A form window started here works on its own copy of the hand-over
 // values, taken as it is started, never on the process-wide ones that the
 // caller may change meanwhile.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +29,8 @@ class StatutoryFormScope {
 int startStatutoryForm(ProcedureName procedure, std::string_view p1 = {}, std::string_view p2 = {},
                        std::string_view p3 = {});
 
-// Starts the e-filing window of `form` with `mode` and a copy of the hand-over values.
+// Starts the e-filing window of `form` with `mode` and a copy of the hand-over
+// values, which the window adopts (filing::adoptHandOver).
 int startFormWindow(Form form, std::string_view mode);
-// The copy named by a started window's third parameter, taken once.
-std::optional<CompanyHandOver> adoptHandOver(const std::string& p3);
 
 }  // namespace tq::companyforms

@@ -12,7 +12,7 @@
 #include "functions/filing_actions/REMOVEFILINGACTION.h"
 #include "main/common/form_rights.h"
 #include "main/companyforms/llp_screen_rules.h"
-#include "main/officer_forms/handover.h"
+#include "main/filing/handover.h"
 #include "main/officer_forms/screen_rules.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -96,7 +96,7 @@ uint8_t runChoice(bool appointment) {
     } else if (e.code == rt::EVENT_ACCEPTED) {
       if (e.control == LLS_EFILE && rt::ds_Holds(s.rights, kRights, "Efile")) {
         if (appointment) callProcedure(proc::Efile_AP01);
-        else officer_forms::startWithHandOver(proc::Efile_TM01);
+        else filing::startWithHandOver(proc::Efile_TM01);
         w.display();
         s.produced = 1;
       } else if (e.control == LLS_PRODUCE && rt::ds_Holds(s.rights, kRights, "Produce Form")) {
@@ -363,7 +363,7 @@ uint8_t Screen_LLP_Chnge(const std::string& linkIdentifier) {
         }
         case LLS_EFILE:
           if (rt::ds_Holds(s.rights, kRights, "Efile") && llpChangeComplete(currentChange(corporate))) {
-            officer_forms::startWithHandOver(proc::Efile_CH01);
+            filing::startWithHandOver(proc::Efile_CH01);
             w.display();
           }
           break;

@@ -3,8 +3,9 @@
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_annual_return.h"
 #include "dictionary/globals/handover_efiling.h"
+#include "dictionary/globals/handover_print.h"
 #include "functions/efiling/xml_text.h"
-#include "main/officer_forms/submission_rules.h"
+#include "main/filing/outcome_rules.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/efiling_work/efile_363a_csv.h"
@@ -24,11 +25,32 @@
 #include "main/companyforms/form_rules.h"
 #include "main/companyforms/return_submission.h"
 #include "main/companyforms/sh01_body.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/date.h"
+#include "runtime/core/message.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace tq::companyforms {
+
+bool keepAllotmentReturn(std::string_view formCode, std::string_view contact) {
+  EFILE_CONTACT_REF = contact;
+  const int32_t number = filing::takeInstructionNumber();
+  bool kept = number != 0;
+  if (kept) {
+    EFILE_COMPANY_CSV_RECORD row = filing::companyWorkRow(number, formCode);
+    row.DATEFROM = annual_return::dmy(FROM_DATE);
+    row.DATETO = annual_return::dmy(TO_DATE);
+    row.AUTHORISERDESIGNATION = COM.EF_AUTHORISERDESIGNATION.view();
+    kept = filing::writeWorkRow(row);
+  }
+  if (!kept) {
+    filing::releaseWorkFile();
+    rt::message("The eFiling work file could not be written, so nothing has been filed.", "Companies House eFiling",
+                rt::Icon::Exclamation);
+  }
+  return kept;
+}
 
 namespace {
 const std::string kCrLf2 = "\r\n\r\n";
@@ -75,8 +97,8 @@ std::optional<std::pair<std::string, std::string>> ar01GatewayError(bool shareCl
       "Class\r\nwithin the period of the return.\r\n\r\nYou will therefore need to submit this Annual Return on paper "
       "as this problem\r\nis unlikely to be resolved quickly by Companies House.\r\n\r\nFor your information, the "
       "Companies House XML Gateway returned the following error:";
-  return std::make_pair(replaceLead(officer_forms::gatewayErrorText(number, errorText), box),
-                        replaceLead(officer_forms::gatewayRejectText(number, errorText), reject));
+  return std::make_pair(replaceLead(filing::gatewayErrorText(number, errorText), box),
+                        replaceLead(filing::gatewayRejectText(number, errorText), reject));
 }
 
 std::optional<std::pair<std::string, std::string>> sh01GatewayError(int32_t today, int32_t number,
@@ -91,7 +113,7 @@ std::optional<std::pair<std::string, std::string>> sh01GatewayError(int32_t toda
       "returned was:|Error code: " +
       std::to_string(number) + "|" + rt::clip(errorText) +
       "||The instruction for this form has been marked as \"Rejected\" in the eFiling Log.";
-  return std::make_pair(box, officer_forms::gatewayRejectText(number, errorText));
+  return std::make_pair(box, filing::gatewayRejectText(number, errorText));
 }
 
 std::string ar01Details(std::string_view userLine, std::string_view code, std::string_view contactRef,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tq {
@@ -16,6 +17,11 @@ bool Submit_AR01(uint8_t awaitAuthority, uint8_t changeArDate);
 void Submit_SH01(uint8_t awaitAuthority);
 
 namespace companyforms {
+// Takes the next instruction number and keeps the work record of the
+// allotment return `formCode` (SH01, 88(2)): the period FROM_DATE to TO_DATE
+// and the company's authoriser, under the contact reference `contact`. False,
+// with the work files released and the user told, when either fails.
+bool keepAllotmentReturn(std::string_view formCode, std::string_view contact);
 // The box and reject texts of a gateway error of their own, or nothing.
 std::optional<std::pair<std::string, std::string>> ar01GatewayError(bool shareClassZero, int32_t number,
                                                                     const std::string& errorText);

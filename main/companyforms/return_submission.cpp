@@ -14,8 +14,7 @@
 #include "functions/efiling/xml_text.h"
 #include "functions/identifiers/FULLCONAME.h"
 #include "functions/messages/STANDARDMESSAGE.h"
-#include "main/officer_forms/submission.h"
-#include "main/officer_forms/submission_rules.h"
+#include "main/filing/submission.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
@@ -26,7 +25,7 @@ namespace tq::companyforms {
 
 namespace {
 
-namespace of = officer_forms;
+namespace of = filing;
 const char* kTitle = "Companies House eFiling";
 
 struct Exchange {

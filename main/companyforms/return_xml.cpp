@@ -3,126 +3,112 @@
 #include "dictionary/tables/member/sharetypecapital.h"
 #include "dictionary/tables/member/stc_currencies.h"
 #include "functions/capital/capital_text.h"
-#include "functions/efiling/gateway_settings.h"
-#include "functions/regno/FORMATREGNOFOREFILING.h"
 #include "functions/text/REPLACEBRACKETS.h"
-#include "main/officer_forms/body_rules.h"
+#include "main/filing/form_submission.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/text.h"
 
 namespace tq::companyforms::returnxml {
 
 namespace {
 
-const char* kXsi = "http://www.w3.org/2001/XMLSchema-instance";
-
-// Attribute values come from settings; keep them well-formed.
-std::string attr(std::string_view v) {
-  std::string out;
-  for (char c : v) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '"') out += "&quot;";
-    else out += c;
-  }
+// The classes of `currency` (blank: those of no currency) in key order.
+std::vector<SHARETYPECAPITAL_RECORD> classesOf(const std::string& currency) {
+  std::vector<SHARETYPECAPITAL_RECORD> out;
+  SHARETYPECAPITAL.clear();
+  STC.CURRENCY = currency;
+  if (SHARETYPECAPITAL.setAt(STC.BYCURRENCYSHARETYPE) != 0) return out;
+  while (SHARETYPECAPITAL.next() == 0)
+    if (rt::upper(rt::clip(STC.CURRENCY.view())) == rt::upper(currency)) out.push_back(STC);
   return out;
 }
 
-void writeClasses(XmlBuffer& xml, const std::string& currency, int level) {
-  SHARETYPECAPITAL.clear();
-  STC.CURRENCY = currency;
-  if (SHARETYPECAPITAL.setAt(STC.BYCURRENCYSHARETYPE) != 0) return;
-  while (SHARETYPECAPITAL.next() == 0) {
-    if (rt::upper(rt::clip(STC.CURRENCY.view())) != rt::upper(currency)) continue;
-    open(xml, "Shares", level);
-    value(xml, "ShareClass", REPLACEBRACKETS(rt::clip(STC.SHARETYPEDESCRIPTION.view())), level + 1, 50);
-    value(xml, "PrescribedParticulars", STC.RIGHTS.view(), level + 1, 4000);
-    value(xml, "NumShares", capital::plainNumber(STC.NOSHARES), level + 1);
-    value(xml, "AmountPaidDuePerShare", capital::perShareText(STC.PAID_PER_SHARE), level + 1);
-    value(xml, "AmountUnpaidPerShare", capital::perShareText(STC.UNPAID_PER_SHARE), level + 1);
-    value(xml, "AggregateNominalValue", capital::sixPlaceText(STC.AGGREGATE_NOMINAL_VALUE), level + 1);
-    close(xml, "Shares", level);
-  }
+std::string currencyOf(const STC_CURRENCIES_RECORD& totals) {
+  const std::string currency = rt::clip(totals.SHARECURRENCY.view());
+  return currency.empty() ? "GBP" : currency;
 }
 
 }  // namespace
 
-void value(XmlBuffer& xml, std::string_view name, std::string_view v, int level, int32_t limit) {
-  WriteXMLElement(xml, limit, limit == 0 ? 1 : 0, v, name, 0, uint8_t(level));
-}
-void open(XmlBuffer& xml, std::string_view tag, int level) { WriteXMLElement(xml, 0, 1, "", tag, 1, uint8_t(level)); }
-void close(XmlBuffer& xml, std::string_view name, int level) {
-  WriteXMLElement(xml, 0, 1, "", "/" + std::string(name), 1, uint8_t(level));
-}
-
-void writeHead(XmlBuffer& xml, EFILE_COMPANY_CSV_RECORD& row, bool secondSeries, std::string_view formIdentifier,
-               const BodyInput& in) {
-  row.COMPANYNUMBER = officer_forms::normalisedCompanyNumber(row.COMPANYNUMBER.view());
-  const std::string base = efiling::formsNamespace();
-  const std::string header = base + "/Header";
-  const std::string schema =
-      efiling::schemaBase() +
-      (secondSeries ? "/v2-1/schema/forms/FormSubmission-v2-5.xsd" : "/v1-0/schema/forms/FormSubmission-v1-1.xsd");
-  open(xml,
-       "FormSubmission xmlns=\"" + attr(header) + "\" xmlns:bs=\"" + attr(base) + "\" xmlns:xsi=\"" + kXsi +
-           "\" xsi:schemaLocation=\"" + attr(header) + " " + attr(schema) + "\"",
-       2);
-  open(xml, "FormHeader", 3);
-  if (secondSeries) {
-    std::string digits, prefix;
-    FORMATREGNOFOREFILING(row.COMPANYNUMBER.view(), digits, prefix);
-    value(xml, "CompanyNumber", digits, 4);
-    value(xml, "CompanyType", prefix, 4);
-  } else {
-    value(xml, "CompanyNumber", row.COMPANYNUMBER.view(), 4);
-  }
-  value(xml, "CompanyName", row.COMPANYNAME.view(), 4);
-  value(xml, "CompanyAuthenticationCode", row.CACNO.view(), 4);
-  value(xml, "PackageReference", in.packageReference, 4);
-  value(xml, "FormIdentifier", formIdentifier, 4);
-  value(xml, "SubmissionNumber", in.submissionNumber == 0 ? std::string() : envelopeText(in.submissionNumber), 4);
-  value(xml, "ContactName", in.presenterName, 4);
-  value(xml, "ContactNumber", rt::clip(in.presenterTelephone).empty() ? "None" : in.presenterTelephone, 4);
-  close(xml, "FormHeader", 3);
+filing::FormSubmission returnWriter(EFILE_COMPANY_CSV_RECORD& row, bool secondSeries, std::string_view formIdentifier,
+                                    std::string_view element, std::string_view schemaPath, const BodyInput& in,
+                                    size_t capacity) {
+  const filing::FormHead h = filing::workRecordHead(
+      row, secondSeries ? filing::Series::Second : filing::Series::First, formIdentifier, in.presenterName,
+      in.presenterTelephone, in.packageReference, in.submissionNumber, in.dateSigned);
+  return filing::FormSubmission(h, element, schemaPath, capacity);
 }
 
-void openFormElement(XmlBuffer& xml, std::string_view name, std::string_view schemaPath, int level) {
-  const std::string base = efiling::formsNamespace();
-  open(xml,
-       std::string(name) + " xmlns=\"" + attr(base) + "\" xmlns:xsi=\"" + kXsi + "\" xsi:schemaLocation=\"" +
-           attr(base) + " " + attr(efiling::schemaBase() + std::string(schemaPath)) + "\"",
-       level);
+filing::FilingForm returnForm(std::string_view code, std::string_view element, std::string_view schemaPath,
+                              filing::FormWriter write) {
+  filing::FilingForm f;
+  f.code = code;
+  f.series = filing::Series::Second;
+  f.identifier = f.element = element;
+  f.schema = schemaPath;
+  f.write = write;
+  f.capacity = XmlBuffer::kLarge;
+  return f;
 }
 
-void writeStatementOfCapital(XmlBuffer& xml, int level) {
+filing::FilingRequest returnRequest(EFILE_COMPANY_CSV_RECORD& row, filing::FilingForm form, const BodyInput& in) {
+  row.COMPANYNUMBER = filing::normalisedCompanyNumber(row.COMPANYNUMBER.view());
+  return filing::workRecordRequest(row, std::move(form), in.presenterName, in.presenterTelephone,
+                                   in.packageReference);
+}
+
+std::optional<std::vector<filing::CapitalCurrency>> readStatementOfCapital() {
   SHARETYPECAPITAL.clear();
-  if (SHARETYPECAPITAL.set() != 0 || SHARETYPECAPITAL.next() != 0) return;
-  open(xml, "StatementOfCapital", level);
+  if (SHARETYPECAPITAL.set() != 0 || SHARETYPECAPITAL.next() != 0) return std::nullopt;
+  std::vector<filing::CapitalCurrency> out;
   STC_CURRENCIES.clear();
   if (STC_CURRENCIES.set(STC_CURRENCIES_RECORD::BYSHARECURRENCY) == 0) {
     while (STC_CURRENCIES.next() == 0) {
       const STC_CURRENCIES_RECORD row = STCC;
-      std::string currency = rt::clip(row.SHARECURRENCY.view());
-      if (currency.empty()) currency = "GBP";
-      open(xml, "Capital", level + 1);
-      value(xml, "TotalNumberOfIssuedShares", capital::plainNumber(row.NUMBERSHARES), level + 2);
-      value(xml, "ShareCurrency", currency, level + 2);
-      value(xml, "TotalAggregateNominalValue", capital::plainNumber(row.AGGREGATENOMVAL), level + 2);
-      writeClasses(xml, rt::upper(currency) == "GBP" ? std::string() : currency, level + 2);
-      close(xml, "Capital", level + 1);
+      const std::string currency = currencyOf(row);
+      out.push_back({row, classesOf(rt::upper(currency) == "GBP" ? std::string() : currency)});
       STCC = row;
     }
   }
-  close(xml, "StatementOfCapital", level);
+  return out;
 }
 
-std::string finish(XmlBuffer& xml, BodyInput& in) {
-  close(xml, "Form", 3);
-  close(xml, "FormSubmission", 2);
-  in.cutOff = in.cutOff || xml.cutOff;
-  return xml.text;
+void writeStatementOfCapital(filing::FormSubmission& xml, const std::vector<filing::CapitalCurrency>& capital,
+                             int level) {
+  xml.open("StatementOfCapital", level);
+  for (const auto& c : capital) {
+    xml.open("Capital", level + 1);
+    const int in = level + 2;
+    xml.value("TotalNumberOfIssuedShares", capital::plainNumber(c.totals.NUMBERSHARES), in);
+    xml.value("ShareCurrency", currencyOf(c.totals), in);
+    xml.value("TotalAggregateNominalValue", capital::plainNumber(c.totals.AGGREGATENOMVAL), in);
+    for (const auto& k : c.classes) {
+      xml.open("Shares", in);
+      xml.value("ShareClass", REPLACEBRACKETS(rt::clip(k.SHARETYPEDESCRIPTION.view())), in + 1, 50);
+      xml.value("PrescribedParticulars", k.RIGHTS.view(), in + 1, 4000);
+      xml.value("NumShares", capital::plainNumber(k.NOSHARES), in + 1);
+      xml.value("AmountPaidDuePerShare", capital::perShareText(k.PAID_PER_SHARE), in + 1);
+      xml.value("AmountUnpaidPerShare", capital::perShareText(k.UNPAID_PER_SHARE), in + 1);
+      xml.value("AggregateNominalValue", capital::sixPlaceText(k.AGGREGATE_NOMINAL_VALUE), in + 1);
+      xml.close("Shares", in);
+    }
+    xml.close("Capital", level + 1);
+  }
+  xml.close("StatementOfCapital", level);
 }
 
-std::string isoDate(std::string_view ddmmyyyy) { return officer_forms::isoDate(ddmmyyyy); }
-std::string isoDate(int32_t date) { return officer_forms::isoDate(date); }
+void writeStatementOfCapital(filing::FormSubmission& xml, int level) {
+  if (const auto capital = readStatementOfCapital()) writeStatementOfCapital(xml, *capital, level);
+}
+
+std::string finish(filing::FormSubmission& xml, BodyInput& in) {
+  bool cut = false;
+  std::string text = xml.finish(&cut);
+  in.cutOff = in.cutOff || cut;
+  return text;
+}
+
+std::string isoDate(std::string_view ddmmyyyy) { return filing::isoDate(ddmmyyyy); }
+std::string isoDate(int32_t date) { return filing::isoDate(date); }
 
 }  // namespace tq::companyforms::returnxml

@@ -1,36 +1,50 @@
 #pragma once
-// What the bodies of the returns (AR01, SH01, 88(2)) share: the element
-// writer shortcuts, the FormSubmission opening with its FormHeader, the
-// opening of the form element, and the statement of capital written from the
-// thread's STC_CURRENCIES and SHARETYPECAPITAL.
+// What the bodies of the returns (AR01, SH01, 88(2)) share: their writer
+// (the one FormSubmission writer with the return's head) and the statement
+// of capital written from the thread's STC_CURRENCIES and SHARETYPECAPITAL.
 #include <cstdint>
+#include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
 #include "dictionary/tables/efiling_work/efile_company_csv.h"
 #include "functions/efiling/xml_text.h"
 #include "main/companyforms/form_bodies.h"
+#include "main/filing/form_submission.h"
+#include "main/filing/filing_request.h"
+#include "main/filing/return_particulars.h"
 
 namespace tq::companyforms::returnxml {
 
-// An element with a value; `limit` 0 means no limit but the writer's own.
-void value(XmlBuffer& xml, std::string_view name, std::string_view v, int level, int32_t limit = 0);
-void open(XmlBuffer& xml, std::string_view tag, int level);
-void close(XmlBuffer& xml, std::string_view name, int level);
+// The writer of a return's form `element` (the schema at `schemaPath` under
+// the registrar's schema base, "/v2-1/schema/forms/AnnualReturn-v2-5-1.xsd"),
+// its head from the work record `row` (the company number normalised in
+// place) and `in`; the 2009 series (`secondSeries`) splits the number into
+// digits and letter prefix (CompanyType) and signs with DateSigned, the
+// earlier one with the Authority block.
+filing::FormSubmission returnWriter(EFILE_COMPANY_CSV_RECORD& row, bool secondSeries, std::string_view formIdentifier,
+                                    std::string_view element, std::string_view schemaPath, const BodyInput& in,
+                                    size_t capacity = XmlBuffer::kStandard);
+// A 2009-series return of `code` filed as `element` (its schema at
+// `schemaPath`), written by `write`, up to the large documents' limit.
+filing::FilingForm returnForm(std::string_view code, std::string_view element, std::string_view schemaPath,
+                              filing::FormWriter write);
+// The request of `form` for the work record `row` (its company number
+// normalised in place) and the presenter of `in`.
+filing::FilingRequest returnRequest(EFILE_COMPANY_CSV_RECORD& row, filing::FilingForm form, const BodyInput& in);
 
-// FormSubmission and its FormHeader, the company number normalised in `row`.
-// The 2009 series splits it into digits and letter prefix (CompanyType).
-void writeHead(XmlBuffer& xml, EFILE_COMPANY_CSV_RECORD& row, bool secondSeries, std::string_view formIdentifier,
-               const BodyInput& in);
-// "<name xmlns=... xsi:schemaLocation=...>" for the schema at `schemaPath`
-// under the registrar's schema base ("/v2-1/schema/forms/AnnualReturn-v2-5-1.xsd").
-void openFormElement(XmlBuffer& xml, std::string_view name, std::string_view schemaPath, int level);
-// StatementOfCapital at `level`, when SHARETYPECAPITAL holds a row: one
-// Capital per currency in key order, a blank currency written "GBP" and
-// collecting the classes whose currency is blank.
-void writeStatementOfCapital(XmlBuffer& xml, int level);
-// Closes Form and FormSubmission and reports a cut text in `in`.
-std::string finish(XmlBuffer& xml, BodyInput& in);
+// The statement of capital the thread's STC_CURRENCIES and SHARETYPECAPITAL
+// hold, none when SHARETYPECAPITAL holds no row: one currency in key order
+// each, a blank currency (written "GBP") collecting the classes whose currency is blank.
+std::optional<std::vector<filing::CapitalCurrency>> readStatementOfCapital();
+// StatementOfCapital at `level`: one Capital per currency.
+void writeStatementOfCapital(filing::FormSubmission& xml, const std::vector<filing::CapitalCurrency>& capital,
+                             int level);
+// The statement read from the tables, when there is one.
+void writeStatementOfCapital(filing::FormSubmission& xml, int level);
+// Closes the form and reports a cut text in `in`.
+std::string finish(filing::FormSubmission& xml, BodyInput& in);
 
 // A dd/mm/yyyy text as yyyy-mm-dd.
 std::string isoDate(std::string_view ddmmyyyy);

@@ -5,6 +5,7 @@
 #include "functions/capital/capital_text.h"
 #include "functions/text/REPLACEBRACKETS.h"
 #include "main/companyforms/return_xml.h"
+#include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 
 namespace tq::companyforms {
@@ -17,33 +18,47 @@ bool hasConsideration(std::string_view text) {
   return false;
 }
 
-std::string sh01Body(BodyInput& in) {
-  XmlBuffer xml(XmlBuffer::kLarge);
-  writeHead(xml, EFILE, true, "ReturnofAllotmentShares", in);
-  value(xml, "DateSigned", isoDate(in.dateSigned), 3);
-  open(xml, "Form", 3);
-  openFormElement(xml, "ReturnofAllotmentShares", "/v2-1/schema/forms/ReturnofAllotmentShares-v2-5-1.xsd", 4);
-  const std::string from = EFILE.DATEFROM.clip(), to = EFILE.DATETO.clip();
-  value(xml, "StartPeriodSharesAllotted", isoDate(from), 5);
-  if (to != from && !from.empty()) value(xml, "EndPeriodSharesAllotted", isoDate(to), 5);
-  writeStatementOfCapital(xml, 5);
-  SHARETYPEALLOTMENTS.clear();
-  if (SHARETYPEALLOTMENTS.set(SHARETYPEALLOTMENTS_RECORD::BYCURRENCYSHARETYPE) == 0) {
-    while (SHARETYPEALLOTMENTS.next() == 0) {
-      open(xml, "Allotment", 5);
-      value(xml, "ShareClass", REPLACEBRACKETS(STA.SHARETYPEDESCRIPTION.clip()), 6, 50);
-      value(xml, "NumShares", capital::plainNumber(STA.NOSHARES), 6);
-      value(xml, "AmountPaidDuePerShare", capital::perShareText(STA.PAID_PER_SHARE), 6);
-      value(xml, "AmountUnpaidPerShare", capital::perShareText(STA.UNPAID_PER_SHARE), 6);
-      value(xml, "ShareCurrency", STA.CURRENCY.clip().empty() ? std::string("GBP") : STA.CURRENCY.clip(), 6);
-      value(xml, "ShareValue", capital::perShareText(STA.NOMINALVALUE_PERSHARE), 6);
-      if (hasConsideration(STA.NONCASHCONSIDERATIONTEXT.view()))
-        value(xml, "Consideration", STA.NONCASHCONSIDERATIONTEXT.view(), 6);
-      close(xml, "Allotment", 5);
-    }
+void writeSh01(filing::FormSubmission& xml, const filing::FilingRequest& r) {
+  const filing::ReturnParticulars& p = r.filedReturn();
+  xml.value("StartPeriodSharesAllotted", isoDate(p.periodFrom), 5);
+  if (p.periodTo != p.periodFrom && p.periodFrom != 0) xml.value("EndPeriodSharesAllotted", isoDate(p.periodTo), 5);
+  if (p.statementOfCapital) writeStatementOfCapital(xml, *p.statementOfCapital, 5);
+  for (const auto& a : p.allotments) {
+    xml.open("Allotment", 5);
+    xml.value("ShareClass", REPLACEBRACKETS(a.SHARETYPEDESCRIPTION.clip()), 6, 50);
+    xml.value("NumShares", capital::plainNumber(a.NOSHARES), 6);
+    xml.value("AmountPaidDuePerShare", capital::perShareText(a.PAID_PER_SHARE), 6);
+    xml.value("AmountUnpaidPerShare", capital::perShareText(a.UNPAID_PER_SHARE), 6);
+    xml.value("ShareCurrency", a.CURRENCY.clip().empty() ? std::string("GBP") : a.CURRENCY.clip(), 6);
+    xml.value("ShareValue", capital::perShareText(a.NOMINALVALUE_PERSHARE), 6);
+    if (hasConsideration(a.NONCASHCONSIDERATIONTEXT.view())) xml.value("Consideration", a.NONCASHCONSIDERATIONTEXT.view(), 6);
+    xml.close("Allotment", 5);
   }
-  close(xml, "ReturnofAllotmentShares", 4);
-  return finish(xml, in);
+}
+
+filing::FilingForm sh01Form() {
+  return returnForm("SH01", "ReturnofAllotmentShares", "/v2-1/schema/forms/ReturnofAllotmentShares-v2-5-1.xsd",
+                    writeSh01);
+}
+
+filing::FilingRequest sh01Request(EFILE_COMPANY_CSV_RECORD& row, const BodyInput& in) {
+  filing::FilingRequest r = returnRequest(row, sh01Form(), in);
+  filing::ReturnParticulars p;
+  p.periodFrom = rt::readDate(row.DATEFROM.clip(), "@d06").value_or(0);
+  p.periodTo = rt::readDate(row.DATETO.clip(), "@d06").value_or(0);
+  p.statementOfCapital = readStatementOfCapital();
+  SHARETYPEALLOTMENTS.clear();
+  if (SHARETYPEALLOTMENTS.set(SHARETYPEALLOTMENTS_RECORD::BYCURRENCYSHARETYPE) == 0)
+    while (SHARETYPEALLOTMENTS.next() == 0) p.allotments.push_back(STA);
+  r.particulars = std::move(p);
+  return r;
+}
+
+std::string sh01Body(BodyInput& in) {
+  bool cut = false;
+  std::string text = filing::formBody(sh01Request(EFILE, in), in.submissionNumber, in.dateSigned, &cut);
+  in.cutOff = in.cutOff || cut;
+  return text;
 }
 
 }  // namespace tq::companyforms

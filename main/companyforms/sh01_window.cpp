@@ -46,7 +46,9 @@
 #include "main/companyforms/return_rules.h"
 #include "main/companyforms/sh01_controls.h"
 #include "main/companyforms/sh01_rules.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/filing_window_loop.h"
+#include "main/filing/kept_form_filing.h"
+#include "main/filing/work_file.h"
 #include "reports/forms2009/forms2009.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -89,16 +91,7 @@ void readCompany() {
 void setHandOver() {
   readCompany();
   annual_return::setPresenterGlobals();
-  EFILE_CAC = COM.EF_TAG.view();
-  EFILE_TAGACCEPTED = COM.EF_TAG_ACCEPTED;
-  EFILE_CONUMBER = COM.REGNO.view();
-  EFILE_CONAME = annual_return::fullCompanyName();
-  EFILE_ADD1 = COM.ADD1.view();
-  EFILE_ADD2 = COM.ADD2.view();
-  EFILE_ADD3 = COM.ADD3.view();
-  EFILE_ADD4 = COM.ADD4.view();
-  EFILE_ADD5 = COM.ADD5.view();
-  EFILE_ADDCOUNTRY = COM.ADD_COUNTRY.view();
+  annual_return::setCompanyGlobals();
 }
 
 void defaultPeriod() {
@@ -308,45 +301,22 @@ void printedForm(const Sh01Window& x) {
   if (!x.await && joined) annual_return::hooks().printOptions(COM.COMPANYID, 0);
 }
 
-bool writeWorkRow(int32_t number) {
-  EFILE_COMPANY_CSV_RECORD row = officer_forms::companyWorkRow(number, "SH01");
-  row.DATEFROM = annual_return::dmy(FROM_DATE);
-  row.DATETO = annual_return::dmy(TO_DATE);
-  row.AUTHORISERDESIGNATION = COM.EF_AUTHORISERDESIGNATION.view();
-  return officer_forms::writeWorkRow(row);
-}
-
 // True when the window is to close.
 bool efile(rt::ui::Window& w, Sh01Window& x) {
   w.hide(SH_NOT_FILED);
-  EFILE_CONTACT_REF = x.contact;
-  const int32_t number = officer_forms::takeInstructionNumber();
-  if (number == 0 || !writeWorkRow(number)) {
-    officer_forms::releaseWorkFile();
-    rt::message("The eFiling work file could not be written, so nothing has been filed.", "Companies House eFiling",
-                rt::Icon::Exclamation);
-    return true;
-  }
-  annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
-  if (!PRE.CHEF_PIN.clip().empty() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) {
-    officer_forms::releaseWorkFile();
-    return false;
-  }
-  GLO::AUTHCODE = PRE.CHEF_AUTHCODE.view();
+  if (!companyforms::keepAllotmentReturn("SH01", x.contact)) return true;
   annual_return::ReturnLock lock;
-  if (x.await) {
+  filing::KeptFormFiling steps;
+  steps.awaitAuthority = x.await != 0;
+  steps.readRecords = [] { annual_return::readCompanyAndPresenter(annual_return::currentCompanyId()); };
+  steps.printForAuthority = [&x] {
     PRESENTER_FLAG = 1;
     printedForm(x);
-    annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
-  }
-  if (PRE.EFILEMETHOD.clip() != "XM" || GLO::XMLEFILING == 0) {
-    officer_forms::releaseWorkFile();
-    rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
-                "eFiling Problem", rt::Icon::Exclamation);
-  } else if (officer_forms::readWorkRow()) {
-    Submit_SH01(uint8_t(x.await));
-  }
-  return true;
+  };
+  steps.submit = [&x] {
+    if (filing::readWorkRow()) Submit_SH01(uint8_t(x.await));
+  };
+  return filing::fileKeptForm(steps);
 }
 
 // True when the window is to close.
@@ -484,15 +454,8 @@ void Efile_SH01(std::string_view mode) {
   setFileButton(w, x);
   recalc(w, x);
   common::serveList(w, SH_CAP_LIST);  // the frame's toolbar moves through the statement of capital
-  bool open = true;
-  for (;;) {
-    rt::Event e = w.accept();
-    if (e.code == rt::EVENT_NONE) break;
-    if (open && !takeEvent(w, x, e)) {
-      open = false;
-      w.post(rt::EVENT_CLOSEWINDOW);
-    }
-  }
+  const bool open = true;
+  filing::runFilingWindow(w, open, [&](const rt::Event& e) { return takeEvent(w, x, e); });
   GLOBALRESPONSE = 1;
 }
 

@@ -20,9 +20,8 @@
 #include "functions/identifiers/FULLCONAME.h"
 #include "functions/messages/STANDARDMESSAGE.h"
 #include "main/companyforms/form_bodies.h"
-#include "main/officer_forms/submission.h"
-#include "main/officer_forms/submission_rules.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/submission.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
@@ -33,7 +32,7 @@ namespace tq::companyforms {
 
 namespace {
 
-namespace of = officer_forms;
+namespace of = filing;
 const char* kTitle = "Companies House eFiling";
 
 void readCompanyAndPresenter(std::string_view coid) {
@@ -74,7 +73,7 @@ std::string buildBody(Form form, bool llp, int32_t accRef, int32_t accNew, BodyI
 
 }  // namespace
 
-void submitCompanyForm(Form form, uint8_t awaitAuthority, const CompanyHandOver& h, int32_t accRef,
+void submitCompanyForm(Form form, uint8_t awaitAuthority, const filing::HandOver& h, int32_t accRef,
                        int32_t accNew) {
   const bool authority = awaitAuthority != 0;
   rt::TableUse companies(COMPANY), presenters(PRESENTERS), headers(EF_LOG_HEADER), rows(EF_LOG_TRANS);
@@ -180,7 +179,7 @@ namespace tq {
 
 namespace {
 void submitGlobal(companyforms::Form form, uint8_t await) {
-  companyforms::submitCompanyForm(form, await, companyforms::takeCompanyHandOver(), ACCREFDATE, ACCREFNEWDATE);
+  companyforms::submitCompanyForm(form, await, filing::takeHandOver(), ACCREFDATE, ACCREFNEWDATE);
 }
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace tq::companyforms {
 // The filing of `form` for the hand-over `h` on the calling thread, whose
 // work file holds the row the window wrote (EFILE_123_CSV too for Form 123).
 // `accRefDate` and `accRefNewDate` are read by Form AA01 only.
-void submitCompanyForm(Form form, uint8_t awaitAuthority, const CompanyHandOver& h, int32_t accRefDate = 0,
+void submitCompanyForm(Form form, uint8_t awaitAuthority, const filing::HandOver& h, int32_t accRefDate = 0,
                        int32_t accRefNewDate = 0);
 
 }  // namespace tq::companyforms

@@ -1,7 +1,7 @@
 #include "main/officer_forms/appointment_list.h"
 
-#include "main/officer_forms/change_handover.h"
-#include "main/officer_forms/handover.h"
+#include "main/filing/handover.h"
+#include "main/filing/handover.h"
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/globals/handover_current.h"
@@ -31,10 +31,10 @@ void AppointmentListState::addProblem(const std::string& line) {
 namespace {
 
 // The values of the change being listed: the window's copy when it holds one.
-thread_local const ChangeHandOver* tListChange = nullptr;
-thread_local const OfficerHandOver* tListOfficer = nullptr;
-const ChangeHandOver& chg() { return *tListChange; }
-const OfficerHandOver& ho() { return *tListOfficer; }
+thread_local const filing::ChangeValues* tListChange = nullptr;
+thread_local const filing::HandOver* tListOfficer = nullptr;
+const filing::ChangeValues& chg() { return *tListChange; }
+const filing::HandOver& ho() { return *tListOfficer; }
 
 
 bool oneOf(const std::string& v, std::initializer_list<const char*> list) {
@@ -299,7 +299,7 @@ void CheckOwnOtherDirectorships(AppointmentListState& s, int32_t directorId) {
   A_DIR.PERSONID = PER.PERSONID;
   ALIAS_DIRECTORS.set(A_DIR.PERSONIDKEY);
   while (ALIAS_DIRECTORS.next() == 0 && A_DIR.PERSONID == PER.PERSONID) found.push_back(A_DIR);
-  const int32_t dateChange = currentChange().dateChange;
+  const int32_t dateChange = filing::currentChange().dateChange;
   const int32_t fiveYearsBefore =
       rt::makeDate(rt::dayOf(dateChange), rt::monthOf(dateChange), rt::yearOf(dateChange) - 5);
   for (const auto& d : found) {
@@ -325,8 +325,8 @@ void buildAppointmentList(ChangeWindow window, AppointmentRowChecks& checks, boo
       persons(PERSON);
   MULTI288C.empty();
   s = AppointmentListState{};
-  const ChangeHandOver change = currentChange();
-  const OfficerHandOver officer = currentHandOver();
+  const filing::ChangeValues change = filing::currentChange();
+  const filing::HandOver officer = filing::currentHandOver();
   tListChange = &change;
   tListOfficer = &officer;
   struct Reset {

@@ -1,94 +1,57 @@
 #pragma once
-// The form bodies of the 2009 officer forms for the Companies House XML
-// gateway: the FormSubmission element that the submission places inside the
-// GovTalk envelope. Body_AP01 writes OfficerAppointment (AP01-AP04, LL AP01,
-// LL AP02), Body_TM01 OfficerResignation (TM01, TM02, LL TM01). They read the
-// thread's EFILE_COMPANY_CSV record, the presenter in PRE and the package
-// reference; they check nothing and never fail.
+// The form bodies of the officer forms: the appointment (OfficerAppointment:
+// AP01-AP04, LL AP01, LL AP02 and Form 288a), the termination
+// (OfficerResignation: TM01, TM02, LL TM01 and Form 288b) and the change of
+// particulars (OfficerChangeDetails: CH01-CH04, LL CH01, LL CH02 and Form
+// 288c). Each writes only its own elements from the request's officer
+// particulars through the one form writer (filing::FormSubmission); they
+// check nothing and never fail.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include <vector>
+#include "main/filing/filing_request.h"
+#include "main/officer_forms/kept_request.h"
+#include "main/officer_forms/submission_rules.h"
 
-#include "dictionary/tables/efiling_work/efile_company_csv.h"
-#include "dictionary/tables/efiling_work/efile_otherdir_csv.h"
+namespace tq::officer_forms {
 
-namespace tq {
+// The form as filed for a family: its series, header identifier, element,
+// schema and writer. `code` is the form code logged ("AP01", "LL TM01", "288c").
+filing::FilingForm filedForm(Family family, std::string_view code);
 
-struct XmlBuffer;
-
-namespace officer_forms {
-
-// What a body reads besides the work record.
-struct BodyContext {
-  std::string presenterName;
-  std::string presenterTelephone;
-  std::string packageReference;
-};
-
-// The company number as filed: all digits gives eight digits with leading
-// zeros, anything else is upper-cased.
-std::string normalisedCompanyNumber(std::string_view number);
-
-// A date held as dd/mm/yyyy written as yyyy-mm-dd; empty when it is no date.
-std::string isoDate(std::string_view ddmmyyyy);
-std::string isoDate(int32_t date);
+// The FormSubmission document of the request as the family's form, whatever
+// form the request names: the envelope number (0: the placeholder) and the day signed.
+std::string appointmentBody(const filing::FilingRequest& r, int32_t submissionNumber, int32_t dateSigned,
+                            bool* cutOff = nullptr);
+std::string terminationBody(const filing::FilingRequest& r, int32_t submissionNumber, int32_t dateSigned,
+                            bool* cutOff = nullptr);
+std::string changeBody(const filing::FilingRequest& r, int32_t submissionNumber, int32_t dateSigned,
+                       bool* cutOff = nullptr);
+std::string form288aBody(const filing::FilingRequest& r, int32_t submissionNumber, int32_t dateSigned,
+                         bool* cutOff = nullptr);
+std::string form288bBody(const filing::FilingRequest& r, int32_t submissionNumber, int32_t dateSigned,
+                         bool* cutOff = nullptr);
+std::string form288cBody(const filing::FilingRequest& r, int32_t submissionNumber, int32_t dateSigned,
+                         bool* cutOff = nullptr);
 
 // The attribute text of a personal attribute code ("1" BIRTOWN .. "9" DAD;
 // 2 and 4 give nothing; any other value, blank included, DAD).
 std::string personalAttribute(std::string_view code);
 
-// The opening of FormSubmission and its FormHeader, DateSigned and the
-// opening of Form, shared by every officer form body.
-void writeFormHead(XmlBuffer& xml, const EFILE_COMPANY_CSV_RECORD& row, std::string_view formIdentifier,
-                   int32_t submissionNumber, int32_t dateSigned, const BodyContext& context);
-void writeFormTail(XmlBuffer& xml);
+// The writers of the families' own elements (filing::FormWriter).
+void writeAppointment(filing::FormSubmission& w, const filing::FilingRequest& r);
+void writeTermination(filing::FormSubmission& w, const filing::FilingRequest& r);
+void writeChange(filing::FormSubmission& w, const filing::FilingRequest& r);
+void write288a(filing::FormSubmission& w, const filing::FilingRequest& r);
+void write288b(filing::FormSubmission& w, const filing::FilingRequest& r);
+void write288c(filing::FormSubmission& w, const filing::FilingRequest& r);
 
-// The bodies over a given record (its company number normalised in place).
-std::string appointmentBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNumber, int32_t dateSigned,
-                            const BodyContext& context, bool* cutOff = nullptr);
-std::string terminationBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNumber, int32_t dateSigned,
-                            const BodyContext& context, bool* cutOff = nullptr);
+// What the 2009 officer bodies share: an address, the person's service and
+// residential address as the form writes them, the three personal attributes.
+filing::XmlAddress serviceAddress(const filing::OfficerParticulars& o);
+filing::XmlAddress residentialAddress(const filing::OfficerParticulars& o);
+void writeAuthentication(filing::FormSubmission& w, const filing::OfficerParticulars& o, std::string_view container,
+                         int level);
 
-// The change of a corporate officer's identification (which of its place of
-// registration, registration number, governing law and legal form changed).
-struct IdentificationChange {
-  bool placeRegistered = false, registrationNumber = false, lawGoverned = false, legalForm = false;
-  bool any() const { return placeRegistered || registrationNumber || lawGoverned || legalForm; }
-};
-// OfficerChangeDetails of the 2009 change forms (CH01-CH04, LL CH01, LL CH02).
-std::string changeBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNumber, int32_t dateSigned,
-                       const BodyContext& context, const IdentificationChange& identification,
-                       bool* cutOff = nullptr);
-
-// The pre-2009 bodies (288a, 288b, 288c); `otherDirectorships` are the rows of
-// the other-directorships work file in file order.
-std::string designationCode(std::string_view designation);
-std::string form288aBody(EFILE_COMPANY_CSV_RECORD& row, std::vector<EFILE_OTHERDIR_CSV_RECORD> otherDirectorships,
-                         int32_t submissionNumber, int32_t dateSigned, const BodyContext& context,
-                         bool* cutOff = nullptr);
-std::string form288bBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNumber, int32_t dateSigned,
-                         const BodyContext& context, bool* cutOff = nullptr);
-std::string form288cBody(EFILE_COMPANY_CSV_RECORD& row, std::vector<EFILE_OTHERDIR_CSV_RECORD> otherDirectorships,
-                         int32_t submissionNumber, int32_t dateSigned, const BodyContext& context,
-                         bool* cutOff = nullptr);
-// The rows of the other-directorships work file (EFILE_OTHERDIR_CSV).
-std::vector<EFILE_OTHERDIR_CSV_RECORD> otherDirectorshipRows();
-
-// The context of the calling thread: PRE:NAME, PRE:TELEPHONE, GLO:XML_PACKAGEREF.
-BodyContext threadBodyContext();
-
-}  // namespace officer_forms
-
-// Over the thread's EFILE record and presenter.
-std::string Body_AP01(int32_t submissionNumber, int32_t dateSigned);
-std::string Body_TM01(int32_t submissionNumber, int32_t dateSigned);
-// Over the thread's EFILE record, presenter and the change flags of the filing.
-std::string Body_CH01(int32_t submissionNumber, int32_t dateSigned);
-// Over the thread's EFILE record, presenter and the other-directorships work file.
-std::string Body_288a(int32_t submissionNumber, int32_t dateSigned);
-std::string Body_288b(int32_t submissionNumber, int32_t dateSigned);
-std::string Body_288c(int32_t submissionNumber, int32_t dateSigned);
-
-}  // namespace tq
+}  // namespace tq::officer_forms

@@ -1,116 +1,106 @@
 // OfficerChangeDetails of the 2009 change forms: the officer named by the
 // particulars before the change, and in one Change element only what changed.
-#include "dictionary/tables/person/presenters.h"
 #include "main/officer_forms/body_rules.h"
-#include "main/officer_forms/body_writer.h"
-#include "main/officer_forms/change_handover.h"
 #include "runtime/core/text.h"
 
 namespace tq::officer_forms {
 
 namespace {
 
+using filing::FormSubmission;
+using filing::isoDate;
+using filing::OfficerParticulars;
+
 bool set(const auto& field) { return field.clip() == "1"; }
 
-void writePerson(XmlBuffer& xml, const EFILE_COMPANY_CSV_RECORD& r, const std::string& type, int level) {
+void writePerson(FormSubmission& w, const OfficerParticulars& o, const std::string& type, int level) {
   const bool director = type == "0", member = type == "2" || type == "3";
-  const bool nameChanged = set(r.NAME_CHANGE), addressChanged = set(r.ADDRESS_CHANGE);
-  const bool sameAsService = r.DIRECTOR_ADD1.clip() == "<ServAddr>";
-  open(xml, "Person", level);
+  const bool nameChanged = set(o.nameChange), addressChanged = set(o.addressChange);
+  const bool sameAsService = o.address1.clip() == "<ServAddr>";
+  w.open("Person", level);
   const int in = level + 1;
-  value(xml, "Title", nameChanged ? r.PREV_TITLE.view() : r.DIRECTOR_TITLE.view(), in);
-  value(xml, "Surname", nameChanged ? r.PREV_SURNAME.view() : r.DIRECTOR_SURNAME.view(), in);
-  value(xml, "Forename", nameChanged ? r.PREV_FORENAME.view() : r.DIRECTOR_FORENAMES.view(), in);
-  value(xml, "DOB", isoDate(r.DIRECTOR_DOB.view()), in);
-  open(xml, "Change", in);
+  w.value("Title", nameChanged ? o.previousTitle.view() : o.title.view(), in);
+  w.value("Surname", nameChanged ? o.previousName.view() : o.surname.view(), in);
+  w.value("Forename", nameChanged ? o.previousForename.view() : o.forenames.view(), in);
+  w.value("DOB", isoDate(o.dateOfBirth.view()), in);
+  w.open("Change", in);
   const int ch = in + 1;
   if (nameChanged) {
-    open(xml, "Name", ch);
-    value(xml, "Title", r.DIRECTOR_TITLE.view(), ch + 1);
-    value(xml, "Surname", r.DIRECTOR_SURNAME.view(), ch + 1);
-    value(xml, "Forename", r.DIRECTOR_FORENAMES.view(), ch + 1);
-    close(xml, "Name", ch);
+    w.open("Name", ch);
+    w.value("Title", o.title.view(), ch + 1);
+    w.value("Surname", o.surname.view(), ch + 1);
+    w.value("Forename", o.forenames.view(), ch + 1);
+    w.close("Name", ch);
   }
-  if (set(r.CHANGE_SERVICE_ADDRESS) || (sameAsService && addressChanged)) {
-    open(xml, "ServiceAddress", ch);
-    if (r.SERVICEADDRESS1.clip() == "<RegOffAddr>") {
-      value(xml, "SameAsRegisteredOffice", "true", ch + 1);
-    } else {
-      open(xml, "Address", ch + 1);
-      writeAddress(xml, serviceAddress(r), ch + 2);
-      close(xml, "Address", ch + 1);
-    }
-    if (!addressChanged && director) value(xml, "ResidentialAddressUnchangedInd", "true", ch + 1);
-    close(xml, "ServiceAddress", ch);
+  if (set(o.changeServiceAddress) || (sameAsService && addressChanged)) {
+    w.open("ServiceAddress", ch);
+    if (o.serviceAddress1.clip() == "<RegOffAddr>") w.value("SameAsRegisteredOffice", "true", ch + 1);
+    else w.address("Address", serviceAddress(o), ch + 1);
+    if (!addressChanged && director) w.value("ResidentialAddressUnchangedInd", "true", ch + 1);
+    w.close("ServiceAddress", ch);
   }
   if (addressChanged && (director || member)) {
-    open(xml, "ResidentialAddress", ch);
+    w.open("ResidentialAddress", ch);
     if (sameAsService) {
-      value(xml, "SameAsServiceAddress", "true", ch + 1);
+      w.value("SameAsServiceAddress", "true", ch + 1);
     } else {
-      AddressFields a = residentialAddress(r);
-      a.countryIso = r.ADDCOUNTRYISO.view();
-      open(xml, "Address", ch + 1);
-      writeAddress(xml, a, ch + 2);
-      close(xml, "Address", ch + 1);
+      // The residential address with the country code the change form keeps for it.
+      filing::XmlAddress a = residentialAddress(o);
+      a.foreign = o.addressCountryIso.clip() == "OTHER";
+      a.country = a.foreign ? o.country.view() : o.addressCountryIso.view();
+      w.address("Address", a, ch + 1);
     }
-    close(xml, "ResidentialAddress", ch);
+    w.close("ResidentialAddress", ch);
   }
-  if (set(r.CHANGE_NATIONALITY) && director) value(xml, "Nationality", r.NATIONALITY.view(), ch, 50);
-  if (set(r.CHANGE_COUNTRYOFRESIDENCE) && (director || member))
-    value(xml, "CountryOfResidence", sameAsService ? r.SERVICEADDRESSCOUNTRY.view() : r.DIRECTOR_COUNTRY.view(), ch,
-          50);
-  if (set(r.CHANGE_OCCUPATION) && director) value(xml, "Occupation", r.OCCUPATION.view(), ch, 50);
-  if (!r.CHANGE_LLP_STATUS.blank() && member) {
-    value(xml, "DesignatedInd", r.CHANGE_LLP_STATUS.clip() == "0" ? "false" : "true", ch);
-    writeAuthentication(xml, r, "Authentication", ch);
+  if (set(o.changeNationality) && director) w.value("Nationality", o.nationality.view(), ch, 50);
+  if (set(o.changeCountryOfResidence) && (director || member))
+    w.value("CountryOfResidence", sameAsService ? o.serviceCountry.view() : o.country.view(), ch, 50);
+  if (set(o.changeOccupation) && director) w.value("Occupation", o.occupation.view(), ch, 50);
+  if (!o.changeLlpStatus.blank() && member) {
+    w.value("DesignatedInd", o.changeLlpStatus.clip() == "0" ? "false" : "true", ch);
+    writeAuthentication(w, o, "Authentication", ch);
   }
-  close(xml, "Change", in);
-  close(xml, "Person", level);
+  w.close("Change", in);
+  w.close("Person", level);
 }
 
-void writeCorporate(XmlBuffer& xml, const EFILE_COMPANY_CSV_RECORD& r, const std::string& type,
-                    const IdentificationChange& identification, int level) {
+void writeCorporate(FormSubmission& w, const OfficerParticulars& o, const std::string& type, int level) {
   const bool member = type == "2" || type == "3";
-  const bool nameChanged = set(r.NAME_CHANGE);
-  open(xml, "Corporate", level);
+  const bool nameChanged = set(o.nameChange);
+  w.open("Corporate", level);
   const int in = level + 1;
-  value(xml, "CorporateName", nameChanged ? r.PREV_SURNAME.view() : r.DIRECTOR_SURNAME.view(), in);
-  open(xml, "Change", in);
+  w.value("CorporateName", nameChanged ? o.previousName.view() : o.surname.view(), in);
+  w.open("Change", in);
   const int ch = in + 1;
-  if (nameChanged) value(xml, "CorporateName", r.DIRECTOR_SURNAME.view(), ch);
-  if (set(r.ADDRESS_CHANGE)) {
-    open(xml, "Address", ch);
-    writeAddress(xml, serviceAddress(r), ch + 1);
-    close(xml, "Address", ch);
-  }
-  if (identification.any()) {
-    open(xml, "CompanyIdentification", ch);
-    if (set(r.CORPORATEEEA)) {
-      open(xml, "EEA", ch + 1);
-      value(xml, "PlaceRegistered", r.CHANGE_EEA_PLACEREG.view(), ch + 2, 50);
-      value(xml, "RegistrationNumber", r.CHANGE_EEA_REGNO.view(), ch + 2, 50);
-      close(xml, "EEA", ch + 1);
+  if (nameChanged) w.value("CorporateName", o.surname.view(), ch);
+  if (set(o.addressChange)) w.address("Address", serviceAddress(o), ch);
+  if (o.identification.any()) {
+    w.open("CompanyIdentification", ch);
+    if (set(o.corporateEea)) {
+      w.open("EEA", ch + 1);
+      w.value("PlaceRegistered", o.changeEeaPlace.view(), ch + 2, 50);
+      w.value("RegistrationNumber", o.changeEeaRegNo.view(), ch + 2, 50);
+      w.close("EEA", ch + 1);
     } else {
-      open(xml, "NonEEA", ch + 1);
-      value(xml, "PlaceRegistered", r.CHANGE_EEA_PLACEREG.view(), ch + 2, 50);
-      value(xml, "RegistrationNumber", r.CHANGE_EEA_REGNO.view(), ch + 2, 50);
-      value(xml, "LawGoverned", r.CHANGE_EEA_LAWGOV.view(), ch + 2, 50);
-      value(xml, "LegalForm", r.CHANGE_EEA_LEGALFORM.view(), ch + 2, 50);
-      close(xml, "NonEEA", ch + 1);
+      w.open("NonEEA", ch + 1);
+      w.value("PlaceRegistered", o.changeEeaPlace.view(), ch + 2, 50);
+      w.value("RegistrationNumber", o.changeEeaRegNo.view(), ch + 2, 50);
+      w.value("LawGoverned", o.changeEeaLaw.view(), ch + 2, 50);
+      w.value("LegalForm", o.changeEeaLegalForm.view(), ch + 2, 50);
+      w.close("NonEEA", ch + 1);
     }
-    close(xml, "CompanyIdentification", ch);
-    if (r.CHANGE_LLP_STATUS.clip() == "1" && member) {
-      value(xml, "DesignatedInd", "true", ch);
-      open(xml, "SupportingInformation", ch);
-      value(xml, "Forename", r.CORPORATE_AUTH_FORENAME.view(), ch + 1, 3);
-      value(xml, "Surname", r.CORPORATE_AUTH_SURNAME.view(), ch + 1, 3);
-      writeAuthentication(xml, r, "Authentication", ch + 1);
-      close(xml, "SupportingInformation", ch);
+    w.close("CompanyIdentification", ch);
+    if (o.changeLlpStatus.clip() == "1" && member) {
+      w.value("DesignatedInd", "true", ch);
+      w.open("SupportingInformation", ch);
+      w.value("Forename", o.corporateAuthForename.view(), ch + 1, 3);
+      w.value("Surname", o.corporateAuthSurname.view(), ch + 1, 3);
+      writeAuthentication(w, o, "Authentication", ch + 1);
+      w.close("SupportingInformation", ch);
     }
   }
-  close(xml, "Change", in);
-  close(xml, "Corporate", level);
+  w.close("Change", in);
+  w.close("Corporate", level);
 }
 
 std::string changeOfficerElement(const std::string& type) {
@@ -122,38 +112,16 @@ std::string changeOfficerElement(const std::string& type) {
 
 }  // namespace
 
-std::string changeBody(EFILE_COMPANY_CSV_RECORD& row, int32_t submissionNumber, int32_t dateSigned,
-                       const BodyContext& context, const IdentificationChange& identification, bool* cutOff) {
-  row.COMPANYNUMBER = normalisedCompanyNumber(row.COMPANYNUMBER.view());
-  XmlBuffer xml;
-  writeFormHead(xml, row, "OfficerChangeDetails", submissionNumber, dateSigned, context);
-  openFormElement(xml, "OfficerChangeDetails", "OfficerChangeDetails-v2-5.xsd", "/v2-1/schema/forms/");
-  value(xml, "DateOfChange", isoDate(row.DATE_CHANGE.view()), 5);
-  const std::string type = row.APPOINTMENT_TYPE.clip();
+void writeChange(FormSubmission& w, const filing::FilingRequest& r) {
+  const OfficerParticulars& o = r.officer();
+  w.value("DateOfChange", isoDate(o.changeDate.view()), 5);
+  const std::string type = o.appointmentType.clip();
   const std::string officer = changeOfficerElement(type);
-  if (!officer.empty()) {
-    open(xml, officer, 5);
-    if (row.CORPORATE_INDICATOR.clip() == "0") writePerson(xml, row, type, 6);
-    else writeCorporate(xml, row, type, identification, 6);
-    close(xml, officer, 5);
-  }
-  close(xml, "OfficerChangeDetails", 4);
-  writeFormTail(xml);
-  return finish(xml, cutOff);
+  if (officer.empty()) return;
+  w.open(officer, 5);
+  if (o.corporate.clip() == "0") writePerson(w, o, type, 6);
+  else writeCorporate(w, o, type, 6);
+  w.close(officer, 5);
 }
 
 }  // namespace tq::officer_forms
-
-namespace tq {
-
-std::string Body_CH01(int32_t submissionNumber, int32_t dateSigned) {
-  const officer_forms::ChangeHandOver change = officer_forms::currentChange();
-  officer_forms::IdentificationChange id;
-  id.placeRegistered = change.eeaPlaceReg != 0;
-  id.registrationNumber = change.eeaRegNo != 0;
-  id.lawGoverned = change.eeaLawGov != 0;
-  id.legalForm = change.eeaLegalForm != 0;
-  return officer_forms::changeBody(EFILE, submissionNumber, dateSigned, officer_forms::threadBodyContext(), id);
-}
-
-}  // namespace tq

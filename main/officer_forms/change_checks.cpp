@@ -11,7 +11,7 @@
 #include "functions/text/ACTUALOCCUPATION.h"
 #include "functions/text/ISALPHAONLY.h"
 #include "functions/text/ISNUMONLY.h"
-#include "main/officer_forms/change_handover.h"
+#include "main/filing/handover.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 
@@ -197,7 +197,7 @@ void ChangeRowChecks::llpMember(AppointmentListState& s) {
   const std::string name = PER.FORENAMES.clip() + " " + PER.SURNAME.clip();
   if (PER.CORPORATE_INDICATOR == 0 && PER.DATE_BIRTH == 0)
     blocks(s, "LLP Member " + name + " does not have a Date of Birth entered.");
-  const ChangeHandOver change = currentChange();
+  const filing::ChangeValues change = filing::currentChange();
   if (!change.llpStatus) return;
   authenticationTests(s);
   // A corporate member's change of designation travels only with a change of

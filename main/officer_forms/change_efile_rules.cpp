@@ -1,3 +1,5 @@
+#include "main/filing/work_file.h"
+#include "main/officer_forms/officer_request.h"
 #include "main/officer_forms/change_efile_rules.h"
 
 #include "dictionary/globals/glo.h"
@@ -15,38 +17,6 @@ namespace tq::officer_forms {
 namespace {
 
 std::string dateText(int32_t date) { return date == 0 ? std::string() : rt::format(date, "@d06"); }
-std::string flag(uint8_t on) { return on ? "1" : "0"; }
-
-template <typename Record>
-void serviceAddress(EFILE_COMPANY_CSV_RECORD& r, const Record& o) {
-  switch (o.SERVICEADDRESSOPTION) {
-    case 1:
-      r.SERVICEADDRESS1 = PER.ADDRESS1.view();
-      r.SERVICEADDRESS2 = PER.ADDRESS2.view();
-      r.SERVICEADDRESS3 = PER.ADDRESS3.view();
-      r.SERVICEADDRESSTOWN = PER.ADDRESSTOWN.view();
-      r.SERVICEADDRESSCOUNTY = PER.ADDRESSCOUNTY.view();
-      r.SERVICEADDRESSPOSTCODE = PER.ADDRESSPOSTCODE.view();
-      r.SERVICEADDRESSCOUNTRYISO = PER.COUNTRYISO.view();
-      r.SERVICEADDRESSCOUNTRY = PER.ADDRESSCOUNTRY.view();
-      break;
-    case 2:
-      r.SERVICEADDRESS1 = "<RegOffAddr>";
-      break;
-    case 3:
-      r.SERVICEADDRESS1 = o.SERVICEADDRESS1.view();
-      r.SERVICEADDRESS2 = o.SERVICEADDRESS2.view();
-      r.SERVICEADDRESS3 = o.SERVICEADDRESS3.view();
-      r.SERVICEADDRESSTOWN = o.SERVICEADDRESSTOWN.view();
-      r.SERVICEADDRESSCOUNTY = o.SERVICEADDRESSCOUNTY.view();
-      r.SERVICEADDRESSPOSTCODE = o.SERVICEADDRESSPOSTCODE.view();
-      r.SERVICEADDRESSCOUNTRYISO = o.SERVICEADDRESSCOUNTRYISO.view();
-      r.SERVICEADDRESSCOUNTRY = o.SERVICEADDRESSCOUNTRY.view();
-      break;
-    default:
-      break;
-  }
-}
 
 }  // namespace
 
@@ -95,9 +65,9 @@ PersonalAttributes fillPersonalAttributes(const MEMBERS_RECORD& m) {
   return a;
 }
 
-OfficerHandOver changeRowValues(const MULTI288C_RECORD& row, bool member, const ChangeHandOver& change,
+filing::HandOver changeRowValues(const MULTI288C_RECORD& row, bool member, const filing::ChangeValues& change,
                                 bool includeOptionalFields, std::string_view contactReference) {
-  OfficerHandOver h;
+  filing::HandOver h;
   h.ref = PRE.EFILE_ACCOUNT.str();
   h.email = PRE.EFILE_EMAIL.str();
   h.firmName = PRE.NAME.str();
@@ -150,86 +120,6 @@ OfficerHandOver changeRowValues(const MULTI288C_RECORD& row, bool member, const 
   return h;
 }
 
-EFILE_COMPANY_CSV_RECORD changeWorkRow(const OfficerHandOver& h, const ChangeHandOver& change, bool member,
-                                       std::string_view reference, std::string_view formCode) {
-  EFILE_COMPANY_CSV_RECORD r{};
-  r.FIRMACCOUNTNO = rt::cut(h.ref, 20);
-  r.FIRMNAME = h.firmName;
-  r.EFILEREF = reference;
-  r.CACNO = rt::cut(h.cac, 6);
-  r.FORMREF = formCode;
-  r.EMAIL = h.email;
-  r.SOFTWAREPACKAGE = "TSLPP " + GLO::VERSION.clip();
-  r.COMPANYNAME = h.coname;
-  r.COMPANYNUMBER = h.conumber;
-  r.ADD1 = h.add[0];
-  r.ADD2 = h.add[1];
-  r.ADD3 = h.add[2];
-  r.ADD4 = h.add[3];
-  r.ADD5 = h.add[4];
-  r.ADDCOUNTRY = h.addCountry;
-  r.CHARGE_FILING = rt::Decimal::fromText("1.00");
-  r.CHARGE_FEES = rt::Decimal::fromText("0.00");
-  r.CHARGE_VAT = rt::Decimal::fromText("0.18");
-  r.CHARGE_TOTAL = rt::Decimal::fromText("1.18");
-  r.REFERENCE = h.contactRef;
-  r.APPOINTMENT_DATE = h.appDate;
-  r.APPOINTMENT_TYPE = h.appType;
-  r.DIRECTOR_TITLE = h.title;
-  r.CORPORATE_INDICATOR = h.corpIndicator;
-  r.CORPORATE_AUTH_SURNAME = h.corpSurname;
-  r.CORPORATE_AUTH_FORENAME = h.corpAuthForename;
-  r.DIRECTOR_SURNAME = h.surname;
-  r.DIRECTOR_FORENAMES = h.forenames;
-  r.DIRECTOR_DOB = h.dob;
-  r.PREVIOUS_SURNAME = h.prevSurname;
-  r.PREVIOUS_FORENAMES = h.prevForenames;
-  r.NATIONALITY = h.nationality;
-  r.OCCUPATION = h.occupation;
-  const uint8_t option = member ? MEM.SERVICEADDRESSOPTION : DIR.SERVICEADDRESSOPTION;
-  if (option == 1) {
-    r.DIRECTOR_ADD1 = "<ServAddr>";
-    r.DIRECTOR_COUNTRY = PER.ADDRESSCOUNTRY.view();
-  } else {
-    r.DIRECTOR_ADD1 = h.add1;
-    r.DIRECTOR_ADD2 = h.add2;
-    r.DIRECTOR_ADD3 = h.add3;
-    r.DIRECTOR_TOWN = h.town;
-    r.DIRECTOR_COUNTY = h.county;
-    r.DIRECTOR_COUNTRY = h.country;
-    r.DIRECTOR_POSTCODE = h.postcode;
-    r.ADDCOUNTRYISO = PER.COUNTRYISO.view();
-  }
-  if (member && change.llpStatus) {
-    r.CHANGE_LLP_STATUS = std::to_string(MEM.LLP_DESIGNATEDMEMBER);
-    r.PAD_CODE1 = h.pai[0];
-    r.PAD_DATA1 = h.pad[0];
-    r.PAD_CODE2 = h.pai[1];
-    r.PAD_DATA2 = h.pad[1];
-    r.PAD_CODE3 = h.pai[2];
-    r.PAD_DATA3 = h.pad[2];
-  }
-  r.DATE_TERMINATION = h.termDate;
-  r.NAME_CHANGE = flag(change.name);
-  r.ADDRESS_CHANGE = flag(change.address);
-  r.CHANGE_SERVICE_ADDRESS = flag(change.serviceAddress);
-  r.CHANGE_OCCUPATION = flag(change.occupation);
-  r.CHANGE_NATIONALITY = flag(change.nationality);
-  r.CHANGE_COUNTRYOFRESIDENCE = flag(change.countryOfResidence);
-  r.CORPORATEEEA = std::to_string(PER.CORPORATEEEA);
-  r.CHANGE_EEA_PLACEREG = rt::cut(PER.CORPORATEPLACEOFREGISTRATION.str(), 20);
-  r.CHANGE_EEA_REGNO = rt::cut(PER.CORPORATEREGNO.str(), 20);
-  r.CHANGE_EEA_LAWGOV = rt::cut(PER.CORPORATELAWGOVERNED.str(), 20);
-  r.CHANGE_EEA_LEGALFORM = rt::cut(PER.CORPORATELEGALFORM.str(), 20);
-  r.PREV_TITLE = change.oldTitle;
-  r.PREV_FORENAME = change.oldForename;
-  r.PREV_SURNAME = change.oldName;
-  r.DATE_CHANGE = dateText(change.dateChange);
-  if (member) serviceAddress(r, MEM);
-  else serviceAddress(r, DIR);
-  return r;
-}
-
 std::string notEfileableQuestion(int32_t n, int32_t memberRows) {
   const std::string count = std::to_string(n);
   const std::string tail =
@@ -277,75 +167,11 @@ int otherChangeCode(std::string_view otherType) {
   return 0;
 }
 
-EFILE_COMPANY_CSV_RECORD form288cWorkRow(const OfficerHandOver& h, const ChangeHandOver& change,
+EFILE_COMPANY_CSV_RECORD form288cWorkRow(const filing::HandOver& h, const filing::ChangeValues& change,
                                          std::string_view reference, bool director, bool overriddenInList) {
-  EFILE_COMPANY_CSV_RECORD r{};
-  r.FIRMACCOUNTNO = rt::cut(h.ref, 20);
-  r.FIRMNAME = h.firmName;
-  r.EFILEREF = reference;
-  r.CACNO = rt::cut(h.cac, 6);
-  r.FORMREF = "288c";
-  r.EMAIL = h.email;
-  r.SOFTWAREPACKAGE = "TSLPP " + GLO::VERSION.clip();
-  r.COMPANYNAME = h.coname;
-  r.COMPANYNUMBER = h.conumber;
-  r.ADD1 = h.add[0];
-  r.ADD2 = h.add[1];
-  r.ADD3 = h.add[2];
-  r.ADD4 = h.add[3];
-  r.ADD5 = h.add[4];
-  r.ADDCOUNTRY = h.addCountry;
-  r.CHARGE_FILING = rt::Decimal::fromText("1.00");
-  r.CHARGE_FEES = rt::Decimal::fromText("0.00");
-  r.CHARGE_VAT = rt::Decimal::fromText("0.18");
-  r.CHARGE_TOTAL = rt::Decimal::fromText("1.18");
-  r.REFERENCE = h.contactRef;
-  r.APPOINTMENT_DATE = h.appDate;
-  r.APPOINTMENT_TYPE = h.appType;
-  r.DIRECTOR_TITLE = h.title;
-  r.CORPORATE_INDICATOR = h.corpIndicator;
-  r.CORPORATE_AUTH_SURNAME = h.corpSurname;
-  r.CORPORATE_AUTH_FORENAME = h.corpAuthForename;
-  r.DIRECTOR_SURNAME = h.surname;
-  r.DIRECTOR_FORENAMES = h.forenames;
-  r.DIRECTOR_DOB = h.dob;
-  r.PREVIOUS_SURNAME = h.prevSurname;
-  r.PREVIOUS_FORENAMES = h.prevForenames;
-  r.NATIONALITY = h.nationality;
-  r.OCCUPATION = h.occupation;
-  r.DIRECTOR_ADD1 = h.add1;
-  r.DIRECTOR_ADD2 = h.add2;
-  r.DIRECTOR_ADD3 = h.add3;
-  r.DIRECTOR_TOWN = h.town;
-  r.DIRECTOR_COUNTY = h.county;
-  r.DIRECTOR_COUNTRY = h.country;
-  r.DIRECTOR_POSTCODE = h.postcode;
-  r.DATE_TERMINATION = h.termDate;
-  r.NAME_CHANGE = flag(change.name);
-  r.ADDRESS_CHANGE = flag(change.address);
-  r.OTHER_DIRECTORSHIPS_CHANGE = director ? flag(change.otherDirectorships) : "0";
-  const int code = otherChangeCode(change.otherType);
-  r.OTHER_CHANGE = change.other ? std::to_string(code) : "0";
-  switch (code) {
-    case 1: r.OTHER_CHANGE_TEXT = r.NATIONALITY.clip(); break;
-    case 2:
-      if (overriddenInList) r.OTHER_CHANGE = "0";
-      else r.OTHER_CHANGE_TEXT = r.OCCUPATION.clip();
-      break;
-    case 3:
-      r.OTHER_CHANGE_TEXT = change.newDob ? rt::format(change.newDob, "@d06").substr(0, 2) +
-                                                rt::format(change.newDob, "@d06").substr(3, 2) +
-                                                rt::format(change.newDob, "@d06").substr(6, 4)
-                                          : std::string();
-      break;
-    case 4: r.OTHER_CHANGE_TEXT = change.otherText; break;
-    default: break;
-  }
-  r.PREV_TITLE = change.oldTitle;
-  r.PREV_FORENAME = change.oldForename;
-  r.PREV_SURNAME = change.oldName;
-  r.DATE_CHANGE = dateText(change.dateChange);
-  return r;
+  EFILE_COMPANY_CSV_RECORD row = filing::workRecord(form288cRequest(h, change, director, overriddenInList, {}));
+  row.EFILEREF = reference;
+  return row;
 }
 
 bool countOutcome(RunCounts& c, int32_t outcome, bool& maySend) {

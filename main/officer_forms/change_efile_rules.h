@@ -12,8 +12,8 @@
 #include "dictionary/tables/company/multi288c.h"
 #include "dictionary/tables/efiling_work/efile_company_csv.h"
 #include "dictionary/tables/member/members.h"
-#include "main/officer_forms/change_handover.h"
-#include "main/officer_forms/handover.h"
+#include "main/filing/handover.h"
+#include "main/filing/handover.h"
 #include "runtime/core/message.h"
 
 namespace tq::officer_forms {
@@ -35,12 +35,8 @@ PersonalAttributes fillPersonalAttributes(const MEMBERS_RECORD& member);
 
 // The company and officer values of one row, from the thread's COMPANY,
 // PRESENTERS, PERSON and DIRECTORS or MEMBERS buffers and the list row.
-OfficerHandOver changeRowValues(const MULTI288C_RECORD& row, bool member, const ChangeHandOver& change,
+filing::HandOver changeRowValues(const MULTI288C_RECORD& row, bool member, const filing::ChangeValues& change,
                                 bool includeOptionalFields, std::string_view contactReference);
-
-// The work row of one change; reads the PERSON and DIRECTORS or MEMBERS buffers.
-EFILE_COMPANY_CSV_RECORD changeWorkRow(const OfficerHandOver& h, const ChangeHandOver& change, bool member,
-                                       std::string_view reference, std::string_view formCode);
 
 // The question asked before a run when rows cannot be e-filed.
 std::string notEfileableQuestion(int32_t notEfileable, int32_t memberRows);
@@ -50,9 +46,9 @@ std::string notEfileableQuestion288c(int32_t notEfileable, int32_t memberRows);
 std::string form288cAppointmentType(std::string_view listFlag);
 // The other-change code of a change: 1 nationality, 2 occupation, 3 date of birth, 4 other, 0 none.
 int otherChangeCode(std::string_view otherType);
-// The Form 288c work row; `overriddenInList` is a person's list whose
+// The work record Form 288c keeps of its request; `overriddenInList` is a person's list whose
 // appointment overrides the default occupation; `director` the row's officer is a director.
-EFILE_COMPANY_CSV_RECORD form288cWorkRow(const OfficerHandOver& h, const ChangeHandOver& change,
+EFILE_COMPANY_CSV_RECORD form288cWorkRow(const filing::HandOver& h, const filing::ChangeValues& change,
                                          std::string_view reference, bool director, bool overriddenInList);
 
 // The counts of one run.

@@ -22,11 +22,13 @@
 #include "main/officer_forms/appointment_list.h"
 #include "main/officer_forms/change_checks.h"
 #include "main/officer_forms/change_efile_rules.h"
-#include "main/officer_forms/handover.h"
+#include "main/filing/handover.h"
 #include "main/officer_forms/other_directorships.h"
-#include "main/officer_forms/submission.h"
+#include "main/filing/submission.h"
+#include "main/officer_forms/officer_request.h"
+#include "main/officer_forms/submission_rules.h"
 #include "main/officer_forms/view_problems_window.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
@@ -46,8 +48,8 @@ const char* kHeadings[] = {"", "Company Name", "Reg No", "Appointed", "Type", "e
 struct ChangeWindowState {
   bool f288c = false;  // the pre-2009 Form 288c window
   const char* caption() const { return f288c ? "eFiling 288c" : "eFiling CH01-04"; }
-  OfficerHandOver officer;
-  ChangeHandOver change;
+  filing::HandOver officer;
+  filing::ChangeValues change;
   AppointmentListState list;
   std::vector<MULTI288C_RECORD> added;  // in the order the list building added them
   rt::ui::ListRows rows;
@@ -121,8 +123,9 @@ void headings(rt::ui::Window& w, const ChangeWindowState& s) {
 
 void build(ChangeWindowState& s) {
   ChangeRowChecks checks(s.f288c);
-  HandOverScope officerScope(s.officer);
-  ChangeScope changeScope(s.change);
+  filing::HandOver values = s.officer;
+  values.change = s.change;
+  filing::HandOverScope scope(values);
   buildAppointmentList(s.f288c ? ChangeWindow::Form288c : ChangeWindow::CH, checks, s.optional != 0, s.list);
   s.askForAuthority = PRE.ASKFORAUTHORITY;
   s.added.clear();
@@ -281,8 +284,8 @@ bool stampChangeFiled(bool member) {
 }
 
 // The printed form of the row, left as a PDF for the authority request.
-void renderPrintedForm(const OfficerHandOver& h, const ChangeWindowState& s, bool member) {
-  applyChange(s.change);
+void renderPrintedForm(const filing::HandOver& h, const ChangeWindowState& s, bool member) {
+  filing::applyChange(s.change);
   COID = h.coid;
   DIRID = member ? 0 : h.directorId;
   MEMCOID = member ? h.memcoid : std::string();
@@ -292,20 +295,10 @@ void renderPrintedForm(const OfficerHandOver& h, const ChangeWindowState& s, boo
   if (const ProcedureName* name = findProcedureName(form)) callProcedure(*name, "NO INPUT");
 }
 
-void setProcessValues(const OfficerHandOver& h) {
-  EFILE_REF = h.ref;
-  EFILE_EMAIL = h.email;
-  EFILE_FIRMNAME = h.firmName;
+// The presenter's values the printed forms of an authority request read.
+void setPresenterValues() {
   PRESENTER_EMAILFOOTER = PRE.EMAIL_FOOTER.view();
   LOGOFILE = PRE.LOGOFILE.blank() ? std::string("logo.gif") : PRE.LOGOFILE.str();
-  EFILE_CAC = h.cac;
-  EFILE_TAGACCEPTED = COM.EF_TAG_ACCEPTED;
-  EFILE_CONUMBER = h.conumber;
-  COID = h.coid;
-  EFILE_CONAME = h.coname;
-  F288_DIRECTORID = h.directorId;
-  MEMCOID = h.memcoid;
-  EFILE_CONTACT_REF = h.contactRef;
 }
 
 // The e-FILE run. True when the window is to close.
@@ -317,15 +310,10 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       rt::message(question, "Warning",
                   rt::Icon::Exclamation, rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_YES) != rt::BUTTON_YES)
     return false;
-  EFIL_PIN_OK = 1;
   for (const auto& a : s.list.presenters) {
     if (a.efileMethod != "XM") continue;
-    if (!a.chefPin.empty() && EnterEfilePIN(a.chefPin, a.name) != 1) {
-      EFIL_PIN_OK = 0;
-      break;
-    }
+    if (!a.chefPin.empty() && EnterEfilePIN(a.chefPin, a.name) != 1) return false;
   }
-  if (EFIL_PIN_OK == 0) return false;
 
   GLO::CSQ_MULTIFILINGCOUNT = 0;
   RunCounts counts;
@@ -346,12 +334,12 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
     }
     if (presenter == 0) continue;
     if (s.await) ++GLO::CSQ_MULTIFILINGCOUNT;
-    OfficerHandOver h = changeRowValues(row, member, s.change, s.optional != 0, s.contactRef);
+    filing::HandOver h = changeRowValues(row, member, s.change, s.optional != 0, s.contactRef);
     if (s.f288c) {
       h.appType = form288cAppointmentType(row.DIRECTORFLAG.view());
       if (h.appType == "1" && !s.optional) h.dob = h.nationality = h.occupation = "";
     }
-    setProcessValues(h);
+    setPresenterValues();
     const std::string formCode = s.f288c ? std::string("288c")
                                          : changeFormCode(member, DIR.DIRECTORFLAG.view(), PER.CORPORATE_INDICATOR);
     std::vector<EFILE_OTHERDIR_CSV_RECORD> others;
@@ -361,7 +349,7 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       NOOTHERDIR = found.counted;
       others = found.rows;
     }
-    const int32_t number = takeInstructionNumber();
+    const int32_t number = filing::takeInstructionNumber();
     if (number == 0) {
       rt::message("The next eFiling instruction number could not be taken, so the form for " + rt::clip(h.coname) +
                       " has not been filed.",
@@ -370,12 +358,13 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       ++counts.notSent;
       continue;
     }
-    const std::string reference = instructionReference(h.ref, number);
-    const EFILE_COMPANY_CSV_RECORD work =
-        s.f288c ? form288cWorkRow(h, s.change, reference, DIR.DIRECTORFLAG.clip() == "Director",
-                                  s.change.personId != 0 && !DIR.OVERRIDEOCCUPATION.blank())
-                : changeWorkRow(h, s.change, member, reference, formCode);
-    if (!(s.f288c ? writeWorkRow(work, others) : writeWorkRow(work))) {
+    filing::FilingRequest r =
+        s.f288c ? form288cRequest(h, s.change, DIR.DIRECTORFLAG.clip() == "Director",
+                                  s.change.personId != 0 && !DIR.OVERRIDEOCCUPATION.blank(), others)
+                : changeRequest(h, s.change, member, formCode);
+    r.presenter.instruction = number;
+    // Kept before the printed form of an authority request, which reads the officer's kind from it.
+    if (!filing::keepWorkRecord(r)) {
       rt::message("The eFiling work file could not be written, so the form for " + rt::clip(h.coname) +
                       " has not been filed.",
                   kCaption, rt::Icon::Exclamation);
@@ -395,19 +384,18 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       readRowRecords(row, again, kCaption, s.f288c);
     }
     if (s.f288c && (!presenterFilesByXml(s, PRE.ID) || !GLO::XMLEFILING)) {
-      releaseWorkFile();
       if (s.await) --GLO::CSQ_MULTIFILINGCOUNT;
       rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
                   "eFiling Problem", rt::Icon::Exclamation);
       continue;
     }
-    int32_t outcome;
-    {
-      HandOverScope officerScope(h);
-      ChangeScope changeScope(s.change);
-      outcome = s.f288c ? Efile_288c_submit(uint8_t(s.await), maySend) : Efile_CH01_submit(uint8_t(s.await), maySend);
-    }
-    releaseWorkFile();
+    BuildChangeReason(r, s.change);
+    filing::SubmitOptions o;
+    o.awaitAuthority = s.await != 0;
+    o.maySend = maySend;
+    o.quiet = true;
+    o.problemIcon = rt::Icon::Information;
+    const int32_t outcome = filing::submit(r, o);
     if (!countOutcome(counts, outcome, maySend)) {
       cancelled = true;
       GLO::CSQ_MULTIFILINGCOUNT = 0;
@@ -423,11 +411,11 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
   return true;
 }
 
-void runWindow(const OfficerHandOver& officer, const ChangeHandOver& change, bool f288c) {
+void runWindow(const filing::HandOver& officer, bool f288c) {
   ChangeWindowState s;
   s.f288c = f288c;
   s.officer = officer;
-  s.change = change;
+  s.change = officer.change;
   s.contactRef = EFILE_CONTACT_REF.str();
   CRLF = "\r\n";
   PDF_FILEDESCRIPTION = "";
@@ -504,23 +492,17 @@ void runWindow(const OfficerHandOver& officer, const ChangeHandOver& change, boo
 
 }  // namespace
 
-void Efile_CH01() { runWindow(startedHandOver(), startedChange(), false); }
-void Efile_288c() { runWindow(startedHandOver(), startedChange(), true); }
+void Efile_CH01() { runWindow(filing::startedHandOver(), false); }
+void Efile_288c() { runWindow(filing::startedHandOver(), true); }
 
 namespace {
 const ProcedureRegistration kEfileCh01(proc::Efile_CH01, [](const rt::ThreadParameters& p) {
-  adoptStartedHandOver(p.p3);
-  runWindow(startedHandOver(), startedChange(), false);
+  filing::adoptHandOver(p.p3);
+  runWindow(filing::startedHandOver(), false);
 });
 const ProcedureRegistration kEfile288c(proc::Efile_288c, [](const rt::ThreadParameters& p) {
-  adoptStartedHandOver(p.p3);
-  runWindow(startedHandOver(), startedChange(), true);
-});
-const ProcedureRegistration kEfile288cSubmit(proc::Efile_288c_submit, [](const rt::ThreadParameters& p) {
-  Efile_288c_submit(uint8_t(std::atoi(std::string(p.p1).c_str())), GLO::WORKSTATIONCANEMAIL != 0);
-});
-const ProcedureRegistration kEfileCh01Submit(proc::Efile_CH01_submit, [](const rt::ThreadParameters& p) {
-  Efile_CH01_submit(uint8_t(std::atoi(std::string(p.p1).c_str())), GLO::WORKSTATIONCANEMAIL != 0);
+  filing::adoptHandOver(p.p3);
+  runWindow(filing::startedHandOver(), true);
 });
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 namespace tq::officer_forms {
 
-std::string screenReason(const ChangeHandOver& c, std::string_view nationality) {
+std::string screenReason(const filing::ChangeValues& c, std::string_view nationality) {
   std::string r;
   auto join = [&](const char* empty, const std::string& piece) {
     r = rt::clip(r);
@@ -27,7 +27,7 @@ std::string screenReason(const ChangeHandOver& c, std::string_view nationality) 
   return rt::cut(rt::clip(r), 100);
 }
 
-bool changeActionsEnabled(const ChangeHandOver& c, bool corporate) {
+bool changeActionsEnabled(const filing::ChangeValues& c, bool corporate) {
   const bool item = c.name || c.address || c.serviceAddress || c.occupation || c.nationality || c.countryOfResidence ||
                     c.eeaPlaceReg || c.eeaRegNo || c.eeaLegalForm || c.eeaLawGov;
   if (!item || c.dateChange == 0) return false;
@@ -35,7 +35,7 @@ bool changeActionsEnabled(const ChangeHandOver& c, bool corporate) {
   return true;
 }
 
-bool pre2009ChangeActionsEnabled(const ChangeHandOver& c, bool corporate, bool llp) {
+bool pre2009ChangeActionsEnabled(const filing::ChangeValues& c, bool corporate, bool llp) {
   const bool item = c.name || c.address || c.otherDirectorships || c.other || (llp && c.llpStatus);
   if (!item || c.dateChange == 0) return false;
   if (c.other) {
@@ -69,7 +69,7 @@ std::string changeScreenForm(std::string_view role, int indicator) {
   return indicator == 0 ? "FORM_CH03" : "FORM_CH04";
 }
 
-ChangeConcerns changeConcerns(const ChangeHandOver& c, bool corporate) {
+ChangeConcerns changeConcerns(const filing::ChangeValues& c, bool corporate) {
   const bool eea = c.eeaPlaceReg || c.eeaRegNo || c.eeaLegalForm || c.eeaLawGov;
   ChangeConcerns k;
   k.secretaries = c.name || c.serviceAddress || eea || (c.address && corporate);
@@ -93,7 +93,7 @@ bool currentOn(int32_t appointed, int32_t left, int32_t dateChange) {
   return left == 0 || left > dateChange;
 }
 
-std::string producedDescription(std::string_view user, const ChangeHandOver& c, const NewName& now) {
+std::string producedDescription(std::string_view user, const filing::ChangeValues& c, const NewName& now) {
   const auto joined = [](std::initializer_list<std::string_view> parts) {
     std::string out;
     bool first = true;

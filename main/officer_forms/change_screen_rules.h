@@ -6,23 +6,23 @@
 #include <string>
 #include <string_view>
 
-#include "main/officer_forms/change_handover.h"
+#include "main/filing/handover.h"
 
 namespace tq::officer_forms {
 
 // The screen's reason text from the pre-2009 switches: "Change of Name,
 // Address", "Change Nationality to British" ...; `nationality` is the
 // person's, `newDob` the new date of birth.
-std::string screenReason(const ChangeHandOver& c, std::string_view nationality);
+std::string screenReason(const filing::ChangeValues& c, std::string_view nationality);
 
 // Whether e-FILE and Produce Form may be pressed: an item ticked, a date of
 // change, and for a change of name the previous name (an individual's
 // previous forename as well).
-bool changeActionsEnabled(const ChangeHandOver& c, bool corporate);
+bool changeActionsEnabled(const filing::ChangeValues& c, bool corporate);
 
 // The pre-2009 screens: an item (the member status counts on the LLP
 // screen), a date, a complete other change and the previous name.
-bool pre2009ChangeActionsEnabled(const ChangeHandOver& c, bool corporate, bool llp);
+bool pre2009ChangeActionsEnabled(const filing::ChangeValues& c, bool corporate, bool llp);
 
 // The two heading lines of the screen.
 std::string changeHeading(std::string_view title, std::string_view forenames, std::string_view surname);
@@ -35,7 +35,7 @@ std::string changeScreenForm(std::string_view role, int corporateIndicator);
 struct ChangeConcerns {
   bool secretaries = false, members = false;
 };
-ChangeConcerns changeConcerns(const ChangeHandOver& c, bool corporate);
+ChangeConcerns changeConcerns(const filing::ChangeValues& c, bool corporate);
 
 // The counts of the forms produced for a person and their summary.
 struct ProducedCounts {
@@ -52,6 +52,6 @@ bool currentOn(int32_t appointed, int32_t left, int32_t dateChange);
 struct NewName {
   std::string title, forename, name, honours;
 };
-std::string producedDescription(std::string_view user, const ChangeHandOver& c, const NewName& now);
+std::string producedDescription(std::string_view user, const filing::ChangeValues& c, const NewName& now);
 
 }  // namespace tq::officer_forms

@@ -15,9 +15,9 @@
 #include "functions/filing_actions/REMOVEFILINGACTION.h"
 #include "functions/messages/INFOMESSAGE.h"
 #include "main/common/form_rights.h"
-#include "main/officer_forms/change_handover.h"
+#include "main/filing/handover.h"
 #include "main/officer_forms/change_screen_rules.h"
-#include "main/officer_forms/handover.h"
+#include "main/filing/handover.h"
 #include "main/officer_forms/produce_change_forms.h"
 #include "main/officer_forms/screen_rules.h"
 #include "runtime/core/date.h"
@@ -199,7 +199,7 @@ bool beginAction(rt::ui::Window& w, Screen& s) {
       return false;
     }
   }
-  REASON = screenReason(takeChangeHandOver(), PER.NATIONAILTY.view());
+  REASON = screenReason(filing::takeChangeValues(), PER.NATIONAILTY.view());
   OTHER_CHANGE = REASON.str();
   takeNewDetails();
   if (!s.corporate) {
@@ -334,7 +334,7 @@ uint8_t Screen_DirChange(std::string_view linkId) {
     }
     w.enable(CHS_PREVIOUS, F288_CHANGE_NAME != 0);
     w.display();
-    applyRights(w, s, changeActionsEnabled(takeChangeHandOver(), s.corporate));
+    applyRights(w, s, changeActionsEnabled(filing::takeChangeValues(), s.corporate));
 
     for (;;) {
       rt::Event e = w.accept();
@@ -355,7 +355,7 @@ uint8_t Screen_DirChange(std::string_view linkId) {
             break;
           case CHS_EFILE:
             if (rt::ds_Holds(s.rights, list, "Efile") && beginAction(w, s)) {
-              startWithHandOver(proc::Efile_CH01);
+              filing::startWithHandOver(proc::Efile_CH01);
               w.display();
             }
             break;
@@ -380,9 +380,9 @@ uint8_t Screen_DirChange(std::string_view linkId) {
         F288_CHANGE_ADDRESS = F288_09_CHANGE_SERVICE_ADDRESS;
         w.display(CHS_RESIDENTIAL);
       }
-      REASON = screenReason(takeChangeHandOver(), PER.NATIONAILTY.view());
+      REASON = screenReason(filing::takeChangeValues(), PER.NATIONAILTY.view());
       OTHER_CHANGE = REASON.str();
-      applyRights(w, s, changeActionsEnabled(takeChangeHandOver(), s.corporate));
+      applyRights(w, s, changeActionsEnabled(filing::takeChangeValues(), s.corporate));
     }
     produced = s.produced;
     if (produced) {

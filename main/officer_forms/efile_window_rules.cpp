@@ -1,3 +1,5 @@
+#include "main/filing/work_file.h"
+#include "main/officer_forms/officer_request.h"
 #include "main/officer_forms/efile_window_rules.h"
 
 #include "dictionary/globals/glo.h"
@@ -249,144 +251,6 @@ std::string terminationMemberChecks(int32_t today) {
   return terminationChecks("LLP Member ", "LLP Member ", true, MEM.DATE_CEASED, MEM.LLP_DATELEFTFILED, today);
 }
 
-namespace {
-
-void commonRow(EFILE_COMPANY_CSV_RECORD& r, const OfficerHandOver& h, std::string_view reference,
-               std::string_view formCode) {
-  r.FIRMACCOUNTNO = rt::cut(h.ref, 20);
-  r.FIRMNAME = h.firmName;
-  r.EFILEREF = reference;
-  r.CACNO = rt::cut(h.cac, 6);
-  r.FORMREF = formCode;
-  r.EMAIL = h.email;
-  r.SOFTWAREPACKAGE = "TSLPP " + GLO::VERSION.clip();
-  r.COMPANYNAME = h.coname;
-  r.COMPANYNUMBER = h.conumber;
-  r.ADD1 = h.add[0];
-  r.ADD2 = h.add[1];
-  r.ADD3 = h.add[2];
-  r.ADD4 = h.add[3];
-  r.ADD5 = h.add[4];
-  r.ADDCOUNTRY = h.addCountry;
-  r.CHARGE_FILING = rt::Decimal::fromText("1.00");
-  r.CHARGE_FEES = rt::Decimal::fromText("0.00");
-  r.CHARGE_VAT = rt::Decimal::fromText("0.18");
-  r.CHARGE_TOTAL = rt::Decimal::fromText("1.18");
-  r.REFERENCE = h.contactRef;
-  r.APPOINTMENT_DATE = h.appDate;
-  r.APPOINTMENT_TYPE = h.appType;
-  r.DIRECTOR_TITLE = h.title;
-  r.CORPORATE_INDICATOR = h.corpIndicator;
-  r.CORPORATE_AUTH_SURNAME = h.corpSurname;
-  r.CORPORATE_AUTH_FORENAME = h.corpAuthForename;
-  r.DIRECTOR_SURNAME = h.surname;
-  r.DIRECTOR_FORENAMES = h.forenames;
-  r.PREVIOUS_SURNAME = h.prevSurname;
-  r.PREVIOUS_FORENAMES = h.prevForenames;
-  r.AUTHORISERDESIGNATION = COM.EF_AUTHORISERDESIGNATION.view();
-}
-
-template <typename Record>
-void serviceBlock(EFILE_COMPANY_CSV_RECORD& r, const Record& o) {
-  switch (o.SERVICEADDRESSOPTION) {
-    case 1:
-      r.SERVICEADDRESS1 = PER.ADDRESS1.view();
-      r.SERVICEADDRESS2 = PER.ADDRESS2.view();
-      r.SERVICEADDRESS3 = PER.ADDRESS3.view();
-      r.SERVICEADDRESSTOWN = PER.ADDRESSTOWN.view();
-      r.SERVICEADDRESSCOUNTY = PER.ADDRESSCOUNTY.view();
-      r.SERVICEADDRESSPOSTCODE = PER.ADDRESSPOSTCODE.view();
-      r.SERVICEADDRESSCOUNTRYISO = PER.COUNTRYISO.view();
-      r.SERVICEADDRESSCOUNTRY = PER.ADDRESSCOUNTRY.view();
-      break;
-    case 2:
-      r.SERVICEADDRESS1 = "<RegOffAddr>";
-      break;
-    case 3:
-      r.SERVICEADDRESS1 = o.SERVICEADDRESS1.view();
-      r.SERVICEADDRESS2 = o.SERVICEADDRESS2.view();
-      r.SERVICEADDRESS3 = o.SERVICEADDRESS3.view();
-      r.SERVICEADDRESSTOWN = o.SERVICEADDRESSTOWN.view();
-      r.SERVICEADDRESSCOUNTY = o.SERVICEADDRESSCOUNTY.view();
-      r.SERVICEADDRESSPOSTCODE = o.SERVICEADDRESSPOSTCODE.view();
-      r.SERVICEADDRESSCOUNTRYISO = o.SERVICEADDRESSCOUNTRYISO.view();
-      r.SERVICEADDRESSCOUNTRY = o.SERVICEADDRESSCOUNTRY.view();
-      break;
-    default:
-      break;
-  }
-}
-
-}  // namespace
-
-EFILE_COMPANY_CSV_RECORD appointmentWorkRow(const OfficerHandOver& h, std::string_view reference,
-                                            std::string_view formCode, bool llp) {
-  EFILE_COMPANY_CSV_RECORD r{};
-  commonRow(r, h, reference, formCode);
-  r.ADDCOUNTRYISO = COM.COUNTRYISO.view();
-  r.CORPORATEEEA = std::to_string(PER.CORPORATEEEA);
-  r.CORPORATEPLACEOFREGISTRATION = PER.CORPORATEPLACEOFREGISTRATION.view();
-  r.CORPORATEREGNO = PER.CORPORATEREGNO.view();
-  r.CORPORATELAWGOVERNED = PER.CORPORATELAWGOVERNED.view();
-  r.CORPORATELEGALFORM = PER.CORPORATELEGALFORM.view();
-  const std::string type = rt::clip(h.appType);
-  if (type == "0") {
-    r.DIRECTOR_DOB = h.dob;
-    r.NATIONALITY = h.nationality;
-    r.OCCUPATION = h.occupation;
-  } else if (type == "2" || type == "3") {
-    r.DIRECTOR_DOB = h.dob;
-  }
-  const bool member = type == "2" || type == "3";
-  if (member && MEM.SERVICEADDRESSOPTION == 1) {
-    r.DIRECTOR_ADD1 = "<ServAddr>";
-    r.DIRECTOR_COUNTRY = PER.ADDRESSCOUNTRY.view();
-  } else {
-    r.DIRECTOR_ADD1 = h.add1;
-    r.DIRECTOR_ADD2 = h.add2;
-    r.DIRECTOR_ADD3 = h.add3;
-    r.DIRECTOR_TOWN = h.town;
-    r.DIRECTOR_COUNTY = h.county;
-    r.DIRECTOR_COUNTRY = h.country;
-    r.DIRECTOR_POSTCODE = h.postcode;
-    r.DIRECTOR_COUNTRYISO = PER.COUNTRYISO.view();
-  }
-  r.PAD_CODE1 = h.pai[0];
-  r.PAD_DATA1 = h.pad[0];
-  r.PAD_CODE2 = h.pai[1];
-  r.PAD_DATA2 = h.pad[1];
-  r.PAD_CODE3 = h.pai[2];
-  r.PAD_DATA3 = h.pad[2];
-  if (member) serviceBlock(r, MEM);
-  else serviceBlock(r, DIR);
-  (void)llp;
-  return r;
-}
-
-EFILE_COMPANY_CSV_RECORD terminationWorkRow(const OfficerHandOver& h, std::string_view reference,
-                                            std::string_view formCode) {
-  EFILE_COMPANY_CSV_RECORD r{};
-  commonRow(r, h, reference, formCode);
-  if (rt::clip(h.appType) != "1") {
-    r.DIRECTOR_DOB = h.dob;
-    r.NATIONALITY = h.nationality;
-    r.OCCUPATION = h.occupation;
-  }
-  r.DIRECTOR_ADD1 = h.add1;
-  r.DIRECTOR_ADD2 = h.add2;
-  r.DIRECTOR_ADD3 = h.add3;
-  r.DIRECTOR_TOWN = h.town;
-  r.DIRECTOR_COUNTY = h.county;
-  r.DIRECTOR_COUNTRY = h.country;
-  r.DIRECTOR_POSTCODE = h.postcode;
-  r.DATE_TERMINATION = h.termDate;
-  return r;
-}
-
-}  // namespace tq::officer_forms
-
-namespace tq::officer_forms {
-
 std::string pre2009PresenterCompanyChecks(bool xmlEfiling) {
   std::string p = presenterCompanyChecks(xmlEfiling);
   // The same lines without the number's filing format, and the registered office after the number.
@@ -448,34 +312,10 @@ std::string form288bOfficerChecks() {
   return p;
 }
 
-EFILE_COMPANY_CSV_RECORD form288aWorkRow(const OfficerHandOver& h, std::string_view reference) {
-  EFILE_COMPANY_CSV_RECORD r{};
-  commonRow(r, h, reference, "288a");
-  if (std::strtol(rt::clip(h.appType).c_str(), nullptr, 10) == 0) {
-    r.DIRECTOR_DOB = h.dob;
-    r.NATIONALITY = h.nationality;
-    r.OCCUPATION = h.occupation;
-  }
-  r.DIRECTOR_ADD1 = h.add1;
-  r.DIRECTOR_ADD2 = h.add2;
-  r.DIRECTOR_ADD3 = h.add3;
-  r.DIRECTOR_TOWN = h.town;
-  r.DIRECTOR_COUNTY = h.county;
-  r.DIRECTOR_COUNTRY = h.country;
-  r.DIRECTOR_POSTCODE = h.postcode;
-  r.PAD_CODE1 = h.pai[0];
-  r.PAD_DATA1 = h.pad[0];
-  r.PAD_CODE2 = h.pai[1];
-  r.PAD_DATA2 = h.pad[1];
-  r.PAD_CODE3 = h.pai[2];
-  r.PAD_DATA3 = h.pad[2];
-  return r;
-}
-
-EFILE_COMPANY_CSV_RECORD form288bWorkRow(const OfficerHandOver& h, std::string_view reference) {
-  EFILE_COMPANY_CSV_RECORD r = terminationWorkRow(h, reference, "288b");
-  if (rt::clip(h.appType) != "0") r.DIRECTOR_DOB = r.NATIONALITY = r.OCCUPATION = "";
-  return r;
+EFILE_COMPANY_CSV_RECORD form288bWorkRow(const filing::HandOver& h, std::string_view reference) {
+  EFILE_COMPANY_CSV_RECORD row = filing::workRecord(form288bRequest(h));
+  row.EFILEREF = reference;
+  return row;
 }
 
 }  // namespace tq::officer_forms

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "dictionary/tables/efiling_work/efile_company_csv.h"
-#include "main/officer_forms/handover.h"
+#include "main/filing/handover.h"
 
 namespace tq::officer_forms {
 
@@ -49,12 +49,7 @@ std::string pre2009PresenterCompanyChecks(bool xmlEfiling);
 std::string form288aOfficerChecks();
 std::string form288bOfficerChecks();
 
-// The work rows; `reference` is the instruction reference.
-EFILE_COMPANY_CSV_RECORD appointmentWorkRow(const OfficerHandOver& h, std::string_view reference,
-                                            std::string_view formCode, bool llp);
-EFILE_COMPANY_CSV_RECORD terminationWorkRow(const OfficerHandOver& h, std::string_view reference,
-                                            std::string_view formCode);
-EFILE_COMPANY_CSV_RECORD form288aWorkRow(const OfficerHandOver& h, std::string_view reference);
-EFILE_COMPANY_CSV_RECORD form288bWorkRow(const OfficerHandOver& h, std::string_view reference);
+// The work record Form 288b keeps of its request; `reference` is the instruction reference.
+EFILE_COMPANY_CSV_RECORD form288bWorkRow(const filing::HandOver& h, std::string_view reference);
 
 }  // namespace tq::officer_forms

@@ -17,11 +17,12 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/efiling/EnterEfilePIN.h"
 #include "main/officer_forms/efile_window_rules.h"
-#include "main/officer_forms/handover.h"
+#include "main/filing/handover.h"
 #include "main/officer_forms/other_directorships.h"
-#include "main/officer_forms/submission.h"
+#include "main/filing/submission.h"
+#include "main/officer_forms/officer_request.h"
 #include "main/officer_forms/view_problems_window.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/work_file.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
@@ -34,11 +35,11 @@ namespace tq {
 namespace {
 
 using officer_forms::Family;
-using officer_forms::OfficerHandOver;
+
 
 struct EfileWindow {
   Family family;
-  OfficerHandOver h;
+  filing::HandOver h;
   int await = 0;
   std::string problems, formCode, formDescription, typeText, contactRef;
   bool llp = false;
@@ -48,16 +49,7 @@ struct EfileWindow {
 };
 
 void readCompanyAndPresenter(const EfileWindow& s) {
-  COMPANY.clear();
-  COM.COMPANYID = int32_t(std::strtol(rt::clip(s.h.coid).c_str(), nullptr, 10));
-  if (COMPANY.get(COM.COMPANYIDKEY) != 0) {
-    const int32_t id = COM.COMPANYID;
-    COMPANY.clear();
-    COM.COMPANYID = id;
-  }
-  PRESENTERS.clear();
-  PRE.ID = COM.PRESENTER_ID;
-  if (COM.PRESENTER_ID == 0 || PRESENTERS.get(PRE.IDKEY) != 0) PRESENTERS.clear();
+  filing::readCompanyAndPresenter(int32_t(std::strtol(rt::clip(s.h.coid).c_str(), nullptr, 10)));
 }
 
 bool consentryAvailable() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
@@ -235,30 +227,33 @@ bool stampFilingDate(const EfileWindow& s) {
   return false;
 }
 
+// The request of the window's form, built from its records as they are now.
+filing::FilingRequest request(const EfileWindow& s) {
+  switch (s.family) {
+    case Family::Appointment: return officer_forms::appointmentRequest(s.h, s.formCode);
+    case Family::Form288a: return officer_forms::form288aRequest(s.h, s.others.rows);
+    case Family::Form288b: return officer_forms::form288bRequest(s.h);
+    default: return officer_forms::terminationRequest(s.h, s.formCode);
+  }
+}
+
 // The filing button. True when the window is to close.
 bool fileForm(rt::ui::Window& w, EfileWindow& s) {
-  const int32_t number = officer_forms::takeInstructionNumber();
+  const int32_t number = filing::takeInstructionNumber();
   if (number == 0) {
     rt::message("The next eFiling instruction number could not be taken, so nothing has been filed.",
                 "Companies House eFiling", rt::Icon::Exclamation);
     return false;
   }
   s.h.contactRef = s.contactRef;
-  EFILE_CONTACT_REF = s.contactRef;
   readCompanyAndPresenter(s);
   if (!PRE.CHEF_PIN.blank() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) return false;
   if (s.await) {
     renderPrintedForm(s);
     readCompanyAndPresenter(s);
   }
-  const std::string reference = officer_forms::instructionReference(s.h.ref, number);
-  EFILE_COMPANY_CSV_RECORD row;
-  switch (s.family) {
-    case Family::Appointment: row = officer_forms::appointmentWorkRow(s.h, reference, s.formCode, s.llp); break;
-    case Family::Form288a: row = officer_forms::form288aWorkRow(s.h, reference); break;
-    case Family::Form288b: row = officer_forms::form288bWorkRow(s.h, reference); break;
-    default: row = officer_forms::terminationWorkRow(s.h, reference, s.formCode); break;
-  }
+  filing::FilingRequest r = request(s);
+  r.presenter.instruction = number;
   if (s.pre() && (PRE.EFILEMETHOD.clip() != "XM" || !GLO::XMLEFILING)) {
     if (s.await) {
       renderPrintedForm(s);
@@ -268,23 +263,16 @@ bool fileForm(rt::ui::Window& w, EfileWindow& s) {
                 "eFiling Problem", rt::Icon::Exclamation);
     return true;
   }
-  const bool written = s.family == Family::Form288a ? officer_forms::writeWorkRow(row, s.others.rows)
-                                                    : officer_forms::writeWorkRow(row);
-  if (!written) {
+  if (!filing::keepWorkRecord(r)) {
     rt::message("The eFiling work file could not be written, so nothing has been filed.", "Companies House eFiling",
                 rt::Icon::Exclamation);
     return false;
   }
-  {
-    officer_forms::HandOverScope scope(s.h);
-    switch (s.family) {
-      case Family::Appointment: Efile_AP01_submit(uint8_t(s.await)); break;
-      case Family::Form288a: Efile_288a_submit(uint8_t(s.await)); break;
-      case Family::Form288b: Efile_288b_submit(uint8_t(s.await)); break;
-      default: Efile_TM01_submit(uint8_t(s.await)); break;
-    }
-  }
-  officer_forms::releaseWorkFile();
+  filing::SubmitOptions o;
+  o.awaitAuthority = s.await != 0;
+  o.maySend = GLO::WORKSTATIONCANEMAIL != 0;
+  o.problemIcon = rt::Icon::Information;
+  filing::submit(r, o);
   if (!s.await && !stampFilingDate(s))
     rt::message("The filing date could not be recorded on the officer's record.", "Companies House eFiling",
                 rt::Icon::Exclamation);
@@ -319,7 +307,7 @@ void takeEvent(rt::ui::Window& w, EfileWindow& s, const rt::Event& e) {
   }
 }
 
-void runWindow(Family family, const OfficerHandOver& handOver) {
+void runWindow(Family family, const filing::HandOver& handOver) {
   EfileWindow s{family, handOver};
   s.contactRef = handOver.contactRef;
   CRLF = "\r\n";
@@ -377,17 +365,17 @@ void runWindow(Family family, const OfficerHandOver& handOver) {
   }
 }
 
-OfficerHandOver handOverOf(const rt::ThreadParameters& p) {
-  officer_forms::adoptStartedHandOver(p.p3);
-  return officer_forms::startedHandOver();
+filing::HandOver handOverOf(const rt::ThreadParameters& p) {
+  filing::adoptHandOver(p.p3);
+  return filing::startedHandOver();
 }
 
 }  // namespace
 
-void Efile_AP01() { runWindow(Family::Appointment, officer_forms::startedHandOver()); }
-void Efile_TM01() { runWindow(Family::Termination, officer_forms::startedHandOver()); }
-void Efile_288a() { runWindow(Family::Form288a, officer_forms::startedHandOver()); }
-void Efile_288b() { runWindow(Family::Form288b, officer_forms::startedHandOver()); }
+void Efile_AP01() { runWindow(Family::Appointment, filing::startedHandOver()); }
+void Efile_TM01() { runWindow(Family::Termination, filing::startedHandOver()); }
+void Efile_288a() { runWindow(Family::Form288a, filing::startedHandOver()); }
+void Efile_288b() { runWindow(Family::Form288b, filing::startedHandOver()); }
 
 namespace {
 const ProcedureRegistration kAp01(proc::Efile_AP01, [](const rt::ThreadParameters& p) {

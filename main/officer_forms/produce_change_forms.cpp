@@ -17,7 +17,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/pdf/PDF_PRINTOPTIONS.h"
 #include "functions/pdf/PDF_SETTEMPFILENAME.h"
-#include "main/officer_forms/change_handover.h"
+#include "main/filing/handover.h"
 #include "main/officer_forms/change_screen_rules.h"
 #include "reports/engine/pdf_manager_class.h"
 #include "runtime/core/message.h"
@@ -80,7 +80,7 @@ void Produce_CH0x_PDF() {
       persons(PERSON), directors(DIRECTORS), members(MEMBERS), presenters(PRESENTERS);
   const int32_t keepCompany = COM.COMPANYID, keepPerson = PER.PERSONID, keepDirector = DIR.DIRECTORID;
   const std::string keepMember = MEM.MEMBER_COMPANYID.str();
-  const ChangeHandOver change = takeChangeHandOver();
+  const filing::ChangeValues change = filing::takeChangeValues();
   const bool corporate = PER.CORPORATE_INDICATOR == 1;
   const ChangeConcerns concerns = changeConcerns(change, corporate);
   const int32_t person = PER.PERSONID;

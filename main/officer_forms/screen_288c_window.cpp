@@ -12,10 +12,10 @@
 #include "functions/dialogs/CALPOP.h"
 #include "functions/filing_actions/REMOVEFILINGACTION.h"
 #include "main/common/form_rights.h"
-#include "main/officer_forms/change_handover.h"
+#include "main/filing/handover.h"
 #include "main/officer_forms/change_screen_rules.h"
 #include "main/officer_forms/change_screen_window.h"
-#include "main/officer_forms/handover.h"
+#include "main/filing/handover.h"
 #include "main/officer_forms/screen_rules.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -238,9 +238,9 @@ uint8_t runScreen(bool llp, std::string_view linkId) {
       } else {
         w.hide(S288C_SIGN_NOTE, !F288_CHANGE_LLP_STATUS);
       }
-      REASON = screenReason(takeChangeHandOver(), PER.NATIONAILTY.view());
+      REASON = screenReason(filing::takeChangeValues(), PER.NATIONAILTY.view());
       OTHER_CHANGE = REASON.str();
-      const bool enabled = pre2009ChangeActionsEnabled(takeChangeHandOver(), s.corporate, llp);
+      const bool enabled = pre2009ChangeActionsEnabled(filing::takeChangeValues(), s.corporate, llp);
       otherChangeGroup(w);
       w.display();
       applyRights(w, s, enabled);
@@ -265,7 +265,7 @@ uint8_t runScreen(bool llp, std::string_view linkId) {
             if (!llp && rt::ds_Holds(s.rights, list, "Efile")) {
               takeNewDetails();
               s.produced = 1;
-              startWithHandOver(proc::Efile_288c);
+              filing::startWithHandOver(proc::Efile_288c);
             }
             break;
           case S288C_PRODUCE:

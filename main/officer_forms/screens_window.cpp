@@ -13,7 +13,7 @@
 #include "runtime/ui/binding.h"
 #include "functions/filing_actions/REMOVEFILINGACTION.h"
 #include "main/common/form_rights.h"
-#include "main/officer_forms/handover.h"
+#include "main/filing/handover.h"
 #include "main/officer_forms/screen_rules.h"
 #include "runtime/rights/rights.h"
 #include "runtime/storage/open_protocol.h"
@@ -115,7 +115,7 @@ uint8_t runScreen(const ScreenSpec& spec) {
       rt::ds_SetAccess(spec.accessKey, list);
     } else if (e.code == rt::EVENT_ACCEPTED) {
       if (e.control == OSCR_EFILE && !spec.member && rt::ds_Holds(rights, list, "Efile")) {
-        officer_forms::startWithHandOver(spec.efileWindow);
+        filing::startWithHandOver(spec.efileWindow);
         w.display();
         produced = 1;
       } else if (e.control == OSCR_PRODUCE && rt::ds_Holds(rights, list, "Produce Form")) {

@@ -15,7 +15,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "main/annual_return/efile_363a_controls.h"
 #include "main/annual_return/return_setup.h"
-#include "main/officer_forms/submission.h"
+#include "main/filing/submission.h"
 #include "return_fixture.h"
 #include "runtime/core/message.h"
 #include "runtime/net/async_transfer.h"
@@ -211,16 +211,16 @@ TEST_F(EfileWindowTest, AwaitingAuthorityQueuesTheBodyAloneAndKeepsTheDates) {
   PRE.USECONSENTRY = 1;
   PRE.ASKFORAUTHORITY = 1;
   ASSERT_EQ(PRESENTERS.put(), 0);
-  const auto saved = officer_forms::submissionHooks();
+  const auto saved = filing::submissionHooks();
   std::vector<std::string> asked;
-  officer_forms::submissionHooks().requestAuthority = [&](std::string_view, std::string_view, std::string_view title,
+  filing::submissionHooks().requestAuthority = [&](std::string_view, std::string_view, std::string_view title,
                                                           std::string_view, int32_t, uint8_t) {
     asked.push_back(std::string(title));
   };
   const int w = open();
   EXPECT_EQ(driver().read(w, E363_EFILE), "Request Authority");
   file(w);
-  officer_forms::submissionHooks() = saved;
+  filing::submissionHooks() = saved;
   EXPECT_EQ(asked, (std::vector<std::string>{"363a (Annual Return)"}));
   auto log = loggedInstructions();
   ASSERT_EQ(log.size(), 1u);

@@ -14,11 +14,13 @@
 
 #include "main/companyforms/form_bodies.h"
 #include "main/companyforms/form_rules.h"
+#include "main/filing/form_submission.h"
 #include "runtime/core/date.h"
 
 namespace {
 
 using namespace tq::companyforms;
+using tq::filing::designationCode;
 
 EFILE_COMPANY_CSV_RECORD baseRow(const std::string& number = "SC123456") {
   EFILE_COMPANY_CSV_RECORD r{};

@@ -196,7 +196,7 @@ TEST(InstructionDetails, TheFormsLinesFollowTheContactLine) {
 
 TEST(WorkRows, EachFormFillsItsOwnFields) {
   goodBuffers();
-  CompanyHandOver h;
+  tq::filing::HandOver h;
   h.ref = "ACC1";
   h.cac = "AB12CD";
   h.conumber = "1234";

@@ -17,7 +17,7 @@
 #include "functions/efiling/EnterEfilePIN.h"
 #include "main/companyforms/efile_form_window.h"
 #include "main/companyforms/form_start.h"
-#include "main/officer_forms/submission.h"
+#include "main/filing/submission.h"
 #include "main/officer_forms/view_problems_window.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -203,9 +203,9 @@ TEST_F(FormWindowTest, AnAuthorityRequestStoresTheBodyAloneWithThePrintedForm) {
   REG.SAIL_COUNTRY = "Wales";
   saveRegisters();
   standInPrintedForms({"FORM_LLAD02"});
-  const auto saved = officer_forms::submissionHooks();
+  const auto saved = filing::submissionHooks();
   std::string description, document;
-  officer_forms::submissionHooks().requestAuthority = [&](std::string_view, std::string_view, std::string_view t,
+  filing::submissionHooks().requestAuthority = [&](std::string_view, std::string_view, std::string_view t,
                                                           std::string_view d, int32_t, uint8_t) {
     description = t;
     document = d;
@@ -215,7 +215,7 @@ TEST_F(FormWindowTest, AnAuthorityRequestStoresTheBodyAloneWithThePrintedForm) {
   EXPECT_EQ(driver().read(w, ECF_FORMNO), "Form LL AD02");
   EXPECT_EQ(driver().read(w, ECF_COUNTRYISO), "GB-WLS");
   file(w, Form::AD02);
-  officer_forms::submissionHooks() = saved;
+  filing::submissionHooks() = saved;
   EXPECT_EQ(printedCalls(), std::vector<std::string>{"FORM_LLAD02(||NO INPUT)"});
   EXPECT_EQ(description, "LL AD02 (Notification of single alternative inspection location (SAIL))");
   auto log = loggedInstructions();

@@ -25,11 +25,13 @@
 #include "functions/efiling/gateway.h"
 #include "main/officer_forms/change_efile_rules.h"
 #include "main/officer_forms/change_efile_window.h"
-#include "main/officer_forms/handover.h"
-#include "main/officer_forms/submission.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/handover.h"
+#include "main/filing/submission.h"
+#include "main/filing/work_file.h"
+#include "main/officer_forms/body_rules.h"
 #include "officer_fixture.h"
 #include "runtime/core/date.h"
+#include "runtime/core/text.h"
 #include "runtime/net/async_transfer.h"
 
 namespace {
@@ -78,7 +80,7 @@ class ChangeEfileTest : public OfficerFormsTest {
     EFILE_CONTACT_REF = "";
   }
   void TearDown() override {
-    of::submissionHooks() = {};
+    tq::filing::submissionHooks() = {};
     GLO::PERSONID = 0;
     F288_CHANGE_NAME = F288_CHANGE_LLP_STATUS = 0;
     OLD_TITLE = OLD_FORENAME = OLD_NAME = "";
@@ -109,7 +111,7 @@ class ChangeEfileTest : public OfficerFormsTest {
     }
   }
   int open() {
-    of::startWithHandOver(proc::Efile_CH01);
+    tq::filing::startWithHandOver(proc::Efile_CH01);
     driver().settle();
     return driver().window(kTitle);
   }
@@ -343,7 +345,7 @@ TEST_F(ChangeEfileTest, AwaitingAuthorityRendersEachFormAndCountsTheFilings) {
       std::ofstream(PDF_FILENAME.str()) << "%PDF-1.4\n%%EOF\n";
     });
   std::vector<std::string> asked;
-  of::submissionHooks().requestAuthority = [&](std::string_view, std::string_view, std::string_view title,
+  tq::filing::submissionHooks().requestAuthority = [&](std::string_view, std::string_view, std::string_view title,
                                                std::string_view, int32_t, uint8_t) {
     asked.push_back(std::string(title) + " #" + std::to_string(GLO::CSQ_MULTIFILINGCOUNT));
   };
@@ -477,6 +479,55 @@ TEST_F(ChangeEfileTest, OneAppointmentHandedOverByItsScreenIsFiledAlone) {
   EXPECT_EQ(log[0].directorMember, "3");
   EXPECT_EQ(changeFiled(3), rt::today());
   EXPECT_EQ(changeFiled(1), 0);
+}
+
+// The name change of the first company's director, built as a value with no
+// window and no work file, gives the document the window's run files for it.
+TEST_F(ChangeEfileTest, AChangeBuiltDirectlyGivesTheBodyTheRunFiles) {
+  setPresenters([] {
+    PRE.CHEF_PIN = "";
+    PRE.USECONSENTRY = 1;
+    PRE.ASKFORAUTHORITY = 1;
+  });
+  for (const char* form : {"FORM_CH01", "FORM_CH03"})
+    registerProcedure(form, [this, form](const rt::ThreadParameters&) {
+      PDF_FILENAME = folder() + "/" + form + ".pdf";
+      std::ofstream(PDF_FILENAME.str()) << "%PDF-1.4\n%%EOF\n";
+    });
+  std::vector<std::string> documents;
+  tq::filing::submissionHooks().requestAuthority = [&](std::string_view, std::string_view, std::string_view,
+                                                       std::string_view d, int32_t, uint8_t) {
+    documents.emplace_back(d);
+  };
+  driver().press(open(), ECH_EFILE);
+  finish();
+  registerProcedure("FORM_CH01", [](const rt::ThreadParameters&) {});
+  registerProcedure("FORM_CH03", [](const rt::ThreadParameters&) {});
+  ASSERT_EQ(documents.size(), 3u);
+
+  filing::FilingRequest r;
+  r.form = of::filedForm(of::Family::Change, "CH01");
+  r.company.id = 1;
+  r.company.number = "00000001";
+  r.company.name = "Alpha Ltd";
+  r.company.authenticationCode = "AB12CD";
+  r.presenter.name = "Presenter 1";
+  r.presenter.telephone = "01234 567890";
+  r.packageReference = "0000";
+  filing::OfficerParticulars o;
+  o.appointmentType = "0";
+  o.corporate = "0";
+  o.title = "Mrs";
+  o.forenames = "Jo";
+  o.surname = "Bloggs";
+  o.dateOfBirth = "01/02/1970";
+  o.changeDate = "01/06/2012";
+  o.nameChange = "1";
+  o.previousTitle = "Miss";
+  o.previousForename = "Jo";
+  o.previousName = "Brown";
+  r.particulars = o;
+  EXPECT_EQ(rt::clip(filing::formBody(r, 0, rt::today())), documents[0]);
 }
 
 }  // namespace

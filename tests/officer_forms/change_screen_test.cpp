@@ -36,7 +36,7 @@ namespace of = tq::officer_forms;
 TEST(ChangeScreenRules, TheActionsNeedAnItemADateAndAPreviousName) {
   struct Case {
     const char* what;
-    std::function<void(of::ChangeHandOver&)> set;
+    std::function<void(tq::filing::ChangeValues&)> set;
     bool corporate, enabled;
   } cases[] = {
       {"nothing ticked", [](auto&) {}, false, false},
@@ -49,7 +49,7 @@ TEST(ChangeScreenRules, TheActionsNeedAnItemADateAndAPreviousName) {
       {"a name without a previous surname", [](auto& c) { c.name = 1; c.oldForename = "Jo"; }, false, false},
   };
   for (const auto& c : cases) {
-    of::ChangeHandOver h;
+    tq::filing::ChangeValues h;
     h.dateChange = rt::makeDate(1, 6, 2012);
     c.set(h);
     EXPECT_EQ(of::changeActionsEnabled(h, c.corporate), c.enabled) << c.what;
@@ -57,7 +57,7 @@ TEST(ChangeScreenRules, TheActionsNeedAnItemADateAndAPreviousName) {
 }
 
 TEST(ChangeScreenRules, TheReasonAndWhomAChangeConcerns) {
-  of::ChangeHandOver c;
+  tq::filing::ChangeValues c;
   c.name = c.address = 1;
   EXPECT_EQ(of::screenReason(c, "British"), "Change of Name, Address");
   c = {};
@@ -70,7 +70,7 @@ TEST(ChangeScreenRules, TheReasonAndWhomAChangeConcerns) {
   EXPECT_EQ(of::screenReason(c, ""), "Change of Address, Date of Birth to 07/03/1965");
 
   struct Case {
-    std::function<void(of::ChangeHandOver&)> set;
+    std::function<void(tq::filing::ChangeValues&)> set;
     bool corporate, secretaries, members;
   } cases[] = {
       {[](auto& c) { c.occupation = 1; }, false, false, false},
@@ -82,13 +82,13 @@ TEST(ChangeScreenRules, TheReasonAndWhomAChangeConcerns) {
       {[](auto& c) { c.eeaRegNo = 1; }, true, true, true},
   };
   for (const auto& k : cases) {
-    of::ChangeHandOver c2;
+    tq::filing::ChangeValues c2;
     k.set(c2);
     const auto got = of::changeConcerns(c2, k.corporate);
     EXPECT_EQ(got.secretaries, k.secretaries);
     EXPECT_EQ(got.members, k.members);
   }
-  of::ChangeHandOver named;
+  tq::filing::ChangeValues named;
   named.name = named.serviceAddress = 1;
   named.oldTitle = "Miss";
   named.oldName = "Brown";

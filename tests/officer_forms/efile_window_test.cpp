@@ -22,8 +22,8 @@
 #include "functions/efiling/EnterEfilePIN.h"
 #include "main/officer_forms/efile_window_rules.h"
 #include "main/officer_forms/efile_windows.h"
-#include "main/officer_forms/handover.h"
-#include "main/officer_forms/submission.h"
+#include "main/filing/handover.h"
+#include "main/filing/submission.h"
 #include "main/officer_forms/view_problems_window.h"
 #include "officer_fixture.h"
 #include "runtime/core/date.h"
@@ -45,7 +45,7 @@ class EfileWindowTest : public OfficerFormsTest {
     handOverDirector();
   }
   int open(const char* procedure = "Efile_AP01") {
-    officer_forms::startWithHandOver(*findProcedureName(procedure));
+    filing::startWithHandOver(*findProcedureName(procedure));
     driver().settle();
     return driver().window(std::string(procedure) == "Efile_AP01" ? "eFile Officer Appointment"
                                                                   : "eFile Officer Termination");
@@ -149,12 +149,12 @@ TEST_F(EfileWindowTest, AuthorityModeRendersTheFormAndLeavesTheDateUnset) {
     std::ofstream(PDF_FILENAME.str()) << "%PDF-1.4\n%%EOF\n";
   });
   std::string title;
-  officer_forms::submissionHooks().requestAuthority = [&](std::string_view, std::string_view, std::string_view t,
+  filing::submissionHooks().requestAuthority = [&](std::string_view, std::string_view, std::string_view t,
                                                           std::string_view, int32_t, uint8_t) { title = t; };
   int w = open();
   EXPECT_EQ(driver().read(w, EFO_EFILE), "Request Authority");
   driver().press(w, EFO_EFILE);
-  officer_forms::submissionHooks() = {};
+  filing::submissionHooks() = {};
   EXPECT_EQ(rendered, std::vector<std::string>{"NO INPUT"});
   EXPECT_EQ(title, "AP01 (Appointment of a Director or Secretary)");
   EXPECT_EQ(filedDate(), 0);

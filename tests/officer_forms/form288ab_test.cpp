@@ -15,7 +15,7 @@
 #include "dictionary/tables/person/person.h"
 #include "main/officer_forms/efile_window_rules.h"
 #include "main/officer_forms/efile_windows.h"
-#include "main/officer_forms/handover.h"
+#include "main/filing/handover.h"
 #include "main/officer_forms/view_problems_window.h"
 #include "officer_fixture.h"
 #include "runtime/core/date.h"
@@ -46,7 +46,7 @@ class Form288abTest : public OfficerFormsTest {
     OfficerFormsTest::TearDown();
   }
   int open(ProcedureName procedure, const char* title) {
-    of::startWithHandOver(procedure);
+    tq::filing::startWithHandOver(procedure);
     driver().settle();
     return driver().window(title);
   }
@@ -139,7 +139,7 @@ TEST_F(Form288abTest, ALeaverWithXmlEfilingOffIsNotFiledOrMarked) {
   EXPECT_TRUE(loggedInstructions().empty());
   EXPECT_EQ(filed(false), 0);
 
-  of::OfficerHandOver h;
+  tq::filing::HandOver h;
   h.appType = "1";
   h.dob = "02/03/1960";
   h.nationality = "British";

@@ -23,7 +23,7 @@
 #include "functions/pdf/PDF_PRINTOPTIONS.h"
 #include "main/officer_forms/change_efile_rules.h"
 #include "main/officer_forms/change_efile_window.h"
-#include "main/officer_forms/handover.h"
+#include "main/filing/handover.h"
 #include "main/officer_forms/produce_change_forms.h"
 #include "officer_fixture.h"
 #include "runtime/core/date.h"
@@ -102,7 +102,7 @@ class Form288cTest : public OfficerFormsTest {
     OfficerFormsTest::TearDown();
   }
   int open() {
-    of::startWithHandOver(proc::Efile_288c);
+    tq::filing::startWithHandOver(proc::Efile_288c);
     driver().settle();
     return driver().window(kTitle);
   }
@@ -172,11 +172,11 @@ TEST_F(Form288cTest, WithXmlEfilingOffNothingIsFiledOrMarked) {
 }
 
 TEST(Form288cRules, TheWorkRowCarriesTheOtherChangeAndTheOldName) {
-  of::OfficerHandOver h;
+  tq::filing::HandOver h;
   h.appType = "0";
   h.nationality = "British";
   h.occupation = "Baker";
-  of::ChangeHandOver c;
+  tq::filing::ChangeValues c;
   c.dateChange = rt::makeDate(1, 6, 2008);
   c.oldName = "Brown";
   c.otherDirectorships = 1;

@@ -4,6 +4,7 @@
 
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/tables/work_files/cert.h"
+#include "main/filing/outcome_rules.h"
 #include "main/officer_forms/submission_rules.h"
 #include "main/officer_forms/view_problems_window.h"
 #include "officer_fixture.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace tq::officer_forms;
+using namespace tq::filing;
 
 TEST(OutcomeRules, EachOutcomeShowsAndWritesItsOwn) {
   using S = OutcomeEffect::Shown;

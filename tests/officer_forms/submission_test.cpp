@@ -16,8 +16,9 @@
 #include "dictionary/tables/person/presenters.h"
 #include "dictionary/tables/subscription.h"
 #include "functions/net/desktop_services.h"
+#include "main/filing/submission.h"
 #include "main/officer_forms/submission.h"
-#include "main/officer_forms/work_file.h"
+#include "main/filing/work_file.h"
 #include "officer_fixture.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -59,7 +60,7 @@ class SubmissionTest : public OfficerFormsTest {
     bool written = false;
     std::atomic<bool> done{false};
     const int thread = rt::start([&, r, termination, authority](const rt::ThreadParameters&) {
-      written = officer_forms::writeWorkRow(r);
+      written = filing::writeWorkRow(r);
       if (written) {
         if (termination) Efile_TM01_submit(authority);
         else Efile_AP01_submit(authority);
@@ -224,7 +225,7 @@ TEST_F(SubmissionTest, AWorkstationThatMayNotSendQueuesTheWholeEnvelope) {
 
 TEST_F(SubmissionTest, AuthorityModeStoresTheBodyAloneAndHandsTheRowOver) {
   std::vector<std::string> asked;
-  officer_forms::submissionHooks().requestAuthority = [&](std::string_view recipient, std::string_view reference,
+  filing::submissionHooks().requestAuthority = [&](std::string_view recipient, std::string_view reference,
                                                           std::string_view title, std::string_view document,
                                                           int32_t date, uint8_t existing) {
     asked.push_back(std::string(recipient) + "|" + std::string(reference) + "|" + std::string(title) + "|" +
@@ -233,7 +234,7 @@ TEST_F(SubmissionTest, AuthorityModeStoresTheBodyAloneAndHandsTheRowOver) {
   };
   file("AP01", 1);
   file("LL AP01", 1);
-  officer_forms::submissionHooks() = {};
+  filing::submissionHooks() = {};
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0], "||AP01 (Appointment of a Director or Secretary)|0|1");
   auto log = loggedInstructions();
@@ -253,14 +254,14 @@ TEST_F(SubmissionTest, AuthorityModeStoresTheBodyAloneAndHandsTheRowOver) {
 
 TEST_F(SubmissionTest, AnLlpCompanyGetsTheMemberTitleAndTheMemberIdentifier) {
   std::string title;
-  officer_forms::submissionHooks().requestAuthority = [&](std::string_view, std::string_view, std::string_view t,
+  filing::submissionHooks().requestAuthority = [&](std::string_view, std::string_view, std::string_view t,
                                                           std::string_view, int32_t, uint8_t) { title = t; };
   COM.TYPECOMPANY = "LLP";
   ASSERT_EQ(COMPANY.put(), 0);
   F288_DIRECTORID = 0;
   MEMCOID = "M-9";
   file("LL TM01", 1);
-  officer_forms::submissionHooks() = {};
+  filing::submissionHooks() = {};
   EXPECT_EQ(title, "LL TM01 (Termination of Appointment of an LLP Member)");
   EXPECT_EQ(loggedInstructions().at(0).directorMember, "M:M-9");
 }

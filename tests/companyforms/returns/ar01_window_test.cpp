@@ -16,11 +16,13 @@
 #include "dictionary/tables/person/person.h"
 #include "runtime/core/date.h"
 #include "dictionary/tables/person/presenters.h"
+#include "main/companyforms/ar01_body.h"
 #include "main/companyforms/ar01_controls.h"
 #include "main/companyforms/ar01_recalc.h"
 #include "main/companyforms/return_rules.h"
 #include "main/companyforms/return_submission.h"
 #include "return_fixture.h"
+#include "runtime/core/decimal.h"
 #include "runtime/core/message.h"
 #include "runtime/net/async_transfer.h"
 #include "runtime/storage/open_protocol.h"
@@ -309,6 +311,73 @@ TEST_F(Ar01WindowTest, XmlFilingSwitchedOffFilesNothingAndKeepsTheDates) {
             std::string::npos);
   reload();
   EXPECT_EQ(COM.DATE_LAST_AR, day(1, 6, 2023));
+}
+
+// The return of the fixture's company, built as a value with no window and
+// no work file, gives the body the window sends.
+TEST_F(Ar01WindowTest, AReturnBuiltDirectlyGivesTheBodyTheWindowSends) {
+  startGateway();
+  gateway->answer([](const std::string& body) { return acknowledgement(transactionIdOf(body)); });
+  const int w = open();
+  ASSERT_NE(w, 0);
+  file(w);
+  auto log = loggedInstructions();
+  ASSERT_EQ(log.size(), 1u);
+  ASSERT_EQ(gateway->bodies().size(), 1u);
+  const std::string sent = gateway->bodies()[0];
+  const size_t from = sent.find("<FormSubmission"), to = sent.find("</FormSubmission>");
+  ASSERT_NE(to, std::string::npos);
+
+  using rt::Decimal;
+  tq::filing::FilingRequest r;
+  r.form = companyforms::ar01Form();
+  r.company.number = "01234567";
+  r.company.name = "Acme Ltd";
+  r.company.authenticationCode = "AB12CD";
+  r.presenter.name = "Presenter 1";
+  r.presenter.telephone = "01234 567890";
+  r.packageReference = "0000";
+  tq::filing::ReturnParticulars p;
+  p.annualReturn.TYPECOMPANY = "2";
+  p.annualReturn.ANNUALRETDATE = "01/06/2024";
+  p.annualReturn.SIC1 = "7415";
+  const char* office[5] = {"5 High St", "", "Leeds", "", "LS1 1AA"};
+  for (int i = 0; i < 5; ++i) r.company.office[i] = office[i];
+  p.officeCountryIso = "GB-ENG";
+  EFILE_363A_DIR_CSV_RECORD director{};
+  director.FORENAMES = "Peter";
+  director.SURNAME = "Jones";
+  director.SERVICEADDRESS1 = "1 Mill Lane";
+  director.SERVICEADDRESSTOWN = "York";
+  director.SERVICEADDRESSCOUNTRYISO = "GB-ENG";
+  director.SERVICEADDRESSPOSTCODE = "YO1 1AA";
+  director.DOB = "05/03/1960";
+  director.NATIONALITY = "British";
+  director.OCCUPATION = "Engineer";
+  director.ADDCOUNTRYISO = "GB-ENG";
+  p.directors = {director};
+  tq::filing::CapitalCurrency gbp;
+  gbp.totals.NUMBERSHARES = Decimal(100);
+  gbp.totals.AGGREGATENOMVAL = Decimal(100);
+  SHARETYPECAPITAL_RECORD ordinary{};
+  ordinary.SHARETYPEDESCRIPTION = "Ordinary";
+  ordinary.RIGHTS = "One vote per share";
+  ordinary.NOSHARES = Decimal(100);
+  ordinary.PAID_PER_SHARE = Decimal(1);
+  ordinary.AGGREGATE_NOMINAL_VALUE = Decimal(100);
+  gbp.classes = {ordinary};
+  p.statementOfCapital = std::vector<tq::filing::CapitalCurrency>{gbp};
+  p.issuedClasses.resize(1);
+  tq::filing::Holding holding;
+  holding.line.SHARECLASS = "Ordinary";
+  holding.line.NUMBERSHARES = "100";
+  holding.line.SURNAME = "Smith";
+  holding.line.FORENAMES = "John";
+  p.holdings = {holding};
+  r.particulars = p;
+  const std::string direct = tq::filing::formBody(r, log[0].envelope, rt::today());
+  const size_t dFrom = direct.find("<FormSubmission"), dTo = direct.find("</FormSubmission>");
+  EXPECT_EQ(direct.substr(dFrom, dTo - dFrom), sent.substr(from, to - from));
 }
 
 }  // namespace

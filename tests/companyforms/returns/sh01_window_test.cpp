@@ -11,10 +11,12 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/member/sharetypes.h"
+#include "main/companyforms/sh01_body.h"
 #include "main/companyforms/sh01_controls.h"
 #include "main/companyforms/sh01_rules.h"
 #include "return_fixture.h"
 #include "runtime/core/date.h"
+#include "runtime/core/decimal.h"
 #include "runtime/core/message.h"
 #include "runtime/net/async_transfer.h"
 #include "runtime/storage/open_protocol.h"
@@ -172,6 +174,62 @@ TEST_F(Sh01WindowTest, ProduceModeRefusesANilAllotment) {
   EXPECT_TRUE(driver().hasWindow(kTitle));
   driver().press(w, SH_EXIT);
   driver().settle();
+}
+
+// The return of the fixture's allotments, built as a value with no window and
+// no work file, gives the body the window sends.
+TEST_F(Sh01WindowTest, AReturnBuiltDirectlyGivesTheBodyTheWindowSends) {
+  startGateway();
+  gateway->answer([](const std::string& body) { return acknowledgement(transactionIdOf(body)); });
+  const int w = open();
+  ASSERT_NE(w, 0);
+  driver().press(w, SH_FILE);
+  for (int round = 0; round < 1000 && driver().hasWindow(kTitle); ++round) {
+    rt::net::waitTransfersIdle();
+    driver().settle();
+    auto pending = driver().pendingMessages();
+    if (!pending.empty()) driver().answer(pending[0].text, rt::BUTTON_OK);
+  }
+  auto log = loggedInstructions();
+  ASSERT_EQ(log.size(), 1u) << shown();
+  ASSERT_EQ(gateway->bodies().size(), 1u);
+  const std::string sent = gateway->bodies()[0];
+  const size_t from = sent.find("<FormSubmission"), to = sent.find("</FormSubmission>");
+  ASSERT_NE(to, std::string::npos);
+
+  using rt::Decimal;
+  tq::filing::FilingRequest r;
+  r.form = companyforms::sh01Form();
+  r.company.number = "01234567";
+  r.company.name = "Acme Ltd";
+  r.company.authenticationCode = "AB12CD";
+  r.presenter.name = "Presenter 1";
+  r.presenter.telephone = "01234 567890";
+  r.packageReference = "0000";
+  tq::filing::ReturnParticulars p;
+  p.periodFrom = day(5, 4, 2024);
+  p.periodTo = day(2, 5, 2024);
+  tq::filing::CapitalCurrency gbp;
+  gbp.totals.NUMBERSHARES = Decimal(250);
+  gbp.totals.AGGREGATENOMVAL = Decimal(250);
+  SHARETYPECAPITAL_RECORD ordinary{};
+  ordinary.SHARETYPEDESCRIPTION = "Ordinary (A)";
+  ordinary.RIGHTS = "Full rights";
+  ordinary.NOSHARES = Decimal(250);
+  ordinary.PAID_PER_SHARE = Decimal(1);
+  ordinary.AGGREGATE_NOMINAL_VALUE = Decimal(250);
+  gbp.classes = {ordinary};
+  p.statementOfCapital = std::vector<tq::filing::CapitalCurrency>{gbp};
+  SHARETYPEALLOTMENTS_RECORD allotted{};
+  allotted.SHARETYPEDESCRIPTION = "Ordinary (A)";
+  allotted.NOSHARES = Decimal(150);
+  allotted.PAID_PER_SHARE = Decimal(1);
+  allotted.NOMINALVALUE_PERSHARE = Decimal(1);
+  p.allotments = {allotted};
+  r.particulars = p;
+  const std::string direct = tq::filing::formBody(r, log[0].envelope, rt::today());
+  const size_t dFrom = direct.find("<FormSubmission"), dTo = direct.find("</FormSubmission>");
+  EXPECT_EQ(direct.substr(dFrom, dTo - dFrom), sent.substr(from, to - from));
 }
 
 }  // namespace
