@@ -30,7 +30,8 @@ namespace tq::chdata {
 namespace {
 
 const char* const kProblem = "Problem downloading document";
-constexpr size_t kAddressLimit = 300;  // EVE:XMLDOCUMENTURL
+// The events log keeps the address whole up to its field's width.
+constexpr size_t kAddressLimit = decltype(EVENTS_RECORD::XMLDOCUMENTURL)::capacity;
 
 std::string setting(const char* name) {
   const char* v = std::getenv(name);
@@ -134,7 +135,7 @@ void fetchFilingImage(const std::string& infoResult, const std::string& docReque
     badAnswer("Document Request Key:", docRequestKey, response, "document download link");
     return;
   }
-  // An address longer than the events log keeps is not used: a cut one would fetch another file.
+  // An address longer than the events log keeps is not used: a cut one would fetch another file later.
   const std::string address = endPoint.address.size() <= kAddressLimit ? endPoint.address : std::string();
   DocumentAddress a;
   if (rt::clip(address).empty() || std::atoi(result.c_str()) != 0 || !splitDocumentAddress(address, a)) {

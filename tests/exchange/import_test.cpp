@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -43,7 +44,7 @@ class ImportTest : public ExchangeTest {
  protected:
   // The fixture company with a transfer pair, a certificate of an event and
   // a minute with a pound sign, exported to out().
-  void exportFixture() {
+  void exportFixture(const std::function<void()>& beforeExport = {}) {
     addFixture();
     {
       rt::TableUse use(EVENTS);
@@ -86,6 +87,7 @@ class ImportTest : public ExchangeTest {
       MIN.NARRATIVE = "Dividend of \xc2\xa3" "5\r\nagreed \"unanimously\"\r\n";
       ASSERT_EQ(MINUTES.put(), 0);
     }
+    if (beforeExport) beforeExport();
     auto r = exportCompanyRecord(7, out(), {true, true, true});
     ASSERT_TRUE(r.complete) << r.problem;
   }
@@ -319,6 +321,36 @@ const Hostile kHostile[] = {
      },
      "cannot be read as a plain file"},
 };
+
+// The document request key of a charged document image and the image's
+// address travel whole: real keys run to 670 characters.
+TEST_F(ImportTest, LongDocumentKeysAndAddressesTravelWhole) {
+  std::string key;
+  while (key.size() < 670) key += "aB3+/x9=";
+  key.resize(670);
+  const std::string address = "ftp://docs.example.gov.uk/" + std::string(600, 'd') + "/IMG+0001.tif";
+  exportFixture([&] {
+    rt::TableUse use(EVENTS);
+    EVENTS.clear();
+    EVE.EVENTID = 3;
+    ASSERT_EQ(EVENTS.get(EVENTS_RECORD::BYEVENTID), 0);
+    EVE.XMLDOCREQUESTKEY = key;
+    EVE.XMLDOCUMENTURL = address;
+    ASSERT_EQ(EVENTS.put(), 0);
+  });
+  useFreshData();
+  ImportOutcome r = importOut();
+  ASSERT_TRUE(r.done) << r.problem;
+  rt::TableUse use(EVENTS);
+  int found = 0;
+  for (EVENTS.set(EVENTS_RECORD::BYEVENTID); EVENTS.next() == 0;) {
+    if (EVE.DESCRIPTION.clip() != "File missing") continue;
+    ++found;
+    EXPECT_EQ(EVE.XMLDOCREQUESTKEY.clip(), key);
+    EXPECT_EQ(EVE.XMLDOCUMENTURL.clip(), address);
+  }
+  EXPECT_EQ(found, 1);
+}
 
 TEST_F(ImportTest, HostileFoldersChangeNothing) {
   exportFixture();
