@@ -12,12 +12,14 @@
 #include "main/chdata/filing_history_controls.h"
 #include "main/chdata/filing_history_rules.h"
 #include "main/common/ShellOpenFile.h"
+#include "main/common/record_toolbar.h"
 #include "reports/efiling/efiling_reports.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
 
 namespace tq::chdata {
@@ -109,6 +111,14 @@ void command(Window& w, FilingWindow& s, int control) {
   }
 }
 
+void handle(Window& w, FilingWindow& s, const rt::Event& e) {
+  // A toolbar press moves the highlighted row, or presses Details.
+  if (rt::ui::forwardToolbarButton(w, e) || common::scrollShownRows(w, e, FH_LIST, int(s.records.size()))) return;
+  if (e.code == rt::EVENT_HEADERPRESSED && e.control == FH_LIST) headingPressed(w, s, e.param);
+  else if (e.code == rt::EVENT_ACCEPTED && e.control == FH_LIST) command(w, s, FH_DETAILS);
+  else if (e.code == rt::EVENT_ACCEPTED) command(w, s, e.control);
+}
+
 }  // namespace
 
 void setImageDownload(ImageDownload download) { plugged() = download; }
@@ -125,12 +135,12 @@ void CHFilingHistory() {
   w.open();
   fill(w, s);
   buttons(w, s);
+  // The frame's toolbar moves through the list and its change button acts as Details.
+  common::serveList(w, FH_LIST, 0, FH_DETAILS);
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (e.code == rt::EVENT_HEADERPRESSED && e.control == FH_LIST) headingPressed(w, s, e.param);
-    else if (e.code == rt::EVENT_ACCEPTED && e.control == FH_LIST) command(w, s, FH_DETAILS);
-    else if (e.code == rt::EVENT_ACCEPTED) command(w, s, e.control);
+    handle(w, s, e);
     buttons(w, s);
   }
 }
