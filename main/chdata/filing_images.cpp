@@ -169,24 +169,6 @@ void requestFilingImage(std::string& response) {
 
 }  // namespace
 
-bool splitDocumentAddress(std::string_view address, DocumentAddress& out) {
-  const std::string a = rt::clip(address);
-  if (a.size() < 7 || !rt::equalNoCase(a.substr(0, 6), "ftp://") || a.find("..") != std::string::npos) return false;
-  const size_t slash = a.find('/', 6);
-  if (slash == std::string::npos || slash == 6) return false;
-  out.host = a.substr(6, slash - 6);
-  out.path = a.substr(slash);
-  out.file = a.substr(a.rfind('/') + 1);
-  if (out.file.empty() || out.file == "." || out.file == ".." || out.file.size() < 5) return false;
-  // No way up out of the folder, also not an encoded or backslashed one.
-  if (out.path.find_first_of("%\\") != std::string::npos) return false;
-  for (char c : out.file)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_' && c != '+') return false;
-  for (char c : out.host)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != ':') return false;
-  return true;
-}
-
 void DownloadFilingImage(std::string& response) {
   rt::TableUse events(EVENTS), settings(SUBSCRIPTION);
   SUBSCRIPTION.clear();
