@@ -17,6 +17,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/efiling/comms_log.h"
 #include "functions/efiling/efiling_log.h"
+#include "functions/efiling/email_filing.h"
 #include "functions/efiling/gateway.h"
 #include "functions/efiling/gateway_answer.h"
 #include "functions/efiling/xml_text.h"
@@ -201,6 +202,11 @@ void ProcessXMLInstruction() {
 
 void ProcessEmailInstruction(const std::string& recipient, const std::string& subject) {
   const std::string body = rt::clip(EFL.BODYTEXTBLOB.view());
+  if (lacksEmailPackageReference(body)) {  // stays "Not Submitted"
+    WriteCommsLog("(Send Email) Envelope " + envelopeText(EFL.ENVELOPENUMBER) + ": " + kNoEmailPackageReferenceText);
+    GLO::SENDRECEIVEOK = 0;
+    return;
+  }
   if (!SendEfileEmail(PRE.CHEF_SMTP_PORT, PRE.CHEF_SMTP_SSL, PRE.CHEF_SMTP_USERNAME.clip(),
                       PRE.CHEF_SMTP_PASSWORD.clip(), PRE.CHEF_SMTP_SERVER.clip(), PRE.CSQ_EMAILADDRESS.clip(),
                       recipient, PRE.CHEF_CC_EMAIL.clip(), subject, body, "")) {

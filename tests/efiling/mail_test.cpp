@@ -447,6 +447,39 @@ TEST_F(MailTest, AnEmailFilingIsFramedByTheTaggedHeaderAndTrailer) {
   EXPECT_EQ(header(id).FILINGSTATUS.clip(), tq::efiling::kSubmittedAwaiting);
 }
 
+TEST(EmailFiling, APackageReferenceIsNeededOnlyInAFilingsHeader) {
+  struct Case {
+    const char* text;
+    bool lacks;
+  } cases[] = {
+      {"6111=05\r\n6110=00\r\n6100=P1\r\n6112=A1\r\n6101=00\r\n6102=0000\r\n6103=000042\r\n<AP01/>", false},
+      {"6111=05\r\n6110=00\r\n6100=P1\r\n6112=A1\r\n6101=00\r\n6102=\r\n6103=000042\r\n<AP01/>", true},
+      {"6111=05\r\n6101=00\r\n6102=   \r\n6103=000042\r\n", true},
+      {"6111=05\r\n6110=00\r\n6103=000042\r\n<AP01>6102=0000</AP01>", true},  // not in the header
+      {"6111=05\r\n6110=00", true},
+      {"Bulk Company Authentication Code Request\r\n6102=", false},  // no filing
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tq::efiling::lacksEmailPackageReference(c.text), c.lacks) << c.text;
+}
+
+// With the package reference set up blank, a released e-mail filing stays
+// unsent and the communications log says why.
+TEST_F(MailTest, AnEmailFilingWithABlankPackageReferenceIsNotSent) {
+  setenv("TESSALON_CH_EMAIL_PACKAGE_REF", "    ", 1);
+  const int32_t id = addWaiting("Awaiting Authority", 1234, "Email");
+  const bool applied = applyReceivedMessage(
+      rawMail(kClient, "csq@example.test", "Re: (" + consentryReference(id, 1234) + ")", "I agree"));
+  unsetenv("TESSALON_CH_EMAIL_PACKAGE_REF");
+  ASSERT_TRUE(applied);
+  EXPECT_NE(header(id).BODYTEXTBLOB.bytes().find("\r\n6102=\r\n"), std::string::npos);
+  tq::EfileServerSendReceive();
+  for (const auto& m : mails()) EXPECT_NE(mailHeader(m.data, "To"), kCh) << "nothing went to Companies House";
+  EXPECT_EQ(header(id).FILINGSTATUS.clip(), tq::efiling::kNotSubmitted);
+  EXPECT_NE(GLO::SENDRECEIVELOG.str().find(tq::efiling::kNoEmailPackageReferenceText), std::string::npos)
+      << GLO::SENDRECEIVELOG.str();
+}
+
 }  // namespace
 
 namespace {
