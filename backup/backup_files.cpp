@@ -1,5 +1,9 @@
 #include "backup/backup_files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "backup/backup_rules.h"
@@ -9,6 +13,7 @@
 #include "runtime/core/guid.h"
 #include "runtime/core/path.h"
 #include "runtime/core/text.h"
+#include "runtime/core/work_folder.h"
 #include "runtime/storage/data_file_copy.h"
 #include "runtime/zip/zip_reader.h"
 
@@ -128,6 +133,39 @@ std::string copyDataFiles(const std::string& dataFolder, const std::string& work
     if (!s) return "The file " + from + " could not be copied: " + s.text;
   }
   return {};
+}
+
+void removeLeftoverCopies(const std::string& tempFolder) {
+  rt::WorkFolder::removeStale(tempFolder, kCopiesLead);
+  std::error_code ec;
+  const fs::path old = fs::path(tempFolder) / "backupfiles";
+  if (fs::is_directory(fs::symlink_status(old, ec))) fs::remove_all(old, ec);
+}
+
+WritingInto::WritingInto(const std::string& folder) {
+  fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ >= 0) ::flock(fd_, LOCK_SH);
+}
+
+WritingInto::~WritingInto() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int removeLeftoverParts(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  int removed = 0;
+  // Held alone: no backup is writing its zip here now.
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const fs::path p = it->path();
+      if (isZipPartName(p.filename().string()) && it->is_regular_file(ec) && !it->is_symlink(ec) && fs::remove(p, ec))
+        ++removed;
+    }
+  }
+  ::close(fd);
+  return removed;
 }
 
 bool dataFilesFree() {

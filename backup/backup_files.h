@@ -19,6 +19,32 @@ std::string copyDataFiles(const std::string& dataFolder, const std::string& work
 // the data open.
 bool dataFilesFree();
 
+// The start of the names of the work folders that hold a backup's copies of
+// the data files in the temporary folder; each goes when its backup is done.
+inline constexpr const char* kCopiesLead = "backupfiles-";
+
+// Removes from the temporary folder the copies of data files that earlier
+// runs left: work folders of killed runs, and the fixed "backupfiles" folder
+// older versions kept.
+void removeLeftoverCopies(const std::string& tempFolder);
+
+// A backup folder held while a backup writes its zip into it; several
+// backups may write at once, and a sweep of leftovers waits for none.
+class WritingInto {
+ public:
+  explicit WritingInto(const std::string& folder);
+  ~WritingInto();
+  WritingInto(const WritingInto&) = delete;
+  WritingInto& operator=(const WritingInto&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+// Removes the part files of zips (isZipPartName) that killed backups left in
+// `folder`, when no backup is writing there. The number removed.
+int removeLeftoverParts(const std::string& folder);
+
 struct RestoreOutcome {
   bool ok = false;
   bool needsPassword = false;  // the archive is encrypted and no (or a wrong) password was given

@@ -53,6 +53,20 @@ std::string zipName(std::string_view productName, int32_t date, int32_t time) {
          digits(rt::minuteOf(time), 2) + digits(rt::secondOf(time), 2) + ".zip";
 }
 
+bool isZipPartName(std::string_view name) {
+  const size_t part = name.find(".zip.part");
+  if (part == std::string_view::npos) return false;
+  // " Backup_" then eight digits, "_" and six digits before ".zip".
+  constexpr std::string_view kStem = " Backup_dddddddd_dddddd";
+  if (part < kStem.size()) return false;
+  const std::string_view stem = name.substr(part - kStem.size(), kStem.size());
+  for (size_t i = 0; i < kStem.size(); ++i) {
+    const bool digit = stem[i] >= '0' && stem[i] <= '9';
+    if (kStem[i] == 'd' ? !digit : stem[i] != kStem[i]) return false;
+  }
+  return true;
+}
+
 std::string lastBackupLine(std::string_view date, std::string_view time) {
   if (rt::clip(time).empty()) return "";
   return "Last Backup: " + rt::clip(date) + " @ " + rt::clip(time);

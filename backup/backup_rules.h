@@ -28,6 +28,10 @@ bool isRestorableName(std::string_view member);
 // characters, clipped; a blank prefix leaves the zip name starting with a blank.
 std::string zipName(std::string_view productName, int32_t date, int32_t time);
 
+// A part file that a backup's zip leaves while it is written:
+// "<prefix> Backup_<yyyymmdd>_<hhmmss>.zip.part" followed by anything.
+bool isZipPartName(std::string_view name);
+
 // "Last Backup: <date> @ <time>", blank when the time is blank.
 std::string lastBackupLine(std::string_view date, std::string_view time);
 

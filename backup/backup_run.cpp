@@ -11,6 +11,7 @@
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
 #include "runtime/core/text.h"
+#include "runtime/core/work_folder.h"
 #include "runtime/ui/window.h"
 
 namespace tq::backup {
@@ -56,16 +57,23 @@ bool CreateBackup(rt::ui::Window& w, BackupState& s) {
   for (int id : {BK_VIEWFOLDER, BK_EXIT, BK_START}) w.disable(id);
   s.v.progressText = "Creating backup...";
   w.display();
-  const std::string work = s.tempFolder + "backupfiles";
-  const std::string problem = copyDataFiles(s.v.dataPath, work, s.programFolder);
+  // The copies of the data files live in a private folder that goes with
+  // this run, whatever its outcome.
+  removeLeftoverCopies(s.tempFolder);
+  rt::WorkFolder work(s.tempFolder, kCopiesLead);
+  const std::string problem = work.ok() ? copyDataFiles(s.v.dataPath, work.path(), s.programFolder)
+                                        : "No folder for the copies of the data files could be made in " +
+                                              s.tempFolder + ".";
   w.enable(BK_EXIT);
   if (!problem.empty()) {
     failed(w, s, problem);
     return true;
   }
+  removeLeftoverParts(s.v.destination);
+  WritingInto writing(s.v.destination);
   s.zipName = zipName(s.productName, rt::today(), rt::clockNow());
-  const uint8_t made =
-      MakeBackupZip("\"" + rt::addSlash(work) + "*.*\"", s.zipName, s.v.destination, "Backup Data Files", s.password);
+  const uint8_t made = MakeBackupZip("\"" + rt::addSlash(work.path()) + "*.*\"", s.zipName, s.v.destination,
+                                     "Backup Data Files", s.password);
   if (made == 1) succeeded(w, s);
   else failed(w, s, "Error Code:" + std::to_string(lastZipResult()) + " " + lastZipProblem());
   readLastBackup(s);

@@ -1,7 +1,9 @@
 #include "convert/ConvertData.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -162,8 +164,14 @@ void convertTables(int32_t old) {
 
 void writeConversionLog(const std::string& folder) {
   if (conversionLog().empty()) return;
-  std::ofstream out(rt::joinPath(folder, "conversion.log"), std::ios::app);
-  for (const auto& line : conversionLog()) out << line << '\n';
+  // Added to the end of the data folder's log, never through a link.
+  std::string text;
+  for (const auto& line : conversionLog()) text += line + '\n';
+  const std::string path = rt::joinPath(folder, "conversion.log");
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  [[maybe_unused]] const ssize_t written = ::write(fd, text.data(), text.size());
+  ::close(fd);
 }
 
 int convertFolder(const std::string& folder, bool install, bool noArguments, bool afresh) {

@@ -28,6 +28,7 @@
 #include "dictionary/tables/exchange/xpresenters.h"
 #include "dictionary/tables/exchange/xregisters.h"
 #include "dictionary/tables/exchange/xsharetypes.h"
+#include "runtime/core/work_file.h"
 
 namespace tq::exchange {
 
@@ -107,9 +108,10 @@ bool ExchangeWriter::fail(std::string& problem, std::string_view what) {
 
 bool ExchangeWriter::begin(std::string& problem) {
   std::string name = table_.fileName();
-  // Owner-only rights, also for a file an earlier export left behind.
-  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return fail(problem, std::strerror(errno));
+  // Owner-only rights (the export writes into a work folder of its own, and
+  // never through a link).
+  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return fail(problem, rt::fileErrorText(errno));
   ::fchmod(fd, 0600);
   ::close(fd);
   if (table_.open(rt::AccessMode::ReadWriteExclusive) != 0) return fail(problem, table_.errorText());

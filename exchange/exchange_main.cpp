@@ -7,12 +7,15 @@
 #include "runtime/core/path.h"
 #include "runtime/instance/single_instance.h"
 #include "runtime/rights/rights.h"
+#include "runtime/storage/data_folder.h"
 #include "runtime/ui/program.h"
 
 int main(int argc, char** argv) {
   rt::setCommandLine(argc, argv);
   rt::SingleInstance instance("QuellonExchange");
   if (instance.alreadyRunning() && instance.bringForwardRunningCopy()) return 0;
+  // Started in the data folder: its tables are found there whatever the current folder becomes.
+  rt::setDataFolder(rt::currentFolder());
   rt::ds_SetPath(rt::currentFolder());
   rt::ds_SetLogo("lock2.ico", -1);
   rt::ds_SetDefaultFont("Ms Sans Serif", 8, 400);

@@ -8,6 +8,8 @@
 #include "exchange/export_processes.h"
 #include "exchange/export_walk.h"
 #include "exchange/row_copy.h"
+#include "functions/paths/company_pdf_copies.h"
+#include "runtime/storage/data_folder.h"
 
 namespace tq::exchange {
 
@@ -52,12 +54,11 @@ bool exportCompany(ExportJob& job, std::string& problem) {
   };
   if (!runWalk(job, XCOMPANY, w, problem)) return false;
   if (!job.options.memArtsAndCertificate || job.coid == 0) return true;
-  // A registration number that could leave the folder is not a file name.
-  std::string docs = dataSubFolder("pdfdocs");
-  std::string m = "m" + job.regno + ".pdf", c = "c" + job.regno + ".pdf";
-  if (!plainFileName(m) || !plainFileName(c)) return true;
-  return copyWhenPresent(docs + m, job.folder + "memarts.pdf", problem) &&
-         copyWhenPresent(docs + c, job.folder + "certinc.pdf", problem);
+  const std::string data = rt::dataFolder();
+  return copyWhenPresent(companyPdfCopy(data, job.regno, CompanyPdf::MemorandumAndArticles), job.folder + "memarts.pdf",
+                         problem) &&
+         copyWhenPresent(companyPdfCopy(data, job.regno, CompanyPdf::CertificateOfIncorporation),
+                         job.folder + "certinc.pdf", problem);
 }
 
 bool exportPresenters(ExportJob& job, std::string& problem) {

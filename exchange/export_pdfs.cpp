@@ -12,6 +12,7 @@
 #include "exchange/export_processes.h"
 #include "exchange/export_steps.h"
 #include "exchange/export_walk.h"
+#include "runtime/core/path.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace tq::exchange {
@@ -31,9 +32,10 @@ const SubFolder kReports{"tslnpdf", {"ClearExportedReports", "PDF Reports"}, "Lo
 const SubFolder kScans{"tslnscan", {"ClearExportedScans", "Scanned Documents"}, "Looking for existing document files",
                        "Deleting previous exported document files"};
 
-// Creates the sub-folder and deletes every plain file in it, saying so in its
-// window. A sub-folder that cannot be made stops the export: the copies would
-// have nowhere to go and old files of another company would stay.
+// Makes the sub-folder of the export's work folder, saying in its window
+// whether the exchange folder holds copies of an earlier export: those go
+// when the finished export takes their place. A sub-folder that cannot be
+// made stops the export: the copies would have nowhere to go.
 bool clearSubFolder(ExportJob& job, const SubFolder& sub, std::string& problem) {
   auto show = [&](const char* message) {
     if (job.screen.folderStep) job.screen.folderStep(sub.step, message);
@@ -42,18 +44,19 @@ bool clearSubFolder(ExportJob& job, const SubFolder& sub, std::string& problem) 
   std::error_code ec;
   fs::path dir = fs::path(job.folder) / sub.name;
   fs::create_directory(dir, ec);
-  if (!fs::is_directory(dir, ec)) {
+  if (!fs::is_directory(fs::symlink_status(dir, ec))) {
     problem = "The folder " + dir.string() + " could not be made.||The export has stopped; the company is not marked as exported.";
     return false;
   }
   show(sub.looking);
-  std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(dir, ec)) {
-    std::error_code fe;
-    if (e.is_regular_file(fe) || e.is_symlink(fe)) files.push_back(e.path());
+  bool earlier = false;
+  if (auto there = rt::findFileNoCase(job.target, sub.name)) {
+    const fs::path old = fs::path(job.target) / *there;
+    // Only what is really there is looked at: a link is never followed.
+    if (fs::is_directory(fs::symlink_status(old, ec)))
+      for (const auto& e : fs::directory_iterator(old, ec)) earlier = earlier || !e.is_directory(ec);
   }
-  if (!files.empty()) show(sub.deleting);
-  for (const auto& f : files) fs::remove(f, ec);
+  if (earlier) show(sub.deleting);
   show(nullptr);
   return true;
 }

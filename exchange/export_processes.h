@@ -13,7 +13,8 @@ struct ExportJob {
   int32_t coid = 0;      // the company's identifier, 0 when none was found
   std::string compname;  // its name, clipped
   std::string regno;     // its registration number, clipped
-  std::string folder;    // the exchange folder, ending with "/"
+  std::string folder;    // where the files are written: the work folder inside the target, ending with "/"
+  std::string target;    // the exchange folder chosen, ending with "/"
   ExportOptions options;
   ExportScreen screen;  // its records runner is never empty while the processes run
   int documents = 0;     // document rows written by the documents export

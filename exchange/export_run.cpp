@@ -3,8 +3,11 @@
 
 #include "dictionary/tables/company.h"
 #include "exchange/exchange_files.h"
+#include "exchange/exchange_manifest.h"
+#include "exchange/export_place.h"
 #include "exchange/export_processes.h"
 #include "main/process/records_process.h"
+#include "runtime/core/work_folder.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"
 
@@ -15,12 +18,33 @@ void runRecordsStraight(const RecordsProcess& p, rt::Table& table, bool started,
   while (table.next() == 0 && !(p.pastEnd && p.pastEnd())) each();
 }
 
+namespace {
+
+// The exchange tables point at the chosen folder again when the export ends,
+// however it ends, not at the work folder that is gone.
+struct FolderNames {
+  std::string target;
+  ~FolderNames() { setExchangeFolder(target); }
+};
+
+}  // namespace
+
 ExportOutcome exportCompanyRecord(int32_t companyId, const std::string& folder, const ExportOptions& options,
                                   const ExportScreen& screen) {
   ExportOutcome out;
   if (!folderWritable(folder, out.problem)) return out;
   ExportJob job;
-  job.folder = folderWithSlash(folder);
+  job.target = folderWithSlash(folder);
+  // The files are written into a work folder of their own and put in place
+  // only when whole.
+  rt::WorkFolder::removeStale(job.target, kExportWorkLead);
+  rt::WorkFolder work(job.target, kExportWorkLead);
+  if (!work.ok()) {
+    out.problem = "The folder " + folder + " cannot be written to.||Choose another folder.";
+    return out;
+  }
+  FolderNames names{job.target};
+  job.folder = folderWithSlash(work.path());
   job.options = options;
   job.screen = screen;
   if (!job.screen.records) job.screen.records = runRecordsStraight;
@@ -36,6 +60,7 @@ ExportOutcome exportCompanyRecord(int32_t companyId, const std::string& folder, 
   }
   setExchangeFolder(job.folder);
   if (!runExportProcesses(job, out.problem)) return out;
+  if (!writeManifest(job.folder, out.problem) || !placeExport(job.folder, job.target, out.problem)) return out;
   out.documents = job.documents;
   if (job.coid != 0) {
     // The mark goes on only now, so an export cut short leaves the company

@@ -1,6 +1,8 @@
 // The common walk of the export processes.
 #include "exchange/export_walk.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -8,6 +10,8 @@
 #include "exchange/export_processes.h"
 #include "main/process/records_process.h"
 #include "runtime/core/path.h"
+#include "runtime/core/work_file.h"
+#include "runtime/storage/data_folder.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/storage/table.h"
@@ -73,18 +77,16 @@ bool runWalkWithoutFile(ExportJob& job, const Walk& walk, std::string& problem) 
 }
 
 bool copyWhenPresent(const std::string& source, const std::string& target, std::string& problem) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(source, ec)) return true;
-  std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) {
-    problem = writeProblem(target, ec.message());
-    return false;
-  }
-  return true;
+  struct stat st {};
+  if (::lstat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;  // no plain file: nothing to copy
+  rt::WorkFile copy(target, 0600);
+  if (copy.copyFrom(source) && copy.commit()) return true;
+  problem = writeProblem(target, copy.errorText());
+  return false;
 }
 
 std::string dataSubFolder(const char* name) {
-  std::string data = rt::currentFolder();
+  std::string data = rt::dataFolder();
   auto found = rt::findFileNoCase(data, name);
   return folderWithSlash(folderWithSlash(data) + (found ? *found : std::string(name)));
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "exchange/exchange_files.h"
+#include "exchange/exchange_manifest.h"
 #include "exchange/field_values.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/path.h"
@@ -244,6 +245,8 @@ bool readImportFolder(const std::string& folder, ImportFolder& out, std::string&
     problem = "The folder " + folder + " does not exist.";
     return false;
   }
+  // A folder an export wrote must hold its files as the export wrote them.
+  if (!checkManifest(out.folder, problem)) return false;
   for (const auto& spec : exchangeFiles()) {
     auto found = rt::findFileNoCase(out.folder, spec.fileName);
     auto& rows = out.files[spec.fileName];

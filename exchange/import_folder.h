@@ -1,7 +1,9 @@
 #pragma once
-// The exchange folder an import reads: every exchange file read whole and
+// The exchange folder an import reads: checked against the list of files its
+// export wrote (when it has one), then every exchange file read whole and
 // checked before anything is written (quotes, columns, numbers, size), kept
-// as the checked values of each row. A missing file reads as empty;
+// as the checked values of each row. A file missing from a folder without a
+// list (another installation's, the formation agent's) reads as empty;
 // nothing is ever written into the folder.
 #include <cstdint>
 #include <map>
@@ -35,9 +37,10 @@ class ImportFolder {
 // Largest exchange file read.
 constexpr int64_t kLargestExchangeFile = int64_t(256) << 20;
 
-// Reads every exchange file of `folder`. A file that is no plain file (a
-// link, a folder), too large, or breaks the comma-separated form gives
-// false with `problem` ("members.exp, line 3: an opening quote is never closed").
+// Reads every exchange file of `folder`. A folder whose files are not those
+// its list names, a file that is no plain file (a link, a folder), too large,
+// or breaks the comma-separated form gives false with `problem`
+// ("members.exp, line 3: an opening quote is never closed").
 bool readImportFolder(const std::string& folder, ImportFolder& out, std::string& problem);
 
 // Splits comma-separated text into records of values (quotes doubled inside

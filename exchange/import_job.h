@@ -14,14 +14,19 @@ namespace rt {
 class Table;
 }
 
+namespace rt {
+class WorkFile;
+}
+
 namespace tq::exchange {
 
 // Files written under work names in their target folders while the import
 // runs; put in place by rename only after the commit, removed otherwise.
 class StagedFiles {
  public:
-  ~StagedFiles();
-  // Copies `source` (a plain file, links refused) to a work name beside `target`.
+  StagedFiles();
+  ~StagedFiles();  // what was staged and not committed is removed
+  // Copies `source` (a plain file, links refused) to a work file beside `target`.
   bool stage(const std::string& source, const std::string& target, std::string& problem);
   // A file to delete once the import is committed.
   void removeAfter(const std::string& path) { removals_.push_back(path); }
@@ -29,10 +34,7 @@ class StagedFiles {
   bool commit(std::string& problem);
 
  private:
-  struct Staged {
-    std::string work, target;
-  };
-  std::vector<Staged> staged_;
+  std::vector<std::unique_ptr<rt::WorkFile>> staged_;
   std::vector<std::string> removals_;
 };
 
@@ -66,11 +68,10 @@ struct ImportJob {
   }
 };
 
-// The member-company identifier with its company part replaced: for members
-// and movements the text up to and including the first "C"; for waivers and
-// the certificate log, up to and including the last "C" (the whole new
-// identifier when the text holds none).
-std::string memberCompanyId(const std::string& text, int32_t coid, bool lastC);
+// The member-company identifier (folio, "C", company) with its company part
+// replaced: the text up to and including the last "C", since a folio may hold
+// a "C" of its own ("AC7C12"); the whole new identifier when the text holds none.
+std::string memberCompanyId(const std::string& text, int32_t coid);
 
 // The processes, in the order the driver runs them.
 bool importCompanyRow(ImportJob& job);

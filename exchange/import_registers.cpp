@@ -79,7 +79,7 @@ bool importCertificates(ImportJob& job, int32_t fileEvent, int32_t newEvent) {
     CERTLOG.ID = id;
     CERTLOG.COID = job.coid;
     CERTLOG.EVENTLOGID = newEvent;
-    CERTLOG.MEMCOID = memberCompanyId(clip(XCERTLOG.MEMCOID.view()), job.coid, true);
+    CERTLOG.MEMCOID = memberCompanyId(clip(XCERTLOG.MEMCOID.view()), job.coid);
     MEMBERS.clear();
     MEM.MEMBER_COMPANYID = CERTLOG.MEMCOID;
     CERTLOG.PERSONID = MEMBERS.get(MEMBERS_RECORD::MEMBERCOMPANYIDKEY) == 0 ? MEM.PERSONID : 0;
@@ -211,7 +211,7 @@ bool importScannedDocuments(ImportJob& job) {
       if (!job.erase(DOCUMENT)) return false;
     }
   }
-  job.step("Importing Document Types");
+  job.step("Importing Scanned Document Types");
   for (const auto& row : job.rows("doctype.exp")) {
     ImportFolder::load(XDOCTYPE, row);
     DOCTYPE.clear();

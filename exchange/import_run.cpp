@@ -37,6 +37,7 @@
 #include "exchange/field_values.h"
 #include "exchange/import_job.h"
 #include "runtime/core/text.h"
+#include "runtime/core/work_file.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/transaction.h"
 
@@ -222,53 +223,30 @@ void ImportJob::note(const std::string& line) {
   if (log.size() > kImportLogLimit) log.resize(kImportLogLimit);
 }
 
-std::string memberCompanyId(const std::string& text, int32_t coid, bool lastC) {
+std::string memberCompanyId(const std::string& text, int32_t coid) {
   std::string t = text;
   while (!t.empty() && t.back() == ' ') t.pop_back();
-  size_t c = lastC ? t.rfind('C') : t.find('C');
+  size_t c = t.rfind('C');
   if (c == std::string::npos) return std::to_string(coid);
   return t.substr(0, c + 1) + std::to_string(coid);
 }
 
-StagedFiles::~StagedFiles() {
-  for (const auto& s : staged_) ::unlink(s.work.c_str());
-}
+StagedFiles::StagedFiles() = default;
+StagedFiles::~StagedFiles() = default;
 
 bool StagedFiles::stage(const std::string& source, const std::string& target, std::string& problem) {
-  int in = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   struct stat st {};
-  if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (in >= 0) ::close(in);
+  if (::lstat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     problem = "The file " + source + " cannot be read as a plain file.";
     return false;
   }
-  std::string folder = target.substr(0, target.rfind('/') + 1);
-  std::string work = folder + ".tq-import-XXXXXX";
-  int out = ::mkstemp(work.data());
-  if (out < 0) {
-    ::close(in);
-    problem = "The file " + target + " could not be written (" + std::strerror(errno) + ").";
+  auto work = std::make_unique<rt::WorkFile>(target, 0644);
+  if (!work->copyFrom(source)) {
+    problem = "The file " + target + " could not be written (" + work->errorText() + ").";
     return false;
   }
-  staged_.push_back({work, target});
-  char buf[65536];
-  bool ok = true;
-  for (;;) {
-    ssize_t r = ::read(in, buf, sizeof buf);
-    if (r < 0) ok = false;
-    if (r <= 0) break;
-    for (ssize_t done = 0; ok && done < r;) {
-      ssize_t w = ::write(out, buf + done, size_t(r - done));
-      if (w <= 0) ok = false;
-      else done += w;
-    }
-  }
-  ::fchmod(out, 0644);
-  ok = ::fsync(out) == 0 && ok;
-  ok = ::close(out) == 0 && ok;
-  ::close(in);
-  if (!ok) problem = "The file " + target + " could not be written.";
-  return ok;
+  staged_.push_back(std::move(work));
+  return true;
 }
 
 bool StagedFiles::commit(std::string& problem) {
@@ -276,11 +254,10 @@ bool StagedFiles::commit(std::string& problem) {
   // The files of erased rows go first: a new row may take an erased number.
   for (const auto& r : removals_) ::unlink(r.c_str());
   removals_.clear();
-  for (const auto& s : staged_)
-    if (std::rename(s.work.c_str(), s.target.c_str()) != 0) {
+  for (auto& work : staged_)
+    if (!work->commit() && ok) {
       ok = false;
-      ::unlink(s.work.c_str());
-      if (problem.empty()) problem = "The file " + s.target + " could not be put in place.";
+      problem = "The file " + work->target() + " could not be put in place (" + work->errorText() + ").";
     }
   staged_.clear();
   return ok;

@@ -38,7 +38,7 @@ bool importDividends(ImportJob& job, int32_t fileType, int32_t newType) {
       if (XDIVW.DIVIID != fileDividend) continue;
       importRow(XDIVI_WAIVERS, DIVI_WAIVERS, rules::waivers());
       DIVW.DIVIID = DIV.DIVIID;
-      DIVW.MEMBER_CO_ID = memberCompanyId(clip(XDIVW.MEMBER_CO_ID.view()), job.coid, true);
+      DIVW.MEMBER_CO_ID = memberCompanyId(clip(XDIVW.MEMBER_CO_ID.view()), job.coid);
       if (!job.add(DIVI_WAIVERS)) return false;
     }
   }
@@ -73,7 +73,7 @@ bool relinkTransfers(ImportJob& job, const std::map<int32_t, int32_t>& moved) {
 
 bool importShareTypes(ImportJob& job) {
   if (!job.request.include.shareTypes) return true;
-  job.step("Importing Share Types");
+  job.step("Importing Share Types, Movements, Divis.");
   std::map<int32_t, int32_t> moved;  // exchange movement identifier -> new
   for (const auto& row : job.rows("sharetyp.exp")) {
     ImportFolder::load(XSHARETYPES, row);
@@ -89,7 +89,7 @@ bool importShareTypes(ImportJob& job) {
       importRow(XMOVEMENTS, MOVEMENTS, rules::movements());
       MOV.COMPANYID = job.coid;
       MOV.SHARETYPEID = newType;
-      MOV.MEMBE_COMPANYRID = memberCompanyId(clip(XMOV.MEMBE_COMPANYRID.view()), job.coid, false);
+      MOV.MEMBE_COMPANYRID = memberCompanyId(clip(XMOV.MEMBE_COMPANYRID.view()), job.coid);
       MOV.MOVEMENTID = job.nextMovementId;
       moved[XMOV.MOVEMENTID] = MOV.MOVEMENTID;
       if (!job.request.include.movements) continue;

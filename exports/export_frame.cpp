@@ -10,6 +10,8 @@
 #include "runtime/core/path.h"
 #include "runtime/core/text.h"
 #include "runtime/core/text_value.h"
+#include "runtime/core/work_file.h"
+#include "runtime/storage/data_folder.h"
 
 namespace exports {
 
@@ -28,24 +30,21 @@ bool accessAllowed(std::string_view given, const char* settingName) {
   return diff == 0;
 }
 
-InDataFolder::InDataFolder() : previous_(rt::currentFolder()) {
-  const std::string data = rt::getIni("install", "datapath", previous_, "tessalon.ini");
-  if (!rt::clip(data).empty()) rt::setCurrentFolder(rt::clip(data));
+InDataFolder::InDataFolder() {
+  const std::string data = rt::clip(rt::getIni("install", "datapath", "", "tessalon.ini"));
+  scope_ = std::make_unique<rt::DataFolderScope>(data.empty() ? rt::dataFolder() : data);
 }
 
-InDataFolder::~InDataFolder() { rt::setCurrentFolder(previous_); }
+InDataFolder::~InDataFolder() = default;
 
-OutputFile::OutputFile(std::string path) : path_(std::move(path)), part_(path_ + ".part") {
-  out_.open(part_, std::ios::binary | std::ios::trunc);
-  if (!out_) error_ = "The file " + path_ + " cannot be written.";
+OutputFile::OutputFile(std::string path)
+    : path_(std::move(path)), out_(std::make_unique<rt::WorkFile>(path_, 0644, true)) {
+  if (!out_->ok()) error_ = "The file " + path_ + " cannot be written (" + out_->errorText() + ").";
 }
 
-OutputFile::~OutputFile() {
-  if (committed_) return;
-  out_.close();
-  std::error_code ec;
-  fs::remove(part_, ec);
-}
+OutputFile::OutputFile(OutputFile&&) noexcept = default;
+
+OutputFile::~OutputFile() = default;
 
 void OutputFile::row(const std::vector<std::string>& texts) {
   std::vector<Cell> row;
@@ -70,24 +69,15 @@ void OutputFile::cells(const std::vector<Cell>& row) {
     line += '"';
   }
   line += "\r\n";
-  out_ << line;
+  out_->write(line);
 }
 
 bool OutputFile::commit() {
   if (!error_.empty()) return false;
-  out_.flush();
-  out_.close();
-  if (out_.fail()) {
-    error_ = "The file " + path_ + " could not be written completely.";
+  if (!out_->commit()) {
+    error_ = "The file " + path_ + " could not be written completely (" + out_->errorText() + ").";
     return false;
   }
-  std::error_code ec;
-  fs::rename(part_, path_, ec);
-  if (ec) {
-    error_ = "The file " + path_ + " could not be replaced: " + ec.message();
-    return false;
-  }
-  committed_ = true;
   return true;
 }
 

@@ -3,10 +3,15 @@
 // the output files (written under a temporary name, checked, and renamed over
 // the old file only when complete), the date form and the timing message.
 #include <cstdint>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace rt {
+class DataFolderScope;
+class WorkFile;
+}
 
 namespace exports {
 
@@ -16,8 +21,8 @@ namespace exports {
 bool accessAllowed(std::string_view given, const char* settingName);
 inline constexpr const char* kNotAuthorised = "You are not authorised to run this program.";
 
-// Makes the data folder of tessalon.ini ("install", "datapath") current and
-// gives it back when it ends.
+// Makes the data folder of tessalon.ini ("install", "datapath") the folder
+// the tables are found in, and gives back the one before when it ends.
 class InDataFolder {
  public:
   InDataFolder();
@@ -26,16 +31,18 @@ class InDataFolder {
   InDataFolder& operator=(const InDataFolder&) = delete;
 
  private:
-  std::string previous_;
+  std::unique_ptr<rt::DataFolderScope> scope_;
 };
 
 // One comma-separated output file: texts in double quotes (a quote inside
-// doubled), numbers plain, CR LF after each row. The rows go to "<name>.part"
-// beside the file; commit() renames it over the file.
+// doubled), numbers plain, CR LF after each row. The rows go to a work file
+// beside the file (a new file of this run, never one someone placed there, nor
+// a link); commit() renames it over the file.
 class OutputFile {
  public:
   explicit OutputFile(std::string path);
-  ~OutputFile();  // without a commit the part file is removed and the old file stays
+  ~OutputFile();  // without a commit the work file is removed and the old file stays
+  OutputFile(OutputFile&&) noexcept;
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
@@ -51,9 +58,8 @@ class OutputFile {
   const std::string& error() const { return error_; }
 
  private:
-  std::string path_, part_, error_;
-  std::ofstream out_;
-  bool committed_ = false;
+  std::string path_, error_;
+  std::unique_ptr<rt::WorkFile> out_;
 };
 
 // "dd/mm/yyyy", blank for no date; "dd/mm/yy" with `shortYear`.

@@ -317,14 +317,14 @@ std::string settle(const std::vector<int64_t>& handled, bool switchOn) {
   return "";
 }
 
+// The files carry personal data: their folders are this user's alone
+// (mode 0700, never a link), as the temporary folder of every program is.
 std::string baseTemporaryFolder() {
   for (const char* name : {"TEMP", "TMP"}) {
     const char* v = std::getenv(name);
     if (v && *v) {
       const std::string folder = rt::addSlash(v) + "Ostreltmp";
-      std::error_code ec;
-      fs::create_directories(folder, ec);
-      return fs::is_directory(folder, ec) ? folder : "";
+      return rt::makePrivateFolder(folder) ? folder : "";
     }
   }
   const rt::TempFolderChoice choice = rt::chooseTemporaryFolder("Ostreltmp");
@@ -337,9 +337,7 @@ std::string exportLinkFolder() {
   const std::string base = baseTemporaryFolder();
   if (base.empty()) return "";
   const std::string folder = rt::addSlash(base) + "exportlink";
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  return rt::addSlash(folder);
+  return rt::makePrivateFolder(folder) ? rt::addSlash(folder) : "";
 }
 
 int RunExportLink() {

@@ -16,6 +16,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/core/picture.h"
 #include "runtime/ui/window.h"
+#include "runtime/core/work_file.h"
 
 namespace tq::forms {
 
@@ -66,8 +67,10 @@ bool fetch(const BulkForm& f) {
   if (f.localPath.empty()) return true;
   if (!internetLink(f.address)) {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(f.address, ec))
-      std::filesystem::copy_file(f.address, f.localPath, std::filesystem::copy_options::overwrite_existing, ec);
+    if (std::filesystem::is_regular_file(f.address, ec)) {
+      rt::WorkFile copy(f.localPath, 0644, true);
+      if (copy.copyFrom(f.address)) copy.commit();
+    }
     return true;
   }
   if (DOWNLOADFILE(fetchAddress(f.address), f.localPath, 1) != DOWNLOAD_CANCELLED) return true;

@@ -93,6 +93,14 @@ void downloadUpdate(const std::string& version, Mode mode) {
 }
 
 void check(Mode mode) {
+  // No address for the updates: nothing is asked of the Internet. The check
+  // at start-up passes quietly; one asked for says why it cannot run.
+  if (rt::clip(GLO::UPDATE_FOLDER.view()).find("://") == std::string::npos) {
+    if (mode == Mode::Manual)
+      rt::message(std::string(kNoUpdateAddressText), std::string(kUpdateProblemTitle), rt::Icon::Information,
+                  rt::BUTTON_OK);
+    return splash(mode);
+  }
   std::error_code ec;
   std::filesystem::create_directories(installerFolder(), ec);
   removeFile(GLO::VERSIONTEXTFILENAME.clip());

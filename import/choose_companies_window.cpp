@@ -21,6 +21,7 @@
 #include "runtime/ui/backend.h"
 #include "runtime/ui/list_rows.h"
 #include "runtime/ui/window.h"
+#include "runtime/storage/data_folder.h"
 
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/tables/company.h"
@@ -149,7 +150,7 @@ void offerBackup(ChooseState& s, rt::ui::Window& w) {
 }
 
 void openExample(const std::string& name) {
-  rt::shell::execute(rt::addSlash(rt::currentFolder()) + "Example CSVs/" + name);
+  rt::shell::execute(rt::addSlash(rt::dataFolder()) + "Example CSVs/" + name);
 }
 
 void tick(ChooseState& s, rt::ui::Window& w, TickAction action) {

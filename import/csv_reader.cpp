@@ -1,12 +1,70 @@
 #include "import/csv_reader.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "runtime/core/utf8.h"
 #include "runtime/core/windows1252.h"
 
 namespace imp {
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// The file's text as UTF-8: UTF-8 as it stands (its byte order mark dropped)
+// when the bytes are well-formed UTF-8, else read as Windows-1252. A file
+// that declares itself UTF-8 by its mark and is not gives false.
+bool decode(std::string_view bytes, std::string& text) {
+  const bool marked = bytes.substr(0, kBom.size()) == kBom;
+  if (marked) bytes.remove_prefix(kBom.size());
+  if (rt::isUtf8(bytes)) {
+    text.assign(bytes);
+    return true;
+  }
+  if (marked) return false;
+  text = rt::windows1252ToUtf8(bytes);
+  return true;
+}
+
+// "U+0141" for a character.
+std::string codePoint(char32_t c) {
+  char t[16];
+  std::snprintf(t, sizeof t, "U+%04X", unsigned(c));
+  return t;
+}
+
+// Every character of the rows must be one the data files hold (the Windows
+// code page); the first that is not is reported with its line and column.
+std::string unheldCharacter(const std::vector<CsvRow>& rows, std::string_view fileName) {
+  for (const CsvRow& row : rows) {
+    int line = row.line;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      const std::string_view cell = row[i];
+      for (std::size_t at = 0; at < cell.size();) {
+        const unsigned char b = static_cast<unsigned char>(cell[at]);
+        if (b < 0x80) {
+          line += b == '\n';
+          ++at;
+          continue;
+        }
+        const std::size_t from = at;
+        const auto c = rt::decodeUtf8(cell, at);
+        if (!c) return std::string(fileName) + ", line " + std::to_string(line) + ": column " + columnLabel(i) +
+                       " is not readable text";
+        if (!rt::toWindows1252(*c))
+          return std::string(fileName) + ", line " + std::to_string(line) + ": column " + columnLabel(i) +
+                 " holds \"" + std::string(cell.substr(from, at - from)) + "\" (" + codePoint(*c) +
+                 "), a character the data files cannot hold";
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
 
 std::string columnLabel(std::size_t index) {
   std::string label;
@@ -38,7 +96,12 @@ std::vector<std::string> CsvRow::texts() const {
 
 CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::size_t maxColumns) {
   CsvReadResult result;
-  const std::string text = rt::windows1252ToUtf8(bytes);
+  std::string text;
+  if (!decode(bytes, text)) {
+    result.error = std::string(fileName) + ": the file is marked as UTF-8 but is not";
+    return result;
+  }
+  const bool plain = std::all_of(text.begin(), text.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
   auto fail = [&](int line, const std::string& what) {
     result.rows.clear();
     result.error = std::string(fileName) + ", line " + std::to_string(line) + ": " + what;
@@ -106,6 +169,10 @@ CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::s
       }
     }
     result.rows.push_back(std::move(row));
+  }
+  if (!plain) {
+    result.error = unheldCharacter(result.rows, fileName);
+    if (!result.error.empty()) result.rows.clear();
   }
   return result;
 }

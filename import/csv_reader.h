@@ -1,9 +1,11 @@
 #pragma once
-// The one reader of the import CSV files: comma-separated rows in the Windows
-// code page (cp1252), values optionally in double quotes (which may hold
-// commas, doubled quotes and line breaks), rows ended by CR LF or LF. The
-// whole file is read and checked before any row is used, so a bad row is
-// reported with its file and line and nothing of the file is taken.
+// The one reader of the import CSV files: comma-separated rows in UTF-8 (with
+// or without its byte order mark) when the bytes are UTF-8, else in the
+// Windows code page (cp1252); values optionally in double quotes (which may
+// hold commas, doubled quotes and line breaks), rows ended by CR LF or LF.
+// The whole file is read and checked before any row is used, so a bad row,
+// or a character the data files cannot hold (outside the Windows code page),
+// is reported with its file, line and column and nothing of the file is taken.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -52,8 +54,8 @@ struct CsvReadResult {
   bool ok() const { return error.empty(); }
 };
 
-// Parses `bytes` (cp1252). `fileName` names the file in error texts; a row of
-// more than `maxColumns` cells is an error.
+// Parses `bytes` (UTF-8 or cp1252). `fileName` names the file in error
+// texts; a row of more than `maxColumns` cells is an error.
 CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::size_t maxColumns);
 
 // Reads and parses the file at `path`; a file that cannot be read gives an

@@ -127,6 +127,8 @@ FullSyncResult RunFullSync(const ImportOptions& options, const std::string& data
     files = LoadImportFiles(options.source, registerFinder(), load);
   }
   result.filesRead = files.companyFileFound && files.readError.empty();
+  if (!files.companyFileFound) result.problem = "The company file of " + options.source + " cannot be read.";
+  else result.problem = files.readError;
   // Every company not excluded, those only the persons file names included.
   tickCompanies(files, TickAction::None, {});
   tickCompanies(files, TickAction::All, {});

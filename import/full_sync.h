@@ -47,6 +47,8 @@ void RemoveImportFiles(const std::string& source);
 
 struct FullSyncResult {
   bool filesRead = false;  // the company file was there and readable
+  std::string problem;     // why not: the file missing, or the reader's "<file>, line N: <what>"
+
   bool completed = false;  // recorded in sync.ini, import files removed
   ImportRunResult run;
 };

@@ -14,6 +14,7 @@
 #include "runtime/core/text_value.h"
 #include "runtime/instance/single_instance.h"
 #include "runtime/shell/shell.h"
+#include "runtime/storage/data_folder.h"
 
 namespace imp {
 
@@ -72,29 +73,25 @@ int RunImportProgram(const WaitClock& clock) {
   ImportOptions options = readImportOptions(rt::today());
   const std::string start = rt::currentFolder();
   if (options.delSyncIn) DeleteSyncInFiles(rt::addSlash(start) + "SyncIn");
-  const std::string dataPath = rt::getIni("install", "datapath", "", "tessalon.ini");
+  const std::string dataPath = rt::clip(rt::getIni("install", "datapath", "", "tessalon.ini"));
   const std::string progPath = rt::getIni("install", "progpath", "", "tessalon.ini");
-  if (!rt::clip(dataPath).empty()) rt::setCurrentFolder(dataPath);
-  const std::string dataFolder = rt::currentFolder();
+  // The tables are found in the data folder, whatever the current folder.
+  rt::DataFolderScope data(dataPath.empty() ? start : dataPath);
+  const std::string dataFolder = rt::dataFolder();
 
   // A failure here ends the program without handing back.
-  if (!options.thirdPartyExe.empty() && !outsideProgramReady(options, clock)) {
-    rt::setCurrentFolder(start);
-    return 1;
-  }
+  if (!options.thirdPartyExe.empty() && !outsideProgramReady(options, clock)) return 1;
 
   int code = 0;
   if (options.fullSync) {
     const FullSyncResult r = RunFullSync(options, dataFolder, [](const ImportFiles& f, const ImportRunOptions& o) {
       return RunImportInWindow(f, o);
     });
-    if (!r.filesRead) std::fprintf(stderr, "The company file of %s cannot be read.\n", options.source.c_str());
+    if (!r.filesRead) std::fprintf(stderr, "%s\n", r.problem.c_str());
     code = r.completed ? 0 : 1;
   } else if (ChooseCompaniesToImport(options) == ChooseOutcome::Backup) {
-    rt::setCurrentFolder(start);
     return 0;  // backup_tq starts this program again and hands back itself
   }
-  rt::setCurrentFolder(start);
   chainBack(options, progPath);
   return code;
 }

@@ -1,9 +1,12 @@
 #include "import/import_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <unordered_map>
 
@@ -50,20 +53,34 @@ std::string cutNotes(const std::string& s) { return cutChars(s, 4000); }
 
 class Log {
  public:
-  explicit Log(const std::string& path) : out_(path, std::ios::binary) {}
-  bool ok() const { return static_cast<bool>(out_); }
+  // A new file of this run, made here: never a file someone placed under its
+  // name in the shared folder, nor a link.
+  explicit Log(const std::string& path) {
+    int fd = -1;
+    // What is there already (a log of a run in the same second) is replaced.
+    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+      fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (fd < 0 && (errno != EEXIST || ::unlink(path.c_str()) != 0)) break;
+    }
+    if (fd >= 0 && !(out_ = ::fdopen(fd, "wb"))) ::close(fd);
+  }
+  ~Log() {
+    if (out_) std::fclose(out_);
+  }
+  Log(const Log&) = delete;
+  Log& operator=(const Log&) = delete;
+  bool ok() const { return out_ != nullptr; }
   void line(const std::string& text) {
     lines.push_back(text);
-    out_ << text << "\r\n";
+    if (!out_) return;
+    std::fwrite(text.data(), 1, text.size(), out_);
+    std::fwrite("\r\n", 1, 2, out_);
   }
-  bool finish() {
-    out_.flush();
-    return static_cast<bool>(out_);
-  }
+  bool finish() { return out_ && std::fflush(out_) == 0 && !std::ferror(out_); }
   std::vector<std::string> lines;
 
  private:
-  std::ofstream out_;
+  std::FILE* out_ = nullptr;
 };
 
 }  // namespace

@@ -355,7 +355,6 @@ void InstructionReport() {
   rr::View view(rows);
   ReportFrame frame(report, view);
   frame.outputFile = pdf;
-  frame.userText = "Formation Instruction";
   frame.productName = "eCorpations";
   frame.emailSubject = title;
   frame.subject = title;

@@ -16,7 +16,6 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/storage/transaction.h"
-#include "runtime/ui/window.h"
 
 namespace tq::ef {
 namespace {
@@ -120,73 +119,6 @@ bool importPerson(int32_t directorId, int32_t today, std::string& error) {
     EFD.ODN[i] = "";
   }
   return true;
-}
-
-void SelectPersonToImport(int32_t directorId) {
-  using namespace rt::ui;
-  rt::TableUse use(PERSON);
-  std::vector<int32_t> ids;
-  ListRows rows;
-  bool descending = false;
-  auto fill = [&] {
-    std::vector<Row> all;
-    ids.clear();
-    PERSON.clear();
-    int rc = descending ? PERSON.setEnd(PER.BYFILEDAS) : PERSON.set(PER.BYFILEDAS);
-    while (rc == rt::kNoError && (rc = descending ? PERSON.previous() : PERSON.next()) == rt::kNoError) {
-      Row r;
-      r.key = PER.PERSONID;
-      for (const std::string& t :
-           {PER.SURNAME.clip(), PER.FORENAMES.clip(), PER.DATE_BIRTH ? rt::format(PER.DATE_BIRTH, "@d06") : "",
-            PER.ADDRESS1.clip(), PER.ADDRESS2.clip(), PER.ADDRESS3.clip(), PER.ADDRESSTOWN.clip(),
-            PER.ADDRESSCOUNTY.clip(), PER.ADDRESSPOSTCODE.clip(), PER.ADDRESSCOUNTRY.clip(), PER.REFERENCE.clip(),
-            PER.TITLE.clip(), PER.HONOURS.clip(), PER.EMAIL.clip(), PER.FILEDAS.clip()})
-        r.cells.push_back({.text = t, .bg = all.size() % 2 ? Colour(0xFDF7F4) : COLOUR_NONE});
-      ids.push_back(PER.PERSONID);
-      all.push_back(std::move(r));
-    }
-    rows.replace(std::move(all));
-  };
-  Window w("Select Person", "SelectPersonToImport");
-  w.at({0, 0, 420, 260});
-  w.add(Kind::Sheet, SP_SHEET, "", {4, 4, 412, 226});
-  w.add(Kind::Tab, SP_TAB, "Person").parent(SP_SHEET);
-  Control& list = w.add(Kind::List, SP_LIST, "", {10, 24, 400, 200}).parent(SP_TAB).rows(rows);
-  list.tip("To re-sort the list, click on the column headings.\nTo find records in the list, simply start typing.");
-  for (const char* h : {"Surname", "Forenames", "Date of Birth", "Address 1", "Address 2", "Address 3", "Town",
-                        "County", "Postcode", "Country", "Reference", "Title", "Honours", "Email address", "File As"})
-    list.column({.heading = h, .width = 60});
-  w.add(Kind::Button, SP_SELECT, "Select", {300, 236, 50, 14});
-  w.add(Kind::Button, SP_EXIT, "Exit without Selecting", {354, 236, 60, 14});
-  fill();
-  w.open();
-  w.setHeading(SP_LIST, 1, "\xC2\xBBSurname");
-  auto select = [&] {
-    const int row = w.selectedRow(SP_LIST);
-    if (row < 1 || size_t(row) > ids.size()) return false;  // nothing highlighted: nothing to import
-    PERSON.clear();
-    PER.PERSONID = ids[size_t(row - 1)];
-    if (PERSON.get(PER.BYPERSONID) != rt::kNoError) return false;
-    std::string error;
-    if (!importPerson(directorId, rt::today(), error)) {
-      rt::message(error, "Record Insert Error", rt::Icon::Exclamation, rt::BUTTON_OK);
-      return false;
-    }
-    return true;
-  };
-  for (;;) {
-    rt::Event e = w.accept();
-    if (e.code == rt::EVENT_NONE) break;
-    if (e.code == rt::EVENT_HEADERPRESSED && e.control == SP_LIST && e.param == 1) {
-      descending = !descending;
-      fill();
-      w.setHeading(SP_LIST, 1, descending ? "\xC2\xABSurname" : "\xC2\xBBSurname");
-      w.display();
-    }
-    if (e.code != rt::EVENT_ACCEPTED) continue;
-    if ((e.control == SP_SELECT || e.control == SP_LIST) && select()) w.post(rt::EVENT_CLOSEWINDOW);
-    if (e.control == SP_EXIT) w.post(rt::EVENT_CLOSEWINDOW);
-  }
 }
 
 }  // namespace tq::ef

@@ -8,7 +8,6 @@
 #include "dictionary/tables/work_files/cert.h"
 #include "functions/logs/log_report.h"
 #include "functions/logs/log_text.h"
-#include "functions/paths/CPATH.h"
 #include "functions/pdf/PDF_PRINTOPTIONS.h"
 #include "functions/pdf/PDF_SETTEMPFILENAME.h"
 #include "runtime/core/file_warning.h"
@@ -91,7 +90,6 @@ void PRINTLOG(std::string_view title, std::string_view logString) {
     }
   }
   if (generated) PDF_PRINTOPTIONS(0, 0, 0, {}, 1);
-  SETCPATH(DATAFOLDER.clip());
 }
 
 }  // namespace tq

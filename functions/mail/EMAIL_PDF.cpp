@@ -16,7 +16,6 @@
 #include "functions/mail/mail_date.h"
 #include "functions/mail/one_instance.h"
 #include "functions/paths/ADDSLASH.h"
-#include "functions/paths/CPATH.h"
 #include "functions/paths/URLHANDLER.h"
 #include "functions/pdf/WRITEPDF_PASSWORD.h"
 #include "runtime/core/date.h"
@@ -125,7 +124,6 @@ void EMAIL_PDF(const rt::ThreadParameters&) {
         break;
       case EMAILPDF_VIEW:
         URLHANDLER(0, attachment, 0);
-        SETCPATH(DATAFOLDER.clip());
         break;
       case EMAILPDF_SEND: {
         if (encrypt && rt::clip(password).empty()) {
@@ -141,7 +139,6 @@ void EMAIL_PDF(const rt::ThreadParameters&) {
         MM::SUBJECT = mailSubject;
         MM::MESSAGETEXT = "\r\n" + text;
         sendAttachedMail(files);
-        SETCPATH(GLO::DATAPATH.clip());
         w.post(rt::EVENT_CLOSEWINDOW);
         break;
       }

@@ -13,7 +13,6 @@
 #include "functions/mail/attached_mail.h"
 #include "functions/mail/mail_date.h"
 #include "functions/mail/one_instance.h"
-#include "functions/paths/CPATH.h"
 #include "functions/paths/URLHANDLER.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
@@ -130,7 +129,6 @@ void EMAIL_TEXTFILE() {
         break;
       case EMAILTEXT_VIEW:
         URLHANDLER(0, attachment, 0);
-        SETCPATH(DATAFOLDER.clip());
         break;
       case EMAILTEXT_SEND: {
         if (emailTo == SUPPLIER) to = support;
@@ -141,7 +139,6 @@ void EMAIL_TEXTFILE() {
         MM::MESSAGETEXT = "\r\n" + rt::clip(details) + "\r\n\r\nNote from user:\r\n\r\n" +
                           (userNote.empty() ? std::string("** NO NOTE ENTERED **") : userNote);
         sendAttachedMail(files);
-        SETCPATH(DATAFOLDER.clip());
         w.post(rt::EVENT_CLOSEWINDOW);
         break;
       }

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include <ctime>
-#include <filesystem>
 
 #include "functions/paths/file_dates.h"
 #include "runtime/core/text_value.h"
+#include "runtime/core/work_file.h"
 
 namespace tq {
 
@@ -15,8 +15,9 @@ void COPYFILEIFNEWER(std::string_view sourceFile, std::string_view destinationFi
   int32_t sourceDate = fileDate(source);
   if (sourceDate == 0) return;
   if (fileDate(destination) >= sourceDate) return;
-  std::error_code ec;
-  std::filesystem::copy_file(source, destination, std::filesystem::copy_options::overwrite_existing, ec);
+  // The copy replaces the old one whole, never written through a link.
+  rt::WorkFile copy(destination, 0644, true);
+  if (copy.copyFrom(source)) copy.commit();
 }
 
 }  // namespace tq

@@ -8,6 +8,4 @@ namespace tq {
 
 std::string CPATH() { return rt::clip(ADDSLASH(rt::currentFolder())); }
 
-void SETCPATH(std::string_view inPath) { rt::setCurrentFolder(ADDSLASH(inPath)); }
-
 }  // namespace tq

@@ -1,13 +1,11 @@
 #pragma once
-// CPATH and SETCPATH: read and set the current folder.
+// CPATH: the current folder. Nothing sets it back to the data folder: tables
+// are found in the data folder whatever the current folder is.
 #include <string>
-#include <string_view>
 
 namespace tq {
 
 // The current folder, ending in "/".
 std::string CPATH();
-// Makes the folder current (a trailing "/" is added); a failure is not reported.
-void SETCPATH(std::string_view inPath);
 
 }  // namespace tq

@@ -12,7 +12,6 @@
 #include "functions/events/ADDEVENT.h"
 #include "functions/mail/EMAIL_PDF.h"
 #include "functions/paths/ADDSLASH.h"
-#include "functions/paths/CPATH.h"
 #include "functions/paths/URLHANDLER.h"
 #include "functions/pdf/PDF_WATERMARK_PASSWORD.h"
 #include "functions/pdf/keep_copy.h"
@@ -88,7 +87,6 @@ void PDF_PRINTOPTIONS(int32_t companyId, int32_t personId, int32_t directorId, s
   };
   auto shell = [&](uint8_t print) {
     URLHANDLER(0, PDF_FILENAME.clip(), print);
-    SETCPATH(DATAFOLDER.clip());
   };
   auto finish = [&] {
     std::string keptName = PDF_FILEDESCRIPTION.clip();

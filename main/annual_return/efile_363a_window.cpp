@@ -25,7 +25,6 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/dialogs/CALPOP.h"
 #include "functions/efiling/EnterEfilePIN.h"
-#include "functions/paths/CPATH.h"
 #include "main/annual_return/efile_363a_controls.h"
 #include "main/annual_return/efile_checks.h"
 #include "main/annual_return/efile_extracts.h"
@@ -284,7 +283,6 @@ void file(rt::ui::Window& w, Window363a& x) {
   }
   if (x.changeDates && !x.await && sent) moveCompanyDates(ARDATE, ARDATENEXT, true);
   else ARDATE = COM.DATE_LAST_AR;
-  SETCPATH(GLO::DATAPATH.view());
 }
 
 // False when the window is to close.

@@ -120,10 +120,13 @@ void importNewOfficers(Window& w, CheckWindow& s) {
                       "already in your data?",
                       "Residential Address", rt::Icon::Information, rt::BUTTON_NO);
   if (!runOfficerImport({s.run.companyId, s.run.checkDate, s.run.rules}, residential == 1)) {
-    for (int64_t record : std::vector<int64_t>(s.officerRecords)) {
-      if (CHDATA_OFFICERS.getRecordNumber(record) != 0) continue;
-      if (CHDO.EXISTSINCH == 1 && CHDO.EXISTSINOWN == 0) ImportHighlightedCHOfficer(s.run, residential);
-    }
+    // The officers to import are noted first and imported after the walk.
+    std::vector<int64_t> records;
+    s.officers.pager.count([&] {
+      if (CHDO.EXISTSINCH == 1 && CHDO.EXISTSINOWN == 0) records.push_back(CHDATA_OFFICERS.recordNumber());
+    });
+    for (int64_t record : records)
+      if (CHDATA_OFFICERS.getRecordNumber(record) == 0) ImportHighlightedCHOfficer(s.run, residential);
   }
   checkRun(w, s);
 }
@@ -144,7 +147,7 @@ void memberCommand(Window& w, CheckWindow& s, int control, int32_t callerRequest
     callProcedure(proc::UpdateMembers);
     GLOBALREQUEST = callerRequest;
   } else if ((control == CHD_M_IMPORT && b.import) || (control == CHD_M_UPDATE && b.update)) {
-    importMembers(s.run, s.holdingRecords[size_t(s.holdingIndex)]);
+    importMembers(s.run, s.holdings.pager.highlighted()->position);
   } else {
     return;
   }
@@ -203,7 +206,7 @@ void accepted(Window& w, CheckWindow& s, int control, int32_t callerRequest) {
     case CHD_SAIL_UPDATE:
       if (!s.allowUpdates()) return;
       UpdateSailFromCH(s.run);
-      fillLists(s);
+      fillLists(s, false);
       break;
     case CHD_O_OPEN:
     case CHD_O_IMPORT:
@@ -229,13 +232,13 @@ void accepted(Window& w, CheckWindow& s, int control, int32_t callerRequest) {
 }  // namespace
 
 void handleEvent(Window& w, CheckWindow& s, const rt::Event& e, int32_t callerRequest) {
+  // A list's selection and scroll events move its page.
+  if (s.officers.take(e) || s.holdings.take(e)) {
+    refreshWindow(w, s);
+    return;
+  }
   switch (e.code) {
     case rt::EVENT_ACCEPTED: return accepted(w, s, e.control, callerRequest);
-    case rt::EVENT_NEWSELECTION:
-      if (e.control == CHD_OFFICERS) s.officerIndex = std::max(0, w.selectedRow(CHD_OFFICERS) - 1);
-      if (e.control == CHD_MEMBERS) s.holdingIndex = std::max(0, w.selectedRow(CHD_MEMBERS) - 1);
-      refreshWindow(w, s);
-      return;
     case rt::EVENT_GAINFOCUS:
       s.rights = askRights("CHData_XML", "Access|Allow Updates");
       refreshWindow(w, s);

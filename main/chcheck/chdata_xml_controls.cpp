@@ -125,7 +125,7 @@ void declareOfficers(Window& w, CheckWindow& s) {
       .column({.heading = "DOB", .width = 44})
       .column({.heading = "Occupation", .width = 80})
       .column({.heading = "", .width = 50, .tip = "Director / Secretary"})
-      .rows(s.officerRows);
+      .rows(s.officers.rows);
   w.add(Kind::Group, CHD_O_ENTRY_GROUP, "Highlighted Entry", {10, kTop + 186, 300, 40}).parent(T);
   w.add(Kind::Image, CHD_O_ENTRY_ICON, "", {16, kTop + 196, 16, 16}).parent(T);
   w.add(Kind::String, CHD_O_ENTRY_TEXT, "", {36, kTop + 198, 270, 10}).parent(T).use(s.officerEntry);
@@ -190,7 +190,7 @@ void declareMembers(Window& w, CheckWindow& s) {
       .column({.heading = "Joint Surname", .width = 80})
       .column({.heading = "Date Entered", .width = 44})
       .column({.heading = "Date Ceased", .width = 44})
-      .rows(s.holdingRows);
+      .rows(s.holdings.rows);
   w.add(Kind::Group, CHD_M_ENTRY_GROUP, "Highlighted Entry", {10, kTop + 186, 300, 40}).parent(T);
   w.add(Kind::Image, CHD_M_ENTRY_ICON, "", {16, kTop + 196, 16, 16}).parent(T);
   w.add(Kind::Text, CHD_M_ENTRY_TEXT, "", {36, kTop + 196, 270, 20}).parent(T).flags(CF_READONLY).use(s.holdingEntry);

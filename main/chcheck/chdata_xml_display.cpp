@@ -12,6 +12,7 @@
 #include "main/chcheck/chdata_xml_controls.h"
 #include "main/chcheck/chdata_xml_rules.h"
 #include "main/chcheck/chdata_xml_window_parts.h"
+#include "main/common/paged_list.h"
 #include "runtime/core/file_warning.h"
 #include "runtime/storage/storage_error.h"
 #include "runtime/core/picture.h"
@@ -23,8 +24,6 @@ namespace tq::chcheck {
 namespace {
 
 using namespace rt::ui;
-
-constexpr Colour kShadedRow = rt::ui::rgb(238, 241, 255);
 
 std::string dmy(int32_t d) { return d ? rt::format(d, "@d06") : std::string(); }
 
@@ -101,7 +100,7 @@ void showSailTab(Window& w, CheckWindow& s) {
   w.enable(CHD_SAIL_UPDATE, v.updateEnabled && s.allowUpdates());
 }
 
-Row officerRow(bool shaded) {
+Row officerRow() {
   Row r;
   const int matched = CHDO.MATCHED == kMatches ? 2 : CHDO.MATCHED == kAdvisory ? 3 : CHDO.MATCHED == kDiffers ? 4 : 0;
   r.cells = {{"", matched},
@@ -113,12 +112,10 @@ Row officerRow(bool shaded) {
              {dmy(CHDO.DOB)},
              {rt::cut(CHDO.OCCUPATION.clip(), 35)},
              {CHDO.TYPE.clip()}};
-  if (shaded)
-    for (auto& c : r.cells) c.bg = kShadedRow;
   return r;
 }
 
-Row holdingRow(bool shaded) {
+Row holdingRow() {
   Row r;
   r.cells = {{"", CHDSH.MATCHED == kMatches ? 1 : CHDSH.MATCHED == kDiffers ? 3 : 0},
              {"", CHDSH.EXISTSINOWN == 1 || CHDSH.MEMBEREXISTSINOWN == 1 ? 4 : 0},
@@ -133,9 +130,37 @@ Row holdingRow(bool shaded) {
              {CHDSH.JOINTSURNAME.clip()},
              {dmy(CHDSH.DATE_ENTERED)},
              {dmy(CHDSH.DATE_CEASED)}};
-  if (shaded)
-    for (auto& c : r.cells) c.bg = kShadedRow;
   return r;
+}
+
+// The officers of the work table by name.
+common::PagedView officerView() {
+  common::PagedView v;
+  v.table = &CHDATA_OFFICERS;
+  v.key = CHDO.BYNAME;
+  v.primeStart = [] { CHDATA_OFFICERS.clear(); };
+  v.side = [] { return 0; };
+  v.build = officerRow;
+  return v;
+}
+
+// The holdings of the work table current at the check date, by name.
+common::PagedView holdingView(int32_t checkDate) {
+  common::PagedView v;
+  v.table = &CHDATA_SHAREHOLDINGS;
+  v.key = CHDSH.BYNAME;
+  v.primeStart = [] { CHDATA_SHAREHOLDINGS.clear(); };
+  v.side = [] { return 0; };
+  v.qualifies = [checkDate] { return isHoldingCurrent(CHDSH.DATE_ENTERED, CHDSH.DATE_CEASED, checkDate); };
+  v.build = holdingRow;
+  return v;
+}
+
+// Reads a list's page from its top, or again around its highlighted row; a
+// read error is shown for the work table.
+void readPage(common::WindowList& list, bool fromTop, const char* table) {
+  if (fromTop ? list.top() : list.reload()) return;
+  rt::fileWarning(list.pager.readError(), list.pager.view().table->errorText(), table);
 }
 
 void showOfficer(Window& w, CheckWindow& s) {
@@ -233,6 +258,9 @@ void showHolding(Window& w, CheckWindow& s) {
 }  // namespace
 
 void prepareWindow(Window& w, CheckWindow& s) {
+  s.officers.window = s.holdings.window = &w;
+  s.officers.control = CHD_OFFICERS;
+  s.holdings.control = CHD_MEMBERS;
   s.companyName = COM.CORRESPADDRESS.str().empty() ? COM.NAME.clip() : rt::clip(COM.CORRESPADDRESS.str());
   s.regNo = COM.REGNO.clip();
   s.dateEntry = s.run.checkDate;
@@ -259,9 +287,7 @@ void checkRun(Window& w, CheckWindow& s) {
   w.setTitle("Companies House Detailed Data Check as at " + dmy(s.run.checkDate));
   if (!s.run.showCompanyTab) w.hide(CHD_TAB_COMPANY);
   if (s.run.rules == Rules::Current) w.setText(CHD_ROW_SAIL, "Sail Address:");
-  s.officerIndex = 0;
-  s.holdingIndex = 0;
-  fillLists(s);
+  fillLists(s, true);
   refreshWindow(w, s);
 }
 
@@ -282,8 +308,6 @@ void refreshWindow(Window& w, CheckWindow& s) {
   s.overallText = s.run.overall.text;
   showOfficer(w, s);
   showHolding(w, s);
-  if (!s.officerRecords.empty()) w.selectRow(CHD_OFFICERS, s.officerIndex + 1);
-  if (!s.holdingRecords.empty()) w.selectRow(CHD_MEMBERS, s.holdingIndex + 1);
   const bool summary = w.selectedTab(CHD_SHEET) == CHD_TAB_SUMMARY || w.selectedTab(CHD_SHEET) == 0;
   for (int id : {CHD_LEGEND_CRITICAL, CHD_LEGEND_ADVISORY, CHD_LEGEND_OK, CHD_LEGEND_CRITICAL_TEXT,
                  CHD_LEGEND_ADVISORY_TEXT, CHD_LEGEND_OK_TEXT})
@@ -291,52 +315,29 @@ void refreshWindow(Window& w, CheckWindow& s) {
   w.display();
 }
 
-void fillLists(CheckWindow& s) {
-  std::vector<Row> rows;
-  s.officerRecords.clear();
+void fillLists(CheckWindow& s, bool fromTop) {
+  s.officers.setView(officerView());
   s.officersToImport = 0;
-  if (CHDATA_OFFICERS.set(CHDO.BYNAME) == 0) {
-    for (;;) {
-      const int rc = CHDATA_OFFICERS.next();
-      if (rc == rt::kRecordNotAvailable) break;
-      if (rc != 0) {
-        rt::fileWarning(rc, CHDATA_OFFICERS.errorText(), "CHData_Officers");
-        break;
-      }
-      s.officerRecords.push_back(CHDATA_OFFICERS.recordNumber());
-      rows.push_back(officerRow(rows.size() % 2 == 1));
-      if (CHDO.EXISTSINCH == 1 && CHDO.EXISTSINOWN == 0) ++s.officersToImport;
-    }
-  }
-  s.officerRows.replace(std::move(rows));
-  rows.clear();
-  s.holdingRecords.clear();
+  s.officers.pager.count([&] {
+    if (CHDO.EXISTSINCH == 1 && CHDO.EXISTSINOWN == 0) ++s.officersToImport;
+  });
+  readPage(s.officers, fromTop, "CHData_Officers");
+  s.holdings.setView(holdingView(s.run.checkDate));
   s.holdingsToAct = 0;
-  if (CHDATA_SHAREHOLDINGS.set(CHDSH.BYNAME) == 0) {
-    for (;;) {
-      const int rc = CHDATA_SHAREHOLDINGS.next();
-      if (rc == rt::kRecordNotAvailable) break;
-      if (rc != 0) {
-        rt::fileWarning(rc, CHDATA_SHAREHOLDINGS.errorText(), "CHData_Shareholdings");
-        break;
-      }
-      if (!isHoldingCurrent(CHDSH.DATE_ENTERED, CHDSH.DATE_CEASED, s.run.checkDate)) continue;
-      s.holdingRecords.push_back(CHDATA_SHAREHOLDINGS.recordNumber());
-      rows.push_back(holdingRow(rows.size() % 2 == 1));
-      if (CHDSH.MATCHED != kMatches) ++s.holdingsToAct;
-    }
-  }
-  s.holdingRows.replace(std::move(rows));
-  if (s.officerIndex >= int(s.officerRecords.size())) s.officerIndex = 0;
-  if (s.holdingIndex >= int(s.holdingRecords.size())) s.holdingIndex = 0;
+  s.holdings.pager.count([&] {
+    if (CHDSH.MATCHED != kMatches) ++s.holdingsToAct;
+  });
+  readPage(s.holdings, fromTop, "CHData_Shareholdings");
 }
 
 bool readHighlightedOfficer(CheckWindow& s) {
   CHDATA_OFFICERS.clear();
   DIRECTORS.clear();
   PERSON.clear();
-  if (s.officerRecords.empty() || CHDATA_OFFICERS.getRecordNumber(s.officerRecords[size_t(s.officerIndex)]) != 0)
+  if (!s.officers.selectHighlighted()) {
+    CHDATA_OFFICERS.clear();
     return false;
+  }
   if (CHDO.DIRECTORID != 0) {
     const CHDATA_OFFICERS_RECORD row = CHDO;
     DIR.DIRECTORID = CHDO.DIRECTORID;
@@ -355,9 +356,10 @@ bool readHighlightedHolding(CheckWindow& s) {
   CHDATA_SHAREHOLDINGS.clear();
   MEMBERS.clear();
   PERSON.clear();
-  if (s.holdingRecords.empty() ||
-      CHDATA_SHAREHOLDINGS.getRecordNumber(s.holdingRecords[size_t(s.holdingIndex)]) != 0)
+  if (!s.holdings.selectHighlighted()) {
+    CHDATA_SHAREHOLDINGS.clear();
     return false;
+  }
   if (!CHDSH.MEMBER_COMPANYID.clip().empty()) {
     MEM.MEMBER_COMPANYID = CHDSH.MEMBER_COMPANYID.clip();
     if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) == 0) {

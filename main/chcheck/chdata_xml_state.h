@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "main/chcheck/chcheck_run.h"
-#include "runtime/ui/list_rows.h"
+#include "main/common/window_list.h"
 
 namespace tq::chcheck {
 
@@ -32,10 +32,9 @@ struct CheckWindow {
   std::array<std::string, 14> holding;   // own/Companies House pairs of the holding details
   std::string officerEntry, holdingEntry;
 
-  // The lists: record numbers of the work-table rows in list order.
-  std::vector<int64_t> officerRecords, holdingRecords;
-  rt::ui::ListRows officerRows, holdingRows;
-  int officerIndex = 0, holdingIndex = 0;
+  // The lists, a page at a time: the officers of the work table by name, and
+  // its holdings current at the check date by name.
+  common::WindowList officers, holdings;
   int officersToImport = 0, holdingsToAct = 0;
 };
 

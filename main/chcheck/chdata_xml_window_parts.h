@@ -22,8 +22,9 @@ void checkRun(rt::ui::Window& w, CheckWindow& s);
 void refreshWindow(rt::ui::Window& w, CheckWindow& s);
 // The company and register areas only (after their updates).
 void showCompanyAreas(rt::ui::Window& w, CheckWindow& s);
-// Refills both lists from the work tables, keeping the highlight where it can.
-void fillLists(CheckWindow& s);
+// Reads both lists again from the work tables, from their tops or around
+// their highlighted rows, and counts what their import buttons would act on.
+void fillLists(CheckWindow& s, bool fromTop);
 // Reads the highlighted rows back into the work-table buffers and the own
 // records that belong to them; false when the list is empty.
 bool readHighlightedOfficer(CheckWindow& s);

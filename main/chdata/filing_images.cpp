@@ -16,7 +16,6 @@
 #include "main/chdata/filing_history_rules.h"
 #include "main/chdata/filing_history_window.h"
 #include "main/common/ShellOpenFile.h"
-#include "main/common/choice_message.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
@@ -174,11 +173,11 @@ void DownloadFilingImage(std::string& response) {
   SUBSCRIPTION.clear();
   if (SUBSCRIPTION.set(-1) != 0 || SUBSCRIPTION.next() != 0) SUBSCRIPTION.clear();
   if (SUB.USEOWNXMLACCOUNT != 1) {
-    if (choiceMessage("Downloading document images from Companies House needs the practice's own Companies House XML "
-                      "Gateway account.||You can apply for one by telephone to Companies House, or with the "
-                      "application form that the \"CH Application\" button opens.|The account's details are then "
-                      "entered in the practice settings.",
-                      "Companies House XML Gateway Account", "OK|CH Application", 1) == 2) {
+    if (rt::message("Downloading document images from Companies House needs the practice's own Companies House XML "
+                    "Gateway account.||You can apply for one by telephone to Companies House, or with the "
+                    "application form that the \"CH Application\" button opens.|The account's details are then "
+                    "entered in the practice settings.",
+                    "Companies House XML Gateway Account", rt::Icon::Exclamation, "OK|CH Application", 1) == 2) {
       const std::string form = setting("TESSALON_CH_ACCOUNT_FORM_ADDRESS");
       if (!form.empty()) ShellOpenFile(0, form, 0);
     }
@@ -212,13 +211,14 @@ void DownloadFilingImage(std::string& response) {
   if (status == 2) {
     const std::vector<int64_t> rows = imageEvents(key);
     const int32_t when = !rows.empty() && EVENTS.getRecordNumber(rows.front()) == 0 ? EVE.DATE : 0;
-    switch (choiceMessage("This Companies House document image has already been requested on " +
-                              rt::format(when, "@d06") +
-                              "|and an entry has been found in the events log, however, the image file has not been "
-                              "downloaded|or has been deleted.||Do you want to:||   1. Try to download the previously "
-                              "requested document (no further charge)|   2. Submit a new request (a further Companies "
-                              "House charge will apply)|   3. Cancel|",
-                          "Companies House Document Image", "Use previous|New request|Cancel", 1)) {
+    switch (rt::message("This Companies House document image has already been requested on " +
+                            rt::format(when, "@d06") +
+                            "|and an entry has been found in the events log, however, the image file has not been "
+                            "downloaded|or has been deleted.||Do you want to:||   1. Try to download the previously "
+                            "requested document (no further charge)|   2. Submit a new request (a further Companies "
+                            "House charge will apply)|   3. Cancel|",
+                        "Companies House Document Image", rt::Icon::Exclamation, "Use previous|New request|Cancel",
+                        1)) {
       case 1: usePrevious(key); break;
       case 2: requestFilingImage(response); break;
       default: break;

@@ -15,12 +15,14 @@
 #include "dictionary/tables/member/certlog.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/net/desktop_services.h"
+#include "functions/paths/company_pdf_copies.h"
 #include "main/company/company_controls.h"
 #include "main/company/company_form.h"
 #include "main/company/satellites.h"
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
 #include "runtime/core/text.h"
+#include "runtime/storage/data_folder.h"
 #include "runtime/ui/window.h"
 
 namespace tq::coform {
@@ -29,9 +31,7 @@ namespace {
 
 constexpr std::size_t kStack = 25000;
 
-std::string pdfDoc(char kind) {
-  return rt::lower(rt::joinPath(rt::currentFolder(), "pdfdocs")) + "/" + kind + rt::lower(COM.REGNO.clip()) + ".pdf";
-}
+std::string pdfDoc(CompanyPdf which) { return companyPdfCopy(rt::dataFolder(), COM.REGNO.view(), which); }
 
 void deleteCertLogRow(CompanyForm& f) {
   if (!(f.rights & 8)) return;
@@ -133,10 +133,10 @@ bool runCommand(CompanyForm& f, int control) {
       w.hide(LONGFLAG, rt::clip(COM.CORRESPADDRESS.view()).empty());
       return true;
     case CERTBUTTON:
-      desktop::openWithShell(pdfDoc('c'));
+      desktop::openWithShell(pdfDoc(CompanyPdf::CertificateOfIncorporation));
       return true;
     case MABUTTON:
-      desktop::openWithShell(pdfDoc('m'));
+      desktop::openWithShell(pdfDoc(CompanyPdf::MemorandumAndArticles));
       return true;
     case A2FBUTTON:
       rt::message("There is an outstanding Consentry request|for an Annual Return for this company.", "Consentry",

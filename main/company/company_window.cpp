@@ -1,6 +1,7 @@
 // UpdateCompany: the company form "Combined Register". Opening: the checks
 // before the window, the delete path, the record and the window set up; the
 // event loop, one short routine per kind of event; the end of the form.
+#include "functions/paths/company_pdf_copies.h"
 #include "main/company/company_window.h"
 
 #include <filesystem>
@@ -57,6 +58,7 @@
 #include "runtime/core/message.h"
 #include "runtime/core/path.h"
 #include "runtime/core/text.h"
+#include "runtime/storage/data_folder.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"
 
@@ -459,9 +461,9 @@ void everyPass(CompanyForm& f, rt::ui::Window& w, const rt::Event& e) {
   if (e.code != rt::EVENT_TIMER && !f.savePass) {
     w.setColours(PANEL3, rt::ui::COLOUR_NONE, COM.EXPORTED ? 0x0000FF : 0xD98E59);
     w.hide(EXPORTED, !COM.EXPORTED);
-    std::string base = rt::lower(rt::joinPath(rt::currentFolder(), "pdfdocs"));
-    w.hide(MABUTTON, !std::filesystem::exists(base + "/m" + rt::lower(COM.REGNO.clip()) + ".pdf"));
-    w.hide(CERTBUTTON, !std::filesystem::exists(base + "/c" + rt::lower(COM.REGNO.clip()) + ".pdf"));
+    const std::string data = rt::dataFolder();
+    w.hide(MABUTTON, companyPdfCopy(data, COM.REGNO.view(), CompanyPdf::MemorandumAndArticles).empty());
+    w.hide(CERTBUTTON, companyPdfCopy(data, COM.REGNO.view(), CompanyPdf::CertificateOfIncorporation).empty());
     NUMSHTYPES = f.totShares;
   }
   copyPresenterOffice(f);

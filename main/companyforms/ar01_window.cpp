@@ -33,7 +33,6 @@
 #include "functions/dialogs/CALPOP.h"
 #include "functions/efiling/EnterEfilePIN.h"
 #include "functions/logs/VIEWLOG.h"
-#include "functions/paths/CPATH.h"
 #include "main/annual_return/produce.h"
 #include "main/annual_return/return_lock.h"
 #include "main/annual_return/return_rules.h"
@@ -435,7 +434,6 @@ void file(rt::ui::Window& w, Ar01Window& x) {
   } else if (handed) {
     moveAr01Dates(ARDATE, ARDATENEXT);
   }
-  SETCPATH(GLO::DATAPATH.view());
 }
 
 // False when the window is to close.

@@ -24,7 +24,6 @@
 #include "functions/capital/capital_text.h"
 #include "functions/efiling/EnterEfilePIN.h"
 #include "functions/efiling/gateway.h"
-#include "functions/paths/CPATH.h"
 #include "main/annual_return/return_lock.h"
 #include "main/annual_return/return_rules.h"
 #include "main/annual_return/return_setup.h"
@@ -261,7 +260,6 @@ bool file(rt::ui::Window& w, Window882& x) {
   } else if (officer_forms::readWorkRow()) {
     Submit_882(uint8_t(x.await));
   }
-  SETCPATH(GLO::DATAPATH.view());
   return true;
 }
 

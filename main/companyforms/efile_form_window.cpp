@@ -21,7 +21,6 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/dialogs/CALPOP.h"
 #include "functions/efiling/EnterEfilePIN.h"
-#include "functions/paths/CPATH.h"
 #include "functions/text/MONTHNUMBERTONAME.h"
 #include "main/companyforms/form_start.h"
 #include "main/companyforms/inspection_records.h"
@@ -554,7 +553,6 @@ bool fileForm(FormWindow& s) {
     companyforms::submitCompanyForm(s.form, uint8_t(s.await), s.h, s.v.accRefDate, s.v.accRefNewDate);
     of::releaseWorkFile();
   }
-  SETCPATH(GLO::DATAPATH.view());
   if (s.form == Form::AA01 && s.v.updateCompany && !updateYearEnd(s))
     problem("The company's year end could not be updated with the new accounting reference date.");
   if (recordsForm(s.form) && !markFiled(s))

@@ -33,7 +33,6 @@
 #include "functions/dialogs/CALPOP.h"
 #include "functions/efiling/EnterEfilePIN.h"
 #include "functions/logs/VIEWLOG.h"
-#include "functions/paths/CPATH.h"
 #include "functions/pdf/PDF_SETTEMPFILENAME.h"
 #include "functions/regno/FORMATREGNOFOREFILING.h"
 #include "main/annual_return/return_lock.h"
@@ -347,7 +346,6 @@ bool efile(rt::ui::Window& w, Sh01Window& x) {
   } else if (officer_forms::readWorkRow()) {
     Submit_SH01(uint8_t(x.await));
   }
-  SETCPATH(GLO::DATAPATH.view());
   return true;
 }
 

@@ -37,7 +37,7 @@ void declareBulkTab(Window& w, ArchiveValues& v) {
 void declareEntriesTab(Window& w, ArchiveValues& v) {
   const int tab = ARCH_TAB_ENTRIES;
   w.add(Kind::Tab, tab, "Archived Entries").parent(ARCH_SHEET);
-  for (auto [id, source] : {std::pair<int, ListRows*>{ARCH_LIVE, &v.live}, {ARCH_ARCHIVED, &v.archived}}) {
+  for (auto [id, source] : {std::pair<int, ListRows*>{ARCH_LIVE, &v.live.rows}, {ARCH_ARCHIVED, &v.archived.rows}}) {
     auto& l = w.add(Kind::List, id, "", {12, id == ARCH_LIVE ? 24 : 140, 300, 100}).rows(*source).parent(tab);
     for (auto [heading, width] : std::initializer_list<std::pair<const char*, int>>{
              {"Form Date", 50}, {"Envelope No.", 50}, {"Form No.", 40}, {"Filing Status", 80}, {"Company", 100}}) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "main/common/window_list.h"
 #include "main/efiling/log_archive_rules.h"
-#include "runtime/ui/list_rows.h"
 
 namespace rt::ui {
 class Window;
@@ -24,8 +24,9 @@ struct ArchiveValues {
   std::vector<int> ticks = std::vector<int>(efiling::TICK_COUNT, 0);
   int32_t dateFrom = 0, dateTo = 0;
   std::string envFrom = "000000", envTo = "999999", action = "Archive", scope, totals;
-  rt::ui::ListRows live, archived;
-  std::vector<int32_t> liveIds, archivedIds;  // the instruction of each row
+  // The live and the archived entries, a page at a time, each in its order.
+  common::WindowList live, archived;
+  efiling::ArchiveOrder liveOrder, archivedOrder;
 };
 
 void declareWindow(rt::ui::Window& w, ArchiveValues& v);

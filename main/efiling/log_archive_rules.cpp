@@ -41,4 +41,10 @@ bool archiveSelects(const ArchiveCriteria& c, int32_t companyId, std::string_vie
   return formDate >= c.dateFrom && formDate <= c.dateTo;
 }
 
+ArchiveOrder afterArchiveHeadingClick(ArchiveOrder order, int clicked) {
+  if (clicked < ARCHCOL_DATE || clicked > ARCHCOL_STATUS) return order;
+  if (clicked == order.column) return {clicked, !order.descending};
+  return {clicked, false};
+}
+
 }  // namespace tq::efiling

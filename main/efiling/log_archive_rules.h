@@ -25,6 +25,16 @@ struct ArchiveCriteria {
 // The window's starting criteria for `today`: "Accepted" only, up to the same day a year before.
 ArchiveCriteria defaultArchiveCriteria(int32_t today);
 bool companyAdmitted(const ArchiveCriteria& c, int32_t companyId);
+
+// The columns of the two entry lists, and the order a list shows: a click on
+// the heading of another column orders by it ascending, a second click on the
+// same heading reverses it; "Company" orders nothing.
+enum ArchiveColumn { ARCHCOL_DATE = 1, ARCHCOL_ENVELOPE, ARCHCOL_FORM, ARCHCOL_STATUS, ARCHCOL_COMPANY };
+struct ArchiveOrder {
+  int column = ARCHCOL_DATE;
+  bool descending = false;
+};
+ArchiveOrder afterArchiveHeadingClick(ArchiveOrder order, int clicked);
 bool archiveSelects(const ArchiveCriteria& c, int32_t companyId, std::string_view status, int32_t envelope,
                     int32_t formDate);
 

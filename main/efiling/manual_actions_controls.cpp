@@ -33,7 +33,7 @@ void declareEmail(Window& w, LinkValues& v) {
 
 void declareInstructions(Window& w, LinkValues& v) {
   w.add(Kind::Prompt, LINK_PROMPT, "Select existing Instruction:", {6, 134, 200, 10});
-  auto& list = w.add(Kind::List, LINK_LIST, "", {6, 146, 344, 100}).rows(v.rows);
+  auto& list = w.add(Kind::List, LINK_LIST, "", {6, 146, 344, 100}).rows(v.list.rows);
   for (auto [heading, width] : std::initializer_list<std::pair<const char*, int>>{
            {"Envelope No", 50}, {"Form No", 40}, {"Company", 120}, {"Filing Status", 80}, {"Instruction ID", 60}}) {
     Column c;

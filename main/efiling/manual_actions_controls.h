@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/ui/list_rows.h"
+#include "main/common/window_list.h"
 
 namespace rt::ui {
 class Window;
@@ -29,8 +29,7 @@ struct ReasonValues {
 // The e-mail to link and the instructions it may be linked to.
 struct LinkValues {
   std::string from, to, subject, dateText, timeText, text;
-  rt::ui::ListRows rows;
-  std::vector<int32_t> ids;  // the instruction of each row
+  common::WindowList list;  // the instructions, a page at a time
 };
 
 void declareReasonWindow(rt::ui::Window& w, ReasonValues& v);

@@ -7,10 +7,12 @@
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/efiling_log/ef_log_header.h"
+#include "main/common/paged_list.h"
 #include "main/efiling/manual_actions_controls.h"
 #include "main/efiling/manual_actions_rules.h"
 #include "main/efiling/manual_actions_save.h"
 #include "runtime/core/date.h"
+#include "runtime/core/file_warning.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
@@ -45,31 +47,34 @@ uint8_t reasonDialog(const char* title, ReasonValues v, std::string& reason) {
   return result;
 }
 
-// The instructions an e-mail can be linked to, by envelope number.
-void readInstructions(LinkValues& v) {
-  std::vector<Row> shown;
-  EF_LOG_HEADER.clear();
-  if (EF_LOG_HEADER.set(EFL.ENVELOPENUMBERKEY) != 0) return;
-  while (EF_LOG_HEADER.next() == 0) {
-    if (EFL.FILINGSTATUS.clip().substr(0, 14) == "Other Received") continue;
-    COMPANY.clear();
-    COM.COMPANYID = EFL.COMPANYID;
-    if (COMPANY.get(COM.COMPANYIDKEY) != 0) COMPANY.clear();
-    char env[16], id[16];
-    std::snprintf(env, sizeof env, "%06d", EFL.ENVELOPENUMBER);
-    std::snprintf(id, sizeof id, "%012d", EFL.EF_LOG_HEADERID);
-    Row r;
-    r.key = EFL.EF_LOG_HEADERID;
-    for (std::string t : {std::string(env), EFL.FORMNUMBER.clip(), COM.NAME.clip(), EFL.FILINGSTATUS.clip(),
-                          std::string(id)}) {
-      Cell c;
-      c.text = t;
-      r.cells.push_back(c);
-    }
-    shown.push_back(r);
-    v.ids.push_back(EFL.EF_LOG_HEADERID);
+Row instructionRow() {
+  COMPANY.clear();
+  COM.COMPANYID = EFL.COMPANYID;
+  if (COMPANY.get(COM.COMPANYIDKEY) != 0) COMPANY.clear();
+  char env[16], id[16];
+  std::snprintf(env, sizeof env, "%06d", EFL.ENVELOPENUMBER);
+  std::snprintf(id, sizeof id, "%012d", EFL.EF_LOG_HEADERID);
+  Row r;
+  r.key = EFL.EF_LOG_HEADERID;
+  for (std::string t : {std::string(env), EFL.FORMNUMBER.clip(), COM.NAME.clip(), EFL.FILINGSTATUS.clip(),
+                        std::string(id)}) {
+    Cell c;
+    c.text = t;
+    r.cells.push_back(c);
   }
-  v.rows.replace(shown);
+  return r;
+}
+
+// The instructions an e-mail can be linked to, by envelope number.
+common::PagedView instructionView() {
+  common::PagedView v;
+  v.table = &EF_LOG_HEADER;
+  v.key = EFL.ENVELOPENUMBERKEY;
+  v.primeStart = [] { EF_LOG_HEADER.clear(); };
+  v.side = [] { return 0; };
+  v.qualifies = [] { return EFL.FILINGSTATUS.clip().substr(0, 14) != "Other Received"; };
+  v.build = instructionRow;
+  return v;
 }
 
 void readEmail(LinkValues& v, const EF_LOG_HEADER_RECORD& email) {
@@ -119,22 +124,25 @@ void LinkToInstruction() {
   GLOBALRESPONSE = 2;
   const EF_LOG_HEADER_RECORD email = EFL;
   LinkValues v;
-  readInstructions(v);
-  EFL = email;
   readEmail(v, email);
   int32_t chosen = 0;
   Window w("Link to another instruction", "LinkToInstruction");
   declareLinkWindow(w, v);
+  v.list.window = &w;
+  v.list.control = LINK_LIST;
   w.open();
+  v.list.setView(instructionView());
+  if (!v.list.top()) rt::fileWarning(v.list.pager.readError(), EF_LOG_HEADER.errorText(), "EF_Log_Header");
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
+    const bool taken = v.list.take(e);
     if (e.control == LINK_LIST && (e.code == rt::EVENT_NEWSELECTION || e.code == rt::EVENT_ACCEPTED) && e.param > 0 &&
-        size_t(e.param) <= v.ids.size()) {
-      chosen = v.ids[size_t(e.param) - 1];
+        v.list.selectHighlighted()) {
+      chosen = EFL.EF_LOG_HEADERID;
       w.enable(LINK_OK);
     }
-    if (e.code != rt::EVENT_ACCEPTED) continue;
+    if (taken || e.code != rt::EVENT_ACCEPTED) continue;
     if (e.control == LINK_OK && chosen != 0) efiling::linkEmail(email.EF_LOG_HEADERID, chosen);
     if (e.control == LINK_CANCEL || (e.control == LINK_OK && chosen != 0)) w.close();
   }

@@ -29,6 +29,7 @@
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"
+#include "runtime/core/work_file.h"
 
 namespace tq {
 
@@ -87,7 +88,8 @@ void send(AuthorityRequest& r) {
 bool copyTo(const std::string& from, const std::string& folder, const std::string& name) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  return std::filesystem::copy_file(from, folder + name, std::filesystem::copy_options::overwrite_existing, ec) && !ec;
+  rt::WorkFile copy(folder + name, 0644, true);
+  return copy.copyFrom(from) && copy.commit();
 }
 
 // The instruction keeps the client's copy of the form: it is written with the
@@ -187,7 +189,6 @@ uint8_t RequestAuthority(int32_t date, uint8_t resend, std::string_view recipien
   } else {
     showWindow(r);
   }
-  rt::setCurrentFolder(GLO::DATAPATH.clip());
   if (r.result == 1) {
     if (!resend) deleteInstruction(EFL.EF_LOG_HEADERID);
     PDF_FILENAME = "";

@@ -8,19 +8,30 @@ using namespace rt::ui;
 
 namespace {
 
-void declarePassword(Window& w, ServerSettingsValues& v) {
-  w.add(Kind::Prompt, SRVSET_PASSWORD_PROMPT, "Enter Server Mode Password:", {6, 8, 110, 10});
-  w.add(Kind::Entry, SRVSET_PASSWORD, "", {120, 7, 90, 11}).use(v.password).flags(CF_PASSWORD);
+void declarePasswordTab(Window& w, ServerSettingsValues& v) {
+  w.add(Kind::Tab, SRVSET_PASSWORD_TAB, "Server Mode Password").parent(SRVSET_SHEET);
+  w.add(Kind::Prompt, SRVSET_PASSWORD_PROMPT, "Enter Server Mode Password:", {12, 26, 110, 10})
+      .parent(SRVSET_PASSWORD_TAB);
+  w.add(Kind::Entry, SRVSET_PASSWORD, "", {126, 25, 90, 11})
+      .parent(SRVSET_PASSWORD_TAB)
+      .use(v.password)
+      .flags(CF_PASSWORD);
   w.add(Kind::String, SRVSET_PASSWORD_NOTE,
         "If a password is entered, it will be requested each time the Efile server is started, or when returning "
         "from being minimized.",
-        {6, 24, 248, 24});
+        {12, 44, 236, 24})
+      .parent(SRVSET_PASSWORD_TAB);
 }
 
-void declareInterval(Window& w, ServerSettingsValues& v) {
-  w.add(Kind::Prompt, SRVSET_INTERVAL_PROMPT, "Automatically Send && Receive every", {6, 60, 130, 10});
-  w.add(Kind::Spin, SRVSET_INTERVAL, "", {140, 59, 40, 11}).use(v.interval).range(10, 600, 10);
-  w.add(Kind::Prompt, SRVSET_MINUTES, "minutes", {184, 60, 40, 10});
+void declareIntervalTab(Window& w, ServerSettingsValues& v) {
+  w.add(Kind::Tab, SRVSET_INTERVAL_TAB, "Send/Receive Interval").parent(SRVSET_SHEET);
+  w.add(Kind::Prompt, SRVSET_INTERVAL_PROMPT, "Automatically Send && Receive every", {12, 26, 130, 10})
+      .parent(SRVSET_INTERVAL_TAB);
+  w.add(Kind::Spin, SRVSET_INTERVAL, "", {146, 25, 40, 11})
+      .parent(SRVSET_INTERVAL_TAB)
+      .use(v.interval)
+      .range(10, 600, 10);
+  w.add(Kind::Prompt, SRVSET_MINUTES, "minutes", {190, 26, 40, 10}).parent(SRVSET_INTERVAL_TAB);
 }
 
 void declareSettingsButtons(Window& w) {
@@ -32,8 +43,9 @@ void declareSettingsButtons(Window& w) {
 
 void declareSettingsWindow(Window& w, ServerSettingsValues& v) {
   w.at({0, 0, 260, 130}).flags(WF_MODAL | WF_CENTRED);
-  declarePassword(w, v);
-  declareInterval(w, v);
+  w.add(Kind::Sheet, SRVSET_SHEET, "", {4, 4, 252, 96});
+  declarePasswordTab(w, v);
+  declareIntervalTab(w, v);
   declareSettingsButtons(w);
 }
 

@@ -7,6 +7,7 @@
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/tables/subscription.h"
 #include "functions/passwords/password_digest.h"
+#include "main/common/standard_warning.h"
 #include "main/efiling/server_settings_controls.h"
 #include "main/efiling/server_settings_rules.h"
 #include "main/integrity/ri_update.h"
@@ -22,29 +23,45 @@ namespace {
 
 using namespace rt::ui;
 
-// Cancel asks only when the password was changed; true when the window may close.
-bool mayCancel(const ServerSettingsValues& v, const SUBSCRIPTION_RECORD& read) {
-  return rt::clip(v.password) == read.EFILESERVERMASTERPASSWORD.clip() ||
-         rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question, "&Yes|&No") == 1;
+// Cancel or the close box asks only when the password was changed; true when
+// the window may close. No puts the focus back on OK.
+bool mayCancel(Window& w, const ServerSettingsValues& v, const SUBSCRIPTION_RECORD& read) {
+  if (rt::clip(v.password) == read.EFILESERVERMASTERPASSWORD.clip()) return true;
+  if (rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question, "&Yes|&No", 2) == 1)
+    return true;
+  w.select(SRVSET_OK);
+  return false;
+}
+
+// Writes the changed password through the integrity layer, asking again after
+// a failed write; true when the window may close. A change by another station
+// has been shown by the update, which read that station's record back: the
+// window shows it and stays open.
+bool writeSettings(Window& w, ServerSettingsValues& v) {
+  for (;;) {
+    SUB.EFILESERVERMASTERPASSWORD = v.password;
+    const auto r = RIUpdate_Subscription();
+    if (r == 0) return true;
+    if (r == 2) {
+      v.password = SUB.EFILESERVERMASTERPASSWORD.clip();
+      w.display();
+      return false;
+    }
+    const int32_t answer = STANDARDWARNING(WARN_RETRY_CHANGE);
+    if (answer == rt::BUTTON_NO) return true;  // closes without saving
+    if (answer != rt::BUTTON_YES) return false;
+  }
 }
 
 // OK: the interval to efile.INI, a changed password to the settings record;
 // true when the window may close.
-bool save(ServerSettingsValues& v, const SUBSCRIPTION_RECORD& read) {
+bool save(Window& w, ServerSettingsValues& v, const SUBSCRIPTION_RECORD& read) {
   const long n = std::strtol(v.interval.c_str(), nullptr, 10);
   if (!efiling::intervalAccepted(n)) return false;
   GLO::SENDRECEIVEINTERVAL = int32_t(n);
   rt::putIni("Settings", "Send/Receive Interval", n, "efile.INI");
   if (rt::clip(v.password) == read.EFILESERVERMASTERPASSWORD.clip()) return true;
-  SUB.EFILESERVERMASTERPASSWORD = v.password;
-  const auto r = RIUpdate_Subscription();
-  if (r == 2) {
-    rt::message("This record was changed by another station. Those changes will now be displayed. Use the Ditto "
-                "Button or Ctrl+' to recall your changes.",
-                "Record Was Not Updated", rt::Icon::Exclamation);
-    v.password = SUB.EFILESERVERMASTERPASSWORD.clip();
-  }
-  return r == 0;
+  return writeSettings(w, v);
 }
 
 }  // namespace
@@ -83,8 +100,10 @@ void EfileServerSettings() {
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
+    if (e.code == rt::EVENT_CLOSEWINDOW && !mayCancel(w, v, read)) w.keepOpen();
     if (e.code != rt::EVENT_ACCEPTED) continue;
-    if ((e.control == SRVSET_CANCEL && mayCancel(v, read)) || (e.control == SRVSET_OK && save(v, read))) w.close();
+    if (e.control == SRVSET_CANCEL) w.post(rt::EVENT_CLOSEWINDOW);
+    if (e.control == SRVSET_OK && save(w, v, read)) w.close();
   }
   pwd::wipe(v.password);
 }

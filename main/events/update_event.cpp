@@ -18,7 +18,6 @@
 #include "dictionary/tables/person/person.h"
 #include "functions/efiling/document_address.h"
 #include "functions/net/GETFTPFILE.h"
-#include "functions/paths/CPATH.h"
 #include "functions/paths/GETFILECRC.h"
 #include "functions/pdf/PDF_PRINTOPTIONS.h"
 #include "main/common/form_rights.h"
@@ -318,7 +317,6 @@ void UpdateEvent() {
           PDF_EMAILSUBJECT = EVE.DESCRIPTION.view();
           PDF_LONGDESCRIPTION = EVE.NOTE.view();
           PDF_PRINTOPTIONS(0, 0, 0, {}, 1, 2);
-          SETCPATH(DATAFOLDER.clip());
           break;
         case PRINT_ENTRY:
           ARLONGCONAME = fullName();

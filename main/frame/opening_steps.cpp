@@ -35,6 +35,7 @@
 #include "runtime/core/program_folder.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/storage/data_folder.h"
 
 namespace tq {
 
@@ -197,6 +198,10 @@ void openingSteps(FrameRun& run) {
   emptyWorkFolders(false);
   offerDownloadedUpdate();
   checkDataVersion();
+  // A folder of this version holding data has every data file: one found
+  // missing from now on is an error, never made anew and empty.
+  if (rt::findFileNoCase(rt::dataFolder(), "company.tps"))
+    rt::setDataFolder(rt::dataFolder(), rt::MissingDataFiles::Refused);
   openFrameTables();
   run.tablesOpened = true;
   AssignEFLTRAN_ParentIDs();

@@ -17,6 +17,7 @@
 #include "runtime/core/program_folder.h"
 #include "runtime/core/settings_folder.h"
 #include "runtime/core/text.h"
+#include "runtime/storage/data_folder.h"
 
 namespace tq {
 
@@ -114,7 +115,9 @@ void settleFolders(FrameRun& run) {
   GLO::PROGPATH = rt::programFolder();
   run.formsProgram = rt::joinPath(rt::programFolder(), "forms");
   run.exchangeProgram = rt::joinPath(rt::programFolder(), "exchange");
-  DATAFOLDER = rt::lower(rt::currentFolder());
+  // The data folder as it is spelt: "/srv/Clients" and "/srv/clients" are two folders here.
+  DATAFOLDER = GLO::DATAPATH.clip();
+  rt::setDataFolder(GLO::DATAPATH.clip());
   // An absolute data and program folder stands in for the drive-letter test.
   if (!rt::isAbsolutePath(GLO::DATAPATH.str()) || !rt::isAbsolutePath(GLO::PROGPATH.str()))
     stop("You have either launched this program on a network using a long \"server\" name or|have not entered "

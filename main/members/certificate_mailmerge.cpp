@@ -15,7 +15,6 @@
 #include "functions/dialogs/CHOOSEFOLDER.h"
 #include "functions/paths/REMOVEFILE.h"
 #include "main/common/ShellOpenFile.h"
-#include "main/common/choice_message.h"
 #include "main/common/current_company.h"
 #include "main/members/dividend_rules.h"
 #include "main/process/records_process.h"
@@ -123,10 +122,10 @@ void exportCertificates(bool membership) {
     rt::message("The mailmerge file " + rt::clip(MERGEFILE.str()) + " could not be written: " +
                     rt::clip(XMAILMERGE.errorText()) + "||The export stopped after " + std::to_string(n) + " records.",
                 "Export Error", rt::Icon::Hand, rt::BUTTON_OK);
-  else if (choiceMessage(std::to_string(n) + " records exported to: " + rt::clip(MERGEFILE.str()) +
-                             "||Click 'Open File...' to view the contents of the generated mailmerge file, or just "
-                             "click 'Finish' to close this message.",
-                         "Finished", "Open File...|Finish", 2) == 1)
+  else if (rt::message(std::to_string(n) + " records exported to: " + rt::clip(MERGEFILE.str()) +
+                           "||Click 'Open File...' to view the contents of the generated mailmerge file, or just "
+                           "click 'Finish' to close this message.",
+                       "Finished", rt::Icon::Information, "Open File...|Finish", 2) == 1)
     ShellOpenFile(0, MERGEFILE.str(), 0);
   if (membership) return;
   const int32_t last = SHCERTNO + int32_t(n) - 1;

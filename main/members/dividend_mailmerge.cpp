@@ -18,7 +18,6 @@
 #include "functions/dialogs/CHOOSEFOLDER.h"
 #include "functions/paths/REMOVEFILE.h"
 #include "main/common/ShellOpenFile.h"
-#include "main/common/choice_message.h"
 #include "main/members/dividend_rules.h"
 #include "main/process/records_process.h"
 #include "reports/registers/workstation_lock.h"
@@ -203,10 +202,10 @@ void DividendsMailmergeExport() {
     tellFailure(r.exported, r.error);
     return;
   }
-  if (choiceMessage(std::to_string(r.exported) + " records exported to: " + rt::clip(MERGEFILE.str()) +
-                        "||Click 'Open File...' to view the contents of the generated mailmerge file, or just "
-                        "click 'Finish' to close this message.",
-                    "Finished", "Open File...|Finish", 2) == 1)
+  if (rt::message(std::to_string(r.exported) + " records exported to: " + rt::clip(MERGEFILE.str()) +
+                      "||Click 'Open File...' to view the contents of the generated mailmerge file, or just "
+                      "click 'Finish' to close this message.",
+                  "Finished", rt::Icon::Information, "Open File...|Finish", 2) == 1)
     ShellOpenFile(0, MERGEFILE.str(), 0);
 }
 

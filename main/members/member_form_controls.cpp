@@ -90,7 +90,7 @@ void declareSharesTab(MemberForm& f) {
   w.add(Kind::Prompt, MB_ASAT_PROMPT, "As at:", {82, 196, 30, 10}).parent(S);
   bindPicture(w.add(Kind::Entry, MB_ASAT, "", {114, 196, 60, 10}).parent(S), f.asAt, "@d06b");
   w.add(Kind::Button, MB_ASAT_CAL, "...", {176, 196, 14, 10}).parent(S);
-  w.add(Kind::Option, MB_SUMMARY, "Show f.summary by...", {8, 210, 120, 24}).parent(S).use(f.summary);
+  w.add(Kind::Option, MB_SUMMARY, "Show summary by...", {8, 210, 120, 24}).parent(S).use(f.summary);
   w.add(Kind::Radio, MB_SUMMARY_CLASS, "Share Type", {12, 220, 50, 10}).parent(MB_SUMMARY).value("1");
   w.add(Kind::Radio, MB_SUMMARY_TYPE, "Transaction Type", {64, 220, 60, 10}).parent(MB_SUMMARY).value("2");
   w.add(Kind::Group, MB_CLASS_GROUP, "Number of Shares Issued for each Share Type", {134, 196, 200, 70}).parent(S);

@@ -10,7 +10,6 @@
 #include "dictionary/kit/task_panel.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
-#include "main/common/choice_message.h"
 #include "main/common/current_company.h"
 #include "main/minutes/minute_editor_controls.h"
 #include "main/minutes/minute_editor_window.h"
@@ -122,10 +121,10 @@ void insertOffice(Window& w, EditorState& s) {
   std::array<std::string, 5> lines;
   if (ALIAS_COMPANY.get(A_COM.COMPANYIDKEY) == 0)
     lines = {A_COM.ADD1.str(), A_COM.ADD2.str(), A_COM.ADD3.str(), A_COM.ADD4.str(), A_COM.ADD5.str()};
-  int choice = choiceMessage(
+  const unsigned choice = rt::message(
       "Would you like the registered office address to be inserted with each address line on a new line or "
       "separated by commas?",
-      "New lines or commas", "New Lines|Commas", 1);
+      "New lines or commas", rt::Icon::Information, "New Lines|Commas", 1);
   s.rtf->SETTEXT(registeredOffice(lines, choice == 2));
   w.display();
 }

@@ -85,16 +85,4 @@ int rowAtOrAfter(const std::vector<std::string>& names, const std::string& text,
   return static_cast<int>(names.size()) - 1;
 }
 
-int stepToFolio(const std::vector<std::string>& folios, int row, const std::string& typed, bool descending) {
-  if (folios.empty() || typed.empty()) return row;
-  const std::string c = rt::upper(typed.substr(0, 1));
-  auto startsWith = [&](int i) { return rt::upper(folios[size_t(i)]).rfind(c, 0) == 0; };
-  const int last = static_cast<int>(folios.size()) - 1;
-  if (row >= 0 && row <= last && startsWith(row)) {
-    row = std::min(row + 1, last);
-    if (startsWith(row)) return row;
-  }
-  return rowAtOrAfter(folios, c, descending);
-}
-
 }  // namespace tq::minutes

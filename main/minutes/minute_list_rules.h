@@ -35,9 +35,5 @@ struct TypedText {
 // list sorted by name, ascending or descending; the last row when none; -1
 // for an empty list.
 int rowAtOrAfter(const std::vector<std::string>& names, const std::string& text, bool descending);
-// The members' folio locator: a typed character that starts the highlighted
-// folio (`row`, 0-based) moves one row down; when the row then highlighted does
-// not start with it, the first folio at or after it. Case ignored.
-int stepToFolio(const std::vector<std::string>& folios, int row, const std::string& typed, bool descending);
 
 }  // namespace tq::minutes

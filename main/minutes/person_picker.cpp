@@ -1,9 +1,7 @@
 #include "main/minutes/person_picker.h"
 
-#include <algorithm>
 #include <atomic>
 #include <string>
-#include <vector>
 
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_print.h"
@@ -14,8 +12,10 @@
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
 #include "main/common/current_company.h"
-#include "main/minutes/minute_list_rules.h"
+#include "main/common/paged_list.h"
+#include "main/common/window_list.h"
 #include "main/minutes/minutes_rules.h"
+#include "runtime/core/date.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/text.h"
 #include "runtime/core/thread.h"
@@ -32,12 +32,6 @@ using namespace rt::ui;
 
 std::atomic<int> openOnThread{0};
 
-struct Person {
-  int32_t personId = 0;
-  std::string surname, forenames, folio, sortName, personSort;
-  bool red = false;
-};
-
 std::string nameAndAddressOf(int32_t personId) {
   PERSON.clear();
   PER.PERSONID = personId;
@@ -48,19 +42,78 @@ std::string nameAndAddressOf(int32_t personId) {
   return nameAndAddress(p);
 }
 
-void readPerson(Person& p) {
+void readPerson(int32_t personId) {
   PERSON.clear();
-  PER.PERSONID = p.personId;
+  PER.PERSONID = personId;
   if (PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
-  p.surname = PER.SURNAME.clip();
-  p.forenames = PER.FORENAMES.clip();
-  p.personSort = rt::upper(PER.FILEDAS.clip());
+}
+
+Row officerRow() {
+  readPerson(DIR.PERSONID);
+  return {{{PER.SURNAME.clip()}, {PER.FORENAMES.clip()}}, DIR.PERSONID};
+}
+
+// A member not holding at the minute's date shows its folio in red.
+Row memberRow() {
+  readPerson(MEM.PERSONID);
+  Cell folio{MEM.MEMBERID.clip()};
+  if (M_TEMPDATE < MEM.DATE_ENTERED || (MEM.DATE_CEASED != 0 && M_TEMPDATE >= MEM.DATE_CEASED)) {
+    const Colour red = rgb(255, 0, 0), white = rgb(255, 255, 255);
+    folio.fg = red, folio.bg = white, folio.selectedFg = white, folio.selectedBg = red;
+  }
+  return {{{PER.SURNAME.clip()}, {PER.FORENAMES.clip()}, folio}, MEM.PERSONID};
+}
+
+// The company's officers by the name they are filed as.
+common::PagedView officerView(int32_t company) {
+  common::PagedView v;
+  v.table = &DIRECTORS;
+  v.key = DIR.COMPANYIDKEY;
+  v.primeStart = [company] {
+    DIRECTORS.clear();
+    DIR.COMPANYID = company;
+  };
+  v.primeEnd = [company] {
+    DIRECTORS.clear();
+    DIR.COMPANYID = company + 1;
+  };
+  v.side = [company] { return DIR.COMPANYID < company ? -1 : DIR.COMPANYID > company ? 1 : 0; };
+  v.build = officerRow;
+  return v;
+}
+
+// The company's members by name, or by folio with a typed character stepping
+// through the folios.
+common::PagedView memberView(int32_t company, bool byFolio) {
+  common::PagedView v;
+  v.table = &MEMBERS;
+  v.key = byFolio ? MEM.COMPANYMEMBERID : MEM.COMPANYIDKEY;
+  v.primeStart = [company] {
+    MEMBERS.clear();
+    MEM.COMPANYID = company;
+  };
+  v.primeEnd = [company] {
+    MEMBERS.clear();
+    MEM.COMPANYID = company + 1;
+  };
+  v.side = [company] { return MEM.COMPANYID < company ? -1 : MEM.COMPANYID > company ? 1 : 0; };
+  v.build = memberRow;
+  if (byFolio) {
+    v.sortField = [] { return common::SortValue(rt::upper(MEM.MEMBERID.clip())); };
+    v.primeLocator = [company](const std::string& text, bool high) {
+      MEMBERS.clear();
+      MEM.COMPANYID = company;
+      MEM.MEMBERID = high ? text + std::string(20, '\x7F') : text;
+    };
+    v.stepLocator = true;
+  }
+  return v;
 }
 
 struct Picker {
   Window w{"Select Person", "GetDirector_member_details"};
-  ListRows officerRows, memberRows;
-  std::vector<Person> officers, members;
+  common::WindowList officers, members;
+  int32_t company = 0;
   bool officersDescending = false, membersByFolio = false, membersDescending = false;
 
   void declare(bool llp) {
@@ -72,86 +125,48 @@ struct Picker {
           {4, 14, 292, 10});
     w.add(Kind::Sheet, PP_SHEET, "", {4, 28, 292, 180});
     w.add(Kind::Tab, PP_OFFICERS_TAB, "Directors && Secretaries").parent(PP_SHEET).flags(llp ? CF_HIDDEN : 0);
-    Control& o = w.add(Kind::List, PP_OFFICERS, "", {8, 44, 284, 140}).parent(PP_OFFICERS_TAB).rows(officerRows);
+    Control& o = w.add(Kind::List, PP_OFFICERS, "", {8, 44, 284, 140}).parent(PP_OFFICERS_TAB).rows(officers.rows);
     o.column({.heading = "\xC2\xBB" "Surname", .width = 140});
     o.column({.heading = "Forenames", .width = 120});
     w.add(Kind::Button, PP_OFFICERS_ACCEPT, "Accept", {236, 188, 56, 14}).parent(PP_OFFICERS_TAB);
     w.add(Kind::Tab, PP_MEMBERS_TAB, "Members").parent(PP_SHEET);
-    Control& m = w.add(Kind::List, PP_MEMBERS, "", {8, 44, 284, 140}).parent(PP_MEMBERS_TAB).rows(memberRows);
+    Control& m = w.add(Kind::List, PP_MEMBERS, "", {8, 44, 284, 140}).parent(PP_MEMBERS_TAB).rows(members.rows);
     m.column({.heading = "\xC2\xBB" "Surname", .width = 110});
     m.column({.heading = "Forenames", .width = 100});
     m.column({.heading = "Folio", .width = 50});
     for (int k : characterKeys()) m.alertKey(k);
     w.add(Kind::Button, PP_MEMBERS_ACCEPT, "Accept", {236, 188, 56, 14}).parent(PP_MEMBERS_TAB);
     w.add(Kind::Button, PP_CANCEL, "Cancel", {240, 212, 56, 14}).flags(CF_CANCEL);
+    officers.window = members.window = &w;
+    officers.control = PP_OFFICERS;
+    members.control = PP_MEMBERS;
   }
 
-  void read(int32_t company) {
-    DIRECTORS.clear();
-    DIR.COMPANYID = company;
-    int rc = DIRECTORS.setAt(DIR.COMPANYIDKEY);
-    while (rc == 0 && (rc = DIRECTORS.next()) == 0 && DIR.COMPANYID == company) {
-      Person p;
-      p.personId = DIR.PERSONID;
-      p.sortName = rt::upper(DIR.FILEDAS.clip());
-      readPerson(p);
-      officers.push_back(p);
-    }
-    MEMBERS.clear();
-    MEM.COMPANYID = company;
-    rc = MEMBERS.setAt(MEM.COMPANYIDKEY);
-    while (rc == 0 && (rc = MEMBERS.next()) == 0 && MEM.COMPANYID == company) {
-      Person p;
-      p.personId = MEM.PERSONID;
-      p.sortName = rt::upper(MEM.FILEDAS.clip());
-      p.folio = MEM.MEMBERID.clip();
-      p.red = M_TEMPDATE < MEM.DATE_ENTERED || (MEM.DATE_CEASED != 0 && M_TEMPDATE >= MEM.DATE_CEASED);
-      readPerson(p);
-      members.push_back(p);
-    }
-  }
-
+  // Both lists from their tops in their orders, with the headings that mark them.
   void show() {
-    auto byName = [](const Person& a, const Person& b) {
-      return a.sortName != b.sortName ? a.sortName < b.sortName : a.personSort < b.personSort;
-    };
-    std::stable_sort(officers.begin(), officers.end(), byName);
-    if (officersDescending) std::reverse(officers.begin(), officers.end());
-    if (membersByFolio)
-      std::stable_sort(members.begin(), members.end(),
-                       [](const Person& a, const Person& b) { return rt::upper(a.folio) < rt::upper(b.folio); });
-    else
-      std::stable_sort(members.begin(), members.end(), byName);
-    if (membersDescending) std::reverse(members.begin(), members.end());
-    std::vector<Row> o, m;
-    for (const Person& p : officers) o.push_back({{{p.surname}, {p.forenames}}, p.personId});
-    const Colour red = rgb(255, 0, 0), white = rgb(255, 255, 255);
-    for (const Person& p : members) {
-      Cell folio{p.folio};
-      if (p.red) folio.fg = red, folio.bg = white, folio.selectedFg = white, folio.selectedBg = red;
-      m.push_back({{{p.surname}, {p.forenames}, folio}, p.personId});
-    }
-    officerRows.replace(std::move(o));
-    memberRows.replace(std::move(m));
+    officers.setView(officerView(company));
+    officers.pager.setDescending(officersDescending);
+    officers.top();
+    members.setView(memberView(company, membersByFolio));
+    members.pager.setDescending(membersDescending);
+    members.pager.clearLocator();
+    members.top();
     const char* mark = officersDescending ? "\xC2\xAB" : "\xC2\xBB";
     w.setHeading(PP_OFFICERS, 1, std::string(mark) + "Surname");
     mark = membersDescending ? "\xC2\xAB" : "\xC2\xBB";
     w.setHeading(PP_MEMBERS, 1, membersByFolio ? "Surname" : std::string(mark) + "Surname");
     w.setHeading(PP_MEMBERS, 3, membersByFolio ? std::string(mark) + "Folio" : "Folio");
     w.display();
-    w.selectRow(PP_OFFICERS, officers.empty() ? 0 : 1);
-    w.selectRow(PP_MEMBERS, members.empty() ? 0 : 1);
   }
 
   // Builds the text of the highlighted person of a list and closes.
-  void accept(int list) {
-    auto& people = list == PP_OFFICERS ? officers : members;
-    int row = w.selectedRow(list);
-    NAME_ADDRESS_1 = row > 0 && row <= static_cast<int>(people.size()) ? nameAndAddressOf(people[row - 1].personId) : "";
+  void accept(common::WindowList& list) {
+    NAME_ADDRESS_1 = list.selectHighlighted() ? nameAndAddressOf(int32_t(list.pager.highlighted()->row.key)) : "";
     w.post(rt::EVENT_CLOSEWINDOW);
   }
 
   void handle(const rt::Event& e) {
+    if (officers.take(e) || members.take(e)) return;
     if (e.code == rt::EVENT_GAINFOCUS) w.showWindow(true);
     if (e.code == rt::EVENT_HEADERPRESSED && e.control == PP_OFFICERS && e.param == 1) {
       officersDescending = !officersDescending;
@@ -164,14 +179,12 @@ struct Picker {
     } else if (e.code == rt::EVENT_ALERTKEY && e.control == PP_MEMBERS && membersByFolio && !e.text.empty() &&
                !(e.param & (KEY_CTRL | KEY_ALT))) {
       // typing moves by folio, in folio order only
-      std::vector<std::string> folios;
-      for (const Person& p : members) folios.push_back(p.folio);
-      int row = stepToFolio(folios, w.selectedRow(PP_MEMBERS) - 1, e.text, membersDescending);
-      if (row >= 0) w.selectRow(PP_MEMBERS, row + 1);
+      members.selectHighlighted();
+      if (members.pager.typeKey(int(e.param), e.text.substr(0, 1), rt::clockNow())) members.show();
     } else if (e.code == rt::EVENT_ACCEPTED) {
       switch (e.control) {
-        case PP_OFFICERS: case PP_OFFICERS_ACCEPT: accept(PP_OFFICERS); break;
-        case PP_MEMBERS: case PP_MEMBERS_ACCEPT: accept(PP_MEMBERS); break;
+        case PP_OFFICERS: case PP_OFFICERS_ACCEPT: accept(officers); break;
+        case PP_MEMBERS: case PP_MEMBERS_ACCEPT: accept(members); break;
         case PP_CANCEL:
           NAME_ADDRESS_1 = "";
           w.post(rt::EVENT_CLOSEWINDOW);
@@ -199,7 +212,7 @@ void GetDirector_member_details() {
   p.declare(llp);
   p.w.open();
   if (llp) p.w.selectTab(PP_SHEET, PP_MEMBERS_TAB);
-  p.read(currentCompanyId());
+  p.company = currentCompanyId();
   p.show();
   for (;;) {
     rt::Event e = p.w.accept();

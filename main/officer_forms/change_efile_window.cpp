@@ -19,7 +19,6 @@
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/efiling/EnterEfilePIN.h"
-#include "functions/paths/CPATH.h"
 #include "main/officer_forms/appointment_list.h"
 #include "main/officer_forms/change_checks.h"
 #include "main/officer_forms/change_efile_rules.h"
@@ -400,7 +399,6 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       if (s.await) --GLO::CSQ_MULTIFILINGCOUNT;
       rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
                   "eFiling Problem", rt::Icon::Exclamation);
-      SETCPATH(GLO::DATAPATH.view());
       continue;
     }
     int32_t outcome;
@@ -410,7 +408,6 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       outcome = s.f288c ? Efile_288c_submit(uint8_t(s.await), maySend) : Efile_CH01_submit(uint8_t(s.await), maySend);
     }
     releaseWorkFile();
-    SETCPATH(GLO::DATAPATH.view());
     if (!countOutcome(counts, outcome, maySend)) {
       cancelled = true;
       GLO::CSQ_MULTIFILINGCOUNT = 0;

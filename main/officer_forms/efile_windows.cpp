@@ -16,7 +16,6 @@
 #include "dictionary/tables/person/person.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/efiling/EnterEfilePIN.h"
-#include "functions/paths/CPATH.h"
 #include "main/officer_forms/efile_window_rules.h"
 #include "main/officer_forms/handover.h"
 #include "main/officer_forms/other_directorships.h"
@@ -286,7 +285,6 @@ bool fileForm(rt::ui::Window& w, EfileWindow& s) {
     }
   }
   officer_forms::releaseWorkFile();
-  SETCPATH(GLO::DATAPATH.view());
   if (!s.await && !stampFilingDate(s))
     rt::message("The filing date could not be recorded on the officer's record.", "Companies House eFiling",
                 rt::Icon::Exclamation);

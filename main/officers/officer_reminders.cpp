@@ -87,7 +87,7 @@ void readAppointmentAgain(int32_t id) {
 }
 
 bool ask(const std::string& text, const std::string& caption) {
-  return rt::message(text, caption, rt::Icon::Question, rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_YES) ==
+  return rt::message(text, caption, rt::Icon::Information, rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_YES) ==
          rt::BUTTON_YES;
 }
 

@@ -129,7 +129,7 @@ void DirectorsForm::serviceOptionAccepted() {
         "\" to \"Residential Address\" but this person does not have a Residential Address.||Do you want to make this "
         "person's \"Residential Address\" the same as the " +
         (office ? "Registered Office Address?" : "\"Other\" Service Address?");
-    if (rt::message(text, "Service Address", rt::Icon::Question, rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_YES) ==
+    if (rt::message(text, "Service Address", rt::Icon::Information, rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_YES) ==
         rt::BUTTON_YES) {
       if (office) {
         PER.ADDRESS1 = COM.ADD1, PER.ADDRESS2 = COM.ADD2, PER.ADDRESS3.clear();

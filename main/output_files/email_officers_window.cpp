@@ -9,7 +9,6 @@
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/net/desktop_services.h"
-#include "functions/paths/CPATH.h"
 #include "main/common/ShellOpenFile.h"
 #include "main/output_files/email_officers_rules.h"
 #include "runtime/core/event.h"
@@ -72,7 +71,6 @@ void createEmail(EmailOfficers& s) {
   }
   if (link.size() <= kLongestLink) {
     ShellOpenFile(0, "mailto:" + link, 0);
-    SETCPATH(DATAFOLDER.clip());
     return;
   }
   rt::message("The list of recipients is too long to send to your mail software automatically,|and so has been copied "

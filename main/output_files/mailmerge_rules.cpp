@@ -1,7 +1,8 @@
 #include "main/output_files/mailmerge_rules.h"
 
-#include <filesystem>
-#include <fstream>
+#include <functional>
+#include <ostream>
+#include <sstream>
 #include <map>
 #include <vector>
 
@@ -17,11 +18,11 @@
 #include "runtime/core/picture.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/text.h"
+#include "runtime/core/work_file.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace tq::output_files {
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -107,7 +108,12 @@ void holdings(const MergeOptions& o, const Classes& classes, Row& row) {
   }
 }
 
-bool writeMembers(const MergeOptions& o, std::ofstream& out, MergeResult& r) {
+// Reads the table from where it was set to its end, straight through.
+void walkStraight(rt::Table& table, const std::string&, const std::function<void()>& each) {
+  while (table.next() == 0) each();
+}
+
+bool writeMembers(const MergeOptions& o, std::ostream& out, MergeResult& r, const RecordWalk& walk) {
   Classes classes = o.balances ? classesOf(o.classesOf) : Classes{};
   Row header = {"Folio", "Reference1", "Reference2", "Surname", "Forenames", "Title", "Address1", "Address2",
                 "Address3", "Town", "County", "Postcode", "Country", "Date Joined", "Date Left", "Joint - Surname",
@@ -121,9 +127,11 @@ bool writeMembers(const MergeOptions& o, std::ofstream& out, MergeResult& r) {
   }
   out << line(header);
   rt::TableUse members(MEMBERS);
-  for (MEMBERS.set(MEM.NAMEKEY); MEMBERS.next() == 0;) {
-    if (MEM.DATE_ENTERED < o.from || (MEM.DATE_CEASED != 0 && MEM.DATE_CEASED <= o.to)) continue;
-    if (!companyPasses(o, MEM.COMPANYID)) continue;
+  MEMBERS.clear();
+  if (MEMBERS.set(MEM.NAMEKEY) != 0) return true;
+  walk(MEMBERS, "Extracting Members Details", [&] {
+    if (MEM.DATE_ENTERED < o.from || (MEM.DATE_CEASED != 0 && MEM.DATE_CEASED <= o.to)) return;
+    if (!companyPasses(o, MEM.COMPANYID)) return;
     readPerson(MEM.PERSONID);
     Row row(header.size());
     const bool llp = COM.TYPECOMPANY.clip() == "LLP";
@@ -143,11 +151,11 @@ bool writeMembers(const MergeOptions& o, std::ofstream& out, MergeResult& r) {
     if (o.balances) holdings(o, classes, row);
     out << line(row);
     ++r.written;
-  }
+  });
   return true;
 }
 
-bool writeDirectors(const MergeOptions& o, std::ofstream& out, MergeResult& r) {
+bool writeDirectors(const MergeOptions& o, std::ostream& out, MergeResult& r, const RecordWalk& walk) {
   const Row header = {"Honours", "Surname", "Forenames", "Title", "Address1", "Address2", "Address3", "Address4",
                       "Address5", "Country", "Type", "Date Joined", "Date Left", "Email", "Filed As",
                       "Previous Surname", "Previous Forename", "Occupation", "Nationality", "Date of Birth",
@@ -159,9 +167,11 @@ bool writeDirectors(const MergeOptions& o, std::ofstream& out, MergeResult& r) {
                       "Corp. Legal Form", "Director/Secretary of"};
   out << line(header);
   rt::TableUse directors(DIRECTORS);
-  for (DIRECTORS.set(DIR.NAMEKEY); DIRECTORS.next() == 0;) {
-    if (DIR.DATE_APPOINTED < o.from || (DIR.DATE_LEFT != 0 && DIR.DATE_LEFT <= o.to)) continue;
-    if (!companyPasses(o, DIR.COMPANYID)) continue;
+  DIRECTORS.clear();
+  if (DIRECTORS.set(DIR.NAMEKEY) != 0) return true;
+  walk(DIRECTORS, "Extracting Directors Details", [&] {
+    if (DIR.DATE_APPOINTED < o.from || (DIR.DATE_LEFT != 0 && DIR.DATE_LEFT <= o.to)) return;
+    if (!companyPasses(o, DIR.COMPANYID)) return;
     readPerson(DIR.PERSONID);
     std::string address2 = PER.ADDRESS2.clip();
     if (!PER.ADDRESS3.blank()) address2 += ", " + PER.ADDRESS3.clip();
@@ -187,7 +197,7 @@ bool writeDirectors(const MergeOptions& o, std::ofstream& out, MergeResult& r) {
     row.push_back(fullName());
     out << line(row);
     ++r.written;
-  }
+  });
   return true;
 }
 
@@ -218,32 +228,21 @@ bool protectedCompanyInRange(const MergeOptions& o) {
   return false;
 }
 
-MergeResult writeMailmerge(const MergeOptions& o, const std::string& path) {
+MergeResult writeMailmerge(const MergeOptions& o, const std::string& path, const RecordWalk& walk) {
+  const RecordWalk reader = walk ? walk : RecordWalk(walkStraight);
   MergeResult r;
-  const std::string work = path + ".part";
-  std::error_code ec;
+  std::ostringstream out;
   {
-    std::ofstream out(work, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      r.error = "The file " + work + " cannot be written.";
-      return r;
-    }
     rt::TableUse companies(COMPANY), persons(PERSON);
     if (o.kind == MergeKind::Members)
-      writeMembers(o, out, r);
+      writeMembers(o, out, r, reader);
     else
-      writeDirectors(o, out, r);
-    out.flush();
-    if (!out) {
-      r.error = "The file " + work + " could not be written completely.";
-      fs::remove(work, ec);
-      return r;
-    }
+      writeDirectors(o, out, r, reader);
   }
-  fs::rename(work, path, ec);
-  if (ec) {
-    r.error = "The file " + path + " cannot be written: " + ec.message();
-    fs::remove(work, ec);
+  // Written whole in place of the old file, never through a link.
+  std::string why;
+  if (!rt::replaceFileWith(path, out.str(), 0644, &why)) {
+    r.error = "The file " + path + " cannot be written (" + why + ").";
     return r;
   }
   r.ok = true;

@@ -4,8 +4,13 @@
 // who joined on or after the first date and had not left by the second. Each
 // file is written under a work name and kept only when complete.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+
+namespace rt {
+class Table;
+}
 
 namespace tq::output_files {
 
@@ -34,8 +39,14 @@ std::string mergeFolderName(std::string_view companyName);
 // Whether a row that passes the dates belongs to a company with a password.
 bool protectedCompanyInRange(const MergeOptions& o);
 
+// How an export reads its table, set at its first row: `each` handles the row
+// in the buffer; `line` names the work ("Extracting Members Details"). The
+// window reads in its "Processing Records" window; without one the rows are
+// read straight through.
+using RecordWalk = std::function<void(rt::Table& table, const std::string& line, const std::function<void()>& each)>;
+
 // Writes the file; on failure nothing is left at `path`'s work name and an
 // earlier file of that name is gone (it was removed before).
-MergeResult writeMailmerge(const MergeOptions& o, const std::string& path);
+MergeResult writeMailmerge(const MergeOptions& o, const std::string& path, const RecordWalk& walk = {});
 
 }  // namespace tq::output_files

@@ -17,6 +17,7 @@
 #include "main/common/choice_message.h"
 #include "main/common/current_company.h"
 #include "main/output_files/mailmerge_rules.h"
+#include "main/process/records_process.h"
 #include "runtime/core/date.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/event.h"
@@ -102,7 +103,15 @@ void exportFile(const MailmergeState& s) {
   fs::create_directories(target, ec);
   if (REMOVEFILE(MERGEFILE.str())) return;
   o.includeProtected = includeProtected(o);
-  MergeResult r = writeMailmerge(o, MERGEFILE.str());
+  const std::string procedure = o.kind == MergeKind::Members ? "MailmergeMembers" : "MailmergeDirectors";
+  MergeResult r = writeMailmerge(o, MERGEFILE.str(), [&](rt::Table& table, const std::string& line, const auto& each) {
+    RecordsProcess p;
+    p.procedure = procedure;
+    p.text = line;
+    p.tableName = o.kind == MergeKind::Members ? "Members" : "Directors";
+    p.total = table.records();
+    runRecordsProcess(p, table, true, each);
+  });
   if (!r.ok) {
     rt::message("The mailmerge file could not be written:||" + r.error, "Mailmerge", rt::Icon::Exclamation);
     return;

@@ -1,3 +1,4 @@
+#include "functions/paths/company_pdf_copies.h"
 #include "main/output_files/other_files_rules.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ void folderRow(OtherFiles& o, const std::string& path, const char* withFolder, c
 
 void pdfCopy(OtherFiles& o, const std::string& path, const char* display) {
   std::error_code ec;
-  if (!fs::is_regular_file(fs::symlink_status(path, ec))) return;
+  if (path.empty() || !fs::is_regular_file(fs::symlink_status(path, ec))) return;
   FileRow f{display, "PDF", path, fs::path(path).parent_path().string()};
   f.sizeKb = kilobytes(fs::file_size(path, ec));
   f.date = fileDate(path);
@@ -102,13 +103,10 @@ OtherFiles buildOtherFiles(const std::string& dataFolder, std::string_view regNo
     o.folders.push_back({"User-defined Client folder", 1, user});
     walk(user, 1, o);
   }
-  // The PDF copies are named by the number made safe, like its folder.
-  std::string number = safeFolderName(regNo);
-  if (!number.empty()) {
-    std::string docs = rt::joinPath(dataFolder, "pdfdocs");
-    pdfCopy(o, rt::joinPath(docs, "m" + number + ".pdf"), "+ Memorandum & Articles of Association (PDF copy)");
-    pdfCopy(o, rt::joinPath(docs, "c" + number + ".pdf"), "+ Certificate of Incorporation (PDF copy)");
-  }
+  pdfCopy(o, companyPdfCopy(dataFolder, regNo, CompanyPdf::MemorandumAndArticles),
+          "+ Memorandum & Articles of Association (PDF copy)");
+  pdfCopy(o, companyPdfCopy(dataFolder, regNo, CompanyPdf::CertificateOfIncorporation),
+          "+ Certificate of Incorporation (PDF copy)");
   return o;
 }
 

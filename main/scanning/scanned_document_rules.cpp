@@ -4,6 +4,7 @@
 
 #include "runtime/core/path.h"
 #include "runtime/pdf/pdf_document.h"
+#include "runtime/core/work_file.h"
 
 namespace tq::scanning {
 
@@ -38,13 +39,9 @@ bool removeIfThere(const std::string& path, std::string& error) {
 }
 
 bool copyOver(const std::string& from, const std::string& to, std::string& error) {
-  std::error_code ec;
-  const std::string work = to + ".copy";
-  fs::copy_file(from, work, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(work, to, ec);
-  if (!ec) return true;
-  error = "Cannot copy " + from + " to " + to + ": " + ec.message();
-  fs::remove(work, ec);
+  rt::WorkFile copy(to, 0644, true);
+  if (copy.copyFrom(from) && copy.commit()) return true;
+  error = "Cannot copy " + from + " to " + to + ": " + copy.errorText();
   return false;
 }
 

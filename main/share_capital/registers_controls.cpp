@@ -32,29 +32,29 @@ void declareSail(Window& w) {
   w.add(Kind::String, LR_SAIL_TEXT1,
         "The SAIL address is the address of an alternative location to the company's registered office for the "
         "inspection of the company records.  Details are returned on Forms AD02, AD03 & AD04 as applicable.",
-        {12, 24, 400, 18}).parent(T);
-  address(w, T, LR_ADDRESS_BASE, REG.SAIL_ADD1, REG.SAIL_ADD2, REG.SAIL_TOWN, REG.SAIL_COUNTY, REG.SAIL_POSTCODE, 48);
-  w.add(Kind::Prompt, LR_COUNTRY_PROMPT, "Country:", {12, 118, 60, 10}).parent(T);
-  w.add(Kind::DropList, LR_COUNTRY, "", {76, 117, 180, 11}).parent(T);
-  w.add(Kind::Button, LR_INSERT_PRESENTER, "Insert Presenter's Address", {266, 47, 100, 14}).parent(T);
-  w.add(Kind::Button, LR_CLEAR, "Clear", {266, 64, 100, 14}).parent(T);
+        {12, 40, 400, 18}).parent(T);
+  address(w, T, LR_ADDRESS_BASE, REG.SAIL_ADD1, REG.SAIL_ADD2, REG.SAIL_TOWN, REG.SAIL_COUNTY, REG.SAIL_POSTCODE, 64);
+  w.add(Kind::Prompt, LR_COUNTRY_PROMPT, "Country:", {12, 134, 60, 10}).parent(T);
+  w.add(Kind::DropList, LR_COUNTRY, "", {76, 133, 180, 11}).parent(T);
+  w.add(Kind::Button, LR_INSERT_PRESENTER, "Insert Presenter's Address", {266, 63, 100, 14}).parent(T);
+  w.add(Kind::Button, LR_CLEAR, "Clear", {266, 80, 100, 14}).parent(T);
   w.add(Kind::String, LR_SAIL_TEXT2,
         "It is important to distinguish between the old \"Location of Registers\" information which recorded the "
         "actual physical location where the registers were \"maintained\", and the new \"SAIL Address\" which is "
         "purely a place of \"inspection\".",
-        {12, 140, 400, 26}).parent(T);
+        {12, 156, 400, 26}).parent(T);
   w.add(Kind::String, LR_SAIL_TEXT3,
         "It is understood from Companies House that if you have previously notified details of the \"location of "
         "registers\" (e.g.. form 353), these notifications will cease on 30 September 2009, and you may need to "
         "complete SAIL details and file appropriate forms.",
-        {12, 170, 400, 26}).parent(T);
+        {12, 186, 400, 26}).parent(T);
 }
 
 void declareRecords(Window& w) {
   const int T = LR_TAB_RECORDS;
-  w.add(Kind::String, LR_AD03_HEADING, "AD03 Filed", {296, 24, 56, 10}).parent(T);
-  w.add(Kind::String, LR_AD04_HEADING, "AD04 Filed", {356, 24, 56, 10}).parent(T);
-  int y = 36;
+  w.add(Kind::String, LR_AD03_HEADING, "AD03 Filed", {296, 40, 56, 10}).parent(T);
+  w.add(Kind::String, LR_AD04_HEADING, "AD04 Filed", {356, 40, 56, 10}).parent(T);
+  int y = 52;
   const auto& records = sailRecords();
   for (std::size_t i = 0; i < records.size(); ++i) {
     const SailRecord& r = records[i];
@@ -75,33 +75,37 @@ void declareRecords(Window& w) {
 }
 
 void declareOld(Window& w, int tab, int index, const char* caption) {
-  w.add(Kind::String, LR_OLD_BUTTON_BASE + 10 * index + 2, caption, {12, 26, 400, 10}).parent(tab);
+  w.add(Kind::String, LR_OLD_BUTTON_BASE + 10 * index + 2, caption, {12, 42, 400, 10}).parent(tab);
   const int base = LR_ADDRESS_BASE + 10 * index;
   switch (index) {
-    case 1: address(w, tab, base, REG.MEMBER_ADD1, REG.MEMBER_ADD2, REG.MEMBER_TOWN, REG.MEMBER_COUNTY, REG.MEMBER_POSTCODE, 42); break;
-    case 2: address(w, tab, base, REG.DEB_ADD1, REG.DEB_ADD2, REG.DEB_TOWN, REG.DEB_COUNTY, REG.DEB_POSTCODE, 42); break;
+    case 1: address(w, tab, base, REG.MEMBER_ADD1, REG.MEMBER_ADD2, REG.MEMBER_TOWN, REG.MEMBER_COUNTY, REG.MEMBER_POSTCODE, 58); break;
+    case 2: address(w, tab, base, REG.DEB_ADD1, REG.DEB_ADD2, REG.DEB_TOWN, REG.DEB_COUNTY, REG.DEB_POSTCODE, 58); break;
     case 3:
       address(w, tab, base, REG.DIRSERVCONT_ADD1, REG.DIRSERVCONT_ADD2, REG.DIRSERVCONT_TOWN, REG.DIRSERVCONT_COUNTY,
-              REG.DIRSERVCONT_POSTCODE, 42);
+              REG.DIRSERVCONT_POSTCODE, 58);
       break;
-    default: address(w, tab, base, REG.DIRINT_ADD1, REG.DIRINT_ADD2, REG.DIRINT_TOWN, REG.DIRINT_COUNTY, REG.DIRINT_POSTCODE, 42); break;
+    default: address(w, tab, base, REG.DIRINT_ADD1, REG.DIRINT_ADD2, REG.DIRINT_TOWN, REG.DIRINT_COUNTY, REG.DIRINT_POSTCODE, 58); break;
   }
-  w.add(Kind::Button, LR_OLD_BUTTON_BASE + 10 * index, "Insert Presenter's Address", {266, 41, 100, 14}).parent(tab);
-  w.add(Kind::Button, LR_OLD_BUTTON_BASE + 10 * index + 1, "Clear", {266, 58, 100, 14}).parent(tab);
+  w.add(Kind::Button, LR_OLD_BUTTON_BASE + 10 * index, "Insert Presenter's Address", {266, 57, 100, 14}).parent(tab);
+  w.add(Kind::Button, LR_OLD_BUTTON_BASE + 10 * index + 1, "Clear", {266, 74, 100, 14}).parent(tab);
 }
 
 }  // namespace
 
 void declareRegistersWindow(Window& w) {
-  w.at({0, 0, 432, 300}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL);
+  w.at({0, 0, 432, 316}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL);
   w.alertKey(0x0600 | 0x77);
-  w.add(Kind::Sheet, LR_SHEET, "", {4, 4, 424, 272});
-  w.add(Kind::Tab, LR_TAB_SAIL, "Post-Oct 09: SAIL Address").parent(LR_SHEET);
-  w.add(Kind::Tab, LR_TAB_RECORDS, "Post-Oct 09: Records at SAIL").parent(LR_SHEET);
-  w.add(Kind::Tab, LR_TAB_MEMBERS, "Pre-Oct 09: Members").parent(LR_SHEET);
-  w.add(Kind::Tab, LR_TAB_DEBENTURES, "Debenture Holders").parent(LR_SHEET);
-  w.add(Kind::Tab, LR_TAB_SERVICE, "Directors' Service Contracts").parent(LR_SHEET);
-  w.add(Kind::Tab, LR_TAB_INTERESTS, "Directors' Interests").parent(LR_SHEET);
+  w.add(Kind::Sheet, LR_SHEET, "", {4, 4, 424, 288});
+  w.add(Kind::Tab, LR_TAB_POST, "Post-Oct 09").parent(LR_SHEET);
+  w.add(Kind::Sheet, LR_POST_SHEET, "", {8, 20, 416, 268}).parent(LR_TAB_POST);
+  w.add(Kind::Tab, LR_TAB_SAIL, "SAIL Address").parent(LR_POST_SHEET);
+  w.add(Kind::Tab, LR_TAB_RECORDS, "Records at SAIL").parent(LR_POST_SHEET);
+  w.add(Kind::Tab, LR_TAB_PRE, "Pre-Oct 09").parent(LR_SHEET);
+  w.add(Kind::Sheet, LR_PRE_SHEET, "", {8, 20, 416, 268}).parent(LR_TAB_PRE);
+  w.add(Kind::Tab, LR_TAB_MEMBERS, "Members").parent(LR_PRE_SHEET);
+  w.add(Kind::Tab, LR_TAB_DEBENTURES, "Debenture Holders").parent(LR_PRE_SHEET);
+  w.add(Kind::Tab, LR_TAB_SERVICE, "Directors' Service Contracts").parent(LR_PRE_SHEET);
+  w.add(Kind::Tab, LR_TAB_INTERESTS, "Directors' Interests").parent(LR_PRE_SHEET);
   declareSail(w);
   declareRecords(w);
   declareOld(w, LR_TAB_MEMBERS, 1, "Address of Register of Members if other than the Registered Office:");
@@ -109,8 +113,8 @@ void declareRegistersWindow(Window& w) {
   declareOld(w, LR_TAB_SERVICE, 3,
              "Address of Register of Directors Serv.Contracts if other than the Registered Office:");
   declareOld(w, LR_TAB_INTERESTS, 4, "Address of Register of Directors Interests if other than the Registered Office:");
-  w.add(Kind::Button, LR_OK, "OK", {320, 282, 50, 14}).flags(CF_DEFAULT);
-  w.add(Kind::Button, LR_CANCEL, "Cancel", {374, 282, 50, 14}).flags(CF_CANCEL);
+  w.add(Kind::Button, LR_OK, "OK", {320, 298, 50, 14}).flags(CF_DEFAULT);
+  w.add(Kind::Button, LR_CANCEL, "Cancel", {374, 298, 50, 14}).flags(CF_CANCEL);
 }
 
 }  // namespace tq::share_capital

@@ -192,8 +192,10 @@ void LocationOfRegisters() {
       },
       [](const std::string& v) { REG.SAIL_COUNTRYISO = v.substr(0, v.find("  ")); });
   w.open();
-  if (llp)
+  if (llp) {
     for (int tab : {LR_TAB_MEMBERS, LR_TAB_SERVICE, LR_TAB_INTERESTS}) w.hide(tab);
+    w.selectTab(LR_PRE_SHEET, LR_TAB_DEBENTURES);
+  }
   applyRights(w, rights, llp);
   w.select(LR_ADDRESS_BASE);
   bool stored = false;

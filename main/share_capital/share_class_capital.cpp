@@ -18,11 +18,16 @@
 #include "functions/dialogs/CALPOP.h"
 #include "functions/logs/VIEWLOG.h"
 #include "main/common/current_company.h"
+#include "main/common/paged_list.h"
+#include "main/common/saved_error.h"
+#include "main/common/standard_warning.h"
 #include "main/share_capital/share_class_controls.h"
 #include "main/share_capital/share_class_rules.h"
 #include "main/share_capital/share_class_state.h"
 #include "main/share_capital/share_class_window.h"
+#include "runtime/core/date.h"
 #include "runtime/core/message.h"
+#include "runtime/core/text.h"
 #include "runtime/core/picture.h"
 #include "runtime/ui/backend.h"
 #include "runtime/ui/keys.h"
@@ -93,7 +98,7 @@ std::string memberName(const rt::Text<20>& link) {
   return PERSON.get(PER.BYPERSONID) == 0 ? PER.FILEDAS.clip() : std::string();
 }
 
-Row transactionRow(std::size_t index) {
+Row transactionRow() {
   const bool grey = MOV.UNREGISTERED == 1;
   const rt::Decimal n = MOV.NOSHARES, pps = MOV.PAYABLE_PER_SHARE, total = MOV.PAYABLE_TOTAL;
   auto num = [](const rt::Decimal& d, int p) { return d.isZero() ? std::string() : d.toString(p); };
@@ -115,27 +120,59 @@ Row transactionRow(std::size_t index) {
       c.fg = kGrey;
       c.selectedBg = kSilver;
     }
-  tint(r, index);
   r.key = MOV.MOVEMENTID;
   return r;
 }
 
-// Reads the selected transaction again; false when it has gone.
-bool readSelected(ShareClassForm& f) {
-  int row = f.w.selectedRow(SC_TRANSACTIONS);
-  if (row < 1 || row > int(f.transactionRecords.size())) return false;
-  return MOVEMENTS.getRecordNumber(f.transactionRecords[row - 1]) == 0;
+// The class's transactions by type and date (only those payable at nil when
+// asked); typing a letter steps through the types.
+common::PagedView transactionView(int32_t coid, int32_t classId, bool problemsOnly) {
+  common::PagedView v;
+  v.table = &MOVEMENTS;
+  v.key = MOV.COMPANYSHARETYPEDATE;
+  v.primeStart = [coid, classId] {
+    MOVEMENTS.clear();
+    MOV.COMPANYID = coid;
+    MOV.SHARETYPEID = classId;
+  };
+  v.primeEnd = [coid, classId] {
+    MOVEMENTS.clear();
+    MOV.COMPANYID = coid;
+    MOV.SHARETYPEID = classId + 1;
+  };
+  v.side = [coid, classId] {
+    if (MOV.COMPANYID != coid) return MOV.COMPANYID < coid ? -1 : 1;
+    return MOV.SHARETYPEID < classId ? -1 : MOV.SHARETYPEID > classId ? 1 : 0;
+  };
+  if (problemsOnly) v.qualifies = [] { return payableIsZero(MOV.PAYABLE_PER_SHARE); };
+  v.build = transactionRow;
+  v.sortField = [] { return common::SortValue(rt::upper(MOV.TYPE.clip())); };
+  v.primeLocator = [coid, classId](const std::string& text, bool high) {
+    MOVEMENTS.clear();
+    MOV.COMPANYID = coid;
+    MOV.SHARETYPEID = classId;
+    MOV.TYPE = high ? text + std::string(20, '\x7F') : text;
+    MOV.DATE = high ? INT32_MAX : 0;
+  };
+  v.stepLocator = true;
+  return v;
 }
 
 void openTransaction(ShareClassForm& f, int request) {
-  if (f.view() || f.transactions.empty() || !readSelected(f)) return;
+  if (f.view() || f.transactions.empty() || !f.transactions.selectHighlighted()) return;
+  const int64_t opened = MOVEMENTS.recordNumber();
   const int ownRequest = GLOBALREQUEST;
   GLOBALREQUEST = request;
   VCRREQUEST = 0;
   callProcedure(proc::UpdateMovements);
+  const bool changed = GLOBALRESPONSE == 1 && request == 2;
   GLOBALREQUEST = ownRequest;
   GLOBALRESPONSE = 2;
   workOutCapital(f);
+  if (changed) {
+    f.transactions.locate(opened);
+    f.w.display();
+  }
   f.w.select(SC_TRANSACTIONS);
 }
 
@@ -160,22 +197,20 @@ void markFullyPaid(ShareClassForm& f) {
 }  // namespace
 
 void loadTransactions(ShareClassForm& f) {
-  const int32_t coid = currentCompanyId();
-  std::vector<Row> rows;
-  f.transactionRecords.clear();
-  MOVEMENTS.clear();
-  MOV.COMPANYID = coid;
-  MOV.SHARETYPEID = SHA.SHARETYPEID;
-  if (SHA.SHARETYPEID != 0 && MOVEMENTS.setAt(MOV.COMPANYSHARETYPEDATE) == 0)
-    while (MOVEMENTS.next() == 0 && MOV.COMPANYID == coid && MOV.SHARETYPEID == SHA.SHARETYPEID) {
-      if (f.problemsOnly && !payableIsZero(MOV.PAYABLE_PER_SHARE)) continue;
-      const int64_t at = MOVEMENTS.recordNumber();
-      const MOVEMENTS_RECORD keep = MOV;
-      rows.push_back(transactionRow(rows.size()));
-      MOV = keep;
-      f.transactionRecords.push_back(at);
-    }
-  f.transactions.replace(std::move(rows));
+  f.transactions.window = &f.w;
+  f.transactions.control = SC_TRANSACTIONS;
+  if (SHA.SHARETYPEID == 0) {  // a class being added has none
+    f.transactions.pager.clear();
+    f.transactions.show();
+    return enableCapitalControls(f);
+  }
+  const bool fromTop = f.transactions.empty();
+  f.transactions.setView(transactionView(currentCompanyId(), SHA.SHARETYPEID, f.problemsOnly != 0));
+  if (!(fromTop ? f.transactions.top() : f.transactions.reload())) {
+    RISAVEERROR(MOVEMENTS);
+    STANDARDWARNING(WARN_RETRIEVAL_ERROR, "Movements");
+    f.w.post(rt::EVENT_CLOSEWINDOW);
+  }
   enableCapitalControls(f);
 }
 
@@ -243,7 +278,7 @@ void capitalEvent(ShareClassForm& f, int control) {
   }
 }
 
-void transactionKey(ShareClassForm& f, int key) {
+void transactionKey(ShareClassForm& f, int key, const std::string& typed) {
   using namespace rt::ui;
   if (key == KEY_DELETE) {
     f.w.post(rt::EVENT_ACCEPTED, SC_TX_DELETE);
@@ -254,7 +289,12 @@ void transactionKey(ShareClassForm& f, int key) {
     int chosen = popup(on ? "Open|Delete" : "~Open|~Delete");
     if (chosen == 1) f.w.post(rt::EVENT_ACCEPTED, SC_TX_OPEN);
     if (chosen == 2) f.w.post(rt::EVENT_ACCEPTED, SC_TX_DELETE);
+  } else if (!f.transactions.empty()) {
+    f.transactions.selectHighlighted();
+    if (f.transactions.pager.typeKey(key, typed, rt::clockNow())) f.transactions.show();
   }
 }
+
+bool transactionListEvent(ShareClassForm& f, const rt::Event& e) { return f.transactions.take(e); }
 
 }  // namespace tq::share_capital

@@ -201,7 +201,7 @@ void declareTransactionsTab(ShareClassForm& f) {
   const int T = SC_TAB_TRANSACTIONS;
   w.add(Kind::Prompt, SC_TX_PROMPT, "Share transactions by Type/Date for:", {10, 24, 130, 10}).parent(T);
   bind(w.add(Kind::Entry, SC_TX_CLASS, "", {142, 23, 250, 11}).parent(T).flags(CF_READONLY), SHA.DESCRIPTION);
-  auto& list = w.add(Kind::List, SC_TRANSACTIONS, "", {10, 40, 426, 210}).parent(T).rows(f.transactions);
+  auto& list = w.add(Kind::List, SC_TRANSACTIONS, "", {10, 40, 426, 210}).parent(T).rows(f.transactions.rows);
   const std::tuple<const char*, int, bool, Align> columns[] = {
       {"Date", 44, true, Align::Left},         {"Type", 60, true, Align::Left},
       {"Member", 90, true, Align::Left},       {"Reference", 50, true, Align::Left},
@@ -219,6 +219,7 @@ void declareTransactionsTab(ShareClassForm& f) {
     list.column(c);
   }
   list.alertKey(KEY_DELETE).alertKey(KEY_MOUSERIGHT).alertKey(KEY_APPS).alertKey(KEY_CTRL | KEY_ENTER);
+  for (int k : characterKeys()) list.alertKey(k);
   w.add(Kind::Button, SC_TX_OPEN, "Open", {10, 256, 50, 14}).parent(T);
   w.add(Kind::Button, SC_TX_DELETE, "Delete", {64, 256, 50, 14}).parent(T);
   bind(w.add(Kind::Check, SC_TX_PROBLEMS, "Only show transactions where Payable/share is zero", {124, 258, 200, 10})

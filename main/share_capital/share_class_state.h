@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dictionary/tables/member/sharetypes.h"
+#include "main/common/window_list.h"
 #include "runtime/ui/list_rows.h"
 #include "runtime/ui/window.h"
 
@@ -27,8 +28,8 @@ struct ShareClassForm {
   int32_t asAt = 0;
   int treatAsFullyPaid = 0, problemsOnly = 0;
   std::string totalShares, totalNominal, decimalsLine;
-  rt::ui::ListRows statement, transactions;
-  std::vector<int64_t> transactionRecords;  // record number of each transactions row
+  rt::ui::ListRows statement;
+  common::WindowList transactions;  // the class's transactions, a page at a time
   bool view() const { return inForce == 6; }
 };
 

@@ -298,7 +298,8 @@ void handle(ShareClassForm& f, const rt::Event& e) {
   } else if (e.code == rt::EVENT_ALERTKEY && e.param == (rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3)) {
     useDitto(f, e.control);
   } else if (e.code == rt::EVENT_ALERTKEY && e.control == SC_TRANSACTIONS) {
-    transactionKey(f, int(e.param));
+    transactionKey(f, int(e.param), e.text);
+  } else if (transactionListEvent(f, e)) {
   } else if (e.code == rt::EVENT_NEWSELECTION && e.control == SC_SHEET) {
     if (f.w.selectedTab(SC_SHEET) == SC_TAB_CAPITAL) statementTabChosen(f);
   } else if (e.code == rt::EVENT_ACCEPTED && e.control == SC_CURRENCY) {

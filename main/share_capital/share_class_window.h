@@ -3,6 +3,12 @@
 // caller's thread, over the SHARETYPES and COMPANY buffers, with the request
 // in GLOBALREQUEST (1 insert, 2 change, 3 delete) and the answer in
 // GLOBALRESPONSE (1 completed, 2 cancelled).
+#include <string>
+
+namespace rt {
+struct Event;
+}
+
 namespace tq {
 
 void UpdateShareTypes();
@@ -13,7 +19,11 @@ struct ShareClassForm;
 void workOutCapital(ShareClassForm& f);
 void loadTransactions(ShareClassForm& f);
 void capitalEvent(ShareClassForm& f, int control);
-void transactionKey(ShareClassForm& f, int key);
+// A key on the transactions list: Delete, Ctrl+Enter, the menu, or a typed
+// letter stepping through the types.
+void transactionKey(ShareClassForm& f, int key, const std::string& typed);
+// The list's selection and scroll events; true when taken.
+bool transactionListEvent(ShareClassForm& f, const rt::Event& e);
 void enableCapitalControls(ShareClassForm& f);
 }  // namespace share_capital
 

@@ -15,6 +15,10 @@
 #include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/person/person.h"
 #include "main/common/current_company.h"
+#include "main/common/paged_list.h"
+#include "main/common/saved_error.h"
+#include "main/common/standard_warning.h"
+#include "main/common/window_list.h"
 #include "runtime/core/event.h"
 #include "runtime/core/picture.h"
 #include "runtime/storage/open_protocol.h"
@@ -30,47 +34,47 @@ std::atomic<int> owner{0};
 
 enum { ST_LIST = 1, ST_NOTE, ST_PRINT, ST_CLOSE };
 
-struct Transfer {
-  int32_t company = 0;
-  std::string number;
-};
+Row transferRow() {
+  MEMBERS.clear();
+  MEM.MEMBER_COMPANYID = MOV.MEMBE_COMPANYRID;
+  if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) != 0) MEMBERS.clear();
+  PERSON.clear();
+  PER.PERSONID = MEM.PERSONID;
+  if (PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
+  SHARETYPES.clear();
+  SHA.SHARETYPEID = MOV.SHARETYPEID;
+  if (SHARETYPES.get(SHA.SHARETYOEIDKEY) != 0) SHARETYPES.clear();
+  const rt::Decimal shares = MOV.NOSHARES;
+  Row r;
+  r.cells = {Cell{MOV.DATE ? rt::format(int64_t(MOV.DATE), "@d06") : std::string()},
+             Cell{MOV.ALLOT_TRANSFER_NUMBER.clip()}, Cell{shares.toString(0)}, Cell{MEM.MEMBERID.clip()},
+             Cell{PER.SURNAME.clip()}, Cell{PER.FORENAMES.clip()}, Cell{SHA.DESCRIPTION.clip()}};
+  if (shares < rt::Decimal(0)) r.cells[2].fg = 0x0000FF, r.cells[2].selectedBg = 0x0000FF, r.cells[2].selectedFg = 0xFFFFFF;
+  if (MOV.UNREGISTERED == 1)
+    for (Cell& c : r.cells) c.fg = 0x808080, c.selectedBg = 0xC0C0C0;
+  return r;
+}
 
-// The company's transfers, both rows of each, in date, number and member order.
-std::vector<Transfer> loadTransfers(int32_t coid, ListRows& rows) {
-  std::vector<Transfer> out;
-  std::vector<Row> list;
-  std::vector<MOVEMENTS_RECORD> moves;
-  MOVEMENTS.clear();
-  MOV.COMPANYID = coid;
-  if (MOVEMENTS.setAt(MOV.COIDDATETFFOLIOKEY) == 0)
-    while (MOVEMENTS.next() == 0 && MOV.COMPANYID == coid)
-      if (MOV.TYPE.view() == "Transfer") moves.push_back(MOV);
-  for (const MOVEMENTS_RECORD& m : moves) {
-    MEMBERS.clear();
-    MEM.MEMBER_COMPANYID = m.MEMBE_COMPANYRID;
-    if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) != 0) MEMBERS.clear();
-    PERSON.clear();
-    PER.PERSONID = MEM.PERSONID;
-    if (PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
-    SHARETYPES.clear();
-    SHA.SHARETYPEID = m.SHARETYPEID;
-    if (SHARETYPES.get(SHA.SHARETYOEIDKEY) != 0) SHARETYPES.clear();
-    const rt::Decimal shares = m.NOSHARES;
-    Row r;
-    r.cells = {Cell{m.DATE ? rt::format(int64_t(m.DATE), "@d06") : std::string()}, Cell{m.ALLOT_TRANSFER_NUMBER.clip()},
-               Cell{shares.toString(0)}, Cell{MEM.MEMBERID.clip()}, Cell{PER.SURNAME.clip()},
-               Cell{PER.FORENAMES.clip()}, Cell{SHA.DESCRIPTION.clip()}};
-    if (shares < rt::Decimal(0)) r.cells[2].fg = 0x0000FF, r.cells[2].selectedBg = 0x0000FF, r.cells[2].selectedFg = 0xFFFFFF;
-    if (m.UNREGISTERED == 1)
-      for (Cell& c : r.cells) c.fg = 0x808080, c.selectedBg = 0xC0C0C0;
-    if (!BROWSEBARS && list.size() % 2 == 1)
-      for (Cell& c : r.cells)
-        if (c.bg == COLOUR_NONE) c.bg = 0xFFF1EE;
-    list.push_back(std::move(r));
-    out.push_back({m.COMPANYID, m.ALLOT_TRANSFER_NUMBER.clip()});
-  }
-  rows.replace(std::move(list));
-  return out;
+// The company's transfers, both rows of each, in date, number and member
+// order; the scroll thumb moves by date.
+common::PagedView transferView(int32_t coid) {
+  common::PagedView v;
+  v.table = &MOVEMENTS;
+  v.key = MOV.COIDDATETFFOLIOKEY;
+  v.primeStart = [coid] {
+    MOVEMENTS.clear();
+    MOV.COMPANYID = coid;
+  };
+  v.primeEnd = [coid] {
+    MOVEMENTS.clear();
+    MOV.COMPANYID = coid + 1;
+  };
+  v.side = [coid] { return MOV.COMPANYID < coid ? -1 : MOV.COMPANYID > coid ? 1 : 0; };
+  v.qualifies = [] { return MOV.TYPE.view() == "Transfer"; };
+  v.build = transferRow;
+  v.sortField = [] { return common::SortValue(int64_t(MOV.DATE)); };
+  v.thumbTable = true;
+  return v;
 }
 
 }  // namespace
@@ -85,11 +89,13 @@ void SelectTransfer() {
   }
   {
     rt::TableUse moves(MOVEMENTS), members(MEMBERS), persons(PERSON), classes(SHARETYPES);
-    ListRows rows;
+    common::WindowList transfers;
     Window w("List of Transfers", "SelectTransfer");
+    transfers.window = &w;
+    transfers.control = ST_LIST;
     w.at({0, 0, 420, 230}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_RESIZABLE).icon("FORM.ICO");
     auto& list = w.add(Kind::List, ST_LIST, "", {6, 6, 408, 190})
-                     .rows(rows)
+                     .rows(transfers.rows)
                      .anchor(ANCHOR_GROW)
                      .tip("Highlight transfer entry in list and then click on Print Stock Transfer Form button");
     const std::tuple<const char*, int, Align> columns[] = {
@@ -111,25 +117,31 @@ void SelectTransfer() {
         .tip("Print Stock Transfer Form for selected transfer");
     w.add(Kind::Button, ST_CLOSE, "Close", {356, 210, 56, 14}).anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM).tip("Cancel");
     w.open();
-    int32_t builtFor = currentCompanyId();
-    std::vector<Transfer> transfers = loadTransfers(builtFor, rows);
-    w.display();
+    int32_t builtFor = 0;
+    // The list follows the company now in COID: built again for another
+    // company from its first transfer, else read again around its row. A read
+    // error is shown and closes the window.
     auto refresh = [&] {
       const int32_t now = currentCompanyId();
-      if (now != builtFor) builtFor = now;
-      transfers = loadTransfers(builtFor, rows);
-      w.display();
+      const bool another = now != builtFor;
+      builtFor = now;
+      transfers.setView(transferView(builtFor));
+      if (another ? transfers.top() : transfers.reload()) return w.display();
+      RISAVEERROR(MOVEMENTS);
+      STANDARDWARNING(WARN_RETRIEVAL_ERROR, "Movements");
+      w.post(rt::EVENT_CLOSEWINDOW);
     };
+    refresh();
     for (;;) {
       rt::Event e = w.accept();
       if (e.code == rt::EVENT_NONE) break;
+      if (transfers.take(e)) continue;
       if (e.code == rt::EVENT_GAINFOCUS) {
         refresh();
       } else if (e.code == rt::EVENT_ACCEPTED && e.control == ST_PRINT) {
-        const int row = w.selectedRow(ST_LIST);
-        if (row >= 1 && row <= int(transfers.size())) {
-          COID = std::to_string(transfers[row - 1].company);
-          TRANSFERNO = transfers[row - 1].number;
+        if (transfers.selectHighlighted()) {
+          COID = std::to_string(MOV.COMPANYID);
+          TRANSFERNO = MOV.ALLOT_TRANSFER_NUMBER.clip();
         } else {
           TRANSFERNO = "";
         }

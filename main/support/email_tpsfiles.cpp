@@ -190,7 +190,6 @@ void email_tpsfiles() {
         continue;
       }
       sendAttachedMail(files);
-      rt::setCurrentFolder(GLO::DATAPATH.clip());
       w.post(rt::EVENT_CLOSEWINDOW);
     }
   }

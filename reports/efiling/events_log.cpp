@@ -161,15 +161,17 @@ void PRINTEVENT_SINGLE(std::string_view eventId, std::string_view attachedPdf) {
     r.print(L.detail);
     NO_DATA = 0;
   };
-  const std::string attached(attachedPdf);
-  run.frame.printOptions = [&](const std::string& pdf) {
+  const std::string attached(attachedPdf), pdf = run.frame.outputFile;
+  run.frame.printOptions = [&](const std::string& written) {
     std::error_code ec;
     // An attachment that cannot be read leaves the report as written.
-    if (!attached.empty() && std::filesystem::is_regular_file(attached, ec)) mergePdfs({pdf, attached}, pdf);
-    if (office::hooks().printOptions) office::hooks().printOptions(pdf, 0, 1);
+    if (!attached.empty() && std::filesystem::is_regular_file(attached, ec)) mergePdfs({written, attached}, written);
   };
   run.frame.noDataMessage = true;
   run.run();
+  // The entry is handed over however the run ended, also when no event was
+  // found or the run was cancelled: the print options then find no file.
+  if (office::hooks().printOptions) office::hooks().printOptions(pdf, 0, 1);
 }
 
 static ProcedureRegistration registerEventsLog("PRINT_EVENTSLOG", [](const rt::ThreadParameters&) { PRINT_EVENTSLOG(); });

@@ -155,16 +155,22 @@ int PDFMergeClass::ADDPDF(std::string_view fileName) {
 }
 
 int PDFMergeClass::WRITEPDFFILE(std::string_view outputFile) {
-  if (!doneinit || fnq.empty()) return -1;
+  lasterror.clear();
+  auto failed = [this](const std::string& why) {
+    lasterror = why;
+    return -1;
+  };
+  if (!doneinit || fnq.empty()) return failed("no pages were written");
   PDFManagerClass a;
-  if (a.INIT() != 0 || a.READDOCUMENT(fnq.front()) != 0) return -1;
+  if (a.INIT() != 0 || a.READDOCUMENT(fnq.front()) != 0) return failed(a.lasterror);
   for (size_t i = 1; i < fnq.size(); ++i) {
     PDFManagerClass b;
-    if (b.INIT() != 0 || b.READDOCUMENT(fnq[i]) != 0) return -1;
-    if (a.MERGE(b, -1, 1, -1) != 0) return -1;
+    if (b.INIT() != 0 || b.READDOCUMENT(fnq[i]) != 0) return failed(b.lasterror);
+    if (a.MERGE(b, -1, 1, -1) != 0) return failed(a.lasterror);
     b.KILL();
   }
   int rc = a.WRITEDOCUMENT(outputFile, -1, 2, 1);
+  if (rc != 0) lasterror = a.lasterror;
   a.KILL();
   return rc;
 }

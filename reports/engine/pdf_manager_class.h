@@ -65,6 +65,7 @@ class PDFMergeClass {
  public:
   bool doneinit = false;
   std::vector<std::string> fnq;
+  std::string lasterror;  // why the last WRITEPDFFILE failed
 
   void INIT();
   // Appends an existing file; -1 before INIT or for a missing file.

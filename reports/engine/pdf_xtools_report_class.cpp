@@ -94,7 +94,9 @@ class Generation {
   }
 
   // Joins the parts into the output file and applies the post-processing.
-  void endBatch() {
+  // False when a part or the output could not be written: the reason is in
+  // `problem()` and no output file is left, so nothing damaged is offered.
+  bool endBatch() {
     for (int i = 1; i <= w_.wpar.GETENTRYCOUNT(); ++i) {
       int type = 0, page = 0, user = 0;
       double x = 0, y = 0;
@@ -105,33 +107,18 @@ class Generation {
       if (type == 3) w_.watermarks.UPDATEWATERMARK(user, page);
     }
     std::string out = output_.MERGEPATH();
-    bool post = w_.doencrypt || w_.dooverlay || w_.bookmarks.BMQRECORDS() > 0 ||
-                w_.watermarks.GETRECCOUNT() > 0 || w_.annotations.GETANNOTQRECORDS() > 0;
-    if (post) {
-      std::string joined = temporaryPdf();
-      if (parts_.WRITEPDFFILE(joined) == 0) {
-        PDFManagerClass manager;
-        manager.INIT();
-        if (manager.READDOCUMENT(joined) == 0) {
-          w_.bookmarks.ADDBOOKMARKSTOPDF(manager);
-          w_.watermarks.ADDWATERMARKSTOPDF(manager);
-          w_.annotations.ADDANNOTATIONSTOPDF(manager);
-          if (w_.dooverlay) manager.ADDPDFOVERLAY(w_.pdfolverlayfile, w_.pdfolverlaypw, w_.ovlpattern, w_.ovlalignment);
-          if (w_.doencrypt)
-            manager.SETNEWPASSWORD(w_.ownerpassword, w_.userpassword, w_.permissions,
-                                   w_.keylength > 0 ? w_.keylength : 128);
-          manager.WRITEDOCUMENT(out, -1, 2, 1);
-        }
-        manager.KILL();
-      }
-      std::error_code ec;
-      std::filesystem::remove(joined, ec);
-    } else {
-      parts_.WRITEPDFFILE(out);
+    if (problem_.empty()) join(out);
+    parts_.KILL(true);
+    std::error_code ec;
+    if (!problem_.empty()) {
+      std::filesystem::remove(out, ec);
+      return false;
     }
     w_.genfilenamelist.push_back(out);
-    parts_.KILL(true);
+    return true;
   }
+
+  const std::string& problem() const { return problem_; }
 
   // Leaves the current batch without writing its output.
   void abandonBatch() {
@@ -164,8 +151,51 @@ class Generation {
 
   void endPart() {
     std::string file = temporaryPdf();
-    if (part_.WRITEDOCUMENT(file, 0) == 0) parts_.ADDPDF(file);
+    if (problem_.empty()) {
+      if (part_.WRITEDOCUMENT(file, 0) == 0) {
+        parts_.ADDPDF(file);
+      } else {
+        failed(part_.lasterror);
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+      }
+    }
     part_.KILL();
+  }
+
+  // The parts joined into `out`, post-processed when anything asks for it.
+  void join(const std::string& out) {
+    bool post = w_.doencrypt || w_.dooverlay || w_.bookmarks.BMQRECORDS() > 0 ||
+                w_.watermarks.GETRECCOUNT() > 0 || w_.annotations.GETANNOTQRECORDS() > 0;
+    if (!post) {
+      if (parts_.WRITEPDFFILE(out) != 0) failed(parts_.lasterror);
+      return;
+    }
+    std::string joined = temporaryPdf();
+    PDFManagerClass manager;
+    if (parts_.WRITEPDFFILE(joined) != 0) {
+      failed(parts_.lasterror);
+    } else if (manager.INIT() != 0 || manager.READDOCUMENT(joined) != 0) {
+      failed(manager.lasterror);
+    } else {
+      w_.bookmarks.ADDBOOKMARKSTOPDF(manager);
+      w_.watermarks.ADDWATERMARKSTOPDF(manager);
+      w_.annotations.ADDANNOTATIONSTOPDF(manager);
+      if (w_.dooverlay) manager.ADDPDFOVERLAY(w_.pdfolverlayfile, w_.pdfolverlaypw, w_.ovlpattern, w_.ovlalignment);
+      if (w_.doencrypt &&
+          manager.SETNEWPASSWORD(w_.ownerpassword, w_.userpassword, w_.permissions,
+                                 w_.keylength > 0 ? w_.keylength : 128) != 0)
+        failed(manager.lasterror);  // never an unprotected copy in place of a protected one
+      else if (manager.WRITEDOCUMENT(out, -1, 2, 1) != 0)
+        failed(manager.lasterror);
+    }
+    manager.KILL();
+    std::error_code ec;
+    std::filesystem::remove(joined, ec);
+  }
+
+  void failed(const std::string& why) {
+    if (problem_.empty()) problem_ = why.empty() ? std::string("the PDF library gave no reason") : why;
   }
 
   PDFXToolsReportClass& w_;
@@ -179,6 +209,7 @@ class Generation {
   std::string baseName_;
   PDFMergeClass parts_;
   PDFToolboxClass part_;
+  std::string problem_;
 };
 
 }  // namespace
@@ -192,6 +223,7 @@ void PDFXToolsReportClass::INIT(const rt::report::Report& report, std::string_vi
 
 int PDFXToolsReportClass::GENERATE(const std::vector<std::string>& pageQueue, bool showProgress, int pagesPerPart,
                                    int pagesPerFile) {
+  lasterror.clear();
   if (pageQueue.empty()) return 0;
   Generation run(*this, pageQueue, pagesPerPart, pagesPerFile);
   PdfStatusDisplay* display = showProgress ? statusDisplay : nullptr;
@@ -210,8 +242,12 @@ int PDFXToolsReportClass::GENERATE(const std::vector<std::string>& pageQueue, bo
         return 0;
       }
     }
-    run.endBatch();
+    const bool written = run.endBatch();
     if (display) display->close();
+    if (!written) {
+      lasterror = run.problem();
+      return -1;
+    }
   }
   if (dorun && !genfilenamelist.empty()) {
     PDFToolboxClass viewer;

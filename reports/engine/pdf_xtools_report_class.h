@@ -46,8 +46,13 @@ class PDFXToolsReportClass : public PDFBuilderClass {
                            int borderWidth) {
     annotations.INIT(opacity, colour, flags, dashArray, dashCount, borderType, borderWidth);
   }
+  // Why the last GENERATE could not write its output.
+  std::string lasterror;
+
   // 1 when the pages were processed, 0 when the queue was empty or the user
-  // cancelled.
+  // cancelled, -1 when a part or the output could not be written (the reason
+  // in `lasterror`; the output file of that batch is removed, earlier
+  // files of a split output stay).
   virtual int GENERATE(const std::vector<std::string>& pageQueue, bool showProgress, int pagesPerPart,
                        int pagesPerFile);
 };

@@ -81,14 +81,19 @@ int ReportFrame::nextRecord(int& localResponse) {
   }
 }
 
-void noReportInformation() {
-  rt::message("There is no information for this report - nothing will be printed", "No Report Information",
-              rt::Icon::Exclamation);
+void noReportInformation(rt::Icon icon) {
+  rt::message("There is no information for this report - nothing will be printed", "No Report Information", icon);
+}
+
+void reportNotWritten(const std::string& file, const std::string& reason) {
+  rt::message("The report could not be written to the file " + file + "|(" + reason + ").||Nothing has been printed.",
+              "Report Not Created", rt::Icon::Exclamation);
 }
 
 int ReportFrame::run() {
   int local = CANCELLED;
   ticks_ = 0;
+  writeError_.clear();
   if (partFile && !outputFile.empty()) {
     std::error_code ec;
     std::filesystem::remove(outputFile, ec);
@@ -98,7 +103,7 @@ int ReportFrame::run() {
   printed_ = 0;
   auto finish = [&](int response) {
     if (noDataMessage && printed_ == 0) {
-      noReportInformation();
+      noReportInformation(noDataIcon);
     }
     if (progress) progress->close();
     view_.close();
@@ -168,6 +173,12 @@ int ReportFrame::run() {
     report_.endPage();
     int generated = writer.GENERATE(report_.pageQueue(), partFile, 0, 0);
     if (generated == 1 && !partFile && printOptions) printOptions(outputFile);
+    if (generated == -1) {
+      // The writer left no damaged file; nothing is offered.
+      writeError_ = writer.lasterror;
+      reportNotWritten(outputFile, writeError_);
+      local = CANCELLED;
+    }
   }
   report_.close();
   writer.KILL();

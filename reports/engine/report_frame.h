@@ -9,6 +9,7 @@
 #include <string>
 
 #include "reports/engine/pdf_xtools_report_class.h"
+#include "runtime/core/message.h"
 
 namespace rt::report {
 class Report;
@@ -44,8 +45,14 @@ std::string footerText(bool printFooter);
 double longNameExtra(const rt::report::Report& report, const rt::report::Control& name);
 
 // The message every report with a no-data flag shows when it printed nothing:
-// "No Report Information", and no PDF is made.
-void noReportInformation();
+// "No Report Information", and no PDF is made. The office reports show it
+// with the exclamation icon, the registers and share documents with the
+// information icon.
+void noReportInformation(rt::Icon icon = rt::Icon::Exclamation);
+
+// The message of a report whose PDF could not be written: the file and the
+// reason ("Report Not Created").
+void reportNotWritten(const std::string& file, const std::string& reason);
 
 class ReportFrame {
  public:
@@ -73,6 +80,7 @@ class ReportFrame {
   // Reports that keep a no-data flag: when no record was printed, the
   // "No Report Information" message (nothing will be printed).
   bool noDataMessage = false;
+  rt::Icon noDataIcon = rt::Icon::Exclamation;
   std::function<int()> validateRecord;                          // RECORD_OK when none
   std::function<void(rt::report::Report&)> printRecord;         // prints the bands of one record
   std::function<void(const std::string& pdf)> printOptions;     // print-options reports
@@ -89,6 +97,9 @@ class ReportFrame {
   int ticks() const { return ticks_; }
   // Records handed to printRecord in the last run.
   long printed() const { return printed_; }
+  // Why the last run's PDF could not be written; blank when it was, or when
+  // nothing was to be written.
+  const std::string& writeError() const { return writeError_; }
   PDFXToolsReportClass writer;
 
  private:
@@ -97,6 +108,7 @@ class ReportFrame {
   rt::report::View& view_;
   int ticks_ = 0;
   long printed_ = 0;
+  std::string writeError_;
 };
 
 }  // namespace tq

@@ -11,7 +11,6 @@
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/person/presenters.h"
-#include "functions/paths/CPATH.h"
 #include "functions/paths/part_file.h"
 #include "functions/pdf/PDF_PRINTOPTIONS.h"
 #include "functions/pdf/PDF_SETTEMPFILENAME.h"
@@ -100,7 +99,6 @@ FormOutcome FormRun::run(rt::report::Report& report) {
   const int16_t insertMode = INSERTMODE;
   const bool createEvent = CREATE_EVENT == 1;
   auto end = [&](int response) {
-    if (spec_.backToDataFolder && !DATAFOLDER.blank()) SETCPATH(DATAFOLDER.clip());
     if (spec_.clearsFormFlag) GLO::STATFORMTHREADRUNNING = 0;
     GLOBALRESPONSE = response;
     out.response = response;
@@ -149,7 +147,7 @@ FormOutcome FormRun::run(rt::report::Report& report) {
   frame.recordsPerCycle = hooks().recordsPerCycle;
   frame.outputFile = out.pdf;
   frame.partFile = part;
-  frame.userText = spec_.description;
+  frame.userText = spec_.progressText.value_or(spec_.description);
   frame.recordsToProcess = 1;
   frame.productName = GLO::PRODUCTNAME.clip();
   frame.emailSubject = part ? std::string() : PDF_EMAILSUBJECT.clip();

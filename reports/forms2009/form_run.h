@@ -7,6 +7,7 @@
 // interactive mode, and the end that always releases what the run took.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "runtime/report/view.h"
@@ -68,7 +69,8 @@ enum class Variant {
 };
 
 struct FormSpec {
-  std::string description;       // "Form AP01"; the progress window's text
+  std::string description;       // "Form AP01"; the progress window's text unless given below
+  std::optional<std::string> progressText;  // the progress window's text where it differs ("" for none)
   Variant variant = Variant::Appointment;
   std::string partFile;          // Part: "AR01_1.pdf" and so on
   bool partStatusWindow = false; // Part: the writer's status window

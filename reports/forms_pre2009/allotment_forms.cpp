@@ -187,7 +187,8 @@ bool printSchedule(int32_t coid) {
   rr::Band entry, totals;
   scheduleLayout(report, entry, totals, &s);
   Allotments source(coid, SHID);
-  FormRun run({.description = "Form 88(2) cont.", .variant = forms2009::Variant::Part, .partFile = kSchedule,
+  FormRun run({.description = "Form 88(2) cont.", .progressText = "", .variant = forms2009::Variant::Part,
+               .partFile = kSchedule,
                .partStatusWindow = true, .backToDataFolder = false},
               "1");
   run.source = &source;

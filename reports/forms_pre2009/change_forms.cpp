@@ -245,7 +245,7 @@ FormOutcome PRINT_288C_FORM(std::string_view mode) {
   if (examined && REASON.blank())
     rt::message("Nothing to print.||This may be because you requested a 288c for a Change of Other Directorships for "
                 "a Secretary.",
-                "Form 288c", rt::Icon::Exclamation);
+                "Form 288c", rt::Icon::Information);
   return out;
 }
 
@@ -351,7 +351,7 @@ FormOutcome PRINT_288C_PERSON(std::string_view mode) {
     rt::message("Nothing to print.||This may be because you requested a 288c for Change of Occupation|and the default "
                 "occupation of this person has been overridden in |all directorships, or because you have requested "
                 "a Change of Other |Directorships for a Secretary, etc.",
-                "Form 288c", rt::Icon::Exclamation);
+                "Form 288c", rt::Icon::Information);
   return out;
 }
 

@@ -366,6 +366,9 @@ FormOutcome memberForm(Which which, std::string_view mode) {
       .description = which == Which::Appointment ? "Form LLP288a"
                      : which == Which::Termination ? "Form LLP288b"
                                                    : "Form LLP288c",
+      .progressText = which == Which::Appointment ? "Form LLP288a"
+                      : which == Which::Termination ? "LLP 288b"
+                                                    : "LLP 288c",
       .variant = change ? forms2009::Variant::Change : forms2009::Variant::Appointment,
       .backToDataFolder = change,
       .prompt = change ? forms2009::Prompt::None : forms2009::Prompt::Margins,

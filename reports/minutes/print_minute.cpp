@@ -8,7 +8,6 @@
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/events/minutes.h"
-#include "functions/paths/CPATH.h"
 #include "functions/pdf/PDF_SETTEMPFILENAME.h"
 #include "reports/sharedocs/dividend_calculation.h"
 #include "reports/sharedocs/document_run.h"
@@ -67,13 +66,13 @@ void PRINT_MINUTE() {
   rr::View view(source);
   sharedocs::DocumentRun run(report, view, "Minutes", 1, {.company = sharedocs::currentCompany()});
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   run.frame.printRecord = [&](rr::Report& r) {
     PDF_LONGDESCRIPTION = "Minute:\r\n" + MIN.SUBJECT.clip() + " dated " + rt::format(MIN.DATE, "@d06");
     rt::richtext::printDocument(r, rt::richtext::readNarrative(MIN.NARRATIVE.str()), 94, 6833);
     NO_DATA = 0;
   };
   run.run();
-  SETCPATH(DATAFOLDER.clip());
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include "dictionary/globals/handover_pdf.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/globals/thread_globals.h"
-#include "functions/paths/CPATH.h"
 #include "functions/pdf/PDF_PRINTOPTIONS.h"
 #include "runtime/core/message.h"
 #include "runtime/storage/storage_error.h"
@@ -123,7 +122,6 @@ int OfficeFrame::run() {
   if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path(), ec);
   int response = frame.run();
   GLOBALRESPONSE = response;
-  if (!DATAFOLDER.blank()) SETCPATH(DATAFOLDER.clip());
   return response;
 }
 

@@ -95,6 +95,7 @@ void PRINT_SHARECERTLOG_COMPANY() {
   view.setFilter([coid] { return CERTLOG.COID == coid; });
   office::OfficeFrame run(report, view, "Share Certificate Log", 2, coid);
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   run.frame.printRecord = [&](rr::Report& r) {
     MEMBERS.clear();
     MEM.MEMBER_COMPANYID = CERTLOG.MEMCOID.clip();

@@ -21,6 +21,7 @@
 #include "reports/office/layout_parts.h"
 #include "reports/office/office_report.h"
 #include "reports/registers/certificate_log.h"
+#include "reports/registers/pass_progress.h"
 #include "reports/registers/reg_directors_rules.h"
 #include "reports/registers/register_frame.h"
 #include "reports/registers/register_parts.h"
@@ -78,9 +79,11 @@ void DIRECTORINTERESTBALANCES() {
     DINTTEMP.DIRECTORNAME = personName();
   };
 
+  PassProgress progress("Extracting Details of Director Interests", DIRINTEREST.records());
   if (DIRINTEREST.set(DIRINT.DIRECTORIDKEY) == 0) {
     DIRINTEREST.stream();
     while (DIRINTEREST.next() == 0) {
+      progress.read();
       DIRECTORS.clear();
       DIR.DIRECTORID = DIRINT.DIRECTORID;
       if (DIRECTORS.get(DIR.DIRECTORIDKEY) != 0) continue;

@@ -191,6 +191,7 @@ void PRINT_MEMBER_ADDRESSES() {
   office::OfficeFrame run(report, people.view(), "Members' Addresses", 2, coid);
   fileAgainst(run, [=] { return FiledAgainst{coid, 0, 0, {}}; });
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   run.frame.printRecord = [&](rr::Report& r) {
     const bool shown = !MEM.USER_1.clip().empty() || !MEM.USER_2.clip().empty() || !MEM.USER_3.clip().empty();
     for (rr::Control& c : member.controls)

@@ -228,6 +228,7 @@ void PRINT_OTHER_DIRECTORSHPS() {
   });
   office::OfficeFrame run(report, view, "Other Directorships", 2, coid);
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   run.frame.longName = longName;
   FiledAgainst last{coid, 0, 0, {}};
   fileAgainst(run, [&last] { return last; });

@@ -171,6 +171,7 @@ void REPORTPERSONDETAIL(std::string_view personIdText) {
   view.setFilter([personId] { return personId != 0 && PER.PERSONID == personId; });
   office::OfficeFrame run(l.report, view, "Person Details", 1);
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   fileAgainst(run, [personId] { return FiledAgainst{0, personId, 0, {}}; });
   run.frame.printRecord = [&](rr::Report& r) {
     l.fullName = joinedName(PER.TITLE.clip(), PER.FORENAMES.clip(), PER.SURNAME.clip(), PER.HONOURS.clip());

@@ -6,7 +6,6 @@
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/tables/work_files/cert.h"
-#include "functions/paths/CPATH.h"
 #include "reports/office/layout_parts.h"
 #include "reports/office/office_report.h"
 #include "reports/registers/register_parts.h"
@@ -72,7 +71,6 @@ PartRun::PartRun(rr::Report& report, rr::View& view, std::string userText, long 
 int PartRun::run() {
   int response = frame.outputFile.empty() ? ReportFrame::CANCELLED : frame.run();
   GLOBALRESPONSE = response;
-  if (!DATAFOLDER.blank()) SETCPATH(DATAFOLDER.clip());
   return response;
 }
 

@@ -20,6 +20,7 @@
 #include "functions/pdf/PDF_SETTEMPFILENAME.h"
 #include "reports/office/layout_parts.h"
 #include "reports/office/office_report.h"
+#include "reports/registers/pass_progress.h"
 #include "reports/registers/register_frame.h"
 #include "reports/registers/significant_holdings_rules.h"
 #include "reports/registers/workstation_lock.h"
@@ -42,6 +43,7 @@ void POPULATESIGNIFICANTHOLDINGS(std::string_view companyId, int32_t fromDate, i
   const int32_t coid = static_cast<int32_t>(rt::Decimal::fromText(rt::clip(companyId)).toInt64());
 
   // The company's registered movements up to the to date, in register order.
+  registers::PassProgress progress("Checking Significant Shareholdings...", 100);
   std::vector<registers::HoldingMovement> list;
   MOVEMENTS.clear();
   MOV.COMPANYID = coid;
@@ -49,6 +51,7 @@ void POPULATESIGNIFICANTHOLDINGS(std::string_view companyId, int32_t fromDate, i
     MOVEMENTS.stream();
     for (;;) {
       int rc = MOVEMENTS.next();
+      progress.read();
       if (rc != 0) {
         if (rc != rt::kRecordNotAvailable)
           rt::message("Error: (" + MOVEMENTS.errorText() + " (" + std::to_string(rc) +
@@ -166,6 +169,7 @@ void PRINT_SIGNIFICANTMEMBERS(uint8_t includeNonSignificant) {
   });
   office::OfficeFrame run(report, view, "Significant Shareholders", 0, coid);
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   run.frame.printRecord = [&](rr::Report& r) {
     r.print(line);
     NO_DATA = 0;

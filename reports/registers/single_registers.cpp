@@ -204,6 +204,7 @@ void PRINT_REG_DIR_SINGLE() {
   view.setFilter([dirId] { return DIR.DIRECTORID == dirId; });
   office::OfficeFrame run(l.report, view, "Other Directorships", 2, coid);
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   run.frame.longName = l.longName;
   FiledAgainst against{coid, 0, 0, {}};
   fileAgainst(run, [&against] { return against; });
@@ -297,6 +298,7 @@ void PRINT_SINGLE_DIR_INT() {
   view.setFilter([dirId] { return dirId != 0 && DIRINT.DIRECTORID == dirId; });
   office::OfficeFrame run(report, view, "Directors Interest in Shares", 1, coid);
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   fileAgainst(run, [=] { return FiledAgainst{coid, officerPerson, appointment, {}}; });
   bool headed = false;
   run.frame.printRecord = [&](rr::Report& r) {

@@ -196,6 +196,7 @@ void PRINT_DIVI_HISTORY_COMPANY(std::string_view memberCompanyId) {
   rr::View view(source);
   DocumentRun run(report, view, "Dividend history", 10, {.company = company});
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   run.frame.longName = h.control("ARLONGCONAME");
   if (!lines.empty()) {
     companyName = lines.front().companyName;
@@ -314,6 +315,7 @@ void PRINT_DIVI_HISTORY_SHARETYPE() {
   rr::View view(source);
   DocumentRun run(report, view, "Dividend history", 500, {.company = company});
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   run.frame.longName = h.control("ARLONGCONAME");
   run.frame.printRecord = [&](rr::Report& r) {
     const Entry& e = entries[source.index()];

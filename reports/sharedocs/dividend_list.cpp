@@ -110,6 +110,7 @@ void PRINT_DIVIDEND_LIST() {
   rr::View view(source);
   DocumentRun run(report, view, "Dividend List", static_cast<long>(count), {.company = currentCompany()});
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   run.frame.printRecord = [&](rr::Report& r) {
     const DividendRow& row = rows[source.index()];
     Holder hd = readHolder(row.member);
@@ -227,6 +228,7 @@ void PRINT_DEEDSOFWAIVER() {
   rr::View view(source);
   DocumentRun run(report, view, "Deeds of Waiver of Dividends", 500, {.company = currentCompany()});
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   run.frame.printRecord = [&](rr::Report& r) {
     const Deed& d = deeds[source.index()];
     text = deedText(d);

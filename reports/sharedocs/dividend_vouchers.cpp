@@ -213,6 +213,7 @@ void printVouchers(bool small) {
   DocumentRun run(report, view, small ? "Dividend Warrants (small)" : "Dividend Warrants", static_cast<long>(all.size()),
                   {.company = currentCompany()});
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   run.frame.printRecord = [&](rr::Report& r) {
     fill(v, rows[source.index()], rate, currency);
     r.print(d);
@@ -338,6 +339,7 @@ void PRINT_DIVIDEND_WARRANTS_COMPOSITE(int32_t fromDate, int32_t toDate, int32_t
   rr::View view(source);
   DocumentRun run(report, view, "Dividend Warrants", 2, {.company = currentCompany()});
   run.frame.noDataMessage = true;
+  run.frame.noDataIcon = rt::Icon::Information;
   run.frame.printRecord = [&](rr::Report& r) {
     const Entry e = entries[source.index()];
     const CompositeMember& m = list[e.member];

@@ -36,17 +36,6 @@ bool equalNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Creates one folder level, private to the user, and checks that what is
-// there now is a folder of this user that is not a link, with mode 0700.
-bool makePrivateFolder(const std::string& folder) {
-  ::mkdir(folder.c_str(), 0700);
-  struct stat info{};
-  if (::lstat(folder.c_str(), &info) != 0) return false;
-  if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return false;
-  if ((info.st_mode & 07777) != 0700 && ::chmod(folder.c_str(), 0700) != 0) return false;
-  return ::access(folder.c_str(), R_OK | W_OK | X_OK) == 0;
-}
-
 // The absolute form of `base` followed by the sub-folder, without a trailing "/".
 std::string underBase(std::string_view base, std::string_view sub) {
   std::error_code ec;
@@ -60,6 +49,15 @@ bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::s
 TempFolderChoice chosen(const std::string& folder) { return {folder + "/", TempFolderProblem::None}; }
 
 }  // namespace
+
+bool makePrivateFolder(const std::string& folder) {
+  ::mkdir(folder.c_str(), 0700);
+  struct stat info{};
+  if (::lstat(folder.c_str(), &info) != 0) return false;
+  if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return false;
+  if ((info.st_mode & 07777) != 0700 && ::chmod(folder.c_str(), 0700) != 0) return false;
+  return ::access(folder.c_str(), R_OK | W_OK | X_OK) == 0;
+}
 
 std::string addSlash(std::string_view path) {
   std::string_view cut = cutCharacters(path, kPathLength);

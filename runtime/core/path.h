@@ -58,4 +58,8 @@ struct TempFolderChoice {
 // sub-folder cannot be made is passed over for /tmp.
 TempFolderChoice chooseTemporaryFolder(std::string_view programSubFolder);
 
+// Makes one folder level private to the user (mode 0700) when it is missing;
+// true when what is there now is a folder of this user, not a link, at 0700.
+bool makePrivateFolder(const std::string& folder);
+
 }  // namespace rt

@@ -8,9 +8,16 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace rt {
+
+std::string fileErrorText(int error) {
+  if (error == ENOSPC || error == EDQUOT) return "the disk is full";
+  if (error == 0) return "no error";
+  return std::strerror(error);
+}
 
 namespace {
 
@@ -43,11 +50,22 @@ int createExclusive(const std::string& path, unsigned mode, bool umasked = false
   } while (fd < 0 && errno == EINTR);
   // The umask may have taken bits the caller asked for.
   if (fd >= 0 && !umasked && ::fchmod(fd, mode) != 0) {
+    int error = errno;
     ::close(fd);
     ::unlink(path.c_str());
+    errno = error;
     return -1;
   }
   return fd;
+}
+
+// The folder of `path` synced, so that a rename in it survives a crash.
+void syncFolderOf(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -56,12 +74,22 @@ WorkFile::WorkFile(const std::string& target, unsigned mode, bool umasked) : tar
   std::filesystem::path to(target);
   for (int attempt = 0; attempt < 20 && fd_ < 0; ++attempt) {
     std::string tag = randomTag();
-    if (tag.empty()) return;
+    if (tag.empty()) {
+      error_ = EIO;
+      return;
+    }
     path_ = (to.parent_path() / ("." + to.filename().string() + "." + tag + ".tmp")).string();
     fd_ = createExclusive(path_, mode, umasked);
+    if (fd_ < 0) error_ = errno;
     if (fd_ < 0 && errno != EEXIST) break;
   }
   if (fd_ < 0) path_.clear();
+  else error_ = 0;
+}
+
+bool WorkFile::failWith(int error) {
+  if (error_ == 0) error_ = error ? error : EIO;
+  return false;
 }
 
 WorkFile::~WorkFile() {
@@ -72,46 +100,52 @@ WorkFile::~WorkFile() {
 }
 
 bool WorkFile::write(std::string_view data) {
-  if (fd_ < 0 || failed_) return false;
-  failed_ = !writeAll(fd_, data);
-  return !failed_;
+  if (fd_ < 0 || error_) return false;
+  return writeAll(fd_, data) || failWith(errno);
 }
 
 bool WorkFile::copyFrom(const std::string& source) {
-  if (fd_ < 0 || failed_) return false;
-  int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return failed_ = true, false;
+  if (fd_ < 0 || error_) return false;
+  int in = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (in < 0) return failWith(errno);
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    return failWith(EINVAL);
+  }
   char buffer[1 << 16];
   for (;;) {
     ssize_t n = ::read(in, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n == 0) break;
     if (n < 0 || !writeAll(fd_, std::string_view(buffer, size_t(n)))) {
-      failed_ = true;
+      failWith(errno);
       break;
     }
   }
   ::close(in);
-  return !failed_;
+  return error_ == 0;
 }
 
 bool WorkFile::closeSynced() {
-  if (fd_ < 0) return false;
-  bool good = !failed_ && ::fsync(fd_) == 0;
-  good = ::close(fd_) == 0 && good;
+  if (fd_ < 0) return failWith(EBADF);
+  // A full disk may show only now, when the written pages go out.
+  if (!error_ && ::fsync(fd_) != 0) failWith(errno);
+  if (::close(fd_) != 0) failWith(errno);
   fd_ = -1;
-  return good;
+  return error_ == 0;
 }
 
 bool WorkFile::commit() {
-  bool good = closeSynced() && std::rename(path_.c_str(), target_.c_str()) == 0;
+  bool good = closeSynced() && (std::rename(path_.c_str(), target_.c_str()) == 0 || failWith(errno));
   if (!good) ::unlink(path_.c_str());
+  else syncFolderOf(target_);
   return good;
 }
 
 bool WorkFile::commitNew() {
   bool good = closeSynced();
-  int error = good ? 0 : EIO;
+  int error = good ? 0 : error_;
   if (good && ::link(path_.c_str(), target_.c_str()) != 0) {
     error = errno;
     // A file system without hard links: a rename that refuses to replace, and
@@ -126,13 +160,17 @@ bool WorkFile::commitNew() {
     }
   }
   ::unlink(path_.c_str());
+  if (error == 0) syncFolderOf(target_);
+  else if (error_ == 0) error_ = error;
   errno = error;
   return error == 0;
 }
 
-bool replaceFileWith(const std::string& target, std::string_view data, unsigned mode) {
+bool replaceFileWith(const std::string& target, std::string_view data, unsigned mode, std::string* problem) {
   WorkFile work(target, mode);
-  return work.write(data) && work.commit();
+  if (work.write(data) && work.commit()) return true;
+  if (problem) *problem = work.errorText();
+  return false;
 }
 
 bool createNewFile(const std::string& path, std::string_view data, unsigned mode) {

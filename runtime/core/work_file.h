@@ -1,10 +1,17 @@
-// Files written under a work name and renamed into place.
+// Files written under a work name and renamed into place: the one way a
+// program writes a file whole in place of what is there, never through a
+// link that someone else put in the folder.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace rt {
+
+// What a failed file operation's error number means, in words for a message:
+// "the disk is full" for a full disk (or a used-up quota), else the system's
+// own text.
+std::string fileErrorText(int error);
 
 // A new file beside `target` under a random name, made here (O_EXCL and
 // O_NOFOLLOW, at `mode` from the start), so a file or link that someone else
@@ -23,8 +30,9 @@ class WorkFile {
   bool ok() const { return fd_ >= 0; }
   int fd() const { return fd_; }
   const std::string& path() const { return path_; }
+  const std::string& target() const { return target_; }
   bool write(std::string_view data);
-  // Appends the whole of `source` (a regular file).
+  // Appends the whole of `source`, a plain file (never a link).
   bool copyFrom(const std::string& source);
   bool commit();
   // Syncs it and gives it the name `target` only while no file (nor link)
@@ -32,15 +40,23 @@ class WorkFile {
   // and the work file dropped: false then, with errno EEXIST.
   bool commitNew();
 
+  // The error number of the first failure (0 while everything went well),
+  // and what it means (`fileErrorText`).
+  int error() const { return error_; }
+  std::string errorText() const { return fileErrorText(error_); }
+
  private:
   bool closeSynced();
+  bool failWith(int error);
   std::string target_, path_;
   int fd_ = -1;
-  bool failed_ = false;
+  int error_ = 0;
 };
 
-// `data` written to `target` through a work file; false leaves `target` as it was.
-bool replaceFileWith(const std::string& target, std::string_view data, unsigned mode = 0600);
+// `data` written to `target` through a work file; false leaves `target` as it
+// was, with what went wrong in `problem` when given.
+bool replaceFileWith(const std::string& target, std::string_view data, unsigned mode = 0600,
+                     std::string* problem = nullptr);
 // Creates `path`, which must not exist yet (nor a link by that name), at `mode`.
 bool createNewFile(const std::string& path, std::string_view data, unsigned mode = 0600);
 

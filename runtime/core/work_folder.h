@@ -9,7 +9,8 @@ namespace rt {
 // A new folder inside `parent` whose name is `lead` followed by random
 // characters, made here at mode 0700 (an existing folder or link of that name
 // is never taken over). Removed with everything in it when dropped. `parent`
-// blank: the system's temporary folder.
+// blank: the system's temporary folder. While it lives, the folder is held
+// (a lock on it), so that `removeStale` leaves it alone.
 class WorkFolder {
  public:
   WorkFolder(const std::string& parent, std::string_view lead);
@@ -21,8 +22,13 @@ class WorkFolder {
   // Blank when no folder could be made.
   const std::string& path() const { return path_; }
 
+  // Removes the folders `lead`... of `parent` that no live WorkFolder holds:
+  // those a run that was killed left behind. Links are never followed.
+  static void removeStale(const std::string& parent, std::string_view lead);
+
  private:
   std::string path_;
+  int held_ = -1;
 };
 
 }  // namespace rt

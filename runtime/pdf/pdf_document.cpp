@@ -7,12 +7,18 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <qpdf/QUtil.hh>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <map>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+
+#include "runtime/core/work_file.h"
 
 namespace rt::pdf {
 
@@ -400,11 +406,16 @@ bool Document::addAnnotation(const Annotation& a) {
 bool Document::write(const std::string& path) {
   if (path.empty()) return impl_->fail("no file name");
   return impl_->guard([&] {
-    // Written beside the target first, so that a document may replace the
-    // file it was read from.
-    std::string temp = path + ".tqpart";
+    // Written whole under a work name beside the target, then renamed over
+    // it: a document may replace the file it was read from, and a write that
+    // fails (a full disk) leaves no damaged file under the name.
+    rt::WorkFile work(path, 0666, true);
+    if (!work.ok()) return impl_->fail("cannot write " + path + ": " + work.errorText());
+    std::unique_ptr<FILE, int (*)(FILE*)> out(::fdopen(::dup(work.fd()), "wb"), &std::fclose);
+    if (!out) return impl_->fail("cannot write " + path + ": " + rt::fileErrorText(errno));
     {
-      QPDFWriter writer(*impl_->q, temp.c_str());
+      QPDFWriter writer(*impl_->q);
+      writer.setOutputFile(path.c_str(), out.get(), false);
       if (impl_->protect) {
         const std::int32_t p = impl_->permissions;
         auto allowed = [p](std::int32_t bit) { return (p & bit) != 0; };
@@ -428,12 +439,14 @@ bool Document::write(const std::string& path) {
       }
       writer.write();
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-      std::filesystem::remove(temp, ec);
-      return impl_->fail("cannot write " + path);
-    }
+    // The library's buffered writes are checked here: a short write shows
+    // only when the buffer goes out.
+    const bool flushed = std::fflush(out.get()) == 0 && !std::ferror(out.get());
+    const int flushError = errno;
+    const bool closed = std::fclose(out.release()) == 0;
+    if (!flushed || !closed)
+      return impl_->fail("cannot write " + path + ": " + rt::fileErrorText(flushed ? errno : flushError));
+    if (!work.commit()) return impl_->fail("cannot write " + path + ": " + work.errorText());
     return true;
   });
 }

@@ -62,7 +62,7 @@ StorageStatus copyDataFile(const std::string& from, const std::string& to, int w
   }
   WorkFile part(to, 0600);
   if (!part.ok()) {
-    result = storageFailure(kAccessDenied);
+    result = systemFailure(part.error());
   } else {
     std::vector<char> buffer(1 << 16);
     off_t at = 0;
@@ -70,16 +70,16 @@ StorageStatus copyDataFile(const std::string& from, const std::string& to, int w
       ssize_t n = ::pread(fd, buffer.data(), buffer.size(), at);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
-        if (n < 0) result = storageFailure(kAccessDenied);
+        if (n < 0) result = systemFailure(errno);
         break;
       }
       if (!part.write(std::string_view(buffer.data(), size_t(n)))) {
-        result = storageFailure(kAccessDenied);
+        result = systemFailure(part.error());
         break;
       }
       at += n;
     }
-    if (result && !part.commit()) result = storageFailure(kAccessDenied);
+    if (result && !part.commit()) result = systemFailure(part.error());
   }
   lockRange(fd, F_UNLCK, kSharedFirst, kSharedSize);
   giveBackDescriptor(fd, dev, ino);

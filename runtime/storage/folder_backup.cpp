@@ -11,6 +11,7 @@
 #include <fstream>
 #include <set>
 
+#include "runtime/core/work_file.h"
 #include "runtime/storage/data_file_copy.h"
 
 namespace rt {
@@ -29,14 +30,6 @@ std::string lower(std::string s) {
 bool isDataFile(const fs::path& p) { return lower(p.extension().string()) == ".tps"; }
 
 fs::path backupFolder(const std::string& folder) { return fs::path(folder) / kFolderBackupName; }
-
-bool syncFile(const fs::path& p) {
-  int fd = ::open(p.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
 
 void syncFolder(const fs::path& p) {
   int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY);
@@ -62,18 +55,11 @@ std::vector<std::string> markerList(const std::string& folder) {
   return names;
 }
 
-// Copies `from` over `to` through a temporary name, synced before the rename.
-bool replaceFile(const fs::path& from, const fs::path& to) {
-  fs::path part = to;
-  part += ".restoring";
-  std::error_code ec;
-  fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
-  if (ec || !syncFile(part)) {
-    fs::remove(part, ec);
-    return false;
-  }
-  fs::rename(part, to, ec);
-  return !ec;
+// Copies `from` over `to` through a work file, synced before the rename.
+StorageStatus replaceFile(const fs::path& from, const fs::path& to) {
+  WorkFile work(to.string(), 0600);
+  if (work.copyFrom(from.string()) && work.commit()) return {};
+  return systemFailure(work.error());
 }
 
 }  // namespace
@@ -88,33 +74,21 @@ StorageStatus backupDataFolder(const std::string& folder) {
   std::error_code ec;
   fs::remove_all(into, ec);
   fs::create_directories(into, ec);
-  if (ec) return storageFailure(kAccessDenied);
+  if (ec) return systemFailure(ec.value());
+  auto failed = [&](StorageStatus s) {
+    fs::remove_all(into, ec);
+    return s;
+  };
   std::vector<std::string> names = dataFiles(folder);
+  std::string list;
   for (const auto& name : names) {
+    // Each copy is synced before it takes its name.
     StorageStatus s = copyDataFile((fs::path(folder) / name).string(), (into / name).string());
-    if (!s || !syncFile(into / name)) {
-      fs::remove_all(into, ec);
-      return s ? storageFailure(kAccessDenied) : s;
-    }
+    if (!s) return failed(s);
+    list += name + '\n';
   }
-  fs::path part = into / "backup.marker.part";
-  {
-    std::ofstream out(part, std::ios::trunc);
-    for (const auto& name : names) out << name << '\n';
-    if (!out.flush()) {
-      fs::remove_all(into, ec);
-      return storageFailure(kAccessDenied);
-    }
-  }
-  if (!syncFile(part)) {
-    fs::remove_all(into, ec);
-    return storageFailure(kAccessDenied);
-  }
-  fs::rename(part, into / kMarker, ec);
-  if (ec) {
-    fs::remove_all(into, ec);
-    return storageFailure(kAccessDenied);
-  }
+  WorkFile marker((into / kMarker).string(), 0600);
+  if (!marker.write(list) || !marker.commit()) return failed(systemFailure(marker.error()));
   syncFolder(into);
   return {};
 }
@@ -128,7 +102,7 @@ StorageStatus restoreFolderBackup(const std::string& folder, std::vector<std::st
     // A journal left by a killed writer belongs to the bytes being replaced.
     std::error_code ec;
     fs::remove(fs::path(folder) / (name + "-journal"), ec);
-    if (!replaceFile(from / name, fs::path(folder) / name)) return storageFailure(kAccessDenied);
+    if (StorageStatus s = replaceFile(from / name, fs::path(folder) / name); !s) return s;
     kept.insert(name);
     if (restored) restored->push_back(name);
   }
@@ -137,7 +111,7 @@ StorageStatus restoreFolderBackup(const std::string& folder, std::vector<std::st
     std::error_code ec;
     fs::remove(fs::path(folder) / (name + "-journal"), ec);
     fs::remove(fs::path(folder) / name, ec);
-    if (ec) return storageFailure(kAccessDenied);
+    if (ec) return systemFailure(ec.value());
   }
   syncFolder(folder);
   clearFolderBackup(folder);

@@ -5,6 +5,7 @@
 
 #include "runtime/core/halt.h"
 #include "runtime/core/message.h"
+#include "runtime/storage/data_folder.h"
 #include "runtime/storage/driver.h"
 #include "runtime/storage/table.h"
 
@@ -17,6 +18,23 @@ constexpr const char* kPressOk = ".  Press OK to end this application.";
 [[noreturn]] void creationError(const std::string& error, const std::string& what, const std::string& name) {
   message("Error: (" + error + ") " + what + name + kPressOk, "File Creation Error", Icon::Exclamation, BUTTON_OK, BUTTON_OK);
   halt("File Creation Error!");
+}
+
+[[noreturn]] void missingDataFile(const std::string& name) {
+  message("The data file " + name + " is missing from the data folder " + dataFolder() +
+              ".  It is not made anew and empty, so that the data it should hold is not lost" + kPressOk,
+          "Missing Data File", Icon::Exclamation, BUTTON_OK, BUTTON_OK);
+  halt("Missing Data File!");
+}
+
+// A data file of a data folder that holds data: made by the folder's
+// preparation and its conversions, never by an open. Missing, it is taken
+// from a folder it does not belong to or was lost, and an empty one made in
+// its place would hide that.
+bool shouldExist(const Table& table, const std::string& name) {
+  const TableDecl& d = table.decl();
+  return missingDataFilesRefused() && d.kind == StorageKind::Indexed && !d.fileNameOf &&
+         name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
 }
 
 [[noreturn]] void accessError(const std::string& error, const std::string& name) {
@@ -40,6 +58,7 @@ void openTable(Table& table, bool createWhenMissing, std::optional<AccessMode> m
   switch (code) {
     case kFileNotFound:
     case kPathNotFound:
+      if (createWhenMissing && shouldExist(table, name)) missingDataFile(name);
       if (!createWhenMissing) creationError(table.errorText(), "creating ", name);
       {
         CreatingMissing onlyWhileMissing;

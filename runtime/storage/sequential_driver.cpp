@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "runtime/storage/csv_format.h"
 #include "runtime/storage/driver.h"
@@ -39,22 +40,28 @@ class SequentialDriver final : public Driver {
     path_.clear();
   }
 
+  // Files are opened for writing only where they are (never through a link
+  // someone put in the folder), and every failure keeps its cause ("Disk Full").
   StorageStatus create(const std::string& path) override {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    return out ? StorageStatus{} : storageFailure(kAccessDenied);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return systemFailure(errno);
+    ::close(fd);
+    return {};
   }
 
   StorageStatus createMissing(const std::string& path) override {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) ::close(fd);
-    return fd >= 0 || errno == EEXIST ? StorageStatus{} : storageFailure(kAccessDenied);
+    return fd >= 0 || errno == EEXIST ? StorageStatus{} : systemFailure(errno);
   }
 
   StorageStatus empty() override {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
     offset_ = 0;
     current_ = 0;
-    return out ? StorageStatus{} : storageFailure(kAccessDenied);
+    int fd = ::open(path_.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return systemFailure(errno);
+    ::close(fd);
+    return {};
   }
 
   StorageStatus records(int64_t& count) override {
@@ -135,14 +142,28 @@ class SequentialDriver final : public Driver {
     } else {
       line = formatCsvLine(decl_, record_);
     }
-    std::FILE* out = std::fopen(path_.c_str(), "ab");
-    if (!out) return storageFailure(kAccessDenied);
-    std::fseek(out, 0, SEEK_END);
-    current_ = std::ftell(out) + 1;
+    int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return systemFailure(errno);
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    current_ = int64_t(end) + 1;
     line += "\r\n";
-    bool ok = std::fwrite(line.data(), 1, line.size(), out) == line.size();
-    ok = std::fclose(out) == 0 && ok;
-    return ok ? StorageStatus{} : storageFailure(kAccessDenied);
+    std::string_view rest = line;
+    int error = 0;
+    while (!rest.empty()) {
+      ssize_t n = ::write(fd, rest.data(), rest.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        error = n < 0 ? errno : EIO;
+        break;
+      }
+      rest.remove_prefix(size_t(n));
+    }
+    // A line cut short by a full disk is taken back, so the file keeps whole lines.
+    if (error && end >= 0) {
+      [[maybe_unused]] int kept = ::ftruncate(fd, end);
+    }
+    if (::close(fd) != 0 && !error) error = errno;
+    return error ? systemFailure(error) : StorageStatus{};
   }
 
   StorageStatus put(bool) override { return storageFailure(kNotSupported); }

@@ -29,6 +29,7 @@
 #include "runtime/storage/record_columns.h"
 #include "runtime/storage/share_lock.h"
 #include "runtime/storage/sqlite_session.h"
+#include "runtime/storage/data_folder.h"
 
 namespace rt {
 
@@ -430,7 +431,7 @@ class SqliteDriver final : public Driver {
  private:
   static std::string folderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? currentFolder() : path.substr(0, slash == 0 ? 1 : slash);
+    return slash == std::string::npos ? dataFolder() : path.substr(0, slash == 0 ? 1 : slash);
   }
 
   KeyPlan planOf(const KeyDecl& k) const {
@@ -477,7 +478,7 @@ class SqliteDriver final : public Driver {
   }
 
   StorageStatus attach(const std::string& path) {
-    session_ = decl_.perThread ? Session::current(memory_ ? currentFolder() : folderOf(path)) : Session::processWide();
+    session_ = decl_.perThread ? Session::current(memory_ ? dataFolder() : folderOf(path)) : Session::processWide();
     std::string key;
     if (decl_.encrypted && decl_.passwordOf && !memory_) {
       // The page key, derived once per process: attaching the file on another

@@ -1,6 +1,9 @@
 // Texts of the storage failure codes.
 #include "runtime/storage/storage_error.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace rt {
 
 std::string_view storageErrorMessage(int code) {
@@ -38,6 +41,18 @@ StorageStatus driverFailure(std::string_view driverMessage, int driverCode) {
   s.code = kDriverError;
   s.text = std::string(driverMessage) + " (" + std::to_string(driverCode) + ")";
   return s;
+}
+
+StorageStatus systemFailure(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return driverFailure("Disk Full", error);
+    case ENOENT: return storageFailure(kFileNotFound);
+    case EACCES:
+    case EPERM:
+    case EROFS: return storageFailure(kAccessDenied);
+    default: return driverFailure(std::strerror(error), error);
+  }
 }
 
 }  // namespace rt

@@ -43,5 +43,9 @@ struct StorageStatus {
 StorageStatus storageFailure(int code);
 // A failure reported by the driver: its own message and code.
 StorageStatus driverFailure(std::string_view driverMessage, int driverCode);
+// A failure of a file operation by its system error number: a full disk (or
+// quota) is "Disk Full (28)", a missing file or refused access the layer's own
+// codes, anything else the system's text and number.
+StorageStatus systemFailure(int error);
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include "runtime/core/path.h"
 #include "runtime/core/text.h"
 #include "runtime/storage/driver.h"
+#include "runtime/storage/data_folder.h"
 
 namespace rt {
 
@@ -70,7 +71,8 @@ StorageStatus Table::resolvePath(std::string& path, bool mustExist) const {
     base = name.substr(slash + 1);
     if (folder.empty()) folder = "/";
   }
-  if (!isAbsolutePath(folder)) folder = folder.empty() ? currentFolder() : joinPath(currentFolder(), folder);
+  // A name without a folder, or with a relative one, is the data folder's.
+  if (!isAbsolutePath(folder)) folder = folder.empty() ? dataFolder() : joinPath(dataFolder(), folder);
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
     path = joinPath(folder, base);

@@ -23,6 +23,8 @@
 #include "pdf_fixtures.h"
 #include "return_fixture.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/core/thread.h"
+#include "tests/support/thread_end.h"
 
 namespace fs = std::filesystem;
 
@@ -180,15 +182,15 @@ TEST_F(DateMoveTest, TheCompanyDatesMoveAndTheUserIsTold) {
 
 TEST_F(DateMoveTest, AFailedSaveGivesTheFileErrorWarningNotTheDates) {
   COID = "99";  // no such company: the record cannot be saved
-  std::thread run([] { annual_return::moveCompanyDates(day(31, 3, 2013), 0, true); });
-  for (int i = 0; i < 500 && driver().pendingMessages().empty(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const int run =
+      rt::start([](const rt::ThreadParameters&) { annual_return::moveCompanyDates(day(31, 3, 2013), 0, true); });
+  driver().settle();  // until the thread waits for the answer to its message
   auto pending = driver().pendingMessages();
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].text.find("The following dates"), std::string::npos);
   EXPECT_NE(pending[0].title, "Annual Return Dates");
   driver().answer(pending[0].text, rt::BUTTON_OK);
-  run.join();
+  EXPECT_TRUE(threadEnds(run));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "backup/backup_controls.h"
 #include "backup/backup_files.h"
+#include "runtime/core/message.h"
 #include "backup/backup_window.h"
 #include "backup/dont_show_again_controls.h"
 #include "backup_fixture.h"
@@ -18,6 +19,9 @@
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
 #include "runtime/zip/zip_reader.h"
+#include "tests/support/small_disk.h"
+#include "tests/support/thread_end.h"
+#include "tests/support/file_event.h"
 
 namespace fs = std::filesystem;
 
@@ -30,10 +34,6 @@ std::vector<std::string> namesIn(const std::string& folder) {
   return out;
 }
 
-bool waitForFile(const std::string& path) {
-  for (int i = 0; i < 500 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return fs::exists(path);
-}
 
 TEST_F(BackupTest, TheDataFilesAreCopiedAndAFailedCopyIsNamed) {
   makeDataFiles("tessalon");
@@ -105,7 +105,7 @@ TEST_F(BackupTest, StartBackupZipsTheDataFilesAndClosingChainsBack) {
 
   driver.press(w, tq::backup::BK_EXIT);
   ASSERT_TRUE(rt::waitThread(t));
-  ASSERT_TRUE(waitForFile(args));
+  ASSERT_TRUE(fileAppears(args));  // the stand-in is another process
   EXPECT_EQ(readAll(args), "/tab2\nCHAIN2=/opt/tq/tessalon x\n");
 }
 
@@ -125,6 +125,86 @@ TEST_F(BackupTest, DataInUseElsewhereIsAskedAboutAndNoEndsWithoutABackup) {
   ASSERT_TRUE(rt::waitThread(t));
   EXPECT_TRUE(namesIn(dest()).empty());
   EXPECT_EQ(rt::getIni("Copy Data Files", "Time", "", "backup_tq.ini"), "");
+}
+
+// Runs a backup from the window with the "Document Files" message switched
+// off; the messages it showed, as "title: text".
+std::vector<std::string> backUpFromTheWindow() {
+  rt::putIni("DontShowAgain", "Document Files", "1", "backup_tq.ini");
+  rt::ui::TestDriver driver;
+  const int t = rt::start([](const rt::ThreadParameters&) { tq::backup::BackupDataFiles(); });
+  driver.settle();
+  const int w = driver.window("Backup/Restore Data Files");
+  driver.press(w, tq::backup::BK_START);
+  for (const auto& m : driver.pendingMessages()) driver.answer(m.text, rt::BUTTON_OK);
+  driver.press(w, tq::backup::BK_EXIT);
+  // Closing after a backup that failed reminds the user that none was made.
+  driver.settle();
+  for (const auto& m : driver.pendingMessages()) driver.answer(m.text, rt::BUTTON_OK);
+  EXPECT_TRUE(threadEnds(t));
+  std::vector<std::string> shown;
+  for (const auto& m : driver.shownMessages()) shown.push_back(m.title + ": " + m.text);
+  return shown;
+}
+
+// The copies of the data files go when the backup is done, with those earlier
+// runs left; part files of zips that killed backups left go too.
+TEST_F(BackupTest, NoCopiesOfTheDataAndNoPartFilesAreLeftBehind) {
+  makeDataFiles("tessalon");
+  rt::putIni("Copy Data Files", "Folder", dest(), "backup_tq.ini");
+  const std::string temp = path("tmp/tslntmp");
+  writeAll((fs::create_directories(temp + "/backupfiles"), temp + "/backupfiles/COMPANY.TPS"), "an old copy");
+  writeAll((fs::create_directories(temp + "/backupfiles-k1lled"), temp + "/backupfiles-k1lled/COMPANY.TPS"), "copy");
+  const std::string part = dest() + "/tessalon Backup_20240101_101010.zip.partAbC123";
+  writeAll(part, "cut short");
+  writeAll(part + ".XyZ987", "cut short");
+  writeAll(dest() + "/notes.zip.partial", "the user's");
+
+  EXPECT_TRUE(backUpFromTheWindow().empty());
+  for (const auto& name : namesIn(temp)) EXPECT_EQ(name.rfind("backupfiles", 0), std::string::npos) << name;
+  const auto left = namesIn(dest());
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0], "notes.zip.partial");
+  EXPECT_EQ(left[1].rfind("tessalon Backup_", 0), 0u);
+  EXPECT_EQ(left[1].substr(left[1].size() - 4), ".zip");
+
+  // A backup writing into the folder at the same time keeps its part file.
+  writeAll(part, "being written");
+  {
+    tq::backup::WritingInto another(dest());
+    EXPECT_EQ(tq::backup::removeLeftoverParts(dest()), 0);
+  }
+  EXPECT_TRUE(fs::exists(part));
+  EXPECT_EQ(tq::backup::removeLeftoverParts(dest()), 1);
+}
+
+// A disk that fills up, under the copies or under the zip, stops the backup
+// with a message that says so; nothing is left of it.
+TEST_F(BackupTest, AFullDiskIsToldAndLeavesNothing) {
+  makeDataFiles("tessalon");
+  std::string noise(160 * 1024, '\0');  // more than the disk holds, even compressed
+  uint32_t x = 2463534242u;
+  for (char& c : noise) c = char((x ^= x << 13, x ^= x >> 17, x ^= x << 5));
+  writeAll(data() + "/big.tps", noise);
+  for (bool underTheZip : {false, true}) {
+    SCOPED_TRACE(underTheZip ? "the backup folder" : "the temporary folder");
+    SmallDisk disk(128);
+    if (!disk.ok()) GTEST_SKIP() << disk.why();
+    rt::putIni("Copy Data Files", "Folder", underTheZip ? disk.folder() : dest(), "backup_tq.ini");
+    if (!underTheZip) setenv("TMPDIR", disk.folder().c_str(), 1);
+    const auto shown = backUpFromTheWindow();
+    setenv("TMPDIR", path("tmp").c_str(), 1);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].rfind("Backup Error: There was a problem creating the backup file.", 0), 0u) << shown[0];
+    EXPECT_EQ(shown[1], "No Backup Performed: Warning!|You have NOT performed a backup.");
+    if (!underTheZip) EXPECT_NE(shown[0].find("Disk Full"), std::string::npos) << shown[0];
+    else EXPECT_NE(shown[0].find("No space left on device"), std::string::npos) << shown[0];
+    EXPECT_TRUE(namesIn(dest()).empty());
+    std::vector<std::string> onDisk;
+    for (auto& e : fs::recursive_directory_iterator(disk.folder()))
+      if (e.is_regular_file()) onDisk.push_back(e.path().filename().string());
+    EXPECT_TRUE(onDisk.empty()) << ::testing::PrintToString(onDisk);
+  }
 }
 
 }  // namespace

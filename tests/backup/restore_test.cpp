@@ -18,6 +18,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
 #include "runtime/zip/zip_writer.h"
+#include "tests/support/file_event.h"
 
 namespace fs = std::filesystem;
 
@@ -149,7 +150,7 @@ TEST_F(BackupTest, TheRestoreWindowListsTheProductsZipsAsksAndChainsBack) {
   ASSERT_TRUE(rt::waitThread(t));
   EXPECT_EQ(readAll(data() + "/company.tps"), "company then");
   EXPECT_TRUE(tq::backup::chainedBack());
-  for (int i = 0; i < 500 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(fileAppears(args));  // the stand-in is another process
   EXPECT_EQ(readAll(args), "");
 }
 

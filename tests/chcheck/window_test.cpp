@@ -161,4 +161,33 @@ TEST_F(WindowTest, AnImportRebuildsTheCheckWithoutAskingAgain) {
   close(w);
 }
 
+// Sixty holdings at Companies House: the members' list holds a page of them,
+// its last page ends with the last holder, and the count behind "Import All"
+// takes them all.
+TEST_F(WindowTest, TheHoldingsListReadsAPageAtATime) {
+  std::string holdings;
+  for (int i = 1; i <= 60; ++i) {
+    const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+    holdings += "<Shareholdings><ShareClass>ORD</ShareClass><NumberHeld>1</NumberHeld><Shareholders><Forename>Ann"
+                "</Forename><Surname>Holder" + n + "</Surname></Shareholders></Shareholdings>";
+  }
+  answerWith(matchingCompany() + holdings);
+  int w = open();
+  ASSERT_NE(w, 0);
+  const size_t page = driver().rows(w, CHD_MEMBERS).size();
+  EXPECT_GT(page, 0u);
+  EXPECT_LT(page, 60u);
+  EXPECT_EQ(driver().cell(w, CHD_MEMBERS, 1, 4), "Holder01");
+  driver().scroll(w, CHD_MEMBERS, rt::EVENT_SCROLLBOTTOM);
+  settle();
+  const auto rows = driver().rows(w, CHD_MEMBERS);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back().cells[3].text, "Holder60");
+  driver().chooseRow(w, CHD_MEMBERS, int(rows.size()));
+  settle();
+  EXPECT_NE(driver().read(w, CHD_M_CH_SURNAME).find("Holder60"), std::string::npos);
+  EXPECT_TRUE(driver().enabled(w, CHD_M_IMPORTALL));
+  close(w);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(AuthCodeTest, CancelPutsBackTheCodeAndOkKeepsTheEdit) {
     d.settle();
     script(d, d.window("Company Authentication Code"));
     d.settle();
-    rt::waitThread(t);
+    EXPECT_TRUE(threadEnds(t));
     return std::make_pair(code, registered);
   };
   auto edited = session([](rt::ui::TestDriver& d, int w) {

@@ -21,6 +21,7 @@
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
 #include "runtime/net/async_transfer.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -195,21 +196,22 @@ TEST_F(DataServiceTest, MakersAccountTakesItsIdentifierFromThePrefixPage) {
       std::string kept;
       result = RequestCompanyData(kCompanyDetails, kept, 100000, "00123456");
     });
-    // The request waits for the prefix page before it tells the user.
+    // The request waits for the prefix page before it tells the user: each
+    // round waits for the transfers in hand, then for the threads.
     bool answered = false;
-    for (int tries = 0; tries < 400 && !answered; ++tries) {
+    for (int round = 0; round < 10 && !answered; ++round) {
       driver().settle();
-      try {
-        driver().answer(
-            "There was a problem obtaining the next Companies House \"Transaction ID\" - please try again later",
-            rt::BUTTON_OK);
-        answered = true;
-      } catch (const std::exception&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-      }
+      rt::net::waitTransfersIdle();
+      driver().settle();
+      for (const auto& m : driver().pendingMessages())
+        if (m.text == "There was a problem obtaining the next Companies House \"Transaction ID\" - please try "
+                      "again later") {
+          driver().answer(m.text, rt::BUTTON_OK);
+          answered = true;
+        }
     }
     EXPECT_TRUE(answered) << c.what << ": \"Transaction ID Problem\" shown";
-    rt::waitThread(t);
+    EXPECT_TRUE(threadEnds(t));
     EXPECT_EQ(result, "999996") << c.what;
     size_t posts = 0;
     for (size_t i = before; i < gateway->bodies().size(); ++i) posts += gateway->bodies()[i].empty() ? 0 : 1;
@@ -236,7 +238,7 @@ class HeldRequest {
   }
   ~HeldRequest() {
     releaseAnswer();
-    rt::waitThread(thread_);
+    EXPECT_TRUE(threadEnds(thread_));
   }
   void releaseAnswer() {
     if (!released_) release_.set_value();

@@ -25,6 +25,7 @@
 #include "main/common/choice_message.h"
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ class FilingImagesTest : public ChCheckTest {
     driver().settle();
     script();
     driver().settle();
-    rt::waitThread(t);
+    EXPECT_TRUE(threadEnds(t));
   }
   // Lets the gateway steps under way, one after the other, bring their answers.
   void answerSteps(int steps) {

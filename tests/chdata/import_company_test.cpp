@@ -8,6 +8,7 @@
 #include "main/chdata/import_company_window.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::pair<std::string, int> run(const std::function<void(TestDriver&, int)>& scr
   d.settle();
   script(d, d.window("Import data from Companies House"));
   d.settle();
-  rt::waitThread(t);
+  EXPECT_TRUE(threadEnds(t));
   return {regNo, upper};
 }
 

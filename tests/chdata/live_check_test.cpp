@@ -17,6 +17,7 @@
 #include "runtime/core/text.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ std::string inWindow(const std::string& readOnly, const std::function<void(rt::u
   d.settle();
   script(d, d.window("Companies House Live Data Check"));
   d.settle();
-  rt::waitThread(t);
+  EXPECT_TRUE(threadEnds(t));
   return place;
 }
 

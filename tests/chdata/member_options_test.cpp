@@ -8,6 +8,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ Outcome run(const std::function<void(TestDriver&, int)>& script) {
   d.settle();
   script(d, d.window("Import New Members/Share Types/Balances"));
   d.settle();
-  rt::waitThread(t);
+  EXPECT_TRUE(threadEnds(t));
   return o;
 }
 

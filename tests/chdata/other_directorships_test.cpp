@@ -12,6 +12,7 @@
 #include "main/chdata/other_directorships.h"
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(OtherDirectorshipsTest, TheWholeRunShowsTheLogAndFilesOneEvent) {
   d.settle();
   d.press(d.window("Information"), ODL_CLOSE);
   d.settle();
-  rt::waitThread(t);
+  EXPECT_TRUE(threadEnds(t));
   ASSERT_EQ(EVENTS.records(), 1);
   EVENTS.set(-1);
   ASSERT_EQ(EVENTS.next(), 0);

@@ -20,6 +20,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[2]) == "recent") {
@@ -50,6 +51,6 @@ int main(int argc, char** argv) {
   driver.settle();
   for (const auto& m : driver.pendingMessages()) driver.answer(m.text, rt::BUTTON_NO);
   driver.settle();
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   return response;
 }

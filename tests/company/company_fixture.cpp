@@ -23,6 +23,7 @@
 #include "runtime/core/path.h"
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
+#include "tests/support/thread_end.h"
 
 namespace cofixture {
 
@@ -184,7 +185,7 @@ int CompanyFormTest::runForm(int request, int32_t id, const std::function<void(r
   driver.settle();
   for (const auto& m : driver.pendingMessages()) driver.answer(m.text, m.defaultButton ? m.defaultButton : rt::BUTTON_OK);
   driver.settle();
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   for (const auto& m : driver.shownMessages()) shown_.push_back(m.title + ": " + m.text);
   return response;
 }

@@ -2,6 +2,9 @@
 // create, change, cancel, delete, view, rights and the change of type.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "company_fixture.h"
 #include "dictionary/globals/glo.h"
 #include "dictionary/tables/company.h"
@@ -354,6 +357,20 @@ TEST_F(CompanyFormTest, RegisterTabsListTheCompanysRowsWithHoldings) {
     EXPECT_EQ(d.heading(w, BROWSE_MEMBERS, 5), "Ordinary");
     EXPECT_EQ(rt::clip(rt::trimLeft(d.cell(w, BROWSE_MEMBERS, 1, 4))), "250");
     EXPECT_EQ(rt::clip(rt::trimLeft(d.cell(w, BROWSE_SHARES, 1, 4))), "250");
+    d.press(w, CANCEL);
+  });
+}
+
+// The buttons of the company's PDF copies show when the copies are there,
+// found under the registration number as stored (its capitals kept) in a
+// data folder whose name has capitals too.
+TEST_F(CompanyFormTest, PdfCopyButtonsFindTheCopiesUnderTheNumberAsStored) {
+  addCompany(1, "Copies Ltd", "OC301234");
+  std::filesystem::create_directories(folder() + "/pdfdocs");
+  std::ofstream(folder() + "/pdfdocs/mOC301234.pdf") << "%PDF";
+  runForm(2, 1, [&](TestDriver& d, int w) {
+    EXPECT_TRUE(d.visible(w, MABUTTON));
+    EXPECT_FALSE(d.visible(w, CERTBUTTON));
     d.press(w, CANCEL);
   });
 }

@@ -23,6 +23,7 @@
 #include "runtime/net/async_transfer.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/kit_view.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void onFormThread(int32_t id, std::function<void()> body, std::function<void(Tes
   d.settle();
   script(d);
   d.settle();
-  rt::waitThread(t);
+  EXPECT_TRUE(threadEnds(t));
 }
 
 TEST_F(CompanyFormTest, DatesWindowColoursOverdueDatesRed) {

@@ -20,6 +20,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/program.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(CompanyFormTest, DrawsTheCompanyAndOfficersTabs) {
   close.code = rt::EVENT_CLOSEWINDOW;
   rt::post(thread, close);
   rt::ui::processUntilIdle();
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   rt::ui::setBackend(nullptr);
 }
 

@@ -28,6 +28,7 @@
 #include "runtime/ui/program.h"
 #include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -222,10 +223,10 @@ TEST_F(CompanyFormTest, FrameToolbarPagesTheCertificateLogOnScreen) {
 
   rt::post(formThread, rt::Event{rt::EVENT_CLOSEWINDOW});
   processUntilIdle();
-  rt::waitThread(formThread);
+  EXPECT_TRUE(threadEnds(formThread));
   rt::post(frameThread, rt::Event{rt::EVENT_CLOSEWINDOW});
   processUntilIdle();
-  rt::waitThread(frameThread);
+  EXPECT_TRUE(threadEnds(frameThread));
   setBackend(nullptr);
 }
 

@@ -23,6 +23,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ class ActionFiltersTest : public ColistTest {
     GLO::ACTIONFILTERDESCRIPTION_MANAGERPRESENTER = "";
   }
   void TearDown() override {
-    for (int t : rt::runningThreads()) rt::waitThread(t, std::chrono::milliseconds(2000));
+    for (int t : rt::runningThreads()) EXPECT_TRUE(threadEnds(t, std::chrono::milliseconds(2000)));
     tq::PRESENTER_SELECTED_ID = 0;
     ColistTest::TearDown();
   }

@@ -15,6 +15,7 @@
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class DateCriteriaTest : public ColistTest {
     });
   }
   void TearDown() override {
-    for (int t : rt::runningThreads()) rt::waitThread(t, std::chrono::milliseconds(2000));
+    for (int t : rt::runningThreads()) EXPECT_TRUE(threadEnds(t, std::chrono::milliseconds(2000)));
     ColistTest::TearDown();
   }
   int open(rt::ui::TestDriver& d) {

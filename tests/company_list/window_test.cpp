@@ -32,6 +32,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ class ListWindowTest : public ColistTest {
     }
   }
   void TearDown() override {
-    for (int t : rt::runningThreads()) rt::waitThread(t, std::chrono::milliseconds(100));
+    for (int t : rt::runningThreads()) EXPECT_TRUE(threadEnds(t, std::chrono::milliseconds(100)));
     ColistTest::TearDown();
   }
   void close(rt::ui::TestDriver& d, int thread) {

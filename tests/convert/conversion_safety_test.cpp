@@ -18,6 +18,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"
 #include "runtime/ui/clipboard.h"
+#include "tests/support/file_event.h"
 
 using rt::ui::TestDriver;
 
@@ -276,11 +277,10 @@ TEST_F(ConversionSafety, AKilledConversionIsPutBackByTheNextRun) {
     execl(CONVERT_PROGRAM, CONVERT_PROGRAM, "/install", static_cast<char*>(nullptr));
     _exit(127);
   }
-  bool started = false;
-  for (int i = 0; i < 1000 && !started; ++i) {
-    started = rt::folderBackupPending(folder_) && has(missing);
-    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  // The file appears in the folder after the backup's marker: each change
+  // in the folder is looked at.
+  const bool started = waitForFolderEvent(
+      folder_, [&] { return rt::folderBackupPending(folder_) && has(missing); }, std::chrono::seconds(20));
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);

@@ -35,7 +35,7 @@ TEST(Threads, StartedProcedureGetsItsNumberAndParameters) {
   EXPECT_FALSE(rt::threadRunning(n));
   int second = rt::start([](const rt::ThreadParameters&) {});
   EXPECT_NE(second, n);
-  rt::waitThread(second);
+  EXPECT_TRUE(rt::waitThread(second));
 }
 
 TEST(Threads, ThreadLocalStateIsPerThread) {
@@ -43,7 +43,7 @@ TEST(Threads, ThreadLocalStateIsPerThread) {
   counter = 5;
   std::atomic<int> other{-1};
   int n = rt::start([&](const rt::ThreadParameters&) { other = ++counter; });
-  rt::waitThread(n);
+  EXPECT_TRUE(rt::waitThread(n));
   EXPECT_EQ(other.load(), 1);
   EXPECT_EQ(counter, 5);
 }
@@ -169,7 +169,7 @@ TEST(Events, NotifyCarriesCodeAndSender) {
   int n = rt::start([self](const rt::ThreadParameters&) { rt::notify(self, 515, 42); });
   auto e = rt::waitEvent([](const rt::Event& e) { return e.code == rt::EVENT_NOTIFY; },
                          rt::Clock::now() + 10s);
-  rt::waitThread(n);
+  EXPECT_TRUE(rt::waitThread(n));
   ASSERT_TRUE(e);
   EXPECT_EQ(e->control, 515);
   EXPECT_EQ(e->param, 42);

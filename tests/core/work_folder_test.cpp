@@ -40,3 +40,25 @@ TEST(WorkFolders, EachIsNewPrivateAndRemovedWithItsFiles) {
   }
   fs::remove_all(parent);
 }
+
+// A sweep removes the folders a killed run left, never one a live run holds,
+// and never what a link of that name points at.
+TEST(WorkFolders, ASweepTakesOnlyFoldersNoRunHolds) {
+  const fs::path parent = fs::temp_directory_path() / ("tq-workfolder-sweep-" + std::to_string(::getpid()));
+  fs::remove_all(parent);
+  fs::create_directories(parent / "left-by-a-killed-run" / "inner");
+  fs::rename(parent / "left-by-a-killed-run", parent / "tq-export-stale1");
+  fs::create_directories(parent / "elsewhere");
+  std::ofstream(parent / "elsewhere" / "keep.txt") << "mine";
+  fs::create_directory_symlink(parent / "elsewhere", parent / "tq-export-link");
+  {
+    rt::WorkFolder live(parent.string(), "tq-export-");
+    ASSERT_TRUE(live.ok());
+    rt::WorkFolder::removeStale(parent.string(), "tq-export-");
+    EXPECT_TRUE(fs::is_directory(live.path())) << "held by a live run";
+    EXPECT_FALSE(fs::exists(parent / "tq-export-stale1"));
+    EXPECT_TRUE(fs::exists(parent / "elsewhere" / "keep.txt"));
+    EXPECT_TRUE(fs::is_symlink(parent / "tq-export-link")) << "a link is not a work folder";
+  }
+  fs::remove_all(parent);
+}

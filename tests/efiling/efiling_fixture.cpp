@@ -31,6 +31,9 @@ void EfilingTest::SetUp() {
     unsetenv(name);
   rt::setCurrentFolder(folder_ + "/data");
   GLO::DATAPATH = folder_ + "/data";
+  // Reports are written under the temporary folder: one of this test's own.
+  std::filesystem::create_directories(folder_ + "/temp");
+  GLO::TEMPFOLDER = folder_ + "/temp/";
   rt::setHaltThrows(true);
   rt::headless::clearMessages();
   GLO::XML_MODE = 1;
@@ -54,6 +57,7 @@ void EfilingTest::TearDown() {
   driver_.reset();
   while (!held_.empty()) held_.pop_back();
   rt::setCurrentFolder(previous_);
+  GLO::TEMPFOLDER = "";
   std::error_code ec;
   std::filesystem::remove_all(folder_, ec);
 }

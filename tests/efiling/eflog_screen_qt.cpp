@@ -1,12 +1,15 @@
 // The e-filing log window under the Qt backend (offscreen, or the X server of
-// the display): its filter bar, lists and history as the user sees them. With
-// TQ_SCREENSHOT set to a folder, the window is saved there as eflog.png and,
-// with a received e-mail highlighted, as eflog_email.png.
+// the display): its filter bar, lists and history as the user sees them; the
+// server settings with their two tabs and the archive's entry lists in their
+// order. With TQ_SCREENSHOT set to a folder, the windows are saved there as
+// PNGs (eflog.png and, with a received e-mail highlighted, eflog_email.png;
+// server_settings_1.png and _2; archive_entries.png).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QTabBar>
 #include <QTreeView>
 #include <cstdlib>
 
@@ -18,6 +21,10 @@
 #include "main/efiling/eflog_controls.h"
 #include "main/efiling/eflog_rules.h"
 #include "main/efiling/eflog_window.h"
+#include "main/efiling/log_archive_controls.h"
+#include "main/efiling/log_archive_window.h"
+#include "main/efiling/server_settings_controls.h"
+#include "main/efiling/server_settings_window.h"
 #include "runtime/core/date.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/thread.h"
@@ -118,6 +125,49 @@ TEST_F(LogOnScreen, ShowsTheFilterBarTheInstructionsAndTheirHistory) {
   ASSERT_TRUE(rt::ui::processUntilIdle());
   shoot(w, "eflog.png");
   auto* close = w->findChild<QAbstractButton*>("c" + QString::number(EFLOG_CLOSE));
+  ASSERT_NE(close, nullptr);
+  close->click();
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  EXPECT_TRUE(rt::waitThread(thread));
+}
+
+TEST_F(LogOnScreen, TheServerSettingsShowTheirTwoTabs) {
+  const int thread = rt::start([](const rt::ThreadParameters&) { EfileServerSettings(); });
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  QWidget* w = topLevel("Change Settings");
+  ASSERT_NE(w, nullptr);
+  auto* tabs = w->findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(0), "Server Mode Password");
+  EXPECT_EQ(tabs->tabText(1), "Send/Receive Interval");
+  for (int i = 0; i < 2; ++i) {
+    tabs->setCurrentIndex(i);
+    ASSERT_TRUE(rt::ui::processUntilIdle());
+    shoot(w, i == 0 ? "server_settings_1.png" : "server_settings_2.png");
+  }
+  auto* cancel = w->findChild<QAbstractButton*>("c" + QString::number(SRVSET_CANCEL));
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  EXPECT_TRUE(rt::waitThread(thread));
+}
+
+TEST_F(LogOnScreen, TheArchiveListsShowTheirOrder) {
+  const int thread = rt::start([](const rt::ThreadParameters&) { ArchiveEfilingLog("0", "1"); });
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  QWidget* w = topLevel("Archive eFiling log Entries");
+  ASSERT_NE(w, nullptr);
+  auto* tabs = w->findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentIndex(1);
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  auto* live = w->findChild<QTreeView*>("c" + QString::number(ARCH_LIVE));
+  ASSERT_NE(live, nullptr);
+  EXPECT_EQ(live->model()->rowCount(), 5);
+  EXPECT_EQ(live->model()->headerData(0, Qt::Horizontal).toString(), QString("Form Date\u00BB"));
+  shoot(w, "archive_entries.png");
+  auto* close = w->findChild<QAbstractButton*>("c" + QString::number(ARCH_CLOSE));
   ASSERT_NE(close, nullptr);
   close->click();
   ASSERT_TRUE(rt::ui::processUntilIdle());

@@ -153,6 +153,36 @@ TEST_F(LogArchiveTest, GoInTheWindowArchivesWithTheDefaultsAndAnEntryComesBackFr
   EXPECT_TRUE(rt::waitThread(thread));
 }
 
+// Forty live entries: the list holds a page in creation order; a click on
+// "Envelope No." orders by envelope number and a second click reverses it;
+// the entry archived is the one highlighted in that order.
+TEST_F(LogArchiveTest, TheLiveListReadsAPageInTheOrderOfTheClickedHeading) {
+  for (int i = 0; i < 40; ++i) addEntry(500 + (i * 7) % 40, "Accepted", 0);
+  const int thread = rt::start([](const rt::ThreadParameters&) { tq::ArchiveEfilingLog("0", "1"); });
+  driver().settle();
+  const int w = driver().window("Archive eFiling log Entries");
+  const size_t page = driver().rows(w, tq::ARCH_LIVE).size();
+  EXPECT_GT(page, 0u);
+  EXPECT_LT(page, 40u);
+  EXPECT_EQ(driver().heading(w, tq::ARCH_LIVE, 1), "Form Date\xC2\xBB");
+  driver().clickHeading(w, tq::ARCH_LIVE, 2);
+  EXPECT_EQ(driver().heading(w, tq::ARCH_LIVE, 2), "Envelope No.\xC2\xBB");
+  EXPECT_EQ(driver().heading(w, tq::ARCH_LIVE, 1), "Form Date");
+  EXPECT_EQ(driver().cell(w, tq::ARCH_LIVE, 1, 2), "000500");
+  driver().clickHeading(w, tq::ARCH_LIVE, 2);
+  EXPECT_EQ(driver().heading(w, tq::ARCH_LIVE, 2), "Envelope No.\xC2\xAB");
+  EXPECT_EQ(driver().cell(w, tq::ARCH_LIVE, 1, 2), "000539");
+  driver().clickHeading(w, tq::ARCH_LIVE, 5);  // "Company" orders nothing
+  EXPECT_EQ(driver().cell(w, tq::ARCH_LIVE, 1, 2), "000539");
+  driver().chooseRow(w, tq::ARCH_LIVE, 1);
+  driver().press(w, tq::ARCH_ARCHIVE_ONE);
+  EXPECT_EQ(driver().cell(w, tq::ARCH_LIVE, 1, 2), "000538");
+  ASSERT_EQ(driver().rows(w, tq::ARCH_ARCHIVED).size(), 1u);
+  EXPECT_EQ(driver().cell(w, tq::ARCH_ARCHIVED, 1, 2), "000539");
+  driver().press(w, tq::ARCH_CLOSE);
+  EXPECT_TRUE(rt::waitThread(thread));
+}
+
 }  // namespace
 
 namespace {

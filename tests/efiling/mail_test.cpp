@@ -29,6 +29,7 @@
 #include "../net/loopback_server.h"
 #include "../net/tls_identity.h"
 #include "runtime/core/ini.h"
+#include "runtime/core/event.h"
 #include "main/efiling/cac_request_controls.h"
 #include "main/efiling/cac_request_rules.h"
 #include "main/efiling/cac_request_window.h"
@@ -588,7 +589,8 @@ TEST_F(MailTest, CancelInTheWaitWindowStopsMailThatGetsNoAnswer) {
   for (auto& c : cases) {
     std::atomic<int> result{-1};
     const int thread = rt::start([&](const rt::ThreadParameters&) { result = c.call(); });
-    for (int i = 0; i < 500 && !driver().hasWindow(c.window); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The worker waits on a silent server: the wait is for the thread, idle in its window.
+    ASSERT_TRUE(rt::waitIdle({thread}));
     ASSERT_TRUE(driver().hasWindow(c.window)) << c.window;
     EXPECT_EQ(result.load(), -1);  // still waiting for the server
     rt::Event cancel{rt::EVENT_ACCEPTED, driver().window(c.window), tq::MAILWAIT_CANCEL};

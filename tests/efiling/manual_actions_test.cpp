@@ -8,10 +8,12 @@
 #include "dictionary/tables/efiling_log/ef_log_trans.h"
 #include "efiling_fixture.h"
 #include "functions/efiling/efiling_log.h"
+#include "main/efiling/manual_actions_controls.h"
 #include "main/efiling/manual_actions_save.h"
 #include "main/efiling/manual_actions_window.h"
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -75,7 +77,7 @@ TEST_F(ManualActionsTest, AuthorisingByHandReleasesAnEmailInstructionWithoutTran
   EXPECT_NE(EFL.BODYTEXTBLOB.bytes().find("6103=000123\r\n"), std::string::npos);
   EXPECT_NE(EFL.BODYTEXTBLOB.bytes().find("6200=BODY\r\n6199=END"), std::string::npos);
   EXPECT_EQ(lastRow().TYPEENTRY.clip(), "Manually Authorised");
-  for (int t : rt::runningThreads()) rt::waitThread(t);
+  for (int t : rt::runningThreads()) EXPECT_TRUE(threadEnds(t));
 }
 
 TEST_F(ManualActionsTest, ALinkedEmailBecomesARowOfItsInstructionDatedWhenItArrived) {
@@ -98,6 +100,42 @@ TEST_F(ManualActionsTest, ALinkedEmailBecomesARowOfItsInstructionDatedWhenItArri
   EXPECT_EQ(row.DATE, rt::makeDate(3, 3, 2026));
   EXPECT_EQ(row.SUBJECT.clip(), "Your filing");
   EXPECT_FALSE(linkEmail(email, instruction));  // gone: nothing more happens
+}
+
+// The instructions to link to are read a page at a time: the last one, reached
+// by scrolling to the bottom, is the one the e-mail is linked to.
+TEST_F(ManualActionsTest, TheInstructionsToLinkToAreReadAPageAtATime) {
+  for (int envelope = 200; envelope < 230; ++envelope) add("Accepted", envelope);
+  EF_LOG_HEADER.clear();
+  EFL.FILINGSTATUS = "Other Received Email";
+  EFL.SUBJECT = "Your filing";
+  ASSERT_EQ(addHeaderRow(), 0);
+  const int32_t email = EFL.EF_LOG_HEADERID;
+  const int thread = rt::start([email](const rt::ThreadParameters&) {
+    rt::TableUse use(EF_LOG_HEADER);
+    EF_LOG_HEADER.clear();
+    EFL.EF_LOG_HEADERID = email;
+    EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID);
+    tq::LinkToInstruction();
+  });
+  driver().settle();
+  const int w = driver().window("Link to another instruction");
+  const size_t page = driver().rows(w, tq::LINK_LIST).size();
+  EXPECT_GT(page, 0u);
+  EXPECT_LT(page, 30u);
+  EXPECT_EQ(driver().cell(w, tq::LINK_LIST, 1, 1), "000200");
+  EXPECT_FALSE(driver().enabled(w, tq::LINK_OK));
+  driver().scroll(w, tq::LINK_LIST, rt::EVENT_SCROLLBOTTOM);
+  const auto rows = driver().rows(w, tq::LINK_LIST);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back().cells[0].text, "000229");
+  driver().chooseRow(w, tq::LINK_LIST, int(rows.size()));
+  ASSERT_TRUE(driver().enabled(w, tq::LINK_OK));
+  driver().press(w, tq::LINK_OK);
+  ASSERT_TRUE(rt::waitThread(thread));
+  const auto row = lastRow();
+  EXPECT_EQ(row.ENVELOPENUMBER, 229);
+  EXPECT_EQ(row.SUBJECT.clip(), "Your filing");
 }
 
 }  // namespace

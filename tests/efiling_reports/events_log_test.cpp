@@ -1,6 +1,7 @@
 // The events log of a company over a range, and one event with a PDF appended.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "dictionary/globals/handover_annual_return.h"
@@ -103,11 +104,18 @@ TEST_F(EventsLogTest, SingleEventWithAppendedPdf) {
   handed.clear();
   tq::PRINTEVENT_SINGLE("3", root() + "/missing.pdf");
   EXPECT_EQ(pageCount(handed[0].pdf), pages);
-  // No such event.
-  handed.clear();
+}
+
+TEST_F(EventsLogTest, NoSuchEventStillHandsOverToThePrintOptionsWithNoFile) {
   tq::PRINTEVENT_SINGLE("99", "");
-  EXPECT_TRUE(handed.empty());
-  EXPECT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], "No Report Information: There is no information for this report - nothing will be printed");
+  EXPECT_EQ(rt::headless::shownMessages()[0].icon, rt::Icon::Exclamation);
+  ASSERT_EQ(handed.size(), 1u);  // with no file to offer
+  EXPECT_FALSE(std::filesystem::exists(tq::PDF_FILENAME.clip()));
+  EXPECT_FALSE(std::filesystem::exists(handed[0].pdf));
+  EXPECT_EQ(handed[0].companyId, 0);
+  EXPECT_EQ(handed[0].defaultNoSave, 1);
 }
 
 }  // namespace

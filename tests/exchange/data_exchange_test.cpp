@@ -16,6 +16,7 @@
 #include "exchange_fixture.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/path.h"
+#include "runtime/core/event.h"
 #include "runtime/core/thread.h"
 #include "runtime/instance/single_instance.h"
 #include "runtime/rights/password_hash.h"
@@ -24,6 +25,7 @@
 #include "runtime/rights/user_file.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 using namespace tq::exchange;
 using rt::ui::TestDriver;
@@ -58,7 +60,7 @@ class DataExchangeTest : public ExchangeTest {
   void TearDown() override {
     if (thread) {
       if (drv.hasWindow("Data Exchange")) drv.closeWindow(drv.window("Data Exchange"));
-      rt::waitThread(thread);
+      EXPECT_TRUE(threadEnds(thread));
     }
     importFromDisk = nullptr;
     importFormedCompany = nullptr;
@@ -139,16 +141,21 @@ TEST_F(DataExchangeTest, ALaterStartIsAnsweredByTheOpenWindow) {
   std::atomic<int> windowThread{0}, broughtForward{0};  // outlive the listener
   rt::SingleInstance first("TessalonExchangeTest");
   ASSERT_FALSE(first.alreadyRunning());
+  const int self = rt::thisThread();
   start("boss", [&](int t) {
     windowThread = t;
-    first.listen([&broughtForward] { ++broughtForward; });
+    first.listen([&broughtForward, self] {
+      ++broughtForward;
+      rt::notify(self, 1);  // the test waits for this
+    });
   });
   int w = drv.window("Data Exchange");
   EXPECT_EQ(windowThread.load(), drv.state(w).thread);
   rt::SingleInstance second("TessalonExchangeTest");
   ASSERT_TRUE(second.alreadyRunning());
   EXPECT_TRUE(second.bringForwardRunningCopy());
-  for (int i = 0; i < 500 && broughtForward == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(rt::waitEvent([](const rt::Event& e) { return e.code == rt::EVENT_NOTIFY; },
+                            rt::Clock::now() + std::chrono::seconds(5)));
   EXPECT_EQ(broughtForward.load(), 1);
   drv.postEvent(w, rt::Event{kBringForwardEvent});
   drv.settle();

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 
 #include <filesystem>
 
@@ -12,10 +16,13 @@
 #include "dictionary/tables/events/events.h"
 #include "dictionary/tables/exchange/xevents.h"
 #include "exchange/exchange_files.h"
+#include "exchange/export_place.h"
 #include "exchange/export_run.h"
+#include "exchange/import_folder.h"
 #include "exchange_fixture.h"
 #include "main/process/records_process.h"
 #include "runtime/storage/open_protocol.h"
+#include "tests/support/small_disk.h"
 
 namespace fs = std::filesystem;
 using tq::exchange::exportCompanyRecord;
@@ -146,40 +153,121 @@ TEST_F(ExchangeTest, FolderThatCannotBeWrittenStopsBeforeAnything) {
   }
 }
 
-// A file that cannot be written halfway through the export stops it with its
-// name; the company keeps its mark as it was. The files are spoilt while the
-// members are read, before the events export reaches them.
-TEST_F(ExchangeTest, FileUnwritableMidwayStopsTheExport) {
-  addFixture();
-  const std::string eventsFile = out() + "events.exp";
-  auto whileMembers = [](std::function<void()> spoil) {
-    tq::exchange::ExportScreen screen;
-    screen.records = [spoil](const tq::RecordsProcess& p, rt::Table& t, bool started,
-                             const std::function<void()>& each) {
-      if (p.text == "Exporting Members") spoil();
-      tq::exchange::runRecordsStraight(p, t, started, each);
-    };
-    return screen;
+// The exchange folder's files as they stand, name by name.
+std::map<std::string, std::string> folderContents(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    out[fs::relative(e.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return out;
+}
+
+// The work folder the export in progress writes into.
+std::string workFolderIn(const std::string& folder) {
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename().string().rfind(tq::exchange::kExportWorkLead, 0) == 0) return e.path().string() + "/";
+  return {};
+}
+
+tq::exchange::ExportScreen whileMembers(std::function<void()> spoil) {
+  tq::exchange::ExportScreen screen;
+  screen.records = [spoil](const tq::RecordsProcess& p, rt::Table& t, bool started, const std::function<void()>& each) {
+    if (p.text == "Exporting Members") spoil();
+    tq::exchange::runRecordsStraight(p, t, started, each);
   };
+  return screen;
+}
+
+// A file that cannot be written halfway through the export stops it with its
+// name; the folder keeps the earlier export as it was and the company keeps
+// its mark. The files are spoilt while the members are read, before the
+// events export reaches them.
+TEST_F(ExchangeTest, FileUnwritableMidwayStopsTheExportAndLeavesTheFolderAsItWas) {
+  addFixture();
+  ASSERT_TRUE(exportCompanyRecord(8, out(), kAll).complete);
+  const auto before = folderContents(out());
+  std::string spoilt;
   auto r = exportCompanyRecord(7, out(), kAll, whileMembers([&] {
-                                 fs::remove(eventsFile);
-                                 fs::create_directory(eventsFile);  // a folder where the file should be
+                                 spoilt = workFolderIn(out()) + "events.exp";
+                                 fs::remove(spoilt);
+                                 fs::create_directory(spoilt);  // a folder where the file should be
                                }));
   EXPECT_FALSE(r.complete);
-  EXPECT_NE(r.problem.find(eventsFile), std::string::npos) << r.problem;
-  EXPECT_TRUE(fs::exists(out() + "company.exp"));
-  EXPECT_FALSE(fs::exists(out() + "minutes.exp"));
+  EXPECT_NE(r.problem.find("events.exp"), std::string::npos) << r.problem;
+  EXPECT_EQ(folderContents(out()), before);
+  EXPECT_EQ(workFolderIn(out()), "") << "no work folder left";
   EXPECT_EQ(exportedMark(7), 0);
 
   // A PDF that cannot be copied stops it the same way.
-  fs::remove(eventsFile);
   r = exportCompanyRecord(7, out(), kAll, whileMembers([&] {
-                            fs::remove_all(out() + "tslnpdf");
-                            fs::create_directories(out() + "tslnpdf/report1.pdf");
+                            const std::string pdfs = workFolderIn(out()) + "tslnpdf";
+                            fs::remove_all(pdfs);
+                            fs::create_directories(pdfs + "/report1.pdf");
                           }));
   EXPECT_FALSE(r.complete);
   EXPECT_NE(r.problem.find("report1.pdf"), std::string::npos) << r.problem;
+  EXPECT_EQ(folderContents(out()), before);
   EXPECT_EQ(exportedMark(7), 0);
+}
+
+// A disk that fills up stops the export with a clear error; the earlier
+// export in the folder stays whole and still imports.
+TEST_F(ExchangeTest, AFullDiskStopsTheExportAndLeavesTheEarlierOneWhole) {
+  SmallDisk disk(512);
+  if (!disk.ok()) GTEST_SKIP() << disk.why();
+  addFixture();
+  const std::string folder = disk.folder() + "/";
+  ASSERT_TRUE(exportCompanyRecord(8, folder, ExportOptions{}).complete);
+  const auto before = folderContents(folder);
+  disk.fillLeaving(4096);
+  {
+    rt::TableUse use(EVENTS);  // a long note, so the events do not fit
+    EVENTS.clear();
+    EVE.EVENTID = 60;
+    EVE.COMPANYID = 7;
+    EVE.NOTE = std::string(3000, 'n');
+    for (int i = 0; i < 3; ++i, ++EVE.EVENTID) ASSERT_EQ(EVENTS.add(), 0);
+  }
+  auto r = exportCompanyRecord(7, folder, kAll);
+  EXPECT_FALSE(r.complete);
+  EXPECT_TRUE(r.problem.find("Disk Full") != std::string::npos || r.problem.find("disk is full") != std::string::npos)
+      << r.problem;
+  EXPECT_EQ(exportedMark(7), 0);
+  fs::remove(folder + ".filler");
+  EXPECT_EQ(folderContents(folder), before) << "the earlier export as it was";
+  EXPECT_EQ(workFolderIn(folder), "");
+  std::string problem;
+  tq::exchange::ImportFolder read;
+  EXPECT_TRUE(tq::exchange::readImportFolder(folder, read, problem)) << problem;
+}
+
+// Links planted in the exchange folder are never written through nor emptied:
+// what they point at stays as it was.
+TEST_F(ExchangeTest, LinksInTheFolderAreReplacedNotFollowed) {
+  addFixture();
+  const std::string elsewhere = out() + "../elsewhere/";
+  write(elsewhere + "keep.pdf", "mine");
+  write(elsewhere + "company.exp", "someone else's file");
+  fs::create_directory_symlink(elsewhere, out() + "tslnpdf");
+  fs::create_symlink(elsewhere + "company.exp", out() + "company.exp");
+  ASSERT_TRUE(exportCompanyRecord(7, out(), kAll).complete);
+  EXPECT_EQ(read(elsewhere + "keep.pdf"), "mine");
+  EXPECT_EQ(read(elsewhere + "company.exp"), "someone else's file");
+  EXPECT_EQ(filesIn(elsewhere), (std::vector<std::string>{"company.exp", "keep.pdf"}));
+  EXPECT_FALSE(fs::is_symlink(out() + "tslnpdf"));
+  EXPECT_FALSE(fs::is_symlink(out() + "company.exp"));
+  EXPECT_EQ(filesIn(out() + "tslnpdf"), std::vector<std::string>{"report1.pdf"});
+  EXPECT_NE(read(out() + "company.exp").find("Acme"), std::string::npos);
+}
+
+// A work folder left by an export that was killed goes with the next export.
+TEST_F(ExchangeTest, AKilledExportsWorkFolderGoesWithTheNext) {
+  addFixture();
+  write(out() + tq::exchange::kExportWorkLead + "abc123/company.exp", "half");
+  ASSERT_TRUE(exportCompanyRecord(7, out(), kAll).complete);
+  EXPECT_EQ(workFolderIn(out()), "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace fs = std::filesystem;
 using namespace tq::exchange;
@@ -40,7 +41,7 @@ class ExportWizardTest : public ExchangeTest {
   void TearDown() override {
     if (thread) {
       if (drv.hasWindow("Export Wizard")) drv.closeWindow(drv.window("Export Wizard"));
-      rt::waitThread(thread);
+      EXPECT_TRUE(threadEnds(thread));
     }
     tq::MASTER_PASSWORD = "";
     ExchangeTest::TearDown();

@@ -67,11 +67,9 @@ TEST(ImportForms, LinesKeepQuotesCommasAndLineBreaks) {
 }
 
 TEST(ImportForms, MemberCompanyIdentifiersTakeTheNewCompany) {
-  EXPECT_EQ(memberCompanyId("7C12", 345, false), "7C345");
-  EXPECT_EQ(memberCompanyId("7C12", 345, true), "7C345");
-  EXPECT_EQ(memberCompanyId("AC7C12  ", 345, false), "AC345");  // movements: up to the first C
-  EXPECT_EQ(memberCompanyId("AC7C12", 345, true), "AC7C345");   // waivers: up to the last C
-  EXPECT_EQ(memberCompanyId("712", 345, true), "345");
+  EXPECT_EQ(memberCompanyId("7C12", 345), "7C345");
+  EXPECT_EQ(memberCompanyId("AC7C12  ", 345), "AC7C345");  // a folio's own C stays
+  EXPECT_EQ(memberCompanyId("712", 345), "345");
 }
 
 }  // namespace

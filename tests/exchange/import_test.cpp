@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <sstream>
 
@@ -44,7 +43,13 @@ class ImportTest : public ExchangeTest {
  protected:
   // The fixture company with a transfer pair, a certificate of an event and
   // a minute with a pound sign, exported to out().
-  void exportFixture(const std::function<void()>& beforeExport = {}) {
+  void exportFixture() {
+    prepareFixture();
+    auto r = exportCompanyRecord(7, out(), {true, true, true});
+    ASSERT_TRUE(r.complete) << r.problem;
+  }
+
+  void prepareFixture() {
     addFixture();
     {
       rt::TableUse use(EVENTS);
@@ -87,9 +92,6 @@ class ImportTest : public ExchangeTest {
       MIN.NARRATIVE = "Dividend of \xc2\xa3" "5\r\nagreed \"unanimously\"\r\n";
       ASSERT_EQ(MINUTES.put(), 0);
     }
-    if (beforeExport) beforeExport();
-    auto r = exportCompanyRecord(7, out(), {true, true, true});
-    ASSERT_TRUE(r.complete) << r.problem;
   }
 
   std::string fresh() const { return out() + "../fresh/"; }
@@ -329,7 +331,8 @@ TEST_F(ImportTest, LongDocumentKeysAndAddressesTravelWhole) {
   while (key.size() < 670) key += "aB3+/x9=";
   key.resize(670);
   const std::string address = "ftp://docs.example.gov.uk/" + std::string(600, 'd') + "/IMG+0001.tif";
-  exportFixture([&] {
+  prepareFixture();
+  {
     rt::TableUse use(EVENTS);
     EVENTS.clear();
     EVE.EVENTID = 3;
@@ -337,7 +340,9 @@ TEST_F(ImportTest, LongDocumentKeysAndAddressesTravelWhole) {
     EVE.XMLDOCREQUESTKEY = key;
     EVE.XMLDOCUMENTURL = address;
     ASSERT_EQ(EVENTS.put(), 0);
-  });
+  }
+  auto exported = exportCompanyRecord(7, out(), {true, true, true});
+  ASSERT_TRUE(exported.complete) << exported.problem;
   useFreshData();
   ImportOutcome r = importOut();
   ASSERT_TRUE(r.done) << r.problem;
@@ -354,6 +359,9 @@ TEST_F(ImportTest, LongDocumentKeysAndAddressesTravelWhole) {
 
 TEST_F(ImportTest, HostileFoldersChangeNothing) {
   exportFixture();
+  // Folders made by hand carry no list of an export's files: every check of
+  // the files themselves is met.
+  fs::remove(out() + "manifest.txt");
   const std::string clean = data() + "../clean/";
   fs::copy(out(), clean, fs::copy_options::recursive);
   for (const Hostile& h : kHostile) {
@@ -428,6 +436,7 @@ TEST_F(ImportTest, ChangesToOtherCompaniesAreLogged) {
       ASSERT_EQ(OTHERDIRECTORSHIPS.add(), 0);
     }
   }
+  fs::remove(out() + "manifest.txt");  // a folder changed by hand
   replaceIn(out() + "otherdir.exp", "\"31/12/2011\"", "\"30/06/2012\"");
   writeFile(out() + "otherdir.exp", readFile(out() + "otherdir.exp") +
                                         "101,\"Fourth Co Ltd\",\"01/02/2012\",\"\",\"\",\"External\",\"\",\"\",\"\","
@@ -507,6 +516,103 @@ TEST_F(ImportTest, ExportedAgainTheRegistersReadAsBefore) {
   }
   EXPECT_EQ(readFile(again + "tslnpdf/report1.pdf"), "%PDF report one");
   EXPECT_EQ(readFile(again + "tslnscan/00000001.pdf"), "%PDF scan 123");
+}
+
+}  // namespace
+
+namespace {
+
+// A folio may hold a "C" of its own; the company part of a member's key is
+// what follows the last one, so movements, waivers and certificate-log rows
+// stay with their member through an export and an import.
+TEST_F(ImportTest, FoliosHoldingACKeepTheirMovementsWaiversAndCertificates) {
+  prepareFixture();
+  const char* folios[] = {"C1", "AC7", "7"};
+  {
+    rt::TableUse members(MEMBERS), movements(MOVEMENTS), waivers(DIVI_WAIVERS), certs(CERTLOG);
+    int n = 0;
+    for (const char* folio : folios) {
+      ++n;
+      const std::string key = std::string(folio) + "C7";
+      MEMBERS.clear();
+      MEM.COMPANYID = 7;
+      MEM.MEMBERID = folio;
+      MEM.MEMBER_COMPANYID = key;
+      MEM.PERSONID = 21;
+      MEM.FILEDAS = std::string("Folio ") + folio;
+      ASSERT_EQ(MEMBERS.add(), 0) << folio;
+      MOVEMENTS.clear();
+      MOV.MOVEMENTID = 100 + n;
+      MOV.COMPANYID = 7;
+      MOV.MEMBE_COMPANYRID = key;
+      MOV.SHARETYPEID = 1;
+      MOV.DATE = rt::makeDate(1, 7, 2012);
+      MOV.TYPE = "Allotment";
+      MOV.NOSHARES = rt::Decimal::fromText(std::to_string(10 * n));
+      ASSERT_EQ(MOVEMENTS.add(), 0) << folio;
+      DIVI_WAIVERS.clear();
+      DIVW.DIVIID = 11;
+      DIVW.MEMBER_CO_ID = key;
+      DIVW.WAIVERTYPE = "P";
+      ASSERT_EQ(DIVI_WAIVERS.add(), 0) << folio;
+      CERTLOG.clear();
+      CERTLOG.ID = 100 + n;
+      CERTLOG.COID = 7;
+      CERTLOG.MEMCOID = key;
+      CERTLOG.CERTSUFFIX = 100 + n;
+      CERTLOG.EVENTLOGID = 1;  // travels with its event
+      ASSERT_EQ(CERTLOG.add(), 0) << folio;
+    }
+  }
+  ASSERT_TRUE(exportCompanyRecord(7, out(), {}).complete);
+  useFreshData();
+  ImportOutcome r = importOut();
+  ASSERT_TRUE(r.done) << r.problem;
+  const std::string company = "C" + std::to_string(r.companyId);
+  rt::TableUse members(MEMBERS), movements(MOVEMENTS), waivers(DIVI_WAIVERS), certs(CERTLOG);
+  int n = 0;
+  for (const char* folio : folios) {
+    SCOPED_TRACE(folio);
+    ++n;
+    const std::string key = std::string(folio) + company;
+    MEMBERS.clear();
+    MEM.MEMBER_COMPANYID = key;
+    ASSERT_EQ(MEMBERS.get(MEM.MEMBERCOMPANYIDKEY), 0) << "the member as the import rebuilt it";
+    int held = 0;
+    MOVEMENTS.clear();
+    for (MOVEMENTS.set(); MOVEMENTS.next() == 0;)
+      if (MOV.MEMBE_COMPANYRID.clip() == key) held += int(rt::Decimal(MOV.NOSHARES).toInt64());
+    EXPECT_EQ(held, 10 * n) << "the member's movement";
+    int waived = 0;
+    DIVI_WAIVERS.clear();
+    for (DIVI_WAIVERS.set(); DIVI_WAIVERS.next() == 0;) waived += DIVW.MEMBER_CO_ID.clip() == key;
+    EXPECT_EQ(waived, 1) << "the member's waiver";
+    int logged = 0;
+    CERTLOG.clear();
+    for (CERTLOG.set(); CERTLOG.next() == 0;) logged += CERTLOG.MEMCOID.clip() == key;
+    EXPECT_EQ(logged, 1) << "the member's certificate";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A folder whose files are not those its export wrote (one gone, one changed
+// by another export) is refused, naming them, and nothing is imported.
+TEST_F(ImportTest, AnIncompleteOrMixedFolderIsRefusedNamingWhatIsWrong) {
+  exportFixture();
+  useFreshData();
+  fs::remove(out() + "members.exp");
+  fs::remove(out() + "tslnscan/00000123.pdf");
+  write(out() + "director.exp", "");
+  ImportOutcome r = importOut();
+  EXPECT_FALSE(r.done);
+  EXPECT_NE(r.problem.find("members.exp and tslnscan/00000123.pdf are missing"), std::string::npos) << r.problem;
+  EXPECT_NE(r.problem.find("director.exp is not as the export wrote it"), std::string::npos) << r.problem;
+  EXPECT_NE(r.problem.find("Nothing has been imported."), std::string::npos);
+  EXPECT_EQ(count(COMPANY), 0);
+  EXPECT_EQ(count(PERSON), 0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // rows, a failed run that consumes nothing, and the access code.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -177,6 +179,26 @@ TEST_F(ExportLink, AFailedRunConsumesNothing) {
   const auto after = changes();
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0].first, "P");
+}
+
+// The files carry personal data: a temporary folder that is a link, or that
+// others may enter, is not written into.
+TEST_F(ExportLink, TheTemporaryFolderIsPrivateAndNeverALink) {
+  ASSERT_EQ(run({"pwd=Link2Ostrel9Code0000"}), 0);
+  struct stat st {};
+  ASSERT_EQ(::lstat(work_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  ASSERT_EQ(::lstat((temp_ + "/Ostreltmp").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+  const std::string elsewhere = folder() + "/elsewhere";
+  fs::create_directories(elsewhere);
+  fs::remove_all(work_);
+  fs::create_directory_symlink(elsewhere, temp_ + "/Ostreltmp/exportlink");
+  EXPECT_EQ(run({"pwd=Link2Ostrel9Code0000"}), 0);
+  ASSERT_EQ(rt::headless::shownMessages().size(), 1u);
+  EXPECT_EQ(rt::headless::shownMessages()[0].title, "Error creating temporary folder");
+  EXPECT_TRUE(fs::is_empty(elsewhere));
 }
 
 TEST_F(ExportLink, TheAccessCodeIsRequired) {

@@ -166,4 +166,17 @@ TEST_F(QueryWide, AnOldFileIsReplacedAndAMissingFolderIsRefused) {
   EXPECT_EQ(run({folder() + "/no/such/folder", "pwd=Qw-7!code_of-20chars"}), 1);
 }
 
+// Links planted in the output folder, at the files or at the names a run
+// once wrote under, are never written through.
+TEST_F(QueryWide, PlantedLinksAreNeverWrittenThrough) {
+  const std::string victim = folder() + "/victim.txt";
+  std::ofstream(victim) << "keep me";
+  fs::create_symlink(victim, out_ + "/companies_from_vardo.csv.part");
+  fs::create_symlink(victim, out_ + "/persons_from_vardo.csv");
+  ASSERT_EQ(run({out_, "pwd=Qw-7!code_of-20chars", "/dirsec"}), 0);
+  EXPECT_EQ(readAll(victim), "keep me");
+  EXPECT_FALSE(fs::is_symlink(out_ + "/persons_from_vardo.csv"));
+  EXPECT_NE(companies(), "");
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class Favourites : public FormationsTest {
     for (const auto& m : drv.pendingMessages()) drv.answer(m.text, rt::BUTTON_CANCEL);
     for (const char* t : {"Add Search to Favourites", "Amend Description"})
       if (drv.hasWindow(t)) drv.closeWindow(drv.window(t));
-    for (int t : threads) rt::waitThread(t);
+    for (int t : threads) EXPECT_TRUE(threadEnds(t));
     FormationsTest::TearDown();
   }
   void add(const std::string& description, int32_t option, bool press) {

@@ -12,6 +12,7 @@
 #include "runtime/storage/table.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class FirmWindow : public FormationsTest {
     for (const char* t : {kChange, kInsert})
       if (drv.hasWindow(t)) drv.closeWindow(drv.window(t));
     for (const auto& m : drv.pendingMessages()) drv.answer(m.text, rt::BUTTON_NO);
-    for (int t : threads) rt::waitThread(t);
+    for (int t : threads) EXPECT_TRUE(threadEnds(t));
     FormationsTest::TearDown();
   }
   int open(const char* title) {

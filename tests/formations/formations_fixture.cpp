@@ -19,6 +19,7 @@
 #include "runtime/core/path.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/table.h"
+#include "tests/support/file_event.h"
 
 namespace fs = std::filesystem;
 
@@ -58,12 +59,8 @@ std::string FormationsTest::read(const std::string& file) {
 }
 
 std::string FormationsTest::mailoutLog() const {
-  std::string log;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while ((log = read(temp() + "mailout.log")).find("end\n") == std::string::npos &&
-         std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return log;
+  // The stand-in is another process: wait for its record's end (bounded).
+  return fileOnceItHolds(temp() + "mailout.log", "end\n");
 }
 
 size_t FormationsTest::mailDrops() const {

@@ -14,6 +14,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/storage/table.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class Program : public FormationsTest {
         if (drv.hasWindow(title)) drv.closeWindow(drv.window(title));
       drv.settle();
     }
-    for (int t : rt::runningThreads()) rt::waitThread(t);
+    for (int t : rt::runningThreads()) EXPECT_TRUE(threadEnds(t));
     FormationsTest::TearDown();
   }
   int start() {

@@ -20,6 +20,7 @@
 #include "runtime/storage/table.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class OrderForm : public FormationsTest {
     for (const auto& m : drv.pendingMessages()) drv.answer(m.text, rt::BUTTON_CANCEL);
     for (const char* t : {kNew, "View Details of Previous Instruction"})
       if (drv.hasWindow(t)) drv.closeWindow(drv.window(t));
-    for (int t : threads) rt::waitThread(t);
+    for (int t : threads) EXPECT_TRUE(threadEnds(t));
     FormationsTest::TearDown();
   }
   static void addCatalogue() {

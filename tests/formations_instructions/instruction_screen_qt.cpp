@@ -1,14 +1,19 @@
-// The instruction forms of both generations and the officer form under the
-// Qt backend (offscreen): every tab's controls lie inside the window. With
-// TQ_SCREENSHOT set to a folder, each tab is saved there as a PNG.
+// The instruction forms of both generations, the officer form and the person
+// selection under the Qt backend (offscreen): every tab's controls lie inside
+// the window. With TQ_SCREENSHOT set to a folder, each tab is saved there as a
+// PNG.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTabBar>
+#include <QTreeView>
 #include <QWidget>
 #include <cstdlib>
 
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/tables/person/person.h"
+#include "formations/instructions/person_import.h"
 #include "formations/instructions/updatecompany_controls.h"
 #include "formations/instructions/updatecompany_old_window.h"
 #include "formations/instructions/updatecompany_window.h"
@@ -155,6 +160,36 @@ TEST_F(InstructionOnScreen, TheEarlierFormKeepsEveryTabInside) {
   const auto shown = rt::headless::shownMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "Pre-October 2009 Instruction");
+  EXPECT_TRUE(rt::waitThread(thread));
+}
+
+TEST_F(InstructionOnScreen, SelectPersonShowsAPageOfPersonsInItsOrder) {
+  for (int i = 1; i <= 40; ++i) {
+    rt::TableUse use(PERSON);
+    PERSON.clear();
+    PER.PERSONID = i;
+    PER.SURNAME = "Person" + std::to_string(100 + i);
+    PER.FORENAMES = "Ann";
+    PER.FILEDAS = PER.SURNAME.clip();
+    PER.ADDRESSTOWN = "Leeds";
+    PER.UNIQUEREF = "P" + std::to_string(i);
+    ASSERT_EQ(PERSON.add(), 0);
+  }
+  const int thread = rt::start([](const rt::ThreadParameters&) { tq::ef::SelectPersonToImport(1); });
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  QWidget* w = topLevel("Select Person");
+  ASSERT_NE(w, nullptr);
+  auto* list = w->findChild<QTreeView*>("c" + QString::number(tq::ef::SP_LIST));
+  ASSERT_NE(list, nullptr);
+  EXPECT_GT(list->model()->rowCount(), 0);
+  EXPECT_LT(list->model()->rowCount(), 40);
+  EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), QString("\u00BBSurname"));
+  expectInside(w, "Person");
+  shoot(w, "select_person.png");
+  rt::Event down;
+  down.code = rt::EVENT_CLOSEDOWN;
+  rt::post(thread, down);
+  ASSERT_TRUE(rt::ui::processUntilIdle());
   EXPECT_TRUE(rt::waitThread(thread));
 }
 

@@ -16,6 +16,7 @@
 #include "runtime/core/halt.h"
 #include "runtime/core/path.h"
 #include "runtime/storage/open_protocol.h"
+#include "tests/support/file_event.h"
 
 namespace fs = std::filesystem;
 
@@ -204,12 +205,12 @@ void InstructionTest::TearDown() { rt::setCurrentFolder(previous_); }
 
 std::vector<std::string> InstructionTest::mailoutRuns(size_t expected) const {
   std::vector<std::string> out;
-  for (int tries = 0; tries < 200; ++tries) {
+  // The stand-in mail program is another process: wait for its lines (bounded).
+  waitForFolderEvent(scratch().folder() + "/prog", [&] {
     out.clear();
     std::istringstream in(eft::readFile(scratch().folder() + "/prog/runs.txt"));
     for (std::string line; std::getline(in, line);) out.push_back(line);
-    if (out.size() >= expected) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+    return out.size() >= expected;
+  });
   return out;
 }

@@ -1,5 +1,6 @@
 // Importing a person into a proposed officer: the details copied and cut,
-// and which directorships become other directorships.
+// which directorships become other directorships, and the list of persons
+// the import is chosen from.
 #include <gtest/gtest.h>
 
 #include "dictionary/tables/company.h"
@@ -11,7 +12,10 @@
 #include "formations/instructions/person_import.h"
 #include "instructions_fixture.h"
 #include "runtime/core/date.h"
+#include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/keys.h"
+#include "runtime/ui/test_driver.h"
 
 namespace {
 
@@ -119,6 +123,58 @@ TEST_F(PersonImport, APersonExcludedFromOtherDirectorshipsBringsNone) {
   ASSERT_TRUE(import(2, 6));
   EXPECT_EQ(EFD.SURNAME.str(), "Smith");
   EXPECT_TRUE(stored(6).empty());
+}
+
+// "Select Person" over forty persons: a page of them in the order of the name
+// they are filed as; a click on "Town" orders by town and a second click
+// reverses it; typing finds a person in that order; "Select" imports the
+// highlighted person.
+TEST_F(PersonImport, SelectPersonReadsAPageInTheOrderOfTheClickedHeading) {
+  for (int i = 1; i <= 40; ++i) {
+    rt::TableUse use(PERSON);
+    PERSON.clear();
+    PER.PERSONID = i;
+    const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+    PER.SURNAME = "Person" + n;
+    PER.FILEDAS = "Person" + n;
+    PER.ADDRESSTOWN = "Town" + std::to_string(100 - i);
+    PER.UNIQUEREF = "P" + n;
+    ASSERT_EQ(PERSON.add(), 0) << PERSON.errorText();
+  }
+  rt::ui::TestDriver d;
+  std::string imported;
+  const int thread = rt::start([&](const rt::ThreadParameters&) {
+    EFDIRECTORS.clear();
+    tq::ef::SelectPersonToImport(9);
+    imported = EFD.SURNAME.str();
+  });
+  d.settle();
+  const int w = d.window("Select Person");
+  const size_t page = d.rows(w, tq::ef::SP_LIST).size();
+  EXPECT_GT(page, 0u);
+  EXPECT_LT(page, 40u);
+  EXPECT_EQ(d.cell(w, tq::ef::SP_LIST, 1, 1), "Person01");
+  EXPECT_EQ(d.heading(w, tq::ef::SP_LIST, 1), "\xC2\xBBSurname");
+  d.clickHeading(w, tq::ef::SP_LIST, 7);
+  EXPECT_EQ(d.heading(w, tq::ef::SP_LIST, 7), "\xC2\xBBTown");
+  EXPECT_EQ(d.heading(w, tq::ef::SP_LIST, 1), "Surname");
+  int row = d.selectedRow(w, tq::ef::SP_LIST);  // the highlighted person kept
+  ASSERT_GT(row, 1);
+  EXPECT_EQ(d.cell(w, tq::ef::SP_LIST, row, 7), "Town99");
+  EXPECT_EQ(d.cell(w, tq::ef::SP_LIST, row - 1, 7), "Town98");
+  d.clickHeading(w, tq::ef::SP_LIST, 7);
+  EXPECT_EQ(d.heading(w, tq::ef::SP_LIST, 7), "\xC2\xABTown");
+  EXPECT_EQ(d.cell(w, tq::ef::SP_LIST, 1, 7), "Town99");
+  d.clickHeading(w, tq::ef::SP_LIST, 2);  // "Forenames" orders nothing
+  EXPECT_EQ(d.cell(w, tq::ef::SP_LIST, 1, 7), "Town99");
+  for (char c : std::string("town7"))
+    d.postEvent(w, {rt::EVENT_ALERTKEY, w, tq::ef::SP_LIST, rt::ui::keyOfCharacter(char32_t(c)), std::string(1, c)});
+  row = d.selectedRow(w, tq::ef::SP_LIST);
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(d.cell(w, tq::ef::SP_LIST, row, 7), "Town79") << "the first at or after it, descending";
+  d.press(w, tq::ef::SP_SELECT);
+  ASSERT_TRUE(rt::waitThread(thread));
+  EXPECT_EQ(imported, "Person21");
 }
 
 }  // namespace

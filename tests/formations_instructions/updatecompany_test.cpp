@@ -17,6 +17,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 using namespace tq::ef;
 using rt::ui::TestDriver;
@@ -58,7 +59,7 @@ class UpdateCompanyTest : public InstructionTest {
     if (d.hasWindow(title(request))) d.closeWindow(d.window(title(request)));
     d.settle();
     for (const auto& m : d.pendingMessages()) d.answer(m.text, rt::BUTTON_YES);
-    rt::waitThread(thread);
+    EXPECT_TRUE(threadEnds(thread));
     shown_.clear();
     for (const auto& m : d.shownMessages()) shown_.push_back(m.title);
     return response;
@@ -180,7 +181,7 @@ TEST_F(UpdateCompanyTest, ASubmittedInstructionAsksFirstAndNoLeavesItAlone) {
   d.settle();
   EXPECT_EQ(answer(d, "WARNING - Instructions already submitted", rt::BUTTON_NO),
             "This formation instruction has already been submitted.||Do you wish to continue?");
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   EXPECT_EQ(response, 2);
   EXPECT_FALSE(d.hasWindow("Amend Details"));
 }

@@ -13,12 +13,14 @@
 #include "dictionary/globals/handover_settings.h"
 #include "forms/forms_globals.h"
 #include "forms/program_update.h"
+#include "main/updates/update_check.h"
 #include "forms_fixture.h"
 #include "http_test_server.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/thread.h"
 #include "runtime/net/async_transfer.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/file_event.h"
 
 namespace {
 
@@ -144,9 +146,7 @@ TEST_F(ProgramUpdate, InstallerRunsOnlyWithItsOwnSignature) {
     const size_t shown = drv.shownMessages().size();
     run();
     // The installer runs as a program of its own: wait for its mark.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (c.runs && !fileExists(path("ran")) && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (c.runs) fileAppears(path("ran"));
     EXPECT_EQ(fileExists(path("ran")), c.runs);
     EXPECT_EQ(lastTitle(), c.runs ? "Download Complete" : "Download Failed");
     EXPECT_EQ(drv.shownMessages().size(), shown + (c.runs ? 2 : 3));
@@ -179,6 +179,26 @@ TEST_F(ProgramUpdate, CancelledInstallerDownloadWritesNothing) {
   ASSERT_TRUE(rt::waitThread(t));
   EXPECT_EQ(lastTitle(), "Download Cancelled");
   EXPECT_FALSE(fileExists(installerPath()));
+}
+
+// Without an address for the updates nothing is fetched: the check at
+// start-up says nothing and goes on; one asked for says why it cannot run.
+TEST_F(ProgramUpdate, NoAddressNoCheckAndNoMessageAtStart) {
+  GLO::UPDATE_FOLDER = "";
+  static std::atomic<int> splashes{0};
+  startSplashHook = [] { ++splashes; };
+  int t = rt::start([](const rt::ThreadParameters&) { CHECKFORPROGRAMUPDATES_AUTO(); });
+  drv.settle();
+  ASSERT_TRUE(rt::waitThread(t));
+  EXPECT_TRUE(drv.shownMessages().empty()) << drv.shownMessages()[0].text;
+  EXPECT_EQ(splashes, 1) << "the start goes on";
+  EXPECT_TRUE(http.requests().empty());
+
+  drv.answerInAdvance(std::string(tq::kNoUpdateAddressText), rt::BUTTON_OK);
+  run();
+  ASSERT_EQ(drv.shownMessages().size(), 1u);
+  EXPECT_EQ(drv.shownMessages()[0].title, tq::kUpdateProblemTitle);
+  startSplashHook = nullptr;
 }
 
 TEST(ProgramUpdateRules, InstallerAddressComesFromTheEditionCode) {

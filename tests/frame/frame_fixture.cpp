@@ -5,6 +5,7 @@
 
 #include "dictionary/globals/glo.h"
 #include "dictionary/services/procedures.h"
+#include "dictionary/tables/all_tables.h"
 #include "dictionary/tables/contacts.h"
 #include "dictionary/tables/settings/data_version.h"
 #include "main/frame/frame_run.h"
@@ -19,6 +20,7 @@
 #include "runtime/rights/rights.h"
 #include "runtime/rights/rights_windows.h"
 #include "runtime/rights/user_file.h"
+#include "runtime/storage/data_folder.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"
 
@@ -65,6 +67,7 @@ void FrameTest::SetUp() {
 
 void FrameTest::TearDown() {
   rt::ds_Logout(0);
+  rt::setDataFolder({});
   rt::setCurrentFolder(previous_);
   std::error_code ec;
   std::filesystem::remove_all(std::filesystem::path(folder_).parent_path(), ec);
@@ -75,6 +78,7 @@ void FrameTest::newDataFolder() {
   folder_ = std::filesystem::path(folder_).parent_path().string() + "/data" + std::to_string(++count);
   std::filesystem::create_directories(folder_);
   ASSERT_TRUE(rt::setCurrentFolder(folder_));
+  rt::setDataFolder({});  // as a new start of the program finds it
   rt::ds_SetPath(folder_);
   addUser("boss", "secret1", 3);
 }
@@ -118,6 +122,15 @@ void FrameTest::writeDataVersion(const std::string& version) {
 }
 
 bool ended(int thread) { return rt::waitThread(thread, std::chrono::milliseconds(20000)); }
+
+void FrameTest::prepareDataFiles() {
+  for (const tq::TableEntry& entry : tq::allTables()) {
+    const rt::TableDecl& decl = entry.decl();
+    if (entry.aliasOf || decl.kind != rt::StorageKind::Indexed || decl.fileNameOf || !decl.createWhenMissing) continue;
+    if (rt::findFileNoCase(folder_, decl.currentFileName())) continue;
+    ASSERT_EQ(entry.instance()->create(), 0) << decl.label;
+  }
+}
 
 void FrameTest::writeDataFolder(const std::string& version) {
   ASSERT_EQ(CONTACTS.create(), 0);

@@ -28,6 +28,10 @@ class FrameTest : public ::testing::Test {
   bool shown(rt::ui::TestDriver& driver, const std::string& title) const;
   // Writes the distributor record (product "Tessalon Test") and a data-version record.
   void writeDataFolder(const std::string& version = "15.01.09");
+  // Makes every data file a prepared data folder holds (missing ones, empty),
+  // as the preparation of a new folder does: a folder with data is refused
+  // the making of a missing one once the program runs.
+  void prepareDataFiles();
   // Writes a data-version record with this version.
   void writeDataVersion(const std::string& version);
 

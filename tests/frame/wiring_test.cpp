@@ -35,6 +35,7 @@ class WiringTest : public FrameTest {
     FrameTest::SetUp();
     tq::registerProcedure("Company_List", [](const rt::ThreadParameters&) { tq::Company_List(); });
     writeDataFolder();
+    prepareDataFiles();
   }
   void TearDown() override {
     tq::colist::setRightsQuery(nullptr);

@@ -23,6 +23,10 @@ TEST(CsvReader, ReadsRowsAndValues) {
       {"bar kept as a value", "|,x\n", {{"|", "x"}}},
       {"pound sign in cp1252", "\xA3" "100,\x80\n", {{"\xC2\xA3" "100", "\xE2\x82\xAC"}}},
       {"lone CR inside an unquoted value", "a\rb,c\n", {{"a\rb", "c"}}},
+      {"a spreadsheet's CSV UTF-8, marked", "\xEF\xBB\xBF" "CAF\xC3\x89,\xE2\x82\xAC" "5\r\n",
+       {{"CAF\xC3\x89", "\xE2\x82\xAC" "5"}}},
+      {"UTF-8 without the mark", "CAF\xC3\x89,x\n", {{"CAF\xC3\x89", "x"}}},
+      {"the same word in cp1252", "CAF\xC9,x\n", {{"CAF\xC3\x89", "x"}}},
   };
   for (const auto& c : cases) {
     auto r = imp::parseCsv(c.bytes, "f.csv", 10);
@@ -52,6 +56,9 @@ TEST(CsvReader, BadRowsNameFileLineAndColumnAndKeepNoRows) {
       {"text after a closing quote", six + "\"a\"b,c\n", "f.csv, line 7: text after the closing quote of column A"},
       {"too many columns", six + "1,2,3,4\n", "f.csv, line 7: more than 3 columns"},
       {"error after a multi-line value", "\"a\nb\",\"c\n", "f.csv, line 1: the quoted value of column B is not closed"},
+      {"a character outside the code page", six + "x,\"two\nL\xC3\xB3" "d\xC5\xBA\"\n",
+       "f.csv, line 8: column B holds \"\xC5\xBA\" (U+017A), a character the data files cannot hold"},
+      {"marked UTF-8 that is not", "\xEF\xBB\xBF" "CAF\xC9\n", "f.csv: the file is marked as UTF-8 but is not"},
   };
   for (const auto& c : cases) {
     auto r = imp::parseCsv(c.bytes, "f.csv", 3);

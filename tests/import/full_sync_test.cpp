@@ -19,6 +19,7 @@
 #include "import/import_program.h"
 #include "runtime/core/cmdline.h"
 #include "runtime/core/ini.h"
+#include "tests/support/file_event.h"
 
 namespace {
 
@@ -146,6 +147,15 @@ TEST_F(Sync, AFullSyncIsRecordedOnlyWhenItsFilesWereImported) {
   EXPECT_FALSE(r.completed);
   EXPECT_EQ(rt::getIni("3rdParty", "FullSyncRequiredByVARDO", "", ini), "Y");
   EXPECT_EQ(rt::getIni("3rdParty", "DateLastFullSync", "x", ini), "");
+  EXPECT_NE(r.problem.find("cannot be read"), std::string::npos) << r.problem;
+
+  // A broken file: nothing imported, and the problem names its line and column.
+  std::ofstream(companyFile(), std::ios::binary) << companiesFile({"Synced Ltd", "\"Broken Ltd"});
+  r = imp::RunFullSync(options, folder(), runner);
+  EXPECT_FALSE(r.filesRead);
+  EXPECT_FALSE(r.completed);
+  EXPECT_NE(r.problem.find("line 3"), std::string::npos) << r.problem;
+  EXPECT_NE(r.problem.find("column A"), std::string::npos) << r.problem;
 
   std::ofstream(companyFile(), std::ios::binary) << companiesFile({"Synced Ltd", "Kept Out Ltd,,,,4"});
   r = imp::RunFullSync(options, folder(), runner);
@@ -185,11 +195,6 @@ TEST_F(Sync, TheStarterIsStartedAgainOnlyFromTheProgramFolder) {
 
 namespace {
 
-bool waitForFile(const std::string& path) {
-  for (int i = 0; i < 500 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return fs::exists(path);
-}
-
 TEST_F(Sync, AnUnattendedFullSyncRunsTheOutsideProgramAndHandsBack) {
   const std::string programs = folder() + "/programs";
   const std::string back = folder() + "/back/";
@@ -216,7 +221,7 @@ TEST_F(Sync, AnUnattendedFullSyncRunsTheOutsideProgramAndHandsBack) {
     COM.NAME = "Outside Ltd";
     EXPECT_EQ(COMPANY.get(COM.NAMEKEY), 0);
   }
-  ASSERT_TRUE(waitForFile(back + "standin_args.txt"));  // the starter, started again
+  ASSERT_TRUE(fileAppears(back + "standin_args.txt"));  // the starter, started again: another process
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
 #include "runtime/ui/window.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ TEST(ChildWindows, TwoThreadsOpeningAtOnceAreSerialised) {
   EXPECT_EQ(taken(), (std::vector<std::string>{"closing A"}));
   EXPECT_FALSE(drv.hasWindow("Child A"));
   drv.closeWindow(drv.window("Child B"));
-  rt::waitThread(a);
-  rt::waitThread(b);
+  EXPECT_TRUE(threadEnds(a));
+  EXPECT_TRUE(threadEnds(b));
   EXPECT_EQ(taken(), (std::vector<std::string>{"closing B"}));
 
   // Both released the lock: a third child opens at once.
@@ -72,7 +73,7 @@ TEST(ChildWindows, TwoThreadsOpeningAtOnceAreSerialised) {
   drv.settle();
   EXPECT_EQ(taken(), (std::vector<std::string>{"locked C", "opened C"}));
   drv.closeWindow(drv.window("Child C"));
-  rt::waitThread(c);
+  EXPECT_TRUE(threadEnds(c));
 }
 
 TEST(ChildWindows, WaitAndReleaseAreGuarded) {
@@ -155,7 +156,7 @@ class ProgressWindow : public ::testing::Test {
   }
   void TearDown() override {
     if (drv.hasWindow("Processing")) drv.closeWindow(win);
-    rt::waitThread(thread);
+    EXPECT_TRUE(threadEnds(thread));
   }
   std::vector<std::string> ends() {
     std::lock_guard<std::mutex> l(outcome.m);

@@ -10,6 +10,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
 #include "runtime/ui/window.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class QueryList : public ::testing::Test {
     for (const char* t : {"Query Name", "Query List"})
       if (drv.hasWindow(t)) drv.closeWindow(drv.window(t));
     if (drv.hasWindow("Query builder")) drv.closeWindow(win);
-    rt::waitThread(thread);
+    EXPECT_TRUE(threadEnds(thread));
   }
   // Fills the row being edited and keeps it with Enter.
   void row(const char* col, const char* op, const char* value, const char* con) {

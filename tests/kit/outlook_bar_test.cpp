@@ -11,6 +11,7 @@
 #include "runtime/ui/kit_view.h"
 #include "runtime/ui/test_driver.h"
 #include "runtime/ui/theme.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ class BarWindow : public ::testing::Test {
   }
   void TearDown() override {
     if (drv.hasWindow("E-filing log")) drv.closeWindow(win);
-    rt::waitThread(thread);
+    EXPECT_TRUE(threadEnds(thread));
   }
   const OutlookBarView& view() {
     shown = std::dynamic_pointer_cast<const OutlookBarView>(drv.kit(win, BAR));

@@ -16,6 +16,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/ui/program.h"
 #include "runtime/ui/window.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST(QtOutlookBar, DrawsGradientHeadersScrollsAndReportsClicks) {
   close.code = rt::EVENT_CLOSEWINDOW;
   rt::post(thread, close);
   rt::ui::processUntilIdle();
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   rt::ui::setBackend(nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include "panel_window.h"
 #include "runtime/core/event.h"
 #include "runtime/ui/program.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST(QtTaskPanel, DrawsGradientHeadersAndPressesTheTiedButton) {
   close.code = rt::EVENT_CLOSEWINDOW;
   rt::post(thread, close);
   rt::ui::processUntilIdle();
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   rt::ui::setBackend(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/ui/kit_view.h"
 #include "runtime/ui/test_driver.h"
 #include "runtime/ui/theme.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class PanelWindow : public ::testing::Test {
   }
   void TearDown() override {
     if (drv.hasWindow("Companies")) drv.closeWindow(win);
-    rt::waitThread(thread);
+    EXPECT_TRUE(threadEnds(thread));
   }
   const TaskPanelView& view() {
     shown = std::dynamic_pointer_cast<const TaskPanelView>(drv.kit(win, PANEL));

@@ -8,6 +8,7 @@
 #include "runtime/ui/test_driver.h"
 #include "runtime/ui/tray.h"
 #include "runtime/ui/window.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class TrayWindow : public ::testing::Test {
   }
   void TearDown() override {
     if (drv.hasWindow("Monitor")) drv.closeWindow(win);
-    rt::waitThread(thread);
+    EXPECT_TRUE(threadEnds(thread));
     rt::ui::headlessTray().setAvailable(true);
   }
   bool shown() { return drv.state(win).shown; }
@@ -97,7 +98,7 @@ TEST_F(TrayWindow, ClosingWhileInTheTrayRemovesTheIcon) {
   drv.postEvent(win, {rt::ui::EVENT_ICONIZED});
   ASSERT_EQ(rt::ui::headlessTray().entries().size(), 1u);
   drv.closeWindow(win);
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   EXPECT_TRUE(rt::ui::headlessTray().entries().empty());
 }
 
@@ -110,7 +111,7 @@ TEST_F(TrayWindow, WithoutATrayTheWindowStaysAndIsSentMaximize) {
     EXPECT_EQ(taken(), (std::vector<std::string>{"maximize"})) << mode;
     EXPECT_TRUE(rt::ui::headlessTray().entries().empty());
     drv.closeWindow(win);
-    rt::waitThread(thread);
+    EXPECT_TRUE(threadEnds(thread));
   }
 }
 

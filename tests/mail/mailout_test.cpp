@@ -14,6 +14,7 @@
 #include "mail/to_address_controls.h"
 #include "mail_fixture.h"
 #include "runtime/core/thread.h"
+#include "runtime/core/event.h"
 #include "runtime/ui/test_driver.h"
 
 namespace fs = std::filesystem;
@@ -180,12 +181,12 @@ TEST_F(MailoutTest, CancelWhileTheServerIsSilentTellsTheUserAndStillCleansUp) {
   rt::ui::TestDriver driver;
   int exitCode = -1;
   const int thread = startMailout({handOffFolder(), kId}, exitCode);
-  for (int i = 0; i < 500 && !driver.hasWindow("Sending Emails"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The worker that sends does not end while the server is silent: the wait
+  // is for mailout's own thread, idle in its window.
+  ASSERT_TRUE(rt::waitIdle({thread}));
   ASSERT_TRUE(driver.hasWindow("Sending Emails"));
   rt::post(thread, rt::Event{rt::EVENT_ACCEPTED, driver.window("Sending Emails"), tq::mail::SEND_CANCEL});
-  for (int i = 0; i < 500 && driver.pendingMessages().empty(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  driver.settle(std::chrono::seconds(20));  // the worker ends on the cancel, the message comes
   ASSERT_EQ(driver.pendingMessages().size(), 1u);
   EXPECT_EQ(driver.pendingMessages()[0].text, "Email:  ** Cancelled by user **");
   driver.answer("Email:  ** Cancelled by user **", rt::BUTTON_OK);
@@ -223,8 +224,7 @@ TEST_F(MailoutTest, ABlankRecipientIsAskedForAndCancellingKeepsTheHandOff) {
     const int w = driver.window("Send Email To...");
     driver.type(w, tq::mail::TO_ENTRY, "typed@example.test");
     driver.press(w, tq::mail::TO_OK);
-    for (int i = 0; i < 1000 && driver.pendingMessages().empty(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    driver.settle(std::chrono::seconds(20));  // the sending worker ends, the message comes
     ASSERT_EQ(driver.pendingMessages().size(), 1u);
     EXPECT_EQ(driver.pendingMessages()[0].text,
               "The following email has been successfully sent:|To: typed@example.test|Subject: Accounts");

@@ -19,6 +19,7 @@
 #include "runtime/storage/driver.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/storage/sqlite_session.h"
+#include "tests/support/thread_end.h"
 
 namespace mfix {
 
@@ -188,7 +189,8 @@ void MembersTest::TearDown() {
 
 void MembersTest::run(const std::function<void()>& procedure, const std::function<void(rt::ui::TestDriver&)>& script) {
   rt::ui::TestDriver driver;
-  int thread = rt::start([&](const rt::ThreadParameters&) { procedure(); });
+  // The thread keeps its own copy: it may outlive this call when it fails to end.
+  int thread = rt::start([procedure](const rt::ThreadParameters&) { procedure(); });
   driver.settle();
   script(driver);
   driver.settle();
@@ -197,7 +199,7 @@ void MembersTest::run(const std::function<void()>& procedure, const std::functio
       driver.answer(m.text, m.defaultButton ? m.defaultButton : rt::BUTTON_OK);
     driver.settle();
   }
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   shown_.clear();
   for (const auto& m : driver.shownMessages()) shown_.push_back(m.title + ": " + m.text);
 }

@@ -170,8 +170,10 @@ TEST_F(TransferForm, ATransferToAnotherMemberIsSavedChangedAndFailsWhole) {
       answerAll(d);
       EXPECT_TRUE(d.hasWindow("Amending Share Transaction"));  // still open to try again
       d.press(d.window("Amending Share Transaction"), tq::MF_CANCEL);
-      answerAll(d);
+      d.answer("Are you sure you want to cancel?", rt::BUTTON_YES);  // the change is given up
+      EXPECT_FALSE(d.hasWindow("Amending Share Transaction"));
       d.press(member, tq::MB_CANCEL);
+      answerAll(d);
     });
   }
   EXPECT_EQ(sides(), (std::vector<std::string>{"0001C45 -30 ->3", "0002C45 30 ->2"}));

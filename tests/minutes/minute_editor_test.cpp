@@ -9,7 +9,6 @@
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/events/minutes.h"
-#include "main/common/choice_message.h"
 #include "main/minutes/minute_editor_controls.h"
 #include "main/minutes/meeting_wizards.h"
 #include "main/minutes/minute_editor_window.h"
@@ -20,11 +19,13 @@
 #include "main/minutes/standard_minute_select.h"
 #include "minutes_fixture.h"
 #include "runtime/core/message.h"
+#include "runtime/core/thread.h"
 #include "runtime/richtext/document.h"
 #include "runtime/richtext/rtf_control.h"
 #include "runtime/richtext/rtf_dialogs.h"
 #include "dictionary/tables/events/stdmin.h"
 #include "main/minutes/standard_minutes_window.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/kit_view.h"
 
 namespace {
@@ -139,7 +140,10 @@ TEST_F(MinuteEditor, RegisteredOfficeAndBoldAtTheCaret) {
   int w = open(5, 2);
   drv.postEvent(w, rt::Event{rx::EVENT_CARETMOVED, w, NARRATIVE, rx::caretParam(7, 7)});
   ASSERT_TRUE(task(w, "Insert Registered Office Address"));
-  drv.press(drv.window("New lines or commas"), tq::kChoiceFirstButton + 1);
+  drv.settle();
+  ASSERT_EQ(drv.pendingMessages().size(), 1u);
+  EXPECT_EQ(drv.pendingMessages()[0].icon, rt::Icon::Information);
+  drv.answer(drv.pendingMessages()[0].text, 2);  // Commas
   drv.postEvent(w, rt::Event{rx::EVENT_CARETMOVED, w, NARRATIVE, rx::caretParam(0, 5)});
   drv.press(w, BOLD);
   drv.press(w, SAVE);
@@ -270,6 +274,50 @@ TEST_F(MinuteEditor, InsertPersonPutsTheNameAndAddressAtTheCaret) {
   drv.press(w, SAVE);
   finish();
   EXPECT_EQ(rx::readRtf(storedMinute(5).narrative).plainText(), "Mr John Smith\r\n1 Road\r\nAB1 2CD");
+}
+
+}  // namespace
+
+namespace {
+
+// Thirty members: the picker's list holds a page of them; in folio order a
+// typed letter steps to the first folio with it and on through them, and the
+// member accepted is the one highlighted.
+TEST_F(MinuteEditor, ThePickerReadsItsMembersAPageAtATimeAndStepsByFolio) {
+  for (int i = 1; i <= 30; ++i) {
+    PERSON.clear();
+    PER.PERSONID = 100 + i;
+    PER.SURNAME = "Member" + std::to_string(100 + i);
+    PER.ADDRESS1 = std::to_string(i) + " Road";
+    ASSERT_EQ(PERSON.add(), 0);
+    MEMBERS.clear();
+    MEM.COMPANYID = 7, MEM.PERSONID = 100 + i, MEM.FILEDAS = PER.SURNAME.clip();
+    MEM.MEMBERID = std::string(i <= 20 ? "A" : "B") + std::to_string(10 + i);
+    ASSERT_EQ(MEMBERS.add(), 0);
+  }
+  tq::NAME_ADDRESS_1 = "";
+  const int t = rt::start([](const rt::ThreadParameters&) {
+    rt::TableUse company(COMPANY);
+    COMPANY.clear();
+    COM.COMPANYID = 7;
+    COMPANY.get(COM.COMPANYIDKEY);
+    tq::GetDirector_member_details();
+  });
+  drv.settle();
+  const int picker = drv.window("Select Person");
+  const size_t page = drv.rows(picker, PP_MEMBERS).size();
+  EXPECT_GT(page, 0u);
+  EXPECT_LT(page, 30u);
+  drv.clickHeading(picker, PP_MEMBERS, 3);
+  EXPECT_EQ(drv.heading(picker, PP_MEMBERS, 3), "\xC2\xBB" "Folio");
+  for (int i = 0; i < 2; ++i)
+    drv.postEvent(picker, {rt::EVENT_ALERTKEY, picker, PP_MEMBERS, rt::ui::keyOfCharacter('b'), "b"});
+  const int row = drv.selectedRow(picker, PP_MEMBERS);
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(drv.cell(picker, PP_MEMBERS, row, 3), "B32") << "the second B folio";
+  drv.press(picker, PP_MEMBERS_ACCEPT);
+  ASSERT_TRUE(rt::waitThread(t));
+  EXPECT_NE(tq::NAME_ADDRESS_1.clip().find("Member122\r\n22 Road"), std::string::npos) << tq::NAME_ADDRESS_1.clip();
 }
 
 }  // namespace

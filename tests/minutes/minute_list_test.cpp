@@ -124,12 +124,6 @@ TEST(MinuteListRules, LocatorsOfTheListsHeldInMemory) {
   EXPECT_EQ(tq::minutes::rowAtOrAfter(down, "ch", true), 1);
   EXPECT_EQ(tq::minutes::rowAtOrAfter({}, "a", false), -1);
 
-  const std::vector<std::string> folios = {"A1", "A2", "B1", "C7"};
-  EXPECT_EQ(tq::minutes::stepToFolio(folios, 0, "a", false), 1) << "a row starting with it: one down";
-  EXPECT_EQ(tq::minutes::stepToFolio(folios, 1, "a", false), 0) << "past the A rows: the first A again";
-  EXPECT_EQ(tq::minutes::stepToFolio(folios, 0, "c", false), 3);
-  EXPECT_EQ(tq::minutes::stepToFolio(folios, 3, "b", false), 2);
-
   EXPECT_EQ(tq::minutes::locatorDate("02/02/2020"), day(2, 2, 2020));
   EXPECT_EQ(tq::minutes::locatorDate("77000"), 77000);
   EXPECT_EQ(tq::minutes::locatorDate("02/0"), 2);

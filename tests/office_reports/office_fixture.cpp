@@ -17,6 +17,7 @@
 #include "runtime/core/path.h"
 #include "runtime/storage/open_protocol.h"
 #include "tests/pdf/run_program.h"
+#include "tests/support/thread_end.h"
 
 namespace fs = std::filesystem;
 
@@ -77,6 +78,7 @@ void OfficeTest::SetUp() {
 }
 
 void OfficeTest::TearDown() {
+  expectEveryThreadEnds();
   resetGlobals();
   rt::setCurrentFolder(previous_);
   std::error_code ec;

@@ -178,6 +178,8 @@ class ChangeScreenTest : public OfficerFormsTest {
     if (pending.empty()) return {};
     if (summary) *summary = pending[0].text;
     driver().answer(pending[0].text, rt::BUTTON_OK);
+    // The forms are joined after the summary is answered; wait for the print window.
+    driver().settle();
     const std::string joined = PDF_FILENAME.clip();
     std::string text = tqtest::runProgram({"pdftotext", joined, "-"}).output;
     if (driver().titles().back() != "Change of Details (CH01-04)")

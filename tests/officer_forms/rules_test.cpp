@@ -11,6 +11,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/clipboard.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(ProblemsWindowTest, PrintPrintsAndCopiesTheTextWithoutTrailingBlanks) {
     ASSERT_EQ(CERT.add(), 0);
   }
   int32_t response = -1;
-  rt::start([&](const rt::ThreadParameters&) {
+  const int thread = rt::start([&](const rt::ThreadParameters&) {
     tq::GLOBALREQUEST = 4;
     tq::ViewProblems(std::string("Line one\r\nLine two\r\n") + std::string(980, ' '));
     response = tq::GLOBALRESPONSE;
@@ -127,6 +128,7 @@ TEST_F(ProblemsWindowTest, PrintPrintsAndCopiesTheTextWithoutTrailingBlanks) {
   EXPECT_EQ(rt::ui::recordedClipboard(),
             (std::vector<std::string>{"Line one\r\nLine two\r\n", "Line one\r\nLine two\r\n"}));
   driver().press(w, tq::PROBLEMS_CLOSE);
+  ASSERT_TRUE(threadEnds(thread));
   EXPECT_EQ(response, 2);  // opened with the select request
   tq::office::hooks() = {};
 }

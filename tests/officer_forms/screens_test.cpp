@@ -21,6 +21,7 @@
 #include "officer_fixture.h"
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -85,12 +86,12 @@ class ScreensTest : public OfficerFormsTest {
     setRightsSource({});
     OfficerFormsTest::TearDown();
   }
-  // Runs a screen on its own thread, as a record form would call it.
+  // Runs a screen on its own thread, as a record form would call it; the thread's number.
   int runOnThread(std::function<uint8_t()> screen, uint8_t& result) {
     const auto c = COM;
     const auto d = DIR;
     const auto p = PER;
-    rt::start([&, c, d, p](const rt::ThreadParameters&) {
+    const int thread = rt::start([&result, screen, c, d, p](const rt::ThreadParameters&) {
       rt::TableUse a(COMPANY), b(DIRECTORS), e(PERSON);
       COM = c;
       DIR = d;
@@ -98,7 +99,7 @@ class ScreensTest : public OfficerFormsTest {
       result = screen();
     });
     driver().settle();
-    return 0;
+    return thread;
   }
 };
 
@@ -114,7 +115,7 @@ TEST_F(ScreensTest, ProducingTheFormAsksToRemoveTheRemindersAtClose) {
     std::ofstream(PDF_FILENAME.str()) << "%PDF-1.4\n%%EOF\n";
   });
   uint8_t result = 9;
-  runOnThread(Screen_DirAppoint, result);
+  const int thread = runOnThread(Screen_DirAppoint, result);
   int w = driver().window("Appointment Form (AP01-04)");
   EXPECT_EQ(driver().read(w, OSCR_HEADING), "Mr John Smith");
   EXPECT_EQ(driver().read(w, OSCR_HEADING2), "for Acme Ltd");
@@ -124,6 +125,7 @@ TEST_F(ScreensTest, ProducingTheFormAsksToRemoveTheRemindersAtClose) {
                            "Director/Secretary?",
                            rt::BUTTON_YES);
   driver().press(w, OSCR_CLOSE);
+  ASSERT_TRUE(threadEnds(thread));
   EXPECT_EQ(result, 1);
   FILINGACTION.clear();
   ASSERT_EQ(FILINGACTION.set(), 0);
@@ -135,25 +137,27 @@ TEST_F(ScreensTest, RightsDecideWhatTheScreenOffers) {
     return key == "Screen_DirTerminate" ? 0b001 : 0;  // Access alone, or nothing
   });
   uint8_t result = 9;
-  runOnThread(Screen_DirTerminate, result);
+  int thread = runOnThread(Screen_DirTerminate, result);
   int w = driver().window("Termination of Appointment (TM01-02)");
   EXPECT_FALSE(driver().enabled(w, OSCR_EFILE));
   EXPECT_FALSE(driver().enabled(w, OSCR_PRODUCE));
   driver().press(w, OSCR_CLOSE);
+  ASSERT_TRUE(threadEnds(thread));
   EXPECT_EQ(result, 0);
 
   result = 9;
-  runOnThread(Screen_DirAppoint, result);
+  thread = runOnThread(Screen_DirAppoint, result);
   EXPECT_FALSE(driver().hasWindow("Appointment Form (AP01-04)"));
   auto pending = driver().pendingMessages();
   ASSERT_EQ(pending.size(), 1u);  // the refusal
   driver().answer(pending[0].text, rt::BUTTON_OK);
+  ASSERT_TRUE(threadEnds(thread));
   EXPECT_EQ(result, 0);
 }
 
 TEST_F(ScreensTest, EfileStartsTheWindowWithItsOwnCopyOfTheValues) {
   uint8_t result = 9;
-  runOnThread(Screen_DirAppoint, result);
+  const int thread = runOnThread(Screen_DirAppoint, result);
   int w = driver().window("Appointment Form (AP01-04)");
   driver().press(w, OSCR_EFILE);
   int efile = driver().window("eFile Officer Appointment");
@@ -161,6 +165,7 @@ TEST_F(ScreensTest, EfileStartsTheWindowWithItsOwnCopyOfTheValues) {
   EXPECT_EQ(driver().read(efile, EFO_SURNAME), "Smith");
   driver().press(efile, EFO_CLOSE);
   driver().press(w, OSCR_CLOSE);
+  ASSERT_TRUE(threadEnds(thread));
   EXPECT_EQ(result, 1);
 }
 
@@ -169,7 +174,7 @@ TEST_F(ScreensTest, TheMenuSkipsSeparatorsAndSwitchesSeries) {
   int32_t result = -1;
   const auto d = DIR;
   const auto p = PER;
-  rt::start([&, d, p](const rt::ThreadParameters&) {
+  const int thread = rt::start([&, d, p](const rt::ThreadParameters&) {
     rt::TableUse b(DIRECTORS), e(PERSON);
     DIR = d;
     PER = p;
@@ -191,6 +196,7 @@ TEST_F(ScreensTest, TheMenuSkipsSeparatorsAndSwitchesSeries) {
   EXPECT_EQ(driver().cell(w, RSD_LIST, 3, 1), "Form TM01 - Termination of Director");
   driver().chooseRow(w, RSD_LIST, 3);
   driver().press(w, RSD_SELECT);
+  ASSERT_TRUE(threadEnds(thread));
   EXPECT_EQ(result, 111);
 }
 

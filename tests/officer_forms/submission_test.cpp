@@ -23,6 +23,7 @@
 #include "runtime/core/message.h"
 #include "runtime/core/thread.h"
 #include "runtime/net/async_transfer.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class SubmissionTest : public OfficerFormsTest {
     const bool termination = std::string(form).find("TM") != std::string::npos;
     bool written = false;
     std::atomic<bool> done{false};
-    rt::start([&, r, termination, authority](const rt::ThreadParameters&) {
+    const int thread = rt::start([&, r, termination, authority](const rt::ThreadParameters&) {
       written = officer_forms::writeWorkRow(r);
       if (written) {
         if (termination) Efile_TM01_submit(authority);
@@ -72,6 +73,7 @@ class SubmissionTest : public OfficerFormsTest {
       auto pending = driver().pendingMessages();
       if (!pending.empty()) driver().answer(pending[0].text, pending[0].captions.empty() ? rt::BUTTON_OK : button);
     }
+    ASSERT_TRUE(threadEnds(thread));
     ASSERT_TRUE(done);
     ASSERT_TRUE(written);
   }

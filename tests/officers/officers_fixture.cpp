@@ -14,6 +14,7 @@
 #include "runtime/core/path.h"
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
+#include "tests/support/thread_end.h"
 
 namespace ofix {
 
@@ -119,7 +120,7 @@ void OfficersTest::run(const std::function<void()>& procedure,
       driver.answer(m.text, m.defaultButton ? m.defaultButton : rt::BUTTON_OK);
     driver.settle();
   }
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   shown_.clear();
   for (const auto& m : driver.shownMessages()) shown_.push_back(m.title + ": " + m.text);
 }

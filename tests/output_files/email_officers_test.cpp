@@ -18,6 +18,7 @@
 #include "runtime/ui/clipboard.h"
 #include "runtime/ui/test_driver.h"
 #include "tests/registers/registers_fixture.h"
+#include "tests/support/thread_end.h"
 
 namespace of = tq::output_files;
 
@@ -129,5 +130,5 @@ TEST_F(EmailOfficers, TheLongestLinkIsHandedOverAndOneMoreIsNot) {
   }
   d.press(w, of::EO_CLOSE);
   d.settle();
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
 }

@@ -1,16 +1,24 @@
 // The mail-merge files: the people in the date range, each with the company's
 // full name; members' shareholdings at the second date, per class for one
-// company; directors' corporate columns; the file written whole.
+// company; directors' corporate columns; the file written whole; the window's
+// "Processing Records" window while the rows are read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "dictionary/globals/handover_current.h"
+#include "dictionary/globals/handover_print.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
+#include "functions/dialogs/CHOOSEFOLDER.h"
+#include "main/common/choice_message.h"
 #include "main/output_files/mailmerge_rules.h"
+#include "main/output_files/mailmerge_window.h"
+#include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/test_driver.h"
 #include "tests/registers/registers_fixture.h"
 
 namespace of = tq::output_files;
@@ -128,4 +136,31 @@ TEST_F(MailmergeTest, DirectorsAndTheirCorporateColumns) {
   EXPECT_EQ(rows[2][38], "");
   EXPECT_EQ(of::mergeFolderName("A/B Ltd"), "A_B_Ltd");
   EXPECT_EQ(of::mergeFolderName(".."), "company");
+}
+
+
+TEST_F(MailmergeTest, TheWindowReadsTheMembersInAProcessingRecordsWindow) {
+  rt::ui::TestDriver d;
+  tq::COMP_NAME = "ACME LTD";
+  const std::string folder = root() + "/merge";
+  fs::create_directories(folder);
+  const int thread = rt::start([](const rt::ThreadParameters&) { of::Mailmerge(""); });
+  d.settle();
+  const int w = d.window("Mailmerge - ALL Companies");
+  d.type(w, of::MM_FROM, "01/01/2000");
+  d.type(w, of::MM_TO, "31/12/2020");
+  d.chooseValue(w, of::MM_TYPE, "MEM");
+  d.press(w, of::MM_RUN);
+  const int chooser = d.window("Select Folder");
+  d.type(chooser, tq::CHOOSEFOLDER_PATH, folder);
+  d.press(chooser, tq::CHOOSEFOLDER_OK);
+  for (int ticks = 0; d.hasWindow("Processing Records") && ticks < 100; ++ticks) d.tick(d.window("Processing Records"));
+  EXPECT_EQ(d.openedCount("Processing Records"), 1u);
+  EXPECT_TRUE(d.wasOpenedBefore("Processing Records", "Finished"));
+  d.press(d.window("Finished"), tq::kChoiceFirstButton + 1);
+  d.closeWindow(w);
+  ASSERT_TRUE(rt::waitThread(thread));
+  auto rows = read(folder + "/companies/ACME_LTD/members.csv");
+  ASSERT_EQ(rows.size(), 3u) << "the heading and two members";
+  EXPECT_EQ(rows[1][3], "Ash");
 }

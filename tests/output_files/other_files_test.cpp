@@ -47,7 +47,7 @@ TEST_F(OtherFilesTest, TreeFilesAndCopies) {
   file(reg + "/Letters/2010/old.doc", 10);
   file(reg + "/Letters/new.doc", 2000);
   file(reg + "/top.xls", 1);
-  file(data + "/pdfdocs/mOC_301234.pdf", 5);
+  file(data + "/pdfdocs/mOC 301234.pdf", 5);  // the number as stored
   fs::create_directory_symlink(data, reg + "/loop");  // never followed
   of::OtherFiles o = of::buildOtherFiles(data, "OC 301234", "", "");
   std::vector<std::pair<std::string, int>> tree;
@@ -82,6 +82,7 @@ TEST_F(OtherFilesTest, NamesThatAreNoFolderMakeNone) {
 #include "runtime/core/path.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 TEST_F(OtherFilesTest, OneWindowInTheProcess) {
   const std::string previous = rt::currentFolder();
@@ -108,6 +109,6 @@ TEST_F(OtherFilesTest, OneWindowInTheProcess) {
   EXPECT_EQ(d.heading(w, of::OF_FILES, 3), "\xC2\xAB Size");
   d.press(w, of::OF_CLOSE);
   d.settle();
-  rt::waitThread(first);
+  EXPECT_TRUE(threadEnds(first));
   rt::setCurrentFolder(previous);
 }

@@ -21,6 +21,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/test_driver.h"
 #include "tests/registers/registers_fixture.h"
+#include "tests/support/thread_end.h"
 
 namespace of = tq::output_files;
 namespace fs = std::filesystem;
@@ -191,6 +192,6 @@ TEST_F(RegistersPdf, TheWindowFollowsTheCompanyKind) {
   d.settle();
   d.press(w, of::PR_CLOSE);
   d.settle();
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   EXPECT_EQ(rt::getIni("Print Registers", "Coverpage", "", "tessalon.ini"), "0");
 }

@@ -15,6 +15,7 @@
 #include "runtime/core/path.h"
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
+#include "tests/support/thread_end.h"
 
 namespace pfix {
 
@@ -118,7 +119,7 @@ void PersonsTest::run(const std::function<void()>& procedure, const std::functio
       driver.answer(m.text, m.defaultButton ? m.defaultButton : rt::BUTTON_OK);
     driver.settle();
   }
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   shown_.clear();
   for (const auto& m : driver.shownMessages()) shown_.push_back(m.title + ": " + m.text);
 }

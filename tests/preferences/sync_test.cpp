@@ -17,6 +17,7 @@
 #include "main/sync_out/next_sync_out_file_name.h"
 #include "main/synchronisation/SyncNow.h"
 #include "prefs_fixture.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(Synchronisation, ConcurrentRequestsNeverOverlap) {
     ++syncInRuns;
     tq::SyncNow();
     int t = rt::start([](const rt::ThreadParameters&) { tq::SyncNow(); });
-    rt::waitThread(t);
+    EXPECT_TRUE(threadEnds(t));
     ++nested;
   });
   GLO::ENABLESYNCIN = 1;

@@ -102,6 +102,7 @@ TEST_F(ChangeFormsTest, SecretarysOtherDirectorshipsLeaveNothingToPrint) {
   EXPECT_EQ(events(), 0);
   EXPECT_EQ(messages(), std::vector<std::string>{"Form 288c: Nothing to print.||This may be because you requested a "
                                                  "288c for a Change of Other Directorships for a Secretary."});
+  EXPECT_EQ(rt::headless::shownMessages().back().icon, rt::Icon::Information);
 }
 
 TEST_F(ChangeFormsTest, OneFormPerCompanyForAPerson) {

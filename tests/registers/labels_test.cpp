@@ -20,6 +20,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ class LabelsTest : public PeopleReportsTest {
                     int folio = -1, const char* letter = nullptr) {
     using namespace tq::margins;
     rt::ui::TestDriver ui;
-    rt::start([report](const rt::ThreadParameters&) { report(); }, {}, {}, {});
+    const int thread = rt::start([report](const rt::ThreadParameters&) { report(); }, {}, {}, {});
     ui.settle();
     int w = ui.window(title);
     if (top) ui.type(w, TOP, top);
@@ -76,6 +77,7 @@ class LabelsTest : public PeopleReportsTest {
     if (letter) ui.type(w, LETTER, letter);
     ui.press(w, ok ? OK_BUTTON : CANCEL_BUTTON);
     ui.settle();
+    EXPECT_TRUE(threadEnds(thread));
   }
 };
 
@@ -154,16 +156,18 @@ TEST_F(LabelsTest, OneMarginWindowOfAKindAtATime) {
   using namespace tq::margins;
   addMembers(1);
   rt::ui::TestDriver ui;
-  rt::start([](const rt::ThreadParameters&) { tq::PRINT_MEMBERS_LABELS(); });
+  const int first = rt::start([](const rt::ThreadParameters&) { tq::PRINT_MEMBERS_LABELS(); });
   ui.settle();
   tq::CANCELFLAG = "";
-  rt::start([](const rt::ThreadParameters&) { tq::PRINT_MEMBERS_LABELS(); });
+  const int second = rt::start([](const rt::ThreadParameters&) { tq::PRINT_MEMBERS_LABELS(); });
   ui.settle();
+  EXPECT_TRUE(threadEnds(second)) << "the second call returns at once";
   EXPECT_EQ(ui.openedCount(kLabelTitle), 1u) << "the second call brings the first forward";
   EXPECT_EQ(tq::CANCELFLAG.clip(), "") << "and gives no answer";
   EXPECT_TRUE(filed.empty()) << "nor a report";
   ui.press(ui.window(kLabelTitle), OK_BUTTON);
   ui.settle();
+  EXPECT_TRUE(threadEnds(first));
   EXPECT_EQ(filed.size(), 1u);
 }
 

@@ -9,6 +9,7 @@
 #include "dictionary/tables/person/person.h"
 #include "runtime/storage/open_protocol.h"
 #include "tests/pdf/run_program.h"
+#include "tests/support/thread_end.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +24,7 @@ void PeopleReportsTest::SetUp() {
 }
 
 void PeopleReportsTest::TearDown() {
+  expectEveryThreadEnds();
   tq::registers::printOptionsHook() = nullptr;
   RegistersTest::TearDown();
 }

@@ -19,6 +19,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/decimal.h"
 #include "runtime/storage/open_protocol.h"
+#include "tests/support/thread_end.h"
 
 void RegistersTest::SetUp() {
   OfficeTest::SetUp();
@@ -39,6 +40,7 @@ void RegistersTest::SetUp() {
 }
 
 void RegistersTest::TearDown() {
+  expectEveryThreadEnds();
   tq::setReportClock({});
   allSwitches(0);
   tq::FLAG = 1;

@@ -11,8 +11,11 @@
 #include "dictionary/tables/member/sharememholding.h"
 #include "dictionary/tables/member/sharetypeissued.h"
 #include "registers_fixture.h"
+#include "reports/office/office_report.h"
 #include "reports/registers/significant_holdings.h"
+#include "runtime/core/thread.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/test_driver.h"
 
 namespace {
 
@@ -138,6 +141,21 @@ TEST_F(SignificantHoldingsTest, NothingToListGivesTheMessageAndNoPdf) {
   EXPECT_TRUE(handed.empty());
   EXPECT_EQ(messages(), std::vector<std::string>{
                             "No Report Information: There is no information for this report - nothing will be printed"});
+}
+
+// The pass over the movements shows its "Processing Records" window, which
+// closes when the holdings are worked out.
+TEST_F(SignificantHoldingsTest, ThePassShowsItsProgressWindowWhileItWorks) {
+  addMovement(1, 1, day(1, 6, 2019), 50, "A1");
+  tq::office::hooks().progressWindows = true;
+  rt::ui::TestDriver ui;
+  const int t = rt::start([&](const rt::ThreadParameters&) {
+    tq::POPULATESIGNIFICANTHOLDINGS("7", day(1, 1, 2020), day(31, 12, 2020), 500);
+  });
+  ui.settle();
+  ASSERT_TRUE(rt::waitThread(t));
+  EXPECT_EQ(ui.openedCount("Processing Records"), 1u);
+  EXPECT_FALSE(ui.hasWindow("Processing Records"));
 }
 
 }  // namespace

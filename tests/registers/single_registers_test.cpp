@@ -121,6 +121,7 @@ TEST_F(SingleRegistersTest, OfficerEntryListsEveryOtherDirectorship) {
   EXPECT_TRUE(filed.empty());
   EXPECT_EQ(messages().back(),
             "No Report Information: There is no information for this report - nothing will be printed");
+  EXPECT_EQ(rt::headless::shownMessages().back().icon, rt::Icon::Information);
 }
 
 TEST_F(SingleRegistersTest, InterestsThroughASpouseShowTheDirectorsOwnName) {

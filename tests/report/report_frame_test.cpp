@@ -10,6 +10,7 @@
 #include "tests/pdf/run_program.h"
 #include "tests/report/list_report.h"
 #include "tests/report/memory_source.h"
+#include "tests/support/small_disk.h"
 
 namespace rr = rt::report;
 using tq::ReportFrame;
@@ -183,6 +184,33 @@ TEST_F(ReportFrameTest, PartFileIsReplacedAndRemovedWhenNothingPrints) {
   source.rows.clear();
   EXPECT_EQ(frame.run(), ReportFrame::CANCELLED);
   EXPECT_FALSE(std::filesystem::exists(frame.outputFile));
+}
+
+// A PDF that cannot be written whole (the disk fills up) is an error with the
+// reason: no damaged file is left, no print options are offered, and a part
+// file's caller finds no part to join.
+TEST_F(ReportFrameTest, ADiskThatFillsUpGivesAnErrorAndNoPdf) {
+  SmallDisk disk(256);
+  if (!disk.ok()) GTEST_SKIP() << disk.why();
+  for (bool part : {false, true}) {
+    SCOPED_TRACE(part ? "part file" : "print-options report");
+    rt::headless::clearMessages();
+    handedOver.clear();
+    frame.partFile = part;
+    frame.outputFile = disk.folder() + (part ? "/AR01_1.pdf" : "/Company List.pdf");
+    source.rows = tqtest::numberedRows(3000);  // some 100 pages, far more than the space left
+    disk.fillLeaving(8192);
+    EXPECT_EQ(frame.run(), ReportFrame::CANCELLED);
+    EXPECT_TRUE(handedOver.empty()) << "nothing offered";
+    for (const auto& entry : std::filesystem::directory_iterator(disk.folder()))
+      EXPECT_EQ(entry.path().filename(), ".filler") << "no damaged file left";
+    auto shown = rt::headless::shownMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Report Not Created");
+    EXPECT_NE(shown[0].text.find(frame.outputFile), std::string::npos) << shown[0].text;
+    EXPECT_NE(shown[0].text.find("the disk is full"), std::string::npos) << shown[0].text;
+    EXPECT_EQ(frame.writeError().empty(), false);
+  }
 }
 
 TEST(FooterText, PrintedOnTodayOrBlank) {

@@ -12,6 +12,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/thread.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(BulkDelete, DefaultModeTakesOnlyConvertedRemindersUpToTheCutOff) {
   int thread = rt::start([&](const rt::ThreadParameters&) { tq::BULKDELETEFIA_PROCESS(cutOff, 1, "", ""); });
   EXPECT_GE(finishProgress(driver), 2);
   driver.answer("22 entries were deleted.", rt::BUTTON_OK);
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
 
   std::set<int32_t> expected = {2, 3, 5, 6, 7, 8};
   for (int32_t id = 100; id < 140; id += 2) expected.insert(id);
@@ -95,7 +96,7 @@ TEST_F(BulkDelete, WindowDeletesOneCompanysRemindersInAllModeAfterTheWarning) {
   driver.answer("2 entries were deleted.", rt::BUTTON_OK);
   driver.settle();
   EXPECT_FALSE(driver.hasWindow("Bulk Delete Filing Action Reminders"));
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   EXPECT_EQ(remaining(), (std::set<int32_t>{2, 3, 5, 6}));
 }
 

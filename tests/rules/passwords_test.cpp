@@ -16,6 +16,7 @@
 #include "runtime/core/path.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ class Passwords : public RulesTest {
     }
     driver.settle();
     for (const auto& m : driver.pendingMessages()) driver.answer(m.text, rt::BUTTON_OK);
-    rt::waitThread(thread);
+    EXPECT_TRUE(threadEnds(thread));
     shown_ = driver.shownMessages();
     return result;
   }

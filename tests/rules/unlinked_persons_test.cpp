@@ -14,6 +14,7 @@
 #include "progress_run.h"
 #include "rules_fixture.h"
 #include "runtime/core/thread.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(UnlinkedPersons, OnlyPersonsWithoutOfficesOrMembershipsGo) {
   int thread = rt::start([](const rt::ThreadParameters&) { tq::REMOVEUNLINKEDPERSONS(); });
   finishProgress(driver);
   driver.answer("5 entries were deleted.", rt::BUTTON_OK);
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
 
   const std::set<int32_t> kept = {2, 5};
   EXPECT_EQ(personIds(PERSON, PER), kept);

@@ -26,6 +26,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/test_driver.h"
 #include "sane_test_config.h"
+#include "tests/support/thread_end.h"
 
 namespace fs = std::filesystem;
 using namespace tq::scanning;
@@ -91,7 +92,7 @@ class ScannedDocumentTest : public ::testing::Test {
   void finish() {
     d.settle();
     for (const auto& m : d.pendingMessages()) ADD_FAILURE() << "left: " << m.title << ": " << m.text;
-    rt::waitThread(thread);
+    EXPECT_TRUE(threadEnds(thread));
   }
   static int pages(const std::string& pdf) {
     rt::pdf::Document doc;
@@ -198,11 +199,12 @@ TEST_F(ScannedDocumentTest, ACancelledScanRestoresTheDocument) {
   press(w, SD_NEW_SCAN);
   ASSERT_EQ(d.read(w, SD_MESSAGE).substr(0, 8), "1 page (");
   // Cancel is pressed while the scan is under way: the scan's thread presses
-  // it just before the scanner opens and waits until the window has taken it.
+  // it just before the scanner opens; the press returns once the window's
+  // thread has taken it.
   setBeforeScanHook([this] {
     int scanning = d.window("Scanning");
     d.press(scanning, 2);
-    for (int i = 0; i < 1000 && d.enabled(scanning, 2); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_FALSE(d.enabled(scanning, 2)) << "taken by the window";
   });
   d.press(w, SD_SCAN_MORE);
   d.settle();

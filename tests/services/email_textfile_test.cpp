@@ -31,6 +31,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/test_driver.h"
 #include "services_fixture.h"
+#include "tests/support/file_event.h"
 
 namespace {
 
@@ -78,13 +79,8 @@ class EmailXml : public ServicesTest {
   }
   // What the stand-in mail program wrote once it has read the drop.
   std::string mailoutLog() {
-    std::string log;
-    // The stand-in is another process: wait for its record (bounded).
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while ((log = readFile(temp("mailout.log"))).find("end\n") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return log;
+    // The stand-in is another process: wait for its record's end (bounded).
+    return fileOnceItHolds(temp("mailout.log"), "end\n");
   }
   TestDriver drv;
   int thread = 0, w = 0;

@@ -13,6 +13,7 @@
 #include "functions/paths/GETFILECRC.h"
 #include "functions/paths/REMOVEFILE.h"
 #include "functions/paths/URLENCODE.h"
+#include "functions/paths/company_pdf_copies.h"
 #include "runtime/core/crc32.h"
 #include "runtime/core/message.h"
 #include "services_fixture.h"
@@ -120,6 +121,33 @@ TEST_F(Files, RemoveFileReportsOnlyAFileItCannotDelete) {
   EXPECT_EQ(shown[0].text, "Cannot write to file: " + data("held.csv") +
                                "||This is probably due to the file already being open in another application (e.g. "
                                "Excel)");
+}
+
+// A company's PDF copies are found under its registration number as stored,
+// letter case kept, in the data folder's "pdfdocs" whatever its case.
+TEST_F(Files, CompanyPdfCopiesKeepTheCaseOfTheRegistrationNumber) {
+  using tq::CompanyPdf;
+  const std::string folder = data("");
+  fs::create_directories(data("PdfDocs"));
+  writeFile(data("PdfDocs/mOC301234.pdf"), "%PDF");
+  writeFile(data("PdfDocs/cSC 42.pdf"), "%PDF");
+  writeFile(data("elsewhere.pdf"), "%PDF");
+  fs::create_symlink(data("elsewhere.pdf"), data("PdfDocs/m0001.pdf"));
+  struct Case {
+    const char* regNo;
+    CompanyPdf which;
+    std::string found;
+  } cases[] = {
+      {"OC301234  ", CompanyPdf::MemorandumAndArticles, data("PdfDocs/mOC301234.pdf")},
+      {"OC301234", CompanyPdf::CertificateOfIncorporation, ""},
+      {"SC 42", CompanyPdf::CertificateOfIncorporation, data("PdfDocs/cSC 42.pdf")},
+      {"0001", CompanyPdf::MemorandumAndArticles, ""},  // a link is no copy
+      {"../elsewhere", CompanyPdf::MemorandumAndArticles, ""},
+      {"", CompanyPdf::MemorandumAndArticles, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tq::companyPdfCopy(folder, c.regNo, c.which), c.found) << c.regNo;
+  EXPECT_EQ(tq::companyPdfName("OC301234", CompanyPdf::MemorandumAndArticles), "mOC301234.pdf");
+  EXPECT_EQ(tq::companyPdfName("a/b", CompanyPdf::MemorandumAndArticles), "");
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "runtime/rights/user_file.h"
 #include "runtime/ui/test_driver.h"
 #include "services_fixture.h"
+#include "tests/support/file_event.h"
 
 namespace {
 
@@ -269,12 +270,8 @@ TEST_F(PrintOptions, EmailWritesTheDropThatMailoutReadsBackWhole) {
   closeWith(w);
 
   // The stand-in ran with the folder and identifier, and read the drop back whole.
-  std::string log;
   // The stand-in is another process: wait for it to finish its record (bounded).
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while ((log = readFile(temp("mailout.log"))).find("end\n") == std::string::npos &&
-         std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const std::string log = fileOnceItHolds(temp("mailout.log"), "end\n");
   ASSERT_NE(log.find("end\n"), std::string::npos) << log;
   std::vector<std::string> lines;
   for (size_t at = 0, nl; (nl = log.find('\n', at)) != std::string::npos; at = nl + 1) lines.push_back(log.substr(at, nl - at));
@@ -345,12 +342,8 @@ TEST_F(PrintOptions, EmailedProtectedCopyLeavesTheReportOpen) {
   std::string copy = temp("Reports/encrypted_SC123456 Form 288a 20091231 14301507.pdf");
   EXPECT_EQ(tqtest::runProgram({"qpdf", "--password=pw", "--check", copy}).status, 0);
   EXPECT_EQ(tqtest::runProgram({"qpdf", "--check", PDF_FILENAME.clip()}).status, 0);
-  std::string log;
   // The stand-in is another process: wait for it to finish its record (bounded).
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while ((log = readFile(temp("mailout.log"))).find("end\n") == std::string::npos &&
-         std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const std::string log = fileOnceItHolds(temp("mailout.log"), "end\n");
   EXPECT_NE(log.find("attachment encrypted_SC123456 Form 288a 20091231 14301507.pdf | " + copy), std::string::npos)
       << log;
   EXPECT_NE(log.find(":\r\nA file is attached to this message in Adobe Acrobat (PDF) format in respect of:\r\nPlease "

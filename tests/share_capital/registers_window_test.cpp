@@ -73,7 +73,7 @@ TEST_F(LocationOfRegistersTest, CancelStoresNothingAndATickedRecordIsRemindedAtE
   EXPECT_TRUE(reminders().empty());
   registers([](TestDriver& d) {
     int w = d.window("Location of Registers");
-    d.chooseTab(w, sc::LR_SHEET, sc::LR_TAB_RECORDS);
+    d.chooseTab(w, sc::LR_POST_SHEET, sc::LR_TAB_RECORDS);
     d.check(w, sc::LR_RECORD_BASE, true);
     d.press(w, sc::LR_OK);
     d.answer("Do you wish to produce Form AD03 now?", rt::BUTTON_NO);

@@ -4,6 +4,7 @@
 
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/thread_globals.h"
+#include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/member/sharetypes.h"
@@ -14,6 +15,7 @@
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
 #include "runtime/storage/open_protocol.h"
+#include "runtime/ui/keys.h"
 
 namespace sc = tq::share_capital;
 using rt::ui::TestDriver;
@@ -221,4 +223,52 @@ TEST_F(ShareClassForm, AStoredChangeOfTheTypeOfSecuritiesAlignsTheMovements) {
   auto m = mfix::movements();
   EXPECT_TRUE(m[0].F42_RESTRICTIONELECTIONS.blank());
   EXPECT_EQ(m[0].F42_NATUREOFREDUCTION.clip(), "y");
+}
+
+// Forty transactions of the class: the list holds a page of them, a click only
+// selects, typing "t" steps to the first transfer, and "Open" opens the
+// transaction highlighted.
+TEST_F(ShareClassForm, TheTransactionsAreReadAPageAtATimeAndTypingStepsThroughTheTypes) {
+  static int32_t opened = 0;
+  tq::registerProcedure(tq::proc::UpdateMovements, [](const rt::ThreadParameters&) {
+    opened = MOV.MOVEMENTID;
+    tq::GLOBALRESPONSE = 2;
+  });
+  const int32_t d0 = rt::makeDate(1, 1, 2020);
+  mfix::addPerson(1, "Able", "A");
+  mfix::addPerson(2, "Baker", "B");
+  mfix::addMember(5, 1, "0001");
+  mfix::addMember(5, 2, "0002");
+  mfix::addClass(1, 5, "Ordinary", "A");
+  for (int i = 0; i < 30; ++i) mfix::addMovement(5, "0001", 1, "Allotment", 1, d0 + i);
+  int32_t firstTransfer = 0;
+  for (int i = 0; i < 5; ++i)
+    for (auto [folio, shares] : {std::pair{"0001", -1}, std::pair{"0002", 1}}) {
+      const int32_t id = mfix::addMovement(5, folio, 1, "Transfer", shares, d0 + 100 + i);
+      if (!firstTransfer) firstTransfer = id;
+      rt::TableUse use(MOVEMENTS);
+      MOVEMENTS.clear();
+      MOV.MOVEMENTID = id;
+      ASSERT_EQ(MOVEMENTS.get(MOV.BYMOVEMENTID), 0);
+      MOV.ALLOT_TRANSFER_NUMBER = "T" + std::to_string(i);
+      ASSERT_EQ(MOVEMENTS.put(), 0);
+    }
+  form(2, 1, [](TestDriver& d) {
+    int w = d.window(kTitleChange);
+    d.chooseTab(w, sc::SC_SHEET, sc::SC_TAB_TRANSACTIONS);
+    const size_t page = d.rows(w, sc::SC_TRANSACTIONS).size();
+    EXPECT_GT(page, 0u);
+    EXPECT_LT(page, 40u);
+    EXPECT_EQ(d.cell(w, sc::SC_TRANSACTIONS, 1, 2), "Allotment");
+    d.chooseRow(w, sc::SC_TRANSACTIONS, 2);
+    EXPECT_EQ(opened, 0) << "a click only selects";
+    d.postEvent(w, {rt::EVENT_ALERTKEY, w, sc::SC_TRANSACTIONS, rt::ui::keyOfCharacter('t'), "t"});
+    const int row = d.selectedRow(w, sc::SC_TRANSACTIONS);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(d.cell(w, sc::SC_TRANSACTIONS, row, 2), "Transfer");
+    EXPECT_EQ(d.cell(w, sc::SC_TRANSACTIONS, row, 1), "10/04/2020");
+    d.press(w, sc::SC_TX_OPEN);
+    d.press(w, sc::SC_CANCEL);
+  });
+  EXPECT_EQ(opened, firstTransfer);
 }

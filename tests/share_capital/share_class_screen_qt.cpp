@@ -1,6 +1,7 @@
-// The share class form under the Qt backend (offscreen): every tab keeps its
-// controls inside the window. With TQ_SCREENSHOT set to a folder, each tab is
-// saved there as a PNG.
+// The share class form and the Location of Registers under the Qt backend
+// (offscreen): every tab, and every tab within a tab, keeps its controls
+// inside the window. With TQ_SCREENSHOT set to a folder, each tab is saved
+// there as a PNG.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include "dictionary/globals/thread_globals.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/member/sharetypes.h"
+#include "main/share_capital/registers_window.h"
 #include "main/share_capital/share_class_window.h"
 #include "members_fixture.h"
 #include "runtime/core/date.h"
@@ -87,6 +89,47 @@ TEST_F(ShareClassOnScreen, EveryTabKeepsItsControlsInside) {
     ASSERT_TRUE(rt::ui::processUntilIdle());
     expectInside(w);
     if (const char* folder = std::getenv("TQ_SCREENSHOT")) w->grab().save(QString(folder) + "/" + files[i]);
+  }
+  rt::Event down;
+  down.code = rt::EVENT_CLOSEDOWN;
+  rt::post(thread, down);
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  EXPECT_TRUE(rt::waitThread(thread));
+}
+
+TEST_F(ShareClassOnScreen, LocationOfRegistersKeepsEveryInnerTabInside) {
+  mfix::addCompany(5, "Acme Ltd");
+  const int thread = rt::start([](const rt::ThreadParameters&) {
+    tq::COID = "5";
+    rt::TableUse c(COMPANY);
+    COM.COMPANYID = 5;
+    COMPANY.get(COM.COMPANYIDKEY);
+    tq::LocationOfRegisters();
+  });
+  ASSERT_TRUE(rt::ui::processUntilIdle());
+  QWidget* w = topLevel("Location of Registers");
+  ASSERT_NE(w, nullptr);
+  const auto bars = w->findChildren<QTabBar*>();
+  ASSERT_EQ(bars.size(), 3);  // "Post-Oct 09", "Pre-Oct 09" and the tabs within each
+  QTabBar* outer = nullptr;
+  for (QTabBar* b : bars)
+    if (b->count() == 2 && b->tabText(0) == "Post-Oct 09") outer = b;
+  ASSERT_NE(outer, nullptr);
+  EXPECT_EQ(outer->tabText(1), "Pre-Oct 09");
+  int shot = 0;
+  for (int i = 0; i < outer->count(); ++i) {
+    outer->setCurrentIndex(i);
+    ASSERT_TRUE(rt::ui::processUntilIdle());
+    for (QTabBar* inner : bars) {
+      if (inner == outer || !inner->isVisible()) continue;
+      for (int j = 0; j < inner->count(); ++j) {
+        inner->setCurrentIndex(j);
+        ASSERT_TRUE(rt::ui::processUntilIdle());
+        expectInside(w);
+        if (const char* folder = std::getenv("TQ_SCREENSHOT"))
+          w->grab().save(QString(folder) + "/registers_" + QString::number(++shot) + ".png");
+      }
+    }
   }
   rt::Event down;
   down.code = rt::EVENT_CLOSEDOWN;

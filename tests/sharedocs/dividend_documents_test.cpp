@@ -13,6 +13,7 @@
 #include "reports/sharedocs/dividend_list.h"
 #include "reports/sharedocs/dividend_vouchers.h"
 #include "runtime/core/date.h"
+#include "runtime/core/message.h"
 #include "sharedocs_fixture.h"
 
 namespace {
@@ -72,6 +73,7 @@ TEST_F(DividendDocumentsTest, NoVoucherAtAllGivesTheMessage) {
   tq::PRINT_DIVIDEND_WARRANTS();
   EXPECT_TRUE(handed.empty());
   EXPECT_EQ(messages(), std::vector<std::string>{kNoInformation});
+  EXPECT_EQ(rt::headless::shownMessages().back().icon, rt::Icon::Information);
 }
 
 TEST_F(DividendDocumentsTest, AnnualVoucherOnePagePerMemberWithTotals) {

@@ -17,6 +17,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
 #include "tests/office_reports/office_fixture.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(ShareDocsWindowTest, DividendDatesOkCancelAndCloseBox) {
     tq::DIVIDATE_FROM = 0;
     tq::DIVIDATE_TO = makeDate(15, 6, 2025);
     tq::CANCELFLAG = "as before";
-    rt::start([](const rt::ThreadParameters&) { tq::DIVI_DATES(); });
+    const int thread = rt::start([](const rt::ThreadParameters&) { tq::DIVI_DATES(); });
     ui.settle();
     int w = ui.window("Report Date Range");
     EXPECT_EQ(ui.read(w, FROM), "01/01/1900") << c.what;
@@ -46,6 +47,7 @@ TEST_F(ShareDocsWindowTest, DividendDatesOkCancelAndCloseBox) {
     if (c.how == 1) ui.press(w, CANCEL_BUTTON);
     if (c.how == 2) ui.closeWindow(w);
     ui.settle();
+    EXPECT_TRUE(threadEnds(thread)) << c.what;
     EXPECT_EQ(tq::CANCELFLAG.str().substr(0, 1), std::string(c.flag).substr(0, 1)) << c.what;
     EXPECT_EQ(tq::DIVIDATE_FROM, makeDate(1, 1, 2025));
   }
@@ -62,7 +64,7 @@ TEST_F(ShareDocsWindowTest, Form42DatesAnswerAndOptions) {
     tq::ALL_PRESENTERS = 0;
     tq::PRESENTER_SELECTED = "Smith & Co";
     answer = -1;
-    rt::start([](const rt::ThreadParameters&) { answer = tq::DATERANGE_FORM42(); });
+    const int thread = rt::start([](const rt::ThreadParameters&) { answer = tq::DATERANGE_FORM42(); });
     ui.settle();
     int w = ui.window("Form 42 Date Range");
     EXPECT_EQ(ui.read(w, FROM), "06/04/2020");
@@ -72,6 +74,7 @@ TEST_F(ShareDocsWindowTest, Form42DatesAnswerAndOptions) {
     ui.check(w, SHOW_FLAG, true);
     ui.press(w, how == 0 ? OK_BUTTON : CANCEL_BUTTON);
     ui.settle();
+    EXPECT_TRUE(threadEnds(thread));
     EXPECT_EQ(answer, how);
     EXPECT_EQ(tq::CANCELFLAG.clip(), how == 0 ? "N" : "Y");
     EXPECT_EQ(GLO::SHOWFORM42FLAG, 1);
@@ -86,13 +89,14 @@ TEST_F(ShareDocsWindowTest, MarginWindowSavesWhatWasTyped) {
   rt::ui::TestDriver ui;
   rt::putIni("Report Margins", "topmargin", "0.10", "tessalon.ini");
   for (int how = 0; how < 2; ++how) {
-    rt::start([](const rt::ThreadParameters&) { tq::sharedocs::reportMargins(); });
+    const int thread = rt::start([](const rt::ThreadParameters&) { tq::sharedocs::reportMargins(); });
     ui.settle();
     int w = ui.window("Form Margin Adjustment");
     EXPECT_EQ(ui.read(w, TOP), how == 0 ? "0.10" : "-0.30");
     ui.type(w, TOP, "-0.3");
     ui.press(w, how == 0 ? PROCEED : CANCEL_BUTTON);
     ui.settle();
+    EXPECT_TRUE(threadEnds(thread));
     EXPECT_EQ(tq::CANCELFLAG.clip(), how == 0 ? "N" : "Y");
     EXPECT_EQ(rt::getIni("Report Margins", "topmargin", "", "tessalon.ini"), "-0.30");
   }

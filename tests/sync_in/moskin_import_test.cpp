@@ -12,6 +12,7 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/test_driver.h"
 #include "sync_in_fixture.h"
+#include "tests/support/thread_end.h"
 
 namespace fs = std::filesystem;
 using namespace tq::sync_in;
@@ -117,6 +118,6 @@ TEST_F(MoskinImport, TheWindowImportsAllOrOne) {
   EXPECT_FALSE(d.enabled(w, 8));
   d.press(w, 10);
   d.settle();
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   EXPECT_EQ(tableCount(COMPANY), 3);
 }

@@ -4,6 +4,7 @@
 #include "company_windows.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class ListAndForm : public ::testing::Test {
   }
   void TearDown() override {
     if (drv.hasWindow("Company List")) drv.closeWindow(drv.window("Company List"));
-    rt::waitThread(listThread);
+    EXPECT_TRUE(threadEnds(listThread));
   }
   int openList() {
     listThread = rt::start(CompanyList);

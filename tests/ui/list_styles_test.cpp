@@ -19,6 +19,7 @@
 #include "runtime/ui/program.h"
 #include "runtime/ui/test_driver.h"
 #include "runtime/ui/window.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST(ListStylesHeadless, ScreenHoldsColoursStylesScrollBarAndCursor) {
   run([](Window& w) { EXPECT_FALSE(w.isBusy()); });
 
   d.closeWindow(win);
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
 }
 
 class ListStylesQt : public ::testing::Test {
@@ -140,7 +141,7 @@ class ListStylesQt : public ::testing::Test {
   void TearDown() override {
     rt::post(thread, rt::Event{rt::EVENT_CLOSEWINDOW});
     processUntilIdle();
-    rt::waitThread(thread);
+    EXPECT_TRUE(threadEnds(thread));
     setBackend(nullptr);
     backend.reset();
   }

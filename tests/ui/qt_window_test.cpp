@@ -22,6 +22,7 @@
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
 #include "runtime/ui/program.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void Main(const rt::ThreadParameters&) {
       rt::Event close;
       close.code = rt::EVENT_CLOSEWINDOW;
       rt::post(list, close);
-      rt::waitThread(list);
+      EXPECT_TRUE(threadEnds(list));
     }
   }
 }

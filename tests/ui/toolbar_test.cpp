@@ -19,6 +19,7 @@
 #include "runtime/ui/test_driver.h"
 #include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
+#include "tests/support/thread_end.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ class Toolbar : public ::testing::Test {
   void TearDown() override {
     if (thread) {
       if (drv.hasWindow("Browse")) drv.closeWindow(drv.window("Browse"));
-      rt::waitThread(thread);
+      EXPECT_TRUE(threadEnds(thread));
     }
   }
   int open() {
@@ -144,7 +145,7 @@ TEST_F(Toolbar, ButtonReachesTheWindowAsItIsWhenAnotherControlHasTheFocus) {
 TEST_F(Toolbar, StateGoesWithTheWindow) {
   int w = open();
   drv.closeWindow(w);
-  rt::waitThread(thread);
+  EXPECT_TRUE(threadEnds(thread));
   thread = 0;
   EXPECT_EQ(drv.toolbar(w).target, 0);
   EXPECT_FALSE(drv.toolbar(w).isEnabled(TOOLBAR_PAGEDOWN));
@@ -163,7 +164,7 @@ void Frame(const rt::ThreadParameters&) {
     if (e.code == rt::EVENT_OPENWINDOW) browse = rt::start(Browse);
     if (e.code == rt::EVENT_CLOSEWINDOW && browse) {
       rt::post(browse, rt::Event{rt::EVENT_CLOSEWINDOW});
-      rt::waitThread(browse);
+      EXPECT_TRUE(threadEnds(browse));
     }
   }
 }
