@@ -22,7 +22,6 @@
 #include "main/chdata/document_request.h"
 #include "main/chdata/document_wait_controls.h"
 #include "main/chdata/filing_images.h"
-#include "main/common/choice_message.h"
 #include "runtime/core/date.h"
 #include "runtime/core/thread.h"
 #include "tests/support/thread_end.h"
@@ -419,8 +418,13 @@ TEST_F(FilingImagesTest, RealShapedAnswersBringTheImageWithALongKeyAndAPlusInIts
 
   // The image deleted: fetched again from the address kept, at no charge.
   download([&] {
-    const int choice = driver().window("Companies House Document Image");
-    driver().press(choice, kChoiceFirstButton);  // "Use previous"
+    bool asked = false;
+    for (const auto& m : driver().pendingMessages())
+      if (m.title == "Companies House Document Image") {
+        asked = true;
+        driver().answer(m.text, 1);  // "Use previous"
+      }
+    ASSERT_TRUE(asked);
     fetched();
   });
   EXPECT_EQ(gateway->bodies().size(), 2u) << "nothing asked of Companies House";
