@@ -1,7 +1,6 @@
 #include "main/efiling/send_receive.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -372,11 +371,14 @@ void EfileServerSendReceive(std::string_view mode) {
   uint8_t expected = 0;
   if (!GLO::SENDRECEIVEINPROGRESS.compare_exchange_strong(expected, 1)) return;
   // Another workstation's pass over the same data folder: this one waits for the next turn.
-  const std::string lockPath = sendReceiveLockPath();
-  { std::ofstream touch(lockPath, std::ios::app); }
+  // The lock file is never reached through a link planted in its place.
   rt::ShareLock lock;
-  if (lock.acquire(lockPath, rt::AccessMode::ReadWriteExclusive).code != 0) {
-    WriteCommsLog("(Send/Receive) Another workstation is running Send/Receive; this run was skipped.");
+  const rt::StorageStatus locked = lock.acquireLockFile(sendReceiveLockPath(), rt::AccessMode::ReadWriteExclusive);
+  if (!locked) {
+    WriteCommsLog(locked.code == rt::kFileLocked
+                      ? "(Send/Receive) Another workstation is running Send/Receive; this run was skipped."
+                      : "(Send/Receive) The lock file " + sendReceiveLockPath() + " cannot be used (" + locked.text +
+                            "); this run was skipped.");
     GLO::SENDRECEIVEINPROGRESS = 0;
     return;
   }

@@ -423,6 +423,35 @@ TEST_F(MailTest, TwoWorkstationsSharingTheFolderPostAnInstructionOnce) {
   EXPECT_EQ(header(1).FILINGSTATUS.clip(), tq::efiling::kSubmittedAwaiting);
 }
 
+// A link planted where the cycle's lock file goes is never followed: nothing
+// is made where it points, nothing is sent, and the communications log says why.
+TEST_F(MailTest, ALinkInPlaceOfTheLockFileIsNotFollowed) {
+  EF_LOG_HEADER.clear();
+  EFL.COMPANYID = 1;
+  EFL.ENVELOPENUMBER = 301;
+  EFL.FORMNUMBER = "AP01";
+  EFL.EFILEMETHOD = "XML";
+  EFL.FILINGSTATUS = tq::efiling::kNotSubmitted;
+  EFL.CH_XML_SUBMISSIONTRANSACTIONID = "2026121710000001";
+  EFL.BODYTEXTBLOB = "<GovTalkMessage><TransactionID>2026121710000001</TransactionID>linked</GovTalkMessage>";
+  ASSERT_EQ(addHeaderRow(), 0);
+  const std::filesystem::path lock = sendReceiveLockPath();
+  const std::filesystem::path target = lock.string() + ".elsewhere";
+  std::filesystem::remove(lock);
+  std::filesystem::create_symlink(target, lock);
+  tq::EfileServerSendReceive();
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(target))) << "made through the link";
+  EXPECT_EQ(submissions(">linked<"), 0);
+  EXPECT_EQ(GLO::SENDRECEIVEINPROGRESS, 0);
+  EXPECT_NE(GLO::SENDRECEIVELOG.str().find("cannot be used"), std::string::npos) << GLO::SENDRECEIVELOG.str();
+
+  // The link gone, the next cycle makes its own lock file and posts the instruction.
+  std::filesystem::remove(lock);
+  tq::EfileServerSendReceive();
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lock)));
+  EXPECT_EQ(submissions(">linked<"), 1);
+}
+
 TEST_F(MailTest, AnEmailFilingIsFramedByTheTaggedHeaderAndTrailer) {
   const std::string head = tq::EmailFilingHeader(42, rt::makeDate(5, 3, 2026), rt::makeTime(9, 8, 7));
   EXPECT_EQ(head,
