@@ -50,6 +50,21 @@ std::string emailPackageReference() {
   return setting("TESSALON_CH_EMAIL_PACKAGE_REF", "0000").substr(0, 4);
 }
 
+bool lacksEmailPackageReference(std::string_view filing) {
+  if (filing.substr(0, 5) != "6111=") return false;
+  // The header's lines, up to the form's body.
+  while (!filing.empty()) {
+    const size_t end = filing.find_first_of("\r\n");
+    const std::string_view line = filing.substr(0, end);
+    if (line.size() < 5 || line[4] != '=') return true;
+    if (line.substr(0, 5) == "6102=") return rt::clip(rt::trimLeft(line.substr(5))).empty();
+    if (end == std::string_view::npos) return true;
+    filing.remove_prefix(end);
+    while (!filing.empty() && (filing.front() == '\r' || filing.front() == '\n')) filing.remove_prefix(1);
+  }
+  return true;
+}
+
 std::string chSenderAddress() { return setting("TESSALON_CH_EMAIL_SENDER", GLO::CH_EMAILADDRESS.clip()); }
 
 std::string cacRequestAddress() { return setting("TESSALON_CH_CAC_ADDRESS", GLO::CH_EMAILADDRESS.clip()); }

@@ -33,6 +33,15 @@ std::string emailFilingHeader(const EmailHeaderInput& in);
 
 // The live reference, or "0011" when the command line holds "/CHTEST" or "/CHPARSER".
 std::string emailPackageReference();
+
+// An e-mail filing (a text that begins with the tagged header) whose package
+// reference line 6102 is blank or missing: it is never sent, and the send
+// and receive cycle tells why with this text in the communications log.
+bool lacksEmailPackageReference(std::string_view filing);
+inline constexpr const char* kNoEmailPackageReferenceText =
+    "This form was not sent to Companies House: the e-mail filing package reference of this workstation is "
+    "blank. Companies House needs the package reference in every form it receives. Please set it up (the "
+    "TESSALON_CH_EMAIL_PACKAGE_REF setting) and file the form again.";
 std::string chSenderAddress();
 std::string cacRequestAddress();
 

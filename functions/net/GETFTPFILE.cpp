@@ -51,7 +51,7 @@ std::string ftpAnonymousPassword() {
 int32_t GETFTPFILE(std::string_view serverHost, std::string_view userName, std::string_view password,
                    std::string_view remoteFile, std::string_view localFile) {
   const std::string host = cut(serverHost, 255), user = cut(userName, 255), pass = cut(password, 255);
-  const std::string remote = cut(remoteFile, 255);
+  const std::string remote(remoteFile);  // whole: a cut path names another file
   std::string local = cut(localFile, 255);
 
   std::string message = "Waiting for document image";

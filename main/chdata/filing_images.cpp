@@ -29,7 +29,8 @@ namespace tq::chdata {
 namespace {
 
 const char* const kProblem = "Problem downloading document";
-constexpr size_t kAddressLimit = 300;  // EVE:XMLDOCUMENTURL
+// The events log keeps the address whole up to its field's width.
+constexpr size_t kAddressLimit = decltype(EVENTS_RECORD::XMLDOCUMENTURL)::capacity;
 
 std::string setting(const char* name) {
   const char* v = std::getenv(name);
@@ -133,7 +134,7 @@ void fetchFilingImage(const std::string& infoResult, const std::string& docReque
     badAnswer("Document Request Key:", docRequestKey, response, "document download link");
     return;
   }
-  // An address longer than the events log keeps is not used: a cut one would fetch another file.
+  // An address longer than the events log keeps is not used: a cut one would fetch another file later.
   const std::string address = endPoint.address.size() <= kAddressLimit ? endPoint.address : std::string();
   DocumentAddress a;
   if (rt::clip(address).empty() || std::atoi(result.c_str()) != 0 || !splitDocumentAddress(address, a)) {
@@ -166,24 +167,6 @@ void requestFilingImage(std::string& response) {
 }
 
 }  // namespace
-
-bool splitDocumentAddress(std::string_view address, DocumentAddress& out) {
-  const std::string a = rt::clip(address);
-  if (a.size() < 7 || !rt::equalNoCase(a.substr(0, 6), "ftp://") || a.find("..") != std::string::npos) return false;
-  const size_t slash = a.find('/', 6);
-  if (slash == std::string::npos || slash == 6) return false;
-  out.host = a.substr(6, slash - 6);
-  out.path = a.substr(slash);
-  out.file = a.substr(a.rfind('/') + 1);
-  if (out.file.empty() || out.file == "." || out.file == ".." || out.file.size() < 5) return false;
-  // No way up out of the folder, also not an encoded or backslashed one.
-  if (out.path.find_first_of("%\\") != std::string::npos) return false;
-  for (char c : out.file)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_' && c != '+') return false;
-  for (char c : out.host)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != ':') return false;
-  return true;
-}
 
 void DownloadFilingImage(std::string& response) {
   rt::TableUse events(EVENTS), settings(SUBSCRIPTION);

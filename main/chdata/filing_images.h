@@ -6,15 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "functions/efiling/document_address.h"
+
 namespace tq::chdata {
 
-// An image address split for the fetch. Only "ftp://" addresses whose file
-// name is made of letters, digits, ".", "-" and "_" (and is not "." or "..")
-// are taken.
-struct DocumentAddress {
-  std::string host, path, file;
-};
-bool splitDocumentAddress(std::string_view address, DocumentAddress& out);
+// An image address split for the fetch: the one rule of
+// functions/efiling/document_address.h, which the event form follows too.
+using efiling::DocumentAddress;
+using efiling::splitDocumentAddress;
 
 // The "Download Document Image" command for the current SORT row; `response`
 // is the window's answer buffer.

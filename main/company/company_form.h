@@ -119,6 +119,9 @@ void loadGroupNames(CompanyForm& f);
 void setEFileGlobals();
 void setHandOverGlobals();
 void setCountryFields(CompanyForm& f);
+// A company without a country code takes `code` (the list's first) as the
+// form opens; an untouched record is not taken for a changed one by it.
+void defaultCountry(CompanyForm& f, const std::string& code);
 void applyRights(CompanyForm& f);
 void reenableRightsControls(CompanyForm& f);
 void setViewOnly(CompanyForm& f);

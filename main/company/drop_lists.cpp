@@ -76,7 +76,7 @@ void loadDropLists(CompanyForm& f) {
       f.countryNames.push_back(UKCOU.NAME.clip());
     }
   if (f.countryCodes.empty()) COM.COUNTRYISO.clear();
-  else if (COM.COUNTRYISO.blank()) COM.COUNTRYISO = f.countryCodes.front();
+  else if (COM.COUNTRYISO.blank()) defaultCountry(f, f.countryCodes.front());
 
   if (!f.window) return;
   // Presenters with e-filing enabled are shown in green; the others in the list's colours.

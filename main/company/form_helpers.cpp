@@ -67,6 +67,16 @@ void copyPresenterOffice(CompanyForm& f) {
   COM.COUNTRYISO = PRE.COUNTRYISO;
 }
 
+void defaultCountry(CompanyForm& f, const std::string& code) {
+  // Untouched since the form opened: the default is part of what it opened.
+  const bool untouched = COM.COUNTRYISO == f.snapshot.COUNTRYISO && COM.ADD_COUNTRY == f.snapshot.ADD_COUNTRY;
+  COM.COUNTRYISO = code;
+  setCountryFields(f);
+  if (!untouched) return;
+  f.snapshot.COUNTRYISO = COM.COUNTRYISO;
+  f.snapshot.ADD_COUNTRY = COM.ADD_COUNTRY;
+}
+
 void setCountryFields(CompanyForm& f) {
   bool nonUk = rt::upper(COM.COUNTRYISO.clip()) == "NON-UK";
   if (!nonUk) COM.ADD_COUNTRY = LOOKUPUK_COUNTRYISO(COM.COUNTRYISO.clip());

@@ -112,7 +112,7 @@ uint8_t runChoice(bool appointment) {
     if (w.isOpen()) applyRights(w, s.rights);
   }
   if (s.produced) REMOVEFILINGACTION(appointment ? "LL AP0x" : "LL TM0x", MEM.UNIQUEREF.view());
-  GLOBALRESPONSE = 2;
+  GLOBALRESPONSE = s.produced ? 1 : 2;  // 1: produced or e-filed, for a caller by name
   return s.produced;
 }
 
@@ -392,7 +392,7 @@ uint8_t Screen_LLP_Chnge(const std::string& linkIdentifier) {
     DATE_CHANGE = 0;
   }
   clearChangeGlobals();
-  GLOBALRESPONSE = 2;
+  GLOBALRESPONSE = s.produced ? 1 : 2;  // 1: produced, for a caller by name
   return s.produced;
 }
 

@@ -1,7 +1,6 @@
 #include "main/efiling/send_receive.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/efiling/comms_log.h"
 #include "functions/efiling/efiling_log.h"
+#include "functions/efiling/email_filing.h"
 #include "functions/efiling/gateway.h"
 #include "functions/efiling/gateway_answer.h"
 #include "functions/efiling/xml_text.h"
@@ -201,6 +201,11 @@ void ProcessXMLInstruction() {
 
 void ProcessEmailInstruction(const std::string& recipient, const std::string& subject) {
   const std::string body = rt::clip(EFL.BODYTEXTBLOB.view());
+  if (lacksEmailPackageReference(body)) {  // stays "Not Submitted"
+    WriteCommsLog("(Send Email) Envelope " + envelopeText(EFL.ENVELOPENUMBER) + ": " + kNoEmailPackageReferenceText);
+    GLO::SENDRECEIVEOK = 0;
+    return;
+  }
   if (!SendEfileEmail(PRE.CHEF_SMTP_PORT, PRE.CHEF_SMTP_SSL, PRE.CHEF_SMTP_USERNAME.clip(),
                       PRE.CHEF_SMTP_PASSWORD.clip(), PRE.CHEF_SMTP_SERVER.clip(), PRE.CSQ_EMAILADDRESS.clip(),
                       recipient, PRE.CHEF_CC_EMAIL.clip(), subject, body, "")) {
@@ -366,11 +371,14 @@ void EfileServerSendReceive(std::string_view mode) {
   uint8_t expected = 0;
   if (!GLO::SENDRECEIVEINPROGRESS.compare_exchange_strong(expected, 1)) return;
   // Another workstation's pass over the same data folder: this one waits for the next turn.
-  const std::string lockPath = sendReceiveLockPath();
-  { std::ofstream touch(lockPath, std::ios::app); }
+  // The lock file is never reached through a link planted in its place.
   rt::ShareLock lock;
-  if (lock.acquire(lockPath, rt::AccessMode::ReadWriteExclusive).code != 0) {
-    WriteCommsLog("(Send/Receive) Another workstation is running Send/Receive; this run was skipped.");
+  const rt::StorageStatus locked = lock.acquireLockFile(sendReceiveLockPath(), rt::AccessMode::ReadWriteExclusive);
+  if (!locked) {
+    WriteCommsLog(locked.code == rt::kFileLocked
+                      ? "(Send/Receive) Another workstation is running Send/Receive; this run was skipped."
+                      : "(Send/Receive) The lock file " + sendReceiveLockPath() + " cannot be used (" + locked.text +
+                            "); this run was skipped.");
     GLO::SENDRECEIVEINPROGRESS = 0;
     return;
   }

@@ -52,24 +52,6 @@ EventFormState eventFormState(const AttachedFileFacts& f) {
   return s;
 }
 
-DocumentAddress splitDocumentAddress(std::string_view url) {
-  std::string u = rt::clip(url);
-  size_t slashes = 0, third = std::string::npos;
-  for (size_t i = 0; i < u.size(); ++i)
-    if (u[i] == '/' && ++slashes == 3) {
-      third = i;
-      break;
-    }
-  DocumentAddress a;
-  if (third == std::string::npos) {
-    a.host = u.size() > 6 ? u.substr(6) : std::string();
-  } else {
-    a.host = third > 6 ? u.substr(6, third - 6) : std::string();
-    a.remoteFile = u.substr(third);
-  }
-  return a;
-}
-
 std::optional<int32_t> nextEventIdByKey() {
   EVENTS_RECORD saved = EVE;
   int rc = EVENTS.setEnd(EVE.BYEVENTID);

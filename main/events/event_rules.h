@@ -47,14 +47,6 @@ inline constexpr std::string_view kFileNotFound = "PDF report file not found";
 inline constexpr std::string_view kArchived = "PDF report has been archived";
 std::string documentImageNotFound();
 
-// A document address "ftp://host/path": the host from the seventh character
-// to the third "/", the remote file from that "/" on; without a third "/"
-// the host runs to the end and the remote file is empty.
-struct DocumentAddress {
-  std::string host, remoteFile;
-};
-DocumentAddress splitDocumentAddress(std::string_view url);
-
 // The identifier for a new entry: one more than the highest EVE:EVENTID (1
 // in an empty file); nothing, with the error in EVENTS, on a read error.
 std::optional<int32_t> nextEventIdByKey();

@@ -16,6 +16,7 @@
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
+#include "functions/efiling/document_address.h"
 #include "functions/net/GETFTPFILE.h"
 #include "functions/paths/GETFILECRC.h"
 #include "functions/pdf/PDF_PRINTOPTIONS.h"
@@ -265,12 +266,13 @@ void UpdateEvent() {
 
   auto download = [&] {
     std::string url = EVE.XMLDOCUMENTURL.clip();
-    if (url.empty() || !path) {
+    // Only an address of the registry's host with a plain image name is fetched.
+    efiling::DocumentAddress a;
+    if (url.empty() || !path || !efiling::splitDocumentAddress(url, a)) {
       rt::message("Cannot download document from: " + url, "Problem downloading document", rt::Icon::Exclamation);
       return;
     }
-    events::DocumentAddress a = events::splitDocumentAddress(url);
-    while (GETFTPFILE(a.host, "anonymous", ftpAnonymousPassword(), a.remoteFile, *path) == 99) {
+    while (GETFTPFILE(a.host, "anonymous", ftpAnonymousPassword(), a.path, *path) == 99) {
     }
     uint32_t crc = fileThere(path) ? static_cast<uint32_t>(GETFILECRC(*path)) : 0;
     // The checksum goes straight into the stored event, over what another

@@ -84,7 +84,11 @@ struct DividendForm {
   void declareDetails();
   void declareWaivers();
   void refreshWaivers(std::optional<int64_t> at = {});
-  bool save();
+  // What OK came to: the form stays open, the dividend was saved, or the user
+  // gave up a failed write (the form closes with nothing saved).
+  enum class Saved { Stay, Done, GivenUp };
+  Saved save();
+  void closeAfter(Saved outcome);
   void taxRateAccepted();
   void insertSecretary();
   void copy();
@@ -292,16 +296,16 @@ void DividendForm::ditto(int control) {
   w.display();
 }
 
-// OK: the checks, the ditto copy, then the write. True when the form may close.
-bool DividendForm::save() {
-  if (!(rights & kSaveRight)) return false;
+// OK: the checks, the ditto copy, then the write.
+DividendForm::Saved DividendForm::save() {
+  if (!(rights & kSaveRight)) return Saved::Stay;
   if (!taxRateInRange(DIV.TAXRATE.value())) {
     taxRateAccepted();
-    return false;
+    return Saved::Stay;
   }
   if (DIV.DATE == 0 || DIV.REGISTERED_DATE == 0 || DIV.RATE.value().isZero() || DIV.DESCRIPTION.blank()) {
     REQUIREDFIELDSMESSAGE();
-    return false;
+    return Saved::Stay;
   }
   {
     std::lock_guard<std::mutex> lock(dittoMutex);
@@ -311,23 +315,33 @@ bool DividendForm::save() {
     if (DIVIDENDS.put() != rt::kNoError) {
       tellInsertFailed(DIVIDENDS.errorCode(), DIVIDENDS.errorText());
       w.select(DF_CLASS);
-      return false;
+      return Saved::Stay;
     }
-    return true;
+    return Saved::Done;
   }
-  if (!changed()) return true;
+  if (!changed()) return Saved::Done;
   for (;;) {
     const unsigned char rc = RIUpdate_Dividends();
-    if (rc == 0) return true;
+    if (rc == 0) return Saved::Done;
     if (rc == 2) {  // another station's version is in the buffer now
       showClass();
       w.display();
-      return false;
+      return Saved::Stay;
     }
+    // "Record Update Error": Yes tries again, No closes unsaved, Cancel stays.
     const int answer = STANDARDWARNING(WARN_RETRY_CHANGE);
     if (answer == rt::BUTTON_YES) continue;
-    return answer == rt::BUTTON_NO;
+    return answer == rt::BUTTON_NO ? Saved::GivenUp : Saved::Stay;
   }
+}
+
+// Closes the form after OK came to `outcome`: completed only when saved.
+void DividendForm::closeAfter(Saved outcome) {
+  if (outcome == Saved::Stay) return;
+  saved = outcome == Saved::Done;
+  response = saved ? 1 : 2;
+  if (!saved) VCRREQUEST = 0;  // nothing saved: no move to another dividend
+  w.close();
 }
 
 void DividendForm::waiver(int waiverRequest) {
@@ -362,13 +376,11 @@ bool DividendForm::toolbarPressed(const rt::Event& e) {
   if (!movesOffered || !common::takeRecordMove(w, e)) return common::toolbarPress(w, e);
   if (!(rights & kSaveRight) || request == 6) {
     w.close();
-  } else if (save()) {
-    saved = true;
-    response = 1;
-    w.close();
-  } else {
-    VCRREQUEST = 0;
+    return true;
   }
+  const Saved outcome = save();
+  if (outcome == Saved::Stay) VCRREQUEST = 0;
+  closeAfter(outcome);
   return true;
 }
 
@@ -414,13 +426,7 @@ void DividendForm::run() {
         break;
       case rt::EVENT_ACCEPTED:
         switch (e.control) {
-          case DF_OK:
-            if (save()) {
-              saved = true;
-              response = 1;
-              w.close();
-            }
-            break;
+          case DF_OK: closeAfter(save()); break;
           case DF_CANCEL: w.post(rt::EVENT_CLOSEWINDOW); break;
           case DF_CLASS:
             for (const auto& c : classes)

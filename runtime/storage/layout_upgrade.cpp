@@ -59,6 +59,33 @@ std::string emptyValue(const FieldDecl& f) {
   }
 }
 
+// One field of a layout signature, "NAME:t300;" or "HITS:s x3;" without
+// the blank: the name, the kind word, its size and the rest (element count,
+// decimal digits).
+struct SignedField {
+  std::string_view name, kind, rest;
+  long size = -1;
+};
+
+bool nextField(std::string_view& s, SignedField& f) {
+  const size_t end = s.find(';');
+  if (end == std::string_view::npos) return false;
+  std::string_view entry = s.substr(0, end);
+  s.remove_prefix(end + 1);
+  const size_t colon = entry.find(':');
+  if (colon == std::string_view::npos) return false;
+  f.name = entry.substr(0, colon);
+  entry.remove_prefix(colon + 1);
+  size_t k = 0;
+  while (k < entry.size() && std::isalpha(static_cast<unsigned char>(entry[k]))) ++k;
+  f.kind = entry.substr(0, k);
+  size_t d = k;
+  while (d < entry.size() && std::isdigit(static_cast<unsigned char>(entry[d]))) ++d;
+  f.size = d > k ? std::stol(std::string(entry.substr(k, d - k))) : -1;
+  f.rest = entry.substr(d);
+  return true;
+}
+
 }  // namespace
 
 void registerLayoutUpgrade(LayoutUpgrade upgrade) {
@@ -105,6 +132,20 @@ std::vector<std::string> upgradeExpressions(const TableDecl& decl, const std::ve
     exprs.push_back(expr);
   }
   return exprs;
+}
+
+bool storedLayoutFits(std::string_view stored, std::string_view declared) {
+  if (stored == declared) return true;
+  SignedField a, b;
+  for (;;) {
+    const bool more = nextField(stored, a);
+    if (more != nextField(declared, b)) return false;
+    if (!more) return stored.empty() && declared.empty();
+    if (a.name != b.name || a.kind != b.kind || a.rest != b.rest) return false;
+    if (a.size == b.size) continue;
+    const bool text = a.kind == "t" || a.kind == "c";
+    if (!text || a.size < 0 || b.size < 0 || a.size > b.size) return false;
+  }
 }
 
 }  // namespace rt

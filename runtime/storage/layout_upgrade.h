@@ -13,6 +13,7 @@
 // distinct number in every record); else its empty value. Stored columns the
 // declaration no longer has are dropped.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,15 @@ struct LayoutUpgrade {
 void registerLayoutUpgrade(LayoutUpgrade upgrade);
 void enableLayoutUpgrade(bool on);
 bool layoutUpgradeEnabled();
+
+// Whether a file whose stored layout signature is `stored` reads as the
+// declaration whose signature is `declared` as it is: the same fields in the
+// same order, each of the same kind and size, except that a text or C-string
+// field may be stored narrower than it is declared now. The engine keeps a
+// text at its own length, so a widened field reads every stored value whole
+// and takes longer ones; such a file needs no upgrade. A field declared
+// narrower than stored would cut what the file holds, and is no fit.
+bool storedLayoutFits(std::string_view stored, std::string_view declared);
 
 // The expression, one per column of the declaration in column order, that
 // gives the column's value from a row of the stored table whose columns are

@@ -78,6 +78,31 @@ StorageStatus ShareLock::acquire(const std::string& path, AccessMode mode) {
   int fd = takeDescriptor(path, writes(mode), dev_, ino_);
   if (fd < 0) return storageFailure(-fd);
   fd_ = fd;
+  return lockAs(mode);
+}
+
+StorageStatus ShareLock::acquireLockFile(const std::string& path, AccessMode mode) {
+  release();
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return systemFailure(errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return storageFailure(kAccessDenied);
+  }
+  dev_ = st.st_dev;
+  ino_ = st.st_ino;
+  {
+    // A descriptor of the pool goes first; this one joins the pool for later.
+    std::lock_guard<std::mutex> g(poolMutex);
+    auto& free = pool()[{dev_, ino_}];
+    if (!free.empty()) std::swap(fd, free.back());
+  }
+  fd_ = fd;
+  return lockAs(mode);
+}
+
+StorageStatus ShareLock::lockAs(AccessMode mode) {
   lockByte(fd_, kGate, F_WRLCK, true);
   bool ok = true;
   if (mode == AccessMode::ReadWriteExclusive) {

@@ -26,6 +26,11 @@ class ShareLock {
 
   // Takes the locks of `mode` on the file; kFileLocked when another open excludes it.
   StorageStatus acquire(const std::string& path, AccessMode mode);
+  // The same on a lock file that holds no data, made empty when it is missing.
+  // The file is never reached through a symbolic link: a link (or anything
+  // but a plain file) in its place is refused with the system's reason, and
+  // nothing is made where it points.
+  StorageStatus acquireLockFile(const std::string& path, AccessMode mode);
   void release();
   bool held() const { return fd_ >= 0; }
   // Reads `n` bytes of the file at `at` as they stand now, outside any lock of
@@ -33,6 +38,8 @@ class ShareLock {
   bool readBytes(void* out, size_t n, long long at) const;
 
  private:
+  StorageStatus lockAs(AccessMode mode);
+
   int fd_ = -1;
   unsigned long long dev_ = 0, ino_ = 0;
 };

@@ -622,7 +622,8 @@ class SqliteDriver final : public Driver {
     } else if (hasPassword) {
       return storageFailure(kAccessDenied);
     }
-    if (layout != decl_.layoutSignature()) return storageFailure(kLayoutMismatch);
+    // A text field widened since the file was made reads as it is.
+    if (!storedLayoutFits(layout, decl_.layoutSignature())) return storageFailure(kLayoutMismatch);
     if (!checkKeys) return {};
     if (keys != decl_.keySignature()) return storageFailure(kInvalidKeyFile);
     // Every declared index must be there.

@@ -20,6 +20,7 @@
 #include "runtime/net/async_transfer.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/test_driver.h"
+#include "runtime/ui/toolbar.h"
 #include "tests/support/thread_end.h"
 
 namespace {
@@ -290,6 +291,64 @@ TEST_F(FilingHistoryTest, ARealShapedPageIsReadWholeAndItsLongKeyAsksForTheNext)
       << "the key goes back whole";
   EXPECT_EQ(SORT.records(), 4);
   EXPECT_EQ(GLO::CHDATA_REGNO.clip(), "00123456") << "of the last page read";
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's toolbar moves through the filing history while its list has
+// the focus, and its change button opens the highlighted row's details.
+TEST_F(FilingHistoryTest, TheToolbarMovesThroughTheListAndItsChangeButtonShowsTheDetails) {
+  using namespace rt::ui;
+  startGateway();
+  gateway->answer([](const std::string& body) {
+    return page(transactionIdOf(body),
+                item("2010-06-01", "AR01", "", {"Annual return"}) + item("2009-03-02", "288a", "", {"New director"}) +
+                    item("2008-01-01", "NEWINC", "", {"Incorporation"}),
+                "");
+  });
+  GLO::FILINGS_FROM = 0;
+  GLO::FILINGS_TO = 0;
+  const int t = rt::start([](const rt::ThreadParameters&) {
+    rt::TableUse use(COMPANY);
+    COMPANY.clear();
+    COM.COMPANYID = 7;
+    if (COMPANY.get(COM.COMPANYIDKEY) == 0) CHFilingHistory();
+  });
+  const char* title = "Companies House Live Data Check - Filing History";
+  for (int round = 0; round < 100 && !driver().hasWindow(title); ++round) {
+    ASSERT_TRUE(rt::net::waitTransfersIdle());
+    driver().settle();
+  }
+  const int w = driver().window(title);
+  ASSERT_EQ(driver().rows(w, FH_LIST).size(), 3u);
+  for (int b : {TOOLBAR_TOP, TOOLBAR_PAGEUP, TOOLBAR_UP, TOOLBAR_DOWN, TOOLBAR_PAGEDOWN, TOOLBAR_BOTTOM, TOOLBAR_CHANGE})
+    EXPECT_TRUE(driver().toolbar(w).isEnabled(b)) << b;
+  EXPECT_FALSE(driver().toolbar(w).isEnabled(TOOLBAR_INSERT));
+  EXPECT_FALSE(driver().toolbar(w).isEnabled(TOOLBAR_DELETE));
+  driver().focus(w, FH_LIST);
+  EXPECT_EQ(driver().selectedRow(w, FH_LIST), 1);
+  struct Move {
+    int button, row;
+  } moves[] = {{TOOLBAR_DOWN, 2}, {TOOLBAR_DOWN, 3}, {TOOLBAR_DOWN, 3}, {TOOLBAR_TOP, 1},
+               {TOOLBAR_BOTTOM, 3}, {TOOLBAR_UP, 2}, {TOOLBAR_PAGEUP, 1}};
+  for (const Move& m : moves) {
+    driver().pressToolbar(w, m.button);
+    driver().settle();
+    EXPECT_EQ(driver().selectedRow(w, FH_LIST), m.row) << m.button;
+  }
+  driver().pressToolbar(w, TOOLBAR_DOWN);
+  driver().pressToolbar(w, TOOLBAR_CHANGE);
+  driver().settle();
+  const int detail = driver().window("Individual Filing");
+  EXPECT_EQ(driver().read(detail, FD_FORM), "288a");
+  driver().press(detail, FD_CLOSE);
+  driver().settle();
+  EXPECT_EQ(driver().selectedRow(w, FH_LIST), 2) << "the row stays highlighted";
+  driver().press(w, FH_CLOSE);
+  driver().settle();
+  EXPECT_TRUE(rt::waitThread(t));
 }
 
 }  // namespace

@@ -31,17 +31,6 @@ namespace {
 using namespace tq;
 using namespace tq::chdata;
 
-TEST(FilingImages, DocumentAddresses) {
-  DocumentAddress a;
-  ASSERT_TRUE(splitDocumentAddress("ftp://docs.example.gov.uk/folder/image.tif", a));
-  EXPECT_EQ(a.host, "docs.example.gov.uk");
-  EXPECT_EQ(a.path, "/folder/image.tif");
-  EXPECT_EQ(a.file, "image.tif");
-  for (const char* refused : {"ftp://h/../x.tif", "ftp://h/a/..\\x.tif", "http://h/x.tif", "ftp:///x.tif",
-                              "ftp://h/x y.tif", "ftp://h/dir/", "ftp://h/a/$(x).tif", ""})
-    EXPECT_FALSE(splitDocumentAddress(refused, a)) << refused;
-}
-
 TEST(FilingImages, DocumentMessages) {
   GLO::CHDATA_REGNO = "00123456";
   GLO::CHDATA_CONAME = "A & B <Trading> Ltd";
@@ -379,23 +368,16 @@ TEST_F(FilingImagesTest, ACancelledStepLeavesTheBufferAndReadsNoLateAnswer) {
 
 namespace {
 
-TEST(FilingImages, AddressesWithAPlusInTheFileNameAreTakenAndNoWayOutOfTheFolder) {
-  DocumentAddress a;
-  ASSERT_TRUE(splitDocumentAddress("ftp://docs.example.gov.uk/folder/IMG+0001.tif", a));
-  EXPECT_EQ(a.path, "/folder/IMG+0001.tif");
-  EXPECT_EQ(a.file, "IMG+0001.tif");
-  for (const char* refused : {"ftp://h/folder/%2e%2e/x.tif", "ftp://h/a%2F..%2Fx.tif", "ftp://h\\..\\x.tif",
-                              "ftp://h/a\\b/x.tif", "ftp://user@elsewhere.example/x.tif", "ftp://h/x?.tif"})
-    EXPECT_FALSE(splitDocumentAddress(refused, a)) << refused;
-}
-
 // The real-shaped answers of both steps: the document request key of 670
-// characters goes back whole, and the image whose name has a "+" is fetched
-// and recorded.
+// characters goes back whole, the image whose name has a "+" is fetched, and
+// the events log keeps the key and the image's long address whole in their
+// fields, so the image is fetched again from the address kept.
 TEST_F(FilingImagesTest, RealShapedAnswersBringTheImageWithALongKeyAndAPlusInItsName) {
-  testnet::FtpTestServer ftp("/folder/IMG+0001.tif", std::string(2000, 'I'));
+  const std::string path = "/folder/" + std::string(150, 'a') + "/" + std::string(150, 'b') + "/IMG+0001.tif";
+  testnet::FtpTestServer ftp(path, std::string(2000, 'I'));
   desktop::services().makePdf = [](const std::string& image) { std::ofstream(getFtpPdfName(image)) << "%PDF-1.4"; };
-  const std::string address = "ftp://127.0.0.1:" + std::to_string(ftp.port()) + "/folder/IMG+0001.tif";
+  const std::string address = "ftp://127.0.0.1:" + std::to_string(ftp.port()) + path;
+  ASSERT_GT(address.size(), 300u);
   const std::string key = documentRequestKeyOf(answerFixture("document_info.xml"));
   ASSERT_EQ(key.size(), 670u);
   gateway->answer([&](const std::string& body) {
@@ -404,6 +386,13 @@ TEST_F(FilingImagesTest, RealShapedAnswersBringTheImageWithALongKeyAndAPlusInIts
                ? answerFixture("document_info.xml", id)
                : answerFixture("document.xml", id, {{"ftp://docs.example.gov.uk/folder/IMG+0001.tif", address}});
   });
+  auto fetched = [&] {
+    const int w = driver().window("Download File");
+    driver().tick(w);
+    ASSERT_TRUE(rt::net::waitTransfersIdle());
+    driver().settle();
+    driver().press(w, 1);  // Close
+  };
   download([&] {
     driver().answer(
         "Document: AR01 filed on: 01/06/2010|Description: Annual return||You are about to request the above document "
@@ -412,11 +401,7 @@ TEST_F(FilingImagesTest, RealShapedAnswersBringTheImageWithALongKeyAndAPlusInIts
         "document?",
         rt::BUTTON_YES);
     answerSteps(2);
-    const int w = driver().window("Download File");
-    driver().tick(w);
-    ASSERT_TRUE(rt::net::waitTransfersIdle());
-    driver().settle();
-    driver().press(w, 1);  // Close
+    fetched();
   });
   const auto bodies = gateway->bodies();
   ASSERT_EQ(bodies.size(), 2u);
@@ -425,10 +410,24 @@ TEST_F(FilingImagesTest, RealShapedAnswersBringTheImageWithALongKeyAndAPlusInIts
   EVENTS.set(-1);
   ASSERT_EQ(EVENTS.next(), 0);
   EXPECT_EQ(EVE.PDF_FILENAME.clip(), "IMG+0001.pdf");
+  EXPECT_EQ(EVE.XMLDOCREQUESTKEY.clip(), key);
   EXPECT_EQ(EVE.XMLDOCUMENTURL.clip(), address);
-  EXPECT_NE(EVE.NOTE.str().find("XML Gateway Document Request Key: " + key), std::string::npos)
-      << "the whole key is kept in the note";
+  EXPECT_NE(EVE.NOTE.str().find("XML Gateway Document Request Key: " + key), std::string::npos);
   EXPECT_NE(EVE.CRC32, 0u);
+  ASSERT_TRUE(std::filesystem::remove(folder() + "/Reports/IMG+0001.pdf"));
+
+  // The image deleted: fetched again from the address kept, at no charge.
+  download([&] {
+    bool asked = false;
+    for (const auto& m : driver().pendingMessages())
+      if (m.title == "Companies House Document Image") {
+        asked = true;
+        driver().answer(m.text, 1);  // "Use previous"
+      }
+    ASSERT_TRUE(asked);
+    fetched();
+  });
+  EXPECT_EQ(gateway->bodies().size(), 2u) << "nothing asked of Companies House";
   EXPECT_TRUE(std::filesystem::is_regular_file(folder() + "/Reports/IMG+0001.pdf"));
 }
 

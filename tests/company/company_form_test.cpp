@@ -14,6 +14,9 @@
 #include "dictionary/tables/member/movements.h"
 #include "dictionary/tables/member/sharetypes.h"
 #include "dictionary/tables/person/directors.h"
+#include "dictionary/tables/settings/countries.h"
+#include "dictionary/tables/settings/ukcountries.h"
+#include "functions/address/country_lists.h"
 #include "main/company/company_controls.h"
 #include "main/common/form_rights.h"
 #include "runtime/core/date.h"
@@ -104,6 +107,31 @@ TEST_F(CompanyFormTest, CancellingAskesFirstAndLeavesNoRecordBehind) {
   });
   EXPECT_EQ(response, 2);
   EXPECT_EQ(count(COMPANY), 1);
+}
+
+// A company stored without a country code shows the list's first country
+// when the form opens; that default is no change of the user's, so Cancel
+// closes without asking and the record stays as it was.
+TEST_F(CompanyFormTest, TheDefaultCountryOfACompanyWithoutOneIsNoChange) {
+  rt::TableUse uk(UKCOUNTRIES), all(COUNTRIES);
+  tq::fillStandardCountryLists();
+  addCompany(1, "Countryless Ltd", "01234567");
+  bool asked = false;
+  int response = runForm(2, 1, [&](TestDriver& d, int w) {
+    EXPECT_EQ(d.read(w, COUNTRYISO), "GBR");
+    d.press(w, CANCEL);
+    d.settle();
+    for (const auto& m : d.pendingMessages())
+      if (m.title == "Update Cancelled") {
+        asked = true;
+        d.answer(m.text, rt::BUTTON_YES);
+      }
+  });
+  EXPECT_FALSE(asked) << "an untouched record asks nothing";
+  EXPECT_EQ(response, 2);
+  rt::TableUse use(COMPANY);
+  ASSERT_TRUE(readCompany(1));
+  EXPECT_TRUE(COM.COUNTRYISO.blank());
 }
 
 TEST_F(CompanyFormTest, ChangingTheOfficeSavesAndAddsAReminder) {

@@ -21,6 +21,7 @@
 #include "runtime/core/ini.h"
 #include "runtime/core/path.h"
 #include "runtime/core/thread.h"
+#include "runtime/storage/data_folder.h"
 #include "runtime/ui/test_driver.h"
 
 namespace convert_test {
@@ -38,6 +39,9 @@ class ConversionFixture : public ::testing::Test {
     setenv("TESSALON_SETTINGS", (tmpl + "/settings").c_str(), 1);
     setenv("TMPDIR", tmpl.c_str(), 1);
     ASSERT_TRUE(rt::setCurrentFolder(folder_));
+    // A program started by an earlier test set its own data folder, which
+    // refuses missing files: back to the current one.
+    rt::setDataFolder("");
     rt::setHaltThrows(true);
     std::vector<std::string> failures;
     tq::convert::createMissingTables(&failures);

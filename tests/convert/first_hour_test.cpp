@@ -23,6 +23,7 @@
 #include "runtime/rights/password_hash.h"
 #include "runtime/rights/rights.h"
 #include "runtime/rights/rights_windows.h"
+#include "runtime/storage/data_folder.h"
 #include "runtime/ui/test_driver.h"
 
 using rt::ui::TestDriver;
@@ -45,6 +46,7 @@ class FirstHourTest : public ::testing::Test {
     setenv("TESSALON_SETTINGS", (tmpl + "/settings").c_str(), 1);
     setenv("TMPDIR", tmpl.c_str(), 1);
     ASSERT_TRUE(rt::setCurrentFolder(folder_));
+    rt::setDataFolder("");  // not the folder a program of an earlier test left set
     rt::setHaltThrows(true);
     rt::rights::setPasswordHashCost(1000);
     rt::ds_SetPath(folder_);

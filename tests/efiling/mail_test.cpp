@@ -423,6 +423,35 @@ TEST_F(MailTest, TwoWorkstationsSharingTheFolderPostAnInstructionOnce) {
   EXPECT_EQ(header(1).FILINGSTATUS.clip(), tq::efiling::kSubmittedAwaiting);
 }
 
+// A link planted where the cycle's lock file goes is never followed: nothing
+// is made where it points, nothing is sent, and the communications log says why.
+TEST_F(MailTest, ALinkInPlaceOfTheLockFileIsNotFollowed) {
+  EF_LOG_HEADER.clear();
+  EFL.COMPANYID = 1;
+  EFL.ENVELOPENUMBER = 301;
+  EFL.FORMNUMBER = "AP01";
+  EFL.EFILEMETHOD = "XML";
+  EFL.FILINGSTATUS = tq::efiling::kNotSubmitted;
+  EFL.CH_XML_SUBMISSIONTRANSACTIONID = "2026121710000001";
+  EFL.BODYTEXTBLOB = "<GovTalkMessage><TransactionID>2026121710000001</TransactionID>linked</GovTalkMessage>";
+  ASSERT_EQ(addHeaderRow(), 0);
+  const std::filesystem::path lock = sendReceiveLockPath();
+  const std::filesystem::path target = lock.string() + ".elsewhere";
+  std::filesystem::remove(lock);
+  std::filesystem::create_symlink(target, lock);
+  tq::EfileServerSendReceive();
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(target))) << "made through the link";
+  EXPECT_EQ(submissions(">linked<"), 0);
+  EXPECT_EQ(GLO::SENDRECEIVEINPROGRESS, 0);
+  EXPECT_NE(GLO::SENDRECEIVELOG.str().find("cannot be used"), std::string::npos) << GLO::SENDRECEIVELOG.str();
+
+  // The link gone, the next cycle makes its own lock file and posts the instruction.
+  std::filesystem::remove(lock);
+  tq::EfileServerSendReceive();
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lock)));
+  EXPECT_EQ(submissions(">linked<"), 1);
+}
+
 TEST_F(MailTest, AnEmailFilingIsFramedByTheTaggedHeaderAndTrailer) {
   const std::string head = tq::EmailFilingHeader(42, rt::makeDate(5, 3, 2026), rt::makeTime(9, 8, 7));
   EXPECT_EQ(head,
@@ -446,6 +475,39 @@ TEST_F(MailTest, AnEmailFilingIsFramedByTheTaggedHeaderAndTrailer) {
   EXPECT_EQ(mailHeader(sent[0].data, "To"), kCh);
   EXPECT_EQ(mailHeader(sent[0].data, "Subject"), "Presenter ID 12345678901  Envelope 000123");
   EXPECT_EQ(header(id).FILINGSTATUS.clip(), tq::efiling::kSubmittedAwaiting);
+}
+
+TEST(EmailFiling, APackageReferenceIsNeededOnlyInAFilingsHeader) {
+  struct Case {
+    const char* text;
+    bool lacks;
+  } cases[] = {
+      {"6111=05\r\n6110=00\r\n6100=P1\r\n6112=A1\r\n6101=00\r\n6102=0000\r\n6103=000042\r\n<AP01/>", false},
+      {"6111=05\r\n6110=00\r\n6100=P1\r\n6112=A1\r\n6101=00\r\n6102=\r\n6103=000042\r\n<AP01/>", true},
+      {"6111=05\r\n6101=00\r\n6102=   \r\n6103=000042\r\n", true},
+      {"6111=05\r\n6110=00\r\n6103=000042\r\n<AP01>6102=0000</AP01>", true},  // not in the header
+      {"6111=05\r\n6110=00", true},
+      {"Bulk Company Authentication Code Request\r\n6102=", false},  // no filing
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tq::efiling::lacksEmailPackageReference(c.text), c.lacks) << c.text;
+}
+
+// With the package reference set up blank, a released e-mail filing stays
+// unsent and the communications log says why.
+TEST_F(MailTest, AnEmailFilingWithABlankPackageReferenceIsNotSent) {
+  setenv("TESSALON_CH_EMAIL_PACKAGE_REF", "    ", 1);
+  const int32_t id = addWaiting("Awaiting Authority", 1234, "Email");
+  const bool applied = applyReceivedMessage(
+      rawMail(kClient, "csq@example.test", "Re: (" + consentryReference(id, 1234) + ")", "I agree"));
+  unsetenv("TESSALON_CH_EMAIL_PACKAGE_REF");
+  ASSERT_TRUE(applied);
+  EXPECT_NE(header(id).BODYTEXTBLOB.bytes().find("\r\n6102=\r\n"), std::string::npos);
+  tq::EfileServerSendReceive();
+  for (const auto& m : mails()) EXPECT_NE(mailHeader(m.data, "To"), kCh) << "nothing went to Companies House";
+  EXPECT_EQ(header(id).FILINGSTATUS.clip(), tq::efiling::kNotSubmitted);
+  EXPECT_NE(GLO::SENDRECEIVELOG.str().find(tq::efiling::kNoEmailPackageReferenceText), std::string::npos)
+      << GLO::SENDRECEIVELOG.str();
 }
 
 }  // namespace

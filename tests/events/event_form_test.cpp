@@ -155,13 +155,27 @@ TEST_F(EventForm, DownloadFromTheFtpServerStoresTheNewChecksum) {
   EXPECT_EQ(e.NOTE.str(), "kept");
 }
 
-TEST_F(EventForm, AddressWithoutAThirdSlashHasNoRemoteFile) {
-  tq::events::DocumentAddress a = tq::events::splitDocumentAddress("ftp://host.example");
-  EXPECT_EQ(a.host, "host.example");
-  EXPECT_EQ(a.remoteFile, "");
-  a = tq::events::splitDocumentAddress("ftp://host:21/a/b.tif");
-  EXPECT_EQ(a.host, "host:21");
-  EXPECT_EQ(a.remoteFile, "/a/b.tif");
+// An address the document reader would refuse is not fetched from the form
+// either: nothing is asked of the server, and the address is named.
+TEST_F(EventForm, ARefusedDocumentAddressFetchesNothing) {
+  testnet::FtpTestServer server("/docs/doc1234.tif", "image", 1);
+  const std::string host = "ftp://127.0.0.1:" + std::to_string(server.port());
+  const std::string refused[] = {host + "/docs/../doc1234.tif", host + "/docs/%2e%2e/doc1234.tif",
+                                 "ftp://user@127.0.0.1:" + std::to_string(server.port()) + "/docs/doc1234.tif",
+                                 "ftp://127.0.0.1"};
+  int32_t id = 0;
+  for (const std::string& url : refused) {
+    addEvent(++id, 1, 80000, "doc1234.pdf", [&] { EVE.XMLDOCUMENTURL = url; });
+    int w = open(id, 2);
+    ASSERT_TRUE(drv.visible(w, DOWNLOAD)) << url;
+    drv.answerInAdvance("Cannot download document from: " + url, rt::BUTTON_OK);
+    drv.press(w, DOWNLOAD);
+    drv.settle();
+    EXPECT_FALSE(drv.hasWindow("Download File")) << url;
+    drv.press(w, CANCEL);
+    finish();
+  }
+  EXPECT_EQ(server.attempts(), 0);
   EXPECT_FALSE(tq::events::attachedFilePath("../secret.pdf"));
   EXPECT_FALSE(tq::events::attachedFilePath(".."));
   EXPECT_EQ(*tq::events::attachedFilePath("a.pdf"), reports("a.pdf"));

@@ -324,6 +324,39 @@ const Hostile kHostile[] = {
      "cannot be read as a plain file"},
 };
 
+// The document request key of a charged document image and the image's
+// address travel whole: real keys run to 670 characters.
+TEST_F(ImportTest, LongDocumentKeysAndAddressesTravelWhole) {
+  std::string key;
+  while (key.size() < 670) key += "aB3+/x9=";
+  key.resize(670);
+  const std::string address = "ftp://docs.example.gov.uk/" + std::string(600, 'd') + "/IMG+0001.tif";
+  prepareFixture();
+  {
+    rt::TableUse use(EVENTS);
+    EVENTS.clear();
+    EVE.EVENTID = 3;
+    ASSERT_EQ(EVENTS.get(EVENTS_RECORD::BYEVENTID), 0);
+    EVE.XMLDOCREQUESTKEY = key;
+    EVE.XMLDOCUMENTURL = address;
+    ASSERT_EQ(EVENTS.put(), 0);
+  }
+  auto exported = exportCompanyRecord(7, out(), {true, true, true});
+  ASSERT_TRUE(exported.complete) << exported.problem;
+  useFreshData();
+  ImportOutcome r = importOut();
+  ASSERT_TRUE(r.done) << r.problem;
+  rt::TableUse use(EVENTS);
+  int found = 0;
+  for (EVENTS.set(EVENTS_RECORD::BYEVENTID); EVENTS.next() == 0;) {
+    if (EVE.DESCRIPTION.clip() != "File missing") continue;
+    ++found;
+    EXPECT_EQ(EVE.XMLDOCREQUESTKEY.clip(), key);
+    EXPECT_EQ(EVE.XMLDOCUMENTURL.clip(), address);
+  }
+  EXPECT_EQ(found, 1);
+}
+
 TEST_F(ImportTest, HostileFoldersChangeNothing) {
   exportFixture();
   // Folders made by hand carry no list of an export's files: every check of

@@ -357,6 +357,42 @@ TEST_F(Dividends, AnIdenticalSecondDividendIsRefusedAsADuplicate) {
   EXPECT_EQ(mfix::count(DIVIDENDS), 1);
 }
 
+// A change whose write fails asks "Record Update Error": No closes the form
+// with the dividend as it was, and the caller is told it was not saved.
+TEST_F(Dividends, AFailedChangeGivenUpAnswersCancelled) {
+  addDividend(1, rt::makeDate(1, 1, 2024));
+  addDividend(2, rt::makeDate(1, 1, 2024));
+  int response = 0;
+  run(
+      [&] {
+        openDividend(2, 2);
+        response = tq::GLOBALRESPONSE;
+      },
+      [](TestDriver& d) {
+        int w = d.window("Amend Dividend");
+        d.type(w, DF_DESCRIPTION, "Interim 1");  // the same dividend as the first: the write is refused
+        d.press(w, DF_OK);
+        d.settle();
+        bool asked = false;
+        for (int round = 0; round < 5 && !asked; ++round) {
+          for (const auto& m : d.pendingMessages()) {
+            const bool retry = m.title == "Record Update Error";
+            asked |= retry;
+            d.answer(m.text, retry ? rt::BUTTON_NO : rt::BUTTON_OK);
+          }
+          d.settle();
+        }
+        EXPECT_TRUE(asked);
+        EXPECT_FALSE(d.hasWindow("Amend Dividend")) << "No closes the form";
+      });
+  EXPECT_EQ(response, 2) << "nothing was saved";
+  rt::TableUse use(DIVIDENDS);
+  DIVIDENDS.clear();
+  DIV.DIVIID = 2;
+  ASSERT_EQ(DIVIDENDS.get(DIV.DIVIIDKEY), 0);
+  EXPECT_EQ(DIV.DESCRIPTION.clip(), "Interim 2");
+}
+
 TEST_F(Dividends, WaiversAskAboutZeroRefuseDuplicatesAndMoreThanTheWhole) {
   addDividend(1, rt::makeDate(1, 1, 2024));
   // A monetary waiver of 0 is asked about; Yes saves it.

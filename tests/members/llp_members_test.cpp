@@ -9,7 +9,10 @@
 #include "dictionary/tables/events/filingaction.h"
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/person/person.h"
+#include "dictionary/services/procedure_names.h"
+#include "dictionary/services/procedures.h"
 #include "functions/dialogs/ASKFORDATE.h"
+#include "main/companyforms/llp_screens_window.h"
 #include "main/members/llp_member_filing.h"
 #include "main/members/llp_member_rules.h"
 #include "main/members/member_menu.h"
@@ -204,6 +207,48 @@ TEST_F(LlpMembers, TheChangeIsCarriedIntoOtherMembershipsWithLinkedReminders) {
   EXPECT_EQ(r[0].LINKID_STRING.clip(), r[1].LINKID_STRING.clip());
   EXPECT_EQ(r[1].FORMCH_09_CHANGE_SERVICE_ADDRESS, 1);
   EXPECT_EQ(r[1].FORMNO.clip(), "LL CH01");
+}
+
+// The appointment screen of the 2009 forms called by name from the member's
+// filing routines: the form produced there is known to the member form,
+// which then asks no more about it when it closes.
+TEST_F(LlpMembers, AFormProducedOnItsScreenIsKnownToTheMemberForm) {
+  tq::registerProcedure(tq::proc::FORM_LLAP01, [](const rt::ThreadParameters&) {});  // the printed form
+  addMembership(45, "0001", 1, "");
+  uint8_t produced = 9;
+  run(
+      [&] {
+        rt::TableUse m(MEMBERS), a(ALIAS_MEMBERS), c(COMPANY), p(PERSON), fa(FILINGACTION);
+        MEMBERS.clear();
+        MEM.MEMBERID = "0001";
+        MEM.COMPANYID = 45;
+        ASSERT_EQ(MEMBERS.get(MEM.MEMBERIDKEY), 0);
+        MEM.DATE_ENTERED = d(1, 3, 2024);
+        ASSERT_EQ(MEMBERS.put(), 0);
+        COMPANY.clear();
+        COM.COMPANYID = 45;
+        ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
+        PERSON.clear();
+        PER.PERSONID = 1;
+        ASSERT_EQ(PERSON.get(PER.BYPERSONID), 0);
+        LlpFiling f;
+        f.opening = MEM;
+        SetLLPFormGlobals(f);
+        OpenLLPScreen(LlpScreen::Appointment, f, false);
+        produced = f.appointmentProduced;
+        llpCloseSteps(f, false);
+      },
+      [](TestDriver& dr) {
+        int w = dr.window("Appointment Form (LL AP01-02)");
+        dr.press(w, tq::LLS_PRODUCE);
+        dr.press(w, tq::LLS_CLOSE);
+        dr.settle();
+        // Not known as produced, the form would ask to produce it again.
+        for (const auto& m : dr.pendingMessages())
+          if (m.title == "Appointment") dr.answer(m.text, rt::BUTTON_NO);
+      });
+  EXPECT_EQ(produced, 1);
+  for (const std::string& m : shown()) EXPECT_EQ(m.rfind("Appointment:", 0), std::string::npos) << m;
 }
 
 }  // namespace

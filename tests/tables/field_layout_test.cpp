@@ -134,7 +134,8 @@ const FieldRow kFields[] = {
     {"EVENTS", 5, "TIME", "int32"},
     {"EVENTS", 9, "PDF_FILENAME", "text 255"},
     {"EVENTS", 11, "CRC32", "uint32"},
-    {"EVENTS", 16, "XMLDOCUMENTURL", "text 300"},
+    {"EVENTS", 15, "XMLDOCREQUESTKEY", "text 1024"},  // the registry's keys and addresses are kept whole
+    {"EVENTS", 16, "XMLDOCUMENTURL", "text 1024"},
     {"EVENTS", 17, "NOTE", "memo 10000"},
 
     {"EF_LOG_HEADER", 1, "EF_LOG_HEADERID", "int32"},

@@ -23,8 +23,8 @@
   TQ_F(XMLUSERID, rt::Text<300>)                                                                     \
   TQ_F(XMLTRANSACTIONID, rt::Text<300>)                                                              \
   TQ_F(XMLIMAGEKEY, rt::Text<300>)                                                                   \
-  TQ_F(XMLDOCREQUESTKEY, rt::Text<300>)                                                              \
-  TQ_F(XMLDOCUMENTURL, rt::Text<300>)                                                                \
+  TQ_F(XMLDOCREQUESTKEY, rt::Text<1024>) /* the registry's keys run to several hundred characters */ \
+  TQ_F(XMLDOCUMENTURL, rt::Text<1024>)                                                               \
   TQ_F(NOTE, rt::Memo<10000>)
 
 #define TQ_EVENTS_KEYS(TQ_K)                                                  \
