@@ -4,6 +4,7 @@
 
 #include "reports/engine/pdf_lists.h"
 #include "reports/engine/text_clip.h"
+#include "runtime/core/work_file.h"
 #include "runtime/pdf/pdf_document.h"
 
 namespace tq {
@@ -156,16 +157,17 @@ int PDFMergeClass::ADDPDF(std::string_view fileName) {
 
 namespace {
 
-// `from` copied to `to` through a work name beside it.
-bool copyFile(const std::string& from, std::string_view to) {
+// `from` copied to `to` through a work file beside it; false with the reason
+// in `problem`, `to` left as it was.
+bool copyFile(const std::string& from, std::string_view to, std::string& problem) {
   const std::string target(rtrim(to));
-  if (target.empty()) return false;
-  const std::string work = target + ".tqpart";
-  std::error_code ec;
-  if (std::filesystem::copy_file(from, work, std::filesystem::copy_options::overwrite_existing, ec) &&
-      (std::filesystem::rename(work, target, ec), !ec))
-    return true;
-  std::filesystem::remove(work, ec);
+  if (target.empty()) {
+    problem = "no file name";
+    return false;
+  }
+  rt::WorkFile work(target, 0666, true);
+  if (work.ok() && work.copyFrom(from) && work.commit()) return true;
+  problem = "cannot write " + target + ": " + work.errorText();
   return false;
 }
 
@@ -183,8 +185,8 @@ int PDFMergeClass::WRITEPDFFILE(std::string_view outputFile) {
   // One file has nothing to join: it is copied as it is (once it reads as a
   // PDF), not taken whole into memory and written again.
   if (fnq.size() == 1) {
-    if (copyFile(fnq.front(), outputFile)) return 0;
-    return failed("the file " + std::string(rtrim(outputFile)) + " cannot be written");
+    std::string problem;
+    return copyFile(fnq.front(), outputFile, problem) ? 0 : failed(problem);
   }
   for (size_t i = 1; i < fnq.size(); ++i) {
     PDFManagerClass b;
