@@ -4,7 +4,7 @@
 
 #include "formations/company_list_controls.h"
 #include "formations/company_list_rules.h"
-#include "dictionary/kit/task_panel.h"
+#include "kit/task_panel.h"
 #include "main/common/paged_list.h"
 #include "runtime/ui/list_rows.h"
 

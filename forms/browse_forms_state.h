@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/kit/task_panel.h"
+#include "kit/task_panel.h"
 #include "forms/browse_forms_rules.h"
 #include "main/common/window_list.h"
 

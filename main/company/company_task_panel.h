@@ -1,7 +1,7 @@
 #pragma once
 // The company form's task panel "Actions": sixteen tasks, most of which
 // press a hidden button of the form; the others are handled by the form.
-#include "dictionary/kit/task_panel.h"
+#include "kit/task_panel.h"
 
 namespace tq::coform {
 

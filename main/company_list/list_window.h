@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "dictionary/kit/task_panel.h"
+#include "kit/task_panel.h"
 #include "main/company_list/company_list_window.h"
 #include "main/company_list/company_row.h"
 

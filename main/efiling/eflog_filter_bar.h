@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/kit/outlook_bar.h"
+#include "kit/outlook_bar.h"
 
 namespace tq {
 

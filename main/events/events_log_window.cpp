@@ -17,7 +17,7 @@
 #include "dictionary/tables/member/members.h"
 #include "dictionary/tables/person/directors.h"
 #include "dictionary/tables/person/person.h"
-#include "dictionary/kit/task_panel.h"
+#include "kit/task_panel.h"
 #include "functions/text/STRIPNULLS.h"
 #include "main/common/form_rights.h"
 #include "main/events/archive_windows.h"

@@ -8,7 +8,7 @@
 #include "dictionary/globals/handover_print.h"
 #include "dictionary/globals/handover_shares.h"
 #include "dictionary/globals/thread_globals.h"
-#include "dictionary/kit/task_panel.h"
+#include "kit/task_panel.h"
 #include "dictionary/services/procedure_names.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/globals/col.h"

@@ -7,7 +7,7 @@
 #include "dictionary/globals/handover_minutes.h"
 #include "dictionary/globals/handover_print.h"
 #include "dictionary/globals/handover_work.h"
-#include "dictionary/kit/task_panel.h"
+#include "kit/task_panel.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "main/common/current_company.h"

@@ -11,7 +11,7 @@
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_settings.h"
 #include "dictionary/globals/thread_globals.h"
-#include "dictionary/kit/task_panel.h"
+#include "kit/task_panel.h"
 #include "dictionary/services/procedures.h"
 #include "dictionary/tables/company.h"
 #include "dictionary/tables/member/members.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <mutex>
 
-#include "dictionary/kit/mdi_sync.h"
-#include "dictionary/kit/queue_progress.h"
+#include "kit/mdi_sync.h"
+#include "kit/queue_progress.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
 #include "runtime/ui/window.h"

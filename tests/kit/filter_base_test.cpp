@@ -1,6 +1,6 @@
 // The query builder's filter text: the expression syntax and SQL made from
 // rows of column, operator, value and connector.
-#include "dictionary/kit/filter_base.h"
+#include "kit/filter_base.h"
 
 #include <gtest/gtest.h>
 

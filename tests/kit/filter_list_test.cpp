@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "dictionary/kit/filter_list.h"
+#include "kit/filter_list.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"

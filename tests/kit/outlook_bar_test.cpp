@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <mutex>
 
-#include "dictionary/kit/outlook_bar.h"
+#include "kit/outlook_bar.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/kit_view.h"

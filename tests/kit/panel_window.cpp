@@ -1,9 +1,9 @@
 #include "panel_window.h"
 
 #include "dictionary/globals/col.h"
-#include "dictionary/kit/pxp_global.h"
-#include "dictionary/kit/pxp_window.h"
-#include "dictionary/kit/task_panel.h"
+#include "kit/pxp_global.h"
+#include "kit/pxp_window.h"
+#include "kit/task_panel.h"
 #include "runtime/ui/window.h"
 
 namespace kitfixture {

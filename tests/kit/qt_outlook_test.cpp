@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "dictionary/kit/outlook_bar.h"
+#include "kit/outlook_bar.h"
 #include "runtime/core/event.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/program.h"

@@ -2,8 +2,8 @@
 // on their own.
 #include <gtest/gtest.h>
 
-#include "dictionary/kit/pxp_global.h"
-#include "dictionary/kit/task_panel.h"
+#include "kit/pxp_global.h"
+#include "kit/task_panel.h"
 #include "panel_window.h"
 #include "runtime/ui/kit_view.h"
 #include "runtime/ui/test_driver.h"

@@ -1,8 +1,8 @@
 // The process-wide theme object and the painters' state rules.
 #include <gtest/gtest.h>
 
-#include "dictionary/kit/pxp_global.h"
-#include "dictionary/kit/pxp_painters.h"
+#include "kit/pxp_global.h"
+#include "kit/pxp_painters.h"
 #include "runtime/ui/theme.h"
 
 namespace {

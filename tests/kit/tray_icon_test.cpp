@@ -3,7 +3,7 @@
 
 #include <mutex>
 
-#include "dictionary/kit/tray_icon.h"
+#include "kit/tray_icon.h"
 #include "runtime/core/thread.h"
 #include "runtime/ui/test_driver.h"
 #include "runtime/ui/tray.h"

@@ -1,9 +1,9 @@
-#include "dictionary/kit/outlook_bar.h"
+#include "kit/outlook_bar.h"
 
 #include <algorithm>
 #include <iostream>
 
-#include "dictionary/kit/item_ids.h"
+#include "kit/item_ids.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text_value.h"

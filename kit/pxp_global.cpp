@@ -1,4 +1,4 @@
-#include "dictionary/kit/pxp_global.h"
+#include "kit/pxp_global.h"
 
 #include "runtime/ui/theme.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "dictionary/kit/pxp_painters.h"
+#include "kit/pxp_painters.h"
 
 namespace tq {
 

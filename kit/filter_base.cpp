@@ -1,4 +1,4 @@
-#include "dictionary/kit/filter_base.h"
+#include "kit/filter_base.h"
 
 #include <algorithm>
 

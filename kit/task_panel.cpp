@@ -1,10 +1,10 @@
-#include "dictionary/kit/task_panel.h"
+#include "kit/task_panel.h"
 
 #include <algorithm>
 #include <iostream>
 
-#include "dictionary/kit/pxp_global.h"
-#include "dictionary/kit/item_ids.h"
+#include "kit/pxp_global.h"
+#include "kit/item_ids.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text_value.h"
 #include "runtime/ui/theme.h"

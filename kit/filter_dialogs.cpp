@@ -1,7 +1,7 @@
 // The query builder's two small windows: "Query Name", which asks for the
 // name of a new query, and "Query List", where a saved query is chosen or
 // deleted. Both are modal on the caller's thread.
-#include "dictionary/kit/filter_list.h"
+#include "kit/filter_list.h"
 
 #include <algorithm>
 

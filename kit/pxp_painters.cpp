@@ -1,6 +1,6 @@
-#include "dictionary/kit/pxp_painters.h"
+#include "kit/pxp_painters.h"
 
-#include "dictionary/kit/pxp_global.h"
+#include "kit/pxp_global.h"
 #include "runtime/ui/theme.h"
 #include "runtime/ui/window.h"
 

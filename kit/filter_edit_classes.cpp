@@ -1,6 +1,6 @@
-#include "dictionary/kit/filter_edit_classes.h"
+#include "kit/filter_edit_classes.h"
 
-#include "dictionary/kit/filter_base.h"
+#include "kit/filter_base.h"
 #include "runtime/ui/window.h"
 
 namespace tq {

@@ -1,4 +1,4 @@
-#include "dictionary/kit/mdi_sync.h"
+#include "kit/mdi_sync.h"
 
 #include "runtime/core/lock.h"
 #include "runtime/core/thread.h"

@@ -1,7 +1,7 @@
 // The built-in operator tables of the query builder: the standard operators
 // in the expression syntax and in SQL, and the typed ones for date, time and
 // text columns.
-#include "dictionary/kit/filter_base.h"
+#include "kit/filter_base.h"
 
 namespace tq {
 const TDEFAULTOPE DEFAULTOPE_FILTER = {

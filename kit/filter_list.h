@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "dictionary/kit/filter_base.h"
-#include "dictionary/kit/filter_edit_classes.h"
+#include "kit/filter_base.h"
+#include "kit/filter_edit_classes.h"
 #include "runtime/ui/list_rows.h"
 #include "runtime/ui/window.h"
 

@@ -1,4 +1,4 @@
-#include "dictionary/kit/tray_icon.h"
+#include "kit/tray_icon.h"
 
 #include "runtime/core/text_value.h"
 #include "runtime/core/thread.h"

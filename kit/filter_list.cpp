@@ -1,4 +1,4 @@
-#include "dictionary/kit/filter_list.h"
+#include "kit/filter_list.h"
 
 #include <cstdlib>
 

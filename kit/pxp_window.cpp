@@ -1,8 +1,8 @@
-#include "dictionary/kit/pxp_window.h"
+#include "kit/pxp_window.h"
 
 #include <algorithm>
 
-#include "dictionary/kit/pxp_global.h"
+#include "kit/pxp_global.h"
 #include "runtime/ui/window.h"
 
 namespace tq {

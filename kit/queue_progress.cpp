@@ -1,4 +1,4 @@
-#include "dictionary/kit/queue_progress.h"
+#include "kit/queue_progress.h"
 
 #include "runtime/core/text_value.h"
 #include "runtime/ui/window.h"
