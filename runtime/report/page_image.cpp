@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <unordered_map>
@@ -167,26 +168,27 @@ bool nextLine(std::string_view& rest, std::string_view& line) {
 }
 
 // Page images a report run keeps in memory instead of a file each, by the
-// file name they stand for, up to a bound on their text so a long report
-// does not grow without limit: past it the pages go to their files.
+// file name they stand for, up to a bound on their size so a long report
+// does not grow without limit: past it the pages go to their files. A held
+// page is the same as its file read back: the file's text keeps every value
+// exactly.
 class HeldPages {
  public:
   static constexpr size_t kBound = 32u << 20;
 
-  bool keep(const std::string& path, const std::string& text) {
+  bool keep(const std::string& path, const PageImage& page) {
+    const size_t size = sizeOf(page);
     std::lock_guard lock(mutex_);
     eraseLocked(path);
-    if (bytes_ + text.size() > kBound) return false;
-    bytes_ += text.size();
-    pages_.emplace(path, text);
+    if (bytes_ + size > kBound) return false;
+    bytes_ += size;
+    pages_.emplace(path, Held{std::make_shared<const PageImage>(page), size});
     return true;
   }
-  bool find(const std::string& path, std::string& text) {
+  std::shared_ptr<const PageImage> find(const std::string& path) {
     std::lock_guard lock(mutex_);
     auto it = pages_.find(path);
-    if (it == pages_.end()) return false;
-    text = it->second;
-    return true;
+    return it == pages_.end() ? nullptr : it->second.page;
   }
   void drop(const std::string& path) {
     std::lock_guard lock(mutex_);
@@ -194,14 +196,26 @@ class HeldPages {
   }
 
  private:
+  struct Held {
+    std::shared_ptr<const PageImage> page;
+    size_t size = 0;
+  };
+  static size_t sizeOf(const PageImage& page) {
+    size_t size = sizeof(PageImage) + page.items.size() * sizeof(PageItem);
+    for (const PageItem& item : page.items) {
+      if (auto* t = std::get_if<TextItem>(&item)) size += t->text.size() + t->font.face.size();
+      if (auto* i = std::get_if<ImageItem>(&item)) size += i->file.size();
+    }
+    return size;
+  }
   void eraseLocked(const std::string& path) {
     auto it = pages_.find(path);
     if (it == pages_.end()) return;
-    bytes_ -= it->second.size();
+    bytes_ -= it->second.size;
     pages_.erase(it);
   }
   std::mutex mutex_;
-  std::unordered_map<std::string, std::string> pages_;
+  std::unordered_map<std::string, Held> pages_;
   size_t bytes_ = 0;
 };
 
@@ -235,9 +249,8 @@ bool PageImage::save(const std::string& path) const {
 }
 
 bool PageImage::hold(const std::string& path) const {
-  std::string text = serialise();
-  if (heldPages().keep(path, text)) return true;
-  return writeFile(path, text);
+  if (heldPages().keep(path, *this)) return true;
+  return writeFile(path, serialise());
 }
 
 void PageImage::release(const std::string& path) {
@@ -247,8 +260,9 @@ void PageImage::release(const std::string& path) {
 }
 
 std::optional<PageImage> PageImage::load(const std::string& path) {
+  if (auto held = heldPages().find(path)) return *held;
   std::string text;
-  if (!heldPages().find(path, text)) {
+  {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -271,8 +285,7 @@ std::optional<PageImage> PageImage::load(const std::string& path) {
 }
 
 bool PageImage::isPageImage(const std::string& path) {
-  std::string text;
-  if (heldPages().find(path, text)) return true;
+  if (heldPages().find(path)) return true;
   std::ifstream in(path, std::ios::binary);
   char buf[8] = {};
   in.read(buf, sizeof buf);
@@ -280,13 +293,10 @@ bool PageImage::isPageImage(const std::string& path) {
 }
 
 std::optional<std::pair<double, double>> PageImage::readSize(const std::string& path) {
+  if (auto held = heldPages().find(path)) return std::make_pair(held->width, held->height);
   std::string line;
-  if (heldPages().find(path, line)) {
-    line.resize(std::min(line.find('\n'), line.size()));
-  } else {
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !std::getline(in, line)) return std::nullopt;
-  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in || !std::getline(in, line)) return std::nullopt;
   auto head = splitTabs(line);
   if (head.size() != 3 || head[0] != kMagic) return std::nullopt;
   return std::make_pair(num(head[1]), num(head[2]));
