@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -234,10 +235,22 @@ bool DrawnPdf::copyTo(const std::string& target, std::string& error) const {
     error = work + ": " + std::strerror(errno);
     return false;
   }
-  bool ok = true;
+  // The kernel copies the file itself where it can; whatever it does not take
+  // goes through a buffer no larger than the file.
+  struct stat st {};
+  bool ok = ::fstat(fd_, &st) == 0;
+  const off_t size = ok ? st.st_size : 0;
+  off_t at = 0;
+  while (ok && at < size) {
+    off_t from = at, to = at;
+    ssize_t n = ::copy_file_range(fd_, &from, out, &to, static_cast<size_t>(size - at), 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    at += n;
+  }
   std::string block;
-  for (off_t at = 0; ok;) {
-    if (!readAt(at, block, 1 << 20)) ok = false;
+  for (const size_t length = std::clamp<size_t>(static_cast<size_t>(size), 4096, 1 << 20); ok && at < size;) {
+    if (!readAt(at, block, length)) ok = false;
     if (!ok || block.empty()) break;
     ok = writeAll(out, block, at);
     at += static_cast<off_t>(block.size());

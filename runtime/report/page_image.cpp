@@ -1,9 +1,15 @@
 #include "runtime/report/page_image.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 namespace rt::report {
 
@@ -143,9 +149,84 @@ std::optional<PageItem> parseItem(std::string_view line) {
   return std::nullopt;
 }
 
+
+bool writeFile(const std::string& path, const std::string& text) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+// The next line of `rest` (without its '\n'), as getline reads a file; false
+// when nothing is left.
+bool nextLine(std::string_view& rest, std::string_view& line) {
+  if (rest.empty()) return false;
+  size_t end = rest.find('\n');
+  line = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  return true;
+}
+
+// Page images a report run keeps in memory instead of a file each, by the
+// file name they stand for, up to a bound on their size so a long report
+// does not grow without limit: past it the pages go to their files. A held
+// page is the same as its file read back: the file's text keeps every value
+// exactly.
+class HeldPages {
+ public:
+  static constexpr size_t kBound = 32u << 20;
+
+  bool keep(const std::string& path, const PageImage& page) {
+    const size_t size = sizeOf(page);
+    std::lock_guard lock(mutex_);
+    eraseLocked(path);
+    if (bytes_ + size > kBound) return false;
+    bytes_ += size;
+    pages_.emplace(path, Held{std::make_shared<const PageImage>(page), size});
+    return true;
+  }
+  std::shared_ptr<const PageImage> find(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    auto it = pages_.find(path);
+    return it == pages_.end() ? nullptr : it->second.page;
+  }
+  void drop(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    eraseLocked(path);
+  }
+
+ private:
+  struct Held {
+    std::shared_ptr<const PageImage> page;
+    size_t size = 0;
+  };
+  static size_t sizeOf(const PageImage& page) {
+    size_t size = sizeof(PageImage) + page.items.size() * sizeof(PageItem);
+    for (const PageItem& item : page.items) {
+      if (auto* t = std::get_if<TextItem>(&item)) size += t->text.size() + t->font.face.size();
+      if (auto* i = std::get_if<ImageItem>(&item)) size += i->file.size();
+    }
+    return size;
+  }
+  void eraseLocked(const std::string& path) {
+    auto it = pages_.find(path);
+    if (it == pages_.end()) return;
+    bytes_ -= it->second.size;
+    pages_.erase(it);
+  }
+  std::mutex mutex_;
+  std::unordered_map<std::string, Held> pages_;
+  size_t bytes_ = 0;
+};
+
+HeldPages& heldPages() {
+  static HeldPages held;
+  return held;
+}
+
 }  // namespace
 
-bool PageImage::save(const std::string& path) const {
+std::string PageImage::serialise() const {
   std::string out;
   out.reserve(64 + items.size() * 64);
   out += kMagic;
@@ -159,23 +240,42 @@ bool PageImage::save(const std::string& path) const {
     std::visit(Writer{out}, item);
     out += '\n';
   }
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-  return std::fclose(f) == 0 && ok;
+  return out;
+}
+
+bool PageImage::save(const std::string& path) const {
+  heldPages().drop(path);
+  return writeFile(path, serialise());
+}
+
+bool PageImage::hold(const std::string& path) const {
+  if (heldPages().keep(path, *this)) return true;
+  return writeFile(path, serialise());
+}
+
+void PageImage::release(const std::string& path) {
+  heldPages().drop(path);
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
 }
 
 std::optional<PageImage> PageImage::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string line;
-  if (!std::getline(in, line)) return std::nullopt;
+  if (auto held = heldPages().find(path)) return *held;
+  std::string text;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string_view rest = text;
+  std::string_view line;
+  if (!nextLine(rest, line)) return std::nullopt;
   auto head = splitTabs(line);
   if (head.size() != 3 || head[0] != kMagic) return std::nullopt;
   PageImage page;
   page.width = num(head[1]);
   page.height = num(head[2]);
-  while (std::getline(in, line)) {
+  while (nextLine(rest, line)) {
     if (line.empty()) continue;
     auto item = parseItem(line);
     if (!item) return std::nullopt;
@@ -185,6 +285,7 @@ std::optional<PageImage> PageImage::load(const std::string& path) {
 }
 
 bool PageImage::isPageImage(const std::string& path) {
+  if (heldPages().find(path)) return true;
   std::ifstream in(path, std::ios::binary);
   char buf[8] = {};
   in.read(buf, sizeof buf);
@@ -192,8 +293,9 @@ bool PageImage::isPageImage(const std::string& path) {
 }
 
 std::optional<std::pair<double, double>> PageImage::readSize(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  if (auto held = heldPages().find(path)) return std::make_pair(held->width, held->height);
   std::string line;
+  std::ifstream in(path, std::ios::binary);
   if (!in || !std::getline(in, line)) return std::nullopt;
   auto head = splitTabs(line);
   if (head.size() != 3 || head[0] != kMagic) return std::nullopt;

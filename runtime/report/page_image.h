@@ -2,8 +2,9 @@
 // A page image: the display list of one finished report page (texts with font
 // and alignment, lines, boxes, pictures and check marks), positioned in
 // thousandths of an inch from the page's top left corner. Page images are
-// saved as small text files in the temporary folder and read back by the PDF
-// writer.
+// small texts named by a file name in the temporary folder: a report run
+// holds them in memory up to a bound and writes the rest to their files; the
+// PDF writer reads them back by name either way.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -80,6 +81,11 @@ struct PageImage {
 
   // Writes the page image to a file; false when it cannot be written.
   bool save(const std::string& path) const;
+  // Keeps the page image in memory under the file name `path` while the held
+  // pages stay under their bound, else writes it as save() does.
+  bool hold(const std::string& path) const;
+  // Forgets a held page image and removes its file, if any.
+  static void release(const std::string& path);
   // Reads a page image written by save(); nothing for any other file.
   static std::optional<PageImage> load(const std::string& path);
   // True when the file begins like a page image.
@@ -87,6 +93,9 @@ struct PageImage {
   // The page size (width, height) a page image file declares, without
   // reading its items; nothing for any other file.
   static std::optional<std::pair<double, double>> readSize(const std::string& path);
+
+  // The page image as the text of its file.
+  std::string serialise() const;
 
   // The texts of the page in the order they were laid (for tests and marker scans).
   std::vector<const TextItem*> texts() const;

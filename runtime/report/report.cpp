@@ -110,8 +110,7 @@ void Report::open(const std::string& imageFolder) {
 
 void Report::close() {
   if (!run_) return;
-  std::error_code ec;
-  for (const std::string& file : run_->queue) std::filesystem::remove(file, ec);
+  for (const std::string& file : run_->queue) PageImage::release(file);
   run_.reset();
 }
 
@@ -316,7 +315,7 @@ void Report::endPage() {
   char name[32];
   std::snprintf(name, sizeof name, "-%05zu.tqp", r.queue.size() + 1);
   std::string file = (std::filesystem::path(r.folder) / (r.stem + name)).string();
-  if (r.page->save(file)) {
+  if (r.page->hold(file)) {
     r.queue.push_back(file);
   } else {
     r.written = false;

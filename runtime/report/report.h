@@ -1,8 +1,9 @@
 #pragma once
 // A report: paper, unit, default font and bands with controls at positions.
 // Printing a band lays it onto the current page and starts a new page when it
-// does not fit; every finished page becomes a page image saved in the image
-// folder and named in the report's page queue, in page order.
+// does not fit; every finished page becomes a page image named by a file in
+// the image folder (held in memory up to a bound, see PageImage::hold) and
+// listed in the report's page queue, in page order.
 #include <cstdint>
 #include <functional>
 #include <memory>

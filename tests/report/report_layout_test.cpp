@@ -258,6 +258,37 @@ TEST(PageImage, SavesAndLoadsEveryItemKindIncludingAwkwardText) {
   EXPECT_FALSE(rr::PageImage::load(temp.file("missing.tqp")));
 }
 
+// A page a report run holds in memory reads back as its file would, leaves no
+// file, gives way to a file saved under its name and is gone once released.
+TEST(PageImage, HeldPagesReadLikeTheirFilesAndGoWhenReleased) {
+  tqtest::TempFolder temp;
+  rr::PageImage page;
+  page.width = 8267.7;
+  page.height = 11692.9;
+  page.items.push_back(rr::TextItem{1, 2, 3, 4, "held\ttext\n", {"Arial", 9, 400, 0}, rr::Align::Right});
+  page.items.push_back(rr::LineItem{1, 2, 3, 4, 15, 0x00FF00});
+  std::string held = temp.file("held.tqp"), saved = temp.file("saved.tqp");
+  ASSERT_TRUE(page.hold(held));
+  ASSERT_TRUE(page.save(saved));
+  EXPECT_FALSE(std::filesystem::exists(held));
+  EXPECT_TRUE(rr::PageImage::isPageImage(held));
+  EXPECT_EQ(rr::PageImage::readSize(held), rr::PageImage::readSize(saved));
+  auto a = rr::PageImage::load(held), b = rr::PageImage::load(saved);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->serialise(), b->serialise());
+
+  rr::PageImage other;
+  other.width = 100;
+  ASSERT_TRUE(other.save(held));
+  EXPECT_EQ(rr::PageImage::load(held)->width, 100);
+
+  ASSERT_TRUE(page.hold(held));
+  rr::PageImage::release(held);
+  EXPECT_FALSE(rr::PageImage::load(held));
+  EXPECT_FALSE(rr::PageImage::isPageImage(held));
+  EXPECT_FALSE(std::filesystem::exists(held));
+}
+
 TEST(Fonts, LayoutFacesPrintInTheirMetricTwins) {
   EXPECT_EQ(rr::installedFace("Arial"), "Liberation Sans");
   EXPECT_EQ(rr::installedFace("ARIAL"), "Liberation Sans");
