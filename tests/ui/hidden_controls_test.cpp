@@ -9,13 +9,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <functional>
 
 #include "runtime/core/thread.h"
 #include "runtime/ui/program.h"
 #include "runtime/ui/test_driver.h"
 #include "runtime/ui/window.h"
+#include "qt_fixture.h"
 
 namespace {
 
@@ -85,31 +85,8 @@ TEST(HiddenControls, HeadlessTabsAndNestedGroupsHideWhatSitsOnThem) {
   EXPECT_TRUE(rt::waitThread(t));
 }
 
-class HiddenOnScreen : public ::testing::Test {
+class HiddenOnScreen : public QtBackendTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (!qApp) {
-      static int argc = 1;
-      static char name[] = "ui_tests";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-    }
-  }
-  void SetUp() override {
-    ASSERT_TRUE(settings.isValid());
-    setenv("TESSALON_SETTINGS", settings.path().toLocal8Bit().constData(), 1);
-    backend = makeQtBackend();
-    setBackend(backend);
-  }
-  void TearDown() override {
-    for (int t : rt::runningThreads()) rt::post(t, rt::Event{rt::EVENT_CLOSEDOWN});
-    processUntilIdle();
-    setBackend(nullptr);
-    backend.reset();
-  }
-  QTemporaryDir settings;
-  std::shared_ptr<Backend> backend;
 };
 
 TEST_F(HiddenOnScreen, TabsAndNestedGroupsHideWhatSitsOnThemUntilShown) {

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <atomic>
@@ -18,6 +17,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/ui/program.h"
 #include "runtime/ui/window.h"
+#include "qt_fixture.h"
 
 namespace {
 
@@ -70,30 +70,17 @@ void Chain(const rt::ThreadParameters&) {
   }
 }
 
-class QtModality : public ::testing::Test {
+class QtModality : public QtBackendTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (!qApp) {
-      static int argc = 1;
-      static char name[] = "ui_tests";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-    }
-  }
   void SetUp() override {
-    ASSERT_TRUE(settings.isValid());
-    setenv("TESSALON_SETTINGS", settings.path().toLocal8Bit().constData(), 1);
-    backend = makeQtBackend();
-    setBackend(backend);
+    QtBackendTest::SetUp();
     rt::setMessagePresenter(std::dynamic_pointer_cast<rt::MessagePresenter>(backend));
   }
   void TearDown() override {
     for (int t : rt::runningThreads()) rt::post(t, rt::Event{rt::EVENT_CLOSEDOWN});
     processUntilIdle();
     rt::setMessagePresenter(nullptr);
-    setBackend(nullptr);
-    backend.reset();
+    QtBackendTest::TearDown();
   }
   static QWidget* titled(const QString& title) {
     for (QWidget* w : QApplication::allWidgets())
@@ -113,8 +100,6 @@ class QtModality : public ::testing::Test {
     return w ? w->findChild<QAbstractButton*>(QString("c%1").arg(id)) : nullptr;
   }
 
-  QTemporaryDir settings;
-  std::shared_ptr<Backend> backend;
 };
 
 TEST_F(QtModality, AModalWindowBlocksItsOwnersAndNotWhatItStarted) {

@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QTemporaryDir>
 #include <QTreeView>
 #include <algorithm>
 #include <functional>
@@ -25,6 +24,7 @@
 #include "runtime/ui/program.h"
 #include "runtime/ui/tray.h"
 #include "runtime/ui/window.h"
+#include "qt_fixture.h"
 
 namespace {
 
@@ -50,29 +50,8 @@ struct Seen {
   }
 };
 
-class QtEvents : public ::testing::Test {
+class QtEvents : public QtBackendTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (!qApp) {
-      static int argc = 1;
-      static char name[] = "ui_tests";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-    }
-  }
-  void SetUp() override {
-    ASSERT_TRUE(settings.isValid());
-    setenv("TESSALON_SETTINGS", settings.path().toLocal8Bit().constData(), 1);
-    backend = makeQtBackend();
-    setBackend(backend);
-  }
-  void TearDown() override {
-    for (int t : rt::runningThreads()) rt::post(t, rt::Event{rt::EVENT_CLOSEDOWN});
-    processUntilIdle();
-    setBackend(nullptr);
-    backend.reset();
-  }
 
   // Starts a procedure whose window `declare` builds (a list shows three
   // rows); it records every event and runs `action` (set by the test) on each DO event.
@@ -109,8 +88,6 @@ class QtEvents : public ::testing::Test {
     QApplication::sendEvent(to, &e);
   }
 
-  QTemporaryDir settings;
-  std::shared_ptr<Backend> backend;
   Seen seen;
   std::function<void(Window&)> action;
 };

@@ -16,7 +16,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <atomic>
@@ -24,6 +23,7 @@
 #include "runtime/core/thread.h"
 #include "runtime/ui/program.h"
 #include "runtime/ui/window.h"
+#include "qt_fixture.h"
 
 namespace {
 
@@ -105,29 +105,8 @@ void ListAndForm(const rt::ThreadParameters&) {
   }
 }
 
-class QtInput : public ::testing::Test {
+class QtInput : public QtBackendTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (!qApp) {
-      static int argc = 1;
-      static char name[] = "ui_tests";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-    }
-  }
-  void SetUp() override {
-    ASSERT_TRUE(settings.isValid());
-    setenv("TESSALON_SETTINGS", settings.path().toLocal8Bit().constData(), 1);
-    backend = makeQtBackend();
-    setBackend(backend);
-  }
-  void TearDown() override {
-    for (int t : rt::runningThreads()) rt::post(t, rt::Event{rt::EVENT_CLOSEDOWN});
-    processUntilIdle();
-    setBackend(nullptr);
-    backend.reset();
-  }
   // The content of the open window titled so (an MDI child's, inside the frame).
   static QWidget* window(const QString& title) {
     for (QWidget* w : QApplication::allWidgets())
@@ -163,8 +142,6 @@ class QtInput : public ::testing::Test {
     return out;
   }
 
-  QTemporaryDir settings;
-  std::shared_ptr<Backend> backend;
 };
 
 TEST_F(QtInput, ADisabledTabIsNotChosenUntilEnabled) {
