@@ -172,7 +172,10 @@ void writeTermination(FormSubmission& w, const filing::FilingRequest& r) {
   const OfficerParticulars& o = r.officer();
   w.value("ResignationDate", isoDate(o.terminationDate.view()), 5);
   const std::string officer = officerElement(o.appointmentType.view());
-  if (officer.empty()) return;
+  if (!officer.empty()) writeOfficerResigning(w, o, officer);
+}
+
+void writeOfficerResigning(FormSubmission& w, const OfficerParticulars& o, const std::string& officer) {
   w.open(officer, 5);
   if (o.corporate.clip() != "1") {
     w.open("Person", 6);

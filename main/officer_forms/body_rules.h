@@ -51,6 +51,9 @@ void write288c(filing::FormSubmission& w, const filing::FilingRequest& r);
 // residential address as the form writes them, the three personal attributes.
 filing::XmlAddress serviceAddress(const filing::OfficerParticulars& o);
 filing::XmlAddress residentialAddress(const filing::OfficerParticulars& o);
+// The resigning officer's element: the person's name and date of birth, or the
+// corporate name.
+void writeOfficerResigning(filing::FormSubmission& w, const filing::OfficerParticulars& o, const std::string& officer);
 void writeAuthentication(filing::FormSubmission& w, const filing::OfficerParticulars& o, std::string_view container,
                          int level);
 

@@ -78,19 +78,7 @@ void write288a(FormSubmission& w, const filing::FilingRequest& r) {
 void write288b(FormSubmission& w, const filing::FilingRequest& r) {
   const OfficerParticulars& o = r.officer();
   w.value("ResignationDate", isoDate(o.terminationDate.view()), 5);
-  const std::string officer = numericZero(o.appointmentType.view()) ? "Director" : "Secretary";
-  w.open(officer, 5);
-  if (o.corporate.clip() != "1") {
-    w.open("Person", 6);
-    w.value("Title", o.title.view(), 7);
-    w.value("Surname", o.surname.view(), 7);
-    w.value("Forename", o.forenames.view(), 7);
-    w.value("DOB", isoDate(o.dateOfBirth.view()), 7);
-    w.close("Person", 6);
-  } else {
-    w.value("CorporateName", o.surname.view(), 6);
-  }
-  w.close(officer, 5);
+  writeOfficerResigning(w, o, numericZero(o.appointmentType.view()) ? "Director" : "Secretary");
 }
 
 void write288c(FormSubmission& w, const filing::FilingRequest& r) {
