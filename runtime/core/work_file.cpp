@@ -113,18 +113,34 @@ bool WorkFile::copyFrom(const std::string& source) {
     ::close(in);
     return failWith(EINVAL);
   }
-  char buffer[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(in, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) break;
-    if (n < 0 || !writeAll(fd_, std::string_view(buffer, size_t(n)))) {
-      failWith(errno);
-      break;
-    }
-  }
+  copyFromDescriptor(in);
   ::close(in);
   return error_ == 0;
+}
+
+bool WorkFile::copyFromDescriptor(int in) {
+  if (fd_ < 0 || error_) return false;
+  struct stat st {};
+  if (::fstat(in, &st) != 0) return failWith(errno);
+  // The kernel copies the file itself where it can; whatever it does not take
+  // goes through a buffer.
+  off_t at = 0;
+  while (at < st.st_size) {
+    off_t from = at;
+    ssize_t n = ::copy_file_range(in, &from, fd_, nullptr, size_t(st.st_size - at), 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    at += n;
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    ssize_t n = ::pread(in, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) break;
+    if (n < 0 || !writeAll(fd_, std::string_view(buffer, size_t(n)))) return failWith(errno ? errno : EIO);
+    at += n;
+  }
+  return true;
 }
 
 bool WorkFile::closeSynced() {

@@ -34,6 +34,9 @@ class WorkFile {
   bool write(std::string_view data);
   // Appends the whole of `source`, a plain file (never a link).
   bool copyFrom(const std::string& source);
+  // Appends the whole of the open file `in` from its start (the kernel copies
+  // where it can).
+  bool copyFromDescriptor(int in);
   bool commit();
   // Syncs it and gives it the name `target` only while no file (nor link)
   // has that name, so a file that someone else put there meanwhile is kept

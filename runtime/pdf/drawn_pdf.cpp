@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "runtime/core/work_file.h"
+
 namespace rt::pdf {
 
 namespace {
@@ -229,43 +231,10 @@ DrawnPdf::Finished DrawnPdf::finish(const std::vector<std::pair<double, double>>
 }
 
 bool DrawnPdf::copyTo(const std::string& target, std::string& error) const {
-  const std::string work = target + ".tqpart";
-  int out = ::open(work.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (out < 0) {
-    error = work + ": " + std::strerror(errno);
-    return false;
-  }
-  // The kernel copies the file itself where it can; whatever it does not take
-  // goes through a buffer no larger than the file.
-  struct stat st {};
-  bool ok = ::fstat(fd_, &st) == 0;
-  const off_t size = ok ? st.st_size : 0;
-  off_t at = 0;
-  while (ok && at < size) {
-    off_t from = at, to = at;
-    ssize_t n = ::copy_file_range(fd_, &from, out, &to, static_cast<size_t>(size - at), 0);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    at += n;
-  }
-  std::string block;
-  for (const size_t length = std::clamp<size_t>(static_cast<size_t>(size), 4096, 1 << 20); ok && at < size;) {
-    if (!readAt(at, block, length)) ok = false;
-    if (!ok || block.empty()) break;
-    ok = writeAll(out, block, at);
-    at += static_cast<off_t>(block.size());
-  }
-  if (!ok) error = std::strerror(errno);
-  if (::close(out) != 0 && ok) {
-    ok = false;
-    error = std::strerror(errno);
-  }
-  if (ok && std::rename(work.c_str(), target.c_str()) != 0) {
-    ok = false;
-    error = target + ": " + std::strerror(errno);
-  }
-  if (!ok) ::unlink(work.c_str());
-  return ok;
+  rt::WorkFile work(target, 0666, true);
+  if (work.ok() && work.copyFromDescriptor(fd_) && work.commit()) return true;
+  error = target + ": " + work.errorText();
+  return false;
 }
 
 }  // namespace rt::pdf

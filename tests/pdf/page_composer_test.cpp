@@ -4,6 +4,7 @@
 // the first page started or came later.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <regex>
 
@@ -88,4 +89,21 @@ TEST(PageComposer, LeavesNoFileInTheTemporaryFolder) {
   for (const auto& e : std::filesystem::directory_iterator(tmp.folder().path()))
     if (e.is_regular_file()) left.push_back(e.path().filename());  // the drawing library may make a folder
   EXPECT_EQ(left, std::vector<std::string>{"out.pdf"});
+}
+
+// A link placed where the document or its work file goes is replaced by the
+// document, never written through.
+TEST(PageComposer, APlantedLinkIsReplacedNotFollowed) {
+  tqtest::TempFolder tmp;
+  const std::string victim = tmp.file("victim.txt"), out = tmp.file("out.pdf");
+  { std::ofstream(victim) << "kept"; }
+  std::filesystem::create_symlink(victim, out);
+  std::filesystem::create_symlink(victim, out + ".tqpart");
+  rt::pdf::PageComposer composer;
+  composer.addPage(595.276, 841.89);
+  composer.place(tqtest::textPage("linked"), 0, 0, 595.276, 841.89);
+  ASSERT_TRUE(composer.write(out));
+  EXPECT_FALSE(std::filesystem::is_symlink(out));
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
 }
