@@ -43,6 +43,26 @@ std::vector<EFDIRECTORS_RECORD> instructionOfficers(const std::string& name, boo
   return out;
 }
 
+std::vector<rt::ui::Row> officerListRows(const std::vector<EFDIRECTORS_RECORD>& rows, bool padSupply,
+                                         int16_t subscriberType) {
+  std::vector<rt::ui::Row> list;
+  for (const auto& d : rows) {
+    rt::ui::Row r;
+    r.key = d.DIRECTORID;
+    const bool needsData = padSupply && d.PAD_ERROR == 0 &&
+                           (d.DIRECTORFLAG == 1 || d.SECFLAG == 1 || subscriberType == 3);
+    r.cells.push_back({.text = needsData ? "x" : "", .icon = needsData ? 1 : 0});
+    r.cells.push_back({.text = rt::clip(d.SURNAME.str())});
+    r.cells.push_back({.text = rt::clip(d.FORENAMES.str())});
+    for (int flag : {int(d.DIRECTORFLAG), int(d.SECFLAG), int(d.MEMBERFLAG), int(d.CHAIRMANFLAG)})
+      r.cells.push_back({.text = flag == 1 ? "Y" : "", .icon = flag == 1 ? 2 : 0});
+    r.cells.push_back({.text = d.NOSHARES ? std::to_string(d.NOSHARES) : ""});
+    r.cells.push_back({.text = d.NOSHARES_B ? std::to_string(d.NOSHARES_B) : ""});
+    list.push_back(std::move(r));
+  }
+  return list;
+}
+
 OfficerCounts countOfficers(const std::vector<EFDIRECTORS_RECORD>& rows) {
   OfficerCounts c;
   for (const auto& d : rows) {

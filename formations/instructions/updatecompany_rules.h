@@ -11,6 +11,7 @@
 #include "dictionary/tables/formation/ecorpation.h"
 #include "dictionary/tables/formation/efdirectors.h"
 #include "dictionary/tables/formation/efprice.h"
+#include "runtime/ui/types.h"
 
 namespace tq::ef {
 
@@ -31,6 +32,11 @@ std::vector<EFDIRECTORS_RECORD> instructionOfficers(const std::string& name, boo
 // The counts over those rows.
 OfficerCounts countOfficers(const std::vector<EFDIRECTORS_RECORD>& rows);
 OfficerCounts countOfficers(const std::string& name);
+
+// The officers list's rows: the authentication data still needed (when the
+// practice supplies it), surname, forenames, the four roles and the shares.
+std::vector<rt::ui::Row> officerListRows(const std::vector<EFDIRECTORS_RECORD>& rows, bool padSupply,
+                                         int16_t subscriberType);
 
 // True when the practice supplies authentication data and it is not complete
 // for every officer (for a client subscriber: every row).

@@ -553,23 +553,7 @@ void UpdateCompanyForm::loadOfficers() {
   bool failed = false;
   const auto rows = instructionOfficers(EFO.COMPANYNAME.str(), failed);
   counts_ = countOfficers(rows);
-  std::vector<rt::ui::Row> list;
-  const bool pad = EFO.PAD_SUPPLY != 0;
-  for (const auto& d : rows) {
-    rt::ui::Row r;
-    r.key = d.DIRECTORID;
-    const bool needsData = pad && d.PAD_ERROR == 0 &&
-                           (d.DIRECTORFLAG == 1 || d.SECFLAG == 1 || EFO.TYPE_SUBSCRIBERFLAG == 3);
-    r.cells.push_back({.text = needsData ? "x" : "", .icon = needsData ? 1 : 0});
-    r.cells.push_back({.text = rt::clip(d.SURNAME.str())});
-    r.cells.push_back({.text = rt::clip(d.FORENAMES.str())});
-    for (int flag : {int(d.DIRECTORFLAG), int(d.SECFLAG), int(d.MEMBERFLAG), int(d.CHAIRMANFLAG)})
-      r.cells.push_back({.text = flag == 1 ? "Y" : "", .icon = flag == 1 ? 2 : 0});
-    r.cells.push_back({.text = d.NOSHARES ? std::to_string(d.NOSHARES) : ""});
-    r.cells.push_back({.text = d.NOSHARES_B ? std::to_string(d.NOSHARES_B) : ""});
-    list.push_back(std::move(r));
-  }
-  v_.officers.replace(std::move(list));
+  v_.officers.replace(officerListRows(rows, EFO.PAD_SUPPLY != 0, EFO.TYPE_SUBSCRIBERFLAG));
   w_.enable(CHANGE, !rows.empty());
   w_.enable(DELETE, !rows.empty());
 }
