@@ -80,9 +80,9 @@ rt::ui::Row companyRow(const CompanyToImport& c, bool shaded) {
   row.cells.push_back(text(c.regAddPcode));
   for (int32_t n : {c.totalDirectors, c.totalSecretaries, c.totalShareholders})
     row.cells.push_back(text(std::to_string(n)));
-  for (std::size_t k = 0; k < 10; ++k) {
-    row.cells.push_back(text(c.shareType[k]));
-    row.cells.push_back(text(c.shareType[k].empty() ? "" : std::to_string(c.totalShareholding[k])));
+  for (std::size_t k = 0; k < CompanyToImport::kClassSlots; ++k) {
+    row.cells.push_back(text(std::string(c.shareType(k))));
+    row.cells.push_back(text(c.shareType(k).empty() ? "" : std::to_string(c.totalShareholding(k))));
   }
   row.cells.push_back(text(""));  // notes
   if (shaded) shade(row, kBar);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
+#include <unordered_map>
 #include <optional>
 
 #include "import/header_check.h"
@@ -40,6 +40,32 @@ void cutRow(CsvRow& row, const std::array<ImportColumn, N>& columns) {
   });
 }
 
+// Puts `companies` in order of their upper-case names, the keys of `byName`
+// (each name the index of its company), in place: the list is moved about,
+// not copied, and the index follows.
+void sortByName(std::vector<CompanyToImport>& companies, std::unordered_map<std::string, std::size_t>& byName) {
+  std::vector<const std::string*> names(companies.size());
+  for (const auto& [name, i] : byName) names[i] = &name;
+  std::vector<std::size_t> order(companies.size());  // order[to] = from
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return *names[a] < *names[b]; });
+  for (std::size_t to = 0; to < order.size(); ++to) byName.find(*names[order[to]])->second = to;
+  // Each cycle of the permutation is walked once, one company held aside.
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
+    CompanyToImport held = std::move(companies[start]);
+    std::size_t to = start;
+    while (order[to] != start) {
+      const std::size_t from = order[to];
+      companies[to] = std::move(companies[from]);
+      order[to] = to;
+      to = from;
+    }
+    companies[to] = std::move(held);
+    order[to] = to;
+  }
+}
+
 }  // namespace
 
 std::string_view cell(const CsvRow& row, std::size_t column) { return row[column]; }
@@ -67,18 +93,15 @@ int32_t importDate(std::string_view view, bool barKeeps) {
 void AddClassTotal(CompanyToImport& company, std::string_view className, int64_t balance) {
   const std::string name = rt::clip(className);
   if (name.empty() || balance == 0) return;
-  for (std::size_t k = 0; k < company.shareType.size(); ++k) {
-    const std::string slot = rt::clip(company.shareType[k]);
-    if (slot == name) {
-      company.totalShareholding[k] += balance;
-      return;
-    }
-    if (slot.empty()) {
-      company.shareType[k] = name;
-      company.totalShareholding[k] = balance;
+  // The slots in use hold clipped names that are not blank; the first blank
+  // slot is the one after them.
+  for (CompanyToImport::ClassTotal& slot : company.classes) {
+    if (slot.name == name) {
+      slot.shares += balance;
       return;
     }
   }
+  if (company.classes.size() < CompanyToImport::kClassSlots) company.classes.push_back({name, balance});
 }
 
 const CompanyToImport* ImportFiles::findCompany(const std::string& name) const {
@@ -112,7 +135,9 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
   }
 
   ClearTags(kCompanyTags);
-  std::map<std::string, std::size_t> byName;  // upper-case name -> index in `companies`
+  // Upper-case name -> index in `companies`, in the order the files name
+  // them until the list is sorted at the end.
+  auto& byName = files.byUpperName;
   files.companyRows.reserve(companyFile.rows.size());
   files.companies.reserve(companyFile.rows.size());
   files.personRows.reserve(personFile.rows.size());
@@ -209,18 +234,7 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     }
   }
 
-  // In order of the upper-case name (each name made upper case once).
-  std::vector<std::pair<std::string, std::size_t>> order;
-  order.reserve(files.companies.size());
-  for (std::size_t i = 0; i < files.companies.size(); ++i) order.emplace_back(upper(files.companies[i].companyName), i);
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<CompanyToImport> sorted;
-  sorted.reserve(order.size());
-  for (auto& [name, i] : order) {
-    files.byUpperName.emplace(std::move(name), sorted.size());  // names are kept clipped
-    sorted.push_back(std::move(files.companies[i]));
-  }
-  files.companies = std::move(sorted);
+  sortByName(files.companies, byName);
   return files;
 }
 

@@ -32,8 +32,18 @@ struct CompanyToImport {
   int32_t totalSecretaries = 0;
   int32_t totalShareholders = 0;
   int64_t totalShares = 0;
-  std::array<std::string, 10> shareType;
-  std::array<int64_t, 10> totalShareholding{};
+  // The share classes met in its persons rows, in order of first appearance
+  // (at most ten), with the shares of each. Most companies have one or two:
+  // only those are kept.
+  struct ClassTotal {
+    std::string name;
+    int64_t shares = 0;
+  };
+  std::vector<ClassTotal> classes;
+  static constexpr std::size_t kClassSlots = 10;
+  // Class slot `k` (from 0): its name and shares, blank and 0 when unused.
+  std::string_view shareType(std::size_t k) const { return k < classes.size() ? classes[k].name : std::string_view(); }
+  int64_t totalShareholding(std::size_t k) const { return k < classes.size() ? classes[k].shares : 0; }
 };
 
 // Adds `balance` shares of `className` to the first slot holding that class
@@ -71,7 +81,7 @@ struct ImportFiles {
     return companyFileFound && readError.empty() && companyHeaderErrors.empty() && personHeaderErrors.empty();
   }
   const CompanyToImport* findCompany(const std::string& name) const;
-  std::unordered_map<std::string, std::size_t> byUpperName;  // index of `companies`
+  std::unordered_map<std::string, std::size_t> byUpperName;  // index of `companies` by the upper-case name
 };
 
 struct LoadOptions {

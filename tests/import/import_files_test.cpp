@@ -96,14 +96,18 @@ TEST(ClassTotals, SlotsByClassName) {
   imp::AddClassTotal(c, "ordinary", 5);     // case does
   imp::AddClassTotal(c, "Preference", 0);   // nothing for a zero balance
   imp::AddClassTotal(c, "", 9);
-  EXPECT_EQ(c.shareType[0], "Ordinary");
-  EXPECT_EQ(c.totalShareholding[0], 150);
-  EXPECT_EQ(c.shareType[1], "ordinary");
-  EXPECT_EQ(c.shareType[2], "");
+  EXPECT_EQ(c.shareType(0), "Ordinary");
+  EXPECT_EQ(c.totalShareholding(0), 150);
+  EXPECT_EQ(c.shareType(1), "ordinary");
+  EXPECT_EQ(c.shareType(2), "");
+  EXPECT_EQ(c.totalShareholding(2), 0);
   for (int k = 2; k < 10; ++k) imp::AddClassTotal(c, "Class " + std::to_string(k), 1);
   imp::AddClassTotal(c, "Eleventh", 7);
-  EXPECT_EQ(c.shareType[9], "Class 9");
-  for (const auto& t : c.shareType) EXPECT_NE(t, "Eleventh");
+  EXPECT_EQ(c.shareType(9), "Class 9");
+  EXPECT_EQ(c.classes.size(), 10u);
+  for (const auto& t : c.classes) EXPECT_NE(t.name, "Eleventh");
+  imp::AddClassTotal(c, "Class 9", 2);  // a class already held still adds up when all slots are taken
+  EXPECT_EQ(c.totalShareholding(9), 3);
 }
 
 TEST_F(ImportFilesTest, CompanyListCountsTicksAndTotals) {
@@ -145,9 +149,9 @@ TEST_F(ImportFilesTest, CompanyListCountsTicksAndTotals) {
   EXPECT_EQ(newCo->totalSecretaries, 1);
   EXPECT_EQ(newCo->totalShareholders, 1);
   EXPECT_EQ(newCo->totalShares, 65);
-  EXPECT_EQ(newCo->shareType[0], "Ordinary");
-  EXPECT_EQ(newCo->totalShareholding[0], 100);  // every row's class balance, members or not
-  EXPECT_EQ(newCo->shareType[1], "Pref");
+  EXPECT_EQ(newCo->shareType(0), "Ordinary");
+  EXPECT_EQ(newCo->totalShareholding(0), 100);  // every row's class balance, members or not
+  EXPECT_EQ(newCo->shareType(1), "Pref");
 
   const auto* personsOnly = files.findCompany("Only In Persons Ltd");
   ASSERT_NE(personsOnly, nullptr);
@@ -158,6 +162,13 @@ TEST_F(ImportFilesTest, CompanyListCountsTicksAndTotals) {
   EXPECT_EQ(imp::IsTagged(imp::kCompanyTags, "Old Co Ltd"), 0);  // existing companies are not ticked
   EXPECT_EQ(imp::IsTagged(imp::kCompanyTags, "Only In Persons Ltd"), 0);
   EXPECT_EQ(files.companies.front().companyName, "Closed Ltd");  // list in name order
+  std::vector<std::string> names;
+  for (const auto& c : files.companies) {
+    names.push_back(c.companyName);
+    EXPECT_EQ(files.findCompany(c.companyName), &c);  // the index follows the sorted list
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Closed Ltd", "New Co Ltd", "Old Co Ltd", "Only In Persons Ltd",
+                                             "Renamed, Ltd"}));
 }
 
 TEST_F(ImportFilesTest, BadFilesDisableTheImport) {
