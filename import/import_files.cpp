@@ -43,13 +43,17 @@ void cutRow(CsvRow& row, const std::array<ImportColumn, N>& columns) {
 // Puts `companies` in order of their upper-case names, the keys of `byName`
 // (each name the index of its company), in place: the list is moved about,
 // not copied, and the index follows.
-void sortByName(std::vector<CompanyToImport>& companies, std::unordered_map<std::string, std::size_t>& byName) {
+// Gives the new index of each company by its old one.
+std::vector<std::size_t> sortByName(std::vector<CompanyToImport>& companies,
+                                    std::unordered_map<std::string, std::size_t>& byName) {
   std::vector<const std::string*> names(companies.size());
   for (const auto& [name, i] : byName) names[i] = &name;
   std::vector<std::size_t> order(companies.size());  // order[to] = from
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return *names[a] < *names[b]; });
-  for (std::size_t to = 0; to < order.size(); ++to) byName.find(*names[order[to]])->second = to;
+  std::vector<std::size_t> moved(order.size());
+  for (std::size_t to = 0; to < order.size(); ++to) moved[order[to]] = to;
+  for (auto& [name, i] : byName) i = moved[i];
   // Each cycle of the permutation is walked once, one company held aside.
   for (std::size_t start = 0; start < order.size(); ++start) {
     if (order[start] == start) continue;
@@ -64,6 +68,7 @@ void sortByName(std::vector<CompanyToImport>& companies, std::unordered_map<std:
     companies[to] = std::move(held);
     order[to] = to;
   }
+  return moved;
 }
 
 }  // namespace
@@ -109,6 +114,44 @@ const CompanyToImport* ImportFiles::findCompany(const std::string& name) const {
   return it == byUpperName.end() ? nullptr : &companies[it->second];
 }
 
+std::string ImportFiles::changedSinceLoaded() const {
+  if (csvFileFingerprint(companyPath) != companyCheck.fingerprint)
+    return "The file " + std::string(kCompanyFileName) + " has changed since the folder was loaded.";
+  if (personFileFound && !personPath.empty() && csvFileFingerprint(personPath) != personCheck.fingerprint)
+    return "The file " + std::string(kPersonFileName) + " has changed since the folder was loaded.";
+  return {};
+}
+
+void ImportFiles::forgetPersons() {
+  personPlaces.clear();
+  personRowCount = 0;
+  personPath.clear();
+  for (CompanyToImport& c : companies) c.firstPerson = c.personRows = 0;
+}
+
+ImportRows::ImportRows(const ImportFiles& files, Kind kind)
+    : kind_(kind),
+      reader_(kind == Companies ? files.companyPath : files.personPath,
+              kind == Companies ? files.companyCheck : files.personCheck,
+              kind == Companies ? kCompanyColumns.size() : kPersonColumns.size()) {}
+
+bool ImportRows::next(CsvRow& row) {
+  if (!started_) {
+    started_ = true;
+    if (!reader_.next(row)) return false;  // the header row
+  }
+  if (!reader_.next(row)) return false;
+  if (kind_ == Companies) cutRow(row, kCompanyColumns);
+  else cutRow(row, kPersonColumns);
+  return true;
+}
+
+bool ImportRows::readAt(const CsvPlace& place, CsvRow& row) {
+  started_ = true;
+  reader_.seek(place);
+  return next(row);
+}
+
 ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& finder, const LoadOptions& options) {
   ImportFiles files;
   files.folder = folder;
@@ -116,20 +159,22 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
   const fs::path companyPath = fs::path(folder) / kCompanyFileName;
   const fs::path personPath = fs::path(folder) / kPersonFileName;
 
+  // Both files are checked whole before anything is taken from them.
   std::error_code ec;
   if (!fs::is_regular_file(companyPath, ec)) return files;
-  CsvReadResult companyFile = readCsvFile(companyPath.string(), kCompanyColumns.size());
+  files.companyPath = companyPath.string();
+  files.companyCheck = checkCsvFile(files.companyPath, kCompanyColumns.size());
   files.companyFileFound = true;
-  if (!companyFile.ok()) {
-    files.readError = companyFile.error;
+  if (!files.companyCheck.ok()) {
+    files.readError = files.companyCheck.error;
     return files;
   }
-  CsvReadResult personFile;
   files.personFileFound = fs::is_regular_file(personPath, ec);
   if (files.personFileFound) {
-    personFile = readCsvFile(personPath.string(), kPersonColumns.size());
-    if (!personFile.ok()) {
-      files.readError = personFile.error;
+    files.personPath = personPath.string();
+    files.personCheck = checkCsvFile(files.personPath, kPersonColumns.size());
+    if (!files.personCheck.ok()) {
+      files.readError = files.personCheck.error;
       return files;
     }
   }
@@ -138,16 +183,15 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
   // Upper-case name -> index in `companies`, in the order the files name
   // them until the list is sorted at the end.
   auto& byName = files.byUpperName;
-  files.companyRows.reserve(companyFile.rows.size());
-  files.companies.reserve(companyFile.rows.size());
-  files.personRows.reserve(personFile.rows.size());
+  files.companies.reserve(files.companyCheck.rows);
 
   // Companies. The finder's look-ups share a read of the register per
   // kLookUpsTogether rows, short enough that other writers hardly wait.
   constexpr std::size_t kLookUpsTogether = 256;
   std::optional<rt::ReadTogether> together;
-  for (std::size_t r = 0; r < companyFile.rows.size(); ++r) {
-    CsvRow& row = companyFile.rows[r];
+  CsvFileReader companyFile(files.companyPath, files.companyCheck, kCompanyColumns.size());
+  CsvRow row;
+  for (std::size_t r = 0; companyFile.next(row); ++r) {
     if (finder && options.finderTable && r % kLookUpsTogether == 0) {
       together.reset();
       together.emplace(*options.finderTable);
@@ -181,9 +225,7 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     } else {
       ++files.newAvailable;
     }
-    company.companyRow = static_cast<int>(files.companyRows.size());
-    row.shrink();
-    files.companyRows.push_back(std::move(row));
+    company.companyRow = files.companyRowCount++;
 
     const int32_t companyId = company.companyId;
     const auto [at, added] = byName.emplace(upper(company.companyName), files.companies.size());
@@ -193,48 +235,73 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
       if (companyId == 0) ++files.newTagged;
     }
   }
-
   together.reset();
+  if (!companyFile.error().empty()) files.readError = companyFile.error();  // changed since it was checked
 
-  // Persons.
-  for (std::size_t r = 0; r < personFile.rows.size(); ++r) {
-    CsvRow& row = personFile.rows[r];
-    if (r == 0) {
-      files.personHeader = row.texts();
-      if (options.checkHeaders) files.personHeaderErrors = CheckPersonsHeader(files.personHeader);
-      continue;
+  // Persons: the totals of their companies, and where each row starts.
+  struct PersonAt {
+    CsvPlace place;
+    std::size_t company;
+  };
+  std::vector<PersonAt> persons;
+  if (files.personFileFound) {
+    persons.reserve(files.personCheck.rows);
+    CsvFileReader personFile(files.personPath, files.personCheck, kPersonColumns.size());
+    for (std::size_t r = 0;; ++r) {
+      const CsvPlace place = personFile.place();
+      if (!personFile.next(row)) break;
+      if (r == 0) {
+        files.personHeader = row.texts();
+        if (options.checkHeaders) files.personHeaderErrors = CheckPersonsHeader(files.personHeader);
+        continue;
+      }
+      cutRow(row, kPersonColumns);
+      ++files.personRowCount;
+      const std::string name = rt::clip(cutChars(cell(row, 0), 160));
+      const auto [at, isNew] = byName.emplace(upper(name), files.companies.size());
+      if (isNew) {
+        CompanyToImport added;
+        added.companyName = name;
+        added.coRegNo = cutChars(cell(row, 1), 20);
+        files.companies.push_back(std::move(added));
+      }
+      persons.push_back({place, at->second});
+      CompanyToImport& company = files.companies[at->second];
+      ++company.personRows;
+      const std::size_t firstClass = personColumn("SHARETYPE1");
+      int64_t shares = 0;
+      for (std::size_t k = 0; k < 10; ++k) {
+        const int64_t balance = cellNumber(cell(row, firstClass + 2 * k + 1));
+        AddClassTotal(company, cell(row, firstClass + 2 * k), balance);
+        shares += balance;
+      }
+      const std::string designation = upper(rt::clip(cell(row, personColumn("DIRECTORSECRETARY"))));
+      if (designation == "DIRECTOR") {
+        ++company.totalDirectors;
+      } else if (designation == "COMPANY SECRETARY") {
+        ++company.totalSecretaries;
+      } else if (designation == "MEMBER" || designation == "DESIGNATED MEMBER") {
+        ++company.totalShareholders;
+        company.totalShares += shares;
+      }
     }
-    cutRow(row, kPersonColumns);
-    row.shrink();
-    const CsvRow& kept = files.personRows.emplace_back(std::move(row));
-    const std::string name = rt::clip(cutChars(cell(kept, 0), 160));
-    const auto [at, isNew] = byName.emplace(upper(name), files.companies.size());
-    if (isNew) {
-      CompanyToImport added;
-      added.companyName = name;
-      added.coRegNo = cutChars(cell(kept, 1), 20);
-      files.companies.push_back(std::move(added));
-    }
-    CompanyToImport& company = files.companies[at->second];
-    const std::size_t firstClass = personColumn("SHARETYPE1");
-    int64_t shares = 0;
-    for (std::size_t k = 0; k < 10; ++k) {
-      const int64_t balance = cellNumber(cell(kept, firstClass + 2 * k + 1));
-      AddClassTotal(company, cell(kept, firstClass + 2 * k), balance);
-      shares += balance;
-    }
-    const std::string designation = upper(rt::clip(cell(kept, personColumn("DIRECTORSECRETARY"))));
-    if (designation == "DIRECTOR") {
-      ++company.totalDirectors;
-    } else if (designation == "COMPANY SECRETARY") {
-      ++company.totalSecretaries;
-    } else if (designation == "MEMBER" || designation == "DESIGNATED MEMBER") {
-      ++company.totalShareholders;
-      company.totalShares += shares;
-    }
+    if (!personFile.error().empty()) files.readError = personFile.error();
   }
 
-  sortByName(files.companies, byName);
+  const std::vector<std::size_t> moved = sortByName(files.companies, byName);
+
+  // The persons' places grouped by company, in list order.
+  uint32_t first = 0;
+  for (CompanyToImport& c : files.companies) {
+    c.firstPerson = first;
+    first += c.personRows;
+  }
+  files.personPlaces.resize(persons.size());
+  std::vector<uint32_t> placed(files.companies.size(), 0);
+  for (const PersonAt& p : persons) {
+    const std::size_t c = moved[p.company];
+    files.personPlaces[files.companies[c].firstPerson + placed[c]++] = p.place;
+  }
   return files;
 }
 

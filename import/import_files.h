@@ -32,6 +32,9 @@ struct CompanyToImport {
   int32_t totalSecretaries = 0;
   int32_t totalShareholders = 0;
   int64_t totalShares = 0;
+  // Its rows of the persons file: `personRows` places from `firstPerson` on
+  // in ImportFiles::personPlaces.
+  uint32_t firstPerson = 0, personRows = 0;
   // The share classes met in its persons rows, in order of first appearance
   // (at most ten), with the shares of each. Most companies have one or two:
   // only those are kept.
@@ -67,8 +70,15 @@ struct ImportFiles {
   std::string readError;            // the reader's "<file>, line N: <what>"
   std::string companyHeaderErrors;  // error lines of the header checks
   std::string personHeaderErrors;
-  std::vector<CsvRow> companyRows;  // data rows, cells cut to their widths (header excluded)
-  std::vector<CsvRow> personRows;
+  // The files as they were checked. Their rows are not kept: the import
+  // reads them again (ImportRows), once it has seen the files unchanged.
+  std::string companyPath, personPath;
+  CsvFileCheck companyCheck, personCheck;
+  int companyRowCount = 0;  // data rows with a company name
+  int personRowCount = 0;   // data rows
+  // Where each persons row starts, the rows of each company together (in
+  // the order of `companies`) and in file order within a company.
+  std::vector<CsvPlace> personPlaces;
   std::vector<std::string> companyHeader;
   std::vector<std::string> personHeader;
   std::vector<CompanyToImport> companies;  // in order of the upper-case name
@@ -81,6 +91,10 @@ struct ImportFiles {
     return companyFileFound && readError.empty() && companyHeaderErrors.empty() && personHeaderErrors.empty();
   }
   const CompanyToImport* findCompany(const std::string& name) const;
+  // Blank when both files are as they were loaded; else what changed.
+  std::string changedSinceLoaded() const;
+  // Empties the persons list (a folder without a readable company file).
+  void forgetPersons();
   std::unordered_map<std::string, std::size_t> byUpperName;  // index of `companies` by the upper-case name
 };
 
@@ -96,6 +110,25 @@ struct LoadOptions {
 // lists and ticks companies in the tag store. The company file is required; a
 // missing persons file leaves the person lists empty.
 ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& finder, const LoadOptions& options);
+
+// The data rows of the company or the persons file of loaded ImportFiles,
+// read again one at a time, each cut to its columns' widths as the lists were
+// made from them. The header row is passed over.
+class ImportRows {
+ public:
+  enum Kind { Companies, Persons };
+  ImportRows(const ImportFiles& files, Kind kind);
+  // The next data row in file order; false at the end or on an error.
+  bool next(CsvRow& row);
+  // The row at `place` (one of ImportFiles::personPlaces).
+  bool readAt(const CsvPlace& place, CsvRow& row);
+  const std::string& error() const { return reader_.error(); }
+
+ private:
+  Kind kind_;
+  CsvFileReader reader_;
+  bool started_ = false;
+};
 
 // The cell of a row, blank past its end.
 std::string_view cell(const CsvRow& row, std::size_t column);

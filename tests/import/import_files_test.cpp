@@ -135,7 +135,8 @@ TEST_F(ImportFilesTest, CompanyListCountsTicksAndTotals) {
   EXPECT_EQ(files.existingAvailable, 2);
   EXPECT_EQ(files.excludedCount, 1);
   EXPECT_EQ(files.companies.size(), 5u);  // no row for the repeat; one for the persons-only company
-  EXPECT_EQ(files.companyRows.size(), 5u);
+  EXPECT_EQ(files.companyRowCount, 5);
+  EXPECT_EQ(files.personRowCount, 4);
 
   const auto* renamed = files.findCompany("Renamed, Ltd");
   ASSERT_NE(renamed, nullptr);
