@@ -75,13 +75,13 @@ rt::ui::Row companyRow(const CompanyToImport& c, bool shaded) {
   tick.icon = ticked(c) ? kIconTickOn : kIconTickOff;
   rt::ui::Cell status;
   status.icon = c.excluded ? kIconExcluded : c.companyId ? kIconExisting : kIconNew;
-  row.cells = {tick, status, text(c.companyName), text(c.coRegNo), text(c.typeCompany), text(c.clientRef)};
-  for (const auto& a : c.regAdd) row.cells.push_back(text(a));
-  row.cells.push_back(text(c.regAddPcode));
+  row.cells = {tick, status, text(c.companyName), text(c.coRegNo)};
+  for (int k = 0; k < CompanyToImport::kShown; ++k)
+    row.cells.push_back(text(c.shown(static_cast<CompanyToImport::Shown>(k))));
   for (int32_t n : {c.totalDirectors, c.totalSecretaries, c.totalShareholders})
     row.cells.push_back(text(std::to_string(n)));
   for (std::size_t k = 0; k < CompanyToImport::kClassSlots; ++k) {
-    row.cells.push_back(text(std::string(c.shareType(k))));
+    row.cells.push_back(text(c.shareType(k)));
     row.cells.push_back(text(c.shareType(k).empty() ? "" : std::to_string(c.totalShareholding(k))));
   }
   row.cells.push_back(text(""));  // notes

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -263,27 +262,6 @@ CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::s
     result.rows.push_back(std::move(row));
   }
   return result;
-}
-
-CsvReadResult readCsvFile(const std::string& path, std::size_t maxColumns) {
-  const std::string name = lastPart(path);
-  std::string bytes;
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!ec) bytes.reserve(static_cast<std::size_t>(size));
-  std::ifstream probe(path, std::ios::binary);
-  if (!probe) {
-    CsvReadResult r;
-    r.error = name + ": the file cannot be opened";
-    return r;
-  }
-  probe.close();
-  if (!readBlocks(path, [&](std::string_view block) { bytes.append(block); })) {
-    CsvReadResult r;
-    r.error = name + ": the file cannot be read";
-    return r;
-  }
-  return parseCsv(bytes, name, maxColumns);
 }
 
 uint64_t csvFileFingerprint(const std::string& path) {

@@ -83,10 +83,6 @@ struct CsvReadResult {
 // texts; a row of more than `maxColumns` cells is an error.
 CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::size_t maxColumns);
 
-// Reads and parses the file at `path`; a file that cannot be read gives an
-// error naming it. The error names the file by its last path part.
-CsvReadResult readCsvFile(const std::string& path, std::size_t maxColumns);
-
 // Where a row of a file starts: the byte and the physical line (from 1).
 struct CsvPlace {
   uint64_t offset = 0;

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <unordered_map>
 #include <optional>
+#include <unordered_map>
 
 #include "import/header_check.h"
 #include "import/import_columns.h"
@@ -40,20 +40,23 @@ void cutRow(CsvRow& row, const std::array<ImportColumn, N>& columns) {
   });
 }
 
-// Puts `companies` in order of their upper-case names, the keys of `byName`
-// (each name the index of its company), in place: the list is moved about,
-// not copied, and the index follows.
-// Gives the new index of each company by its old one.
-std::vector<std::size_t> sortByName(std::vector<CompanyToImport>& companies,
-                                    std::unordered_map<std::string, std::size_t>& byName) {
-  std::vector<const std::string*> names(companies.size());
-  for (const auto& [name, i] : byName) names[i] = &name;
+// Whether `a` comes before `b` in upper case (the list's order).
+bool lessUpper(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::toupper(static_cast<unsigned char>(x)) < std::toupper(static_cast<unsigned char>(y));
+  });
+}
+
+// Puts `companies` in order of their upper-case names (no two the same), in
+// place: the list is moved about, not copied. Gives the new index of each
+// company by its old one.
+std::vector<std::size_t> sortByName(std::vector<CompanyToImport>& companies) {
   std::vector<std::size_t> order(companies.size());  // order[to] = from
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return *names[a] < *names[b]; });
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return lessUpper(companies[a].companyName, companies[b].companyName); });
   std::vector<std::size_t> moved(order.size());
   for (std::size_t to = 0; to < order.size(); ++to) moved[order[to]] = to;
-  for (auto& [name, i] : byName) i = moved[i];
   // Each cycle of the permutation is walked once, one company held aside.
   for (std::size_t start = 0; start < order.size(); ++start) {
     if (order[start] == start) continue;
@@ -110,8 +113,10 @@ void AddClassTotal(CompanyToImport& company, std::string_view className, int64_t
 }
 
 const CompanyToImport* ImportFiles::findCompany(const std::string& name) const {
-  const auto it = byUpperName.find(upper(rt::clip(name)));
-  return it == byUpperName.end() ? nullptr : &companies[it->second];
+  const std::string wanted = rt::clip(name);
+  const auto it = std::lower_bound(companies.begin(), companies.end(), wanted,
+                                   [](const CompanyToImport& c, const std::string& n) { return lessUpper(c.companyName, n); });
+  return it == companies.end() || lessUpper(wanted, it->companyName) ? nullptr : &*it;
 }
 
 std::string ImportFiles::changedSinceLoaded() const {
@@ -180,9 +185,8 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
   }
 
   ClearTags(kCompanyTags);
-  // Upper-case name -> index in `companies`, in the order the files name
-  // them until the list is sorted at the end.
-  auto& byName = files.byUpperName;
+  // Upper-case name -> index in `companies` while the files are read.
+  std::unordered_map<std::string, std::size_t> byName;
   files.companies.reserve(files.companyCheck.rows);
 
   // Companies. The finder's look-ups share a read of the register per
@@ -206,10 +210,11 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     company.companyName = rt::clip(cutChars(cell(row, 0), 160));
     if (company.companyName.empty()) continue;
     company.coRegNo = cutChars(cell(row, 4), 20);
-    company.typeCompany = cell(row, companyColumn("TYPECOMPANY"));
-    company.clientRef = cutChars(cell(row, companyColumn("CLIENTREF")), 100);
-    for (std::size_t k = 0; k < 4; ++k) company.regAdd[k] = cell(row, companyColumn("ADD1") + k);
-    company.regAddPcode = cutChars(cell(row, companyColumn("ADD5")), 20);
+    const std::size_t add1 = companyColumn("ADD1");
+    company.setShown({std::string(cell(row, companyColumn("TYPECOMPANY"))),
+                      cutChars(cell(row, companyColumn("CLIENTREF")), 100), std::string(cell(row, add1)),
+                      std::string(cell(row, add1 + 1)), std::string(cell(row, add1 + 2)),
+                      std::string(cell(row, add1 + 3)), cutChars(cell(row, companyColumn("ADD5")), 20)});
 
     CompanyMatch match;
     if (finder) {
@@ -288,7 +293,8 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     if (!personFile.error().empty()) files.readError = personFile.error();
   }
 
-  const std::vector<std::size_t> moved = sortByName(files.companies, byName);
+  byName = {};
+  const std::vector<std::size_t> moved = sortByName(files.companies);
 
   // The persons' places grouped by company, in list order.
   uint32_t first = 0;

@@ -1,13 +1,13 @@
 #pragma once
 // Loading of the pair of import files of one source folder into the lists the
-// import window shows and the import run reads. Both files are read whole and
-// checked first: a row the reader refuses, or a header row with wrong texts,
-// keeps the import disabled, so a bad file changes nothing.
+// import window shows and the import run reads. Both files are checked whole
+// first: a row the reader refuses, or a header row with wrong texts, keeps the
+// import disabled, so a bad file changes nothing. Their rows are not kept:
+// the run reads them again (ImportRows), from files it finds unchanged.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "import/csv_reader.h"
@@ -21,10 +21,19 @@ namespace imp {
 struct CompanyToImport {
   std::string companyName;  // column A, first 160 characters
   std::string coRegNo;
-  std::string typeCompany;
-  std::string clientRef;
-  std::array<std::string, 4> regAdd;
-  std::string regAddPcode;
+  // The other columns the list shows, held together in one text.
+  enum Shown { TypeCompany, ClientRef, RegAdd1, RegAdd2, RegAdd3, RegAdd4, RegAddPcode, kShown };
+  std::string_view shown(Shown which) const {
+    const uint16_t from = which == 0 ? 0 : shownEnds_[which - 1];
+    return std::string_view(shownText_).substr(from, shownEnds_[which] - from);
+  }
+  void setShown(const std::array<std::string, kShown>& values) {
+    shownText_.clear();
+    for (std::size_t i = 0; i < kShown; ++i) {
+      shownText_ += values[i];
+      shownEnds_[i] = static_cast<uint16_t>(shownText_.size());  // each at most 200 characters
+    }
+  }
   int32_t companyId = 0;  // the matching existing company, 0 for a new one
   uint8_t excluded = 0;   // the existing company takes no incoming synchronisation
   int companyRow = -1;    // its row in the company file; -1 when only the persons file names it
@@ -43,6 +52,8 @@ struct CompanyToImport {
     int64_t shares = 0;
   };
   std::vector<ClassTotal> classes;
+  std::string shownText_;
+  std::array<uint16_t, kShown> shownEnds_{};
   static constexpr std::size_t kClassSlots = 10;
   // Class slot `k` (from 0): its name and shares, blank and 0 when unused.
   std::string_view shareType(std::size_t k) const { return k < classes.size() ? classes[k].name : std::string_view(); }
@@ -90,12 +101,12 @@ struct ImportFiles {
   bool importAllowed() const {
     return companyFileFound && readError.empty() && companyHeaderErrors.empty() && personHeaderErrors.empty();
   }
+  // The company of the list of this name (case ignored, trailing blanks too).
   const CompanyToImport* findCompany(const std::string& name) const;
   // Blank when both files are as they were loaded; else what changed.
   std::string changedSinceLoaded() const;
   // Empties the persons list (a folder without a readable company file).
   void forgetPersons();
-  std::unordered_map<std::string, std::size_t> byUpperName;  // index of `companies` by the upper-case name
 };
 
 struct LoadOptions {

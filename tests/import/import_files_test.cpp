@@ -145,7 +145,8 @@ TEST_F(ImportFilesTest, CompanyListCountsTicksAndTotals) {
 
   const auto* newCo = files.findCompany("NEW CO LTD");
   ASSERT_NE(newCo, nullptr);
-  EXPECT_EQ(newCo->typeCompany, "Private");
+  EXPECT_EQ(newCo->shown(imp::CompanyToImport::TypeCompany), "Private");
+  EXPECT_EQ(newCo->shown(imp::CompanyToImport::RegAdd1), "");
   EXPECT_EQ(newCo->totalDirectors, 1);
   EXPECT_EQ(newCo->totalSecretaries, 1);
   EXPECT_EQ(newCo->totalShareholders, 1);
