@@ -75,14 +75,14 @@ rt::ui::Row companyRow(const CompanyToImport& c, bool shaded) {
   tick.icon = ticked(c) ? kIconTickOn : kIconTickOff;
   rt::ui::Cell status;
   status.icon = c.excluded ? kIconExcluded : c.companyId ? kIconExisting : kIconNew;
-  row.cells = {tick, status, text(c.companyName), text(c.coRegNo), text(c.typeCompany), text(c.clientRef)};
-  for (const auto& a : c.regAdd) row.cells.push_back(text(a));
-  row.cells.push_back(text(c.regAddPcode));
+  row.cells = {tick, status, text(c.companyName), text(c.coRegNo)};
+  for (int k = 0; k < CompanyToImport::kShown; ++k)
+    row.cells.push_back(text(c.shown(static_cast<CompanyToImport::Shown>(k))));
   for (int32_t n : {c.totalDirectors, c.totalSecretaries, c.totalShareholders})
     row.cells.push_back(text(std::to_string(n)));
-  for (std::size_t k = 0; k < 10; ++k) {
-    row.cells.push_back(text(c.shareType[k]));
-    row.cells.push_back(text(c.shareType[k].empty() ? "" : std::to_string(c.totalShareholding[k])));
+  for (std::size_t k = 0; k < CompanyToImport::kClassSlots; ++k) {
+    row.cells.push_back(text(c.shareType(k)));
+    row.cells.push_back(text(c.shareType(k).empty() ? "" : std::to_string(c.totalShareholding(k))));
   }
   row.cells.push_back(text(""));  // notes
   if (shaded) shade(row, kBar);
@@ -99,11 +99,21 @@ std::vector<rt::ui::Row> companyRows(const ImportFiles& files, const std::vector
 }
 
 std::vector<rt::ui::Row> personRows(const ImportFiles& files, bool bars) {
-  std::vector<std::size_t> order(files.personRows.size());
+  // The list shows every row: they are read from the file for it.
+  std::vector<CsvRow> persons;
+  if (files.personRowCount > 0 && !files.personPath.empty()) {
+    persons.reserve(static_cast<std::size_t>(files.personRowCount));
+    ImportRows read(files, ImportRows::Persons);
+    for (CsvRow row; read.next(row);) {
+      row.shrink();
+      persons.push_back(std::move(row));
+    }
+  }
+  std::vector<std::size_t> order(persons.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   const std::size_t surname = personColumn("SURNAME");
   auto key = [&](std::size_t i) {
-    const CsvRow& r = files.personRows[i];
+    const CsvRow& r = persons[i];
     return std::make_pair(rt::upper(rt::clip(cell(r, 0))), rt::upper(rt::clip(cell(r, surname))));
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
@@ -112,7 +122,7 @@ std::vector<rt::ui::Row> personRows(const ImportFiles& files, bool bars) {
                           "REFERENCE", "JOINTSHAREHOLDERFORENAMES", "JOINTSHAREHOLDERSURNAME"};
   std::vector<rt::ui::Row> rows;
   for (std::size_t n = 0; n < order.size(); ++n) {
-    const CsvRow& r = files.personRows[order[n]];
+    const CsvRow& r = persons[order[n]];
     rt::ui::Row row;
     row.key = static_cast<long long>(order[n]);
     for (const char* f : fields) row.cells.push_back(text(cell(r, personColumn(f))));

@@ -48,7 +48,7 @@ void showLists(ChooseState& s, rt::ui::Window& w) {
   const bool bars = tq::BROWSEBARS == 0;
   s.companies.replace(companyRows(s.files, s.rowsOrder, bars));
   s.persons.replace(personRows(s.files, bars));
-  s.v.personsCount = static_cast<int>(s.files.personRows.size());
+  s.v.personsCount = s.files.personRowCount;
   w.setHeading(CC_COMPANIES, 3, sortHeading("Company Name", s.order, CompanyOrder::Name));
   w.setHeading(CC_COMPANIES, 4, sortHeading("Company Number", s.order, CompanyOrder::Number));
   w.display();
@@ -79,7 +79,7 @@ void loadFolder(ChooseState& s, rt::ui::Window& w) {
     rt::message("The selected folder does not contain the required file \"companies_to_vardo.csv\",|or it cannot be "
                 "opened.||Please choose another folder.",
                 "Import Files Not Found", rt::Icon::Exclamation);
-    s.files.personRows.clear();
+    s.files.forgetPersons();
     showLists(s, w);
     return;
   }

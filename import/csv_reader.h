@@ -3,9 +3,11 @@
 // or without its byte order mark) when the bytes are UTF-8, else in the
 // Windows code page (cp1252); values optionally in double quotes (which may
 // hold commas, doubled quotes and line breaks), rows ended by CR LF or LF.
-// The whole file is read and checked before any row is used, so a bad row,
-// or a character the data files cannot hold (outside the Windows code page),
-// is reported with its file, line and column and nothing of the file is taken.
+// The whole file is checked before any row is used, so a bad row, or a
+// character the data files cannot hold (outside the Windows code page), is
+// reported with its file, line and column and nothing of the file is taken.
+// A file is read a row at a time and no row is kept by the reader, so the
+// memory it takes does not grow with the file.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +55,13 @@ class CsvRow {
     text_.shrink_to_fit();
     cells_.shrink_to_fit();
   }
+  // Empty again, keeping its room for the next row read into it.
+  void clear() {
+    text_.clear();
+    cells_.clear();
+    count_ = 0;
+    line = 0;
+  }
   std::vector<std::string> texts() const;  // every cell as a text of its own
 
  private:
@@ -74,9 +83,62 @@ struct CsvReadResult {
 // texts; a row of more than `maxColumns` cells is an error.
 CsvReadResult parseCsv(std::string_view bytes, std::string_view fileName, std::size_t maxColumns);
 
-// Reads and parses the file at `path`; a file that cannot be read gives an
-// error naming it. The error names the file by its last path part.
-CsvReadResult readCsvFile(const std::string& path, std::size_t maxColumns);
+// Where a row of a file starts: the byte and the physical line (from 1).
+struct CsvPlace {
+  uint64_t offset = 0;
+  int line = 1;
+};
+
+// What the check of a whole file found: how its text is read, and a
+// fingerprint of its bytes that tells whether it changed since.
+struct CsvFileCheck {
+  std::string error;  // as CsvReadResult's; blank when every row is good
+  bool cp1252 = false;
+  uint64_t fingerprint = 0;
+  std::size_t rows = 0;  // header row included
+  bool ok() const { return error.empty(); }
+};
+
+// Checks every row of the file at `path` as parseCsv does, without keeping any.
+CsvFileCheck checkCsvFile(const std::string& path, std::size_t maxColumns);
+
+// The fingerprint of the bytes of the file at `path`; 0 when it cannot be read.
+uint64_t csvFileFingerprint(const std::string& path);
+
+// Reads a checked file a row at a time, from its first row or from a place
+// an earlier read gave.
+class CsvFileReader {
+ public:
+  CsvFileReader(const std::string& path, const CsvFileCheck& check, std::size_t maxColumns);
+  ~CsvFileReader();
+  CsvFileReader(const CsvFileReader&) = delete;
+  CsvFileReader& operator=(const CsvFileReader&) = delete;
+
+  // The next row into `row`; false at the end of the file, or on an error
+  // (`error()` then says what).
+  bool next(CsvRow& row);
+  // Where the row that next() reads next starts.
+  CsvPlace place() const { return {start_ + pos_, line_}; }
+  // next() reads the row at `at` next.
+  void seek(const CsvPlace& at);
+  const std::string& error() const { return error_; }
+
+ private:
+  bool fill();  // reads more of the file behind what is held; false at its end
+
+  int fd_ = -1;
+  std::string name_;
+  bool cp1252_ = false;
+  std::size_t maxColumns_ = 0;
+  std::string buffer_;  // the file from start_
+  uint64_t start_ = 0;
+  std::size_t pos_ = 0;  // next row in buffer_
+  int line_ = 1;
+  bool atEnd_ = false;     // buffer_ reaches the end of the file
+  std::size_t block_ = 0;  // bytes read by the next fill
+  std::string quoted_;
+  std::string error_;
+};
 
 // Spreadsheet letter of a column index from 0: "A" ... "Z", "AA", ...
 std::string columnLabel(std::size_t index);

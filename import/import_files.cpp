@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "import/header_check.h"
 #include "import/import_columns.h"
@@ -40,6 +40,40 @@ void cutRow(CsvRow& row, const std::array<ImportColumn, N>& columns) {
   });
 }
 
+// Whether `a` comes before `b` in upper case (the list's order).
+bool lessUpper(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::toupper(static_cast<unsigned char>(x)) < std::toupper(static_cast<unsigned char>(y));
+  });
+}
+
+// Puts `companies` in order of their upper-case names (no two the same), in
+// place: the list is moved about, not copied. Gives the new index of each
+// company by its old one.
+std::vector<std::size_t> sortByName(std::vector<CompanyToImport>& companies) {
+  std::vector<std::size_t> order(companies.size());  // order[to] = from
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return lessUpper(companies[a].companyName, companies[b].companyName); });
+  std::vector<std::size_t> moved(order.size());
+  for (std::size_t to = 0; to < order.size(); ++to) moved[order[to]] = to;
+  // Each cycle of the permutation is walked once, one company held aside.
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
+    CompanyToImport held = std::move(companies[start]);
+    std::size_t to = start;
+    while (order[to] != start) {
+      const std::size_t from = order[to];
+      companies[to] = std::move(companies[from]);
+      order[to] = to;
+      to = from;
+    }
+    companies[to] = std::move(held);
+    order[to] = to;
+  }
+  return moved;
+}
+
 }  // namespace
 
 std::string_view cell(const CsvRow& row, std::size_t column) { return row[column]; }
@@ -67,23 +101,60 @@ int32_t importDate(std::string_view view, bool barKeeps) {
 void AddClassTotal(CompanyToImport& company, std::string_view className, int64_t balance) {
   const std::string name = rt::clip(className);
   if (name.empty() || balance == 0) return;
-  for (std::size_t k = 0; k < company.shareType.size(); ++k) {
-    const std::string slot = rt::clip(company.shareType[k]);
-    if (slot == name) {
-      company.totalShareholding[k] += balance;
-      return;
-    }
-    if (slot.empty()) {
-      company.shareType[k] = name;
-      company.totalShareholding[k] = balance;
+  // The slots in use hold clipped names that are not blank; the first blank
+  // slot is the one after them.
+  for (CompanyToImport::ClassTotal& slot : company.classes) {
+    if (slot.name == name) {
+      slot.shares += balance;
       return;
     }
   }
+  if (company.classes.size() < CompanyToImport::kClassSlots) company.classes.push_back({name, balance});
 }
 
 const CompanyToImport* ImportFiles::findCompany(const std::string& name) const {
-  const auto it = byUpperName.find(upper(rt::clip(name)));
-  return it == byUpperName.end() ? nullptr : &companies[it->second];
+  const std::string wanted = rt::clip(name);
+  const auto it = std::lower_bound(companies.begin(), companies.end(), wanted,
+                                   [](const CompanyToImport& c, const std::string& n) { return lessUpper(c.companyName, n); });
+  return it == companies.end() || lessUpper(wanted, it->companyName) ? nullptr : &*it;
+}
+
+std::string ImportFiles::changedSinceLoaded() const {
+  if (csvFileFingerprint(companyPath) != companyCheck.fingerprint)
+    return "The file " + std::string(kCompanyFileName) + " has changed since the folder was loaded.";
+  if (personFileFound && !personPath.empty() && csvFileFingerprint(personPath) != personCheck.fingerprint)
+    return "The file " + std::string(kPersonFileName) + " has changed since the folder was loaded.";
+  return {};
+}
+
+void ImportFiles::forgetPersons() {
+  personPlaces.clear();
+  personRowCount = 0;
+  personPath.clear();
+  for (CompanyToImport& c : companies) c.firstPerson = c.personRows = 0;
+}
+
+ImportRows::ImportRows(const ImportFiles& files, Kind kind)
+    : kind_(kind),
+      reader_(kind == Companies ? files.companyPath : files.personPath,
+              kind == Companies ? files.companyCheck : files.personCheck,
+              kind == Companies ? kCompanyColumns.size() : kPersonColumns.size()) {}
+
+bool ImportRows::next(CsvRow& row) {
+  if (!started_) {
+    started_ = true;
+    if (!reader_.next(row)) return false;  // the header row
+  }
+  if (!reader_.next(row)) return false;
+  if (kind_ == Companies) cutRow(row, kCompanyColumns);
+  else cutRow(row, kPersonColumns);
+  return true;
+}
+
+bool ImportRows::readAt(const CsvPlace& place, CsvRow& row) {
+  started_ = true;
+  reader_.seek(place);
+  return next(row);
 }
 
 ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& finder, const LoadOptions& options) {
@@ -93,36 +164,38 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
   const fs::path companyPath = fs::path(folder) / kCompanyFileName;
   const fs::path personPath = fs::path(folder) / kPersonFileName;
 
+  // Both files are checked whole before anything is taken from them.
   std::error_code ec;
   if (!fs::is_regular_file(companyPath, ec)) return files;
-  CsvReadResult companyFile = readCsvFile(companyPath.string(), kCompanyColumns.size());
+  files.companyPath = companyPath.string();
+  files.companyCheck = checkCsvFile(files.companyPath, kCompanyColumns.size());
   files.companyFileFound = true;
-  if (!companyFile.ok()) {
-    files.readError = companyFile.error;
+  if (!files.companyCheck.ok()) {
+    files.readError = files.companyCheck.error;
     return files;
   }
-  CsvReadResult personFile;
   files.personFileFound = fs::is_regular_file(personPath, ec);
   if (files.personFileFound) {
-    personFile = readCsvFile(personPath.string(), kPersonColumns.size());
-    if (!personFile.ok()) {
-      files.readError = personFile.error;
+    files.personPath = personPath.string();
+    files.personCheck = checkCsvFile(files.personPath, kPersonColumns.size());
+    if (!files.personCheck.ok()) {
+      files.readError = files.personCheck.error;
       return files;
     }
   }
 
   ClearTags(kCompanyTags);
-  std::map<std::string, std::size_t> byName;  // upper-case name -> index in `companies`
-  files.companyRows.reserve(companyFile.rows.size());
-  files.companies.reserve(companyFile.rows.size());
-  files.personRows.reserve(personFile.rows.size());
+  // Upper-case name -> index in `companies` while the files are read.
+  std::unordered_map<std::string, std::size_t> byName;
+  files.companies.reserve(files.companyCheck.rows);
 
   // Companies. The finder's look-ups share a read of the register per
   // kLookUpsTogether rows, short enough that other writers hardly wait.
   constexpr std::size_t kLookUpsTogether = 256;
   std::optional<rt::ReadTogether> together;
-  for (std::size_t r = 0; r < companyFile.rows.size(); ++r) {
-    CsvRow& row = companyFile.rows[r];
+  CsvFileReader companyFile(files.companyPath, files.companyCheck, kCompanyColumns.size());
+  CsvRow row;
+  for (std::size_t r = 0; companyFile.next(row); ++r) {
     if (finder && options.finderTable && r % kLookUpsTogether == 0) {
       together.reset();
       together.emplace(*options.finderTable);
@@ -137,10 +210,11 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     company.companyName = rt::clip(cutChars(cell(row, 0), 160));
     if (company.companyName.empty()) continue;
     company.coRegNo = cutChars(cell(row, 4), 20);
-    company.typeCompany = cell(row, companyColumn("TYPECOMPANY"));
-    company.clientRef = cutChars(cell(row, companyColumn("CLIENTREF")), 100);
-    for (std::size_t k = 0; k < 4; ++k) company.regAdd[k] = cell(row, companyColumn("ADD1") + k);
-    company.regAddPcode = cutChars(cell(row, companyColumn("ADD5")), 20);
+    const std::size_t add1 = companyColumn("ADD1");
+    company.setShown({std::string(cell(row, companyColumn("TYPECOMPANY"))),
+                      cutChars(cell(row, companyColumn("CLIENTREF")), 100), std::string(cell(row, add1)),
+                      std::string(cell(row, add1 + 1)), std::string(cell(row, add1 + 2)),
+                      std::string(cell(row, add1 + 3)), cutChars(cell(row, companyColumn("ADD5")), 20)});
 
     CompanyMatch match;
     if (finder) {
@@ -156,9 +230,7 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     } else {
       ++files.newAvailable;
     }
-    company.companyRow = static_cast<int>(files.companyRows.size());
-    row.shrink();
-    files.companyRows.push_back(std::move(row));
+    company.companyRow = files.companyRowCount++;
 
     const int32_t companyId = company.companyId;
     const auto [at, added] = byName.emplace(upper(company.companyName), files.companies.size());
@@ -168,59 +240,74 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
       if (companyId == 0) ++files.newTagged;
     }
   }
-
   together.reset();
+  if (!companyFile.error().empty()) files.readError = companyFile.error();  // changed since it was checked
 
-  // Persons.
-  for (std::size_t r = 0; r < personFile.rows.size(); ++r) {
-    CsvRow& row = personFile.rows[r];
-    if (r == 0) {
-      files.personHeader = row.texts();
-      if (options.checkHeaders) files.personHeaderErrors = CheckPersonsHeader(files.personHeader);
-      continue;
+  // Persons: the totals of their companies, and where each row starts.
+  struct PersonAt {
+    CsvPlace place;
+    std::size_t company;
+  };
+  std::vector<PersonAt> persons;
+  if (files.personFileFound) {
+    persons.reserve(files.personCheck.rows);
+    CsvFileReader personFile(files.personPath, files.personCheck, kPersonColumns.size());
+    for (std::size_t r = 0;; ++r) {
+      const CsvPlace place = personFile.place();
+      if (!personFile.next(row)) break;
+      if (r == 0) {
+        files.personHeader = row.texts();
+        if (options.checkHeaders) files.personHeaderErrors = CheckPersonsHeader(files.personHeader);
+        continue;
+      }
+      cutRow(row, kPersonColumns);
+      ++files.personRowCount;
+      const std::string name = rt::clip(cutChars(cell(row, 0), 160));
+      const auto [at, isNew] = byName.emplace(upper(name), files.companies.size());
+      if (isNew) {
+        CompanyToImport added;
+        added.companyName = name;
+        added.coRegNo = cutChars(cell(row, 1), 20);
+        files.companies.push_back(std::move(added));
+      }
+      persons.push_back({place, at->second});
+      CompanyToImport& company = files.companies[at->second];
+      ++company.personRows;
+      const std::size_t firstClass = personColumn("SHARETYPE1");
+      int64_t shares = 0;
+      for (std::size_t k = 0; k < 10; ++k) {
+        const int64_t balance = cellNumber(cell(row, firstClass + 2 * k + 1));
+        AddClassTotal(company, cell(row, firstClass + 2 * k), balance);
+        shares += balance;
+      }
+      const std::string designation = upper(rt::clip(cell(row, personColumn("DIRECTORSECRETARY"))));
+      if (designation == "DIRECTOR") {
+        ++company.totalDirectors;
+      } else if (designation == "COMPANY SECRETARY") {
+        ++company.totalSecretaries;
+      } else if (designation == "MEMBER" || designation == "DESIGNATED MEMBER") {
+        ++company.totalShareholders;
+        company.totalShares += shares;
+      }
     }
-    cutRow(row, kPersonColumns);
-    row.shrink();
-    const CsvRow& kept = files.personRows.emplace_back(std::move(row));
-    const std::string name = rt::clip(cutChars(cell(kept, 0), 160));
-    const auto [at, isNew] = byName.emplace(upper(name), files.companies.size());
-    if (isNew) {
-      CompanyToImport added;
-      added.companyName = name;
-      added.coRegNo = cutChars(cell(kept, 1), 20);
-      files.companies.push_back(std::move(added));
-    }
-    CompanyToImport& company = files.companies[at->second];
-    const std::size_t firstClass = personColumn("SHARETYPE1");
-    int64_t shares = 0;
-    for (std::size_t k = 0; k < 10; ++k) {
-      const int64_t balance = cellNumber(cell(kept, firstClass + 2 * k + 1));
-      AddClassTotal(company, cell(kept, firstClass + 2 * k), balance);
-      shares += balance;
-    }
-    const std::string designation = upper(rt::clip(cell(kept, personColumn("DIRECTORSECRETARY"))));
-    if (designation == "DIRECTOR") {
-      ++company.totalDirectors;
-    } else if (designation == "COMPANY SECRETARY") {
-      ++company.totalSecretaries;
-    } else if (designation == "MEMBER" || designation == "DESIGNATED MEMBER") {
-      ++company.totalShareholders;
-      company.totalShares += shares;
-    }
+    if (!personFile.error().empty()) files.readError = personFile.error();
   }
 
-  // In order of the upper-case name (each name made upper case once).
-  std::vector<std::pair<std::string, std::size_t>> order;
-  order.reserve(files.companies.size());
-  for (std::size_t i = 0; i < files.companies.size(); ++i) order.emplace_back(upper(files.companies[i].companyName), i);
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<CompanyToImport> sorted;
-  sorted.reserve(order.size());
-  for (auto& [name, i] : order) {
-    files.byUpperName.emplace(std::move(name), sorted.size());  // names are kept clipped
-    sorted.push_back(std::move(files.companies[i]));
+  byName = {};
+  const std::vector<std::size_t> moved = sortByName(files.companies);
+
+  // The persons' places grouped by company, in list order.
+  uint32_t first = 0;
+  for (CompanyToImport& c : files.companies) {
+    c.firstPerson = first;
+    first += c.personRows;
   }
-  files.companies = std::move(sorted);
+  files.personPlaces.resize(persons.size());
+  std::vector<uint32_t> placed(files.companies.size(), 0);
+  for (const PersonAt& p : persons) {
+    const std::size_t c = moved[p.company];
+    files.personPlaces[files.companies[c].firstPerson + placed[c]++] = p.place;
+  }
   return files;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // Loading of the pair of import files of one source folder into the lists the
-// import window shows and the import run reads. Both files are read whole and
-// checked first: a row the reader refuses, or a header row with wrong texts,
-// keeps the import disabled, so a bad file changes nothing.
+// import window shows and the import run reads. Both files are checked whole
+// first: a row the reader refuses, or a header row with wrong texts, keeps the
+// import disabled, so a bad file changes nothing. Their rows are not kept:
+// the run reads them again (ImportRows), from files it finds unchanged.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "import/csv_reader.h"
@@ -21,10 +21,19 @@ namespace imp {
 struct CompanyToImport {
   std::string companyName;  // column A, first 160 characters
   std::string coRegNo;
-  std::string typeCompany;
-  std::string clientRef;
-  std::array<std::string, 4> regAdd;
-  std::string regAddPcode;
+  // The other columns the list shows, held together in one text.
+  enum Shown { TypeCompany, ClientRef, RegAdd1, RegAdd2, RegAdd3, RegAdd4, RegAddPcode, kShown };
+  std::string_view shown(Shown which) const {
+    const uint16_t from = which == 0 ? 0 : shownEnds_[which - 1];
+    return std::string_view(shownText_).substr(from, shownEnds_[which] - from);
+  }
+  void setShown(const std::array<std::string, kShown>& values) {
+    shownText_.clear();
+    for (std::size_t i = 0; i < kShown; ++i) {
+      shownText_ += values[i];
+      shownEnds_[i] = static_cast<uint16_t>(shownText_.size());  // each at most 200 characters
+    }
+  }
   int32_t companyId = 0;  // the matching existing company, 0 for a new one
   uint8_t excluded = 0;   // the existing company takes no incoming synchronisation
   int companyRow = -1;    // its row in the company file; -1 when only the persons file names it
@@ -32,8 +41,23 @@ struct CompanyToImport {
   int32_t totalSecretaries = 0;
   int32_t totalShareholders = 0;
   int64_t totalShares = 0;
-  std::array<std::string, 10> shareType;
-  std::array<int64_t, 10> totalShareholding{};
+  // Its rows of the persons file: `personRows` places from `firstPerson` on
+  // in ImportFiles::personPlaces.
+  uint32_t firstPerson = 0, personRows = 0;
+  // The share classes met in its persons rows, in order of first appearance
+  // (at most ten), with the shares of each. Most companies have one or two:
+  // only those are kept.
+  struct ClassTotal {
+    std::string name;
+    int64_t shares = 0;
+  };
+  std::vector<ClassTotal> classes;
+  std::string shownText_;
+  std::array<uint16_t, kShown> shownEnds_{};
+  static constexpr std::size_t kClassSlots = 10;
+  // Class slot `k` (from 0): its name and shares, blank and 0 when unused.
+  std::string_view shareType(std::size_t k) const { return k < classes.size() ? classes[k].name : std::string_view(); }
+  int64_t totalShareholding(std::size_t k) const { return k < classes.size() ? classes[k].shares : 0; }
 };
 
 // Adds `balance` shares of `className` to the first slot holding that class
@@ -57,8 +81,15 @@ struct ImportFiles {
   std::string readError;            // the reader's "<file>, line N: <what>"
   std::string companyHeaderErrors;  // error lines of the header checks
   std::string personHeaderErrors;
-  std::vector<CsvRow> companyRows;  // data rows, cells cut to their widths (header excluded)
-  std::vector<CsvRow> personRows;
+  // The files as they were checked. Their rows are not kept: the import
+  // reads them again (ImportRows), once it has seen the files unchanged.
+  std::string companyPath, personPath;
+  CsvFileCheck companyCheck, personCheck;
+  int companyRowCount = 0;  // data rows with a company name
+  int personRowCount = 0;   // data rows
+  // Where each persons row starts, the rows of each company together (in
+  // the order of `companies`) and in file order within a company.
+  std::vector<CsvPlace> personPlaces;
   std::vector<std::string> companyHeader;
   std::vector<std::string> personHeader;
   std::vector<CompanyToImport> companies;  // in order of the upper-case name
@@ -70,8 +101,12 @@ struct ImportFiles {
   bool importAllowed() const {
     return companyFileFound && readError.empty() && companyHeaderErrors.empty() && personHeaderErrors.empty();
   }
+  // The company of the list of this name (case ignored, trailing blanks too).
   const CompanyToImport* findCompany(const std::string& name) const;
-  std::unordered_map<std::string, std::size_t> byUpperName;  // index of `companies`
+  // Blank when both files are as they were loaded; else what changed.
+  std::string changedSinceLoaded() const;
+  // Empties the persons list (a folder without a readable company file).
+  void forgetPersons();
 };
 
 struct LoadOptions {
@@ -86,6 +121,25 @@ struct LoadOptions {
 // lists and ticks companies in the tag store. The company file is required; a
 // missing persons file leaves the person lists empty.
 ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& finder, const LoadOptions& options);
+
+// The data rows of the company or the persons file of loaded ImportFiles,
+// read again one at a time, each cut to its columns' widths as the lists were
+// made from them. The header row is passed over.
+class ImportRows {
+ public:
+  enum Kind { Companies, Persons };
+  ImportRows(const ImportFiles& files, Kind kind);
+  // The next data row in file order; false at the end or on an error.
+  bool next(CsvRow& row);
+  // The row at `place` (one of ImportFiles::personPlaces).
+  bool readAt(const CsvPlace& place, CsvRow& row);
+  const std::string& error() const { return reader_.error(); }
+
+ private:
+  Kind kind_;
+  CsvFileReader reader_;
+  bool started_ = false;
+};
 
 // The cell of a row, blank past its end.
 std::string_view cell(const CsvRow& row, std::size_t column);

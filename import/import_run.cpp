@@ -218,16 +218,16 @@ class Batch {
   std::string problem_;
 };
 
-// A chosen company of the company file.
+// A chosen company of the company file, with its row (kept while its batch is open).
 struct CompanyJob {
-  const CsvRow* row = nullptr;
+  CsvRow row;
   const CompanyToImport* chosen = nullptr;
 };
 
 // A company of which nothing was written, and why.
 PendingCompany notImported(const CompanyJob& job, std::string why) {
   PendingCompany out;
-  out.name = rt::clip(cell(*job.row, 0));
+  out.name = rt::clip(cell(job.row, 0));
   out.failure = std::move(why);
   return out;
 }
@@ -238,7 +238,7 @@ struct Run {
   const ImportRunOptions& options;
   int32_t date, time, balanceDate;
   bool anyPersons;
-  std::unordered_map<std::string, std::vector<const CsvRow*>> personsOf;  // by the exact company name
+  ImportRows persons;  // the persons file, read again row by row
   ImportProgress progress;
   NextIds ids;
 
@@ -253,7 +253,7 @@ struct Run {
 // a rollback is neither). `aborted` tells that the company was left half
 // written, for the caller to undo.
 PendingCompany writeCompany(const CompanyJob& job, Run& run, bool watched, bool& aborted) {
-  const CsvRow& row = *job.row;
+  const CsvRow& row = job.row;
   const CompanyToImport* chosen = job.chosen;
   const ImportFlags& flags = run.options.flags;
   const std::string csvName(cell(row, 0));
@@ -306,9 +306,17 @@ PendingCompany writeCompany(const CompanyJob& job, Run& run, bool watched, bool&
   if (watched)
     progress.personsTotal = (flags.directors ? chosen->totalDirectors + chosen->totalSecretaries : 0) +
                             (flags.members || flags.llpMembers ? chosen->totalShareholders : 0);
-  const auto rows = run.personsOf.find(rt::clip(cutChars(csvName, 160)));
-  if (rows == run.personsOf.end()) return out;
-  for (const CsvRow* original : rows->second) {
+  // The rows whose company name is this row's exactly (the list groups names
+  // that differ only in case).
+  const std::string exactName = rt::clip(cutChars(csvName, 160));
+  CsvRow personRow;
+  const CsvRow* original = &personRow;
+  for (uint32_t n = 0; n < chosen->personRows; ++n) {
+    if (!run.persons.readAt(run.files.personPlaces[chosen->firstPerson + n], personRow)) {
+      failure = run.persons.error().empty() ? "the persons file ended early" : run.persons.error();
+      break;
+    }
+    if (rt::clip(cutChars(cell(personRow, 0), 160)) != exactName) continue;
     if (watched && run.abortNow()) {
       aborted = true;
       return out;
@@ -365,12 +373,19 @@ PendingCompany writeCompanyApart(const CompanyJob& job, Run& run, bool watched, 
 
 ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& options) {
   ImportRunResult result;
+  // The rows are read from the files again: only files as they were loaded.
+  result.error = files.changedSinceLoaded();
+  if (!result.error.empty()) {
+    result.error += " Nothing was imported; choose the folder again.";
+    return result;
+  }
   Run run{.files = files,
           .options = options,
           .date = options.date ? options.date : rt::today(),
           .time = options.time ? options.time : rt::clockNow(),
           .balanceDate = options.balanceDate ? options.balanceDate : rt::today(),
-          .anyPersons = options.flags.directors || options.flags.members || options.flags.llpMembers};
+          .anyPersons = options.flags.directors || options.flags.members || options.flags.llpMembers,
+          .persons = ImportRows(files, ImportRows::Persons)};
   namespace fs = std::filesystem;
   const fs::path logFolder = fs::path(files.folder) / "LinkSetupLogs";
   std::error_code ec;
@@ -383,9 +398,6 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
   }
   log.line("--- IMPORTING COMPANIES ---");
   log.line("");
-
-  if (run.anyPersons)
-    for (const CsvRow& row : files.personRows) run.personsOf[rt::clip(cutChars(cell(row, 0), 160))].push_back(&row);
 
   ImportCounters& counters = result.counters;
   rt::TableUse useCompany(COMPANY), usePresenters(PRESENTERS), usePerson(PERSON), useDirectors(DIRECTORS),
@@ -421,7 +433,9 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
     return true;
   };
 
-  for (const CsvRow& row : files.companyRows) {
+  ImportRows companyRows(files, ImportRows::Companies);
+  CsvRow row;
+  while (companyRows.next(row)) {
     const std::string csvName(cell(row, 0));
     if (rt::clip(csvName).empty() || rt::upper(rt::clip(csvName)) == "COMPANY NAME") continue;
     const CompanyToImport* chosen = files.findCompany(cutChars(csvName, 160));
@@ -436,7 +450,7 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
     progress.personsDone = progress.personsTotal = 0;
     run.show();
 
-    const CompanyJob job{&row, chosen};
+    CompanyJob job{row, chosen};
     if (!batch.isOpen()) {
       inBatch.clear();
       apart = false;
@@ -460,11 +474,12 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
       bool unused = false;
       done = writeAgain() ? writeCompanyApart(job, run, false, unused) : notImported(job, batch.problem());
     }
-    inBatch.push_back(job);
+    inBatch.push_back(std::move(job));
     pending.push_back(std::move(done));
     if (batch.due(pending.size())) batch.flush(pending, counters, log);
   }
   batch.flush(pending, counters, log);
+  if (!companyRows.error().empty()) result.error = companyRows.error();  // changed while it was read
 
   if (!result.aborted) {
     log.line("");

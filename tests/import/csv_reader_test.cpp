@@ -2,6 +2,9 @@
 // that name the file and the row's first line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "import/csv_reader.h"
 
 namespace {
@@ -60,11 +63,63 @@ TEST(CsvReader, BadRowsNameFileLineAndColumnAndKeepNoRows) {
        "f.csv, line 8: column B holds \"\xC5\xBA\" (U+017A), a character the data files cannot hold"},
       {"marked UTF-8 that is not", "\xEF\xBB\xBF" "CAF\xC9\n", "f.csv: the file is marked as UTF-8 but is not"},
   };
+  const std::string path = (std::filesystem::temp_directory_path() / "tq-csv-reader-bad" / "f.csv").string();
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   for (const auto& c : cases) {
     auto r = imp::parseCsv(c.bytes, "f.csv", 3);
     EXPECT_EQ(r.error, c.error) << c.what;
     EXPECT_TRUE(r.rows.empty()) << c.what;
+    // The check of a file read a block at a time finds the same.
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    EXPECT_EQ(imp::checkCsvFile(path, 3).error, c.error) << c.what;
   }
+  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+
+// A file of many blocks, read a row at a time and from remembered places,
+// gives the rows that parsing it whole gives, whatever falls on the ends of
+// the blocks: quoted line breaks, doubled quotes, CR LF, characters of the
+// code page, a mark of UTF-8.
+TEST(CsvReader, AFileReadInBlocksGivesTheRowsOfTheWholeText) {
+  const std::string folder = (std::filesystem::temp_directory_path() / "tq-csv-reader-blocks").string();
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/f.csv";
+  std::string cp1252, utf8 = "\xEF\xBB\xBF";
+  for (int i = 0; i < 9000; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string filler(static_cast<std::size_t>(i % 37), 'x');
+    cp1252 += "\"" + n + " High St\r\nLeeds\",\"say \"\"" + n + "\"\"\"," + filler + "\xA3" + n + ",\r\n";
+    utf8 += n + ",\"" + filler + "\nB\xC3\xA9\"," + filler + "\xE2\x82\xAC\n";
+  }
+  for (const std::string& bytes : {cp1252, utf8}) {
+    ASSERT_GT(bytes.size(), 4u << 16);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    const auto whole = imp::parseCsv(bytes, "f.csv", 4);
+    ASSERT_TRUE(whole.ok()) << whole.error;
+    const imp::CsvFileCheck check = imp::checkCsvFile(path, 4);
+    ASSERT_TRUE(check.ok()) << check.error;
+    EXPECT_EQ(check.rows, whole.rows.size());
+    EXPECT_EQ(check.fingerprint, imp::csvFileFingerprint(path));
+
+    imp::CsvFileReader reader(path, check, 4);
+    std::vector<imp::CsvPlace> places;
+    imp::CsvRow row;
+    for (std::size_t i = 0; i < whole.rows.size(); ++i) {
+      places.push_back(reader.place());
+      ASSERT_TRUE(reader.next(row)) << i << ": " << reader.error();
+      ASSERT_EQ(row.texts(), whole.rows[i].texts()) << i;
+      ASSERT_EQ(row.line, whole.rows[i].line) << i;
+    }
+    EXPECT_FALSE(reader.next(row));
+    EXPECT_EQ(reader.error(), "");
+    for (std::size_t i : {std::size_t(0), whole.rows.size() - 1, std::size_t(4321), std::size_t(17)}) {
+      reader.seek(places[i]);
+      ASSERT_TRUE(reader.next(row)) << i;
+      EXPECT_EQ(row.texts(), whole.rows[i].texts()) << i;
+      EXPECT_EQ(row.line, whole.rows[i].line) << i;
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(CsvReader, ColumnLabelsAndCuts) {

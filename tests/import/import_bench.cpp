@@ -2,12 +2,14 @@
 // files (IMPORT_BENCH_COMPANIES, 2,500 by default, three persons each, then
 // four times as many), beside the sqlite3 shell's ".import" of the same two
 // files into plain tables and into tables keyed as the data files are, in the
-// same run. Counters: the time of each, the ratios to the shell, and the
-// memory the import took above what the process held before it (peak resident
-// size). The temporary folder is removed at the end.
+// same run. Counters: the time of each, the ratios to the shell (also in
+// processor time, which other work on the machine disturbs less than the
+// clock), and the memory the import took above what the process held before
+// it (peak resident size). The temporary folder is removed at the end.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -122,6 +124,22 @@ double seconds(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Processor seconds (user and system) of this process, or of its finished children.
+double processorSeconds(int who) {
+  rusage use{};
+  getrusage(who, &use);
+  auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return s(use.ru_utime) + s(use.ru_stime);
+}
+
+// The processor time `work` took in this process and in the programs it ran;
+// steadier than the time on the clock on a machine others share.
+double processorSeconds(const std::function<void()>& work) {
+  const double self = processorSeconds(RUSAGE_SELF), children = processorSeconds(RUSAGE_CHILDREN);
+  work();
+  return processorSeconds(RUSAGE_SELF) - self + processorSeconds(RUSAGE_CHILDREN) - children;
+}
+
 // Loads the folder and imports every company into a fresh data folder; the
 // peak memory above the start, in MiB.
 double importFolder(const std::string& from, int count, bool& complete) {
@@ -200,21 +218,25 @@ void BM_ImportBesideShell(benchmark::State& state) {
   const std::string from = source(count);
   const char* r = std::getenv("IMPORT_BENCH_ROUNDS");
   const int rounds = r && std::atoi(r) > 0 ? std::atoi(r) : 1;
-  double ours = 0, plain = 0, keyed = 0, peak = 0;
+  double ours = 0, plain = 0, keyed = 0, peak = 0, oursCpu = 0, keyedCpu = 0;
   int keys = 0;
   for (auto _ : state) {
     for (int round = 0; round < rounds; ++round) {
       bool complete = false;
       double mib = 0;
-      const double o = seconds([&] { mib = importFolder(from, count, complete); });
+      double o = 0, k = 0;
+      const double oc = processorSeconds([&] { o = seconds([&] { mib = importFolder(from, count, complete); }); });
       if (!complete) state.SkipWithError("not every company was imported");
       bool shellRan = true;
       const double p = seconds([&] { shellRan = shellImport(from); });
-      const double k = seconds([&] { shellRan = shellImportKeyed(from, keys) && shellRan; });
+      const double kc =
+          processorSeconds([&] { k = seconds([&] { shellRan = shellImportKeyed(from, keys) && shellRan; }); });
       if (!shellRan) state.SkipWithError("the sqlite3 shell did not run");
       ours = round ? std::min(ours, o) : o;
       plain = round ? std::min(plain, p) : p;
       keyed = round ? std::min(keyed, k) : k;
+      oursCpu = round ? std::min(oursCpu, oc) : oc;
+      keyedCpu = round ? std::min(keyedCpu, kc) : kc;
       peak = std::max(peak, mib);
     }
     state.SetIterationTime(ours);
@@ -224,6 +246,7 @@ void BM_ImportBesideShell(benchmark::State& state) {
   state.counters["keyed_shell_s"] = keyed;
   state.counters["vs_shell"] = ours / plain;
   state.counters["vs_keyed_shell"] = ours / keyed;
+  state.counters["cpu_vs_keyed_shell"] = oursCpu / keyedCpu;  // processor time, user and system
   state.counters["keys"] = keys;
   state.counters["peak_mib"] = peak;
 }

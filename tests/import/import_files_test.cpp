@@ -96,14 +96,18 @@ TEST(ClassTotals, SlotsByClassName) {
   imp::AddClassTotal(c, "ordinary", 5);     // case does
   imp::AddClassTotal(c, "Preference", 0);   // nothing for a zero balance
   imp::AddClassTotal(c, "", 9);
-  EXPECT_EQ(c.shareType[0], "Ordinary");
-  EXPECT_EQ(c.totalShareholding[0], 150);
-  EXPECT_EQ(c.shareType[1], "ordinary");
-  EXPECT_EQ(c.shareType[2], "");
+  EXPECT_EQ(c.shareType(0), "Ordinary");
+  EXPECT_EQ(c.totalShareholding(0), 150);
+  EXPECT_EQ(c.shareType(1), "ordinary");
+  EXPECT_EQ(c.shareType(2), "");
+  EXPECT_EQ(c.totalShareholding(2), 0);
   for (int k = 2; k < 10; ++k) imp::AddClassTotal(c, "Class " + std::to_string(k), 1);
   imp::AddClassTotal(c, "Eleventh", 7);
-  EXPECT_EQ(c.shareType[9], "Class 9");
-  for (const auto& t : c.shareType) EXPECT_NE(t, "Eleventh");
+  EXPECT_EQ(c.shareType(9), "Class 9");
+  EXPECT_EQ(c.classes.size(), 10u);
+  for (const auto& t : c.classes) EXPECT_NE(t.name, "Eleventh");
+  imp::AddClassTotal(c, "Class 9", 2);  // a class already held still adds up when all slots are taken
+  EXPECT_EQ(c.totalShareholding(9), 3);
 }
 
 TEST_F(ImportFilesTest, CompanyListCountsTicksAndTotals) {
@@ -131,7 +135,8 @@ TEST_F(ImportFilesTest, CompanyListCountsTicksAndTotals) {
   EXPECT_EQ(files.existingAvailable, 2);
   EXPECT_EQ(files.excludedCount, 1);
   EXPECT_EQ(files.companies.size(), 5u);  // no row for the repeat; one for the persons-only company
-  EXPECT_EQ(files.companyRows.size(), 5u);
+  EXPECT_EQ(files.companyRowCount, 5);
+  EXPECT_EQ(files.personRowCount, 4);
 
   const auto* renamed = files.findCompany("Renamed, Ltd");
   ASSERT_NE(renamed, nullptr);
@@ -140,14 +145,15 @@ TEST_F(ImportFilesTest, CompanyListCountsTicksAndTotals) {
 
   const auto* newCo = files.findCompany("NEW CO LTD");
   ASSERT_NE(newCo, nullptr);
-  EXPECT_EQ(newCo->typeCompany, "Private");
+  EXPECT_EQ(newCo->shown(imp::CompanyToImport::TypeCompany), "Private");
+  EXPECT_EQ(newCo->shown(imp::CompanyToImport::RegAdd1), "");
   EXPECT_EQ(newCo->totalDirectors, 1);
   EXPECT_EQ(newCo->totalSecretaries, 1);
   EXPECT_EQ(newCo->totalShareholders, 1);
   EXPECT_EQ(newCo->totalShares, 65);
-  EXPECT_EQ(newCo->shareType[0], "Ordinary");
-  EXPECT_EQ(newCo->totalShareholding[0], 100);  // every row's class balance, members or not
-  EXPECT_EQ(newCo->shareType[1], "Pref");
+  EXPECT_EQ(newCo->shareType(0), "Ordinary");
+  EXPECT_EQ(newCo->totalShareholding(0), 100);  // every row's class balance, members or not
+  EXPECT_EQ(newCo->shareType(1), "Pref");
 
   const auto* personsOnly = files.findCompany("Only In Persons Ltd");
   ASSERT_NE(personsOnly, nullptr);
@@ -158,6 +164,13 @@ TEST_F(ImportFilesTest, CompanyListCountsTicksAndTotals) {
   EXPECT_EQ(imp::IsTagged(imp::kCompanyTags, "Old Co Ltd"), 0);  // existing companies are not ticked
   EXPECT_EQ(imp::IsTagged(imp::kCompanyTags, "Only In Persons Ltd"), 0);
   EXPECT_EQ(files.companies.front().companyName, "Closed Ltd");  // list in name order
+  std::vector<std::string> names;
+  for (const auto& c : files.companies) {
+    names.push_back(c.companyName);
+    EXPECT_EQ(files.findCompany(c.companyName), &c);  // the index follows the sorted list
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Closed Ltd", "New Co Ltd", "Old Co Ltd", "Only In Persons Ltd",
+                                             "Renamed, Ltd"}));
 }
 
 TEST_F(ImportFilesTest, BadFilesDisableTheImport) {

@@ -157,4 +157,39 @@ TEST_F(ImportRun, OnlyTickedCompaniesAndAnEmptyFileLogsZeroTotals) {
   EXPECT_EQ(imp::readImportLog(result.logPath)[3], "0 companies have been added.");
 }
 
+TEST_F(ImportRun, AFileChangedSinceTheFolderWasLoadedIsNotImported) {
+  // The rows are read from the files again by the run: a file edited after
+  // the check at loading time could hold anything, so nothing is imported.
+  const std::string personsHeader = [] {
+    std::map<std::size_t, std::string> cells;
+    for (std::size_t i = 0; i < imp::kPersonColumns.size(); ++i) cells[i] = imp::kPersonColumns[i].heading;
+    return csvRow(imp::kPersonColumns.size(), cells);
+  }();
+  const std::string companies = fullHeader() + csvRow(90, {{0, "One Ltd"}, {4, "1"}});
+  const struct {
+    const char* file;
+    std::string edited;
+  } cases[] = {
+      {imp::kCompanyFileName, companies + csvRow(90, {{0, "Two Ltd"}, {4, "2"}})},
+      {imp::kPersonFileName, personsHeader + csvRow(imp::kPersonColumns.size(), {{0, "One Ltd"}, {6, "Smith"}})},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(source_ + "/" + imp::kCompanyFileName, std::ios::binary) << companies;
+    std::ofstream(source_ + "/" + imp::kPersonFileName, std::ios::binary) << personsHeader;
+    {
+      rt::TableUse register_(ALIAS_COMPANY);
+      files_ = imp::LoadImportFiles(source_, imp::registerFinder(), {true, true, &ALIAS_COMPANY});
+    }
+    ASSERT_TRUE(files_.importAllowed()) << files_.readError;
+    EXPECT_EQ(files_.changedSinceLoaded(), "") << c.file;
+    std::ofstream(source_ + "/" + c.file, std::ios::binary) << c.edited;
+    const auto result = imp::ImportCSVs(files_, {});
+    EXPECT_EQ(result.error, std::string("The file ") + c.file +
+                                " has changed since the folder was loaded. Nothing was imported; choose the folder again.");
+    EXPECT_EQ(result.counters.companiesAdded, 0) << c.file;
+    EXPECT_FALSE(readCompany("One Ltd")) << c.file;
+    EXPECT_TRUE(result.logPath.empty()) << c.file;
+  }
+}
+
 }  // namespace
