@@ -167,6 +167,31 @@ bool nextLine(std::string_view& rest, std::string_view& line) {
   return true;
 }
 
+// Reads a page image file; nothing for any other file.
+std::optional<PageImage> readFile(const std::string& path) {
+  std::string text;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string_view rest = text;
+  std::string_view line;
+  if (!nextLine(rest, line)) return std::nullopt;
+  auto head = splitTabs(line);
+  if (head.size() != 3 || head[0] != kMagic) return std::nullopt;
+  PageImage page;
+  page.width = num(head[1]);
+  page.height = num(head[2]);
+  while (nextLine(rest, line)) {
+    if (line.empty()) continue;
+    auto item = parseItem(line);
+    if (!item) return std::nullopt;
+    page.items.push_back(std::move(*item));
+  }
+  return page;
+}
+
 // Page images a report run keeps in memory instead of a file each, by the
 // file name they stand for, up to a bound on their size so a long report
 // does not grow without limit: past it the pages go to their files. A held
@@ -176,13 +201,16 @@ class HeldPages {
  public:
   static constexpr size_t kBound = 32u << 20;
 
-  bool keep(const std::string& path, const PageImage& page) {
+  // A page that fits is copied, or moved when it comes as an rvalue; one
+  // that does not is left as it was.
+  template <class Page>
+  bool keep(const std::string& path, Page&& page) {
     const size_t size = sizeOf(page);
     std::lock_guard lock(mutex_);
     eraseLocked(path);
     if (bytes_ + size > kBound) return false;
     bytes_ += size;
-    pages_.emplace(path, Held{std::make_shared<const PageImage>(page), size});
+    pages_.emplace(path, Held{std::make_shared<const PageImage>(std::forward<Page>(page)), size});
     return true;
   }
   std::shared_ptr<const PageImage> find(const std::string& path) {
@@ -248,8 +276,13 @@ bool PageImage::save(const std::string& path) const {
   return writeFile(path, serialise());
 }
 
-bool PageImage::hold(const std::string& path) const {
+bool PageImage::hold(const std::string& path) const& {
   if (heldPages().keep(path, *this)) return true;
+  return writeFile(path, serialise());
+}
+
+bool PageImage::hold(const std::string& path) && {
+  if (heldPages().keep(path, std::move(*this))) return true;
   return writeFile(path, serialise());
 }
 
@@ -261,27 +294,13 @@ void PageImage::release(const std::string& path) {
 
 std::optional<PageImage> PageImage::load(const std::string& path) {
   if (auto held = heldPages().find(path)) return *held;
-  std::string text;
-  {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  std::string_view rest = text;
-  std::string_view line;
-  if (!nextLine(rest, line)) return std::nullopt;
-  auto head = splitTabs(line);
-  if (head.size() != 3 || head[0] != kMagic) return std::nullopt;
-  PageImage page;
-  page.width = num(head[1]);
-  page.height = num(head[2]);
-  while (nextLine(rest, line)) {
-    if (line.empty()) continue;
-    auto item = parseItem(line);
-    if (!item) return std::nullopt;
-    page.items.push_back(std::move(*item));
-  }
-  return page;
+  return readFile(path);
+}
+
+std::shared_ptr<const PageImage> PageImage::loadShared(const std::string& path) {
+  if (auto held = heldPages().find(path)) return held;
+  auto page = readFile(path);
+  return page ? std::make_shared<const PageImage>(std::move(*page)) : nullptr;
 }
 
 bool PageImage::isPageImage(const std::string& path) {

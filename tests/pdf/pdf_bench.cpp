@@ -64,6 +64,7 @@ struct Measure {
   double cpuSeconds = 0;  // the thread's own, which other work on the machine disturbs less
   double sysSeconds = 0;  // of which in the system
   double peakMib = 0;
+  long faults = 0;  // pages of memory first touched (minor page faults)
 };
 
 double threadCpu() {
@@ -76,6 +77,11 @@ double threadSys() {
   getrusage(RUSAGE_THREAD, &u);
   return static_cast<double>(u.ru_stime.tv_sec) + static_cast<double>(u.ru_stime.tv_usec) / 1e6;
 }
+long threadFaults() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_minflt;
+}
 
 // Runs `work`, timing it and taking the peak resident size above the start.
 Measure measure(const std::function<void()>& work) {
@@ -84,8 +90,10 @@ Measure measure(const std::function<void()>& work) {
   const long before = statusKb("VmRSS:");
   const auto start = std::chrono::steady_clock::now();
   const double cpu = threadCpu(), sys = threadSys();
+  const long faults = threadFaults();
   work();
   Measure m;
+  m.faults = threadFaults() - faults;
   m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   m.cpuSeconds = threadCpu() - cpu;
   m.sysSeconds = threadSys() - sys;
@@ -183,9 +191,11 @@ void BM_ReportToPdf(benchmark::State& state) {
       Measure h = measure([&] { plainPdfSameHeap(folder, pageCount); });
       if (round == 0 || h.cpuSeconds < sameHeap.cpuSeconds) sameHeap = h;
       if (round == 0 || o.seconds < ours.seconds) ours.seconds = o.seconds;
-      if (round == 0 || o.cpuSeconds < ours.cpuSeconds) ours.cpuSeconds = o.cpuSeconds, ours.sysSeconds = o.sysSeconds;
+      if (round == 0 || o.cpuSeconds < ours.cpuSeconds)
+        ours.cpuSeconds = o.cpuSeconds, ours.sysSeconds = o.sysSeconds, ours.faults = o.faults;
       if (round == 0 || p.seconds < plain.seconds) plain.seconds = p.seconds;
-      if (round == 0 || p.cpuSeconds < plain.cpuSeconds) plain.cpuSeconds = p.cpuSeconds, plain.sysSeconds = p.sysSeconds;
+      if (round == 0 || p.cpuSeconds < plain.cpuSeconds)
+        plain.cpuSeconds = p.cpuSeconds, plain.sysSeconds = p.sysSeconds, plain.faults = p.faults;
       ours.peakMib = std::max(ours.peakMib, o.peakMib);
       plain.peakMib = std::max(plain.peakMib, p.peakMib);
     }
@@ -198,6 +208,8 @@ void BM_ReportToPdf(benchmark::State& state) {
   state.counters["cpu_vs_plain_same_heap"] = ours.cpuSeconds / sameHeap.cpuSeconds;
   state.counters["sys_s"] = ours.sysSeconds;
   state.counters["plain_sys_s"] = plain.sysSeconds;
+  state.counters["faults"] = static_cast<double>(ours.faults);
+  state.counters["plain_faults"] = static_cast<double>(plain.faults);
   state.counters["peak_mib"] = ours.peakMib;
   state.counters["plain_peak_mib"] = plain.peakMib;
 }
