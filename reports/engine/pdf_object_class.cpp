@@ -143,9 +143,9 @@ int PDFToolboxClass::READIMAGEFILE(std::string_view fileName) {
   images_.clear();
   imagecount = 0;
   if (!doc_) return fail("no document");
-  auto page = rt::report::PageImage::loadShared(std::string(rtrim(fileName)));
+  auto page = rt::report::PageImage::load(std::string(rtrim(fileName)));
   if (!page) return fail("not a page image: " + std::string(fileName));
-  images_.push_back(std::move(page));
+  images_.push_back(std::make_unique<rt::report::PageImage>(std::move(*page)));
   imagecount = 1;
   return succeed();
 }

@@ -103,7 +103,7 @@ class PDFToolboxClass : public PDFObjectClass {
  private:
   int needDocument();
   std::unique_ptr<rt::pdf::PageComposer> doc_;
-  std::vector<std::shared_ptr<const rt::report::PageImage>> images_;
+  std::vector<std::unique_ptr<rt::report::PageImage>> images_;
   bool pageStarted_ = false;
 };
 

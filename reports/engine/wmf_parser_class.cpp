@@ -16,7 +16,7 @@ void WMFParserClass::addMarker(int type, int user, std::string_view marker) {
 int WMFParserClass::PARSEWMFPAGE(const std::string& fileName, int page, double top, double left, double pageHeight,
                                  double pageWidth) {
   if (wmfmarkq.empty() && !parseall) return -1;
-  auto image = rt::report::PageImage::loadShared(fileName);
+  auto image = rt::report::PageImage::load(fileName);
   if (!image) return -1;
   for (const rt::report::TextItem* t : image->texts()) {
     Found base;

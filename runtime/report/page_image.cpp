@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -168,7 +171,7 @@ bool nextLine(std::string_view& rest, std::string_view& line) {
 }
 
 // Reads a page image file; nothing for any other file.
-std::optional<PageImage> readFile(const std::string& path) {
+std::optional<PageImage> readPageFile(const std::string& path) {
   std::string text;
   {
     std::ifstream in(path, std::ios::binary);
@@ -192,31 +195,226 @@ std::optional<PageImage> readFile(const std::string& path) {
   return page;
 }
 
+// The compact form of a page image a report run keeps in memory: a fraction
+// of the page's own size, so that a long report touches little new memory
+// and more of its pages stay out of files. Every value comes back exactly:
+// a number that is a whole int32 (not -0) is written as a variable-length
+// integer, any other as its 8 bytes; a text's font is written only when it
+// differs from the last text's font on the page.
+class PagePacker {
+ public:
+  static std::string pack(const PageImage& page) {
+    PagePacker p;
+    p.out_.reserve(64 + page.items.size() * 32);
+    p.number(page.width);
+    p.number(page.height);
+    p.whole(page.items.size());
+    for (const PageItem& item : page.items) std::visit(p, item);
+    std::string out = std::move(p.out_);
+    out.shrink_to_fit();
+    return out;
+  }
+
+  void operator()(const TextItem& t) {
+    const bool sameFont = lastFont_ && *lastFont_ == t.font;
+    head(0, {t.x, t.y, t.w, t.h});
+    out_ += static_cast<char>(static_cast<int>(t.align) | (sameFont ? 4 : 0));
+    if (!sameFont) {
+      text(t.font.face);
+      number(t.font.size);
+      whole(static_cast<std::uint32_t>(t.font.style));
+      whole(t.font.colour);
+      lastFont_ = &t.font;
+    }
+    text(t.text);
+  }
+  void operator()(const LineItem& l) {
+    head(1, {l.x1, l.y1, l.x2, l.y2, l.width});
+    whole(l.colour);
+  }
+  void operator()(const BoxItem& b) {
+    head(2, {b.x, b.y, b.w, b.h, b.lineWidth});
+    whole(b.colour);
+    whole(static_cast<std::uint64_t>(b.fill));
+  }
+  void operator()(const ImageItem& i) {
+    head(3, {i.x, i.y, i.w, i.h});
+    text(i.file);
+  }
+  void operator()(const MarkItem& m) {
+    head(4, {m.x, m.y, m.size});
+    whole(static_cast<std::uint32_t>(m.code));
+    whole(m.colour);
+  }
+
+ private:
+  static bool isWhole(double v) {
+    return v >= -2147483648.0 && v <= 2147483647.0 && v == static_cast<double>(static_cast<std::int32_t>(v)) &&
+           !(v == 0 && std::signbit(v));
+  }
+  // The kind in the low 3 bits, above it one bit per number that is whole.
+  void head(int kind, std::initializer_list<double> numbers) {
+    int mask = 0, bit = 8;
+    for (double v : numbers) {
+      if (isWhole(v)) mask |= bit;
+      bit <<= 1;
+    }
+    out_ += static_cast<char>(kind | mask);
+    for (double v : numbers) put(v);
+  }
+  void put(double v) {
+    if (isWhole(v)) {
+      const auto i = static_cast<std::int32_t>(v);
+      whole((static_cast<std::uint32_t>(i) << 1) ^ static_cast<std::uint32_t>(i >> 31));
+    } else {
+      char raw[sizeof v];
+      std::memcpy(raw, &v, sizeof v);
+      out_.append(raw, sizeof v);
+    }
+  }
+  // A number with its own flag byte.
+  void number(double v) {
+    out_ += static_cast<char>(isWhole(v) ? 1 : 0);
+    put(v);
+  }
+  void whole(std::uint64_t v) {
+    while (v >= 0x80) {
+      out_ += static_cast<char>((v & 0x7F) | 0x80);
+      v >>= 7;
+    }
+    out_ += static_cast<char>(v);
+  }
+  void text(std::string_view s) {
+    whole(s.size());
+    out_ += s;
+  }
+
+  std::string out_;
+  const FontSpec* lastFont_ = nullptr;
+};
+
+// Reads what PagePacker wrote.
+class PageUnpacker {
+ public:
+  explicit PageUnpacker(std::string_view in) : in_(in) {}
+
+  PageImage page() {
+    PageImage page;
+    page.width = number();
+    page.height = number();
+    const size_t count = whole();
+    page.items.reserve(count);
+    FontSpec font;
+    for (size_t i = 0; i < count; ++i) {
+      const int head = byte();
+      auto get = [&](int n) { return (head >> (3 + n)) & 1 ? wholeNumber() : raw(); };
+      switch (head & 7) {
+        case 0: {
+          TextItem t{get(0), get(1), get(2), get(3)};
+          const int flags = byte();
+          t.align = static_cast<Align>(flags & 3);
+          if (!(flags & 4)) {
+            font.face = text();
+            font.size = number();
+            font.style = static_cast<int>(whole());
+            font.colour = static_cast<std::uint32_t>(whole());
+          }
+          t.font = font;
+          t.text = text();
+          page.items.emplace_back(std::move(t));
+          break;
+        }
+        case 1: {
+          LineItem l{get(0), get(1), get(2), get(3), get(4)};
+          l.colour = static_cast<std::uint32_t>(whole());
+          page.items.emplace_back(l);
+          break;
+        }
+        case 2: {
+          BoxItem b{get(0), get(1), get(2), get(3), get(4)};
+          b.colour = static_cast<std::uint32_t>(whole());
+          b.fill = static_cast<std::int64_t>(whole());
+          page.items.emplace_back(b);
+          break;
+        }
+        case 3: {
+          ImageItem im{get(0), get(1), get(2), get(3)};
+          im.file = text();
+          page.items.emplace_back(std::move(im));
+          break;
+        }
+        default: {
+          MarkItem m{get(0), get(1), get(2)};
+          m.code = static_cast<int>(whole());
+          m.colour = static_cast<std::uint32_t>(whole());
+          page.items.emplace_back(m);
+        }
+      }
+    }
+    return page;
+  }
+
+  // Only the page size at the front.
+  std::pair<double, double> size() {
+    const double width = number();
+    return {width, number()};
+  }
+
+ private:
+  int byte() { return static_cast<unsigned char>(in_[at_++]); }
+  std::uint64_t whole() {
+    std::uint64_t v = 0;
+    for (int shift = 0;; shift += 7) {
+      const int b = byte();
+      v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+      if (!(b & 0x80)) return v;
+    }
+  }
+  double wholeNumber() {
+    const auto z = static_cast<std::uint32_t>(whole());
+    return static_cast<double>(static_cast<std::int32_t>((z >> 1) ^ (0u - (z & 1))));
+  }
+  double raw() {
+    double v;
+    std::memcpy(&v, in_.data() + at_, sizeof v);
+    at_ += sizeof v;
+    return v;
+  }
+  double number() { return byte() ? wholeNumber() : raw(); }
+  std::string text() {
+    const size_t n = whole();
+    std::string s(in_.substr(at_, n));
+    at_ += n;
+    return s;
+  }
+
+  std::string_view in_;
+  size_t at_ = 0;
+};
+
 // Page images a report run keeps in memory instead of a file each, by the
-// file name they stand for, up to a bound on their size so a long report
-// does not grow without limit: past it the pages go to their files. A held
-// page is the same as its file read back: the file's text keeps every value
-// exactly.
+// file name they stand for, packed, up to a bound on their size so a long
+// report does not grow without limit: past it the pages go to their files.
+// A held page reads back the same as its file would.
 class HeldPages {
  public:
   static constexpr size_t kBound = 32u << 20;
 
-  // A page that fits is copied, or moved when it comes as an rvalue; one
-  // that does not is left as it was.
-  template <class Page>
-  bool keep(const std::string& path, Page&& page) {
-    const size_t size = sizeOf(page);
+  bool keep(const std::string& path, const PageImage& page) {
+    auto packed = std::make_shared<const std::string>(PagePacker::pack(page));
+    const size_t size = sizeof(Held) + path.size() + packed->capacity();
     std::lock_guard lock(mutex_);
     eraseLocked(path);
     if (bytes_ + size > kBound) return false;
     bytes_ += size;
-    pages_.emplace(path, Held{std::make_shared<const PageImage>(std::forward<Page>(page)), size});
+    pages_.emplace(path, Held{std::move(packed), size});
     return true;
   }
-  std::shared_ptr<const PageImage> find(const std::string& path) {
+  // The packed page held under `path`, or nullptr.
+  std::shared_ptr<const std::string> find(const std::string& path) {
     std::lock_guard lock(mutex_);
     auto it = pages_.find(path);
-    return it == pages_.end() ? nullptr : it->second.page;
+    return it == pages_.end() ? nullptr : it->second.packed;
   }
   void drop(const std::string& path) {
     std::lock_guard lock(mutex_);
@@ -225,17 +423,9 @@ class HeldPages {
 
  private:
   struct Held {
-    std::shared_ptr<const PageImage> page;
+    std::shared_ptr<const std::string> packed;
     size_t size = 0;
   };
-  static size_t sizeOf(const PageImage& page) {
-    size_t size = sizeof(PageImage) + page.items.size() * sizeof(PageItem);
-    for (const PageItem& item : page.items) {
-      if (auto* t = std::get_if<TextItem>(&item)) size += t->text.size() + t->font.face.size();
-      if (auto* i = std::get_if<ImageItem>(&item)) size += i->file.size();
-    }
-    return size;
-  }
   void eraseLocked(const std::string& path) {
     auto it = pages_.find(path);
     if (it == pages_.end()) return;
@@ -276,13 +466,8 @@ bool PageImage::save(const std::string& path) const {
   return writeFile(path, serialise());
 }
 
-bool PageImage::hold(const std::string& path) const& {
+bool PageImage::hold(const std::string& path) const {
   if (heldPages().keep(path, *this)) return true;
-  return writeFile(path, serialise());
-}
-
-bool PageImage::hold(const std::string& path) && {
-  if (heldPages().keep(path, std::move(*this))) return true;
   return writeFile(path, serialise());
 }
 
@@ -293,14 +478,8 @@ void PageImage::release(const std::string& path) {
 }
 
 std::optional<PageImage> PageImage::load(const std::string& path) {
-  if (auto held = heldPages().find(path)) return *held;
-  return readFile(path);
-}
-
-std::shared_ptr<const PageImage> PageImage::loadShared(const std::string& path) {
-  if (auto held = heldPages().find(path)) return held;
-  auto page = readFile(path);
-  return page ? std::make_shared<const PageImage>(std::move(*page)) : nullptr;
+  if (auto held = heldPages().find(path)) return PageUnpacker(*held).page();
+  return readPageFile(path);
 }
 
 bool PageImage::isPageImage(const std::string& path) {
@@ -312,7 +491,7 @@ bool PageImage::isPageImage(const std::string& path) {
 }
 
 std::optional<std::pair<double, double>> PageImage::readSize(const std::string& path) {
-  if (auto held = heldPages().find(path)) return std::make_pair(held->width, held->height);
+  if (auto held = heldPages().find(path)) return PageUnpacker(*held).size();
   std::string line;
   std::ifstream in(path, std::ios::binary);
   if (!in || !std::getline(in, line)) return std::nullopt;

@@ -6,7 +6,6 @@
 // holds them in memory up to a bound and writes the rest to their files; the
 // PDF writer reads them back by name either way.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,17 +83,11 @@ struct PageImage {
   bool save(const std::string& path) const;
   // Keeps the page image in memory under the file name `path` while the held
   // pages stay under their bound, else writes it as save() does.
-  bool hold(const std::string& path) const&;
-  // The same for a page that is finished with: it is moved, not copied, into
-  // memory.
-  bool hold(const std::string& path) &&;
+  bool hold(const std::string& path) const;
   // Forgets a held page image and removes its file, if any.
   static void release(const std::string& path);
   // Reads a page image written by save(); nothing for any other file.
   static std::optional<PageImage> load(const std::string& path);
-  // The same page image shared, not copied: a held page itself, or the file
-  // read; nullptr for any other file.
-  static std::shared_ptr<const PageImage> loadShared(const std::string& path);
   // True when the file begins like a page image.
   static bool isPageImage(const std::string& path);
   // The page size (width, height) a page image file declares, without

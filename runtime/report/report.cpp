@@ -318,7 +318,7 @@ void Report::endPage() {
   std::snprintf(name, sizeof name, "-%05zu.tqp", r.queue.size() + 1);
   std::string file = (std::filesystem::path(r.folder) / (r.stem + name)).string();
   r.itemsOnPage = r.page->items.size();
-  if (std::move(*r.page).hold(file)) {
+  if (r.page->hold(file)) {
     r.queue.push_back(file);
   } else {
     r.written = false;
