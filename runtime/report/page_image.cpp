@@ -13,6 +13,7 @@
 #include <mutex>
 #include <sstream>
 #include <unordered_map>
+#include <vector>
 
 namespace rt::report {
 
@@ -204,21 +205,22 @@ std::optional<PageImage> readPageFile(const std::string& path) {
 class PagePacker {
  public:
   static std::string pack(const PageImage& page) {
-    PagePacker p;
-    p.out_.reserve(64 + page.items.size() * 32);
+    // Written into a buffer of room enough for most pages, then copied out
+    // at its size.
+    std::vector<char> buffer(64 + page.items.size() * 24);
+    PagePacker p(buffer);
     p.number(page.width);
     p.number(page.height);
     p.whole(page.items.size());
     for (const PageItem& item : page.items) std::visit(p, item);
-    std::string out = std::move(p.out_);
-    out.shrink_to_fit();
-    return out;
+    return std::string(buffer.data(), p.used_);
   }
 
   void operator()(const TextItem& t) {
     const bool sameFont = lastFont_ && *lastFont_ == t.font;
+    room(96 + t.text.size() + (sameFont ? 0 : t.font.face.size()));
     head(0, {t.x, t.y, t.w, t.h});
-    out_ += static_cast<char>(static_cast<int>(t.align) | (sameFont ? 4 : 0));
+    byte(static_cast<int>(t.align) | (sameFont ? 4 : 0));
     if (!sameFont) {
       text(t.font.face);
       number(t.font.size);
@@ -229,67 +231,82 @@ class PagePacker {
     text(t.text);
   }
   void operator()(const LineItem& l) {
+    room(64);
     head(1, {l.x1, l.y1, l.x2, l.y2, l.width});
     whole(l.colour);
   }
   void operator()(const BoxItem& b) {
+    room(64);
     head(2, {b.x, b.y, b.w, b.h, b.lineWidth});
     whole(b.colour);
     whole(static_cast<std::uint64_t>(b.fill));
   }
   void operator()(const ImageItem& i) {
+    room(64 + i.file.size());
     head(3, {i.x, i.y, i.w, i.h});
     text(i.file);
   }
   void operator()(const MarkItem& m) {
+    room(64);
     head(4, {m.x, m.y, m.size});
     whole(static_cast<std::uint32_t>(m.code));
     whole(m.colour);
   }
 
  private:
+  explicit PagePacker(std::vector<char>& buffer) : buffer_(buffer) {}
+
+  // Makes room for `n` more bytes; every item asks for its most first.
+  void room(size_t n) {
+    if (buffer_.size() < used_ + n) buffer_.resize(std::max(buffer_.size() * 2, used_ + n));
+  }
+  void byte(int b) { buffer_[used_++] = static_cast<char>(b); }
+
   static bool isWhole(double v) {
     return v >= -2147483648.0 && v <= 2147483647.0 && v == static_cast<double>(static_cast<std::int32_t>(v)) &&
            !(v == 0 && std::signbit(v));
   }
   // The kind in the low 3 bits, above it one bit per number that is whole.
   void head(int kind, std::initializer_list<double> numbers) {
+    const size_t at = used_++;
     int mask = 0, bit = 8;
     for (double v : numbers) {
-      if (isWhole(v)) mask |= bit;
+      if (put(v)) mask |= bit;
       bit <<= 1;
     }
-    out_ += static_cast<char>(kind | mask);
-    for (double v : numbers) put(v);
+    buffer_[at] = static_cast<char>(kind | mask);
   }
-  void put(double v) {
+  // True when `v` went as a whole number.
+  bool put(double v) {
     if (isWhole(v)) {
       const auto i = static_cast<std::int32_t>(v);
       whole((static_cast<std::uint32_t>(i) << 1) ^ static_cast<std::uint32_t>(i >> 31));
-    } else {
-      char raw[sizeof v];
-      std::memcpy(raw, &v, sizeof v);
-      out_.append(raw, sizeof v);
+      return true;
     }
+    std::memcpy(buffer_.data() + used_, &v, sizeof v);
+    used_ += sizeof v;
+    return false;
   }
   // A number with its own flag byte.
   void number(double v) {
-    out_ += static_cast<char>(isWhole(v) ? 1 : 0);
-    put(v);
+    const size_t at = used_++;
+    buffer_[at] = static_cast<char>(put(v) ? 1 : 0);
   }
   void whole(std::uint64_t v) {
     while (v >= 0x80) {
-      out_ += static_cast<char>((v & 0x7F) | 0x80);
+      byte(static_cast<int>((v & 0x7F) | 0x80));
       v >>= 7;
     }
-    out_ += static_cast<char>(v);
+    byte(static_cast<int>(v));
   }
   void text(std::string_view s) {
     whole(s.size());
-    out_ += s;
+    if (!s.empty()) std::memcpy(buffer_.data() + used_, s.data(), s.size());
+    used_ += s.size();
   }
 
-  std::string out_;
+  std::vector<char>& buffer_;
+  size_t used_ = 0;
   const FontSpec* lastFont_ = nullptr;
 };
 
