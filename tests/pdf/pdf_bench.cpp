@@ -1,12 +1,14 @@
 // A long report laid out into page images and written to one PDF, beside a
 // plain run that draws the same texts and lines straight onto the drawing
 // library's PDF writer, in the same run: TQ_BENCH_PAGES pages (500 unless
-// set), then four times as many. Counters: the time of each, their ratio and
+// set), then four times as many. Counters: the time of each, their ratio,
 // the memory each took above what the process held before it (peak resident
-// size), which a report written page by page keeps flat as pages grow. The
-// ratio is given by wall time and by the thread's processor time, each the
-// best of TQ_BENCH_ROUNDS runs taken in turns, and by processor time against
-// the plain run with the C library's heap set as the report's writer sets it.
+// size), which a report written page by page keeps flat as pages grow, and
+// the pages of memory each touched first (minor faults, which cost the
+// system's time). The ratio is given by wall time and by the thread's
+// processor time, each the best of TQ_BENCH_ROUNDS runs taken in turns, and
+// by processor time against the plain run with the C library's heap set as
+// the report's writer sets it.
 #include <benchmark/benchmark.h>
 
 #include <QFont>
@@ -128,7 +130,9 @@ void reportToPdf(const std::string& folder, int pageCount) {
   report.close();
 }
 
-// The same pages drawn straight onto the PDF writer, thousandths of an inch.
+// The same pages drawn straight onto the PDF writer, thousandths of an inch:
+// the pages' drawing instructions come out as the report's do, but for the
+// report's one saved and restored state a page.
 void plainPdf(const std::string& folder, int pageCount) {
   if (!QCoreApplication::instance()) {
     static int argc = 3;
