@@ -11,6 +11,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "runtime/report/packed_page.h"
+
 namespace rt::report {
 
 namespace {
@@ -167,28 +169,55 @@ bool nextLine(std::string_view& rest, std::string_view& line) {
   return true;
 }
 
+// Reads a page image file; nothing for any other file.
+std::optional<PageImage> readPageFile(const std::string& path) {
+  std::string text;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string_view rest = text;
+  std::string_view line;
+  if (!nextLine(rest, line)) return std::nullopt;
+  auto head = splitTabs(line);
+  if (head.size() != 3 || head[0] != kMagic) return std::nullopt;
+  PageImage page;
+  page.width = num(head[1]);
+  page.height = num(head[2]);
+  while (nextLine(rest, line)) {
+    if (line.empty()) continue;
+    auto item = parseItem(line);
+    if (!item) return std::nullopt;
+    page.items.push_back(std::move(*item));
+  }
+  return page;
+}
+
 // Page images a report run keeps in memory instead of a file each, by the
-// file name they stand for, up to a bound on their size so a long report
-// does not grow without limit: past it the pages go to their files. A held
-// page is the same as its file read back: the file's text keeps every value
-// exactly.
+// file name they stand for, packed, up to a bound on their size so a long
+// report does not grow without limit: past it the pages go to their files.
+// A held page reads back the same as its file would.
 class HeldPages {
  public:
   static constexpr size_t kBound = 32u << 20;
 
   bool keep(const std::string& path, const PageImage& page) {
-    const size_t size = sizeOf(page);
+    auto packed = std::make_shared<const std::string>(packPage(page));
+    // The page, its name and about what the map's node and the shared block take.
+    const size_t size = sizeof(Held) + path.size() + packed->capacity() + 96;
     std::lock_guard lock(mutex_);
     eraseLocked(path);
     if (bytes_ + size > kBound) return false;
     bytes_ += size;
-    pages_.emplace(path, Held{std::make_shared<const PageImage>(page), size});
+    pages_.emplace(path, Held{std::move(packed), size});
     return true;
   }
-  std::shared_ptr<const PageImage> find(const std::string& path) {
+  // The packed page held under `path`, or nullptr.
+  std::shared_ptr<const std::string> find(const std::string& path) {
     std::lock_guard lock(mutex_);
     auto it = pages_.find(path);
-    return it == pages_.end() ? nullptr : it->second.page;
+    return it == pages_.end() ? nullptr : it->second.packed;
   }
   void drop(const std::string& path) {
     std::lock_guard lock(mutex_);
@@ -197,17 +226,9 @@ class HeldPages {
 
  private:
   struct Held {
-    std::shared_ptr<const PageImage> page;
+    std::shared_ptr<const std::string> packed;
     size_t size = 0;
   };
-  static size_t sizeOf(const PageImage& page) {
-    size_t size = sizeof(PageImage) + page.items.size() * sizeof(PageItem);
-    for (const PageItem& item : page.items) {
-      if (auto* t = std::get_if<TextItem>(&item)) size += t->text.size() + t->font.face.size();
-      if (auto* i = std::get_if<ImageItem>(&item)) size += i->file.size();
-    }
-    return size;
-  }
   void eraseLocked(const std::string& path) {
     auto it = pages_.find(path);
     if (it == pages_.end()) return;
@@ -260,28 +281,8 @@ void PageImage::release(const std::string& path) {
 }
 
 std::optional<PageImage> PageImage::load(const std::string& path) {
-  if (auto held = heldPages().find(path)) return *held;
-  std::string text;
-  {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  std::string_view rest = text;
-  std::string_view line;
-  if (!nextLine(rest, line)) return std::nullopt;
-  auto head = splitTabs(line);
-  if (head.size() != 3 || head[0] != kMagic) return std::nullopt;
-  PageImage page;
-  page.width = num(head[1]);
-  page.height = num(head[2]);
-  while (nextLine(rest, line)) {
-    if (line.empty()) continue;
-    auto item = parseItem(line);
-    if (!item) return std::nullopt;
-    page.items.push_back(std::move(*item));
-  }
-  return page;
+  if (auto held = heldPages().find(path)) return unpackPage(*held);
+  return readPageFile(path);
 }
 
 bool PageImage::isPageImage(const std::string& path) {
@@ -293,7 +294,7 @@ bool PageImage::isPageImage(const std::string& path) {
 }
 
 std::optional<std::pair<double, double>> PageImage::readSize(const std::string& path) {
-  if (auto held = heldPages().find(path)) return std::make_pair(held->width, held->height);
+  if (auto held = heldPages().find(path)) return packedPageSize(*held);
   std::string line;
   std::ifstream in(path, std::ios::binary);
   if (!in || !std::getline(in, line)) return std::nullopt;

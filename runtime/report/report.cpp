@@ -68,6 +68,7 @@ struct Report::Run {
   int nextPageNo = 0;         // set by a page-number restart
   double cursor = 0;          // next band's top, thousandths of an inch
   int bandsOnPage = 0;
+  size_t itemsOnPage = 0;     // of the last page finished, room for as many on the next
   double originX = 0, originY = 0;
   double bodyShift = 0;
   bool written = true;
@@ -273,6 +274,7 @@ bool Report::print(Band& band) {
 
   auto startPage = [&] {
     r.page.emplace();
+    r.page->items.reserve(r.itemsOnPage);
     r.page->width = pageWidth();
     r.page->height = pageHeight();
     r.pageNo = r.nextPageNo > 0 ? r.nextPageNo : r.pageNo + 1;
@@ -315,6 +317,7 @@ void Report::endPage() {
   char name[32];
   std::snprintf(name, sizeof name, "-%05zu.tqp", r.queue.size() + 1);
   std::string file = (std::filesystem::path(r.folder) / (r.stem + name)).string();
+  r.itemsOnPage = r.page->items.size();
   if (r.page->hold(file)) {
     r.queue.push_back(file);
   } else {

@@ -1,12 +1,14 @@
 // A long report laid out into page images and written to one PDF, beside a
 // plain run that draws the same texts and lines straight onto the drawing
 // library's PDF writer, in the same run: TQ_BENCH_PAGES pages (500 unless
-// set), then four times as many. Counters: the time of each, their ratio and
+// set), then four times as many. Counters: the time of each, their ratio,
 // the memory each took above what the process held before it (peak resident
-// size), which a report written page by page keeps flat as pages grow. The
-// ratio is given by wall time and by the thread's processor time, each the
-// best of TQ_BENCH_ROUNDS runs taken in turns, and by processor time against
-// the plain run with the C library's heap set as the report's writer sets it.
+// size), which a report written page by page keeps flat as pages grow, and
+// the pages of memory each touched first (minor faults, which cost the
+// system's time). The ratio is given by wall time and by the thread's
+// processor time, each the best of TQ_BENCH_ROUNDS runs taken in turns, and
+// by processor time against the plain run with the C library's heap set as
+// the report's writer sets it.
 #include <benchmark/benchmark.h>
 
 #include <QFont>
@@ -64,6 +66,7 @@ struct Measure {
   double cpuSeconds = 0;  // the thread's own, which other work on the machine disturbs less
   double sysSeconds = 0;  // of which in the system
   double peakMib = 0;
+  long faults = 0;  // pages of memory first touched (minor page faults)
 };
 
 double threadCpu() {
@@ -76,6 +79,11 @@ double threadSys() {
   getrusage(RUSAGE_THREAD, &u);
   return static_cast<double>(u.ru_stime.tv_sec) + static_cast<double>(u.ru_stime.tv_usec) / 1e6;
 }
+long threadFaults() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_minflt;
+}
 
 // Runs `work`, timing it and taking the peak resident size above the start.
 Measure measure(const std::function<void()>& work) {
@@ -84,8 +92,10 @@ Measure measure(const std::function<void()>& work) {
   const long before = statusKb("VmRSS:");
   const auto start = std::chrono::steady_clock::now();
   const double cpu = threadCpu(), sys = threadSys();
+  const long faults = threadFaults();
   work();
   Measure m;
+  m.faults = threadFaults() - faults;
   m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   m.cpuSeconds = threadCpu() - cpu;
   m.sysSeconds = threadSys() - sys;
@@ -120,7 +130,9 @@ void reportToPdf(const std::string& folder, int pageCount) {
   report.close();
 }
 
-// The same pages drawn straight onto the PDF writer, thousandths of an inch.
+// The same pages drawn straight onto the PDF writer, thousandths of an inch:
+// the pages' drawing instructions come out as the report's do, but for the
+// report's one saved and restored state a page.
 void plainPdf(const std::string& folder, int pageCount) {
   if (!QCoreApplication::instance()) {
     static int argc = 3;
@@ -183,9 +195,11 @@ void BM_ReportToPdf(benchmark::State& state) {
       Measure h = measure([&] { plainPdfSameHeap(folder, pageCount); });
       if (round == 0 || h.cpuSeconds < sameHeap.cpuSeconds) sameHeap = h;
       if (round == 0 || o.seconds < ours.seconds) ours.seconds = o.seconds;
-      if (round == 0 || o.cpuSeconds < ours.cpuSeconds) ours.cpuSeconds = o.cpuSeconds, ours.sysSeconds = o.sysSeconds;
+      if (round == 0 || o.cpuSeconds < ours.cpuSeconds)
+        ours.cpuSeconds = o.cpuSeconds, ours.sysSeconds = o.sysSeconds, ours.faults = o.faults;
       if (round == 0 || p.seconds < plain.seconds) plain.seconds = p.seconds;
-      if (round == 0 || p.cpuSeconds < plain.cpuSeconds) plain.cpuSeconds = p.cpuSeconds, plain.sysSeconds = p.sysSeconds;
+      if (round == 0 || p.cpuSeconds < plain.cpuSeconds)
+        plain.cpuSeconds = p.cpuSeconds, plain.sysSeconds = p.sysSeconds, plain.faults = p.faults;
       ours.peakMib = std::max(ours.peakMib, o.peakMib);
       plain.peakMib = std::max(plain.peakMib, p.peakMib);
     }
@@ -198,6 +212,8 @@ void BM_ReportToPdf(benchmark::State& state) {
   state.counters["cpu_vs_plain_same_heap"] = ours.cpuSeconds / sameHeap.cpuSeconds;
   state.counters["sys_s"] = ours.sysSeconds;
   state.counters["plain_sys_s"] = plain.sysSeconds;
+  state.counters["faults"] = static_cast<double>(ours.faults);
+  state.counters["plain_faults"] = static_cast<double>(plain.faults);
   state.counters["peak_mib"] = ours.peakMib;
   state.counters["plain_peak_mib"] = plain.peakMib;
 }

@@ -289,6 +289,56 @@ TEST(PageImage, HeldPagesReadLikeTheirFilesAndGoWhenReleased) {
   EXPECT_FALSE(std::filesystem::exists(held));
 }
 
+// A held page is kept in a compact form of its own: every value must come
+// back exactly as its file gives it, whatever the number, text or font.
+TEST(PageImage, HeldPagesKeepEveryValueExactly) {
+  tqtest::TempFolder temp;
+  const double nan = std::nan("");
+  const std::string longText(300, 'x');
+  const rr::FontSpec plain{"Arial", 10, 400, 0}, bold{"Arial", 10, 700, 0}, odd{"", 7.25, 400 | rr::FONT_UNDERLINE, 0xFFFFFFFF};
+  // Whole and fractional numbers, the edges of a whole int32, -0, huge and NaN.
+  const double numbers[] = {0, -0.0, 1, -1, 500, 11693, 1125.828125, -0.5, 2147483647.0, -2147483648.0,
+                            2147483648.0, -2147483649.0, 1e300, -1e-300, nan};
+  rr::PageImage page;
+  page.width = 8267.716535433071;
+  page.height = -0.0;
+  for (double v : numbers) {
+    page.items.push_back(rr::TextItem{v, 1, v, 2, "same font", plain, rr::Align::Right});
+    page.items.push_back(rr::TextItem{3, v, 4, v, "", plain, rr::Align::Centre});
+    page.items.push_back(rr::LineItem{v, v, 5, 6, v, 0xFFFFFFFF});
+    page.items.push_back(rr::BoxItem{7, 8, v, v, v, 0x123456, -1});
+    page.items.push_back(rr::ImageItem{v, 9, 10, v, "a picture \t.png"});
+    page.items.push_back(rr::MarkItem{v, v, v, 254, 0xFF});
+  }
+  page.items.push_back(rr::TextItem{1, 2, 3, 4, longText + "\n£\t", bold, rr::Align::Left});
+  page.items.push_back(rr::TextItem{1, 2, 3, 4, "back to the first", plain, rr::Align::Left});
+  page.items.push_back(rr::TextItem{1, 2, 3, 4, "no face", odd, rr::Align::Left});
+  page.items.push_back(rr::BoxItem{0, 0, 0, 0, 0, 0, std::int64_t{1} << 40});
+  page.items.push_back(rr::MarkItem{0, 0, 12, -3, 0});
+  page.items.push_back(rr::ImageItem{});
+
+  const std::string held = temp.file("held.tqp"), saved = temp.file("saved.tqp");
+  ASSERT_TRUE(page.hold(held));
+  ASSERT_TRUE(page.save(saved));
+  auto a = rr::PageImage::load(held), b = rr::PageImage::load(saved);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->serialise(), b->serialise());
+  EXPECT_EQ(a->serialise(), page.serialise());
+  ASSERT_EQ(a->items.size(), page.items.size());
+  EXPECT_TRUE(std::signbit(a->height));
+  for (size_t i = 0; i < page.items.size(); ++i) {
+    if (auto* t = std::get_if<rr::TextItem>(&page.items[i])) {
+      const auto& back = std::get<rr::TextItem>(a->items[i]);
+      EXPECT_EQ(back.font, t->font) << i;
+      EXPECT_EQ(back.text, t->text) << i;
+      EXPECT_EQ(back.align, t->align) << i;
+    }
+  }
+  EXPECT_EQ(rr::PageImage::readSize(held)->first, page.width);
+  rr::PageImage::release(held);
+  EXPECT_FALSE(rr::PageImage::load(held));
+}
+
 TEST(Fonts, LayoutFacesPrintInTheirMetricTwins) {
   EXPECT_EQ(rr::installedFace("Arial"), "Liberation Sans");
   EXPECT_EQ(rr::installedFace("ARIAL"), "Liberation Sans");
