@@ -134,6 +134,7 @@ class SqliteDriver final : public Driver {
     stream(false);
     if (session_ && file_) session_->detach(file_);
     file_ = nullptr;
+    memoryFile_ = nullptr;
     session_.reset();
     lock_.release();
     rowid_ = 0;
@@ -700,8 +701,6 @@ class SqliteDriver final : public Driver {
   StorageStatus step(bool forward) {
     if (at_ == At::None) at_ = At::Start;
     if ((at_ == At::End && forward) || (at_ == At::Start && !forward)) return storageFailure(kRecordNotAvailable);
-    // In-memory tables are walked by one seek per record.
-    if (memory_) return stepOnce(forward);
     if (streaming_) session_->batchRead();
     if (aheadKey_ == posKey_ && aheadForward_ == forward && aheadAt_ < ahead_.size() && serveAhead()) return {};
     bool continued = aheadKey_ == posKey_ && aheadForward_ == forward;
@@ -727,8 +726,18 @@ class SqliteDriver final : public Driver {
     aheadKey_ = kNoWalk;
   }
 
-  // The head of the file as it stands now.
-  bool probeFile(Probe& p) const { return lock_.readBytes(p.data(), p.size(), 24); }
+  // The head of the file as it stands now. An in-memory table's is read from
+  // the engine's memory file, which the commits of every connection rewrite.
+  bool probeFile(Probe& p) {
+    if (!memory_) return lock_.readBytes(p.data(), p.size(), 24);
+    if (!memoryFile_ && (sqlite3_file_control(session_->db(), file_->schema.c_str(), SQLITE_FCNTL_FILE_POINTER,
+                                              &memoryFile_) != SQLITE_OK ||
+                         !memoryFile_ || !memoryFile_->pMethods))
+      memoryFile_ = nullptr;
+    if (!memoryFile_) return false;
+    int rc = memoryFile_->pMethods->xRead(memoryFile_, p.data(), int(p.size()), 24);
+    return rc == SQLITE_OK || rc == SQLITE_IOERR_SHORT_READ;
+  }
 
   static bool isBytes(FieldKind k) {
     return k == FieldKind::Text || k == FieldKind::CString || k == FieldKind::Memo || k == FieldKind::Decimal ||
@@ -897,8 +906,7 @@ class SqliteDriver final : public Driver {
     return {};
   }
 
-  // One seek per record: the walk of in-memory tables, and of files that
-  // keep changing under a read-ahead.
+  // One seek per record: the walk of files that keep changing under a read-ahead.
   StorageStatus stepOnce(bool forward) {
     if (posKey_ < 0) return stepPhysical(forward);
     const KeyPlan& plan = plans_[size_t(posKey_)];
@@ -1015,6 +1023,7 @@ class SqliteDriver final : public Driver {
   bool aheadUnprobed_ = false;  // ... a write transaction, without reading the head
   uint64_t aheadSerial_ = 0;
   bool streaming_ = false;
+  sqlite3_file* memoryFile_ = nullptr;  // of an in-memory table, once asked for
 };
 
 }  // namespace
