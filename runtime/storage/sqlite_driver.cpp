@@ -52,7 +52,7 @@ struct KeyPlan {
 enum class At { None, Start, End, Bound };
 
 // Records read ahead by one seek: the first batch of a walk (a page of a
-// list), the later ones (each twice the one before, up to kLaterBatch), and
+// list; less after shorter walks, see endWalk), the later ones (each twice the one before, up to kLaterBatch), and
 // those of a streaming (batch) process.
 constexpr int kFirstBatch = 24;
 constexpr int kLaterBatch = 128;
@@ -125,6 +125,8 @@ class SqliteDriver final : public Driver {
     }
     at_ = At::Start;
     posKey_ = -1;
+    walkLength_ = walkServed_ = 0;
+    walkRead_ = false;
     return {};
   }
 
@@ -208,6 +210,7 @@ class SqliteDriver final : public Driver {
     const auto& k = decl_.keys[size_t(key)];
     for (size_t i = 0; i < k.components.size(); ++i) bindField(st, int(i) + 1, k.components[i].field);
     dropAhead();
+    endWalk();
     StorageStatus s = readOne(st, kRecordNotFound);
     if (s) savePosition(key, st);
     return s;
@@ -219,6 +222,7 @@ class SqliteDriver final : public Driver {
     StatementReset r{st};
     sqlite3_bind_int64(st, 1, recordNumber);
     dropAhead();
+    endWalk();
     StorageStatus s = readOne(st, kRecordNotFound);
     if (s) savePosition(-1, st);
     return s;
@@ -228,6 +232,7 @@ class SqliteDriver final : public Driver {
     if (key >= int(plans_.size())) return storageFailure(kRecordNotFound);
     clearSaved();
     dropAhead();
+    endWalk();
     posKey_ = key;
     at_ = atEnd ? At::End : At::Start;
     return {};
@@ -248,6 +253,7 @@ class SqliteDriver final : public Driver {
     if (sqlite3_step(st) != SQLITE_ROW) return session_->failure(sqlite3_errcode(session_->db()));
     clearSaved();
     dropAhead();
+    endWalk();
     for (size_t i = 0; i < k.components.size(); ++i) saved_.push_back(sqlite3_value_dup(sqlite3_column_value(st, int(i))));
     posKey_ = key;
     at_ = At::Bound;
@@ -259,6 +265,7 @@ class SqliteDriver final : public Driver {
   StorageStatus setAtRecordNumber(int64_t recordNumber) override {
     clearSaved();
     dropAhead();
+    endWalk();
     posKey_ = -1;
     at_ = At::Bound;
     boundIsSet_ = true;
@@ -427,7 +434,10 @@ class SqliteDriver final : public Driver {
     if (session_ && file_ && !memory_ && !session_->shared()) return session_->bulk(*file_, on);
     return {};
   }
-  void readAhead(int records) override { firstBatch_ = std::clamp(records, 1, kStreamBatch); }
+  void readAhead(int records) override {
+    firstBatch_ = std::clamp(records, 1, kStreamBatch);
+    walkLength_ = 0;
+  }
 
  private:
   static std::string folderOf(const std::string& path) {
@@ -716,6 +726,21 @@ class SqliteDriver final : public Driver {
     return stepOnce(forward);
   }
 
+  // A new position ends the walk before it: when that walk read ahead, the
+  // records its caller took size the first read-ahead of the walks after it.
+  // A table looked up by a short walk per row of a report (a member's
+  // movements) then reads about as many records as it uses, and a long walk
+  // still doubles its read-ahead from there.
+  void endWalk() {
+    if (walkRead_) walkLength_ = walkServed_;
+    walkRead_ = false;
+    walkServed_ = 0;
+  }
+
+  int firstBatchNow() const {
+    return walkLength_ > 0 ? std::min(firstBatch_, std::max(2, walkLength_ + 1)) : firstBatch_;
+  }
+
   void dropAhead() {
     for (size_t i = aheadAt_; i < ahead_.size(); ++i)
       for (auto* v : ahead_[i].keys) sqlite3_value_free(v);
@@ -797,6 +822,7 @@ class SqliteDriver final : public Driver {
     saved_ = std::move(r.keys);
     r.keys.clear();
     ++aheadAt_;
+    ++walkServed_;
     return true;
   }
 
@@ -804,7 +830,8 @@ class SqliteDriver final : public Driver {
   // kRecordNotAvailable when there are none. `stale`
   // is set when a commit fell between two of the seeks.
   StorageStatus fillAhead(bool forward, bool continued, bool& stale) {
-    int limit = streaming_ ? kStreamBatch : continued ? std::min(2 * batch_, kLaterBatch) : firstBatch_;
+    int limit = streaming_ ? kStreamBatch : continued ? std::min(2 * batch_, kLaterBatch) : firstBatchNow();
+    walkRead_ = true;
     batch_ = limit;
     dropAhead();
     ReadScope read(*session_);
@@ -1016,6 +1043,9 @@ class SqliteDriver final : public Driver {
   int aheadKey_ = kNoWalk;
   bool aheadForward_ = true;
   int firstBatch_ = kFirstBatch;  // of a new walk
+  int walkLength_ = 0;   // records taken by the last walk that read ahead; 0 unknown
+  int walkServed_ = 0;   // records served to the current walk
+  bool walkRead_ = false;  // the current walk has read ahead
   int batch_ = kFirstBatch;       // size of the last read-ahead
   Probe aheadProbe_{};
   uint64_t aheadWrites_ = 0;

@@ -89,6 +89,32 @@ TEST_F(ReadAhead, LongWalksFollowKeyOrderAcrossBatches) {
   EXPECT_TRUE(std::is_sorted(physical.begin(), physical.end()));
 }
 
+// Short walks (one record and the one after it, as a look-up per row of a
+// report takes) make the next walks start with a small read-ahead; a long walk
+// after them still arrives whole and in order as its read-ahead grows again.
+TEST_F(ReadAhead, ALongWalkAfterShortOnesArrivesWholeAndInOrder) {
+  rt::TableUse use(WORK);
+  const int n = 300;
+  addMany(n);
+  for (int id = 5; id <= 50; id += 5) {
+    WORK.clear();
+    WRK.ID = id;
+    ASSERT_EQ(WORK.setAt(WORK_RECORD::IDKEY), 0);
+    ASSERT_EQ(WORK.next(), 0);
+    EXPECT_EQ(WRK.ID, id);
+    ASSERT_EQ(WORK.next(), 0);
+    EXPECT_EQ(WRK.ID, id + 1);
+  }
+  std::vector<int> all(n);
+  for (int i = 0; i < n; ++i) all[size_t(i)] = i + 1;
+  WORK.clear();
+  WRK.ID = 1;
+  ASSERT_EQ(WORK.setAt(WORK_RECORD::IDKEY), 0);
+  EXPECT_EQ(rest(false, true), all);
+  WORK.setEnd(WORK_RECORD::IDKEY);
+  EXPECT_EQ(rest(true, true), std::vector<int>(all.rbegin(), all.rend()));
+}
+
 TEST_F(ReadAhead, ChangingDirectionContinuesFromTheCurrentRecord) {
   rt::TableUse use(WORK);
   addMany(60);
