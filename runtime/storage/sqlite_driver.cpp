@@ -52,8 +52,8 @@ struct KeyPlan {
 enum class At { None, Start, End, Bound };
 
 // Records read ahead by one seek: the first batch of a walk (a page of a
-// list; less after shorter walks, see endWalk), the later ones (each twice the one before, up to kLaterBatch), and
-// those of a streaming (batch) process.
+// list; less after shorter walks, see endWalk), the later ones (each twice
+// the one before, up to kLaterBatch), and those of a streaming (batch) process.
 constexpr int kFirstBatch = 24;
 constexpr int kLaterBatch = 128;
 constexpr int kStreamBatch = 512;
