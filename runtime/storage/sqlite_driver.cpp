@@ -52,8 +52,8 @@ struct KeyPlan {
 enum class At { None, Start, End, Bound };
 
 // Records read ahead by one seek: the first batch of a walk (a page of a
-// list), the later ones (each twice the one before, up to kLaterBatch), and
-// those of a streaming (batch) process.
+// list; less after shorter walks, see endWalk), the later ones (each twice
+// the one before, up to kLaterBatch), and those of a streaming (batch) process.
 constexpr int kFirstBatch = 24;
 constexpr int kLaterBatch = 128;
 constexpr int kStreamBatch = 512;
@@ -125,6 +125,8 @@ class SqliteDriver final : public Driver {
     }
     at_ = At::Start;
     posKey_ = -1;
+    walkLength_ = walkServed_ = 0;
+    walkRead_ = false;
     return {};
   }
 
@@ -134,6 +136,7 @@ class SqliteDriver final : public Driver {
     stream(false);
     if (session_ && file_) session_->detach(file_);
     file_ = nullptr;
+    memoryFile_ = nullptr;
     session_.reset();
     lock_.release();
     rowid_ = 0;
@@ -207,6 +210,7 @@ class SqliteDriver final : public Driver {
     const auto& k = decl_.keys[size_t(key)];
     for (size_t i = 0; i < k.components.size(); ++i) bindField(st, int(i) + 1, k.components[i].field);
     dropAhead();
+    endWalk();
     StorageStatus s = readOne(st, kRecordNotFound);
     if (s) savePosition(key, st);
     return s;
@@ -218,6 +222,7 @@ class SqliteDriver final : public Driver {
     StatementReset r{st};
     sqlite3_bind_int64(st, 1, recordNumber);
     dropAhead();
+    endWalk();
     StorageStatus s = readOne(st, kRecordNotFound);
     if (s) savePosition(-1, st);
     return s;
@@ -227,6 +232,7 @@ class SqliteDriver final : public Driver {
     if (key >= int(plans_.size())) return storageFailure(kRecordNotFound);
     clearSaved();
     dropAhead();
+    endWalk();
     posKey_ = key;
     at_ = atEnd ? At::End : At::Start;
     return {};
@@ -247,6 +253,7 @@ class SqliteDriver final : public Driver {
     if (sqlite3_step(st) != SQLITE_ROW) return session_->failure(sqlite3_errcode(session_->db()));
     clearSaved();
     dropAhead();
+    endWalk();
     for (size_t i = 0; i < k.components.size(); ++i) saved_.push_back(sqlite3_value_dup(sqlite3_column_value(st, int(i))));
     posKey_ = key;
     at_ = At::Bound;
@@ -258,6 +265,7 @@ class SqliteDriver final : public Driver {
   StorageStatus setAtRecordNumber(int64_t recordNumber) override {
     clearSaved();
     dropAhead();
+    endWalk();
     posKey_ = -1;
     at_ = At::Bound;
     boundIsSet_ = true;
@@ -426,7 +434,10 @@ class SqliteDriver final : public Driver {
     if (session_ && file_ && !memory_ && !session_->shared()) return session_->bulk(*file_, on);
     return {};
   }
-  void readAhead(int records) override { firstBatch_ = std::clamp(records, 1, kStreamBatch); }
+  void readAhead(int records) override {
+    firstBatch_ = std::clamp(records, 1, kStreamBatch);
+    walkLength_ = 0;
+  }
 
  private:
   static std::string folderOf(const std::string& path) {
@@ -700,8 +711,6 @@ class SqliteDriver final : public Driver {
   StorageStatus step(bool forward) {
     if (at_ == At::None) at_ = At::Start;
     if ((at_ == At::End && forward) || (at_ == At::Start && !forward)) return storageFailure(kRecordNotAvailable);
-    // In-memory tables are walked by one seek per record.
-    if (memory_) return stepOnce(forward);
     if (streaming_) session_->batchRead();
     if (aheadKey_ == posKey_ && aheadForward_ == forward && aheadAt_ < ahead_.size() && serveAhead()) return {};
     bool continued = aheadKey_ == posKey_ && aheadForward_ == forward;
@@ -717,6 +726,21 @@ class SqliteDriver final : public Driver {
     return stepOnce(forward);
   }
 
+  // A new position ends the walk before it: when that walk read ahead, the
+  // records its caller took size the first read-ahead of the walks after it.
+  // A table looked up by a short walk per row of a report (a member's
+  // movements) then reads about as many records as it uses, and a long walk
+  // still doubles its read-ahead from there.
+  void endWalk() {
+    if (walkRead_) walkLength_ = walkServed_;
+    walkRead_ = false;
+    walkServed_ = 0;
+  }
+
+  int firstBatchNow() const {
+    return walkLength_ > 0 ? std::min(firstBatch_, std::max(2, walkLength_ + 1)) : firstBatch_;
+  }
+
   void dropAhead() {
     for (size_t i = aheadAt_; i < ahead_.size(); ++i)
       for (auto* v : ahead_[i].keys) sqlite3_value_free(v);
@@ -727,8 +751,18 @@ class SqliteDriver final : public Driver {
     aheadKey_ = kNoWalk;
   }
 
-  // The head of the file as it stands now.
-  bool probeFile(Probe& p) const { return lock_.readBytes(p.data(), p.size(), 24); }
+  // The head of the file as it stands now. An in-memory table's is read from
+  // the engine's memory file, which the commits of every connection rewrite.
+  bool probeFile(Probe& p) {
+    if (!memory_) return lock_.readBytes(p.data(), p.size(), 24);
+    if (!memoryFile_ && (sqlite3_file_control(session_->db(), file_->schema.c_str(), SQLITE_FCNTL_FILE_POINTER,
+                                              &memoryFile_) != SQLITE_OK ||
+                         !memoryFile_ || !memoryFile_->pMethods))
+      memoryFile_ = nullptr;
+    if (!memoryFile_) return false;
+    int rc = memoryFile_->pMethods->xRead(memoryFile_, p.data(), int(p.size()), 24);
+    return rc == SQLITE_OK || rc == SQLITE_IOERR_SHORT_READ;
+  }
 
   static bool isBytes(FieldKind k) {
     return k == FieldKind::Text || k == FieldKind::CString || k == FieldKind::Memo || k == FieldKind::Decimal ||
@@ -788,6 +822,7 @@ class SqliteDriver final : public Driver {
     saved_ = std::move(r.keys);
     r.keys.clear();
     ++aheadAt_;
+    ++walkServed_;
     return true;
   }
 
@@ -795,7 +830,8 @@ class SqliteDriver final : public Driver {
   // kRecordNotAvailable when there are none. `stale`
   // is set when a commit fell between two of the seeks.
   StorageStatus fillAhead(bool forward, bool continued, bool& stale) {
-    int limit = streaming_ ? kStreamBatch : continued ? std::min(2 * batch_, kLaterBatch) : firstBatch_;
+    int limit = streaming_ ? kStreamBatch : continued ? std::min(2 * batch_, kLaterBatch) : firstBatchNow();
+    walkRead_ = true;
     batch_ = limit;
     dropAhead();
     ReadScope read(*session_);
@@ -897,8 +933,7 @@ class SqliteDriver final : public Driver {
     return {};
   }
 
-  // One seek per record: the walk of in-memory tables, and of files that
-  // keep changing under a read-ahead.
+  // One seek per record: the walk of files that keep changing under a read-ahead.
   StorageStatus stepOnce(bool forward) {
     if (posKey_ < 0) return stepPhysical(forward);
     const KeyPlan& plan = plans_[size_t(posKey_)];
@@ -1008,6 +1043,9 @@ class SqliteDriver final : public Driver {
   int aheadKey_ = kNoWalk;
   bool aheadForward_ = true;
   int firstBatch_ = kFirstBatch;  // of a new walk
+  int walkLength_ = 0;   // records taken by the last walk that read ahead; 0 unknown
+  int walkServed_ = 0;   // records served to the current walk
+  bool walkRead_ = false;  // the current walk has read ahead
   int batch_ = kFirstBatch;       // size of the last read-ahead
   Probe aheadProbe_{};
   uint64_t aheadWrites_ = 0;
@@ -1015,6 +1053,7 @@ class SqliteDriver final : public Driver {
   bool aheadUnprobed_ = false;  // ... a write transaction, without reading the head
   uint64_t aheadSerial_ = 0;
   bool streaming_ = false;
+  sqlite3_file* memoryFile_ = nullptr;  // of an in-memory table, once asked for
 };
 
 }  // namespace

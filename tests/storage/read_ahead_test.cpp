@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
@@ -88,6 +89,32 @@ TEST_F(ReadAhead, LongWalksFollowKeyOrderAcrossBatches) {
   EXPECT_TRUE(std::is_sorted(physical.begin(), physical.end()));
 }
 
+// Short walks (one record and the one after it, as a look-up per row of a
+// report takes) make the next walks start with a small read-ahead; a long walk
+// after them still arrives whole and in order as its read-ahead grows again.
+TEST_F(ReadAhead, ALongWalkAfterShortOnesArrivesWholeAndInOrder) {
+  rt::TableUse use(WORK);
+  const int n = 300;
+  addMany(n);
+  for (int id = 5; id <= 50; id += 5) {
+    WORK.clear();
+    WRK.ID = id;
+    ASSERT_EQ(WORK.setAt(WORK_RECORD::IDKEY), 0);
+    ASSERT_EQ(WORK.next(), 0);
+    EXPECT_EQ(WRK.ID, id);
+    ASSERT_EQ(WORK.next(), 0);
+    EXPECT_EQ(WRK.ID, id + 1);
+  }
+  std::vector<int> all(n);
+  for (int i = 0; i < n; ++i) all[size_t(i)] = i + 1;
+  WORK.clear();
+  WRK.ID = 1;
+  ASSERT_EQ(WORK.setAt(WORK_RECORD::IDKEY), 0);
+  EXPECT_EQ(rest(false, true), all);
+  WORK.setEnd(WORK_RECORD::IDKEY);
+  EXPECT_EQ(rest(true, true), std::vector<int>(all.rbegin(), all.rend()));
+}
+
 TEST_F(ReadAhead, ChangingDirectionContinuesFromTheCurrentRecord) {
   rt::TableUse use(WORK);
   addMany(60);
@@ -163,6 +190,68 @@ TEST_F(ReadAhead, AWalkSeesWritesOfAnotherThread) {
   }
   EXPECT_EQ(ids, expectedAfterWrites());
   EXPECT_EQ(code7, "changed");
+}
+
+// An in-memory table is walked from a read-ahead too: writes of an alias on
+// the same thread and of another thread's instance land ahead of the walk
+// (record "n05" renamed to the end, "n07" deleted, "n20a" added) and are seen.
+TEST_F(ReadAhead, AWalkOfAnInMemoryTableSeesWritesOfAnAliasAndOfAnotherThread) {
+  auto names = [](int from, int to) {
+    std::vector<std::string> out;
+    char name[8];
+    for (int i = from; i <= to; ++i) {
+      std::snprintf(name, sizeof name, "n%02d", i);
+      out.push_back(name);
+    }
+    return out;
+  };
+  auto write = [](rt::Table& t, MEMT_RECORD& r) {
+    t.clear();
+    r.NAME = "N05";
+    ASSERT_EQ(t.get(MEMT_RECORD::BYNAME), 0);
+    r.NAME = "z05";
+    ASSERT_EQ(t.put(), 0);
+    t.clear();
+    r.NAME = "n07";
+    ASSERT_EQ(t.get(MEMT_RECORD::BYNAME), 0);
+    ASSERT_EQ(t.deleteRecord(), 0);
+    t.clear();
+    r.NAME = "n20a";
+    ASSERT_EQ(t.add(), 0);
+  };
+  const std::vector<std::function<void()>> writers = {
+      [&] { write(ALIAS_MEMT, A_MTB); },
+      [&] {
+        std::thread([&] {
+          rt::TableUse other(MEMT);
+          write(MEMT, MTB);
+        }).join();
+      },
+  };
+  for (size_t w = 0; w < writers.size(); ++w) {
+    SCOPED_TRACE(w);
+    rt::TableUse use(MEMT);
+    rt::TableUse alias(ALIAS_MEMT);
+    ASSERT_EQ(MEMT.empty(), 0);
+    for (const auto& n : names(1, 40)) {
+      MEMT.clear();
+      MTB.NAME = n;
+      ASSERT_EQ(MEMT.add(), 0);
+    }
+    MEMT.set(MEMT_RECORD::BYNAME);
+    ASSERT_EQ(MEMT.next(), 0);
+    ASSERT_EQ(MEMT.next(), 0);
+    writers[w]();
+    std::vector<std::string> seen;
+    while (MEMT.next() == 0) seen.push_back(MTB.NAME.clip());
+    EXPECT_EQ(MEMT.errorCode(), rt::kRecordNotAvailable);
+    std::vector<std::string> expected = names(3, 40);
+    expected.erase(std::find(expected.begin(), expected.end(), "n07"));
+    expected.erase(std::find(expected.begin(), expected.end(), "n05"));
+    expected.insert(std::find(expected.begin(), expected.end(), "n21"), "n20a");
+    expected.push_back("z05");
+    EXPECT_EQ(seen, expected);
+  }
 }
 
 // Adds companies 1..40 named "Company <id>" in one transaction.
