@@ -1,39 +1,58 @@
 # Small helpers shared by the CMake files of every area.
 
-# tq_test_pch(): the precompiled GoogleTest header that all test programs
-# share, compiled once by a small program of its own (a program, so that it is
-# compiled with the same code-model options as the test programs).
+# tq_test_pch([<target>]): the precompiled GoogleTest header that all test
+# programs share, compiled once by a small program of its own (a program, so
+# that it is compiled with the same code-model options as the test programs).
+# Given a target (a test library, a helper program, a benchmark), that target
+# compiles its sources with the shared header too.
 function(tq_test_pch)
-  if(TARGET tq_test_pch)
-    return()
+  if(NOT TARGET tq_test_pch)
+    set(main ${CMAKE_BINARY_DIR}/tq_test_pch.cpp)
+    if(NOT EXISTS ${main})
+      file(WRITE ${main} "int main() { return 0; }\n")
+    endif()
+    add_executable(tq_test_pch ${main})
+    target_link_libraries(tq_test_pch PRIVATE GTest::gtest)
+    target_precompile_headers(tq_test_pch PRIVATE <gtest/gtest.h> <string> <vector> <filesystem>)
+    # A precompiled header serves only code compiled with the same code model;
+    # Qt asks -fPIC of the code that uses it, so every test program takes it.
+    target_compile_options(tq_test_pch PRIVATE -fPIC)
   endif()
-  set(main ${CMAKE_BINARY_DIR}/tq_test_pch.cpp)
-  if(NOT EXISTS ${main})
-    file(WRITE ${main} "int main() { return 0; }\n")
+  if(ARGC GREATER 0)
+    target_precompile_headers(${ARGV0} REUSE_FROM tq_test_pch)
+    target_compile_options(${ARGV0} PRIVATE -fPIC)
+    # The header is made with GoogleTest's definitions; a helper program that
+    # does not link GoogleTest takes them too, or the compiler passes the header by.
+    get_target_property(libs ${ARGV0} LINK_LIBRARIES)
+    if(NOT "GTest::gtest" IN_LIST libs)
+      target_compile_options(${ARGV0} PRIVATE $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
+      target_compile_definitions(${ARGV0} PRIVATE $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_DEFINITIONS>)
+    endif()
   endif()
-  add_executable(tq_test_pch ${main})
-  target_link_libraries(tq_test_pch PRIVATE GTest::gtest)
-  target_precompile_headers(tq_test_pch PRIVATE <gtest/gtest.h> <string> <vector> <filesystem>)
-  # A precompiled header serves only code compiled with the same code model;
-  # Qt asks -fPIC of the code that uses it, so every test program takes it.
-  target_compile_options(tq_test_pch PRIVATE -fPIC)
 endfunction()
 
-# tq_test(<name> SOURCES ... LIBS ...): one GoogleTest program per area, its
-# tests registered with CTest one by one. The tests run headless with a private
-# settings folder and temporary folder.
+# tq_test(<name> SOURCES ... LIBS ... [ENVIRONMENT ...]): one GoogleTest
+# program per area, its tests registered with CTest one by one. The tests run
+# headless with a private settings folder and temporary folder; ENVIRONMENT
+# replaces the environment they run in (the Qt road runs with a real backend).
 function(tq_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  if(NOT T_ENVIRONMENT)
+    set(T_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TQ_HEADLESS=1")
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   # GoogleTest's headers dominate the compile time of a test file: every test
   # program uses the one precompiled header of tq_test_pch.
-  tq_test_pch()
-  target_precompile_headers(${name} REUSE_FROM tq_test_pch)
-  target_compile_options(${name} PRIVATE -fPIC)
+  tq_test_pch(${name})
+  # With TQ_UNITY_TESTS on, the program's files are compiled together a few at
+  # a time (a file given definitions of its own is compiled alone).
+  if(TQ_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TQ_HEADLESS=1")
+    PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
 endfunction()
 
 # tq_benchmark(<name> SOURCES ... LIBS ...): a Google Benchmark program, built

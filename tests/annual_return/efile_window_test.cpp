@@ -25,7 +25,7 @@
 namespace {
 
 using namespace tq;
-constexpr const char* kTitle = "e-FILE Form 363a";
+constexpr const char* kEfileTitle = "e-FILE Form 363a";
 
 class EfileWindowTest : public ReturnTest {
  protected:
@@ -47,12 +47,12 @@ class EfileWindowTest : public ReturnTest {
   int open() {
     startProcedure(proc::Efile_363a);
     driver().settle();
-    return driver().window(kTitle);
+    return driver().window(kEfileTitle);
   }
   // Presses e-FILE and answers every message with its first button until the window closed.
   void file(int w) {
     driver().press(w, E363_EFILE);
-    for (int round = 0; round < 1000 && driver().hasWindow(kTitle); ++round) {
+    for (int round = 0; round < 1000 && driver().hasWindow(kEfileTitle); ++round) {
       rt::net::waitTransfersIdle();
       driver().settle();
       auto pending = driver().pendingMessages();
@@ -60,7 +60,7 @@ class EfileWindowTest : public ReturnTest {
         driver().answer(pending[0].text, pending[0].captions.empty() ? unsigned(rt::BUTTON_OK) : 1u);
     }
     driver().settle();
-    EXPECT_FALSE(driver().hasWindow(kTitle));
+    EXPECT_FALSE(driver().hasWindow(kEfileTitle));
   }
   void reload() {
     COMPANY.clear();
@@ -86,7 +86,7 @@ TEST_F(EfileWindowTest, OpensWithTheProposedDatesAndCounts) {
   EXPECT_EQ(driver().read(w, E363_EFILE), "eFile above Document");
   driver().press(w, E363_EXIT);
   driver().settle();
-  EXPECT_FALSE(driver().hasWindow(kTitle));
+  EXPECT_FALSE(driver().hasWindow(kEfileTitle));
 }
 
 TEST_F(EfileWindowTest, TheAwaitBoxTakesTheChangeDatesBox) {
@@ -194,7 +194,7 @@ TEST_F(EfileWindowTest, ACancelledPinFilesNothingAndChangesNoDate) {
   const int pin = driver().window("Companies House eFiling");
   driver().closeWindow(pin);
   driver().settle();
-  EXPECT_FALSE(driver().hasWindow(kTitle));
+  EXPECT_FALSE(driver().hasWindow(kEfileTitle));
   EXPECT_TRUE(loggedInstructions().empty());
   {
     rt::TableUse use(EFILE_INSTRUCTIONID);
@@ -267,7 +267,7 @@ TEST_F(EfileWindowTest, UnfiledOfficerChangesAreMarkedFiledOnUpdate) {
   driver().press(problem, 6);  // Update
   driver().settle();
   EXPECT_FALSE(driver().hasWindow("Problem")) << "nothing left unfiled";
-  const int w = driver().window(kTitle);
+  const int w = driver().window(kEfileTitle);
   EXPECT_EQ(driver().read(w, E363_DIRECTORS), "2");
   rt::TableUse use(DIRECTORS);
   DIRECTORS.clear();
@@ -296,7 +296,7 @@ TEST_F(EfileWindowTest, EscapeInTheProblemWindowEndsTheFiling) {
   driver().settle();
   driver().closeWindow(driver().window("Problem"));
   driver().settle();
-  EXPECT_FALSE(driver().hasWindow(kTitle));
+  EXPECT_FALSE(driver().hasWindow(kEfileTitle));
   EXPECT_TRUE(loggedInstructions().empty());
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 using namespace tq;
 using B = annual_return::MembersBoxes;
-constexpr const char* kTitle = "Annual Return Information";
+constexpr const char* kInfoTitle = "Annual Return Information";
 
 TEST(MembersBoxes, TheRulesOfEachBox) {
   struct Case {
@@ -92,7 +92,7 @@ class InfoWindowTest : public ReturnTest {
     COMPANY.clear();
     startProcedure(proc::ProduceAnnualReturn);
     driver().settle();
-    return driver().window(kTitle);
+    return driver().window(kInfoTitle);
   }
   // Answers what comes (messages with their first button, the problems viewer closed) until all is idle.
   void finish() {
@@ -129,7 +129,7 @@ TEST_F(InfoWindowTest, ProposesTheDatesAndExitPrintsNothing) {
   EXPECT_FALSE(driver().visible(w, ARI_PRODUCE_FILE));
   driver().press(w, ARI_EXIT);
   finish();
-  EXPECT_FALSE(driver().hasWindow(kTitle));
+  EXPECT_FALSE(driver().hasWindow(kInfoTitle));
   EXPECT_TRUE(printed.empty());
   reload();
   EXPECT_EQ(COM.DATE_LAST_AR, day(31, 3, 2012));
@@ -178,7 +178,7 @@ TEST_F(InfoWindowTest, ATransferInThePeriodRefusesNoChanges) {
   EXPECT_EQ(pending[0].title, "No folder selected");
   driver().answer(pending[0].text, rt::BUTTON_OK);
   driver().settle();
-  EXPECT_TRUE(driver().hasWindow(kTitle));
+  EXPECT_TRUE(driver().hasWindow(kInfoTitle));
   driver().press(w, ARI_EXIT);
   finish();
 }
@@ -187,7 +187,7 @@ TEST_F(InfoWindowTest, APrintedAR01MovesTheDatesOn) {
   const int w = open();
   driver().press(w, ARI_PRINT);
   finish();
-  EXPECT_FALSE(driver().hasWindow(kTitle));
+  EXPECT_FALSE(driver().hasWindow(kInfoTitle));
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_GE(pdfPages(printed[0]), 2);
   EXPECT_NE(pdfText(printed[0]).find("FORM_AR01_PART2_DIR page 1"), std::string::npos);

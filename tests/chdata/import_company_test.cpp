@@ -15,7 +15,7 @@ namespace {
 using namespace tq::chdata;
 using rt::ui::TestDriver;
 
-std::pair<std::string, int> run(const std::function<void(TestDriver&, int)>& script) {
+std::pair<std::string, int> runImport(const std::function<void(TestDriver&, int)>& script) {
   TestDriver d;
   std::string regNo;
   int upper = -1;
@@ -43,9 +43,9 @@ TEST_F(ImportCompany, TheNumberIsKeptOnlyForAnImport) {
       d.press(w, button);
     };
   };
-  EXPECT_EQ(run(typed("01234567", true, ICC_IMPORT)), std::make_pair(std::string("01234567"), 1));
-  EXPECT_EQ(run(typed("01234567", true, ICC_MANUAL)), std::make_pair(std::string(""), 1));
-  EXPECT_EQ(run(typed("", false, ICC_IMPORT)), std::make_pair(std::string(""), 0));
+  EXPECT_EQ(runImport(typed("01234567", true, ICC_IMPORT)), std::make_pair(std::string("01234567"), 1));
+  EXPECT_EQ(runImport(typed("01234567", true, ICC_MANUAL)), std::make_pair(std::string(""), 1));
+  EXPECT_EQ(runImport(typed("", false, ICC_IMPORT)), std::make_pair(std::string(""), 0));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ namespace {
 using namespace tq::coform;
 using TableOf = rt::Table& (*)();
 
-int runChild(const std::string& folder, const std::string& args) {
+int runSavingChild(const std::string& folder, const std::string& args) {
   std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "company_child").string();
   int rc = std::system((program + " " + folder + " " + args).c_str());
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -168,7 +168,7 @@ TEST_F(CompanySave, WritesTheCompanyWithItsSatellitesAndThenTheChangeFile) {
 TEST_F(CompanySave, ARefusedSaveLeavesEveryTableAsItWas) {
   int response = runForm(2, 1, [&](rt::ui::TestDriver& d, int w) {
     // The other station saves first, while this form is open.
-    ASSERT_EQ(runChild(folder(), "1 Renamed-Elsewhere"), 1);
+    ASSERT_EQ(runSavingChild(folder(), "1 Renamed-Elsewhere"), 1);
     const SavedState before = state();
     d.type(w, ADD1, "2 Low Road");
     d.press(w, OK);

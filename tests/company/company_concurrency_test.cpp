@@ -16,7 +16,7 @@ namespace {
 
 using namespace tq::coform;
 
-int runChild(const std::string& folder, const std::string& args) {
+int runEditingChild(const std::string& folder, const std::string& args) {
   std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "company_child").string();
   int rc = std::system((program + " " + folder + " " + args).c_str());
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -26,7 +26,7 @@ TEST_F(CompanyFormTest, TheLaterOfTwoStationsSavingIsRefused) {
   cofixture::addCompany(1, "Shared Ltd", "01234567");
   int response = runForm(2, 1, [&](rt::ui::TestDriver& d, int w) {
     // The other station saves first, while this form is open.
-    ASSERT_EQ(runChild(folder(), "1 Renamed-Elsewhere"), 1);
+    ASSERT_EQ(runEditingChild(folder(), "1 Renamed-Elsewhere"), 1);
     d.type(w, T2, "Our Auditors");
     d.press(w, OK);
     d.settle();

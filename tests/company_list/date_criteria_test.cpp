@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace tq::date_criteria;
+namespace dc = tq::date_criteria;
 
 std::atomic<int> formResponse{0};
 
@@ -79,14 +79,14 @@ TEST_F(DateCriteriaTest, LoadCopiesTheRecordAndBuildsTheCaptions) {
 TEST_F(DateCriteriaTest, FirstUseStartsAt365AndSavingAddsTheRecord) {
   rt::ui::TestDriver d;
   int w = open(d);
-  EXPECT_EQ(d.read(w, DAYS_ENTRY + 0), "365");
-  EXPECT_EQ(d.read(w, ACTION_ENTRY + 3), "0");
-  d.type(w, ACTION_ENTRY + 0, "300");
-  d.type(w, ACTION_ENTRY + 3, "-14");
-  d.type(w, DATE_ENTRY + 1, "Bank letter received");
-  d.type(w, HEADING_ENTRY + 1, "Bank letter received");  // more than 14 characters
-  d.type(w, DAYS_ENTRY + 1, "-30");
-  d.press(w, OK_BUTTON);
+  EXPECT_EQ(d.read(w, dc::DAYS_ENTRY + 0), "365");
+  EXPECT_EQ(d.read(w, dc::ACTION_ENTRY + 3), "0");
+  d.type(w, dc::ACTION_ENTRY + 0, "300");
+  d.type(w, dc::ACTION_ENTRY + 3, "-14");
+  d.type(w, dc::DATE_ENTRY + 1, "Bank letter received");
+  d.type(w, dc::HEADING_ENTRY + 1, "Bank letter received");  // more than 14 characters
+  d.type(w, dc::DAYS_ENTRY + 1, "-30");
+  d.press(w, dc::OK_BUTTON);
   finish();
   EXPECT_EQ(formResponse, 1);
   ASSERT_TRUE(readRecord());
@@ -109,14 +109,14 @@ TEST_F(DateCriteriaTest, CancelAsksOnlyAfterAChangeAndNoKeepsTheStoredValues) {
   rt::ui::TestDriver d;
 
   int w = open(d);
-  d.press(w, CANCEL_BUTTON);  // nothing changed: no question
+  d.press(w, dc::CANCEL_BUTTON);  // nothing changed: no question
   finish();
   EXPECT_TRUE(d.shownMessages().empty());
   EXPECT_EQ(formResponse, 2);
 
   w = open(d);
-  d.type(w, ACTION_ENTRY + 0, "250");  // a system threshold alone is a change
-  d.press(w, CANCEL_BUTTON);
+  d.type(w, dc::ACTION_ENTRY + 0, "250");  // a system threshold alone is a change
+  d.press(w, dc::CANCEL_BUTTON);
   ASSERT_EQ(d.pendingMessages().size(), 1u);
   EXPECT_EQ(d.pendingMessages()[0].title, "Update Cancelled");
   d.answer("Do you want to save the changes to this record?", rt::BUTTON_CANCEL);
@@ -137,19 +137,19 @@ TEST_F(DateCriteriaTest, AChangeByAnotherStationIsShownAndTheHistoryKeyRecallsTh
   tq::LoadDateCriteria();
   rt::ui::TestDriver d;
   int w = open(d);
-  d.type(w, DAYS_ENTRY + 0, "90");
+  d.type(w, dc::DAYS_ENTRY + 0, "90");
   // Another station changes the record while the form is open.
   ASSERT_TRUE(readRecord());
   MINWIZ.DRED1 = 120;
   ASSERT_EQ(MINWIZ.put(), 0);
-  d.press(w, OK_BUTTON);
+  d.press(w, dc::OK_BUTTON);
   d.answer("This record was changed by another station. Those changes will now be displayed. Use the Ditto Button "
            "or Ctrl+' to recall your changes.",
            rt::BUTTON_OK);
-  EXPECT_EQ(d.read(w, DAYS_ENTRY + 0), "120");
-  d.pressKey(w, DAYS_ENTRY + 0, KEY_RECALL);
-  EXPECT_EQ(d.read(w, DAYS_ENTRY + 0), "90");
-  d.press(w, OK_BUTTON);
+  EXPECT_EQ(d.read(w, dc::DAYS_ENTRY + 0), "120");
+  d.pressKey(w, dc::DAYS_ENTRY + 0, dc::KEY_RECALL);
+  EXPECT_EQ(d.read(w, dc::DAYS_ENTRY + 0), "90");
+  d.press(w, dc::OK_BUTTON);
   finish();
   EXPECT_EQ(formResponse, 1);
   ASSERT_TRUE(readRecord());
@@ -163,7 +163,7 @@ TEST_F(DateCriteriaTest, ASecondCallBringsTheOpenFormForward) {
   d.settle();
   EXPECT_TRUE(rt::waitThread(second));
   EXPECT_EQ(d.openedCount("Date Criteria"), 1u);
-  d.press(w, CANCEL_BUTTON);
+  d.press(w, dc::CANCEL_BUTTON);
   finish();
 }
 

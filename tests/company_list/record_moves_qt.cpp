@@ -36,7 +36,7 @@
 namespace {
 
 // The application frame with its record toolbar.
-void Frame(const rt::ThreadParameters&) {
+void ToolbarFrame(const rt::ThreadParameters&) {
   rt::ui::Window frame("Tessalon", "");
   frame.at({0, 0, 760, 460}).flags(rt::ui::WF_FRAME | rt::ui::WF_RESIZABLE | rt::ui::WF_SYSTEM_MENU);
   frame.toolbar(rt::ui::toolbarDeclaration());
@@ -103,7 +103,7 @@ class MovesOnScreen : public ColistTest {
 };
 
 TEST_F(MovesOnScreen, NextTakesTheTypedEntrySavesAndShowsTheNextCompany) {
-  int frameThread = rt::start(Frame);
+  int frameThread = rt::start(ToolbarFrame);
   ASSERT_TRUE(rt::ui::processUntilIdle());
   int list = tq::startProcedure(tq::proc::Company_List, {}, {}, {}, 50000);
   ASSERT_TRUE(rt::ui::processUntilIdle());

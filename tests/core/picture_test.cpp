@@ -10,7 +10,7 @@ namespace {
 
 using rt::Decimal;
 
-Decimal d(const char* s) { return Decimal::parse(s).value(); }
+Decimal pictureDecimal(const char* s) { return Decimal::parse(s).value(); }
 
 TEST(Picture, FormatsNumbers) {
   struct Case {
@@ -46,7 +46,7 @@ TEST(Picture, FormatsNumbers) {
       {"12", "@n", "12"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(rt::format(d(c.value), c.picture), c.want) << c.value << " " << c.picture;
+    EXPECT_EQ(rt::format(pictureDecimal(c.value), c.picture), c.want) << c.value << " " << c.picture;
     EXPECT_EQ(rt::format(std::string_view(c.value), c.picture), c.want) << c.value << " " << c.picture << " (text)";
   }
   EXPECT_EQ(rt::format(int64_t(-1234567), "@n-12"), "  -1,234,567");
@@ -212,7 +212,7 @@ TEST(Picture, ReadsNumbersBack) {
   }
   for (const char* pic : {"@n-14.2", "@n(14.2)", "@n14.2-", "@N~£~-15.2", "@n_12.2", "@n012.2"}) {
     for (const char* value : {"-1234567.89", "0.05", "1000000"})
-      EXPECT_EQ(rt::readNumber(rt::format(d(value), pic), pic).value_or(Decimal(-1)).toString(), d(value).toString())
+      EXPECT_EQ(rt::readNumber(rt::format(pictureDecimal(value), pic), pic).value_or(Decimal(-1)).toString(), pictureDecimal(value).toString())
           << value << " " << pic;
   }
   EXPECT_EQ(rt::deformat("1,234.50", "@n14.2"), "1234.5");

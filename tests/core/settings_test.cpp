@@ -14,16 +14,16 @@ namespace fs = std::filesystem;
 namespace {
 
 // Sets or clears an environment variable for one scope.
-class ScopedEnv {
+class ScopedSettingsEnv {
  public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
+  ScopedSettingsEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
     if (value)
       ::setenv(name, value, 1);
     else
       ::unsetenv(name);
   }
-  ~ScopedEnv() {
+  ~ScopedSettingsEnv() {
     if (old_)
       ::setenv(name_.c_str(), old_->c_str(), 1);
     else
@@ -57,10 +57,10 @@ TEST(SettingsFolder, ChosenFromTheEnvironmentAndCreatedPrivate) {
       {nullptr, nullptr, home + "/.config/tessalon"},
       {"", nullptr, home + "/.config/tessalon"},
   };
-  ScopedEnv homeVar("HOME", home.c_str());
+  ScopedSettingsEnv homeVar("HOME", home.c_str());
   for (const auto& c : cases) {
-    ScopedEnv settingsVar("TESSALON_SETTINGS", c.settings);
-    ScopedEnv xdgVar("XDG_CONFIG_HOME", c.xdgConfig);
+    ScopedSettingsEnv settingsVar("TESSALON_SETTINGS", c.settings);
+    ScopedSettingsEnv xdgVar("XDG_CONFIG_HOME", c.xdgConfig);
     EXPECT_EQ(rt::settingsFolder(), c.expected);
     EXPECT_TRUE(fs::is_directory(c.expected)) << c.expected;
     EXPECT_EQ(fs::status(c.expected).permissions() & fs::perms::all, fs::perms::owner_all) << c.expected;
@@ -71,7 +71,7 @@ TEST(SettingsFolder, ChosenFromTheEnvironmentAndCreatedPrivate) {
 TEST(SettingsFolder, TrailingSeparatorIsDropped) {
   fs::path root = scratchFolder();
   std::string withSlash = (root / "s").string() + "/";
-  ScopedEnv settingsVar("TESSALON_SETTINGS", withSlash.c_str());
+  ScopedSettingsEnv settingsVar("TESSALON_SETTINGS", withSlash.c_str());
   EXPECT_EQ(rt::settingsFolder(), (root / "s").string());
   fs::remove_all(root);
 }

@@ -24,7 +24,7 @@
 
 namespace {
 
-using namespace tq::presenter_form;
+namespace pform = tq::presenter_form;
 
 TEST(PresenterRules, TheCommsTestNeedsElevenCharactersEachAndAnAddress) {
   struct Case {
@@ -204,14 +204,14 @@ TEST_F(PresenterFormTest, TheCommsTestButtonWaitsForElevenCharactersAndAnAddress
   driver().settle();
   int w = driver().window("Amending Presenter Details");
   ASSERT_NE(w, 0) << shownMessages();
-  EXPECT_FALSE(driver().enabled(w, COMMS_TEST));
-  driver().type(w, PRESENTERID, "12345678901");
+  EXPECT_FALSE(driver().enabled(w, pform::COMMS_TEST));
+  driver().type(w, pform::PRESENTERID, "12345678901");
   driver().settle();
-  EXPECT_TRUE(driver().enabled(w, COMMS_TEST));
-  driver().type(w, FROMEMAIL, "");
+  EXPECT_TRUE(driver().enabled(w, pform::COMMS_TEST));
+  driver().type(w, pform::FROMEMAIL, "");
   driver().settle();
-  EXPECT_FALSE(driver().enabled(w, COMMS_TEST));
-  driver().press(w, CANCEL_BUTTON);
+  EXPECT_FALSE(driver().enabled(w, pform::COMMS_TEST));
+  driver().press(w, pform::CANCEL_BUTTON);
   driver().settle();
   driver().answer("Are you sure you want to cancel?", rt::BUTTON_YES);
   ASSERT_TRUE(rt::waitThread(t));
@@ -234,28 +234,28 @@ TEST_F(PresenterFormTest, TheCompaniesTabReadsAPageAtATime) {
   driver().settle();
   int w = driver().window("Amending Presenter Details");
   auto& d = driver();
-  EXPECT_EQ(d.read(w, ENTRIES), "60");
-  auto rows = d.rows(w, COMPANY_LIST);
+  EXPECT_EQ(d.read(w, pform::ENTRIES), "60");
+  auto rows = d.rows(w, pform::COMPANY_LIST);
   ASSERT_FALSE(rows.empty());
   EXPECT_LT(rows.size(), 60u) << "one page, not the whole table";
-  EXPECT_EQ(d.cell(w, COMPANY_LIST, 1, 1), "CO 00");
+  EXPECT_EQ(d.cell(w, pform::COMPANY_LIST, 1, 1), "CO 00");
   EXPECT_EQ(rows[3].cells[1].icon, 1) << "the registered office at the presenter is ticked";
   EXPECT_EQ(rows[2].cells[1].icon, 0);
-  d.scroll(w, COMPANY_LIST, rt::EVENT_SCROLLBOTTOM);
-  rows = d.rows(w, COMPANY_LIST);
+  d.scroll(w, pform::COMPANY_LIST, rt::EVENT_SCROLLBOTTOM);
+  rows = d.rows(w, pform::COMPANY_LIST);
   EXPECT_EQ(rows.back().cells[0].text, "CO 59");
-  d.clickHeading(w, COMPANY_LIST, 1);
-  EXPECT_EQ(d.heading(w, COMPANY_LIST, 1), "\xC2\xAB" "Company");
-  EXPECT_EQ(d.cell(w, COMPANY_LIST, 1, 1), "CO 59");
-  d.clickHeading(w, COMPANY_LIST, 1);
-  EXPECT_EQ(d.cell(w, COMPANY_LIST, 1, 1), "CO 00");
+  d.clickHeading(w, pform::COMPANY_LIST, 1);
+  EXPECT_EQ(d.heading(w, pform::COMPANY_LIST, 1), "\xC2\xAB" "Company");
+  EXPECT_EQ(d.cell(w, pform::COMPANY_LIST, 1, 1), "CO 59");
+  d.clickHeading(w, pform::COMPANY_LIST, 1);
+  EXPECT_EQ(d.cell(w, pform::COMPANY_LIST, 1, 1), "CO 00");
   for (char c : std::string("co 4"))
-    d.postEvent(w, {rt::EVENT_ALERTKEY, w, COMPANY_LIST, rt::ui::keyOfCharacter(char32_t(c)), std::string(1, c)});
+    d.postEvent(w, {rt::EVENT_ALERTKEY, w, pform::COMPANY_LIST, rt::ui::keyOfCharacter(char32_t(c)), std::string(1, c)});
   d.settle();
-  const int at = d.selectedRow(w, COMPANY_LIST);
+  const int at = d.selectedRow(w, pform::COMPANY_LIST);
   ASSERT_GT(at, 0);
-  EXPECT_EQ(d.cell(w, COMPANY_LIST, at, 1), "CO 40");
-  d.press(w, CANCEL_BUTTON);
+  EXPECT_EQ(d.cell(w, pform::COMPANY_LIST, at, 1), "CO 40");
+  d.press(w, pform::CANCEL_BUTTON);
   d.settle();
   ASSERT_TRUE(rt::waitThread(t));
 }
@@ -268,8 +268,8 @@ TEST_F(PresenterFormTest, AFailedCommsTestShowsTheRejectIcon) {
   auto& d = driver();
   d.settle();
   int w = d.window("Amending Presenter Details");
-  ASSERT_TRUE(d.enabled(w, COMMS_TEST));
-  d.press(w, COMMS_TEST);
+  ASSERT_TRUE(d.enabled(w, pform::COMMS_TEST));
+  d.press(w, pform::COMMS_TEST);
   for (int i = 0; i < 100 && !d.hasWindow("XML eFiling Comms Test"); ++i) {
     ASSERT_TRUE(rt::net::waitTransfersIdle());
     d.settle();
@@ -278,7 +278,7 @@ TEST_F(PresenterFormTest, AFailedCommsTestShowsTheRejectIcon) {
   EXPECT_EQ(d.read(answer, tq::kChoiceIcon), "F_reject.ico");
   EXPECT_TRUE(d.visible(answer, tq::kChoiceIcon));
   d.press(answer, tq::kChoiceFirstButton);
-  d.press(w, CANCEL_BUTTON);
+  d.press(w, pform::CANCEL_BUTTON);
   d.settle();
   ASSERT_TRUE(rt::waitThread(t));
   unsetenv("TESSALON_CH_GATEWAY_HOST");
@@ -291,8 +291,8 @@ TEST_F(PresenterFormTest, SavingANewPostcodeAsksOnceAndMovesTheOffices) {
   driver().settle();
   int w = driver().window("Amending Presenter Details");
   ASSERT_NE(w, 0) << shownMessages();
-  driver().type(w, POSTCODE, "ZZ9 9ZZ");
-  driver().press(w, OK_BUTTON);
+  driver().type(w, pform::POSTCODE, "ZZ9 9ZZ");
+  driver().press(w, pform::OK_BUTTON);
   driver().settle();
   ASSERT_EQ(driver().pendingMessages().size(), 1u) << shownMessages();
   EXPECT_EQ(driver().pendingMessages()[0].title, "Change of Address");
@@ -326,11 +326,11 @@ TEST_F(PresenterFormTest, ANewPresenterFilingOverTheGatewayIsSavedOnceConsentryI
   driver().settle();
   int w = driver().window("New Presenter");
   ASSERT_NE(w, 0) << shownMessages();
-  driver().type(w, NAME, "First Presenter");
-  driver().chooseValue(w, EFILE_OPTION, "XM");
-  driver().type(w, PRESENTERID, "12345678901");
-  driver().type(w, AUTHCODE, "AB12CD34EF5");
-  driver().press(w, OK_BUTTON);
+  driver().type(w, pform::NAME, "First Presenter");
+  driver().chooseValue(w, pform::EFILE_OPTION, "XM");
+  driver().type(w, pform::PRESENTERID, "12345678901");
+  driver().type(w, pform::AUTHCODE, "AB12CD34EF5");
+  driver().press(w, pform::OK_BUTTON);
   driver().settle();
   ASSERT_EQ(driver().pendingMessages().size(), 1u);
   EXPECT_EQ(driver().pendingMessages()[0].title, "Cannot Save Record");
@@ -339,13 +339,13 @@ TEST_F(PresenterFormTest, ANewPresenterFilingOverTheGatewayIsSavedOnceConsentryI
             std::string::npos);
   driver().answer(driver().pendingMessages()[0].text, rt::BUTTON_OK);
   driver().settle();
-  EXPECT_EQ(driver().focused(w), CSQ_EMAIL);
-  driver().chooseValue(w, CONSENTRY_OPTION, "0");
+  EXPECT_EQ(driver().focused(w), pform::CSQ_EMAIL);
+  driver().chooseValue(w, pform::CONSENTRY_OPTION, "0");
   driver().settle();
   ASSERT_EQ(driver().pendingMessages().size(), 1u);
   EXPECT_EQ(driver().pendingMessages()[0].title, "Consentry Disabled");
   driver().answer(driver().pendingMessages()[0].text, rt::BUTTON_YES);
-  driver().press(w, OK_BUTTON);
+  driver().press(w, pform::OK_BUTTON);
   ASSERT_TRUE(rt::waitThread(t));
   PRESENTERS.clear();
   ASSERT_EQ(PRESENTERS.set(), 0);
@@ -378,7 +378,7 @@ TEST_F(PresenterFormTest, TheListTicksEfilingAndConsentryAndANewPresenterCancell
   driver().settle();
   int f = driver().window("New Presenter");
   ASSERT_NE(f, 0);
-  driver().press(f, CANCEL_BUTTON);
+  driver().press(f, pform::CANCEL_BUTTON);
   driver().settle();
   EXPECT_TRUE(driver().pendingMessages().empty());
   EXPECT_EQ(driver().rows(w, tq::presenter_list::LIST).size(), 2u);

@@ -16,7 +16,7 @@
 namespace {
 
 using rt::ui::TestDriver;
-using namespace tq::archive;
+namespace arcw = tq::archive;
 
 class ArchiveWindows : public EventsTest {
  protected:
@@ -52,24 +52,24 @@ TEST_F(ArchiveWindows, EventsCopiedAndDeletedFromTheWindowFolderKept) {
   writeFile(archive + "/r2.pdf", "already archived");
   tq::EVENT_COID = 1;
   int w = open(tq::ArchiveEvents, "Archive Events & Attached Reports");
-  EXPECT_EQ(drv.read(w, COMPANY_NAME), "Acme Ltd");
-  EXPECT_EQ(drv.read(w, RECORDS), "3");  // both dates blank: the undated events
-  EXPECT_EQ(drv.read(w, SIZE), "6");
-  EXPECT_FALSE(drv.visible(w, FOLDER));
-  EXPECT_FALSE(drv.enabled(w, PERFORM));  // nothing ticked
-  EXPECT_FALSE(drv.enabled(w, DELETE_EVENTS));
+  EXPECT_EQ(drv.read(w, arcw::COMPANY_NAME), "Acme Ltd");
+  EXPECT_EQ(drv.read(w, arcw::RECORDS), "3");  // both dates blank: the undated events
+  EXPECT_EQ(drv.read(w, arcw::SIZE), "6");
+  EXPECT_FALSE(drv.visible(w, arcw::FOLDER));
+  EXPECT_FALSE(drv.enabled(w, arcw::PERFORM));  // nothing ticked
+  EXPECT_FALSE(drv.enabled(w, arcw::DELETE_EVENTS));
 
-  drv.check(w, COPY, true);
-  EXPECT_TRUE(drv.visible(w, FOLDER));
-  EXPECT_EQ(drv.read(w, FOLDER), archive);
-  EXPECT_TRUE(drv.enabled(w, PERFORM));
-  drv.check(w, DELETE_FILES, true);
-  drv.check(w, DELETE_EVENTS, true);
+  drv.check(w, arcw::COPY, true);
+  EXPECT_TRUE(drv.visible(w, arcw::FOLDER));
+  EXPECT_EQ(drv.read(w, arcw::FOLDER), archive);
+  EXPECT_TRUE(drv.enabled(w, arcw::PERFORM));
+  drv.check(w, arcw::DELETE_FILES, true);
+  drv.check(w, arcw::DELETE_EVENTS, true);
 
   drv.answerInAdvance("There was an error copying file: " + reports("r2.pdf") +
                           "||File exists (Error Code: 17)||Do you wish to continue to try and copy remaining files?",
                       rt::BUTTON_YES);
-  drv.press(w, PERFORM);
+  drv.press(w, arcw::PERFORM);
   const auto pending = drv.pendingMessages();
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].title, "Finished");
@@ -96,21 +96,21 @@ TEST_F(ArchiveWindows, ScansChosenFolderAndDeleteQuestion) {
   tq::FROM_DATE = 1;
   tq::TO_DATE = 200;
   int w = open(tq::ArchiveScans, "Archive Scanned Documents");
-  EXPECT_EQ(drv.read(w, COMPANY_NAME), "Acme Ltd");
-  EXPECT_EQ(drv.read(w, COPY), "1");
-  EXPECT_EQ(drv.read(w, RECORDS), "1");
-  EXPECT_FALSE(drv.enabled(w, PERFORM));  // copy ticked, no folder yet
+  EXPECT_EQ(drv.read(w, arcw::COMPANY_NAME), "Acme Ltd");
+  EXPECT_EQ(drv.read(w, arcw::COPY), "1");
+  EXPECT_EQ(drv.read(w, arcw::RECORDS), "1");
+  EXPECT_FALSE(drv.enabled(w, arcw::PERFORM));  // copy ticked, no folder yet
 
-  drv.press(w, FOLDER_BUTTON);
+  drv.press(w, arcw::FOLDER_BUTTON);
   drv.answerFile(archive);
-  EXPECT_TRUE(drv.enabled(w, PERFORM));
-  drv.check(w, DELETE_FILES, true);
+  EXPECT_TRUE(drv.enabled(w, arcw::PERFORM));
+  drv.check(w, arcw::DELETE_FILES, true);
   drv.answer("Delete matching documents from main records?", rt::BUTTON_NO);
-  EXPECT_EQ(drv.read(w, DELETE_FILES), "0");
-  drv.check(w, DELETE_FILES, true);
+  EXPECT_EQ(drv.read(w, arcw::DELETE_FILES), "0");
+  drv.check(w, arcw::DELETE_FILES, true);
   drv.answer("Delete matching documents from main records?", rt::BUTTON_YES);
 
-  drv.press(w, PERFORM);
+  drv.press(w, arcw::PERFORM);
   drv.answer("The archive operation has finished.||Press OK button to continue.", rt::BUTTON_OK);
   EXPECT_TRUE(rt::waitThread(thread));
   EXPECT_EQ(readFile(archive + "/Minutes_Board meeting_42"), "scan");

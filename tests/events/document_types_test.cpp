@@ -12,13 +12,13 @@
 namespace {
 
 using rt::ui::TestDriver;
-using namespace tq::doctypes;
+namespace dtyp = tq::doctypes;
 
 class DocumentTypes : public EventsTest {
  protected:
   void TearDown() override {
     if (thread) {
-      if (drv.hasWindow("Document Types")) drv.press(drv.window("Document Types"), CLOSE);
+      if (drv.hasWindow("Document Types")) drv.press(drv.window("Document Types"), dtyp::CLOSE);
       EXPECT_TRUE(rt::waitThread(thread));
     }
     EventsTest::TearDown();
@@ -35,7 +35,7 @@ class DocumentTypes : public EventsTest {
   }
   std::vector<std::string> names(int w) {
     std::vector<std::string> out;
-    for (int r = 1; r <= int(drv.rows(w, LIST).size()); ++r) out.push_back(drv.cell(w, LIST, r, 1));
+    for (int r = 1; r <= int(drv.rows(w, dtyp::LIST).size()); ++r) out.push_back(drv.cell(w, dtyp::LIST, r, 1));
     return out;
   }
   std::string typeOf(int64_t document) {
@@ -50,23 +50,23 @@ class DocumentTypes : public EventsTest {
 
 TEST_F(DocumentTypes, EmptyListOffersOnlyNewAndRefusesADuplicateInAnotherCase) {
   int w = open();
-  EXPECT_FALSE(drv.enabled(w, OPEN));
-  EXPECT_FALSE(drv.enabled(w, DELETE));
-  drv.pressKey(w, LIST, rt::ui::KEY_MOUSERIGHT);
+  EXPECT_FALSE(drv.enabled(w, dtyp::OPEN));
+  EXPECT_FALSE(drv.enabled(w, dtyp::DELETE));
+  drv.pressKey(w, dtyp::LIST, rt::ui::KEY_MOUSERIGHT);
   EXPECT_EQ(drv.pendingPopup(), "New|~Open|~Delete");
   drv.answerPopup(1);
   int f = drv.window("New Document Type");
-  drv.type(f, FORM_NAME, "Minutes");
-  drv.press(f, FORM_OK);
+  drv.type(f, dtyp::FORM_NAME, "Minutes");
+  drv.press(f, dtyp::FORM_OK);
   EXPECT_EQ(names(w), std::vector<std::string>{"Minutes"});
 
-  drv.press(w, NEW);
+  drv.press(w, dtyp::NEW);
   f = drv.window("New Document Type");
-  drv.type(f, FORM_NAME, "MINUTES");
+  drv.type(f, dtyp::FORM_NAME, "MINUTES");
   drv.answerInAdvance("This record cannot be added, as it would create a duplicate entry in the file", rt::BUTTON_OK);
-  drv.press(f, FORM_OK);
+  drv.press(f, dtyp::FORM_OK);
   EXPECT_TRUE(drv.hasWindow("New Document Type"));
-  drv.press(f, FORM_CANCEL);
+  drv.press(f, dtyp::FORM_CANCEL);
   drv.answer("Do you want to save the changes to this record?", rt::BUTTON_NO);
   EXPECT_EQ(names(w), std::vector<std::string>{"Minutes"});
 
@@ -86,18 +86,18 @@ TEST_F(DocumentTypes, RenameCarriesIntoDocumentsAndATypeInUseIsNotDeleted) {
   int w = open();
   EXPECT_EQ(names(w), (std::vector<std::string>{"Letters", "Minutes", "Resolutions"}));
 
-  drv.chooseRow(w, LIST, 2);
-  drv.press(w, OPEN);
+  drv.chooseRow(w, dtyp::LIST, 2);
+  drv.press(w, dtyp::OPEN);
   int f = drv.window("Amending Name");
-  drv.type(f, FORM_NAME, "Board Minutes");
-  drv.press(f, FORM_OK);
+  drv.type(f, dtyp::FORM_NAME, "Board Minutes");
+  drv.press(f, dtyp::FORM_OK);
   EXPECT_EQ(typeOf(1), "Board Minutes");
   EXPECT_EQ(typeOf(2), "Board Minutes");
   EXPECT_EQ(typeOf(3), "Letters");
   EXPECT_EQ(names(w), (std::vector<std::string>{"Board Minutes", "Letters", "Resolutions"}));
 
-  drv.chooseRow(w, LIST, 1);
-  drv.press(w, DELETE);
+  drv.chooseRow(w, dtyp::LIST, 1);
+  drv.press(w, dtyp::DELETE);
   drv.answer("You've selected to delete the highlighted record.  Press OK to confirm deletion of this record.",
              rt::BUTTON_OK);
   drv.answer("This record is referenced from the file Document.  This record cannot be deleted while these "
@@ -106,8 +106,8 @@ TEST_F(DocumentTypes, RenameCarriesIntoDocumentsAndATypeInUseIsNotDeleted) {
   drv.answer("An error was experienced deleting this record.  Do you want to try to save again?", rt::BUTTON_NO);
   EXPECT_EQ(names(w).size(), 3u);
 
-  drv.chooseRow(w, LIST, 3);
-  drv.press(w, DELETE);
+  drv.chooseRow(w, dtyp::LIST, 3);
+  drv.press(w, dtyp::DELETE);
   drv.answer("You've selected to delete the highlighted record.  Press OK to confirm deletion of this record.",
              rt::BUTTON_OK);
   EXPECT_EQ(names(w), (std::vector<std::string>{"Board Minutes", "Letters"}));

@@ -21,7 +21,7 @@
 namespace {
 
 using rt::ui::TestDriver;
-using namespace tq::eventform;
+namespace evf = tq::eventform;
 
 class EventForm : public EventsTest {
  protected:
@@ -76,34 +76,34 @@ TEST_F(EventForm, ChecksumGuardsTheSavedReport) {
   addEvent(4, 1, 80000);
 
   int w = open(1, 2);
-  EXPECT_EQ(drv.read(w, MESSAGE), "");
-  EXPECT_TRUE(drv.enabled(w, VIEW_REPORT));
-  drv.press(w, CANCEL);
+  EXPECT_EQ(drv.read(w, evf::MESSAGE), "");
+  EXPECT_TRUE(drv.enabled(w, evf::VIEW_REPORT));
+  drv.press(w, evf::CANCEL);
   finish();
 
   writeFile(reports("minutes.pdf"), "%PDF-1.4 minutes!");  // changed by one byte
   w = open(1, 2);
-  EXPECT_EQ(drv.read(w, MESSAGE), "WARNING! - PDF report file is NOT the same as originally saved");
-  EXPECT_TRUE(drv.enabled(w, VIEW_REPORT));
-  drv.press(w, CANCEL);
+  EXPECT_EQ(drv.read(w, evf::MESSAGE), "WARNING! - PDF report file is NOT the same as originally saved");
+  EXPECT_TRUE(drv.enabled(w, evf::VIEW_REPORT));
+  drv.press(w, evf::CANCEL);
   finish();
 
   w = open(2, 2);  // a zero-byte file matches a stored checksum of 0
-  EXPECT_EQ(drv.read(w, MESSAGE), "");
-  drv.press(w, CANCEL);
+  EXPECT_EQ(drv.read(w, evf::MESSAGE), "");
+  drv.press(w, evf::CANCEL);
   finish();
 
   w = open(3, 2);
-  EXPECT_EQ(drv.read(w, MESSAGE), "PDF report file not found");
-  EXPECT_FALSE(drv.enabled(w, VIEW_REPORT));
-  drv.press(w, CANCEL);
+  EXPECT_EQ(drv.read(w, evf::MESSAGE), "PDF report file not found");
+  EXPECT_FALSE(drv.enabled(w, evf::VIEW_REPORT));
+  drv.press(w, evf::CANCEL);
   finish();
 
   w = open(4, 2);
-  EXPECT_EQ(drv.read(w, VIEW_REPORT), "No Saved Report");
-  EXPECT_FALSE(drv.enabled(w, VIEW_REPORT));
-  EXPECT_EQ(drv.read(w, MESSAGE), "");
-  drv.press(w, CANCEL);
+  EXPECT_EQ(drv.read(w, evf::VIEW_REPORT), "No Saved Report");
+  EXPECT_FALSE(drv.enabled(w, evf::VIEW_REPORT));
+  EXPECT_EQ(drv.read(w, evf::MESSAGE), "");
+  drv.press(w, evf::CANCEL);
   EXPECT_EQ(finish(), 2);
 }
 
@@ -111,9 +111,9 @@ TEST_F(EventForm, ArchivedReportCannotBeViewedEvenWhenItIsThere) {
   writeFile(reports("old.pdf"), "x");
   addEvent(1, 1, 80000, "old.pdf", [] { EVE.ARCHIVEFLAG = 1; });
   int w = open(1, 2);
-  EXPECT_EQ(drv.read(w, MESSAGE), "PDF report has been archived");
-  EXPECT_FALSE(drv.enabled(w, VIEW_REPORT));
-  drv.press(w, CANCEL);
+  EXPECT_EQ(drv.read(w, evf::MESSAGE), "PDF report has been archived");
+  EXPECT_FALSE(drv.enabled(w, evf::VIEW_REPORT));
+  drv.press(w, evf::CANCEL);
   finish();
 }
 
@@ -127,12 +127,12 @@ TEST_F(EventForm, DownloadFromTheFtpServerStoresTheNewChecksum) {
     EVE.NOTE = "kept";
   });
   int w = open(1, 2);
-  EXPECT_EQ(drv.read(w, MESSAGE),
+  EXPECT_EQ(drv.read(w, evf::MESSAGE),
             "Companies House document image not found - click \"Download Document Image\" button");
-  EXPECT_TRUE(drv.visible(w, DOWNLOAD));
-  EXPECT_EQ(drv.read(w, VIEW_REPORT), "View Document Image");
+  EXPECT_TRUE(drv.visible(w, evf::DOWNLOAD));
+  EXPECT_EQ(drv.read(w, evf::VIEW_REPORT), "View Document Image");
 
-  drv.press(w, DOWNLOAD);
+  drv.press(w, evf::DOWNLOAD);
   int d = drv.window("Download File");
   drv.tick(d);
   ASSERT_TRUE(rt::net::waitTransfersIdle());
@@ -140,14 +140,14 @@ TEST_F(EventForm, DownloadFromTheFtpServerStoresTheNewChecksum) {
   drv.press(d, 1);  // Close
 
   EXPECT_EQ(readFile(reports("doc1234.pdf")), image);
-  EXPECT_EQ(drv.read(w, MESSAGE), "");
-  EXPECT_FALSE(drv.visible(w, DOWNLOAD));
-  EXPECT_TRUE(drv.enabled(w, VIEW_REPORT));
+  EXPECT_EQ(drv.read(w, evf::MESSAGE), "");
+  EXPECT_FALSE(drv.visible(w, evf::DOWNLOAD));
+  EXPECT_TRUE(drv.enabled(w, evf::VIEW_REPORT));
   for (auto& [user, password] : server.logins()) {
     EXPECT_EQ(user, "anonymous");
     EXPECT_EQ(password, tq::ftpAnonymousPassword());
   }
-  drv.press(w, CANCEL);  // the checksum was written already
+  drv.press(w, evf::CANCEL);  // the checksum was written already
   finish();
   EVENTS_RECORD e = read(1);
   EXPECT_EQ(e.CRC32, static_cast<uint32_t>(tq::GETFILECRC(reports("doc1234.pdf"))));
@@ -167,12 +167,12 @@ TEST_F(EventForm, ARefusedDocumentAddressFetchesNothing) {
   for (const std::string& url : refused) {
     addEvent(++id, 1, 80000, "doc1234.pdf", [&] { EVE.XMLDOCUMENTURL = url; });
     int w = open(id, 2);
-    ASSERT_TRUE(drv.visible(w, DOWNLOAD)) << url;
+    ASSERT_TRUE(drv.visible(w, evf::DOWNLOAD)) << url;
     drv.answerInAdvance("Cannot download document from: " + url, rt::BUTTON_OK);
-    drv.press(w, DOWNLOAD);
+    drv.press(w, evf::DOWNLOAD);
     drv.settle();
     EXPECT_FALSE(drv.hasWindow("Download File")) << url;
-    drv.press(w, CANCEL);
+    drv.press(w, evf::CANCEL);
     finish();
   }
   EXPECT_EQ(server.attempts(), 0);
@@ -220,19 +220,19 @@ TEST_F(EventForm, ManualEntryTakesTheNextIdentifierAndCancelLeavesNothing) {
   tq::EVENT_COID = 1;
   int w = open(0, 1);
   ASSERT_NE(w, 0);
-  EXPECT_EQ(drv.read(w, MANUAL_TEXT), "Manually Entered Entry");
-  EXPECT_FALSE(drv.visible(w, PDF_GROUP));
-  EXPECT_FALSE(drv.enabled(w, PRINT_ENTRY));
-  EXPECT_EQ(drv.read(w, COMPANY_NAME), "Acme Ltd");
-  drv.press(w, CANCEL);
+  EXPECT_EQ(drv.read(w, evf::MANUAL_TEXT), "Manually Entered Entry");
+  EXPECT_FALSE(drv.visible(w, evf::PDF_GROUP));
+  EXPECT_FALSE(drv.enabled(w, evf::PRINT_ENTRY));
+  EXPECT_EQ(drv.read(w, evf::COMPANY_NAME), "Acme Ltd");
+  drv.press(w, evf::CANCEL);
   finish();
   EVENTS.clear();
   EVE.EVENTID = 8;
   EXPECT_NE(EVENTS.get(EVE.BYEVENTID), 0);
 
   w = open(0, 1);
-  drv.type(w, DESCRIPTION, "Telephoned the auditors");
-  drv.press(w, OK);
+  drv.type(w, evf::DESCRIPTION, "Telephoned the auditors");
+  drv.press(w, evf::OK);
   EXPECT_EQ(finish(), 1);
   EVENTS_RECORD e = read(8);
   EXPECT_EQ(e.MANUALLYENTERED, 1);

@@ -15,7 +15,7 @@
 namespace {
 
 using rt::ui::TestDriver;
-using namespace tq::eventslog;
+namespace elog = tq::eventslog;
 
 class EventsLog : public EventsTest {
  protected:
@@ -36,7 +36,7 @@ class EventsLog : public EventsTest {
   }
   void TearDown() override {
     if (thread) {
-      if (drv.hasWindow("Report/Event Log")) drv.press(drv.window("Report/Event Log"), CLOSE);
+      if (drv.hasWindow("Report/Event Log")) drv.press(drv.window("Report/Event Log"), elog::CLOSE);
       EXPECT_TRUE(rt::waitThread(thread));
     }
     tq::EVENT_COID = 0;
@@ -50,7 +50,7 @@ class EventsLog : public EventsTest {
   }
   std::vector<std::string> column(int w, int c) {
     std::vector<std::string> out;
-    for (int r = 1; r <= int(drv.rows(w, LIST).size()); ++r) out.push_back(drv.cell(w, LIST, r, c));
+    for (int r = 1; r <= int(drv.rows(w, elog::LIST).size()); ++r) out.push_back(drv.cell(w, elog::LIST, r, c));
     return out;
   }
   TestDriver drv;
@@ -59,16 +59,16 @@ class EventsLog : public EventsTest {
 
 TEST_F(EventsLog, OneCompanyNewestFirstWithFileAndChargeIcons) {
   int w = open(1);
-  EXPECT_TRUE(drv.visible(w, NEW));
+  EXPECT_TRUE(drv.visible(w, elog::NEW));
   EXPECT_EQ(column(w, 4), (std::vector<std::string>{"Minutes", "Annual return", "Minutes"}));
-  auto rows = drv.rows(w, LIST);
+  auto rows = drv.rows(w, elog::LIST);
   EXPECT_EQ(rows[0].cells[1].icon, 1);  // archived, although the file is there
   EXPECT_EQ(rows[0].cells[2].icon, 4);  // charged
   EXPECT_EQ(rows[1].cells[1].icon, 2);  // missing
   EXPECT_EQ(rows[2].cells[1].icon, 3);  // present
   EXPECT_EQ(rows[0].cells[4].text, "line one  line two");
-  EXPECT_EQ(drv.heading(w, LIST, 1), "\xC2\xAB" "Date");
-  auto key = std::dynamic_pointer_cast<const rt::ui::TaskPanelView>(drv.kit(w, KEY_PANEL));
+  EXPECT_EQ(drv.heading(w, elog::LIST, 1), "\xC2\xAB" "Date");
+  auto key = std::dynamic_pointer_cast<const rt::ui::TaskPanelView>(drv.kit(w, elog::KEY_PANEL));
   ASSERT_TRUE(key);
   ASSERT_EQ(key->headers.size(), 1u);
   EXPECT_EQ(key->headers[0].title, "Key");
@@ -76,18 +76,18 @@ TEST_F(EventsLog, OneCompanyNewestFirstWithFileAndChargeIcons) {
   EXPECT_EQ(key->headers[0].tasks[3].title, "Charge has been incurred at Companies House");
   EXPECT_TRUE(key->headers[0].tasks[3].disabled);
 
-  drv.clickHeading(w, LIST, 4);  // A to Z, equal descriptions newest first
+  drv.clickHeading(w, elog::LIST, 4);  // A to Z, equal descriptions newest first
   EXPECT_EQ(column(w, 4), (std::vector<std::string>{"Annual return", "Minutes", "Minutes"}));
-  EXPECT_EQ(rows[0].cells[0].text, drv.cell(w, LIST, 2, 1));  // event 3 (newest) before event 1
-  EXPECT_EQ(drv.heading(w, LIST, 4), "\xC2\xBB" "Description");
-  rt::Event typed{rt::EVENT_ALERTKEY, 0, LIST, rt::ui::keyOfCharacter(U'm'), "m"};
+  EXPECT_EQ(rows[0].cells[0].text, drv.cell(w, elog::LIST, 2, 1));  // event 3 (newest) before event 1
+  EXPECT_EQ(drv.heading(w, elog::LIST, 4), "\xC2\xBB" "Description");
+  rt::Event typed{rt::EVENT_ALERTKEY, 0, elog::LIST, rt::ui::keyOfCharacter(U'm'), "m"};
   drv.postEvent(w, typed);  // typing locates on the description
   drv.settle();
-  EXPECT_EQ(drv.selectedRow(w, LIST), 2);
-  drv.clickHeading(w, LIST, 4);  // Z to A
+  EXPECT_EQ(drv.selectedRow(w, elog::LIST), 2);
+  drv.clickHeading(w, elog::LIST, 4);  // Z to A
   EXPECT_EQ(column(w, 4).front(), "Minutes");
   EXPECT_EQ(column(w, 4).back(), "Annual return");
-  drv.clickHeading(w, LIST, 1);  // newest first again
+  drv.clickHeading(w, elog::LIST, 1);  // newest first again
   EXPECT_EQ(column(w, 4), (std::vector<std::string>{"Minutes", "Annual return", "Minutes"}));
 
   // The e-filing log is started by name on a thread of its own.
@@ -99,7 +99,7 @@ TEST_F(EventsLog, OneCompanyNewestFirstWithFileAndChargeIcons) {
     started = true;
   });
   tq::COID = "1";
-  drv.press(w, EFILING_LOG);
+  drv.press(w, elog::EFILING_LOG);
   drv.settle();
   EXPECT_TRUE(started);
   EXPECT_EQ(p1, "1");
@@ -108,31 +108,31 @@ TEST_F(EventsLog, OneCompanyNewestFirstWithFileAndChargeIcons) {
 
 TEST_F(EventsLog, AllCompaniesHasNoNewAndASecondOpenComesForward) {
   int w = open(0);
-  EXPECT_FALSE(drv.visible(w, NEW));
-  EXPECT_EQ(drv.rows(w, LIST).size(), 4u);
-  EXPECT_EQ(drv.cell(w, LIST, 1, 6), "Beta Ltd");
+  EXPECT_FALSE(drv.visible(w, elog::NEW));
+  EXPECT_EQ(drv.rows(w, elog::LIST).size(), 4u);
+  EXPECT_EQ(drv.cell(w, elog::LIST, 1, 6), "Beta Ltd");
 
   tq::EVENT_COID = 2;  // the open one comes forward and shows the company now chosen
   int second = rt::start([](const rt::ThreadParameters&) { tq::Events_log(); });
   EXPECT_TRUE(rt::waitThread(second));
   drv.settle();
   EXPECT_EQ(drv.openedCount("Report/Event Log"), 1u);
-  EXPECT_EQ(drv.rows(w, LIST).size(), 1u);
-  EXPECT_TRUE(drv.visible(w, NEW));
+  EXPECT_EQ(drv.rows(w, elog::LIST).size(), 1u);
+  EXPECT_TRUE(drv.visible(w, elog::NEW));
 }
 
 TEST_F(EventsLog, EntryNumbersCountEntriesAndCharges) {
   addEvent(5, 1, 0, "", [] { EVE.XMLDOCREQUESTKEY = "R"; });
   int w = open(1);
-  drv.press(w, SHOW_NUMBERS);
+  drv.press(w, elog::SHOW_NUMBERS);
   int n = drv.window("Log Entry Numbers");
-  EXPECT_EQ(drv.read(n, NUMBERS_ENTRIES), "4");
-  EXPECT_EQ(drv.read(n, NUMBERS_CHARGES), "2");
-  drv.type(n, NUMBERS_TO, "");
-  drv.press(n, NUMBERS_REFRESH);  // both dates blank: the undated event alone
-  EXPECT_EQ(drv.read(n, NUMBERS_ENTRIES), "1");
-  EXPECT_EQ(drv.read(n, NUMBERS_CHARGES), "1");
-  drv.press(n, NUMBERS_CLOSE);
+  EXPECT_EQ(drv.read(n, elog::NUMBERS_ENTRIES), "4");
+  EXPECT_EQ(drv.read(n, elog::NUMBERS_CHARGES), "2");
+  drv.type(n, elog::NUMBERS_TO, "");
+  drv.press(n, elog::NUMBERS_REFRESH);  // both dates blank: the undated event alone
+  EXPECT_EQ(drv.read(n, elog::NUMBERS_ENTRIES), "1");
+  EXPECT_EQ(drv.read(n, elog::NUMBERS_CHARGES), "1");
+  drv.press(n, elog::NUMBERS_CLOSE);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 namespace {
 
 using rt::ui::TestDriver;
-using namespace tq::reminders;
+namespace rem = tq::reminders;
 
 // What a stand-in screen saw when it was called.
 struct ScreenCall {
@@ -71,7 +71,7 @@ class RemindersWindow : public EventsTest {
   }
   void TearDown() override {
     if (thread) {
-      if (drv.hasWindow(title)) drv.press(drv.window(title), CLOSE);
+      if (drv.hasWindow(title)) drv.press(drv.window(title), rem::CLOSE);
       EXPECT_TRUE(rt::waitThread(thread));
     }
     EventsTest::TearDown();
@@ -98,19 +98,19 @@ TEST_F(RemindersWindow, ProtectedCompanysAp01AsksThePasswordThenHandsOverAndOpen
     FIA.DIRECTORUNIQUEREF = "D11";
   });
   int w = open();
-  ASSERT_EQ(drv.rows(w, LIST).size(), 1u);
-  EXPECT_EQ(drv.cell(w, LIST, 1, 8), "Appointment of Director");
-  drv.chooseRow(w, LIST, 1);
+  ASSERT_EQ(drv.rows(w, rem::LIST).size(), 1u);
+  EXPECT_EQ(drv.cell(w, rem::LIST, 1, 8), "Appointment of Director");
+  drv.chooseRow(w, rem::LIST, 1);
 
   // A wrong password ends the action.
-  drv.press(w, PRODUCE);
+  drv.press(w, rem::PRODUCE);
   int pw = drv.window("Enter Password");
   drv.type(pw, 3, "wrong");
   drv.press(pw, 4);
   drv.answer("The password entered was incorrect.", rt::BUTTON_OK);
   EXPECT_TRUE(calls.empty());
 
-  drv.press(w, PRODUCE);
+  drv.press(w, rem::PRODUCE);
   pw = drv.window("Enter Password");
   drv.type(pw, 3, "secret");
   drv.press(pw, 4);
@@ -138,8 +138,8 @@ TEST_F(RemindersWindow, TwoCompaniesWithOneNumberAskBeforeTheForm) {
       "WARNING!||There is more than one company with Company Registration No. 07654321.  The Form/eFiling may "
       "therefore relate to the wrong company.||Do you wish to continue?";
   int w = open();
-  drv.chooseRow(w, LIST, 1);
-  drv.press(w, PRODUCE);
+  drv.chooseRow(w, rem::LIST, 1);
+  drv.press(w, rem::PRODUCE);
   drv.answer(question, rt::BUTTON_YES);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].screen, "StatFormsSelect_Company");
@@ -148,8 +148,8 @@ TEST_F(RemindersWindow, TwoCompaniesWithOneNumberAskBeforeTheForm) {
   EXPECT_EQ(calls[0].efileCoNumber, "07654321");
 
   // No: nothing is produced; Yes to the next question deletes that number's "318" reminders.
-  drv.chooseRow(w, LIST, 1);
-  drv.press(w, PRODUCE);
+  drv.chooseRow(w, rem::LIST, 1);
+  drv.press(w, rem::PRODUCE);
   drv.answer(question, rt::BUTTON_NO);
   drv.answer("Do you wish to delete all Filing Action entries for Form 318 with this Company Registration No?",
              rt::BUTTON_YES);
@@ -157,25 +157,25 @@ TEST_F(RemindersWindow, TwoCompaniesWithOneNumberAskBeforeTheForm) {
   EXPECT_FALSE(reminderExists(1));
   EXPECT_FALSE(reminderExists(2));
   EXPECT_TRUE(reminderExists(3));
-  EXPECT_EQ(drv.rows(w, LIST).size(), 1u);
+  EXPECT_EQ(drv.rows(w, rem::LIST).size(), 1u);
   EXPECT_EQ(drv.shownMessages().front().title, "Duplicate Company Registration No");
 }
 
 TEST_F(RemindersWindow, AnLlpFormForACompanyIsDeletedAfterTheMessage) {
   addReminder(1, "01234567", "LL AP01");
   int w = open("01234567", "COM");
-  EXPECT_TRUE(drv.visible(w, NEW));
-  drv.chooseRow(w, LIST, 1);
+  EXPECT_TRUE(drv.visible(w, rem::NEW));
+  drv.chooseRow(w, rem::LIST, 1);
   drv.answerInAdvance(
       "This company is not an LLP, however the form that you have tried to|produce is for an LLP.||This has arisen "
       "because the filing action reminder was created when|this company type was set to an LLP.  ||Click OK to "
       "delete this filing action reminder.",
       rt::BUTTON_OK);
-  drv.press(w, PRODUCE);  // a company's own list asks no password
+  drv.press(w, rem::PRODUCE);  // a company's own list asks no password
   EXPECT_TRUE(calls.empty());
   EXPECT_FALSE(reminderExists(1));
-  EXPECT_TRUE(drv.rows(w, LIST).empty());
-  EXPECT_FALSE(drv.enabled(w, PRODUCE));
+  EXPECT_TRUE(drv.rows(w, rem::LIST).empty());
+  EXPECT_FALSE(drv.enabled(w, rem::PRODUCE));
 }
 
 TEST_F(RemindersWindow, DeletingOneLinkedReminderDeletesTheGroupAnnualReturnsAreRefused) {
@@ -185,56 +185,56 @@ TEST_F(RemindersWindow, DeletingOneLinkedReminderDeletesTheGroupAnnualReturnsAre
   addReminder(4, "01234567", "AR01");
   addReminder(5, "01234567", "AD01");
   int w = open("01234567", "COM");
-  ASSERT_EQ(drv.rows(w, LIST).size(), 4u);
+  ASSERT_EQ(drv.rows(w, rem::LIST).size(), 4u);
 
   auto rowOf = [&](const std::string& form) {
-    for (int r = 1; r <= int(drv.rows(w, LIST).size()); ++r)
-      if (drv.cell(w, LIST, r, 7) == form) return r;
+    for (int r = 1; r <= int(drv.rows(w, rem::LIST).size()); ++r)
+      if (drv.cell(w, rem::LIST, r, 7) == form) return r;
     return 0;
   };
-  drv.chooseRow(w, LIST, rowOf("AR01"));
+  drv.chooseRow(w, rem::LIST, rowOf("AR01"));
   drv.answerInAdvance(
       "Filing Action Reminders for Annual Returns are created|and deleted automatically by the software.||You "
       "cannot manually delete this entry.",
       rt::BUTTON_OK);
-  drv.press(w, DELETE);
+  drv.press(w, rem::DELETE);
   EXPECT_TRUE(reminderExists(4));
 
-  drv.chooseRow(w, LIST, rowOf("CH01"));
-  drv.press(w, DELETE);
+  drv.chooseRow(w, rem::LIST, rowOf("CH01"));
+  drv.press(w, rem::DELETE);
   const std::string linked =
       "The highlighted Filing Action Reminder is for Form CH01, which may|have other associated reminders for the "
       "same person.||Are you sure you wish to delete this Filing Action Reminder|together with any associated "
       "reminders?";
   drv.answer(linked, rt::BUTTON_NO);
   EXPECT_TRUE(reminderExists(1));
-  drv.press(w, DELETE);
+  drv.press(w, rem::DELETE);
   drv.answer(linked, rt::BUTTON_YES);
   for (int id : {1, 2, 3}) EXPECT_FALSE(reminderExists(id)) << id;
   EXPECT_TRUE(reminderExists(4) && reminderExists(5));
-  EXPECT_EQ(drv.rows(w, LIST).size(), 2u);
+  EXPECT_EQ(drv.rows(w, rem::LIST).size(), 2u);
 }
 
 TEST_F(RemindersWindow, NewNoteCancelledLeavesNothingSavedKeepsItsText) {
   int w = open("01234567", "COM");
   tq::COID = "1";
-  drv.press(w, NEW);
+  drv.press(w, rem::NEW);
   int f = drv.window("Create Manual Reminder Note");
-  EXPECT_EQ(drv.read(f, FORM_NOTES), "(Manually created reminder)");
-  EXPECT_TRUE(drv.enabled(f, FORM_CALENDAR));
-  drv.press(f, FORM_CANCEL);
-  EXPECT_TRUE(drv.rows(w, LIST).empty());
+  EXPECT_EQ(drv.read(f, rem::FORM_NOTES), "(Manually created reminder)");
+  EXPECT_TRUE(drv.enabled(f, rem::FORM_CALENDAR));
+  drv.press(f, rem::FORM_CANCEL);
+  EXPECT_TRUE(drv.rows(w, rem::LIST).empty());
   EXPECT_FALSE(reminderExists(1));
 
-  drv.press(w, NEW);
+  drv.press(w, rem::NEW);
   f = drv.window("Create Manual Reminder Note");
-  drv.press(f, FORM_OK);
+  drv.press(f, rem::FORM_OK);
   ASSERT_TRUE(reminderExists(1));
   EXPECT_EQ(FIA.NOTES.str(), "(Manually created reminder)");
   EXPECT_EQ(FIA.EVENTDATE, 0);
   EXPECT_EQ(FIA.COMPANYREGNO.clip(), "01234567");
-  ASSERT_EQ(drv.rows(w, LIST).size(), 1u);
-  EXPECT_EQ(drv.cell(w, LIST, 1, 8), "(Manually created reminder)");
+  ASSERT_EQ(drv.rows(w, rem::LIST).size(), 1u);
+  EXPECT_EQ(drv.cell(w, rem::LIST, 1, 8), "(Manually created reminder)");
 }
 
 }  // namespace
@@ -245,10 +245,10 @@ TEST_F(RemindersWindow, ThumbOfTheAllCompaniesListGoesByEventDate) {
   for (int i = 1; i <= 3; ++i)
     addReminder(i, "01234567", "AD01", [i] { FIA.EVENTDATE = 80000 + 100 * i; });
   int w = open();
-  drv.scroll(w, LIST, rt::EVENT_SCROLLDRAG, 60);  // past the middle date
-  EXPECT_EQ(drv.selectedRow(w, LIST), 3);
-  drv.scroll(w, LIST, rt::EVENT_SCROLLDRAG, 1);
-  EXPECT_EQ(drv.selectedRow(w, LIST), 1);
+  drv.scroll(w, rem::LIST, rt::EVENT_SCROLLDRAG, 60);  // past the middle date
+  EXPECT_EQ(drv.selectedRow(w, rem::LIST), 3);
+  drv.scroll(w, rem::LIST, rt::EVENT_SCROLLDRAG, 1);
+  EXPECT_EQ(drv.selectedRow(w, rem::LIST), 1);
 }
 
 }  // namespace
@@ -272,8 +272,8 @@ TEST_F(RemindersWindow, PersonsLinkedCh01AsksTheCompanyPasswordThenAllGoesToTheP
   });
   drv.settle();
   int w = drv.window(title);
-  drv.chooseRow(w, LIST, 1);
-  drv.press(w, PRODUCE);
+  drv.chooseRow(w, rem::LIST, 1);
+  drv.press(w, rem::PRODUCE);
   int pw = drv.window("Enter Password");  // a person's list asks the company's own password
   drv.type(pw, 3, "secret");
   drv.press(pw, 4);
@@ -299,8 +299,8 @@ TEST_F(RemindersWindow, LinkedChangeOf288cAsksTheGroupsPasswordsEvenInACompanysO
     addReminder(id, id == 1 ? "07654321" : "01234567", "288c", [] { FIA.LINKID_STRING = "000007202401011200"; });
   recordScreen("Screen_288c");
   int w = open("07654321", "COM");
-  drv.chooseRow(w, LIST, 1);
-  drv.press(w, PRODUCE);
+  drv.chooseRow(w, rem::LIST, 1);
+  drv.press(w, rem::PRODUCE);
   int pw = drv.window("Enter Password");  // Acme Ltd's, through the link group
   drv.type(pw, 3, "wrong");
   drv.press(pw, 4);
@@ -318,8 +318,8 @@ TEST_F(RemindersWindow, Deleting288aAsksTheDateFiledOnceAp01Never) {
   addReminder(2, "01234567", "AP01", [] { FIA.DIRECTORUNIQUEREF = "D11"; });
   int w = open("01234567", "COM");
   const std::string question = "Are you sure you wish to delete the highlighted Filing Action Reminder?";
-  drv.chooseRow(w, LIST, 1);
-  drv.press(w, DELETE);
+  drv.chooseRow(w, rem::LIST, 1);
+  drv.press(w, rem::DELETE);
   drv.answer(question, rt::BUTTON_YES);
   int d = drv.window("Enter Date");
   EXPECT_EQ(drv.read(d, 1).substr(0, 56), "Enter the Date Filed for the appointment of this Directo");
@@ -330,8 +330,8 @@ TEST_F(RemindersWindow, Deleting288aAsksTheDateFiledOnceAp01Never) {
   EXPECT_EQ(DIR.DATE_APP_FILED, 80000);
   EXPECT_FALSE(reminderExists(1));
 
-  drv.chooseRow(w, LIST, 1);
-  drv.press(w, DELETE);
+  drv.chooseRow(w, rem::LIST, 1);
+  drv.press(w, rem::DELETE);
   drv.answer(question, rt::BUTTON_YES);
   EXPECT_FALSE(drv.hasWindow("Enter Date"));
   EXPECT_FALSE(reminderExists(2));
@@ -360,7 +360,7 @@ TEST_F(RemindersWindow, ActionFilterHidesOtherManagersCompaniesNotRemindersWitho
   drv.press(info, 3);  // OK
   int w = drv.window(title);
   std::vector<std::string> shown;
-  for (int r = 1; r <= int(drv.rows(w, LIST).size()); ++r) shown.push_back(drv.cell(w, LIST, r, 6));
+  for (int r = 1; r <= int(drv.rows(w, rem::LIST).size()); ++r) shown.push_back(drv.cell(w, rem::LIST, r, 6));
   EXPECT_EQ(shown, (std::vector<std::string>{"01234567", ""}));
   tq::ALLMANAGERS = 1;
   tq::MANAGERREF = "";
@@ -377,7 +377,7 @@ TEST_F(RemindersWindow, BulkDeleteTakesTheListsOwnerAndSparesAnnualReturns) {
   addReminder(3, "07654321", "AD01");
   addReminder(4, "01234567", "AD02", [] { FIA.EVENTDATE = 90000; });  // after the date given
   int w = open("01234567", "COM");
-  drv.press(w, BULK_DELETE);
+  drv.press(w, rem::BULK_DELETE);
   int b = drv.window("Bulk Delete Filing Action Reminders");
   drv.type(b, tq::BULKDELETEFIA_TODATE, rt::format(int64_t(80010), "@d06b"));
   drv.chooseValue(b, tq::BULKDELETEFIA_MODE, "0");  // all but annual returns
@@ -389,7 +389,7 @@ TEST_F(RemindersWindow, BulkDeleteTakesTheListsOwnerAndSparesAnnualReturns) {
   drv.answer("1 entries were deleted.", rt::BUTTON_OK);
   EXPECT_FALSE(reminderExists(1));
   EXPECT_TRUE(reminderExists(2) && reminderExists(3) && reminderExists(4));
-  EXPECT_EQ(drv.rows(w, LIST).size(), 2u);
+  EXPECT_EQ(drv.rows(w, rem::LIST).size(), 2u);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using rt::ui::TestDriver;
 using namespace tq::ecorp;
 
 constexpr const char* kFrame = "Incorvia by Brackwater";
-constexpr const char* kList = "List of Previous e-Corpation Instructions";
+constexpr const char* kPreviousInstructions = "List of Previous e-Corpation Instructions";
 
 class Program : public FormationsTest {
  protected:
@@ -33,7 +33,7 @@ class Program : public FormationsTest {
   void TearDown() override {
     for (int id : {0, 1}) {
       (void)id;
-      for (const char* title : {kList, kFrame})
+      for (const char* title : {kPreviousInstructions, kFrame})
         if (drv.hasWindow(title)) drv.closeWindow(drv.window(title));
       drv.settle();
     }
@@ -86,7 +86,7 @@ TEST_F(Program, TheSplashLeadsToTheListAndASecondStartOnlyBringsTheFrameForward)
   int frame = drv.window(kFrame);
   EXPECT_EQ(drv.status(frame, 2), "Version 15.01");
   EXPECT_EQ(drv.status(frame, 3), dateZone(rt::today()).substr(0, 3) + drv.status(frame, 3).substr(3));
-  int list = drv.window(kList);
+  int list = drv.window(kPreviousInstructions);
   EXPECT_EQ(drv.read(list, list::FIRMNAME), "Smith & Co");
   EXPECT_TRUE(std::filesystem::is_directory(folder() + "/tmp/tslntmp/ecorp"));
   for (const char* sub : {"docs", "support", "objects", "Reports"})
@@ -102,12 +102,12 @@ TEST_F(Program, TheSplashLeadsToTheListAndASecondStartOnlyBringsTheFrameForward)
   // The menu starts the list again only as a bring-forward of the open one.
   drv.press(frame, frame::MENU_FORMATIONS);
   drv.settle();
-  EXPECT_EQ(drv.openedCount(kList), 1u);
+  EXPECT_EQ(drv.openedCount(kPreviousInstructions), 1u);
 
   drv.press(list, list::EXIT);  // closes the whole program
   drv.settle();
   EXPECT_TRUE(rt::waitThread(first));
-  EXPECT_FALSE(drv.hasWindow(kList));
+  EXPECT_FALSE(drv.hasWindow(kPreviousInstructions));
 }
 
 TEST_F(Program, WithoutAnAccountTheFirmWindowOpensAndABlankOneClosesTheList) {
@@ -122,7 +122,7 @@ TEST_F(Program, WithoutAnAccountTheFirmWindowOpensAndABlankOneClosesTheList) {
             "You cannot proceed until your firm name and account number with The Brackwater Agency Ltd. has been "
             "entered.");
   drv.answer(pending[0].text, rt::BUTTON_OK);
-  EXPECT_FALSE(drv.hasWindow(kList));
+  EXPECT_FALSE(drv.hasWindow(kPreviousInstructions));
   EXPECT_TRUE(drv.hasWindow(kFrame));
 }
 
@@ -132,7 +132,7 @@ TEST_F(Program, AnAccountEnteredInTheFirmWindowOpensTheList) {
   drv.type(firm, firm::NAME, "Smith & Co");
   drv.type(firm, firm::ACCOUNT, "AB123");
   drv.press(firm, firm::OK);
-  int list = drv.window(kList);
+  int list = drv.window(kPreviousInstructions);
   EXPECT_EQ(drv.read(list, list::FIRMNAME), "Smith & Co");
   EXPECT_EQ(FIRMVALUES.account.clip(), "AB123");
 }

@@ -27,25 +27,25 @@ using rt::ui::TestDriver;
 
 namespace {
 
-rt::Decimal d(const char* s) { return rt::Decimal::fromText(s); }
+rt::Decimal oldRate(const char* s) { return rt::Decimal::fromText(s); }
 
 // Matrix VAT amounts per item, as the earlier price lists held them.
 EFPRICE_RECORD earlierMatrix() {
   EFPRICE_RECORD m = eft::matrix();
-  m.VAT_COMPANY = d("17.5");
-  m.VAT_SEAL_PLIER = d("3.85");
-  m.VAT_MEM3 = d("2.62");
-  m.VAT_REGISTERS = d("1.925");
-  m.VAT_TQDISK = d("1.575");
-  m.VAT_PRINTCERT = d("0.7049");
-  m.VAT_DISCOUNT = d("-1.75");
-  m.VAT_VARDO = d("14");
-  m.VAT_EXTRA2 = d("0.5828");
-  m.VAT_BESPOKE = d("35");
-  m.VAT_BESPOKE_GUARANTEE = d("5.25");
-  m.VAT_BESPOKE_S30 = d("3.5");
-  m.VAT_BWASAMEDAY_BESPOKE = d("12.25");
-  m.VAT_CHSAMEDAY = d("0");
+  m.VAT_COMPANY = oldRate("17.5");
+  m.VAT_SEAL_PLIER = oldRate("3.85");
+  m.VAT_MEM3 = oldRate("2.62");
+  m.VAT_REGISTERS = oldRate("1.925");
+  m.VAT_TQDISK = oldRate("1.575");
+  m.VAT_PRINTCERT = oldRate("0.7049");
+  m.VAT_DISCOUNT = oldRate("-1.75");
+  m.VAT_VARDO = oldRate("14");
+  m.VAT_EXTRA2 = oldRate("0.5828");
+  m.VAT_BESPOKE = oldRate("35");
+  m.VAT_BESPOKE_GUARANTEE = oldRate("5.25");
+  m.VAT_BESPOKE_S30 = oldRate("3.5");
+  m.VAT_BWASAMEDAY_BESPOKE = oldRate("12.25");
+  m.VAT_CHSAMEDAY = oldRate("0");
   return m;
 }
 
@@ -64,7 +64,7 @@ ECORPATION_RECORD earlierInstruction() {
 
 TEST(EarlierCharges, TheVatIsTheSumOfTheMatrixAmountsForWhatIsOrdered) {
   EarlierChargeInputs in;
-  in.articlesMultiplier = d("1.5");
+  in.articlesMultiplier = oldRate("1.5");
   in.extras[1] = 3;
   in.today = rt::makeDate(1, 6, 2009);
   const EarlierCharges c = earlierCharges(earlierMatrix(), earlierInstruction(), in);
@@ -89,7 +89,7 @@ TEST(EarlierCharges, AgencyAndFeesByWhatTheInstructionAsksFor) {
     const char *company, *coHouse, *stampDuty;
   } cases[] = {
       {"standard articles", [](auto&, auto&) {}, "100.00", "13.00", "5.00"},
-      {"a type of articles that was not found", [](auto&, auto& in) { in.articlesMultiplier = d("0"); }, "0.00",
+      {"a type of articles that was not found", [](auto&, auto& in) { in.articlesMultiplier = oldRate("0"); }, "0.00",
        "13.00", "5.00"},
       {"own mem & arts of a guarantee company with section 30, express",
        [](auto& o, auto& in) { o.OWNMEMARTS = 1, o.GUARANTEE = 1, o.S30 = 1, o.SAMEDAYFLAG = 1, in.guarantee = true; },
@@ -107,7 +107,7 @@ TEST(EarlierCharges, AgencyAndFeesByWhatTheInstructionAsksFor) {
   for (const auto& c : cases) {
     ECORPATION_RECORD o = earlierInstruction();
     EarlierChargeInputs in;
-    in.articlesMultiplier = d("1");
+    in.articlesMultiplier = oldRate("1");
     in.today = rt::makeDate(31, 5, 2009);
     c.set(o, in);
     const EarlierCharges e = earlierCharges(m, o, in);
@@ -120,12 +120,12 @@ TEST(EarlierCharges, AgencyAndFeesByWhatTheInstructionAsksFor) {
 TEST(EarlierCharges, ASubmittedInstructionShowsWhatWasStored) {
   ECORPATION_RECORD o = earlierInstruction();
   o.SUBMITTED = rt::makeDate(3, 3, 2009);
-  o.COMPANYCHARGE = d("95.00");
-  o.TOTALNET = d("300.00");
-  o.TOTALVAT = d("52.50");
-  o.TOTALGROSS = d("352.50");
+  o.COMPANYCHARGE = oldRate("95.00");
+  o.TOTALNET = oldRate("300.00");
+  o.TOTALVAT = oldRate("52.50");
+  o.TOTALGROSS = oldRate("352.50");
   EarlierChargeInputs in;
-  in.articlesMultiplier = d("1");
+  in.articlesMultiplier = oldRate("1");
   const EarlierCharges c = earlierCharges(earlierMatrix(), o, in);
   EXPECT_TRUE(c.stored);
   EXPECT_EQ(c.company.toString(2), "95.00");
@@ -304,27 +304,27 @@ TEST_F(EarlierForm, ShowsTheInstructionInItsOwnLayoutAndStoresNothing) {
   eft::addOfficer("Acme Widgets", 1, "Smith", "Ann", 100);
   for (const std::string& file : {FIL::EF_COMP.str(), FIL::EF_PERS.str(), FIL::EF_COSTS.str(), FIL::EF_OD.str()})
     std::ofstream(file) << "\"left from an earlier package\"\n";
-  const int response = view(o, [&](TestDriver& d, int w) {
-    EXPECT_EQ(d.read(w, FIRM_NAME), "Smith, Jones & Co");
-    EXPECT_EQ(d.read(w, COMPANYNAME), "Acme Widgets");
-    EXPECT_EQ(d.read(w, SHARECAP_NUMBER), "100");
-    EXPECT_EQ(d.read(w, ASHARES_DESCR), "No. Shares:");
-    EXPECT_FALSE(d.visible(w, SHARECAP_NUMBER_B));
-    EXPECT_EQ(d.read(w, COMPANYOPTION), "1");
-    EXPECT_EQ(d.read(w, MONEYLAUNDERAGREE), "0");
-    EXPECT_THROW(d.visible(w, ADDCOUNTRYCODE), std::runtime_error) << "no registered-office country";
-    EXPECT_THROW(d.visible(w, SUBMITBUTTON), std::runtime_error) << "nothing to submit";
-    for (int id : {int(OK), int(INSERT), int(CHANGE), int(DELETE)}) EXPECT_FALSE(d.visible(w, id)) << id;
-    for (int id : {int(LOCATION), int(BUTTON14), int(BUTTON36), int(DECLARANTNAME)}) EXPECT_FALSE(d.enabled(w, id)) << id;
-    EXPECT_EQ(d.read(w, extraControl(2, EXTRA_VAT)), "0.5828");
+  const int response = view(o, [&](TestDriver& oldRate, int w) {
+    EXPECT_EQ(oldRate.read(w, FIRM_NAME), "Smith, Jones & Co");
+    EXPECT_EQ(oldRate.read(w, COMPANYNAME), "Acme Widgets");
+    EXPECT_EQ(oldRate.read(w, SHARECAP_NUMBER), "100");
+    EXPECT_EQ(oldRate.read(w, ASHARES_DESCR), "No. Shares:");
+    EXPECT_FALSE(oldRate.visible(w, SHARECAP_NUMBER_B));
+    EXPECT_EQ(oldRate.read(w, COMPANYOPTION), "1");
+    EXPECT_EQ(oldRate.read(w, MONEYLAUNDERAGREE), "0");
+    EXPECT_THROW(oldRate.visible(w, ADDCOUNTRYCODE), std::runtime_error) << "no registered-office country";
+    EXPECT_THROW(oldRate.visible(w, SUBMITBUTTON), std::runtime_error) << "nothing to submit";
+    for (int id : {int(OK), int(INSERT), int(CHANGE), int(DELETE)}) EXPECT_FALSE(oldRate.visible(w, id)) << id;
+    for (int id : {int(LOCATION), int(BUTTON14), int(BUTTON36), int(DECLARANTNAME)}) EXPECT_FALSE(oldRate.enabled(w, id)) << id;
+    EXPECT_EQ(oldRate.read(w, extraControl(2, EXTRA_VAT)), "0.5828");
     // Ticking express formation: its message, and the agency charge and fees rise on screen.
-    EXPECT_EQ(d.read(w, CHARGE_COMPANY), "100.00");
-    d.check(w, SAMEDAYFLAG, true);
-    ASSERT_EQ(d.pendingMessages().size(), 1u);
-    EXPECT_EQ(d.pendingMessages()[0].title, "Express Request");
-    d.answer(d.pendingMessages()[0].text, rt::BUTTON_OK);
-    EXPECT_EQ(d.read(w, CHARGE_COMPANY), "150.00");
-    EXPECT_EQ(d.read(w, COST_COHOUSE), "43.00");
+    EXPECT_EQ(oldRate.read(w, CHARGE_COMPANY), "100.00");
+    oldRate.check(w, SAMEDAYFLAG, true);
+    ASSERT_EQ(oldRate.pendingMessages().size(), 1u);
+    EXPECT_EQ(oldRate.pendingMessages()[0].title, "Express Request");
+    oldRate.answer(oldRate.pendingMessages()[0].text, rt::BUTTON_OK);
+    EXPECT_EQ(oldRate.read(w, CHARGE_COMPANY), "150.00");
+    EXPECT_EQ(oldRate.read(w, COST_COHOUSE), "43.00");
   });
   EXPECT_EQ(response, 2);
   const ECORPATION_RECORD after = stored();
@@ -353,16 +353,16 @@ TEST_F(EarlierForm, OpensWithTheChoiceOfMemorandumAndArticlesTheRecordHolds) {
     o.CUSTOMOBJECTSFILE = c.objects;
     o.TYPE_SUBSCRIBERFLAG = c.type;
     eft::addInstruction(o);
-    view(o, [&](TestDriver& d, int w) {
-      EXPECT_EQ(d.read(w, COMPANYOPTION), c.option) << c.what;
-      EXPECT_EQ(d.visible(w, MEMARTSFILENAME), c.documentShown) << c.what;
-      EXPECT_EQ(d.read(w, MEMARTSFILENAME), c.documentShown ? "bespoke.doc" : "") << c.what;
-      EXPECT_EQ(d.enabled(w, BUTTON19), c.documentShown) << c.what;
-      EXPECT_EQ(d.visible(w, GUARANTEE), c.guaranteeShown) << c.what;
-      EXPECT_EQ(d.visible(w, BESPOKEAB), c.guaranteeShown) << c.what;
-      EXPECT_EQ(d.visible(w, ARTICLES_DESCRIPTION), !c.documentShown) << c.what;
-      EXPECT_EQ(d.visible(w, OBJECTSFILE), !c.objects.empty()) << c.what;
-      EXPECT_EQ(d.enabled(w, VIEWCUSTOMOBJECTS), !c.objects.empty()) << c.what;
+    view(o, [&](TestDriver& oldRate, int w) {
+      EXPECT_EQ(oldRate.read(w, COMPANYOPTION), c.option) << c.what;
+      EXPECT_EQ(oldRate.visible(w, MEMARTSFILENAME), c.documentShown) << c.what;
+      EXPECT_EQ(oldRate.read(w, MEMARTSFILENAME), c.documentShown ? "bespoke.doc" : "") << c.what;
+      EXPECT_EQ(oldRate.enabled(w, BUTTON19), c.documentShown) << c.what;
+      EXPECT_EQ(oldRate.visible(w, GUARANTEE), c.guaranteeShown) << c.what;
+      EXPECT_EQ(oldRate.visible(w, BESPOKEAB), c.guaranteeShown) << c.what;
+      EXPECT_EQ(oldRate.visible(w, ARTICLES_DESCRIPTION), !c.documentShown) << c.what;
+      EXPECT_EQ(oldRate.visible(w, OBJECTSFILE), !c.objects.empty()) << c.what;
+      EXPECT_EQ(oldRate.enabled(w, VIEWCUSTOMOBJECTS), !c.objects.empty()) << c.what;
     });
     const ECORPATION_RECORD after = stored(c.what);
     EXPECT_EQ(after.MEMARTSFILENAME.clip(), o.MEMARTSFILENAME.clip()) << "the stored record keeps its documents";
@@ -379,11 +379,11 @@ TEST_F(EarlierForm, TheShareWarningAndTheSoleDirectorHoldBackStepThree) {
   o.BWA_AS_SECRETARY = 0;
   eft::addInstruction(o);
   eft::addOfficer("Acme Widgets", 1, "Smith", "Ann", 120);
-  view(o, [&](TestDriver& d, int w) {
-    EXPECT_TRUE(d.visible(w, SHAREERROR));
-    EXPECT_EQ(d.read(w, SHAREERROR), "WARNING! Number of shares to be issued exceeds authorised share capital");
-    EXPECT_FALSE(d.visible(w, SOLE1));
-    EXPECT_FALSE(d.enabled(w, TAB3));
+  view(o, [&](TestDriver& oldRate, int w) {
+    EXPECT_TRUE(oldRate.visible(w, SHAREERROR));
+    EXPECT_EQ(oldRate.read(w, SHAREERROR), "WARNING! Number of shares to be issued exceeds authorised share capital");
+    EXPECT_FALSE(oldRate.visible(w, SOLE1));
+    EXPECT_FALSE(oldRate.enabled(w, TAB3));
   });
   {
     rt::TableUse use(ECORPATION);
@@ -393,9 +393,9 @@ TEST_F(EarlierForm, TheShareWarningAndTheSoleDirectorHoldBackStepThree) {
     EFO.SHARECAP_NUMBER = 120;
     ASSERT_EQ(ECORPATION.put(), 0);
   }
-  view(o, [&](TestDriver& d, int w) {
-    EXPECT_FALSE(d.visible(w, SHAREERROR));
-    EXPECT_TRUE(d.enabled(w, TAB3));
+  view(o, [&](TestDriver& oldRate, int w) {
+    EXPECT_FALSE(oldRate.visible(w, SHAREERROR));
+    EXPECT_TRUE(oldRate.enabled(w, TAB3));
   });
   {
     // The one director is also the secretary.
@@ -406,18 +406,18 @@ TEST_F(EarlierForm, TheShareWarningAndTheSoleDirectorHoldBackStepThree) {
     EFD.SECFLAG = 1;
     ASSERT_EQ(EFDIRECTORS.put(), 0);
   }
-  view(o, [&](TestDriver& d, int w) {
-    EXPECT_TRUE(d.visible(w, SOLE1));
-    EXPECT_EQ(d.read(w, SOLE1), "A Sole director cannot be the Secretary");
-    EXPECT_FALSE(d.enabled(w, TAB3));
+  view(o, [&](TestDriver& oldRate, int w) {
+    EXPECT_TRUE(oldRate.visible(w, SOLE1));
+    EXPECT_EQ(oldRate.read(w, SOLE1), "A Sole director cannot be the Secretary");
+    EXPECT_FALSE(oldRate.enabled(w, TAB3));
   });
 }
 
 TEST_F(EarlierForm, ASubmittedInstructionShowsItsStoredChargesOnly) {
   ECORPATION_RECORD o = earlierInstruction();
   o.SUBMITTED = rt::makeDate(3, 3, 2009);
-  o.COMPANYCHARGE = d("95.00");
-  o.TOTALGROSS = d("352.50");
+  o.COMPANYCHARGE = oldRate("95.00");
+  o.TOTALGROSS = oldRate("352.50");
   eft::addInstruction(o);
   ECORPATION_RECORD free = earlierInstruction();
   free.COMPANYNAME = "Free Ltd";

@@ -51,7 +51,7 @@ class SigningKey {
   EVP_PKEY* key_;
 };
 
-std::string ok(const std::string& body) {
+std::string okReply(const std::string& body) {
   return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
@@ -74,13 +74,13 @@ class ProgramUpdate : public FormsTest {
     tq::DISTRIBUTOR_1 = "Tess Distribution";
     installer = "#!/bin/sh\necho ran > '" + path("ran") + "'\n";
     publish("Version:04.01.10\r\n");
-    http.rawAnswers["/FormsProg/tess_forms.exe"] = ok(installer);
+    http.rawAnswers["/FormsProg/tess_forms.exe"] = okReply(installer);
   }
   void TearDown() override {
     unsetenv("TESSALON_UPDATE_PUBLIC_KEY");
     FormsTest::TearDown();
   }
-  void publish(const std::string& versionFile) { http.rawAnswers["/FormsProg/Ver2DL.txt"] = ok(versionFile); }
+  void publish(const std::string& versionFile) { http.rawAnswers["/FormsProg/Ver2DL.txt"] = okReply(versionFile); }
   void run() {
     int t = rt::start([](const rt::ThreadParameters&) { CHECKFORPROGRAMUPDATES(); });
     for (int i = 0; i < 40 && !rt::waitThread(t, std::chrono::milliseconds(50)); ++i) {
@@ -139,7 +139,7 @@ TEST_F(ProgramUpdate, InstallerRunsOnlyWithItsOwnSignature) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.signature.empty()) http.rawAnswers.erase("/FormsProg/tess_forms.exe.sig");
-    else http.rawAnswers["/FormsProg/tess_forms.exe.sig"] = ok(c.signature);
+    else http.rawAnswers["/FormsProg/tess_forms.exe.sig"] = okReply(c.signature);
     drv.answerInAdvance(kNewer, rt::BUTTON_OK);
     drv.answerInAdvance(kComplete, rt::BUTTON_YES);
     drv.answerInAdvance(kFailed, rt::BUTTON_OK);

@@ -37,7 +37,7 @@ class StatusBar final : public tq::POOutlookBarClass {
   }
 };
 
-void BarWindow(const rt::ThreadParameters&) {
+void BarFrame(const rt::ThreadParameters&) {
   rt::ui::Window w("Filing log");
   w.at({0, 0, 200, 160});
   w.add(rt::ui::Kind::Panel, 1, "", {0, 0, 80, 160});
@@ -59,7 +59,7 @@ TEST(QtOutlookBar, DrawsGradientHeadersScrollsAndReportsClicks) {
   setenv("TESSALON_SETTINGS", settings.path().toLocal8Bit().constData(), 1);
   rt::ui::setBackend(rt::ui::makeQtBackend());
 
-  int thread = rt::start(BarWindow);
+  int thread = rt::start(BarFrame);
   ASSERT_TRUE(rt::ui::processUntilIdle());
   QWidget* top = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())

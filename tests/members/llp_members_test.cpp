@@ -24,7 +24,7 @@ namespace {
 using rt::ui::TestDriver;
 using namespace tq::members;
 
-int32_t d(int day, int month, int year) { return rt::makeDate(day, month, year); }
+int32_t llpDate(int day, int month, int year) { return rt::makeDate(day, month, year); }
 
 TEST(LlpMemberRules, ReminderFormsByDateAndKind) {
   struct Case {
@@ -34,19 +34,19 @@ TEST(LlpMemberRules, ReminderFormsByDateAndKind) {
     const char* form;
   };
   const Case cases[] = {
-      {LlpEvent::Appointment, d(30, 9, 2009), false, "LLP288a"},
-      {LlpEvent::Appointment, d(1, 10, 2009), false, "LL AP01"},
-      {LlpEvent::Appointment, d(1, 10, 2009), true, "LL AP02"},
+      {LlpEvent::Appointment, llpDate(30, 9, 2009), false, "LLP288a"},
+      {LlpEvent::Appointment, llpDate(1, 10, 2009), false, "LL AP01"},
+      {LlpEvent::Appointment, llpDate(1, 10, 2009), true, "LL AP02"},
       {LlpEvent::Appointment, 0, true, "LLP288a"},
-      {LlpEvent::Termination, d(1, 10, 2009), true, "LL TM01"},
-      {LlpEvent::Termination, d(30, 9, 2009), false, "LLP288b"},
-      {LlpEvent::Change, d(1, 10, 2009), false, "LL CH01"},
-      {LlpEvent::Change, d(2, 10, 2009), true, "LL CH02"},
-      {LlpEvent::Change, d(30, 9, 2009), true, "LLP288c"},
+      {LlpEvent::Termination, llpDate(1, 10, 2009), true, "LL TM01"},
+      {LlpEvent::Termination, llpDate(30, 9, 2009), false, "LLP288b"},
+      {LlpEvent::Change, llpDate(1, 10, 2009), false, "LL CH01"},
+      {LlpEvent::Change, llpDate(2, 10, 2009), true, "LL CH02"},
+      {LlpEvent::Change, llpDate(30, 9, 2009), true, "LLP288c"},
   };
   for (const auto& c : cases) EXPECT_EQ(llpReminderForm(c.event, c.date, c.corporate), c.form) << c.form;
-  EXPECT_TRUE(llpScreens2009(0, d(1, 1, 2026)));
-  EXPECT_FALSE(llpScreens2009(0, d(1, 1, 2009)));
+  EXPECT_TRUE(llpScreens2009(0, llpDate(1, 1, 2026)));
+  EXPECT_FALSE(llpScreens2009(0, llpDate(1, 1, 2009)));
 }
 
 TEST(LlpMemberRules, PersonalAuthenticationDataCheck) {
@@ -178,7 +178,7 @@ TEST_F(LlpMembers, AloneTheChangeAddsOneReminderForThisMembership) {
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].FORMNO.clip(), "LL CH01");
   EXPECT_EQ(r[0].LLP288C_STATUSCHANGE, 1);
-  EXPECT_EQ(r[0].EVENTDATE, d(15, 3, 2024));
+  EXPECT_EQ(r[0].EVENTDATE, llpDate(15, 3, 2024));
 }
 
 TEST_F(LlpMembers, TheChangeIsCarriedIntoOtherMembershipsWithLinkedReminders) {
@@ -223,7 +223,7 @@ TEST_F(LlpMembers, AFormProducedOnItsScreenIsKnownToTheMemberForm) {
         MEM.MEMBERID = "0001";
         MEM.COMPANYID = 45;
         ASSERT_EQ(MEMBERS.get(MEM.MEMBERIDKEY), 0);
-        MEM.DATE_ENTERED = d(1, 3, 2024);
+        MEM.DATE_ENTERED = llpDate(1, 3, 2024);
         ASSERT_EQ(MEMBERS.put(), 0);
         COMPANY.clear();
         COM.COMPANYID = 45;

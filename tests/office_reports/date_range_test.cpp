@@ -44,7 +44,7 @@ TEST_F(DateRangeWindowTest, DefaultsOnlyLeavesTheCancelFlag) {
 }
 
 TEST_F(DateRangeWindowTest, OkCancelAndCloseBox) {
-  using namespace tq::date_range;
+  namespace drange = tq::date_range;
   rt::ui::TestDriver ui;
   struct Case {
     const char* what;
@@ -58,14 +58,14 @@ TEST_F(DateRangeWindowTest, OkCancelAndCloseBox) {
     rt::start([](const rt::ThreadParameters&) { tq::DATERANGE("Include share transfers for this period:", 0, 0, 1); });
     ui.settle();
     int w = ui.window("Report Date Range");
-    EXPECT_EQ(ui.read(w, FROM), "16/06/2024") << c.what;
-    EXPECT_EQ(ui.read(w, TO), "15/06/2025");
-    EXPECT_EQ(ui.read(w, HEADING), "Include share transfers for this period:");
-    EXPECT_FALSE(ui.enabled(w, TO)) << "end fixed";
-    EXPECT_TRUE(ui.enabled(w, FROM));
-    ui.type(w, FROM, "01/01/2025");
-    if (c.how == 0) ui.press(w, OK_BUTTON);
-    if (c.how == 1) ui.press(w, CANCEL_BUTTON);
+    EXPECT_EQ(ui.read(w, drange::FROM), "16/06/2024") << c.what;
+    EXPECT_EQ(ui.read(w, drange::TO), "15/06/2025");
+    EXPECT_EQ(ui.read(w, drange::HEADING), "Include share transfers for this period:");
+    EXPECT_FALSE(ui.enabled(w, drange::TO)) << "end fixed";
+    EXPECT_TRUE(ui.enabled(w, drange::FROM));
+    ui.type(w, drange::FROM, "01/01/2025");
+    if (c.how == 0) ui.press(w, drange::OK_BUTTON);
+    if (c.how == 1) ui.press(w, drange::CANCEL_BUTTON);
     if (c.how == 2) ui.closeWindow(w);
     ui.settle();
     EXPECT_FALSE(ui.hasWindow("Report Date Range"));

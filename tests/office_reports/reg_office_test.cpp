@@ -149,7 +149,7 @@ TEST_F(RegOfficeTest, PresenterWhoseOnlyCompaniesAreHiddenGetsTheMessage) {
 }
 
 TEST_F(RegOfficeTest, OptionsWindowTitlesOkAndCancel) {
-  using namespace tq::reg_office_options;
+  namespace regopt = tq::reg_office_options;
   rt::ui::TestDriver ui;
   struct Result {
     uint8_t office = 9, members = 9, indicator = 9, footer = 9;
@@ -164,17 +164,17 @@ TEST_F(RegOfficeTest, OptionsWindowTitlesOkAndCancel) {
   };
   Result ok;
   int w = open(ok);
-  EXPECT_EQ(ui.read(w, TITLE), "Registered Office / Location of Statutory Registers of:");
-  ui.check(w, REG_MEMBERS, false);
-  EXPECT_EQ(ui.read(w, TITLE), "Registered Office of:");
-  ui.check(w, REG_OFFICE, false);
-  EXPECT_EQ(ui.read(w, TITLE), "");
-  EXPECT_FALSE(ui.enabled(w, OK_BUTTON));
-  ui.check(w, REG_MEMBERS, true);
-  EXPECT_EQ(ui.read(w, TITLE), "Location of Statutory Registers of:");
-  ui.type(w, TITLE, "Registers kept by us");
-  ui.check(w, SHOW_FOOTER, false);
-  ui.press(w, OK_BUTTON);
+  EXPECT_EQ(ui.read(w, regopt::TITLE), "Registered Office / Location of Statutory Registers of:");
+  ui.check(w, regopt::REG_MEMBERS, false);
+  EXPECT_EQ(ui.read(w, regopt::TITLE), "Registered Office of:");
+  ui.check(w, regopt::REG_OFFICE, false);
+  EXPECT_EQ(ui.read(w, regopt::TITLE), "");
+  EXPECT_FALSE(ui.enabled(w, regopt::OK_BUTTON));
+  ui.check(w, regopt::REG_MEMBERS, true);
+  EXPECT_EQ(ui.read(w, regopt::TITLE), "Location of Statutory Registers of:");
+  ui.type(w, regopt::TITLE, "Registers kept by us");
+  ui.check(w, regopt::SHOW_FOOTER, false);
+  ui.press(w, regopt::OK_BUTTON);
   ui.settle();
   EXPECT_EQ(ok.title, "Registers kept by us");
   EXPECT_EQ(ok.office, 0);
@@ -184,7 +184,7 @@ TEST_F(RegOfficeTest, OptionsWindowTitlesOkAndCancel) {
 
   Result cancel;
   w = open(cancel);
-  ui.press(w, CANCEL_BUTTON);
+  ui.press(w, regopt::CANCEL_BUTTON);
   ui.settle();
   EXPECT_EQ(cancel.office, 0);
   EXPECT_EQ(cancel.members, 0);

@@ -192,7 +192,7 @@ TEST_F(SelectedListTest, NoCompanyInTheSelectionGivesTheMessage) {
 }
 
 TEST_F(SelectedListTest, CriteriaWindowOkCancelAndCloseBox) {
-  using namespace tq::selection_screen;
+  namespace selscr = tq::selection_screen;
   rt::ui::TestDriver ui;
   struct Case {
     const char* what;
@@ -204,14 +204,14 @@ TEST_F(SelectedListTest, CriteriaWindowOkCancelAndCloseBox) {
     rt::start([](const rt::ThreadParameters&) { tq::SELECTIONSCREEN(); });
     ui.settle();
     int w = ui.window("Report Criteria");
-    EXPECT_FALSE(ui.enabled(w, FROM + 1)) << "ranges start disabled";
-    ui.check(w, CHECK + 1, true);
-    EXPECT_TRUE(ui.enabled(w, FROM + 1));
-    ui.type(w, FROM + 1, "a");
-    ui.check(w, CHECK + 2, true);
-    ui.type(w, FROM + 2, "31/03/2025");
-    if (c.how == 0) ui.press(w, OK_BUTTON);
-    if (c.how == 1) ui.press(w, CANCEL_BUTTON);
+    EXPECT_FALSE(ui.enabled(w, selscr::FROM + 1)) << "ranges start disabled";
+    ui.check(w, selscr::CHECK + 1, true);
+    EXPECT_TRUE(ui.enabled(w, selscr::FROM + 1));
+    ui.type(w, selscr::FROM + 1, "a");
+    ui.check(w, selscr::CHECK + 2, true);
+    ui.type(w, selscr::FROM + 2, "31/03/2025");
+    if (c.how == 0) ui.press(w, selscr::OK_BUTTON);
+    if (c.how == 1) ui.press(w, selscr::CANCEL_BUTTON);
     if (c.how == 2) ui.closeWindow(w);
     ui.settle();
     EXPECT_FALSE(ui.hasWindow("Report Criteria")) << c.what;

@@ -42,13 +42,13 @@ EFILE_COMPANY_CSV_RECORD personRow(const char* type) {
   return r;
 }
 
-pugi::xml_node parse(pugi::xml_document& doc, const std::string& body) {
+pugi::xml_node parseBody(pugi::xml_document& doc, const std::string& body) {
   auto ok = doc.load_string(body.c_str());
   EXPECT_TRUE(ok) << ok.description() << "\n" << body;
   return doc.child("FormSubmission");
 }
 
-std::vector<std::string> childNames(pugi::xml_node n) {
+std::vector<std::string> appointmentChildNames(pugi::xml_node n) {
   std::vector<std::string> out;
   for (auto c : n.children()) out.push_back(c.name());
   return out;
@@ -59,10 +59,10 @@ using Names = std::vector<std::string>;
 TEST(AppointmentBody, ADirectorGetsEveryParticularInOrder) {
   auto r = personRow("0");
   pugi::xml_document doc;
-  auto fs = parse(doc, tq::officer_forms::appointmentBody(r, 42, rt::makeDate(5, 10, 2009), kContext));
+  auto fs = parseBody(doc, tq::officer_forms::appointmentBody(r, 42, rt::makeDate(5, 10, 2009), kContext));
   EXPECT_EQ(r.COMPANYNUMBER.clip(), "00001234");
   auto head = fs.child("FormHeader");
-  EXPECT_EQ(childNames(head), (Names{"CompanyNumber", "CompanyName", "CompanyAuthenticationCode", "PackageReference",
+  EXPECT_EQ(appointmentChildNames(head), (Names{"CompanyNumber", "CompanyName", "CompanyAuthenticationCode", "PackageReference",
                                      "FormIdentifier", "SubmissionNumber", "ContactName", "ContactNumber"}));
   EXPECT_STREQ(head.child_value("CompanyNumber"), "00001234");
   EXPECT_STREQ(head.child_value("SubmissionNumber"), "000042");
@@ -75,16 +75,16 @@ TEST(AppointmentBody, ADirectorGetsEveryParticularInOrder) {
   auto oa = fs.child("Form").child("OfficerAppointment");
   EXPECT_NE(std::string(oa.attribute("xsi:schemaLocation").value()).find("OfficerAppointment-v2-5.xsd"),
             std::string::npos);
-  EXPECT_EQ(childNames(oa), (Names{"AppointmentDate", "Authentication", "Authentication", "Authentication", "Director"}));
+  EXPECT_EQ(appointmentChildNames(oa), (Names{"AppointmentDate", "Authentication", "Authentication", "Authentication", "Director"}));
   EXPECT_STREQ(oa.child_value("AppointmentDate"), "2009-10-01");
   std::vector<std::string> attrs;
   for (auto a : oa.children("Authentication"))
     attrs.push_back(std::string(a.child_value("PersonalAttribute")) + "=" + a.child_value("PersonalData"));
   EXPECT_EQ(attrs, (Names{"BIRTOWN=LON", "TEL=123", "DAD=JOH"}));
   auto p = oa.child("Director").child("Person");
-  EXPECT_EQ(childNames(p), (Names{"Title", "Forename", "Surname", "ServiceAddress", "DOB", "Nationality", "Occupation",
+  EXPECT_EQ(appointmentChildNames(p), (Names{"Title", "Forename", "Surname", "ServiceAddress", "DOB", "Nationality", "Occupation",
                                   "CountryOfResidence", "ResidentialAddress"}));
-  EXPECT_EQ(childNames(p.child("ServiceAddress").child("Address")), (Names{"Premise", "PostTown", "Country", "Postcode"}));
+  EXPECT_EQ(appointmentChildNames(p.child("ServiceAddress").child("Address")), (Names{"Premise", "PostTown", "Country", "Postcode"}));
   EXPECT_STREQ(p.child_value("DOB"), "1960-03-02");
   EXPECT_STREQ(p.child_value("CountryOfResidence"), "GB-ENG");
   EXPECT_STREQ(p.child("ResidentialAddress").child("Address").child_value("Premise"), "2 Low Rd");
@@ -95,12 +95,12 @@ TEST(AppointmentBody, ASecretaryOnTheRegisteredOfficeGetsNamesAndServiceAddressO
   r.SERVICEADDRESS1 = "<RegOffAddr>";
   r.PREVIOUS_SURNAME = "Jones";
   pugi::xml_document doc;
-  auto p = parse(doc, tq::officer_forms::appointmentBody(r, 0, rt::makeDate(5, 10, 2009), kContext))
+  auto p = parseBody(doc, tq::officer_forms::appointmentBody(r, 0, rt::makeDate(5, 10, 2009), kContext))
                .child("Form").child("OfficerAppointment").child("Secretary").child("Person");
-  EXPECT_EQ(childNames(p), (Names{"Title", "Forename", "Surname", "ServiceAddress", "PreviousNames"}));
-  EXPECT_EQ(childNames(p.child("ServiceAddress")), (Names{"SameAsRegisteredOffice"}));
+  EXPECT_EQ(appointmentChildNames(p), (Names{"Title", "Forename", "Surname", "ServiceAddress", "PreviousNames"}));
+  EXPECT_EQ(appointmentChildNames(p.child("ServiceAddress")), (Names{"SameAsRegisteredOffice"}));
   EXPECT_STREQ(p.child("ServiceAddress").child_value("SameAsRegisteredOffice"), "true");
-  EXPECT_EQ(childNames(p.child("PreviousNames")), (Names{"Surname"}));
+  EXPECT_EQ(appointmentChildNames(p.child("PreviousNames")), (Names{"Surname"}));
 }
 
 TEST(AppointmentBody, ADesignatedMemberLivingAtTheServiceAddressAbroad) {
@@ -109,17 +109,17 @@ TEST(AppointmentBody, ADesignatedMemberLivingAtTheServiceAddressAbroad) {
   r.SERVICEADDRESSCOUNTRYISO = "OTHER";
   r.SERVICEADDRESSCOUNTRY = "Ruritania";
   pugi::xml_document doc;
-  auto m = parse(doc, tq::officer_forms::appointmentBody(r, 1, 0, kContext))
+  auto m = parseBody(doc, tq::officer_forms::appointmentBody(r, 1, 0, kContext))
                .child("Form").child("OfficerAppointment").child("Member");
-  EXPECT_EQ(childNames(m), (Names{"DesignatedInd", "Person"}));
+  EXPECT_EQ(appointmentChildNames(m), (Names{"DesignatedInd", "Person"}));
   EXPECT_STREQ(m.child_value("DesignatedInd"), "true");
   auto p = m.child("Person");
-  EXPECT_EQ(childNames(p), (Names{"Title", "Forename", "Surname", "ServiceAddress", "DOB", "CountryOfResidence",
+  EXPECT_EQ(appointmentChildNames(p), (Names{"Title", "Forename", "Surname", "ServiceAddress", "DOB", "CountryOfResidence",
                                   "ResidentialAddress"}));
   EXPECT_STREQ(p.child_value("CountryOfResidence"), "Ruritania");
-  EXPECT_EQ(childNames(p.child("ServiceAddress").child("Address")),
+  EXPECT_EQ(appointmentChildNames(p.child("ServiceAddress").child("Address")),
             (Names{"Premise", "PostTown", "OtherForeignCountry", "Postcode"}));
-  EXPECT_EQ(childNames(p.child("ResidentialAddress")), (Names{"SameAsServiceAddress"}));
+  EXPECT_EQ(appointmentChildNames(p.child("ResidentialAddress")), (Names{"SameAsServiceAddress"}));
 }
 
 TEST(AppointmentBody, CorporateOfficersInsideAndOutsideTheEea) {
@@ -132,10 +132,10 @@ TEST(AppointmentBody, CorporateOfficersInsideAndOutsideTheEea) {
   r.CORPORATEPLACEOFREGISTRATION = "Paris";
   r.CORPORATEREGNO = "F123";
   pugi::xml_document doc;
-  auto c = parse(doc, tq::officer_forms::appointmentBody(r, 1, 0, kContext))
+  auto c = parseBody(doc, tq::officer_forms::appointmentBody(r, 1, 0, kContext))
                .child("Form").child("OfficerAppointment").child("Director").child("Corporate");
-  EXPECT_EQ(childNames(c), (Names{"Forename", "Surname", "CorporateName", "Address", "CompanyIdentification"}));
-  EXPECT_EQ(childNames(c.child("CompanyIdentification").child("EEA")), (Names{"PlaceRegistered", "RegistrationNumber"}));
+  EXPECT_EQ(appointmentChildNames(c), (Names{"Forename", "Surname", "CorporateName", "Address", "CompanyIdentification"}));
+  EXPECT_EQ(appointmentChildNames(c.child("CompanyIdentification").child("EEA")), (Names{"PlaceRegistered", "RegistrationNumber"}));
 
   auto n = personRow("0");
   n.CORPORATE_INDICATOR = "1";
@@ -143,10 +143,10 @@ TEST(AppointmentBody, CorporateOfficersInsideAndOutsideTheEea) {
   n.CORPORATELAWGOVERNED = "Delaware law";
   n.CORPORATELEGALFORM = "Inc";
   pugi::xml_document doc2;
-  auto ne = parse(doc2, tq::officer_forms::appointmentBody(n, 1, 0, kContext))
+  auto ne = parseBody(doc2, tq::officer_forms::appointmentBody(n, 1, 0, kContext))
                 .child("Form").child("OfficerAppointment").child("Director").child("Corporate")
                 .child("CompanyIdentification").child("NonEEA");
-  EXPECT_EQ(childNames(ne), (Names{"LawGoverned", "LegalForm"}));
+  EXPECT_EQ(appointmentChildNames(ne), (Names{"LawGoverned", "LegalForm"}));
 }
 
 TEST(AppointmentBody, CompanyNumbersAndAttributeCodes) {
@@ -158,12 +158,12 @@ TEST(AppointmentBody, CompanyNumbersAndAttributeCodes) {
     r.PAD_CODE1 = "2";
     r.PAD_CODE2 = "";
     pugi::xml_document doc;
-    auto fs = parse(doc, tq::officer_forms::appointmentBody(r, 0, 0, kContext));
+    auto fs = parseBody(doc, tq::officer_forms::appointmentBody(r, 0, 0, kContext));
     EXPECT_STREQ(fs.child("FormHeader").child_value("CompanyNumber"), c.digits) << c.number;
     EXPECT_STREQ(fs.child("FormHeader").child_value("CompanyType"), c.type) << c.number;
     auto oa = fs.child("Form").child("OfficerAppointment");
-    EXPECT_EQ(childNames(oa), (Names{"AppointmentDate", "Authentication", "Authentication", "Authentication"}));
-    EXPECT_EQ(childNames(oa.child("Authentication")), (Names{"PersonalData"}));
+    EXPECT_EQ(appointmentChildNames(oa), (Names{"AppointmentDate", "Authentication", "Authentication", "Authentication"}));
+    EXPECT_EQ(appointmentChildNames(oa.child("Authentication")), (Names{"PersonalData"}));
     EXPECT_STREQ(oa.child("Authentication").next_sibling("Authentication").child_value("PersonalAttribute"), "DAD");
   }
 }
@@ -185,27 +185,27 @@ TEST(TerminationBody, NamesInTheirOwnOrderAndACorporateNameAlone) {
   auto r = personRow("0");
   r.DATE_TERMINATION = "31/03/2010";
   pugi::xml_document doc;
-  auto fs = parse(doc, tq::officer_forms::terminationBody(r, 7, 0, kContext));
+  auto fs = parseBody(doc, tq::officer_forms::terminationBody(r, 7, 0, kContext));
   EXPECT_STREQ(fs.child("FormHeader").child_value("FormIdentifier"), "OfficerResignation");
   auto res = fs.child("Form").child("OfficerResignation");
   EXPECT_STREQ(res.child_value("ResignationDate"), "2010-03-31");
-  EXPECT_EQ(childNames(res.child("Director").child("Person")), (Names{"Title", "Surname", "Forename", "DOB"}));
+  EXPECT_EQ(appointmentChildNames(res.child("Director").child("Person")), (Names{"Title", "Surname", "Forename", "DOB"}));
 
   auto m = personRow("2");
   m.DIRECTOR_DOB = "";
   pugi::xml_document doc2;
-  auto mem = parse(doc2, tq::officer_forms::terminationBody(m, 7, 0, kContext)).child("Form")
+  auto mem = parseBody(doc2, tq::officer_forms::terminationBody(m, 7, 0, kContext)).child("Form")
                  .child("OfficerResignation").child("Member");
-  EXPECT_EQ(childNames(mem), (Names{"Person"}));
-  EXPECT_EQ(childNames(mem.child("Person")), (Names{"Title", "Surname", "Forename"}));
+  EXPECT_EQ(appointmentChildNames(mem), (Names{"Person"}));
+  EXPECT_EQ(appointmentChildNames(mem.child("Person")), (Names{"Title", "Surname", "Forename"}));
 
   auto c = personRow("0");
   c.CORPORATE_INDICATOR = "1";
   c.DIRECTOR_SURNAME = "Holdings plc";
   pugi::xml_document doc3;
-  auto d = parse(doc3, tq::officer_forms::terminationBody(c, 7, 0, kContext)).child("Form")
+  auto d = parseBody(doc3, tq::officer_forms::terminationBody(c, 7, 0, kContext)).child("Form")
                .child("OfficerResignation").child("Director");
-  EXPECT_EQ(childNames(d), (Names{"CorporateName"}));
+  EXPECT_EQ(appointmentChildNames(d), (Names{"CorporateName"}));
 }
 
 TEST(TerminationBody, GoldenTextByteForByte) {

@@ -55,7 +55,7 @@ EFILE_COMPANY_CSV_RECORD changeRow(const char* type) {
   return r;
 }
 
-std::vector<std::string> childNames(pugi::xml_node n) {
+std::vector<std::string> changeChildNames(pugi::xml_node n) {
   std::vector<std::string> out;
   for (auto c : n.children()) out.push_back(c.name());
   return out;
@@ -86,13 +86,13 @@ TEST(ChangeBody, ANameChangeIdentifiesByTheOldNameAndCarriesTheNewOne) {
   EXPECT_STREQ(p.details.child_value("DateOfChange"), "2011-06-15");
   EXPECT_STREQ(p.officer.name(), "Director");
   auto person = p.officer.child("Person");
-  EXPECT_EQ(childNames(person), (Names{"Title", "Surname", "Forename", "DOB", "Change"}));
+  EXPECT_EQ(changeChildNames(person), (Names{"Title", "Surname", "Forename", "DOB", "Change"}));
   EXPECT_STREQ(person.child_value("Title"), "Miss");
   EXPECT_STREQ(person.child_value("Surname"), "Brown");
   EXPECT_STREQ(person.child_value("DOB"), "1960-03-02");
-  EXPECT_EQ(childNames(person.child("Change")), (Names{"Name"}));
+  EXPECT_EQ(changeChildNames(person.child("Change")), (Names{"Name"}));
   auto name = person.child("Change").child("Name");
-  EXPECT_EQ(childNames(name), (Names{"Title", "Surname", "Forename"}));
+  EXPECT_EQ(changeChildNames(name), (Names{"Title", "Surname", "Forename"}));
   EXPECT_STREQ(name.child_value("Title"), "Mrs");
   EXPECT_STREQ(name.child_value("Surname"), "Smith");
 }
@@ -104,7 +104,7 @@ TEST(ChangeBody, NothingChangedStillWritesAnEmptyChange) {
   parse(p, r);
   EXPECT_STREQ(p.officer.name(), "Secretary");
   auto person = p.officer.child("Person");
-  EXPECT_EQ(childNames(person), (Names{"Title", "Surname", "Forename", "Change"}));
+  EXPECT_EQ(changeChildNames(person), (Names{"Title", "Surname", "Forename", "Change"}));
   EXPECT_STREQ(person.child_value("Surname"), "Smith");
   EXPECT_TRUE(person.child("Change"));
   EXPECT_TRUE(person.child("Change").children().empty());
@@ -117,10 +117,10 @@ TEST(ChangeBody, AResidentialAddressHeldAsTheServiceAddressBringsTheServiceAddre
   Parsed p;
   parse(p, r);
   auto change = p.officer.child("Person").child("Change");
-  EXPECT_EQ(childNames(change), (Names{"ServiceAddress", "ResidentialAddress"}));
-  EXPECT_EQ(childNames(change.child("ServiceAddress")), (Names{"Address"}));
+  EXPECT_EQ(changeChildNames(change), (Names{"ServiceAddress", "ResidentialAddress"}));
+  EXPECT_EQ(changeChildNames(change.child("ServiceAddress")), (Names{"Address"}));
   EXPECT_STREQ(change.child("ServiceAddress").child("Address").child_value("Premise"), "1 High St");
-  EXPECT_EQ(childNames(change.child("ResidentialAddress")), (Names{"SameAsServiceAddress"}));
+  EXPECT_EQ(changeChildNames(change.child("ResidentialAddress")), (Names{"SameAsServiceAddress"}));
   EXPECT_STREQ(change.child("ResidentialAddress").child_value("SameAsServiceAddress"), "true");
 }
 
@@ -130,7 +130,7 @@ TEST(ChangeBody, ResidentialAddressUsesItsOwnCountryCode) {
   Parsed p;
   parse(p, r);
   auto change = p.officer.child("Person").child("Change");
-  EXPECT_EQ(childNames(change), (Names{"ResidentialAddress"}));
+  EXPECT_EQ(changeChildNames(change), (Names{"ResidentialAddress"}));
   EXPECT_STREQ(change.child("ResidentialAddress").child("Address").child_value("Country"), "GB-ENG");
   r.ADDCOUNTRYISO = "OTHER";
   Parsed q;
@@ -154,7 +154,7 @@ TEST(ChangeBody, AServiceAddressAloneTellsTheResidentialAddressIsUnchangedForDir
     Parsed p;
     parse(p, r);
     auto sa = p.officer.child("Person").child("Change").child("ServiceAddress");
-    EXPECT_EQ(childNames(sa), c.service) << c.type;
+    EXPECT_EQ(changeChildNames(sa), c.service) << c.type;
     EXPECT_STREQ(sa.child_value("SameAsRegisteredOffice"), "true");
   }
 }
@@ -175,7 +175,7 @@ TEST(ChangeBody, EachParticularGoesOnlyToTheOfficersItConcerns) {
     Parsed p;
     parse(p, r);
     auto change = p.officer.child("Person").child("Change");
-    EXPECT_EQ(childNames(change), c.change) << c.type;
+    EXPECT_EQ(changeChildNames(change), c.change) << c.type;
     if (change.child("CountryOfResidence")) {
       EXPECT_STREQ(change.child_value("CountryOfResidence"), "England");
     }
@@ -189,7 +189,7 @@ TEST(ChangeBody, AMemberCeasingToBeDesignatedCarriesTheThreeAuthentications) {
   parse(p, r);
   EXPECT_STREQ(p.officer.name(), "Member");
   auto change = p.officer.child("Person").child("Change");
-  EXPECT_EQ(childNames(change), (Names{"DesignatedInd", "Authentication", "Authentication", "Authentication"}));
+  EXPECT_EQ(changeChildNames(change), (Names{"DesignatedInd", "Authentication", "Authentication", "Authentication"}));
   EXPECT_STREQ(change.child_value("DesignatedInd"), "false");
   std::vector<std::string> attributes;
   for (auto a : change.children("Authentication"))
@@ -220,13 +220,13 @@ TEST(ChangeBody, ACorporateOfficerIsIdentifiedByNameWithEeaOrNonEeaIdentificatio
   Parsed p;
   parse(p, r, id);
   auto corp = p.officer.child("Corporate");
-  EXPECT_EQ(childNames(corp), (Names{"CorporateName", "Change"}));
+  EXPECT_EQ(changeChildNames(corp), (Names{"CorporateName", "Change"}));
   EXPECT_STREQ(corp.child_value("CorporateName"), "Old Holdings Ltd");
   auto change = corp.child("Change");
-  EXPECT_EQ(childNames(change), (Names{"CorporateName", "Address", "CompanyIdentification"}));
+  EXPECT_EQ(changeChildNames(change), (Names{"CorporateName", "Address", "CompanyIdentification"}));
   EXPECT_STREQ(change.child_value("CorporateName"), "New Holdings Ltd");
   EXPECT_STREQ(change.child("Address").child_value("Premise"), "<RegOffAddr>");
-  EXPECT_EQ(childNames(change.child("CompanyIdentification").child("EEA")),
+  EXPECT_EQ(changeChildNames(change.child("CompanyIdentification").child("EEA")),
             (Names{"PlaceRegistered", "RegistrationNumber"}));
 
   r.CORPORATEEEA = "0";
@@ -234,11 +234,11 @@ TEST(ChangeBody, ACorporateOfficerIsIdentifiedByNameWithEeaOrNonEeaIdentificatio
   Parsed q;
   parse(q, r, id);
   auto non = q.officer.child("Corporate").child("Change").child("CompanyIdentification").child("NonEEA");
-  EXPECT_EQ(childNames(non), (Names{"RegistrationNumber", "LawGoverned", "LegalForm"}));
+  EXPECT_EQ(changeChildNames(non), (Names{"RegistrationNumber", "LawGoverned", "LegalForm"}));
 
   Parsed none;
   parse(none, r, {});
-  EXPECT_EQ(childNames(none.officer.child("Corporate").child("Change")), (Names{"CorporateName", "Address"}));
+  EXPECT_EQ(changeChildNames(none.officer.child("Corporate").child("Change")), (Names{"CorporateName", "Address"}));
 }
 
 TEST(ChangeBody, ACorporateMemberBecomingDesignatedSignsWithThreeLettersOfEachName) {
@@ -254,10 +254,10 @@ TEST(ChangeBody, ACorporateMemberBecomingDesignatedSignsWithThreeLettersOfEachNa
   Parsed p;
   parse(p, r, id);
   auto change = p.officer.child("Corporate").child("Change");
-  EXPECT_EQ(childNames(change), (Names{"CompanyIdentification", "DesignatedInd", "SupportingInformation"}));
+  EXPECT_EQ(changeChildNames(change), (Names{"CompanyIdentification", "DesignatedInd", "SupportingInformation"}));
   EXPECT_STREQ(change.child_value("DesignatedInd"), "true");
   auto info = change.child("SupportingInformation");
-  EXPECT_EQ(childNames(info), (Names{"Forename", "Surname", "Authentication", "Authentication", "Authentication"}));
+  EXPECT_EQ(changeChildNames(info), (Names{"Forename", "Surname", "Authentication", "Authentication", "Authentication"}));
   EXPECT_STREQ(info.child_value("Forename"), "Joh");
   EXPECT_STREQ(info.child_value("Surname"), "Smi");
 

@@ -38,7 +38,7 @@ namespace {
 
 using namespace tq;
 namespace of = tq::officer_forms;
-const char* kTitle = "eFile Change of officers details";
+const char* kChangeTitle = "eFile Change of officers details";
 
 class ChangeEfileTest : public OfficerFormsTest {
  protected:
@@ -113,7 +113,7 @@ class ChangeEfileTest : public OfficerFormsTest {
   int open() {
     tq::filing::startWithHandOver(proc::Efile_CH01);
     driver().settle();
-    return driver().window(kTitle);
+    return driver().window(kChangeTitle);
   }
   void enterPin() {
     int pin = driver().window("Companies House eFiling");
@@ -122,7 +122,7 @@ class ChangeEfileTest : public OfficerFormsTest {
   }
   // Lets the run end, answering its summary.
   void finish() {
-    for (int round = 0; round < 50 && driver().hasWindow(kTitle); ++round) {
+    for (int round = 0; round < 50 && driver().hasWindow(kChangeTitle); ++round) {
       rt::net::waitTransfersIdle();
       driver().settle();
       for (auto& m : driver().pendingMessages()) driver().answer(m.text, rt::BUTTON_OK);
@@ -245,7 +245,7 @@ TEST_F(ChangeEfileTest, EveryCompanyIsFiledOnceWithOnePinForTheSharedAccount) {
   driver().press(w, ECH_EFILE);
   enterPin();
   finish();
-  EXPECT_FALSE(driver().hasWindow(kTitle));
+  EXPECT_FALSE(driver().hasWindow(kChangeTitle));
   EXPECT_EQ(driver().openedCount("Companies House eFiling"), 1u);
   EXPECT_EQ(shownTexts(), (std::vector<std::string>{
                               "eFiling CH01-04: 3 electronic filing instruction(s) were sent successfully."}));
@@ -278,13 +278,13 @@ TEST_F(ChangeEfileTest, ACancelledPinOrANoToTheQuestionFilesNothing) {
   const std::string question = of::notEfileableQuestion(1, 0);
   driver().answerInAdvance(question, rt::BUTTON_NO);
   driver().press(w, ECH_EFILE);
-  EXPECT_TRUE(driver().hasWindow(kTitle));
+  EXPECT_TRUE(driver().hasWindow(kChangeTitle));
   EXPECT_EQ(driver().openedCount("Companies House eFiling"), 0u);
 
   driver().answerInAdvance(question, rt::BUTTON_YES);
   driver().press(w, ECH_EFILE);
   driver().press(driver().window("Companies House eFiling"), EFILEPIN_CANCEL);
-  EXPECT_TRUE(driver().hasWindow(kTitle));
+  EXPECT_TRUE(driver().hasWindow(kChangeTitle));
   EXPECT_TRUE(loggedInstructions().empty());
   EXPECT_EQ(changeFiled(1), 0);
   driver().press(w, ECH_CLOSE);
@@ -323,7 +323,7 @@ TEST_F(ChangeEfileTest, ACancelledTransmissionClosesTheWindowAtOnce) {
   driver().press(driver().window("Communicating with Companies House"), GATEWAYWAIT_CANCEL);
   release->set_value();
   finish();
-  EXPECT_FALSE(driver().hasWindow(kTitle));
+  EXPECT_FALSE(driver().hasWindow(kChangeTitle));
   EXPECT_TRUE(shownTexts().empty());
   auto log = loggedInstructions();
   ASSERT_EQ(log.size(), 1u);

@@ -34,7 +34,7 @@ namespace {
 
 using namespace tq;
 namespace of = tq::officer_forms;
-const char* kTitle = "E-File Form 288c";
+const char* k288cTitle = "E-File Form 288c";
 
 class Form288cTest : public OfficerFormsTest {
  protected:
@@ -104,10 +104,10 @@ class Form288cTest : public OfficerFormsTest {
   int open() {
     tq::filing::startWithHandOver(proc::Efile_288c);
     driver().settle();
-    return driver().window(kTitle);
+    return driver().window(k288cTitle);
   }
   void finish() {
-    for (int round = 0; round < 50 && driver().hasWindow(kTitle); ++round) {
+    for (int round = 0; round < 50 && driver().hasWindow(k288cTitle); ++round) {
       rt::net::waitTransfersIdle();
       driver().settle();
       for (auto& m : driver().pendingMessages()) driver().answer(m.text, rt::BUTTON_OK);
@@ -132,7 +132,7 @@ TEST_F(Form288cTest, ADirectorIsFiledWithItsOtherDirectorshipsAndTheMemberIsLeft
   driver().answerInAdvance(of::notEfileableQuestion288c(1, 1), rt::BUTTON_YES);
   driver().press(w, ECH_EFILE);
   finish();
-  EXPECT_FALSE(driver().hasWindow(kTitle));
+  EXPECT_FALSE(driver().hasWindow(k288cTitle));
   auto shown = driver().shownMessages();
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back().title, "eFiling 288c");

@@ -27,7 +27,7 @@ namespace f = tq::forms2009;
 
 namespace {
 
-rt::Decimal dec(const char* s) { return *rt::Decimal::parse(s); }
+rt::Decimal allotDec(const char* s) { return *rt::Decimal::parse(s); }
 
 void addCert() {
   rt::TableUse use(CERT);
@@ -53,9 +53,9 @@ void addCapital(const char* currency, const char* description, int32_t id, const
   STC.CURRENCY = currency;
   STC.SHARETYPEDESCRIPTION = description;
   STC.SHARETYPEID = id;
-  STC.PAID_PER_SHARE = dec(paid);
-  STC.NOSHARES = dec(shares);
-  STC.AGGREGATE_NOMINAL_VALUE = dec(shares);
+  STC.PAID_PER_SHARE = allotDec(paid);
+  STC.NOSHARES = allotDec(shares);
+  STC.AGGREGATE_NOMINAL_VALUE = allotDec(shares);
   ASSERT_EQ(SHARETYPECAPITAL.add(), 0);
 }
 
@@ -73,18 +73,18 @@ TEST(AllotmentRules, RowsPagesAndTexts) {
     std::vector<size_t> pages;
   } cases[] = {{0, {}}, {1, {1}}, {3, {3}}, {4, {3, 1}}, {30, {3, 27}}, {31, {3, 27, 1}}};
   for (const Case& c : cases) {
-    std::vector<f::AllotmentLine> lines(c.lines, f::AllotmentLine{"Ordinary", "", "", dec("1")});
+    std::vector<f::AllotmentLine> lines(c.lines, f::AllotmentLine{"Ordinary", "", "", allotDec("1")});
     EXPECT_EQ(pageSizes(f::allotmentPages(lines)), c.pages) << c.lines;
   }
   // Amounts by the class's places; the currency cut at three; no shares blank.
-  f::AllotmentRow r = f::allotmentRow({"Preference", "EURO", "", dec("1234567"), dec("1234.5"), dec("1000.5"),
-                                       dec("-2.25"), 0});
+  f::AllotmentRow r = f::allotmentRow({"Preference", "EURO", "", allotDec("1234567"), allotDec("1234.5"), allotDec("1000.5"),
+                                       allotDec("-2.25"), 0});
   EXPECT_EQ(r.currency, "EUR");
   EXPECT_EQ(rt::clip(rt::left(r.shares)), "1,234,567");
   EXPECT_EQ(rt::clip(rt::left(r.nominal)), "1234.5000000");
   EXPECT_EQ(rt::clip(rt::left(r.paid)), "1,001");
   EXPECT_EQ(rt::clip(rt::left(r.unpaid)), "-2");
-  r = f::allotmentRow({"Ordinary", "", "", dec("0"), dec("1"), dec("1.5"), dec("0"), 2});
+  r = f::allotmentRow({"Ordinary", "", "", allotDec("0"), allotDec("1"), allotDec("1.5"), allotDec("0"), 2});
   EXPECT_EQ(rt::clip(r.shares), "");
   EXPECT_EQ(rt::clip(rt::left(r.paid)), "1.50");
 
@@ -119,10 +119,10 @@ TEST_F(FormsTest, AllotmentPartOnePrintsTheSharesAllotted) {
     STA.SHARETYPEALLOTMENTID = i;
     STA.SHARETYPEID = 1;
     STA.SHARETYPEDESCRIPTION = "Ordinary";
-    STA.NOSHARES = dec("100");
-    STA.NOMINALVALUE_PERSHARE = dec("1");
-    STA.PAYABLE_PER_SHARE = dec(std::to_string(i).c_str());
-    STA.PAID_PER_SHARE = dec(std::to_string(i).c_str());
+    STA.NOSHARES = allotDec("100");
+    STA.NOMINALVALUE_PERSHARE = allotDec("1");
+    STA.PAYABLE_PER_SHARE = allotDec(std::to_string(i).c_str());
+    STA.PAID_PER_SHARE = allotDec(std::to_string(i).c_str());
     if (i == 4) STA.NONCASHCONSIDERATIONTEXT = "Transfer of goodwill";
     ASSERT_EQ(SHARETYPEALLOTMENTS.add(), 0);
   }
@@ -228,7 +228,7 @@ TEST_F(FormsTest, AllotmentPartsJoinInOrder) {
   STA.SHARETYPEALLOTMENTID = 1;
   STA.SHARETYPEID = 1;
   STA.SHARETYPEDESCRIPTION = "Ordinary";
-  STA.NOSHARES = dec("100");
+  STA.NOSHARES = allotDec("100");
   ASSERT_EQ(SHARETYPEALLOTMENTS.add(), 0);
   addCapital("", "Ordinary", 1, "100");
   std::vector<std::string> parts;

@@ -16,29 +16,29 @@ namespace fs = std::filesystem;
 namespace f = tq::forms2009;
 
 namespace {
-rt::Decimal dec(const char* s) { return *rt::Decimal::parse(s); }
+rt::Decimal capitalDec(const char* s) { return *rt::Decimal::parse(s); }
 }  // namespace
 
 TEST(CapitalRules, ShareFigures) {
   struct Case {
     std::string got, want;
-  } cases[] = {{f::shareCount(dec("1234567")), "1,234,567"},
-               {f::shareCount(dec("-1234")), "-1,234"},
-               {f::nominalValue(dec("2500")), "2,500.00"},
-               {f::perShareAmount(dec("0.5"), 4), "0.5000"},
-               {f::perShareAmount(dec("1.2345678"), 2), "1.23"},
-               {f::perShareAmount(dec("1000.125"), 6), "1,000.125000"},
-               {f::totalOrBlank(dec("0"), 2), ""},
-               {f::totalOrBlank(dec("1000"), 0), "1,000"}};
+  } cases[] = {{f::shareCount(capitalDec("1234567")), "1,234,567"},
+               {f::shareCount(capitalDec("-1234")), "-1,234"},
+               {f::nominalValue(capitalDec("2500")), "2,500.00"},
+               {f::perShareAmount(capitalDec("0.5"), 4), "0.5000"},
+               {f::perShareAmount(capitalDec("1.2345678"), 2), "1.23"},
+               {f::perShareAmount(capitalDec("1000.125"), 6), "1,000.125000"},
+               {f::totalOrBlank(capitalDec("0"), 2), ""},
+               {f::totalOrBlank(capitalDec("1000"), 0), "1,000"}};
   for (const Case& c : cases) EXPECT_EQ(rt::clip(rt::left(c.got)), c.want);
-  EXPECT_EQ(f::shareCount(dec("5")).size(), 22u);  // right-aligned in its cell
-  EXPECT_EQ(f::perShareAmount(dec("5"), 2).size(), 20u);
+  EXPECT_EQ(f::shareCount(capitalDec("5")).size(), 22u);  // right-aligned in its cell
+  EXPECT_EQ(f::perShareAmount(capitalDec("5"), 2).size(), 20u);
 }
 
 TEST(CapitalRules, ContinuationPagesAndCurrencies) {
   std::vector<f::CapitalLine> lines;
   for (int i = 1; i <= 27; ++i)
-    lines.push_back({"", "Class " + std::to_string(i), dec("1"), dec("0"), dec("10"), dec("10"), 2});
+    lines.push_back({"", "Class " + std::to_string(i), capitalDec("1"), capitalDec("0"), capitalDec("10"), capitalDec("10"), 2});
   std::vector<f::CapitalPage> pages = f::continuationPages(lines);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[0].message, "Subtotals carried forward to next page:");
@@ -52,9 +52,9 @@ TEST(CapitalRules, ContinuationPagesAndCurrencies) {
   lines.resize(26);
   EXPECT_EQ(f::continuationPages(lines).size(), 1u);
 
-  std::vector<f::CapitalLine> mixed = {{"USD", "A", {}, {}, dec("5"), dec("2500"), 2},
-                                       {"", "B", {}, {}, dec("100"), dec("100"), 2},
-                                       {"USD", "C", {}, {}, dec("1"), dec("0"), 2}};
+  std::vector<f::CapitalLine> mixed = {{"USD", "A", {}, {}, capitalDec("5"), capitalDec("2500"), 2},
+                                       {"", "B", {}, {}, capitalDec("100"), capitalDec("100"), 2},
+                                       {"USD", "C", {}, {}, capitalDec("1"), capitalDec("0"), 2}};
   std::vector<f::CurrencyTotal> totals = f::currencyTotals(mixed);
   ASSERT_EQ(totals.size(), 2u);
   EXPECT_EQ(totals[0].currency, "USD");
@@ -82,9 +82,9 @@ TEST_F(FormsTest, StatementOfCapitalPart) {
     SHARETYPECAPITAL.clear();
     STC.SHARETYPEDESCRIPTION = "Class " + std::string(i < 10 ? "0" : "") + std::to_string(i);
     STC.SHARETYPEID = 1;
-    STC.PAID_PER_SHARE = dec("0.5");
-    STC.NOSHARES = dec("1000");
-    STC.AGGREGATE_NOMINAL_VALUE = dec("1000");
+    STC.PAID_PER_SHARE = capitalDec("0.5");
+    STC.NOSHARES = capitalDec("1000");
+    STC.AGGREGATE_NOMINAL_VALUE = capitalDec("1000");
     ASSERT_EQ(SHARETYPECAPITAL.add(), 0);
   }
   tq::ARCOMPANYNAME = "Form AR01 dated 01/01/2011 for ACME WIDGETS LIMITED (Company No.01234567)";
@@ -112,9 +112,9 @@ void addVotingClass(int32_t id, const std::string& description, const std::strin
   SHARETYPECAPITAL.clear();
   STC.SHARETYPEDESCRIPTION = description;
   STC.SHARETYPEID = id;
-  STC.PAID_PER_SHARE = dec("0.5");
-  STC.NOSHARES = dec("10");
-  STC.AGGREGATE_NOMINAL_VALUE = dec("10");
+  STC.PAID_PER_SHARE = capitalDec("0.5");
+  STC.NOSHARES = capitalDec("10");
+  STC.AGGREGATE_NOMINAL_VALUE = capitalDec("10");
   ASSERT_EQ(SHARETYPECAPITAL.add(), 0);
 }
 

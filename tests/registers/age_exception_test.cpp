@@ -61,18 +61,18 @@ class AgeReportTest : public PeopleReportsTest {
   // Runs the report, fills in the criteria and presses OK (or Cancel).
   void run(const std::string& asAt, const std::string& choice, int years, bool blank, bool sec,
            bool cancel = false) {
-    using namespace tq::age_criteria;
+    namespace agec = tq::age_criteria;
     rt::ui::TestDriver ui;
     rt::start([](const rt::ThreadParameters&) { tq::PRINTAGEEXCEPTION(); });
     ui.settle();
-    int w = ui.window(kTitle);
-    EXPECT_EQ(ui.read(w, YEARS), "16") << "the window starts at 16";
-    ui.type(w, AS_AT, asAt);
-    ui.chooseValue(w, OLDER_YOUNGER, choice);
-    ui.type(w, YEARS, std::to_string(years));
-    ui.check(w, INCLUDE_BLANK, blank);
-    ui.check(w, INCLUDE_SEC, sec);
-    ui.press(w, cancel ? CANCEL_BUTTON : OK_BUTTON);
+    int w = ui.window(agec::kTitle);
+    EXPECT_EQ(ui.read(w, agec::YEARS), "16") << "the window starts at 16";
+    ui.type(w, agec::AS_AT, asAt);
+    ui.chooseValue(w, agec::OLDER_YOUNGER, choice);
+    ui.type(w, agec::YEARS, std::to_string(years));
+    ui.check(w, agec::INCLUDE_BLANK, blank);
+    ui.check(w, agec::INCLUDE_SEC, sec);
+    ui.press(w, cancel ? agec::CANCEL_BUTTON : agec::OK_BUTTON);
     ui.settle();
     shown.clear();
     for (const auto& m : ui.pendingMessages()) {

@@ -66,16 +66,16 @@ class LabelsTest : public PeopleReportsTest {
   // Starts `report`, answers its window (OK, or Cancel) after typing the adjustments.
   void answerWindow(void (*report)(), const char* title, const char* top, const char* left, bool ok = true,
                     int folio = -1, const char* letter = nullptr) {
-    using namespace tq::margins;
+    namespace marg = tq::margins;
     rt::ui::TestDriver ui;
     const int thread = rt::start([report](const rt::ThreadParameters&) { report(); }, {}, {}, {});
     ui.settle();
     int w = ui.window(title);
-    if (top) ui.type(w, TOP, top);
-    if (left) ui.type(w, LEFT, left);
-    if (folio >= 0) ui.check(w, FOLIO, folio == 1);
-    if (letter) ui.type(w, LETTER, letter);
-    ui.press(w, ok ? OK_BUTTON : CANCEL_BUTTON);
+    if (top) ui.type(w, marg::TOP, top);
+    if (left) ui.type(w, marg::LEFT, left);
+    if (folio >= 0) ui.check(w, marg::FOLIO, folio == 1);
+    if (letter) ui.type(w, marg::LETTER, letter);
+    ui.press(w, ok ? marg::OK_BUTTON : marg::CANCEL_BUTTON);
     ui.settle();
     EXPECT_TRUE(threadEnds(thread));
   }
@@ -153,7 +153,7 @@ TEST_F(LabelsTest, AdjustmentsMoveTheGridAndAreKeptEvenAfterCancel) {
 }
 
 TEST_F(LabelsTest, OneMarginWindowOfAKindAtATime) {
-  using namespace tq::margins;
+  namespace marg = tq::margins;
   addMembers(1);
   rt::ui::TestDriver ui;
   const int first = rt::start([](const rt::ThreadParameters&) { tq::PRINT_MEMBERS_LABELS(); });
@@ -162,10 +162,10 @@ TEST_F(LabelsTest, OneMarginWindowOfAKindAtATime) {
   const int second = rt::start([](const rt::ThreadParameters&) { tq::PRINT_MEMBERS_LABELS(); });
   ui.settle();
   EXPECT_TRUE(threadEnds(second)) << "the second call returns at once";
-  EXPECT_EQ(ui.openedCount(kLabelTitle), 1u) << "the second call brings the first forward";
+  EXPECT_EQ(ui.openedCount(marg::kLabelTitle), 1u) << "the second call brings the first forward";
   EXPECT_EQ(tq::CANCELFLAG.clip(), "") << "and gives no answer";
   EXPECT_TRUE(filed.empty()) << "nor a report";
-  ui.press(ui.window(kLabelTitle), OK_BUTTON);
+  ui.press(ui.window(marg::kLabelTitle), marg::OK_BUTTON);
   ui.settle();
   EXPECT_TRUE(threadEnds(first));
   EXPECT_EQ(filed.size(), 1u);

@@ -81,17 +81,17 @@ class OtherDirectorshipsTest : public PeopleReportsTest {
     PeopleReportsTest::TearDown();
   }
   void run(bool group, bool dormant, bool ok = true) {
-    using namespace tq::other_dir_dates;
+    namespace odd = tq::other_dir_dates;
     rt::ui::TestDriver ui;
     rt::start([](const rt::ThreadParameters&) { tq::PRINT_OTHER_DIRECTORSHPS(); });
     ui.settle();
-    int w = ui.window(kTitle);
-    EXPECT_EQ(ui.read(w, YEARS), "5") << "5 when none was set";
-    EXPECT_EQ(ui.read(w, REPORT_DATE), "17/12/2026") << "today";
-    ui.type(w, REPORT_DATE, "15/06/2024");
-    ui.check(w, INCLUDE_GROUP, group);
-    ui.check(w, INCLUDE_DORMANT, dormant);
-    ui.press(w, ok ? OK_BUTTON : CANCEL_BUTTON);
+    int w = ui.window(odd::kTitle);
+    EXPECT_EQ(ui.read(w, odd::YEARS), "5") << "5 when none was set";
+    EXPECT_EQ(ui.read(w, odd::REPORT_DATE), "17/12/2026") << "today";
+    ui.type(w, odd::REPORT_DATE, "15/06/2024");
+    ui.check(w, odd::INCLUDE_GROUP, group);
+    ui.check(w, odd::INCLUDE_DORMANT, dormant);
+    ui.press(w, ok ? odd::OK_BUTTON : odd::CANCEL_BUTTON);
     ui.settle();
     shown.clear();
     for (const auto& m : ui.pendingMessages()) {

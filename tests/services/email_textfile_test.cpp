@@ -166,9 +166,9 @@ TEST_F(EmailXml, WithoutTheAccessRightNoWindowOpens) {
 
 // Every mail drop left in the temporary folder: its subject and its
 // attachments ("name | path") in order.
-using Files = std::vector<std::string>;
-std::map<std::string, Files> dropsIn(const std::string& folder) {
-  std::map<std::string, Files> drops;
+using DroppedFiles = std::vector<std::string>;
+std::map<std::string, DroppedFiles> dropsIn(const std::string& folder) {
+  std::map<std::string, DroppedFiles> drops;
   for (auto& e : std::filesystem::directory_iterator(folder)) {
     std::string name = e.path().filename().string();
     if (name.rfind("Email_msg_", 0) != 0) continue;
@@ -179,7 +179,7 @@ std::map<std::string, Files> dropsIn(const std::string& folder) {
     rt::TableUse attachments(MAPI_ATTACHMENT);
     MAPI_MESSAGE.set();
     EXPECT_EQ(MAPI_MESSAGE.next(), 0) << name;
-    Files& files = drops[MAPMSG.SUBJECT.clip()];
+    DroppedFiles& files = drops[MAPMSG.SUBJECT.clip()];
     EXPECT_TRUE(files.empty()) << "two drops of " << MAPMSG.SUBJECT.clip();
     MAPI_ATTACHMENT.set();
     while (MAPI_ATTACHMENT.next() == 0) files.push_back(MAPATT.FILENAME.clip() + " | " + MAPATT.PATHNAME.clip());
@@ -218,8 +218,8 @@ TEST_F(EmailXml, AMailSentFromAnotherWindowMeanwhileCarriesOnlyItsOwnFile) {
   ASSERT_TRUE(rt::waitThread(thread));
   auto drops = dropsIn(temp(""));
   EXPECT_EQ(drops.size(), 2u);
-  EXPECT_EQ(drops["Register of members"], Files{"Report.pdf | " + temp("Reports/report.pdf")});
-  EXPECT_EQ(drops["eFiling XML data - envelope 42"], Files{"Envelope 42.xml | " + temp("envelope.xml")});
+  EXPECT_EQ(drops["Register of members"], DroppedFiles{"Report.pdf | " + temp("Reports/report.pdf")});
+  EXPECT_EQ(drops["eFiling XML data - envelope 42"], DroppedFiles{"Envelope 42.xml | " + temp("envelope.xml")});
   EXPECT_EQ(ATTACHMENTQUEUE.records(), 0u);
 }
 
@@ -248,7 +248,7 @@ TEST_F(EmailXml, MailsHandedOffAtOnceFromTwoThreadsNeverMixTheirFiles) {
   auto drops = dropsIn(temp(""));
   EXPECT_EQ(drops.size(), size_t(2 * kMails));
   for (auto& [subject, files] : drops) {
-    Files expected;
+    DroppedFiles expected;
     for (const MailFile& f : filesOf(subject)) expected.push_back(f.name + " | " + f.path);
     EXPECT_EQ(files, expected) << subject;
   }

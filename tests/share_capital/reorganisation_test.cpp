@@ -17,7 +17,7 @@ namespace sc = tq::share_capital;
 
 namespace {
 
-rt::Decimal dec(const char* s) { return *rt::Decimal::parse(s); }
+rt::Decimal reorgDec(const char* s) { return *rt::Decimal::parse(s); }
 
 }  // namespace
 
@@ -44,25 +44,25 @@ TEST(Reorganisation, HoldingsBecomeReorganisedRemainderAndNewShares) {
 }
 
 TEST(Reorganisation, TotalsAreProRatedToTheSharesReorganisedHalfAwayFromZero) {
-  EXPECT_EQ(sc::proRate(dec("100.00"), 90, 100), dec("90.00"));
-  EXPECT_EQ(sc::proRate(dec("10.00"), 1, 3), dec("3.33"));
-  EXPECT_EQ(sc::proRate(dec("0.05"), 1, 2), dec("0.03"));    // 0.025 rounds up
-  EXPECT_EQ(sc::proRate(dec("-0.05"), 1, 2), dec("-0.03"));  // and away from zero below
+  EXPECT_EQ(sc::proRate(reorgDec("100.00"), 90, 100), reorgDec("90.00"));
+  EXPECT_EQ(sc::proRate(reorgDec("10.00"), 1, 3), reorgDec("3.33"));
+  EXPECT_EQ(sc::proRate(reorgDec("0.05"), 1, 2), reorgDec("0.03"));    // 0.025 rounds up
+  EXPECT_EQ(sc::proRate(reorgDec("-0.05"), 1, 2), reorgDec("-0.03"));  // and away from zero below
 }
 
 TEST(Reorganisation, AllocationGivesOneClassEverythingAndResetsAWholeTotalForTwo) {
-  sc::Allocation one = sc::allocate(dec("90"), dec("10"), 40, 0, {});
-  EXPECT_EQ(one.paid1, dec("90"));
-  EXPECT_EQ(one.unpaid1, dec("10"));
+  sc::Allocation one = sc::allocate(reorgDec("90"), reorgDec("10"), 40, 0, {});
+  EXPECT_EQ(one.paid1, reorgDec("90"));
+  EXPECT_EQ(one.unpaid1, reorgDec("10"));
   EXPECT_EQ(one.paid2, rt::Decimal(0));
-  sc::Allocation onlySecond = sc::allocate(dec("90"), dec("10"), 0, 5, {});
-  EXPECT_EQ(onlySecond.paid2, dec("90"));
+  sc::Allocation onlySecond = sc::allocate(reorgDec("90"), reorgDec("10"), 0, 5, {});
+  EXPECT_EQ(onlySecond.paid2, reorgDec("90"));
   EXPECT_EQ(onlySecond.paid1, rt::Decimal(0));
-  sc::Allocation both = sc::allocate(dec("90"), dec("10"), 40, 5, {dec("90"), dec("4"), dec("0"), dec("6")});
+  sc::Allocation both = sc::allocate(reorgDec("90"), reorgDec("10"), 40, 5, {reorgDec("90"), reorgDec("4"), reorgDec("0"), reorgDec("6")});
   EXPECT_EQ(both.paid1, rt::Decimal(0));
   EXPECT_EQ(both.paid2, rt::Decimal(0));
-  EXPECT_EQ(both.unpaid1, dec("4"));
-  EXPECT_EQ(both.unpaid2, dec("6"));
+  EXPECT_EQ(both.unpaid1, reorgDec("4"));
+  EXPECT_EQ(both.unpaid2, reorgDec("6"));
 }
 
 TEST(Reorganisation, ReportAndProceedNeedABalancedAllocationAndNoNegativeHolding) {
@@ -70,8 +70,8 @@ TEST(Reorganisation, ReportAndProceedNeedABalancedAllocationAndNoNegativeHolding
   ok.n = 3;
   ok.k1 = 2;
   ok.oldChosen = ok.class1Chosen = true;
-  ok.oldPaid = dec("90");
-  ok.allocation.paid1 = dec("90");
+  ok.oldPaid = reorgDec("90");
+  ok.allocation.paid1 = reorgDec("90");
   ok.rows = 2;
   EXPECT_TRUE(sc::proceedEnabled(ok));
   auto with = [&](auto change) {
@@ -81,7 +81,7 @@ TEST(Reorganisation, ReportAndProceedNeedABalancedAllocationAndNoNegativeHolding
   };
   EXPECT_FALSE(with([](sc::ProceedInputs& in) { in.negative = true; }));
   EXPECT_FALSE(with([](sc::ProceedInputs& in) { in.rows = 0; }));
-  EXPECT_FALSE(with([](sc::ProceedInputs& in) { in.allocation.paid1 = dec("80"); }));
+  EXPECT_FALSE(with([](sc::ProceedInputs& in) { in.allocation.paid1 = reorgDec("80"); }));
   EXPECT_FALSE(with([](sc::ProceedInputs& in) { in.oldPaid = rt::Decimal(0), in.allocation.paid1 = rt::Decimal(0); }));
   EXPECT_FALSE(with([](sc::ProceedInputs& in) { in.k2 = 1; }));  // new shares without their class
   EXPECT_FALSE(with([](sc::ProceedInputs& in) { in.class1Chosen = false; }));
@@ -93,19 +93,19 @@ TEST(Reorganisation, PostingsOfAHoldingWithRemainderRedeemed) {
   in.oldClass = 1;
   in.class1 = 2;
   in.totalNew1 = 4;
-  in.allocation.paid1 = dec("6.00");
-  in.allocation.unpaid1 = dec("0.00");
+  in.allocation.paid1 = reorgDec("6.00");
+  in.allocation.unpaid1 = reorgDec("0.00");
   in.redeem = true;
-  in.redemptionPrice = dec("1.25");
+  in.redemptionPrice = reorgDec("1.25");
   auto posts = sc::postingsFor(sc::reorganiseHolding(7, 3, 2, 0), in);
   ASSERT_EQ(posts.size(), 3u);
   EXPECT_EQ(posts[0].shares, -6);
   EXPECT_EQ(posts[0].shareTypeId, 1);
   EXPECT_EQ(posts[1].shares, 4);
-  EXPECT_EQ(posts[1].payablePerShare, dec("1.5"));
-  EXPECT_EQ(posts[1].credited, dec("6.00"));
+  EXPECT_EQ(posts[1].payablePerShare, reorgDec("1.5"));
+  EXPECT_EQ(posts[1].credited, reorgDec("6.00"));
   EXPECT_EQ(posts[2].shares, -1);
-  EXPECT_EQ(posts[2].payableTotal, dec("1.25"));
+  EXPECT_EQ(posts[2].payableTotal, reorgDec("1.25"));
   EXPECT_TRUE(posts[2].redemption);
   in.redeem = false;
   EXPECT_EQ(sc::postingsFor(sc::reorganiseHolding(7, 3, 2, 0), in).size(), 2u);
@@ -157,9 +157,9 @@ TEST_F(ReorganisationRun, PostingsAreWrittenAllOrNone) {
   in.oldClass = 1;
   in.class1 = 2;
   in.totalNew1 = 8;
-  in.allocation.paid1 = dec("12.00");
+  in.allocation.paid1 = reorgDec("12.00");
   in.redeem = true;
-  in.redemptionPrice = dec("1");
+  in.redemptionPrice = reorgDec("1");
   const std::size_t before = mfix::movements().size();
   {
     mfix::RefusedWrites refused([]() -> rt::Table& { return MOVEMENTS; }, -1);
@@ -179,7 +179,7 @@ TEST_F(ReorganisationRun, PostingsAreWrittenAllOrNone) {
   EXPECT_EQ(bakerNew.ALLOT_TRANSFER_NUMBER.clip(), "R0002");
   EXPECT_EQ(bakerNew.FORM42APPLIES, 1);
   EXPECT_EQ(bakerNew.FORM42CONVERSIONFLAG.clip(), "N");
-  EXPECT_EQ(rt::Decimal(bakerNew.AMOUNT_CREDITED), dec("6.00"));
+  EXPECT_EQ(rt::Decimal(bakerNew.AMOUNT_CREDITED), reorgDec("6.00"));
   EXPECT_EQ(all[before + 3].FORM42APPLIES, 0);  // the negative posting never
   EXPECT_EQ(all[before + 3].FORM42CONVERSIONFLAG.clip(), "A");
 }

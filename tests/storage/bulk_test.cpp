@@ -15,7 +15,7 @@ namespace {
 
 using BulkWrites = DataFolderTest;
 
-void addCompany(int id) {
+void addBulkCompany(int id) {
   COMPANY.clear();
   COM.COMPANYID = id;
   COM.NAME = "Company " + std::to_string(id);
@@ -37,22 +37,22 @@ int committed() {
 TEST_F(BulkWrites, ABatchIsCommittedBeforeATransactionAndByFlush) {
   rt::TableUse use(COMPANY);
   COMPANY.stream();
-  for (int id = 1; id <= 3; ++id) addCompany(id);
+  for (int id = 1; id <= 3; ++id) addBulkCompany(id);
   EXPECT_EQ(COMPANY.records(), 3);
   EXPECT_EQ(committed(), 0);
   {
     rt::Transaction tx({&COMPANY}, 5);
     ASSERT_TRUE(tx.active());
-    addCompany(4);
+    addBulkCompany(4);
     tx.rollback();
   }
   EXPECT_EQ(committed(), 3);
-  addCompany(5);
+  addBulkCompany(5);
   COMPANY.flush();
   EXPECT_EQ(COMPANY.errorCode(), 0);
   EXPECT_EQ(committed(), 4);
   // After flush() every write commits on its own again.
-  addCompany(6);
+  addBulkCompany(6);
   EXPECT_EQ(committed(), 5);
 }
 

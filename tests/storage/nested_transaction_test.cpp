@@ -11,7 +11,7 @@ namespace {
 
 using NestedTransactions = DataFolderTest;
 
-int addCompany(int id) {
+int addNestedCompany(int id) {
   COMPANY.clear();
   COM.COMPANYID = id;
   COM.NAME = "Company " + std::to_string(id);
@@ -29,18 +29,18 @@ TEST_F(NestedTransactions, InnerRollbackKeepsTheOuterWrites) {
   {
     rt::Transaction outer({&COMPANY}, 2);
     ASSERT_TRUE(outer.active()) << outer.status().text;
-    ASSERT_EQ(addCompany(1), 0);
+    ASSERT_EQ(addNestedCompany(1), 0);
     {
       rt::Transaction inner({&COMPANY}, 2);
       ASSERT_TRUE(inner.active()) << inner.status().text;
-      ASSERT_EQ(addCompany(2), 0);
+      ASSERT_EQ(addNestedCompany(2), 0);
     }  // not committed: company 2 goes
     {
       rt::Transaction inner({&COMPANY}, 2);
-      ASSERT_EQ(addCompany(3), 0);
+      ASSERT_EQ(addNestedCompany(3), 0);
       {
         rt::Transaction deepest({&COMPANY}, 2);
-        ASSERT_EQ(addCompany(4), 0);
+        ASSERT_EQ(addNestedCompany(4), 0);
         EXPECT_EQ(deepest.commit(), 0);
       }
       EXPECT_EQ(inner.commit(), 0);
@@ -58,10 +58,10 @@ TEST_F(NestedTransactions, OuterRollbackUndoesCommittedInnerWrites) {
   rt::TableUse use(COMPANY);
   {
     rt::Transaction outer({&COMPANY}, 2);
-    ASSERT_EQ(addCompany(1), 0);
+    ASSERT_EQ(addNestedCompany(1), 0);
     {
       rt::Transaction inner({&COMPANY}, 2);
-      ASSERT_EQ(addCompany(2), 0);
+      ASSERT_EQ(addNestedCompany(2), 0);
       EXPECT_EQ(inner.commit(), 0);
     }
   }  // the outer one is not committed
@@ -69,7 +69,7 @@ TEST_F(NestedTransactions, OuterRollbackUndoesCommittedInnerWrites) {
   // The thread can begin a fresh transaction afterwards.
   rt::Transaction again({&COMPANY}, 2);
   ASSERT_TRUE(again.active()) << again.status().text;
-  ASSERT_EQ(addCompany(5), 0);
+  ASSERT_EQ(addNestedCompany(5), 0);
   EXPECT_EQ(again.commit(), 0);
   EXPECT_EQ(COMPANY.records(), 1);
 }

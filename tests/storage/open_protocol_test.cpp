@@ -20,7 +20,7 @@ namespace {
 
 using OpenProtocol = DataFolderTest;
 
-std::string haltReason(const std::function<void()>& f) {
+std::string protocolHaltReason(const std::function<void()>& f) {
   try {
     f();
   } catch (const rt::Halted& h) {
@@ -36,7 +36,7 @@ std::string header(const std::string& file) {
   return h;
 }
 
-void addWork(int id, const char* code, int date) {
+void addProtocolWork(int id, const char* code, int date) {
   WORK.clear();
   WRK.ID = id;
   WRK.CODE = code;
@@ -92,7 +92,7 @@ TEST_F(OpenProtocol, ThreadsCreatingAMissingFileTogetherBothUseOneFile) {
 }
 
 TEST_F(OpenProtocol, MissingContactsStopsTheProgram) {
-  EXPECT_EQ(haltReason([] { rt::openTable(CONTACTS, CONTACTS.decl().createWhenMissing); }), "File Creation Error!");
+  EXPECT_EQ(protocolHaltReason([] { rt::openTable(CONTACTS, CONTACTS.decl().createWhenMissing); }), "File Creation Error!");
   auto shown = rt::headless::shownMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "File Creation Error");
@@ -102,7 +102,7 @@ TEST_F(OpenProtocol, MissingContactsStopsTheProgram) {
 
 TEST_F(OpenProtocol, FileNamesMatchWithoutRegardToCase) {
   rt::openTable(WORK, true);
-  addWork(1, "A", 10);
+  addProtocolWork(1, "A", 10);
   WORK.close();
   // WORK2 names the same file "WORK.tps": found (its keys differ), not missing.
   EXPECT_EQ(WORK2.open(), rt::kInvalidKeyFile);
@@ -111,12 +111,12 @@ TEST_F(OpenProtocol, FileNamesMatchWithoutRegardToCase) {
 
 TEST_F(OpenProtocol, InvalidKeysAreRebuiltOnlyWhenTheUserAgrees) {
   rt::openTable(WORK, true);
-  addWork(1, "A", 10);
-  addWork(2, "B", 20);
+  addProtocolWork(1, "A", 10);
+  addProtocolWork(2, "B", 20);
   WORK.close();
 
   rt::headless::scriptAnswer(rt::BUTTON_NO);
-  EXPECT_EQ(haltReason([] { rt::openTable(WORK2, true); }), "Invalid Key!");
+  EXPECT_EQ(protocolHaltReason([] { rt::openTable(WORK2, true); }), "Invalid Key!");
   auto shown = rt::headless::shownMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "Invalid Key");
@@ -136,11 +136,11 @@ TEST_F(OpenProtocol, InvalidKeysAreRebuiltOnlyWhenTheUserAgrees) {
 
 TEST_F(OpenProtocol, AFailedRebuildStopsWithKeyRebuildError) {
   rt::openTable(WORK, true);
-  addWork(1, "Same", 10);
-  addWork(2, "Same", 20);  // the new unique key cannot be built over these
+  addProtocolWork(1, "Same", 10);
+  addProtocolWork(2, "Same", 20);  // the new unique key cannot be built over these
   WORK.close();
   rt::headless::scriptAnswer(rt::BUTTON_YES);
-  EXPECT_EQ(haltReason([] { rt::openTable(WORK2, true); }), "Error Rebuilding Key!");
+  EXPECT_EQ(protocolHaltReason([] { rt::openTable(WORK2, true); }), "Error Rebuilding Key!");
   auto shown = rt::headless::shownMessages();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1].title, "Key Rebuild Error");
@@ -154,7 +154,7 @@ TEST_F(OpenProtocol, AFailedRebuildStopsWithKeyRebuildError) {
 TEST_F(OpenProtocol, ALayoutMismatchStopsWithInvalidFile) {
   rt::openTable(WORK, true);
   WORK.close();
-  EXPECT_EQ(haltReason([] { rt::openTable(WORK3, true); }), "Invalid File!");
+  EXPECT_EQ(protocolHaltReason([] { rt::openTable(WORK3, true); }), "Invalid File!");
   auto shown = rt::headless::shownMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "Invalid File");
@@ -163,7 +163,7 @@ TEST_F(OpenProtocol, ALayoutMismatchStopsWithInvalidFile) {
 
 TEST_F(OpenProtocol, OtherFailuresStopWithFileAccessError) {
   { std::ofstream(path("COMPANY.TPS")) << "not a data file at all, just some text that fills a page"; }
-  EXPECT_EQ(haltReason([] { rt::openTable(COMPANY, true); }), "Disk Error");
+  EXPECT_EQ(protocolHaltReason([] { rt::openTable(COMPANY, true); }), "Disk Error");
   auto shown = rt::headless::shownMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "File Access Error");

@@ -22,7 +22,7 @@ namespace {
 
 using ReadAhead = DataFolderTest;
 
-void addWork(int id, int date, const std::string& code) {
+void addReadAheadWork(int id, int date, const std::string& code) {
   WORK.clear();
   WRK.ID = id;
   WRK.DATE = date;
@@ -53,7 +53,7 @@ std::vector<int> rest(bool backward = false, bool whole = false) {
 void addMany(int n) {
   rt::Transaction tx({&WORK}, 5);
   ASSERT_TRUE(tx.active());
-  for (int id = 1; id <= n; ++id) addWork(id, id % 7, id % 3 ? "b" : "A");
+  for (int id = 1; id <= n; ++id) addReadAheadWork(id, id % 7, id % 3 ? "b" : "A");
   ASSERT_EQ(tx.commit(), 0);
 }
 

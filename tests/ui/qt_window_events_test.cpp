@@ -30,11 +30,11 @@ namespace {
 
 using namespace rt::ui;
 
-constexpr int LIST = 1, ENTRY = 2, MENU_ITEM = 100;
-constexpr int DO = rt::EVENT_USER + 7;  // runs the test's action on the window's thread
+constexpr int EVENTS_LIST = 1, ENTRY = 2, MENU_ITEM = 100;
+constexpr int EVENTS_DO = rt::EVENT_USER + 7;  // runs the test's action on the window's thread
 
 // What a procedure's window received, shared with the test.
-struct Seen {
+struct EventsSeen {
   std::mutex mutex;
   std::vector<rt::Event> events;
   std::vector<rt::Event> take(int code) {
@@ -54,7 +54,7 @@ class QtEvents : public QtBackendTest {
  protected:
 
   // Starts a procedure whose window `declare` builds (a list shows three
-  // rows); it records every event and runs `action` (set by the test) on each DO event.
+  // rows); it records every event and runs `action` (set by the test) on each EVENTS_DO event.
   int start(std::function<void(Window&, ListRows&)> declare, std::string title) {
     return rt::start([this, declare, title](const rt::ThreadParameters&) {
       ListRows rows;
@@ -65,7 +65,7 @@ class QtEvents : public QtBackendTest {
       for (;;) {
         rt::Event e = w.accept();
         if (e.code == rt::EVENT_NONE) break;
-        if (e.code == DO && action) action(w);
+        if (e.code == EVENTS_DO && action) action(w);
         std::lock_guard<std::mutex> lock(seen.mutex);
         seen.events.push_back(e);
       }
@@ -73,7 +73,7 @@ class QtEvents : public QtBackendTest {
   }
   void run(int thread, std::function<void(Window&)> what) {
     action = std::move(what);
-    rt::post(thread, rt::Event{DO});
+    rt::post(thread, rt::Event{EVENTS_DO});
     ASSERT_TRUE(processUntilIdle());
   }
   static QWidget* topLevel(const QString& title) {
@@ -88,7 +88,7 @@ class QtEvents : public QtBackendTest {
     QApplication::sendEvent(to, &e);
   }
 
-  Seen seen;
+  EventsSeen seen;
   std::function<void(Window&)> action;
 };
 
@@ -114,7 +114,7 @@ TEST_F(QtEvents, AlertedKeysGoToTheProcedureOthersToTheWidget) {
   int t = start(
       [](Window& w, ListRows& rows) {
         w.at({0, 0, 200, 120}).alertKey(KEY_CTRL | KEY_ALT | KEY_F8);
-        auto& list = w.add(Kind::List, LIST, "", {4, 4, 190, 80}).column({.heading = "A", .width = 60}).rows(rows);
+        auto& list = w.add(Kind::List, EVENTS_LIST, "", {4, 4, 190, 80}).column({.heading = "A", .width = 60}).rows(rows);
         for (int k : characterKeys()) list.alertKey(k);
         list.alertKey(KEY_INSERT).alertKey(KEY_CTRL | KEY_ENTER);
         w.add(Kind::Entry, ENTRY, "", {4, 90, 100, 12}).alertKey(KEY_CTRL | KEY_OEM_3);
@@ -141,9 +141,9 @@ TEST_F(QtEvents, AlertedKeysGoToTheProcedureOthersToTheWidget) {
     int control;
     long long key;
     std::string text;
-  } want[] = {{LIST, KEY_A + 6, "g"},          {LIST, KEY_SHIFT | (KEY_A + 6), "G"},
-              {LIST, KEY_SHIFT | KEY_OEM_3, "@"}, {LIST, KEY_INSERT, ""},
-              {LIST, KEY_CTRL | KEY_ENTER, ""},   {LIST, 1655, ""},
+  } want[] = {{EVENTS_LIST, KEY_A + 6, "g"},          {EVENTS_LIST, KEY_SHIFT | (KEY_A + 6), "G"},
+              {EVENTS_LIST, KEY_SHIFT | KEY_OEM_3, "@"}, {EVENTS_LIST, KEY_INSERT, ""},
+              {EVENTS_LIST, KEY_CTRL | KEY_ENTER, ""},   {EVENTS_LIST, 1655, ""},
               {ENTRY, 704, ""}};
   auto got = seen.take(rt::EVENT_ALERTKEY);
   ASSERT_EQ(got.size(), std::size(want));
@@ -194,7 +194,7 @@ TEST_F(QtEvents, MaximisedChildWithMergedMenusClosesCleanly) {
     w.at({0, 0, 200, 120}).flags(WF_MDI_CHILD | WF_MAXIMISED | WF_RESIZABLE | WF_SYSTEM_MENU);
     w.menus({{0, "&Tools", "", "", false, {{MENU_ITEM + 1, "Sync Now"}}},
              {0, "&File", "", "", false, {{MENU_ITEM + 2, "&Print Setup"}}}});
-    w.add(Kind::List, LIST, "", {4, 4, 190, 100}).column({.heading = "A", .width = 60}).rows(rows);
+    w.add(Kind::List, EVENTS_LIST, "", {4, 4, 190, 100}).column({.heading = "A", .width = 60}).rows(rows);
   };
   for (bool childFirst : {true, false}) {
     SCOPED_TRACE(childFirst ? "child closes first" : "frame closes first");
@@ -273,7 +273,7 @@ TEST_F(QtEvents, FixedColumnsStayAndWidthsChangeAtRunTime) {
   int t = start(
       [](Window& w, ListRows& rows) {
         w.at({0, 0, 200, 100}).flags(WF_RESIZABLE | WF_SYSTEM_MENU);
-        w.add(Kind::List, LIST, "", {4, 4, 190, 90})
+        w.add(Kind::List, EVENTS_LIST, "", {4, 4, 190, 90})
             .rows(rows)
             .column({.heading = "Name", .width = 60, .fixed = true})
             .column({.heading = "B", .width = 200})
@@ -303,13 +303,13 @@ TEST_F(QtEvents, FixedColumnsStayAndWidthsChangeAtRunTime) {
   EXPECT_EQ(frozen->currentIndex().row(), 1);
 
   run(t, [](Window& w) {
-    w.setColumnWidth(LIST, 2, 0);
-    w.setColumnWidth(LIST, 1, 120);
+    w.setColumnWidth(EVENTS_LIST, 2, 0);
+    w.setColumnWidth(EVENTS_LIST, 1, 120);
   });
   EXPECT_TRUE(view->isColumnHidden(1));
   EXPECT_GT(view->header()->sectionSize(0), nameWidth);
   EXPECT_EQ(frozen->width(), view->header()->sectionSize(0));
-  run(t, [](Window& w) { w.setColumnWidth(LIST, 2, 50); });
+  run(t, [](Window& w) { w.setColumnWidth(EVENTS_LIST, 2, 50); });
   EXPECT_FALSE(view->isColumnHidden(1));
   rt::post(t, rt::Event{rt::EVENT_CLOSEWINDOW});
   ASSERT_TRUE(processUntilIdle());

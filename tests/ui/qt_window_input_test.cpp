@@ -67,7 +67,7 @@ void Form(const rt::ThreadParameters&) {
   }
 }
 
-void Frame(const rt::ThreadParameters&) {
+void InputFrame(const rt::ThreadParameters&) {
   Window w("Frame");
   w.at({0, 0, 500, 320}).flags(WF_FRAME | WF_RESIZABLE | WF_SYSTEM_MENU);
   w.menus({{FRAME_FORMS, "Forms/Reports", "", "", false, {}}});  // where the children's items join
@@ -78,7 +78,7 @@ void Frame(const rt::ThreadParameters&) {
 
 // An MDI list that opens an MDI form over itself on its own thread, as the
 // Company List opens a company; both join "Show List" to the frame's menu.
-void ListAndForm(const rt::ThreadParameters&) {
+void InputListAndForm(const rt::ThreadParameters&) {
   Window list("List");
   list.at({0, 0, 160, 60}).flags(WF_MDI_CHILD | WF_SYSTEM_MENU);
   list.menus({{0, "Forms/Reports", "", "", false, {{SHOW_LIST, "Show List"}}}});
@@ -230,9 +230,9 @@ TEST_F(QtInput, ATopLevelMenuItemWithoutEntriesIsACommand) {
 
 TEST_F(QtInput, OneCaptionJoinedTwiceShowsOnceTheCoveringWindows) {
   listShowLists = formShowLists = 0;
-  rt::start(Frame);
+  rt::start(InputFrame);
   ASSERT_TRUE(processUntilIdle());
-  rt::start(ListAndForm);
+  rt::start(InputListAndForm);
   ASSERT_TRUE(processUntilIdle());
   QMenuBar* bar = frameBar();
   ASSERT_NE(bar, nullptr);
@@ -259,9 +259,9 @@ TEST_F(QtInput, OneCaptionJoinedTwiceShowsOnceTheCoveringWindows) {
 
 TEST_F(QtInput, ACoveredWindowDropsTheClicksMeantForIt) {
   listCounts = 0;
-  rt::start(Frame);
+  rt::start(InputFrame);
   ASSERT_TRUE(processUntilIdle());
-  rt::start(ListAndForm);
+  rt::start(InputListAndForm);
   ASSERT_TRUE(processUntilIdle());
   QAbstractButton* count = button("List", COUNT);
   ASSERT_NE(count, nullptr);

@@ -31,7 +31,7 @@ namespace {
 
 using namespace tq;
 using namespace tq::companyforms;
-constexpr const char* kTitle = "eFile Annual Return";
+constexpr const char* kAr01Title = "eFile Annual Return";
 
 class Ar01WindowTest : public ReturnTest {
  protected:
@@ -86,11 +86,11 @@ class Ar01WindowTest : public ReturnTest {
     GLO::STATFORMTHREADRUNNING = 1;
     startProcedure(proc::Efile_AR01);
     driver().settle();
-    return driver().hasWindow(kTitle) ? driver().window(kTitle) : 0;
+    return driver().hasWindow(kAr01Title) ? driver().window(kAr01Title) : 0;
   }
   void file(int w) {
     driver().press(w, AR_EFILE);
-    for (int round = 0; round < 1000 && driver().hasWindow(kTitle); ++round) {
+    for (int round = 0; round < 1000 && driver().hasWindow(kAr01Title); ++round) {
       rt::net::waitTransfersIdle();
       driver().settle();
       auto pending = driver().pendingMessages();
@@ -98,7 +98,7 @@ class Ar01WindowTest : public ReturnTest {
         driver().answer(pending[0].text, pending[0].captions.empty() ? unsigned(rt::BUTTON_OK) : 1u);
     }
     driver().settle();
-    EXPECT_FALSE(driver().hasWindow(kTitle));
+    EXPECT_FALSE(driver().hasWindow(kAr01Title));
   }
   void reload() {
     COMPANY.clear();
@@ -129,7 +129,7 @@ TEST_F(Ar01WindowTest, OpensOnTheAnniversaryWithItsCountsAndTabTitles) {
   EXPECT_FALSE(driver().enabled(w, AR_EFILE));
   driver().press(w, AR_EXIT);
   driver().settle();
-  EXPECT_FALSE(driver().hasWindow(kTitle));
+  EXPECT_FALSE(driver().hasWindow(kAr01Title));
 }
 
 TEST_F(Ar01WindowTest, TheUnfiledChangesQuestionAndItsThreeAnswers) {

@@ -25,7 +25,7 @@ namespace {
 
 using namespace tq;
 using namespace tq::companyforms;
-constexpr const char* kTitle = "Return of Allotment of Shares";
+constexpr const char* kSh01Title = "Return of Allotment of Shares";
 
 TEST(Sh01Period, LatestAllotmentAndTheThirtyDaysBefore) {
   auto d = [](int dd, int mm) { return rt::makeDate(dd, mm, 2024); };
@@ -81,7 +81,7 @@ class Sh01WindowTest : public ReturnTest {
     GLO::STATFORMTHREADRUNNING = 1;
     startProcedure(proc::Efile_SH01, mode);
     driver().settle();
-    return driver().hasWindow(kTitle) ? driver().window(kTitle) : 0;
+    return driver().hasWindow(kSh01Title) ? driver().window(kSh01Title) : 0;
   }
 };
 
@@ -112,10 +112,10 @@ TEST_F(Sh01WindowTest, DefaultPeriodListsAndTitles) {
   driver().press(w, SH_FILE);
   driver().settle();
   EXPECT_NE(shown().find("Incorrect Form"), std::string::npos);
-  EXPECT_TRUE(driver().hasWindow(kTitle));
+  EXPECT_TRUE(driver().hasWindow(kSh01Title));
   driver().press(w, SH_EXIT);
   driver().settle();
-  EXPECT_FALSE(driver().hasWindow(kTitle));
+  EXPECT_FALSE(driver().hasWindow(kSh01Title));
 }
 
 TEST_F(Sh01WindowTest, AFromDateThatIsNoneIsRefusedAndThePeriodKept) {
@@ -140,7 +140,7 @@ TEST_F(Sh01WindowTest, AFilingSendsTheReturnOfAllotment) {
   const int w = open();
   ASSERT_NE(w, 0);
   driver().press(w, SH_FILE);
-  for (int round = 0; round < 1000 && driver().hasWindow(kTitle); ++round) {
+  for (int round = 0; round < 1000 && driver().hasWindow(kSh01Title); ++round) {
     rt::net::waitTransfersIdle();
     driver().settle();
     auto pending = driver().pendingMessages();
@@ -171,7 +171,7 @@ TEST_F(Sh01WindowTest, ProduceModeRefusesANilAllotment) {
   driver().answerInAdvance("The number of shares allotted is Nil.||The form cannot be produced.", rt::BUTTON_OK);
   driver().press(w, SH_FILE);
   driver().settle();
-  EXPECT_TRUE(driver().hasWindow(kTitle));
+  EXPECT_TRUE(driver().hasWindow(kSh01Title));
   driver().press(w, SH_EXIT);
   driver().settle();
 }
@@ -184,7 +184,7 @@ TEST_F(Sh01WindowTest, AReturnBuiltDirectlyGivesTheBodyTheWindowSends) {
   const int w = open();
   ASSERT_NE(w, 0);
   driver().press(w, SH_FILE);
-  for (int round = 0; round < 1000 && driver().hasWindow(kTitle); ++round) {
+  for (int round = 0; round < 1000 && driver().hasWindow(kSh01Title); ++round) {
     rt::net::waitTransfersIdle();
     driver().settle();
     auto pending = driver().pendingMessages();
