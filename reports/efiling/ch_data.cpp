@@ -30,7 +30,7 @@ using namespace efiling_reports;
 namespace rr = rt::report;
 
 constexpr double W = 7268;
-int32_t coidNumber() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
+int32_t coidNumberChData() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
 std::string date(int32_t d) { return rt::format(d, "@d06b"); }
 
 // The description of a SIC code, blank when SI_CODE does not hold it.
@@ -99,7 +99,7 @@ void PRINT_CHFILINGS() {
   office::TableSource source(SORT, SORT_RECORD::DATE_D_KEY, "Sort");
   rr::View view(source);
   view.setFilter([&] { return SOR.DATE >= from && SOR.DATE <= to; });
-  office::OfficeFrame run(report, view, "Companies House Filings", 500, coidNumber(), 0);
+  office::OfficeFrame run(report, view, "Companies House Filings", 500, coidNumberChData(), 0);
   run.frame.printRecord = [&](rr::Report& r) {
     range = filingsPeriod(from, to);
     day = date(SOR.DATE);
@@ -172,7 +172,7 @@ void PRINT_CHDATA() {
 
   office::TableSource source(CERT, -1, "Cert");
   rr::View view(source);
-  office::OfficeFrame run(report, view, "Companies House Data", std::max(1, CERT.records()), coidNumber(), 0);
+  office::OfficeFrame run(report, view, "Companies House Data", std::max(1, CERT.records()), coidNumberChData(), 0);
   run.frame.recordsPerCycle = 1000;
   run.frame.printRecord = [&](rr::Report& r) {
     type = companyTypeOfCategory(d.COMPANYCATEGORY.str());
