@@ -28,7 +28,7 @@ namespace rr = rt::report;
 using namespace office::layout;
 using namespace registers;
 
-std::string d06bAllLists(int32_t d) { return rt::format(d, "@d06bAllLists"); }
+std::string d06bAllLists(int32_t d) { return rt::format(d, "@d06b"); }
 
 void joinPersonCompany(int32_t person, int32_t company) {
   PERSON.clear();

@@ -35,7 +35,7 @@ namespace rr = rt::report;
 using namespace office::layout;
 using namespace registers;
 
-std::string d06bCharges(int32_t d) { return rt::format(d, "@d06bCharges"); }
+std::string d06bCharges(int32_t d) { return rt::format(d, "@d06b"); }
 
 struct Row {
   double y;

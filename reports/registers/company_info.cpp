@@ -44,7 +44,7 @@ namespace {
 namespace rr = rt::report;
 using namespace office::layout;
 
-std::string d06bCompanyInfo(int32_t d) { return rt::format(d, "@d06bCompanyInfo"); }
+std::string d06bCompanyInfo(int32_t d) { return rt::format(d, "@d06b"); }
 
 rr::Control tick(const char* caption, double x, double y, std::function<std::string()> value, double w = 1800) {
   rr::Control c{.kind = rr::ControlKind::Check, .x = x, .y = y, .w = w, .h = 180, .text = caption, .font = arial(8)};
@@ -94,7 +94,7 @@ void PRINT_COMPANY_INFO() {
     b.add(label(caption, 52, y, 1800, 180, arial(10)));
     b.add(computed(std::move(value), 1875, y, w, 180, arial(10, BOLD)));
   };
-  row(top, "Date Incorporated:", 677, [] { return rt::format(COM.DATEINCORP, "@d06bCompanyInfo"); });
+  row(top, "Date Incorporated:", 677, [] { return rt::format(COM.DATEINCORP, "@d06b"); });
   top.add(tick("Hidden from Company List", 5469, 677, [] { return std::to_string(COM.ARCHIVE_FLAG); }));
   row(top, "Presenter's Name:", 875, [] { return PRE.NAME.clip(); });
   top.add(tick("Dormant", 5469, 875, [] { return std::to_string(COM.DORMANT_FLAG); }));

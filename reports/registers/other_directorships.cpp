@@ -83,7 +83,7 @@ namespace rr = rt::report;
 using namespace office::layout;
 using namespace registers;
 
-std::string d06bOtherDirectorships(int32_t d) { return rt::format(d, "@d06bOtherDirectorships"); }
+std::string d06bOtherDirectorships(int32_t d) { return rt::format(d, "@d06b"); }
 
 void emptySort() {
   if (SORT.set() == 0)

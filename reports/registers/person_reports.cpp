@@ -34,7 +34,7 @@ namespace rr = rt::report;
 using namespace office::layout;
 using namespace registers;
 
-std::string d06bPersonReports(int32_t d) { return rt::format(d, "@d06bPersonReports"); }
+std::string d06bPersonReports(int32_t d) { return rt::format(d, "@d06b"); }
 
 struct DetailLayout {
   rr::Report report;
