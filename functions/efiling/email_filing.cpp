@@ -17,7 +17,7 @@ namespace efiling {
 
 namespace {
 
-std::string setting(const char* name, std::string fallback) {
+std::string mailSetting(const char* name, std::string fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::string(v) : fallback;
 }
@@ -47,7 +47,7 @@ std::string emailFilingHeader(const EmailHeaderInput& in) {
 
 std::string emailPackageReference() {
   if (rt::commandSwitch("/CHTEST") || rt::commandSwitch("/CHPARSER")) return "0011";
-  return setting("TESSALON_CH_EMAIL_PACKAGE_REF", "0000").substr(0, 4);
+  return mailSetting("TESSALON_CH_EMAIL_PACKAGE_REF", "0000").substr(0, 4);
 }
 
 bool lacksEmailPackageReference(std::string_view filing) {
@@ -65,9 +65,9 @@ bool lacksEmailPackageReference(std::string_view filing) {
   return true;
 }
 
-std::string chSenderAddress() { return setting("TESSALON_CH_EMAIL_SENDER", GLO::CH_EMAILADDRESS.clip()); }
+std::string chSenderAddress() { return mailSetting("TESSALON_CH_EMAIL_SENDER", GLO::CH_EMAILADDRESS.clip()); }
 
-std::string cacRequestAddress() { return setting("TESSALON_CH_CAC_ADDRESS", GLO::CH_EMAILADDRESS.clip()); }
+std::string cacRequestAddress() { return mailSetting("TESSALON_CH_CAC_ADDRESS", GLO::CH_EMAILADDRESS.clip()); }
 
 }  // namespace efiling
 

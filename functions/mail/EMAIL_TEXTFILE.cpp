@@ -25,12 +25,12 @@
 namespace tq {
 namespace {
 
-std::atomic<int> openInstance{0};
-constexpr std::string_view kAccessKey = "Email Data Files";
-constexpr std::string_view kRights = "Access|||||||||||||||||||||||||||||||";
+std::atomic<int> textFileWindowOpen{0};
+constexpr std::string_view kTextFileAccessKey = "Email Data Files";
+constexpr std::string_view kTextFileRights = "Access|||||||||||||||||||||||||||||||";
 enum Recipient { SUPPLIER = 0, REGISTRAR = 1, OTHER = 2 };
 
-bool fileExists(const std::string& path) {
+bool textFileExists(const std::string& path) {
   std::error_code ec;
   return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
@@ -43,11 +43,11 @@ std::string registrarEmailAddress() {
 
 void EMAIL_TEXTFILE() {
   if (CANCELFLAG == "Y") return;
-  if (!rt::ds_Holds(rt::ds_Allowed(kAccessKey, kRights), kRights, "Access")) {
+  if (!rt::ds_Holds(rt::ds_Allowed(kTextFileAccessKey, kTextFileRights), kTextFileRights, "Access")) {
     rt::ds_SecwinMessage();
     return;
   }
-  OneInstance instance(openInstance);
+  OneInstance instance(textFileWindowOpen);
   if (!instance.claimed()) return;
   std::string support;
   {
@@ -60,7 +60,7 @@ void EMAIL_TEXTFILE() {
   const std::string attachment = PDF_FILENAME.clip(), registrar = registrarEmailAddress();
   // The file as found at opening; a missing one is not attached.
   std::vector<MailFile> files;
-  if (fileExists(attachment)) files.push_back({PDF_FILEDESCRIPTION.clip(), attachment});
+  if (textFileExists(attachment)) files.push_back({PDF_FILEDESCRIPTION.clip(), attachment});
 
   using namespace rt::ui;
   int emailTo = REGISTRAR;
@@ -107,7 +107,7 @@ void EMAIL_TEXTFILE() {
     if (e.code == rt::EVENT_NONE) break;
     if (e.code == rt::EVENT_OPENWINDOW) rules();
     if (e.code == rt::EVENT_GAINFOCUS) w.display();
-    if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRights);
+    if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) rt::ds_SetAccess(kTextFileAccessKey, kTextFileRights);
     if (e.code != rt::EVENT_ACCEPTED && e.code != rt::EVENT_NEWSELECTION) continue;
     switch (e.control) {
       case EMAILTEXT_EMAILTO:

@@ -26,7 +26,7 @@ namespace {
 // annual-return reminder or rebuild MANAGER at once.
 std::mutex recountMutex;
 
-static ProcedureRegistration reg(proc::CountCompanyList,
+static ProcedureRegistration countCompanyListRegistration(proc::CountCompanyList,
                                  [](const rt::ThreadParameters& p) { CountCompanyList(p.p1); });
 static ProcedureRegistration regTotals("CompanyListTotals", [](const rt::ThreadParameters&) { CompanyListTotals(); });
 

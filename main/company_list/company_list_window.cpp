@@ -39,7 +39,7 @@
 namespace tq {
 
 namespace {
-ProcedureRegistration reg(proc::Company_List, [](const rt::ThreadParameters&) { Company_List(); });
+ProcedureRegistration companyListRegistration(proc::Company_List, [](const rt::ThreadParameters&) { Company_List(); });
 }  // namespace
 
 void Company_List() {

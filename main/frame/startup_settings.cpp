@@ -23,11 +23,11 @@ namespace tq {
 
 namespace {
 
-constexpr const char* kIni = "tessalon.ini";
+constexpr const char* kStartupIniName = "tessalon.ini";
 constexpr const char* kPrefs = "preferences";
 
 long long pref(const char* entry, long long defaultValue) {
-  return rt::getIniNumber(kPrefs, entry, defaultValue, kIni);
+  return rt::getIniNumber(kPrefs, entry, defaultValue, kStartupIniName);
 }
 
 void makeFolder(const std::string& path) {
@@ -59,7 +59,7 @@ void readStartupPreferences(FrameRun& run) {
   CREATE_EVENT = 1;
   HELPBUBBLE = uint8_t(pref("HelpBubble", 1));
   GLO::NOAUTOCHECKFORUPDATES = uint8_t(pref("Disable auto check for updates", 1));
-  GLO::DEFAULTMERGEFOLDER = rt::getIni(kPrefs, "Mailmerge folder", defaultMergeFolder(), kIni);
+  GLO::DEFAULTMERGEFOLDER = rt::getIni(kPrefs, "Mailmerge folder", defaultMergeFolder(), kStartupIniName);
   makeFolder(GLO::DEFAULTMERGEFOLDER.str());
   ENABLE_DS = uint8_t(pref("Enable Document Scanning Tab", 1));
   ENABLE_EF = uint8_t(pref("Enable Incorvia", 1));
@@ -72,7 +72,7 @@ void readStartupPreferences(FrameRun& run) {
     long long mode = pref("XML eFiling Mode", 1);
     if (mode == 0) {
       mode = 1;
-      rt::putIni(kPrefs, "XML eFiling Mode", 1, kIni);
+      rt::putIni(kPrefs, "XML eFiling Mode", 1, kStartupIniName);
     }
     GLO::XML_MODE = uint8_t(mode);
   } else {
@@ -107,7 +107,7 @@ void readStartupPreferences(FrameRun& run) {
   GLO::SHOWFILTEREDFIACOUNT = uint8_t(pref("Show Filtered FIA Count", 0));
   GLO::DISABLECSQCHECK = GLO::DISABLEFILINGACTIONCHECK = GLO::DISABLECOLISTFILTERCOUNT = 0;
   for (const char* entry : {"Disable CSQ Check", "Disable FilingAction Check", "Disable CoList Record Count"})
-    rt::putIni(kPrefs, entry, 0, kIni);
+    rt::putIni(kPrefs, entry, 0, kStartupIniName);
 }
 
 void settleFolders(FrameRun& run) {
@@ -160,7 +160,7 @@ void settleFolders(FrameRun& run) {
   std::string data = rt::currentFolder();
   makeFolder(rt::joinPath(temp.folder, "Reports"));
   for (const char* sub : {"Reports", "Consentry", "SyncOut"}) makeFolder(rt::joinPath(data, sub));
-  GLO::SYNCINFOLDER = rt::getIni("install", "syncin", "", kIni);
+  GLO::SYNCINFOLDER = rt::getIni("install", "syncin", "", kStartupIniName);
   setTemporaryFileNames(temp.folder);
   GLO::VERSIONTEXTFILENAME = rt::joinPath(data, "updates/Ver2DL.txt");
   makeFolder(rt::joinPath(data, "updates"));

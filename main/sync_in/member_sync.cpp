@@ -37,7 +37,7 @@ void memberReminder(const RowView& r, const char* form, int32_t event) {
   addReminder(std::string("ImportSingleMemberCSV (CreateFilingAction") + form + ")");
 }
 
-void changeReminder(const RowView& r) {
+void memberChangeReminder(const RowView& r) {
   const FILINGACTION_RECORD changes = FIA;
   FILINGACTION.clear();
   FIA = changes;
@@ -138,13 +138,13 @@ void addMember(const RowView& r) {
   if (MEM.DATE_CEASED != 0 && MEM.LLP_DATELEFTFILED == 0) memberReminder(r, "LLP288b", MEM.DATE_CEASED);
   if (MEM.LLP_DATECHANGED != 0 && MEM.LLP_DATECHANGEFILED == 0) {
     FILINGACTION.clear();
-    changeReminder(r);
+    memberChangeReminder(r);
   }
 }
 
 // LLP288c reminders for a member's change of name or address, one per
 // membership of the person (the row's own first).
-void personChangeReminders(const RowView& r, const PersonChanges& ch, bool ownFirst) {
+void memberPersonChangeReminders(const RowView& r, const PersonChanges& ch, bool ownFirst) {
   if (!isLlp() || !(ch.name || ch.address)) return;
   const COMPANY_RECORD heldCompany = COM;
   const MEMBERS_RECORD heldMem = MEM;
@@ -174,7 +174,7 @@ void personChangeReminders(const RowView& r, const PersonChanges& ch, bool ownFi
     }
     if (ch.address) FIA.FORM288C_ADDRESSCHANGE = 1;
     FIA.LINKID_STRING = link;
-    changeReminder(r);
+    memberChangeReminder(r);
   }
   COM = heldCompany;
   MEM = heldMem;
@@ -218,7 +218,7 @@ void ImportSingleMemberCSV(const RowView& r) {
       return;
     }
     readPersonOf(MEM.PERSONID);
-    personChangeReminders(r, topUpPerson(r, Variant::Member), true);
+    memberPersonChangeReminders(r, topUpPerson(r, Variant::Member), true);
     topUpMember(r);
     return;
   }
@@ -228,7 +228,7 @@ void ImportSingleMemberCSV(const RowView& r) {
     addMember(r);
     return;
   }
-  if (r.clipped(pe::FILEACTION) != "Delete") personChangeReminders(r, topUpPerson(r, Variant::Member), false);
+  if (r.clipped(pe::FILEACTION) != "Delete") memberPersonChangeReminders(r, topUpPerson(r, Variant::Member), false);
   matchMembership(r);
 }
 

@@ -57,7 +57,7 @@ void appointmentReminder(const RowView& r, Reminder kind) {
 }
 
 // The change reminder for the appointment in DIR; FIA holds the change fields.
-void changeReminder(const RowView& r) {
+void officerChangeReminder(const RowView& r) {
   const FILINGACTION_RECORD changes = FIA;
   FILINGACTION.clear();
   FIA = changes;
@@ -134,7 +134,7 @@ void topUpDirector(const RowView& r) {
       FIA.FORMCH_09_CHANGE_OCCUPATION = 1;
     }
     if (serviceChanged) FIA.FORMCH_09_CHANGE_SERVICE_ADDRESS = 1;
-    changeReminder(r);
+    officerChangeReminder(r);
   }
 }
 
@@ -163,13 +163,13 @@ void addDirector(const RowView& r) {
   if (DIR.DATE_LEFT != 0 && DIR.DATE_LEFT_FILED == 0) appointmentReminder(r, Reminder::Termination);
   if (DIR.DATE_CHANGED != 0 && DIR.DATE_CHANGE_FILED == 0) {
     FILINGACTION.clear();
-    changeReminder(r);
+    officerChangeReminder(r);
   }
 }
 
 // The person's change-of-details reminders, one per appointment of the
 // person (the row's own first), all with one link identifier.
-void personChangeReminders(const RowView& r, const PersonChanges& ch, int32_t ownAppointment) {
+void officerPersonChangeReminders(const RowView& r, const PersonChanges& ch, int32_t ownAppointment) {
   if (!ch.any()) return;
   const COMPANY_RECORD heldCompany = COM;
   const DIRECTORS_RECORD heldDir = DIR;
@@ -208,7 +208,7 @@ void personChangeReminders(const RowView& r, const PersonChanges& ch, int32_t ow
       FIA.FORM288C_OTHERCHANGE_OTHERTEXT = "Change Date of Birth to" + dmy(ch.newBirth);
     }
     FIA.LINKID_STRING = link;
-    changeReminder(r);
+    officerChangeReminder(r);
   }
   COM = heldCompany;
   DIR = heldDir;
@@ -251,7 +251,7 @@ void ImportSingleDirectorCSV(const RowView& r) {
     }
     readPersonOf(DIR.PERSONID);
     PersonChanges ch = topUpPerson(r, Variant::Officer);
-    personChangeReminders(r, ch, DIR.DIRECTORID);
+    officerPersonChangeReminders(r, ch, DIR.DIRECTORID);
     topUpDirector(r);
   } else {
     PersonMatch m = matchPerson(r);
@@ -259,7 +259,7 @@ void ImportSingleDirectorCSV(const RowView& r) {
     if (m == PersonMatch::Added) {
       addDirector(r);
     } else {
-      if (r.clipped(pe::FILEACTION) != "Delete") personChangeReminders(r, topUpPerson(r, Variant::Officer), 0);
+      if (r.clipped(pe::FILEACTION) != "Delete") officerPersonChangeReminders(r, topUpPerson(r, Variant::Officer), 0);
       matchDirectorship(r);
     }
   }

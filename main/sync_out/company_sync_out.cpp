@@ -39,7 +39,7 @@ int userDateRed(int n) {
   return red[size_t(n)];
 }
 
-void fillHeadings() {
+void fillCompanyHeadings() {
   auto& h = ACQ;
   ALLCOMPQUERY.clear();
   h.NAME = "Company Name";
@@ -183,7 +183,7 @@ void CompanySyncOut(std::string_view oldLongName, std::string_view oldName, cons
   const std::string actionText = syncOutActionText(action);
   if (!openNewSyncOutFile(ALLCOMPQUERY, "COM", &setCompanyFileName, "Company")) return;
   ALLCOMPQUERY.stream();
-  fillHeadings();
+  fillCompanyHeadings();
   // A line that cannot be added is not reported: the file keeps what was written.
   if (ALLCOMPQUERY.add() == rt::kNoError) {
     fillData(oldLongName, oldName, actionText);

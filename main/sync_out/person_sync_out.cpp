@@ -21,7 +21,7 @@ namespace {
 
 enum class Kind { Director, Member };
 
-void fillHeadings() {
+void fillPersonHeadings() {
   auto& h = ADQ;
   ALLDIRQUERY.clear();
   h.COMPANYNAME = "Company Name";
@@ -190,7 +190,7 @@ unsigned char personSyncOut(Kind kind, std::string_view mode, const SyncAction& 
       ALLDIRQUERY.close();
       return 1;
     }
-    fillHeadings();
+    fillPersonHeadings();
     return ALLDIRQUERY.add() == rt::kNoError ? 0 : 1;
   }
   if (step == "data") {

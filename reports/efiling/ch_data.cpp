@@ -29,8 +29,8 @@ using namespace office::layout;
 using namespace efiling_reports;
 namespace rr = rt::report;
 
-constexpr double W = 7268;
-int32_t coidNumber() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
+constexpr double kChDataWidth = 7268;
+int32_t coidNumberChData() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
 std::string date(int32_t d) { return rt::format(d, "@d06b"); }
 
 // The description of a SIC code, blank when SI_CODE does not hold it.
@@ -50,11 +50,11 @@ void pageFooter(rr::Report& report, std::string* version, std::string* footer, b
   rr::Band& f = report.pageFooter;
   f.y = 10800;
   f.h = 300;
-  f.add(rule(0, 0, W));
+  f.add(rule(0, 0, kChDataWidth));
   f.add(field(version, 0, 60, 3000, 160, arial(8)));
   if (pageNumber) {
     f.add(field(footer, 0, 200, 3000, 160, arial(8)));
-    addPageNumber(f, W - 1000, 60, 1000, arial(8));
+    addPageNumber(f, kChDataWidth - 1000, 60, 1000, arial(8));
   } else {
     f.add(field(footer, 2150, 60, 3000, 160, arial(8), rr::Align::Right));
   }
@@ -78,10 +78,10 @@ void PRINT_CHFILINGS() {
   h.y = 490;
   h.h = 1160;
   h.add(block(&coName, 0, 0, 4210, 200, arial(10, BOLD)));
-  h.add(label("Companies House -  Filing History", 4510, 0, W - 4510, 260, arial(12, BOLD)));
+  h.add(label("Companies House -  Filing History", 4510, 0, kChDataWidth - 4510, 260, arial(12, BOLD)));
   h.add(label("Company No.", 0, 300, 900, 170, arial(8)));
   h.add(field(&regNo, 900, 300, 2000, 170, arial(8)));
-  h.add(rule(0, 540, W));
+  h.add(rule(0, 540, kChDataWidth));
   h.add(field(&range, 0, 620, 5000, 170, arial(8)));
   h.add(label("Date", 60, 920, 700, 200, arial(10, BOLD)));
   h.add(label("Type", 870, 920, 800, 200, arial(10, BOLD)));
@@ -99,7 +99,7 @@ void PRINT_CHFILINGS() {
   office::TableSource source(SORT, SORT_RECORD::DATE_D_KEY, "Sort");
   rr::View view(source);
   view.setFilter([&] { return SOR.DATE >= from && SOR.DATE <= to; });
-  office::OfficeFrame run(report, view, "Companies House Filings", 500, coidNumber(), 0);
+  office::OfficeFrame run(report, view, "Companies House Filings", 500, coidNumberChData(), 0);
   run.frame.printRecord = [&](rr::Report& r) {
     range = filingsPeriod(from, to);
     day = date(SOR.DATE);
@@ -136,7 +136,7 @@ void PRINT_CHDATA() {
   h.add(label("Companies House Data", 60, in(0.14), 4000, 260, arial(12, BOLD)));
   h.add(label("Companies House Timestamp:", 60, in(0.33), 2000, 200, arial(10, BOLD)));
   h.add(field(text(d.CHTIMESTAMP.clip()), 2100, in(0.33), 4000, 200, arial(10, BOLD)));
-  h.add(rule(0, in(0.54), W));
+  h.add(rule(0, in(0.54), kChDataWidth));
   const double VX = 1910;
   auto line = [&](double down, const char* caption, std::string* value, double width = 2000, double height = 200) {
     h.add(label(caption, 60, in(down), 1800, 200, arial(10)));
@@ -172,7 +172,7 @@ void PRINT_CHDATA() {
 
   office::TableSource source(CERT, -1, "Cert");
   rr::View view(source);
-  office::OfficeFrame run(report, view, "Companies House Data", std::max(1, CERT.records()), coidNumber(), 0);
+  office::OfficeFrame run(report, view, "Companies House Data", std::max(1, CERT.records()), coidNumberChData(), 0);
   run.frame.recordsPerCycle = 1000;
   run.frame.printRecord = [&](rr::Report& r) {
     type = companyTypeOfCategory(d.COMPANYCATEGORY.str());

@@ -39,7 +39,7 @@ using namespace office::layout;
 using namespace efiling_reports;
 namespace rr = rt::report;
 
-constexpr double W = 7300;
+constexpr double kEfileDataWidth = 7300;
 
 enum class Kind { Holdings, Shares, Currencies, Secretaries, Directors };
 
@@ -154,11 +154,11 @@ void runDataReport(const Printout& out, bool onlyWithShareholderList = false) {
   h.h = info ? 3420 : (out.kind == Kind::Shares || out.kind == Kind::Currencies ? 1420 : 1250);
   report.bodyY = report.pageHeader.y + h.h + 50;
   report.bodyH = report.pageFooter.y - report.bodyY - 50;
-  h.add(label(out.form882 ? "eFILE Form 88(2)" : "eFILE Form 363a", 3500, 0, W - 3500, 280, arial(12, BOLD),
+  h.add(label(out.form882 ? "eFILE Form 88(2)" : "eFILE Form 363a", 3500, 0, kEfileDataWidth - 3500, 280, arial(12, BOLD),
               rr::Align::Right));
-  h.add(label(out.subtitle, 3500, 300, W - 3500, 220, arial(10, BOLD), rr::Align::Right));
+  h.add(label(out.subtitle, 3500, 300, kEfileDataWidth - 3500, 220, arial(10, BOLD), rr::Align::Right));
   h.add(label("Company Name:", 0, 650, 950, 170, arial(8)));
-  h.add(block(&coName, 1000, 650, 6370 > W - 1000 ? W - 1000 : 6370, 170, arial(8, BOLD)));
+  h.add(block(&coName, 1000, 650, 6370 > kEfileDataWidth - 1000 ? kEfileDataWidth - 1000 : 6370, 170, arial(8, BOLD)));
   h.add(label("Company No:", 0, 820, 950, 170, arial(8)));
   h.add(field(&coNumber, 1000, 820, 3000, 170, arial(8, BOLD)));
   const double dateY = 980;
@@ -178,7 +178,7 @@ void runDataReport(const Printout& out, bool onlyWithShareholderList = false) {
     h.add(label("Supply Movements from:", 4200, dateY, 1400, 170, arial(8)));
     h.add(label(dateOrBlank(MOVEMENTS_FROM), 5600, dateY, 900, 170, arial(8, BOLD)));
   }
-  h.add(rule(0, 1150, W));
+  h.add(rule(0, 1150, kEfileDataWidth));
   if (out.kind == Kind::Shares || out.kind == Kind::Currencies) {
     h.add(label("No. Shares", 4060, 1220, 750, 170, arial(8, BOLD)));
     h.add(label("Aggregate Nominal Value", 4820, 1220, 1600, 170, arial(8, BOLD)));
@@ -213,16 +213,16 @@ void runDataReport(const Printout& out, bool onlyWithShareholderList = false) {
       h.add(label(counts[i].second, x + 1500, yy, 900, 170, arial(8, BOLD), rr::Align::Right));
     }
     h.add(field(&supply, 0, 2960, 4000, 170, arial(8, 400 | rr::FONT_ITALIC)));
-    h.add(rule(0, 3160, W));
+    h.add(rule(0, 3160, kEfileDataWidth));
     h.add(field(&secHeading, 0, 3220, 3000, 190, arial(9, BOLD | rr::FONT_UNDERLINE)));
   }
   rr::Band& f = report.pageFooter;
   f.h = 300;
-  f.add(rule(0, 0, W));
+  f.add(rule(0, 0, kEfileDataWidth));
   f.add(field(&version, 0, 60, 2500, 160, arial(8)));
   f.add(field(&footer, 2550, 60, 2500, 160, arial(8), rr::Align::Centre));
-  f.add(label(std::string(out.pageText), W - 2600, 60, 2200, 160, arial(8), rr::Align::Right));
-  f.add(rr::Control{.kind = rr::ControlKind::PageNumber, .x = W - 380, .y = 60, .w = 380, .h = 160, .font = arial(8)});
+  f.add(label(std::string(out.pageText), kEfileDataWidth - 2600, 60, 2200, 160, arial(8), rr::Align::Right));
+  f.add(rr::Control{.kind = rr::ControlKind::PageNumber, .x = kEfileDataWidth - 380, .y = 60, .w = 380, .h = 160, .font = arial(8)});
 
   // Bands.
   rr::Band groupHead{rr::BandKind::Detail}, detail{rr::BandKind::Detail}, groupFoot{rr::BandKind::Detail},

@@ -30,7 +30,7 @@ using namespace office::layout;
 using namespace efiling_reports;
 namespace rr = rt::report;
 
-int32_t coidNumber() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
+int32_t coidNumberEflogList() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
 
 // The page header, columns and detail lines both lists share.
 struct LogListLayout {
@@ -152,7 +152,7 @@ void EF_PRINT_EFLOG(int32_t companyId, uint8_t showAllCompanies, uint8_t showHid
     fetchCompanyAndPresenter(EFL.COMPANYID);
   });
   rr::View view(source);
-  office::OfficeFrame run(layout.report, view, "Efiling Log", std::max<long>(1, long(chosen.size())), coidNumber(), 1);
+  office::OfficeFrame run(layout.report, view, "Efiling Log", std::max<long>(1, long(chosen.size())), coidNumberEflogList(), 1);
   run.frame.printRecord = [&](rr::Report& r) {
     ++total;
     if (EFL.FORMNUMBER.clip() == "363a") ++returns363;
@@ -191,7 +191,7 @@ void PRINT_EFLOG() {
     return EFL.ENVELOPENUMBER > 0 && (COM.COMPANYID == filterCoid || filterCoid == 0) &&
            (filterType == "All" || filterType == rt::clip(rt::cut(EFL.FILINGSTATUS.str(), 9)));
   });
-  office::OfficeFrame run(layout.report, view, "Efiling Log", 10, coidNumber(), 0);
+  office::OfficeFrame run(layout.report, view, "Efiling Log", 10, coidNumberEflogList(), 0);
   run.frame.printRecord = [&](rr::Report& r) {
     layout.fill(COM.NAME.clip(), rt::cut(std::string(EFL.USERMEMO.view()), 255));
     r.print(layout.detail);

@@ -30,7 +30,7 @@ using namespace office::layout;
 using namespace efiling_reports;
 namespace rr = rt::report;
 
-constexpr double W = 7000;
+constexpr double kEventsLogWidth = 7000;
 constexpr double NAME_WIDTH = 3479, NAME_LINE = 220;
 
 // The one layout of both reports; `list` places the columns of the events log.
@@ -49,34 +49,34 @@ struct EventsLayout {
     rr::Band& h = report.pageHeader;
     h.h = 800;
     h.add(block(&coName, 0, 0, NAME_WIDTH, NAME_LINE, nameFont));
-    h.add(label("Events Log", 3600, 0, W - 3600, 280, arial(12, BOLD), rr::Align::Right));
+    h.add(label("Events Log", 3600, 0, kEventsLogWidth - 3600, 280, arial(12, BOLD), rr::Align::Right));
     if (list) {
       h.add(label("From:", 3600, 330, 500, 200, arial(10)));
       h.add(field(&from, 4100, 330, 1100, 200, arial(10)));
       h.add(label("To:", 5300, 330, 400, 200, arial(10)));
       h.add(field(&to, 5700, 330, 1300, 200, arial(10)));
     } else {
-      h.add(rule(3600, 330, W - 3600));
+      h.add(rule(3600, 330, kEventsLogWidth - 3600));
     }
     const double x0 = list ? 167 : 10, userX = list ? 1010 : 771, iconX = list ? 3667 : 3458,
                  fileX = list ? 3938 : 3740;
     detail.h = 979;
-    if (list) detail.add(rule(0, 0, W));
+    if (list) detail.add(rule(0, 0, kEventsLogWidth));
     detail.add(field(&date, x0, 60, 750, 200, arial(10, BOLD)));
     detail.add(field(&user, userX, 60, 2552, 200, arial(10)));
     rr::Control icon{.name = "icon", .kind = rr::ControlKind::Image, .x = iconX, .y = 60, .w = 200, .h = 200,
                      .text = "docico.gif"};
     detail.add(icon);
-    detail.add(block(&file, fileX, 60, W - fileX, 170, arial(8, 400 | rr::FONT_ITALIC)));
+    detail.add(block(&file, fileX, 60, kEventsLogWidth - fileX, 170, arial(8, 400 | rr::FONT_ITALIC)));
     detail.add(block(&description, list ? x0 : 344, 344, 6688 - (list ? x0 : 0), 200, arial(10, BOLD)));
     detail.add(block(&note, list ? x0 : 344, 656, 6667 - (list ? x0 : 0), 190, arial(9, 400 | rr::FONT_ITALIC)));
 
     rr::Band& f = report.pageFooter;
     f.h = 300;
-    f.add(rule(0, 0, W));
+    f.add(rule(0, 0, kEventsLogWidth));
     f.add(field(&version, 0, 80, 2500, 160, arial(8)));
     f.add(field(&footer, 2550, 80, 2500, 160, arial(8), rr::Align::Centre));
-    addPageNumber(f, W - 1000, 80, 1000, arial(8));
+    addPageNumber(f, kEventsLogWidth - 1000, 80, 1000, arial(8));
   }
 
   // Moves the body down by the lines the company name needs beyond its one-line control.

@@ -32,7 +32,7 @@ using namespace office::layout;
 using namespace efiling_reports;
 namespace rr = rt::report;
 
-constexpr double W = 7250;
+constexpr double kInstructionWidth = 7250;
 constexpr double VALUE_X = 2292;
 
 // The bands of the report; labels of a transaction's sections stand at 365.
@@ -67,10 +67,10 @@ struct InstructionLayout {
     ph.x = 510;
     ph.h = 700;
     ph.add(block(&coName, 0, 0, 5594, 220, arial(10, BOLD)));
-    ph.add(label("Efiling Report", 5650, 0, W - 5650, 220, arial(10, BOLD), rr::Align::Right));
+    ph.add(label("Efiling Report", 5650, 0, kInstructionWidth - 5650, 220, arial(10, BOLD), rr::Align::Right));
     ph.add(label("Company Reg. No.", 0, 420, 1200, 170, arial(8, BOLD)));
     ph.add(field(&regNo, 1250, 420, 2000, 170, arial(8, BOLD)));
-    ph.add(rule(0, 640, W));
+    ph.add(rule(0, 640, kInstructionWidth));
 
     header.h = 9 * 230 + 100;
     const char* labels[] = {"Company Name:",
@@ -88,7 +88,7 @@ struct InstructionLayout {
       double y = 60 + i * 230;
       header.add(label(labels[i], 83, y, VALUE_X - 100, 200, arial(10)));
       bool bold = i == 0 || i == 5;
-      header.add(i == 0 ? block(values[i], VALUE_X, y, W - VALUE_X, 200, arial(10, BOLD))
+      header.add(i == 0 ? block(values[i], VALUE_X, y, kInstructionWidth - VALUE_X, 200, arial(10, BOLD))
                         : field(values[i], VALUE_X, y, 800 + (i == 5 ? 3000 : 2000), 200,
                                 arial(10, bold ? BOLD : 400)));
     }
@@ -98,30 +98,30 @@ struct InstructionLayout {
 
     attachment.h = 520;
     attachment.add(label("Attachment Filename:", 83, 60, VALUE_X - 100, 200, arial(10)));
-    attachment.add(block(&attachName, VALUE_X, 60, W - VALUE_X, 200, arial(10)));
+    attachment.add(block(&attachName, VALUE_X, 60, kInstructionWidth - VALUE_X, 200, arial(10)));
     attachment.add(label("Attachment Checksum:", 83, 290, VALUE_X - 100, 200, arial(10)));
     attachment.add(field(&attachChecksum, VALUE_X, 290, 2000, 200, arial(10)));
 
     summaryStart.h = 360;
     summaryStart.add(label("Detail Created", 83, 80, 1400, 200, arial(10, BOLD)));
     summaryStart.add(label("Entry Type", 1604, 80, 3000, 200, arial(10, BOLD)));
-    summaryStart.add(rule(0, 310, W));
+    summaryStart.add(rule(0, 310, kInstructionWidth));
     summary.h = 400;
     summary.add(field(&tx.date, 83, 0, 740, 200, arial(10)));
     summary.add(field(&tx.time, 833, 0, 740, 200, arial(10)));
-    summary.add(field(&tx.type, 1604, 0, W - 1604, 200, arial(10)));
-    summary.add(block(&tx.memo, 1604, 210, W - 1604, 170, arial(8, 400 | rr::FONT_ITALIC)));
+    summary.add(field(&tx.type, 1604, 0, kInstructionWidth - 1604, 200, arial(10)));
+    summary.add(block(&tx.memo, 1604, 210, kInstructionWidth - 1604, 170, arial(8, 400 | rr::FONT_ITALIC)));
 
     txStart.h = 360;
     txStart.add(field(&tx.heading, 83, 80, 1700, 200, arial(10, BOLD)));
     txStart.add(field(&tx.date, 1800, 80, 900, 200, arial(10, BOLD)));
     txStart.add(field(&tx.time, 2700, 80, 800, 200, arial(10, BOLD)));
-    txStart.add(field(&tx.type, 3500, 80, W - 3500, 200, arial(10, BOLD)));
-    txStart.add(rule(0, 310, W));
+    txStart.add(field(&tx.type, 3500, 80, kInstructionWidth - 3500, 200, arial(10, BOLD)));
+    txStart.add(rule(0, 310, kInstructionWidth));
 
     chCodes.h = 360 + 9 * 230;
     chCodes.add(label("Companies House Codes", 365, 60, 3000, 200, arial(10, BOLD)));
-    chCodes.add(rule(365, 290, W - 365));
+    chCodes.add(rule(365, 290, kInstructionWidth - 365));
     const char* chLabels[] = {"Document Processing Status", "Reject Code:",       "Reject Text:",
                               "Reject Data Iteration:",     "Envelope Exception Code:",
                               "Envelope Exception Text:",   "Reject Reference:", "Examiner Contact:",
@@ -131,34 +131,34 @@ struct InstructionLayout {
     for (int i = 0; i < 9; ++i) {
       double y = 360 + i * 230;
       chCodes.add(label(chLabels[i], 365, y, VALUE_X - 380, 200, arial(10)));
-      chCodes.add(block(chValues[i], VALUE_X, y, W - VALUE_X, 200, arial(10)));
+      chCodes.add(block(chValues[i], VALUE_X, y, kInstructionWidth - VALUE_X, 200, arial(10)));
     }
 
     for (auto [band, x] : {std::pair{&heading83, 83.0}, std::pair{&heading365, 365.0}}) {
       band->h = 340;
       band->add(field(&headingText, x, 60, 4000, 200, arial(10, BOLD)));
-      band->add(rule(x, 290, W - x));
+      band->add(rule(x, 290, kInstructionWidth - x));
     }
     for (auto [band, x] : {std::pair{&text83, 83.0}, std::pair{&text365, 365.0}}) {
       band->h = 200;
-      band->add(block(&current, x, 0, W - x, 190, arial(10)));
+      band->add(block(&current, x, 0, kInstructionWidth - x, 190, arial(10)));
     }
     for (auto [band, x] : {std::pair{&pair83, 83.0}, std::pair{&pair365, 365.0}}) {
       band->h = 230;
       band->add(field(&pairLabel, x, 0, 1000, 200, arial(10)));
-      band->add(block(&pairValue, VALUE_X, 0, W - VALUE_X, 200, arial(10)));
+      band->add(block(&pairValue, VALUE_X, 0, kInstructionWidth - VALUE_X, 200, arial(10)));
     }
 
     end.h = 600;
-    end.add(rule(0, 120, W));
-    end.add(label("End of Report", 0, 200, W, 220, arial(10, BOLD), rr::Align::Centre));
-    end.add(rule(0, 480, W));
+    end.add(rule(0, 120, kInstructionWidth));
+    end.add(label("End of Report", 0, 200, kInstructionWidth, 220, arial(10, BOLD), rr::Align::Centre));
+    end.add(rule(0, 480, kInstructionWidth));
 
     rr::Band& f = report.pageFooter;
     f.h = 250;
-    f.add(rr::Control{.kind = rr::ControlKind::String, .x = 0, .y = 0, .w = W / 2 - 20, .h = 200,
+    f.add(rr::Control{.kind = rr::ControlKind::String, .x = 0, .y = 0, .w = kInstructionWidth / 2 - 20, .h = 200,
                       .text = "Page", .font = arial(10), .align = rr::Align::Right});
-    f.add(rr::Control{.kind = rr::ControlKind::PageNumber, .x = W / 2 + 20, .y = 0, .w = 600, .h = 200,
+    f.add(rr::Control{.kind = rr::ControlKind::PageNumber, .x = kInstructionWidth / 2 + 20, .y = 0, .w = 600, .h = 200,
                       .font = arial(10), .align = rr::Align::Left});
   }
 

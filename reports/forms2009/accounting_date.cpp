@@ -50,13 +50,13 @@ using namespace forms2009;
 
 const std::vector<double> kDateX = {1604, 1885, 2469, 2740, 3323, 3594, 3865, 4125};
 
-struct Values {
+struct AccountingDateForm {
   OfficerValues v;
   AccountingDateValues a;
   std::string empty = "0";
 };
 
-void build(std::vector<rr::Band>& pages, bool llp, Values& x) {
+void buildAccountingDate(std::vector<rr::Band>& pages, bool llp, AccountingDateForm& x) {
   OfficerValues& v = x.v;
   const std::string code = llp ? "LL AA01" : "AA01";
   const std::string title = llp ? "Change of accounting reference date of a Limited Liability Partnership (LLP)"
@@ -171,11 +171,11 @@ FormOutcome accountingDateForm(bool llp, std::string_view mode) {
   const int32_t periodEnd = ACCREFDATE, newEnd = ACCREFNEWDATE;
   const std::string reason = ACCREFREASON.clip();
   rt::TableUse useCompany(COMPANY), useEvents(EVENTS), usePresenters(PRESENTERS);
-  Values x;
+  AccountingDateForm x;
   std::vector<rr::Band> pages;
   rr::Report report;
   formReport(report);
-  build(pages, llp, x);
+  buildAccountingDate(pages, llp, x);
   TickBoxes ticks;
   int32_t coid = 0;
   FormRun run({.description = llp ? "Form LL AA01" : "Form AA01", .variant = Variant::Company}, std::string(mode));

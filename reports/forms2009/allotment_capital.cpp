@@ -42,7 +42,7 @@ const char* kRightsNote =
     "Continuation page\n"
     "Please use a Statement of Capital continuation page if necessary.";
 
-void wrappedBox(rr::Band& b, std::string name, const std::string* value, double x, double y, double w, double h) {
+void wrappedBoxAllotmentCapital(rr::Band& b, std::string name, const std::string* value, double x, double y, double w, double h) {
   b.add(rr::Control{.kind = rr::ControlKind::Box, .x = x, .y = y, .w = w, .h = h, .lineWidth = 8, .colour = kGrey});
   rr::Control c{.name = std::move(name), .kind = rr::ControlKind::Text, .x = x + 40, .y = y + 30, .w = w - 80,
                 .h = h - 60, .font = arial(7)};
@@ -55,7 +55,7 @@ void rightsSlot(rr::Band& b, const std::string& n, const std::string* cls, const
   text(b, "Class of share", 0, y + 40, 1450, 170, arial(8, BOLD));
   field(b, "LOC:VOTINGCLASS" + n, cls, 1563, y, w, 240);
   lines(b, {"Prescribed particulars"}, 0, y + 340, 1450, 170, arial(8, BOLD));
-  wrappedBox(b, "LOC:VOTINGRIGHTS" + n, rights, 1563, y + 300, w, h);
+  wrappedBoxAllotmentCapital(b, "LOC:VOTINGRIGHTS" + n, rights, 1563, y + 300, w, h);
 }
 
 struct RightsValues {

@@ -25,7 +25,7 @@ namespace {
 
 using namespace forms2009;
 
-struct Values {
+struct AllotmentSharesValues {
   std::string companyNumber = std::string(8, ' '), fullName, fromDate = std::string(8, ' '),
               toDate = std::string(8, ' ');
   std::string nonCash, logo, version, identification;
@@ -68,7 +68,7 @@ void currencyNote(rr::Band& b, double y) {
         5900, y, 1850, 150, arial(7));
 }
 
-void build(rr::Band& first, rr::Band& cont, Values& v) {
+void buildAllotmentShares(rr::Band& first, rr::Band& cont, AllotmentSharesValues& v) {
   formHead(first, "SH01", "Return of allotment of shares", {"In accordance with", "Section 555 of the",
                                                             "Companies Act 2006."},
            &v.logo, &v.version);
@@ -139,9 +139,9 @@ forms2009::FormOutcome FORM_SH01_PART1() {
   // The caller's hand-over, read once: its company buffer, dates and names.
   const int32_t from = FROM_DATE, to = TO_DATE;
   rt::TableUse useTypes(SHARETYPES);
-  Values v;
+  AllotmentSharesValues v;
   rr::Band first = pageBand("DETAIL1"), cont = pageBand("DETAIL2");
-  build(first, cont, v);
+  buildAllotmentShares(first, cont, v);
   v.companyNumber = boxText(COM.REGNO.clip(), 8);
   v.fullName = ARLONGCONAME.clip();
   v.fromDate = dateBoxes(from);

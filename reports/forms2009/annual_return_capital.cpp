@@ -24,7 +24,7 @@ using namespace forms2009;
 inline constexpr const char* kVersionPart3X = "10/09 Version 2.0";
 
 // A box of text that wraps inside it, in a small type for long rights texts.
-void wrappedBox(rr::Band& b, std::string name, const std::string* value, double x, double y, double w, double h) {
+void wrappedBoxAnnualReturnCapital(rr::Band& b, std::string name, const std::string* value, double x, double y, double w, double h) {
   b.add(rr::Control{.kind = rr::ControlKind::Box, .x = x, .y = y, .w = w, .h = h, .lineWidth = 8, .colour = kGrey});
   rr::Control c{.name = std::move(name), .kind = rr::ControlKind::Text, .x = x + 40, .y = y + 30, .w = w - 80,
                 .h = h - 60, .font = arial(7)};
@@ -63,7 +63,7 @@ void votingSlot(rr::Band& b, const std::string& n, const std::string* cls, const
   text(b, "Class of share", 0, y + 40, 1450, 170, arial(8, BOLD));
   field(b, "LOC:VOTINGCLASS" + n, cls, 1563, y, 4177, 240);
   text(b, "Voting rights", 0, y + 340, 1450, 170, arial(8, BOLD));
-  wrappedBox(b, "LOC:VOTINGRIGHTS" + n, rights, 1563, y + 300, 6100, height);
+  wrappedBoxAnnualReturnCapital(b, "LOC:VOTINGRIGHTS" + n, rights, 1563, y + 300, 6100, height);
 }
 
 struct VotingValues {

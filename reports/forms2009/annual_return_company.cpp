@@ -32,7 +32,7 @@ struct Part1 {
   RecordMarks held = marksOf("");
 };
 
-void build(std::vector<rr::Band>& pages, Part1& v) {
+void buildAnnualReturnCompany(std::vector<rr::Band>& pages, Part1& v) {
   rr::Band d1 = pageBand("DETAIL1");
   formHead(d1, "AR01", "Annual Return", {"In accordance with", "Section 854 of the", "Companies Act 2006."}, &v.logo,
            &v.version);
@@ -132,7 +132,7 @@ forms2009::FormOutcome FORM_AR01_PART1() {
   rt::TableUse useRegisters(REGISTERS);
   Part1 v;
   std::vector<rr::Band> pages;
-  build(pages, v);
+  buildAnnualReturnCompany(pages, v);
   TickBoxes ticks;
   return runAnnualReturnPart("AR01_1.pdf", "Form AR01 Part 1", [&](rr::Report& r) {
     REG.COMPANYID = COM.COMPANYID;

@@ -16,7 +16,7 @@ struct CapitalStatement::Values {
 
 namespace {
 
-using Values = CapitalStatement::Values;
+using CapitalStatementValues = CapitalStatement::Values;
 
 const char* kHeads[5] = {"Class of shares\n(E.g. Ordinary/Preference etc.)", "Amount paid up on\neach share",
                          "Amount (if any) unpaid\non each share", "Number of shares", "Aggregate nominal\nvalue"};
@@ -29,7 +29,7 @@ void tableHead(rr::Band& b, double y) {
                       .text = kHeads[c], .font = arial(7, BOLD)});
 }
 
-void tableRow(rr::Band& b, Values& v, int row, double y) {
+void tableRow(rr::Band& b, CapitalStatementValues& v, int row, double y) {
   CapitalRow* r = &v.rows[row];
   const std::string* cells[5] = {&r->cls, &r->paid, &r->unpaid, &r->shares, &r->aggregate};
   for (int c = 0; c < 5; ++c) {
@@ -68,7 +68,7 @@ void formHeadOf(rr::Band& b, const StatementWords& w, bool continuation) {
         5900, 0, 1850, 150, arial(7));
 }
 
-void build(rr::Band& main, rr::Band& cont, Values& v, const StatementWords& w) {
+void buildCapitalStatement(rr::Band& main, rr::Band& cont, CapitalStatementValues& v, const StatementWords& w) {
   const bool ar = w.annualReturn;
   formHeadOf(main, w, false);
   double top = 600;
@@ -174,17 +174,17 @@ std::string currencyHeading(const std::string& currency) {
 CapitalStatement::CapitalStatement(StatementWords words, StatementFormats formats)
     : words_(std::move(words)),
       formats_(formats),
-      v_(std::make_unique<Values>()),
+      v_(std::make_unique<CapitalStatementValues>()),
       main_(pageBand("DETAIL1")),
       cont_(pageBand("DETAIL2")) {
-  build(main_, cont_, *v_, words_);
+  buildCapitalStatement(main_, cont_, *v_, words_);
 }
 
 CapitalStatement::~CapitalStatement() = default;
 
 void CapitalStatement::print(rr::Report& r, const std::vector<CapitalLine>& lines, const std::string& identification) {
-  Values& v = *v_;
-  v = Values{};
+  CapitalStatementValues& v = *v_;
+  v = CapitalStatementValues{};
   v.identification = identification;
   const std::vector<CurrencyTotal> totals = currencyTotals(lines);
   const bool sterling = !totals.empty() && totals[0].currency.empty();

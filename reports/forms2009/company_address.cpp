@@ -30,7 +30,7 @@ using namespace forms2009;
 
 const char* kCrlf = "\r\n";
 
-struct Values {
+struct CompanyAddressValues {
   OfficerValues v;  // company number, full name, presenter block, logo, identification
   std::string add1, add2, town, county, postcode;
   std::string postcodeBoxes = std::string(8, ' ');
@@ -40,7 +40,7 @@ struct Values {
 const std::vector<std::string> kLlpBasis = {"as applied to LLPs by", "The Limited Liability", "Partnerships (Application",
                                             "of Companies Act 2006)", "Regulations 2009."};
 
-void build(std::vector<rr::Band>& pages, bool sail, bool llp, Values& x) {
+void buildCompanyAddress(std::vector<rr::Band>& pages, bool sail, bool llp, CompanyAddressValues& x) {
   OfficerValues& v = x.v;
   const std::string code = std::string(llp ? "LL " : "") + (sail ? "AD02" : "AD01");
   std::vector<std::string> basis =
@@ -165,11 +165,11 @@ FormOutcome addressForm(bool sail, bool llp, std::string_view removeReminders, s
   std::optional<rt::TableUse> useRegisters;
   if (sail) useRegisters.emplace(REGISTERS);
 
-  Values x;
+  CompanyAddressValues x;
   std::vector<rr::Band> pages;
   rr::Report report;
   formReport(report);
-  build(pages, sail, llp, x);
+  buildCompanyAddress(pages, sail, llp, x);
   std::vector<std::string> printedRegNos;
   bool described = false;
 

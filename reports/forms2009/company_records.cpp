@@ -39,7 +39,7 @@ const std::array<double, kRecords> kYAd03 = {5313, 5500, 5688, 5875, 6063, 6250,
 const std::array<double, kRecords> kYAd04 = {5156, 5344, 5531, 5719, 5906, 6094, 6281,
                                              6469, 6844, 7031, 7406, 7594, 7969};
 
-struct Values {
+struct CompanyRecordsValues {
   OfficerValues v;
   RecordMarks marks = marksOf("");
   std::string empty = "0";
@@ -48,7 +48,7 @@ struct Values {
 // The records an LLP form prints: members, debenture holders and the charges.
 bool printedForLlp(int record) { return record == 0 || record == 8 || record == 11 || record == 12; }
 
-void build(std::vector<rr::Band>& pages, bool ad04, bool llp, Values& x) {
+void buildCompanyRecords(std::vector<rr::Band>& pages, bool ad04, bool llp, CompanyRecordsValues& x) {
   OfficerValues& v = x.v;
   const std::string code = std::string(llp ? "LL " : "") + (ad04 ? "AD04" : "AD03");
   const std::string records = llp ? "LLP records" : "company records";
@@ -161,11 +161,11 @@ FormOutcome recordsForm(bool ad04, bool llp, std::string_view multiple, std::str
   std::optional<rt::TableUse> useWork;
   if (!llp) useWork.emplace(EFILE_COMPANY_CSV);
 
-  Values x;
+  CompanyRecordsValues x;
   std::vector<rr::Band> pages;
   rr::Report report;
   formReport(report);
-  build(pages, ad04, llp, x);
+  buildCompanyRecords(pages, ad04, llp, x);
   // The LLP forms' ticks, once set, stay for the rest of the run.
   RecordMarks llpMarks = marksOf("");
   TickBoxes ticks;

@@ -31,14 +31,14 @@ namespace {
 
 using namespace forms2009;
 
-const std::vector<double> kDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
+const std::vector<double> kCorporateAppointmentDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
 
-struct Words {
+struct CorporateAppointmentWords {
   std::string code, title, who;
   std::vector<std::string> basis;
 };
 
-Words wordsOf(Officer o) {
+CorporateAppointmentWords corporateAppointmentWordsOf(Officer o) {
   switch (o) {
     case Officer::Director:
       return {"AP02", "Appointment of corporate director", "director",
@@ -53,7 +53,7 @@ Words wordsOf(Officer o) {
   return {};
 }
 
-std::vector<std::string> checklistOf(Officer o) {
+std::vector<std::string> corporateAppointmentChecklistOf(Officer o) {
   if (o == Officer::LlpMember)
     return {"The LLP name and number match the information held on the public record.",
             "You have completed the date of appointment.", "You have entered the new corporate member's address.",
@@ -72,12 +72,12 @@ std::vector<std::string> checklistOf(Officer o) {
           "You have provided an authorising signature."};
 }
 
-struct Layout {
+struct CorporateAppointmentLayout {
   std::vector<rr::Band> pages;
   std::string empty = "0";
 };
 
-void eeaSection(rr::Band& b, const std::string& number, OfficerValues& v, double y) {
+void eeaSectionCorporateAppointment(rr::Band& b, const std::string& number, OfficerValues& v, double y) {
   section(b, number, "EEA companies", y);
   lines(b, {"Please give details of the register where the company file is kept",
             "(including the relevant state) and the registration number in that register."},
@@ -90,7 +90,7 @@ void eeaSection(rr::Band& b, const std::string& number, OfficerValues& v, double
         5900, y + 320, 1850, 150, arial(7));
 }
 
-void nonEeaSection(rr::Band& b, const std::string& number, OfficerValues& v, double y) {
+void nonEeaSectionCorporateAppointment(rr::Band& b, const std::string& number, OfficerValues& v, double y) {
   section(b, number, "Non-EEA companies", y);
   lines(b, {"Please give details of the legal form of the corporate body or firm",
             "and the law by which it is governed. If applicable, please also give",
@@ -109,7 +109,7 @@ void nonEeaSection(rr::Band& b, const std::string& number, OfficerValues& v, dou
 
 void signatures(rr::Band& b, Officer o, const std::string& number, double y) {
   const bool llp = o == Officer::LlpMember;
-  const Words w = wordsOf(o);
+  const CorporateAppointmentWords w = corporateAppointmentWordsOf(o);
   section(b, number, llp ? "Signatures" : o == Officer::Secretary ? "Signature" : "Signatures", y);
   text(b, llp ? std::string("I consent to act as member of the above named LLP.")
               : "I consent to act as " + w.who + " of the above named company.",
@@ -138,8 +138,8 @@ void signatures(rr::Band& b, Officer o, const std::string& number, double y) {
         5900, y + 600, 1850, 150, arial(7));
 }
 
-void build(Layout& l, Officer o, OfficerValues& v) {
-  const Words w = wordsOf(o);
+void buildCorporateAppointment(CorporateAppointmentLayout& l, Officer o, OfficerValues& v) {
+  const CorporateAppointmentWords w = corporateAppointmentWordsOf(o);
   const bool llp = o == Officer::LlpMember;
   rr::Band p1 = pageBand("Page1");
   formHead(p1, w.code, w.title, w.basis, &v.logo, &v.version);
@@ -156,8 +156,8 @@ void build(Layout& l, Officer o, OfficerValues& v) {
   field(p1, "COM:CORRESPADDRESS", &v.fullName, 1563, 3813, 4177, 417, true, true);
   section(p1, "2", "Date of corporate " + w.who + "'s appointment", 4300);
   boxLabel(p1, "Date of appointment", 4645);
-  charBoxes(p1, "LOC:APPDATE", &v.date, kDateX, 4625);
-  datePicture(p1, kDateX, 4625);
+  charBoxes(p1, "LOC:APPDATE", &v.date, kCorporateAppointmentDateX, 4625);
+  datePicture(p1, kCorporateAppointmentDateX, 4625);
   section(p1, "3", llp ? std::string("Corporate member's details") : "New corporate " + w.who + "'s details", 4950);
   boxLabel(p1, "Corporate body/firm name", 5290);
   field(p1, "PER:SURNAME", &v.surname, 1563, 5250, 4177, 417, true, true);
@@ -178,7 +178,7 @@ void build(Layout& l, Officer o, OfficerValues& v) {
   };
   if (!llp) {
     eeaQuestion(p1, 7900, "Section 4", "Section 5");
-    eeaSection(p1, "4", v, 8700);
+    eeaSectionCorporateAppointment(p1, "4", v, 8700);
   } else {
     section(p1, "4", "Corporate member's appointment type", 7900);
     text(p1, "Appointment type", 1563, 8220, 1300, 170, arial(8, BOLD));
@@ -197,11 +197,11 @@ void build(Layout& l, Officer o, OfficerValues& v) {
   rr::Band p2 = pageBand("Page2");
   pageHead(p2, w.code, w.title);
   if (!llp) {
-    nonEeaSection(p2, "5", v, 600);
+    nonEeaSectionCorporateAppointment(p2, "5", v, 600);
     signatures(p2, o, "6", 3200);
   } else {
-    eeaSection(p2, "5", v, 600);
-    nonEeaSection(p2, "6", v, 2100);
+    eeaSectionCorporateAppointment(p2, "5", v, 600);
+    nonEeaSectionCorporateAppointment(p2, "6", v, 2100);
     signatures(p2, o, "7", 4700);
   }
   pageFoot(p2, kVersionOfficerForms, &v.identification);
@@ -209,7 +209,7 @@ void build(Layout& l, Officer o, OfficerValues& v) {
 
   rr::Band p3 = pageBand("Presenter");
   pageHead(p3, w.code, w.title);
-  presenterPage(p3, presenterBlockOf(v), checklistOf(o), llp, &l.empty);
+  presenterPage(p3, presenterBlockOf(v), corporateAppointmentChecklistOf(o), llp, &l.empty);
   pageFoot(p3, kVersionOfficerForms, &v.identification);
   l.pages.push_back(std::move(p3));
 }
@@ -219,17 +219,17 @@ FormOutcome corporateForm(Officer o, std::string_view mode) {
   const std::string memcoid = rt::upper(MEMCOID.clip());
   const bool llp = o == Officer::LlpMember;
   const std::string name = appointmentFormName(o, true);
-  const std::string code = wordsOf(o).code;
+  const std::string code = corporateAppointmentWordsOf(o).code;
 
   rt::TableUse useCompany(COMPANY), useEvents(EVENTS), usePerson(PERSON), usePresenters(PRESENTERS);
   std::optional<rt::TableUse> useOfficers;
   if (llp) useOfficers.emplace(MEMBERS); else useOfficers.emplace(DIRECTORS);
 
   OfficerValues v;
-  Layout layout;
+  CorporateAppointmentLayout layout;
   rr::Report report;
   formReport(report);
-  build(layout, o, v);
+  buildCorporateAppointment(layout, o, v);
   TickBoxes ticks;
   std::vector<FormEvent> events;
 

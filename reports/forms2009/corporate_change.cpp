@@ -32,16 +32,16 @@ namespace {
 
 using namespace forms2009;
 
-const std::vector<double> kDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
+const std::vector<double> kCorporateChangeDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
 const std::vector<double> kPostcodeX = {1583, 1823, 2115, 2385, 2677, 2906, 3188, 3458};
 
-struct Words {
+struct CorporateChangeWords {
   std::string code, title, later;  // `later`: the title on pages 2 and 3
   std::vector<std::string> basis, forLines, notForLines;
   std::string currentHead;
 };
 
-Words wordsOf(Officer o) {
+CorporateChangeWords corporateChangeWordsOf(Officer o) {
   switch (o) {
     case Officer::Director:
       return {"CH02", "Change of corporate director's details", "Change of corporate director's details",
@@ -70,7 +70,7 @@ Words wordsOf(Officer o) {
   return {};
 }
 
-std::vector<std::string> checklistOf(Officer o) {
+std::vector<std::string> corporateChangeChecklistOf(Officer o) {
   if (o == Officer::LlpMember)
     return {"The LLP name and number match the information held on the public record.",
             "You have entered in Section 3 the date of change of details.",
@@ -86,7 +86,7 @@ std::vector<std::string> checklistOf(Officer o) {
           "of a full address), DX or LP (Legal Post in Scotland) number.", "You have signed the form."};
 }
 
-struct Layout {
+struct CorporateChangeLayout {
   std::vector<rr::Band> pages;
   std::string empty = "0";
 };
@@ -104,7 +104,7 @@ void labelledLines(rr::Band& b, std::initializer_list<const char*> label, std::s
   field(b, name, value, 2900, y, 2840, 240);
 }
 
-double eeaSection(rr::Band& b, const std::string& number, const std::string& title, ChangeValues& v, double y) {
+double eeaSectionCorporateChange(rr::Band& b, const std::string& number, const std::string& title, ChangeValues& v, double y) {
   section(b, number, title, y);
   lines(b, {"Please give any new details of the register where the company file is kept",
             "(including the relevant state) and any change of registration number in", "that register."},
@@ -119,7 +119,7 @@ double eeaSection(rr::Band& b, const std::string& number, const std::string& tit
   return y + 1800;
 }
 
-double nonEeaSection(rr::Band& b, const std::string& number, const std::string& title, ChangeValues& v,
+double nonEeaSectionCorporateChange(rr::Band& b, const std::string& number, const std::string& title, ChangeValues& v,
                      double y) {
   section(b, number, title, y);
   lines(b, {"Please show any change of details of the legal form of the corporate body",
@@ -139,8 +139,8 @@ double nonEeaSection(rr::Band& b, const std::string& number, const std::string& 
   return y + 3000;
 }
 
-void build(Layout& l, Officer o, ChangeValues& v) {
-  const Words w = wordsOf(o);
+void buildCorporateChange(CorporateChangeLayout& l, Officer o, ChangeValues& v) {
+  const CorporateChangeWords w = corporateChangeWordsOf(o);
   const bool llp = o == Officer::LlpMember;
   rr::Band p1 = pageBand("DETAIL1");
   formHead(p1, w.code, w.title, w.basis, &v.logo, &v.version);
@@ -159,8 +159,8 @@ void build(Layout& l, Officer o, ChangeValues& v) {
   const double dateY = llp ? 5500 : 5458;
   section(p1, "3", "Date of change of details", dateY - 300);
   boxLabel(p1, "Date of change of details", dateY + 20);
-  charBoxes(p1, "LOC:DATECHANGE", &v.dateChange, kDateX, dateY);
-  datePicture(p1, kDateX, dateY);
+  charBoxes(p1, "LOC:DATECHANGE", &v.dateChange, kCorporateChangeDateX, dateY);
+  datePicture(p1, kCorporateChangeDateX, dateY);
   lines(p1, {"Please complete the appropriate sections to indicate which of your details",
              "have changed."},
         1563, dateY + 300, 4177, 160, arial(8));
@@ -203,15 +203,15 @@ void build(Layout& l, Officer o, ChangeValues& v) {
                "The member must sign to consent", "to the change of status."},
           5900, 1300, 1850, 150, arial(7));
     y = 3050;
-    y = eeaSection(p2, "7", "Change of European Economic Area (EEA) company details", v, y);
-    y = nonEeaSection(p2, "8", "Change of non-European Economic Area company details", v, y);
+    y = eeaSectionCorporateChange(p2, "7", "Change of European Economic Area (EEA) company details", v, y);
+    y = nonEeaSectionCorporateChange(p2, "8", "Change of non-European Economic Area company details", v, y);
     section(p2, "9", "Signature", y);
     text(p2, "I am signing this form on behalf of the LLP.", 1563, y + 320, 4177, 170, arial(8));
     signatureBox(p2, y + 550);
     text(p2, "This form may be signed by: Designated member, Judicial factor.", 1563, y + 1100, 4177, 170, arial(8));
   } else {
-    y = eeaSection(p2, "6", "Change of European Economic Area (EEA) company details", v, y);
-    y = nonEeaSection(p2, "7", "Change of non-EEA company details", v, y);
+    y = eeaSectionCorporateChange(p2, "6", "Change of European Economic Area (EEA) company details", v, y);
+    y = nonEeaSectionCorporateChange(p2, "7", "Change of non-EEA company details", v, y);
     section(p2, "8", "Signature", y);
     text(p2, "I am signing this form on behalf of the company.", 1563, y + 320, 4177, 170, arial(8));
     signatureBox(p2, y + 550);
@@ -230,7 +230,7 @@ void build(Layout& l, Officer o, ChangeValues& v) {
 
   rr::Band p3 = pageBand("Presenter");
   pageHead(p3, w.code, w.later);
-  presenterPage(p3, presenterBlockOf(v), checklistOf(o), llp, &l.empty);
+  presenterPage(p3, presenterBlockOf(v), corporateChangeChecklistOf(o), llp, &l.empty);
   pageFoot(p3, kVersionOfficerForms, &v.identification);
   l.pages.push_back(std::move(p3));
 }
@@ -247,10 +247,10 @@ FormOutcome corporateChangeForm(Officer o, std::string_view mode) {
   if (llp) useOfficers.emplace(MEMBERS); else useOfficers.emplace(DIRECTORS);
 
   ChangeValues v;
-  Layout layout;
+  CorporateChangeLayout layout;
   rr::Report report;
   formReport(report);
-  build(layout, o, v);
+  buildCorporateChange(layout, o, v);
   TickBoxes ticks;
   std::vector<FormEvent> events;
   bool first = true;

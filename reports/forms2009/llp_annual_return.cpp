@@ -32,7 +32,7 @@ using namespace forms2009;
 
 const char* kTitle = "Annual Return of a Limited Liability Partnership (LLP)";
 const std::vector<double> kBoxX = {1573, 1844, 2115, 2385, 2656, 2917, 3188, 3458};
-const std::vector<double> kDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
+const std::vector<double> kLlpAnnualReturnDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
 
 int32_t coidNumber() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
 
@@ -72,8 +72,8 @@ void buildPart1(rr::Band& p1, rr::Band& p2, Part1Values& v) {
   field(p1, "ARLONGCONAME", &v.fullName, 1563, 3813, 4177, 417, true, true);
   section(p1, "A2", "Return dates", 4330);
   boxLabel(p1, "Date of this return", 4708);
-  charBoxes(p1, "LOC:ARDATE", &v.returnDate, kDateX, 4688);
-  datePicture(p1, kDateX, 4688);
+  charBoxes(p1, "LOC:ARDATE", &v.returnDate, kLlpAnnualReturnDateX, 4688);
+  datePicture(p1, kLlpAnnualReturnDateX, 4688);
   lines(p1, {"Date of this return", "The date of this return should be", "no later than the return date", "on the public record."},
         5900, 4688, 1850, 150, arial(7));
   section(p1, "A3", "Registered office address", 5150);
@@ -159,8 +159,8 @@ void buildMemberPage(rr::Band& b, MemberValues& v, bool first) {
   field(b, "LOC:PREVIOUSNAME", &v.formerName, 2900, 2660, 2840, 400, true, true);
   labelled(b, "Country/State of residence", &v.country, 3150, "PER:ADDRESSCOUNTRY");
   boxLabel(b, "Date of birth", 3470);
-  charBoxes(b, "LOC:DATEBIRTH", &v.dob, kDateX, 3450);
-  datePicture(b, kDateX, 3450);
+  charBoxes(b, "LOC:DATEBIRTH", &v.dob, kLlpAnnualReturnDateX, 3450);
+  datePicture(b, kLlpAnnualReturnDateX, 3450);
   tickBox(b, "MEM:LLP_DESIGNATEDMEMBER", &v.designated, 1594, 3850);
   text(b, "Please tick this box if you are a designated member.", 1927, 3860, 3800, 170, arial(8));
   lines(b, {"Former name(s)", "Please provide any previous", "names which have been used", "for business purposes in the",

@@ -31,10 +31,10 @@ namespace {
 
 using namespace forms2009;
 
-const std::vector<double> kDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
+const std::vector<double> kOfficerAppointmentDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
 const std::vector<double> kNumberX = {1573, 1844, 2115, 2385, 2656, 2917, 3188, 3458};
 
-struct Words {
+struct OfficerAppointmentWords {
   const char* code;        // "AP01"
   const char* llPrefix;    // "LL" above the code, or ""
   const char* title;
@@ -44,7 +44,7 @@ struct Words {
   const char* entity;      // "Company" / "LLP"
 };
 
-Words wordsOf(Officer o) {
+OfficerAppointmentWords officerAppointmentWordsOf(Officer o) {
   switch (o) {
     case Officer::Director:
       return {"AP01", "", "Appointment of director", {"In accordance with", "Section 167 of the", "Companies Act 2006."},
@@ -60,7 +60,7 @@ Words wordsOf(Officer o) {
   return {};
 }
 
-std::vector<std::string> checklistOf(Officer o) {
+std::vector<std::string> officerAppointmentChecklistOf(Officer o) {
   switch (o) {
     case Officer::Director:
       return {"The company name and number match the information held on the public Register.",
@@ -96,7 +96,7 @@ struct AppointmentLayout {
 };
 
 void buildAppointment(AppointmentLayout& l, Officer o, OfficerValues& v) {
-  const Words w = wordsOf(o);
+  const OfficerAppointmentWords w = officerAppointmentWordsOf(o);
   const bool llp = o == Officer::LlpMember;
   const std::string who = w.who;
   const std::string whoTitle = std::string(1, static_cast<char>(std::toupper(who[0]))) + who.substr(1);
@@ -115,8 +115,8 @@ void buildAppointment(AppointmentLayout& l, Officer o, OfficerValues& v) {
   field(p1, "COM:CORRESPADDRESS", &v.fullName, 1563, 3813, 4177, 417, true, true);
   section(p1, "2", "Date of " + who + "'s appointment", 4300);
   boxLabel(p1, "Date of appointment", 4645);
-  charBoxes(p1, "LOC:APPDATE", &v.date, kDateX, 4625);
-  datePicture(p1, kDateX, 4625);
+  charBoxes(p1, "LOC:APPDATE", &v.date, kOfficerAppointmentDateX, 4625);
+  datePicture(p1, kOfficerAppointmentDateX, 4625);
   section(p1, "3", "New " + who + "'s details", 4950);
   labelled(p1, "Title *", &v.title, 5250, "PER:TITLE");
   labelled(p1, "Full forename(s)", &v.forenames, 5530, "PER:FORENAMES");
@@ -134,8 +134,8 @@ void buildAppointment(AppointmentLayout& l, Officer o, OfficerValues& v) {
           5900, 6650, 1850, 150, arial(7));
     if (o == Officer::Director) labelled(p1, "Nationality", &v.nationality, 6650, "PER:NATIONAILTY");
     boxLabel(p1, "Date of birth", 7093);
-    charBoxes(p1, "LOC:DIRDOB", &v.dob, kDateX, 7073);
-    datePicture(p1, kDateX, 7073);
+    charBoxes(p1, "LOC:DIRDOB", &v.dob, kOfficerAppointmentDateX, 7073);
+    datePicture(p1, kOfficerAppointmentDateX, 7073);
     if (o == Officer::Director) {
       labelled(p1, "Business occupation (if any)", &v.occupation, 7450, "LOC:BUSINESS_OCCUPATION");
       lines(p1, {"Business occupation", "If you have a business", "occupation, please enter here.",
@@ -250,7 +250,7 @@ void buildAppointment(AppointmentLayout& l, Officer o, OfficerValues& v) {
 
   rr::Band p4 = pageBand("Presenter");
   pageHead(p4, w.code, w.title);
-  presenterPage(p4, presenterBlockOf(v), checklistOf(o), llp, &l.checkValues[0]);
+  presenterPage(p4, presenterBlockOf(v), officerAppointmentChecklistOf(o), llp, &l.checkValues[0]);
   pageFoot(p4, kVersionOfficerForms, &v.identification);
   l.pages.push_back(std::move(p4));
 }
@@ -262,7 +262,7 @@ FormOutcome appointmentForm(Officer o, std::string_view mode) {
   const int32_t coid = static_cast<int32_t>(std::atol(COID.clip().c_str()));
   const bool llp = o == Officer::LlpMember;
   const std::string name = appointmentFormName(o);
-  const std::string code = wordsOf(o).code;
+  const std::string code = officerAppointmentWordsOf(o).code;
 
   rt::TableUse useCompany(COMPANY), useEvents(EVENTS), usePerson(PERSON), usePresenters(PRESENTERS);
   std::optional<rt::TableUse> useOfficers;

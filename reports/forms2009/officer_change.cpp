@@ -32,14 +32,14 @@ namespace {
 
 using namespace forms2009;
 
-const std::vector<double> kDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
+const std::vector<double> kOfficerChangeDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
 
-struct Words {
+struct OfficerChangeWords {
   std::string code, title, who, entity;
   std::vector<std::string> basis, forLines, notForLines;
 };
 
-Words wordsOf(Officer o) {
+OfficerChangeWords officerChangeWordsOf(Officer o) {
   switch (o) {
     case Officer::Director:
       return {"CH01", "Change of director's details", "director", "company",
@@ -64,7 +64,7 @@ Words wordsOf(Officer o) {
   return {};
 }
 
-std::vector<std::string> checklistOf(Officer o) {
+std::vector<std::string> officerChangeChecklistOf(Officer o) {
   if (o == Officer::Secretary)
     return {"The company name and number match the information held on the public Register.",
             "You have completed in section 3 the date of change of details.",
@@ -85,7 +85,7 @@ std::vector<std::string> checklistOf(Officer o) {
   return items;
 }
 
-struct Layout {
+struct OfficerChangeLayout {
   std::vector<rr::Band> pages;
   std::string empty = "0";
 };
@@ -96,8 +96,8 @@ void signatureBox(rr::Band& b, double y) {
   text(b, "Signature", 2950, y + 20, 1000, 150, arial(7));
 }
 
-void build(Layout& l, Officer o, ChangeValues& v) {
-  const Words w = wordsOf(o);
+void buildOfficerChange(OfficerChangeLayout& l, Officer o, ChangeValues& v) {
+  const OfficerChangeWords w = officerChangeWordsOf(o);
   const bool llp = o == Officer::LlpMember;
   const bool secretary = o == Officer::Secretary;
   const std::string Who = std::string(1, static_cast<char>(std::toupper(w.who[0]))) + w.who.substr(1);
@@ -112,8 +112,8 @@ void build(Layout& l, Officer o, ChangeValues& v) {
   section(p1, "2", Who + "'s current details on the Register", 4280);
   if (!secretary) {
     boxLabel(p1, "Date of birth*", 4624);
-    charBoxes(p1, "LOC:DIRDOB", &v.dob, kDateX, 4604);
-    datePicture(p1, kDateX, 4604);
+    charBoxes(p1, "LOC:DIRDOB", &v.dob, kOfficerChangeDateX, 4604);
+    datePicture(p1, kOfficerChangeDateX, 4604);
   }
   labelled(p1, "Title *", &v.oldTitle, secretary ? 4625 : 4917, "OLD_TITLE");
   labelled(p1, "Full forename(s)", &v.oldForename, secretary ? 4917 : 5208, "OLD_FORENAME");
@@ -124,8 +124,8 @@ void build(Layout& l, Officer o, ChangeValues& v) {
   const double dateY = secretary ? 5729 : 6063;
   section(p1, "3", "Date of change of details", dateY - 280);
   boxLabel(p1, "Date of change of details", dateY + 20);
-  charBoxes(p1, "LOC:DATECHANGE", &v.dateChange, kDateX, dateY);
-  datePicture(p1, kDateX, dateY);
+  charBoxes(p1, "LOC:DATECHANGE", &v.dateChange, kOfficerChangeDateX, dateY);
+  datePicture(p1, kOfficerChangeDateX, dateY);
   text(p1, "Please complete the appropriate sections to indicate which of your details have changed.", 1563,
        dateY + 300, 4177, 160, arial(8));
   section(p1, "4", "Change of name details", 6750);
@@ -252,7 +252,7 @@ void build(Layout& l, Officer o, ChangeValues& v) {
 
   rr::Band p4 = pageBand("Presenter");
   pageHead(p4, w.code, w.title);
-  presenterPage(p4, presenterBlockOf(v), checklistOf(o), llp, &l.empty);
+  presenterPage(p4, presenterBlockOf(v), officerChangeChecklistOf(o), llp, &l.empty);
   pageFoot(p4, kVersionOfficerForms, &v.identification);
   l.pages.push_back(std::move(p4));
 }
@@ -270,10 +270,10 @@ FormOutcome changeForm(Officer o, std::string_view mode) {
   if (llp) useOfficers.emplace(MEMBERS); else useOfficers.emplace(DIRECTORS);
 
   ChangeValues v;
-  Layout layout;
+  OfficerChangeLayout layout;
   rr::Report report;
   formReport(report);
-  build(layout, o, v);
+  buildOfficerChange(layout, o, v);
   TickBoxes ticks;
   std::vector<FormEvent> events;
   bool first = true;

@@ -30,15 +30,15 @@ namespace {
 
 using namespace forms2009;
 
-const std::vector<double> kDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
+const std::vector<double> kOfficerTerminationDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
 const char* kCrlf = "\r\n";
 
-struct Words {
+struct OfficerTerminationWords {
   std::string code, title, who;
   std::vector<std::string> basis, forLines, notForLines;
 };
 
-Words wordsOf(Officer o) {
+OfficerTerminationWords officerTerminationWordsOf(Officer o) {
   switch (o) {
     case Officer::Director:
       return {"TM01", "Termination of appointment of director", "director",
@@ -64,13 +64,13 @@ Words wordsOf(Officer o) {
   return {};
 }
 
-struct Layout {
+struct OfficerTerminationLayout {
   std::vector<rr::Band> pages;
   std::string empty = "0";
 };
 
-void build(Layout& l, Officer o, OfficerValues& v) {
-  const Words w = wordsOf(o);
+void buildOfficerTermination(OfficerTerminationLayout& l, Officer o, OfficerValues& v) {
+  const OfficerTerminationWords w = officerTerminationWordsOf(o);
   const bool llp = o == Officer::LlpMember;
   const bool secretary = o == Officer::Secretary;
   rr::Band p1 = pageBand("Page1");
@@ -90,8 +90,8 @@ void build(Layout& l, Officer o, OfficerValues& v) {
         1563, 4620, 4177, 160, arial(8));
   if (!secretary) {
     boxLabel(p1, "Date of birth*", 5062);
-    charBoxes(p1, "LOC:DIRDOB", &v.dob, kDateX, 5042);
-    datePicture(p1, kDateX, 5042);
+    charBoxes(p1, "LOC:DIRDOB", &v.dob, kOfficerTerminationDateX, 5042);
+    datePicture(p1, kOfficerTerminationDateX, 5042);
     lines(p1, {"Date of birth", "Providing a date of birth will", "help us identify the correct",
                "person on the public record.", "This is voluntary information and", "if completed it will be placed on",
                "the public record."},
@@ -105,8 +105,8 @@ void build(Layout& l, Officer o, OfficerValues& v) {
   const double dateY = secretary ? 6531 : 6781;
   section(p1, "3", llp ? "Termination details" : "Termination date", dateY - 330);
   boxLabel(p1, "Date of termination of appointment", dateY + 20);
-  charBoxes(p1, "LOC:DATELEFT", &v.date, kDateX, dateY);
-  datePicture(p1, kDateX, dateY);
+  charBoxes(p1, "LOC:DATELEFT", &v.date, kOfficerTerminationDateX, dateY);
+  datePicture(p1, kOfficerTerminationDateX, dateY);
   lines(p1, {"Only one " + w.who + " appointment", "can be terminated per form."}, 5900, dateY, 1850, 150, arial(7));
   section(p1, "4", "Signature", 7400);
   text(p1, llp ? "I am signing this form on behalf of the LLP." : "I am signing this form on behalf of the company.",
@@ -150,17 +150,17 @@ FormOutcome terminationForm(Officer o, std::string_view mode) {
   const int32_t dirId = DIRID;
   const std::string memcoid = rt::upper(MEMCOID.clip());
   const bool llp = o == Officer::LlpMember;
-  const std::string code = wordsOf(o).code;
+  const std::string code = officerTerminationWordsOf(o).code;
 
   rt::TableUse useCompany(COMPANY), useEvents(EVENTS), usePerson(PERSON), usePresenters(PRESENTERS);
   std::optional<rt::TableUse> useOfficers;
   if (llp) useOfficers.emplace(MEMBERS); else useOfficers.emplace(DIRECTORS);
 
   OfficerValues v;
-  Layout layout;
+  OfficerTerminationLayout layout;
   rr::Report report;
   formReport(report);
-  build(layout, o, v);
+  buildOfficerTermination(layout, o, v);
   std::vector<FormEvent> events;
   bool first = true;
 

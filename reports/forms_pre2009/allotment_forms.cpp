@@ -180,7 +180,7 @@ void scheduleLayout(rr::Report& report, rr::Band& entry, rr::Band& totals, const
 }
 
 // The schedule into its part file; true when it was written with its allottees.
-bool printSchedule(int32_t coid) {
+bool printScheduleAllotmentForms(int32_t coid) {
   ScheduleState s;
   s.period = periodLine(FROM_DATE, TO_DATE);
   rr::Report report;
@@ -366,7 +366,7 @@ FormOutcome PRINT_SCH_TO_88_2_PDF(std::string_view mode) {
   std::filesystem::remove(std::filesystem::path(GLO::TEMPFOLDER.clip()) / kSchedule, ec);
   rt::TableUse useMovements(MOVEMENTS), useTypes(SHARETYPES), useMembers(MEMBERS), useCompany(COMPANY),
       usePerson(PERSON), useEvents(EVENTS);
-  const bool written = printSchedule(coid);
+  const bool written = printScheduleAllotmentForms(coid);
   if (NO_DATA == 1) {
     rt::message("There is no information for this report - nothing will be printed", "No Report Information",
                 rt::Icon::Information);
@@ -395,7 +395,7 @@ FormOutcome PRINT_SCH_TO_88_2_PDF(std::string_view mode) {
 namespace {
 ProcedureRegistration registerSchedule("PRINT_SCH_TO_88_2_PDF",
                                        [](const rt::ThreadParameters& p) { PRINT_SCH_TO_88_2_PDF(p.p1); });
-ProcedureRegistration registerForm("F88_2_PDF", [](const rt::ThreadParameters& p) { F88_2_PDF(p.p1); });
+ProcedureRegistration registerFormAllotmentForms("F88_2_PDF", [](const rt::ThreadParameters& p) { F88_2_PDF(p.p1); });
 }  // namespace
 
 }  // namespace tq

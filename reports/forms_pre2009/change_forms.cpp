@@ -151,7 +151,7 @@ void lookUpOffice() {
   LOGOFILE = PRE.LOGOFILE.blank() ? std::string("logo.gif") : PRE.LOGOFILE.clip();
 }
 
-void printSchedule(rr::Report& r, rr::Band& heading, rr::Band& line, ChangeValues& v,
+void printScheduleChangeForms(rr::Report& r, rr::Band& heading, rr::Band& line, ChangeValues& v,
                    const std::vector<std::string>& others) {
   r.print(heading);
   for (const std::string& o : others) {
@@ -232,7 +232,7 @@ FormOutcome PRINT_288C_FORM(std::string_view mode) {
     if (REASON.blank()) return;
     r.print(page);
     v.heading = scheduleHeading();
-    if (director && NO_OTHER_DIR > 0 && c.otherDirs) printSchedule(r, heading, line, v, others);
+    if (director && NO_OTHER_DIR > 0 && c.otherDirs) printScheduleChangeForms(r, heading, line, v, others);
   };
   run.eventRow = [&] {
     const std::string what = "Form 288c " + GLO::PRINTORPDF.clip() + " - Change of Particulars";
@@ -344,7 +344,7 @@ FormOutcome PRINT_288C_PERSON(std::string_view mode) {
     ++pages;
     r.print(page);
     v.heading = scheduleHeading();
-    if (director && NO_OTHER_DIR > 0 && c.otherDirs) printSchedule(r, heading, line, v, others);
+    if (director && NO_OTHER_DIR > 0 && c.otherDirs) printScheduleChangeForms(r, heading, line, v, others);
   };
   FormOutcome out = run.run(report);
   if (pages == 0 && !partRun && CANCELFLAG.clip() != "Y" && INSERTMODE != 1)
@@ -356,7 +356,7 @@ FormOutcome PRINT_288C_PERSON(std::string_view mode) {
 }
 
 namespace {
-ProcedureRegistration registerForm("PRINT_288C_FORM", [](const rt::ThreadParameters& p) { PRINT_288C_FORM(p.p1); });
+ProcedureRegistration registerFormChangeForms("PRINT_288C_FORM", [](const rt::ThreadParameters& p) { PRINT_288C_FORM(p.p1); });
 ProcedureRegistration registerPerson("PRINT_288C_PERSON",
                                      [](const rt::ThreadParameters& p) { PRINT_288C_PERSON(p.p1); });
 }  // namespace

@@ -250,9 +250,9 @@ FormOutcome F363A_2_PDF() { return page2({false}); }
 FormOutcome F363A_2_NEW_PDF() { return page2({true}); }
 
 namespace {
-ProcedureRegistration registerPage1("F363A_1_PDF", [](const rt::ThreadParameters&) { F363A_1_PDF(); });
+ProcedureRegistration registerPage1CompanyAnnualReturn("F363A_1_PDF", [](const rt::ThreadParameters&) { F363A_1_PDF(); });
 ProcedureRegistration registerPage1New("F363A_1_NEW_PDF", [](const rt::ThreadParameters&) { F363A_1_NEW_PDF(); });
-ProcedureRegistration registerPage2("F363A_2_PDF", [](const rt::ThreadParameters&) { F363A_2_PDF(); });
+ProcedureRegistration registerPage2CompanyAnnualReturn("F363A_2_PDF", [](const rt::ThreadParameters&) { F363A_2_PDF(); });
 ProcedureRegistration registerSecretaries("F363A_SECRETARIESCONT_PDF",
                                           [](const rt::ThreadParameters&) { F363A_SECRETARIESCONT_PDF(); });
 ProcedureRegistration registerSecretariesNew("F363A_SECRETARIESCONT_NEW_PDF",

@@ -197,7 +197,7 @@ FormOutcome F363A_3_NEW_PDF() { return page3({true}); }
 
 namespace {
 ProcedureRegistration registerPage3("F363A_3_PDF", [](const rt::ThreadParameters&) { F363A_3_PDF(); });
-ProcedureRegistration registerSheets("F363A_DIRCONT_PDF", [](const rt::ThreadParameters&) { F363A_DIRCONT_PDF(); });
+ProcedureRegistration registerSheetsCompanyReturnDirectors("F363A_DIRCONT_PDF", [](const rt::ThreadParameters&) { F363A_DIRCONT_PDF(); });
 ProcedureRegistration registerSheetsNew("F363A_DIRCONT_NEW_PDF",
                                         [](const rt::ThreadParameters&) { F363A_DIRCONT_NEW_PDF(); });
 ProcedureRegistration registerPage3New("F363A_3_NEW_PDF", [](const rt::ThreadParameters&) { F363A_3_NEW_PDF(); });

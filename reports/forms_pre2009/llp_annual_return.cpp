@@ -244,9 +244,9 @@ FormOutcome F363A_MEMBERS_LLP_PDF() {
 }
 
 namespace {
-ProcedureRegistration registerPage1("F363A_1_LLP_PDF", [](const rt::ThreadParameters&) { F363A_1_LLP_PDF(); });
-ProcedureRegistration registerPage2("F363A_2_LLP_PDF", [](const rt::ThreadParameters&) { F363A_2_LLP_PDF(); });
-ProcedureRegistration registerSheets("F363A_MEMBERS_LLP_PDF",
+ProcedureRegistration registerPage1LlpAnnualReturn("F363A_1_LLP_PDF", [](const rt::ThreadParameters&) { F363A_1_LLP_PDF(); });
+ProcedureRegistration registerPage2LlpAnnualReturn("F363A_2_LLP_PDF", [](const rt::ThreadParameters&) { F363A_2_LLP_PDF(); });
+ProcedureRegistration registerSheetsLlpAnnualReturn("F363A_MEMBERS_LLP_PDF",
                                      [](const rt::ThreadParameters&) { F363A_MEMBERS_LLP_PDF(); });
 }  // namespace
 

@@ -28,7 +28,7 @@ namespace rr = rt::report;
 using namespace office::layout;
 using namespace registers;
 
-std::string d06b(int32_t d) { return rt::format(d, "@d06b"); }
+std::string d06bAllLists(int32_t d) { return rt::format(d, "@d06b"); }
 
 void joinPersonCompany(int32_t person, int32_t company) {
   PERSON.clear();
@@ -78,13 +78,13 @@ void runList(bool members) {
   line.h = 170;
   if (members) {
     line.add(computed([] { return COM.NAME.clip(); }, 42, 0, 5615, 150, arial(8)));
-    line.add(computed([] { return d06b(MEM.DATE_ENTERED); }, 5833, 0, 680, 150, arial(8)));
-    line.add(computed([] { return d06b(MEM.DATE_CEASED); }, 6521, 0, 680, 150, arial(8)));
+    line.add(computed([] { return d06bAllLists(MEM.DATE_ENTERED); }, 5833, 0, 680, 150, arial(8)));
+    line.add(computed([] { return d06bAllLists(MEM.DATE_CEASED); }, 6521, 0, 680, 150, arial(8)));
   } else {
     line.add(computed([] { return COM.NAME.clip(); }, 42, 0, 4344, 150, arial(8)));
     line.add(computed([] { return DIR.DIRECTORFLAG.clip(); }, 4500, 0, 1208, 150, arial(8, 400 | 4096)));
-    line.add(computed([] { return d06b(DIR.DATE_APPOINTED); }, 5833, 0, 680, 150, arial(8)));
-    line.add(computed([] { return d06b(DIR.DATE_LEFT); }, 6521, 0, 680, 150, arial(8)));
+    line.add(computed([] { return d06bAllLists(DIR.DATE_APPOINTED); }, 5833, 0, 680, 150, arial(8)));
+    line.add(computed([] { return d06bAllLists(DIR.DATE_LEFT); }, 6521, 0, 680, 150, arial(8)));
   }
 
   office::TableSource source(members ? static_cast<rt::Table&>(MEMBERS) : static_cast<rt::Table&>(DIRECTORS),

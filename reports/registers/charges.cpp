@@ -35,7 +35,7 @@ namespace rr = rt::report;
 using namespace office::layout;
 using namespace registers;
 
-std::string d06b(int32_t d) { return rt::format(d, "@d06b"); }
+std::string d06bCharges(int32_t d) { return rt::format(d, "@d06b"); }
 
 struct Row {
   double y;
@@ -112,12 +112,12 @@ void printFamily(int section, const char* file, const char* title, double titleX
 void PRINT_REG_MORTG() {
   const int32_t coid = static_cast<int32_t>(rt::Decimal::fromText(COID.clip()).toInt64());
   std::vector<Row> rows{
-      {104, {"Date:"}, [] { return d06b(MOR.DATE); }},
+      {104, {"Date:"}, [] { return d06bCharges(MOR.DATE); }},
       {385, {"Short Description:"}, [] { return MOR.SHORTDESCRIPTION.clip().substr(0, 30); }},
       {667, {"Amount:"}, [] { return MOR.AMOUNT.str(); }, 180},
-      {948, {"Date Creation Registered:"}, [] { return d06b(MOR.COHOUSEREG_CREATION); }},
-      {1229, {"Date Discharged:"}, [] { return d06b(MOR.DATEDISCHARGE); }},
-      {1542, {"Date Satisfaction Registered:"}, [] { return d06b(MOR.COHOUSEREG_SATISFACTION); }},
+      {948, {"Date Creation Registered:"}, [] { return d06bCharges(MOR.COHOUSEREG_CREATION); }},
+      {1229, {"Date Discharged:"}, [] { return d06bCharges(MOR.DATEDISCHARGE); }},
+      {1542, {"Date Satisfaction Registered:"}, [] { return d06bCharges(MOR.COHOUSEREG_SATISFACTION); }},
       {1958, {"Description of instrument", "creating or evidencing the mortgage", "or charge"},
        [] { return MOR.SHORTDESCRIPTION.clip(); }, 0, 2125},
       {2563, {"Particulars of Property Mortgaged", "or Charged"}, [] { return MOR.PROPERTYPARTICULARS.str(); }, 427},
@@ -135,8 +135,8 @@ void PRINT_REG_MORTG() {
 void PRINT_REG_DEB() {
   const int32_t coid = static_cast<int32_t>(rt::Decimal::fromText(COID.clip()).toInt64());
   std::vector<Row> rows{
-      {104, {"Date of Debenture:"}, [] { return d06b(DEB.DATE_DEBENTURE); }},
-      {375, {"Date of Trust Deed:"}, [] { return d06b(DEB.DATE_DEED); }},
+      {104, {"Date of Debenture:"}, [] { return d06bCharges(DEB.DATE_DEBENTURE); }},
+      {375, {"Date of Trust Deed:"}, [] { return d06bCharges(DEB.DATE_DEED); }},
       // The amount is free text: a number prints through its picture, other text as typed.
       {646, {"Amount:"}, [] {
          std::string typed = rt::clip(DEB.AMOUNT_DEBENTURE.str());
@@ -144,7 +144,7 @@ void PRINT_REG_DEB() {
          return n ? numberText(*n, "@n14.2b") : typed;
        }},
       {917, {"Reference:"}, [] { return DEB.REFERENCE.clip(); }},
-      {1188, {"Date of Repayment:"}, [] { return d06b(DEB.DATE_REPAYMENT); }},
+      {1188, {"Date of Repayment:"}, [] { return d06bCharges(DEB.DATE_REPAYMENT); }},
       {1490, {"Interest p.a.:"}, [] { return DEB.INTEREST_PER_ANNUM.clip(); }},
       {1969, {"Interest Date(s) Payable:"}, [] { return DEB.INTEREST_DATES_PAYABLE.str(); }, 531},
       {2854, {"Debenture Holders Names", "Addresses & Descriptions"}, [] { return DEB.DEBENTURE_HOLDER_DETAILS.str(); },

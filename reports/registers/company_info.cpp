@@ -44,7 +44,7 @@ namespace {
 namespace rr = rt::report;
 using namespace office::layout;
 
-std::string d06b(int32_t d) { return rt::format(d, "@d06b"); }
+std::string d06bCompanyInfo(int32_t d) { return rt::format(d, "@d06b"); }
 
 rr::Control tick(const char* caption, double x, double y, std::function<std::string()> value, double w = 1800) {
   rr::Control c{.kind = rr::ControlKind::Check, .x = x, .y = y, .w = w, .h = 180, .text = caption, .font = arial(8)};
@@ -169,8 +169,8 @@ void PRINT_COMPANY_INFO() {
   double sy = y + 240;
   for (const auto& [caption, madeUpTo, due, comment] : system) {
     top.add(label(caption, 52, sy, 1800, 180, arial(10)));
-    top.add(computed([f = madeUpTo] { return d06b(f()); }, 1875, sy, 850, 180, arial(10, BOLD), rr::Align::Right));
-    top.add(computed([f = due] { return d06b(f()); }, 2760, sy, 850, 180, arial(10, BOLD), rr::Align::Right));
+    top.add(computed([f = madeUpTo] { return d06bCompanyInfo(f()); }, 1875, sy, 850, 180, arial(10, BOLD), rr::Align::Right));
+    top.add(computed([f = due] { return d06bCompanyInfo(f()); }, 2760, sy, 850, 180, arial(10, BOLD), rr::Align::Right));
     top.add(computed(comment, 3646, sy, 3490, 160, arial(8)));
     sy += 177;
   }
@@ -191,7 +191,7 @@ void PRINT_COMPANY_INFO() {
     const rt::Text<30>* caption = captions[i];
     auto [date, comment] = userDates[i];
     rest.add(computed([caption] { return caption->clip(); }, 52, uy, 1781, 170, arial(10)));
-    rest.add(computed([date] { return d06b(COM.*date); }, 1875, uy, 850, 170, arial(10, BOLD), rr::Align::Right));
+    rest.add(computed([date] { return d06bCompanyInfo(COM.*date); }, 1875, uy, 850, 170, arial(10, BOLD), rr::Align::Right));
     rest.add(computed([comment] { return (COM.*comment).clip(); }, 2760, uy, 3594, 160, arial(8)));
     uy += 177;
   }

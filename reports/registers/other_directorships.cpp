@@ -83,7 +83,7 @@ namespace rr = rt::report;
 using namespace office::layout;
 using namespace registers;
 
-std::string d06b(int32_t d) { return rt::format(d, "@d06b"); }
+std::string d06bOtherDirectorships(int32_t d) { return rt::format(d, "@d06b"); }
 
 void emptySort() {
   if (SORT.set() == 0)
@@ -203,8 +203,8 @@ void PRINT_OTHER_DIRECTORSHPS() {
   line.add(computed([] { return SOR.S3.clip(); }, 917, 10, 120, 150, mark));
   line.add(computed([] { return SOR.S5.clip(); }, 1030, 10, 120, 150, mark));
   line.add(computed([] { return SOR.S1.clip(); }, 1156, 10, 4469, 160, arial(9)));
-  line.add(computed([] { return d06b(SOR.FROMDATE); }, 5760, 10, 800, 160, arial(9)));
-  line.add(computed([] { return d06b(SOR.TODATE); }, 6604, 10, 800, 160, arial(9)));
+  line.add(computed([] { return d06bOtherDirectorships(SOR.FROMDATE); }, 5760, 10, 800, 160, arial(9)));
+  line.add(computed([] { return d06bOtherDirectorships(SOR.TODATE); }, 6604, 10, 800, 160, arial(9)));
   line.add(computed([] { return SOR.S2.clip(); }, 1156, 146, 4469, 150, arial(8, 400 | 4096)));
   closing.h = 300;
   closing.add(block(&legend, 73, 63, 4844, 188, rr::FontSpec{"Times New Roman", 8, 400 | 4096, 0}));

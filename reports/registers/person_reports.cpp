@@ -34,7 +34,7 @@ namespace rr = rt::report;
 using namespace office::layout;
 using namespace registers;
 
-std::string d06b(int32_t d) { return rt::format(d, "@d06b"); }
+std::string d06bPersonReports(int32_t d) { return rt::format(d, "@d06b"); }
 
 struct DetailLayout {
   rr::Report report;
@@ -78,7 +78,7 @@ struct DetailLayout {
       return out;
     };
     row(1563, "Email Address:", [] { return PER.EMAIL.clip(); });
-    row(1771, "Date of Birth:", [] { return d06b(PER.DATE_BIRTH); });
+    row(1771, "Date of Birth:", [] { return d06bPersonReports(PER.DATE_BIRTH); });
     row(1979, "Nationality:", [] { return PER.NATIONAILTY.clip(); });
     row(2188, "Default Business Occupation:", [] { return PER.BUSINESS_OCCUPATION.clip(); });
     row(2396, "Filed as:", [] { return PER.FILEDAS.clip(); });
@@ -115,11 +115,11 @@ struct DetailLayout {
       b.add(computed(std::move(to), 5833, 10, 800, 170, arial(9)));
     };
     lineOf(appointment, [] { return COM.NAME.clip(); }, [] { return COM.REGNO.clip(); },
-           [] { return d06b(DIR.DATE_APPOINTED); }, [] { return d06b(DIR.DATE_LEFT); });
+           [] { return d06bPersonReports(DIR.DATE_APPOINTED); }, [] { return d06bPersonReports(DIR.DATE_LEFT); });
     lineOf(outside, [] { return OTH.COMPANY_NAME.clip(); }, [] { return OTH.COMPANY_NUMBER.clip(); },
-           [] { return d06b(OTH.FROM_DATE); }, [] { return d06b(OTH.TO_DATE); });
+           [] { return d06bPersonReports(OTH.FROM_DATE); }, [] { return d06bPersonReports(OTH.TO_DATE); });
     lineOf(membership, [] { return COM.NAME.clip(); }, [] { return COM.REGNO.clip(); },
-           [] { return d06b(MEM.DATE_ENTERED); }, [] { return d06b(MEM.DATE_CEASED); });
+           [] { return d06bPersonReports(MEM.DATE_ENTERED); }, [] { return d06bPersonReports(MEM.DATE_CEASED); });
     auto head = [](rr::Band& b, const char* text) {
       b.h = 420;
       b.add(label(text, 104, 208, 4800, 170, arial(10, BOLD)));

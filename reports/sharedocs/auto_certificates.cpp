@@ -40,15 +40,15 @@ using namespace sharedocs;
 using namespace sharedocs::layout;
 
 // One row of SHCERTS as read.
-struct Row {
+struct AutoCertificatesRow {
   std::string name, address, shareType, certNo, paid, memberCoid;
   rt::Decimal shares;
   int32_t certNumber = 0, person = 0;
   bool membership() const { return !(shares > rt::Decimal(0)); }
 };
 
-std::vector<Row> readRows() {
-  std::vector<Row> rows;
+std::vector<AutoCertificatesRow> readRows() {
+  std::vector<AutoCertificatesRow> rows;
   if (SHCERTS.set(SHC.CERTKEY) != 0) return rows;
   while (SHCERTS.next() == 0)
     rows.push_back({SHC.MEMBERNAME.clip(), SHC.ADDRESS.clip(), SHC.SHARETYPE.clip(), SHC.CERTNO.clip(),
@@ -71,7 +71,7 @@ void PRINT_CERT_AUTO() {
   NO_DATA = 1;
   if (FIL::SHCERT.blank()) FIL::SHCERT = rt::addSlash(GLO::TEMPFOLDER.clip()) + "shcert.tps";
   rt::TableUse log(CERTLOG), companies(COMPANY), events(EVENTS), batch(SHCERTS);
-  const std::vector<Row> rows = readRows();
+  const std::vector<AutoCertificatesRow> rows = readRows();
   const int32_t company = currentCompany();
   readCompany(company);
   ARLONGCONAME = companyFullName();
@@ -135,7 +135,7 @@ void PRINT_CERT_AUTO() {
   DocumentRun run(report, view, "Share Certificates", static_cast<long>(count),
                   {.company = company, .defaultNoSave = 0, .saveOption = 1}, record);
   run.frame.printRecord = [&](rr::Report& r) {
-    const Row& row = rows[source.index()];
+    const AutoCertificatesRow& row = rows[source.index()];
     const bool plural = row.name.find('\n') != std::string::npos || row.name.find('\r') != std::string::npos;
     cert::LogEntry e;
     e.company = company;

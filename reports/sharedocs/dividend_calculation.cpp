@@ -51,7 +51,7 @@ struct Dividend {
   bool withRate = false;  // composite rows carry the rate in S6
 };
 
-struct Row {
+struct DividendCalculationRow {
   std::string member;
   rt::Decimal holding;
   bool noTax = false;
@@ -78,8 +78,8 @@ std::map<std::string, Waiver> waiversOf(int32_t dividend) {
 
 // The members holding the class at the dividend's holding date, in the order
 // of the class's movements (member identifier, then date).
-std::vector<Row> holders(const Dividend& d, int32_t company) {
-  std::vector<Row> rows;
+std::vector<DividendCalculationRow> holders(const Dividend& d, int32_t company) {
+  std::vector<DividendCalculationRow> rows;
   MOVEMENTS.clear();
   MOV.SHARETYPEID = d.shareType;
   if (MOVEMENTS.setAt(MOV.SHARETYPEKEY) != 0) return rows;
@@ -100,9 +100,9 @@ std::vector<Row> holders(const Dividend& d, int32_t company) {
   return rows;
 }
 
-void addRows(const Dividend& d, const std::vector<Row>& rows, const std::map<std::string, Waiver>& waivers,
+void addRows(const Dividend& d, const std::vector<DividendCalculationRow>& rows, const std::map<std::string, Waiver>& waivers,
              const std::string& currency) {
-  for (const Row& r : rows) {
+  for (const DividendCalculationRow& r : rows) {
     auto w = waivers.find(rt::upper(r.member));
     DividendShare share = dividendShare(r.holding, d.rate, d.taxRate, r.noTax, w == waivers.end() ? Waiver{} : w->second,
                                         currency);
@@ -180,7 +180,7 @@ bool PROCESSDIVIDENDS() {
   d.registered = DIV.REGISTERED_DATE;
   d.rate = WARRANT_RATE.value();
   d.taxRate = taxRate;
-  std::vector<Row> rows = holders(d, currentCompany());
+  std::vector<DividendCalculationRow> rows = holders(d, currentCompany());
   std::map<std::string, Waiver> w = waiversOf(d.id);
   rt::Transaction t({&SORT}, 30);
   emptySort();
@@ -222,7 +222,7 @@ bool PROCESSDIVIDENDS_COMPOSITE(int32_t fromDate, int32_t toDate, int32_t shareT
     }
   }
   const int32_t company = currentCompany();
-  std::vector<std::vector<Row>> rows;
+  std::vector<std::vector<DividendCalculationRow>> rows;
   std::vector<std::map<std::string, Waiver>> waived;
   for (const Dividend& d : list) {
     rows.push_back(holders(d, company));

@@ -9,7 +9,7 @@ namespace {
 std::mutex argumentsMutex;
 std::vector<std::string> arguments;
 
-bool equalNoCase(std::string_view a, std::string_view b) {
+bool sameOptionName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     unsigned char x = a[i], y = b[i];
@@ -61,7 +61,7 @@ std::string commandValue(std::string_view key) {
   for (size_t i = 1; i < arguments.size(); ++i) {
     std::string_view arg = arguments[i];
     size_t eq = arg.find('=');
-    if (eq != std::string_view::npos && equalNoCase(arg.substr(0, eq), key))
+    if (eq != std::string_view::npos && sameOptionName(arg.substr(0, eq), key))
       return std::string(arg.substr(eq + 1));
   }
   return {};
@@ -71,7 +71,7 @@ bool commandSwitch(std::string_view name) {
   if (name.empty()) return false;
   std::lock_guard<std::mutex> lock(argumentsMutex);
   for (size_t i = 1; i < arguments.size(); ++i)
-    if (equalNoCase(arguments[i], name)) return true;
+    if (sameOptionName(arguments[i], name)) return true;
   return false;
 }
 

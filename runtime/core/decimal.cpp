@@ -27,13 +27,13 @@ struct U256 {
   bool isZero() const { return (w[0] | w[1] | w[2] | w[3]) == 0; }
 };
 
-int cmp(const U256& a, const U256& b) {
+int compareWide(const U256& a, const U256& b) {
   for (int i = 3; i >= 0; --i)
     if (a.w[i] != b.w[i]) return a.w[i] < b.w[i] ? -1 : 1;
   return 0;
 }
 
-U256 add(const U256& a, const U256& b) {
+U256 addWide(const U256& a, const U256& b) {
   U256 r;
   u128 carry = 0;
   for (int i = 0; i < 4; ++i) {
@@ -45,7 +45,7 @@ U256 add(const U256& a, const U256& b) {
 }
 
 // a - b, with a >= b.
-U256 sub(const U256& a, const U256& b) {
+U256 subtractWide(const U256& a, const U256& b) {
   U256 r;
   u64 borrow = 0;
   for (int i = 0; i < 4; ++i) {
@@ -57,7 +57,7 @@ U256 sub(const U256& a, const U256& b) {
 }
 
 // a * b, cut to 256 bits (callers keep products below 10^77).
-U256 mul(const U256& a, const U256& b) {
+U256 multiplyWide(const U256& a, const U256& b) {
   U256 r;
   for (int i = 0; i < 4; ++i) {
     u128 carry = 0;
@@ -94,8 +94,8 @@ void divmod(const U256& a, const U256& b, U256& q, U256& r) {
   for (int bit = bitLength(a) - 1; bit >= 0; --bit) {
     r = shl1(r);
     r.w[0] |= (a.w[bit / 64] >> (bit % 64)) & 1;
-    if (cmp(r, b) >= 0) {
-      r = sub(r, b);
+    if (compareWide(r, b) >= 0) {
+      r = subtractWide(r, b);
       q.w[bit / 64] |= u64(1) << (bit % 64);
     }
   }
@@ -107,7 +107,7 @@ const std::array<U256, kMaxPow + 1>& powers() {
   static const auto table = [] {
     std::array<U256, kMaxPow + 1> t;
     t[0] = U256::of(1);
-    for (int i = 1; i <= kMaxPow; ++i) t[i] = mul(t[i - 1], U256::of(10));
+    for (int i = 1; i <= kMaxPow; ++i) t[i] = multiplyWide(t[i - 1], U256::of(10));
     return t;
   }();
   return table;
@@ -117,7 +117,7 @@ const U256& pow10(int n) { return powers()[n]; }
 
 int digitCount(const U256& a) {
   int n = 0;
-  while (n < kMaxPow && cmp(a, pow10(n)) >= 0) ++n;
+  while (n < kMaxPow && compareWide(a, pow10(n)) >= 0) ++n;
   return n;
 }
 
@@ -135,7 +135,7 @@ static Decimal makeDecimal(bool neg, U256 mag, int scale, bool tailHalf = false)
     // Checked before multiplying: the product could wrap past 256 bits.
     if (!mag.isZero() && digitCount(mag) - scale > Decimal::kMaxDigits)
       throw std::overflow_error("decimal value has more than 31 digits");
-    mag = mag.isZero() ? mag : mul(mag, pow10(-scale));
+    mag = mag.isZero() ? mag : multiplyWide(mag, pow10(-scale));
     scale = 0;
   }
   int drop = std::max(digitCount(mag) - Decimal::kMaxDigits, scale - kMaxScale);
@@ -148,13 +148,13 @@ static Decimal makeDecimal(bool neg, U256 mag, int scale, bool tailHalf = false)
   } else if (drop > 0) {
     U256 q, r;
     divmod(mag, pow10(drop), q, r);
-    if (cmp(shl1(r), pow10(drop)) >= 0) q = add(q, U256::of(1));
+    if (compareWide(shl1(r), pow10(drop)) >= 0) q = addWide(q, U256::of(1));
     mag = q;
     scale -= drop;
   } else if (tailHalf) {
-    mag = add(mag, U256::of(1));
+    mag = addWide(mag, U256::of(1));
   }
-  if (cmp(mag, pow10(Decimal::kMaxDigits)) >= 0 && scale > 0) {
+  if (compareWide(mag, pow10(Decimal::kMaxDigits)) >= 0 && scale > 0) {
     // Only reached after rounding 99..9 up to 100..0: dropping a zero is exact.
     U256 q, r;
     divmod(mag, pow10(1), q, r);
@@ -163,7 +163,7 @@ static Decimal makeDecimal(bool neg, U256 mag, int scale, bool tailHalf = false)
       --scale;
     }
   }
-  if (cmp(mag, pow10(Decimal::kMaxDigits)) >= 0) throw std::overflow_error("decimal value has more than 31 digits");
+  if (compareWide(mag, pow10(Decimal::kMaxDigits)) >= 0) throw std::overflow_error("decimal value has more than 31 digits");
   __int128 units = __int128(mag.low128());
   return Decimal::fromUnits(neg ? -units : units, scale);
 }
@@ -199,7 +199,7 @@ std::optional<Decimal> Decimal::parse(std::string_view s) {
         continue;                         // further places cannot matter
       }
       ++significant;
-      mag = add(mul(mag, U256::of(10)), U256::of(u128(c - '0')));
+      mag = addWide(multiplyWide(mag, U256::of(10)), U256::of(u128(c - '0')));
       if (point) ++scale;
     } else if (c == '.' && !point) {
       point = true;
@@ -268,7 +268,7 @@ Decimal Decimal::round(int places) const {
   if (drop > kMaxPow) return Decimal();
   U256 q, r;
   divmod(U256::of(magnitude(units_)), pow10(drop), q, r);
-  if (cmp(shl1(r), pow10(drop)) >= 0) q = add(q, U256::of(1));
+  if (compareWide(shl1(r), pow10(drop)) >= 0) q = addWide(q, U256::of(1));
   return makeDecimal(units_ < 0 && !q.isZero(), q, places);
 }
 
@@ -293,8 +293,8 @@ int Decimal::compare(const Decimal& a, const Decimal& b) {
   int sa = a.sign(), sb = b.sign();
   if (sa != sb) return sa < sb ? -1 : 1;
   int s = std::max(a.scale_, b.scale_);
-  int c = cmp(mul(U256::of(magnitude(a.units_)), pow10(s - a.scale_)),
-              mul(U256::of(magnitude(b.units_)), pow10(s - b.scale_)));
+  int c = compareWide(multiplyWide(U256::of(magnitude(a.units_)), pow10(s - a.scale_)),
+              multiplyWide(U256::of(magnitude(b.units_)), pow10(s - b.scale_)));
   return sa < 0 ? -c : c;
 }
 
@@ -304,18 +304,18 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
     return makeDecimal(s < 0, U256::of(magnitude(s)), a.scale_);
   }
   int s = std::max(a.scale_, b.scale_);
-  U256 x = mul(U256::of(magnitude(a.units_)), pow10(s - a.scale_));
-  U256 y = mul(U256::of(magnitude(b.units_)), pow10(s - b.scale_));
+  U256 x = multiplyWide(U256::of(magnitude(a.units_)), pow10(s - a.scale_));
+  U256 y = multiplyWide(U256::of(magnitude(b.units_)), pow10(s - b.scale_));
   bool na = a.units_ < 0, nb = b.units_ < 0;
-  if (na == nb) return makeDecimal(na, add(x, y), s);
-  if (cmp(x, y) >= 0) return makeDecimal(na && cmp(x, y) != 0, sub(x, y), s);
-  return makeDecimal(nb, sub(y, x), s);
+  if (na == nb) return makeDecimal(na, addWide(x, y), s);
+  if (compareWide(x, y) >= 0) return makeDecimal(na && compareWide(x, y) != 0, subtractWide(x, y), s);
+  return makeDecimal(nb, subtractWide(y, x), s);
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
-  U256 p = mul(U256::of(magnitude(a.units_)), U256::of(magnitude(b.units_)));
+  U256 p = multiplyWide(U256::of(magnitude(a.units_)), U256::of(magnitude(b.units_)));
   return makeDecimal((a.units_ < 0) != (b.units_ < 0) && !p.isZero(), p, a.scale_ + b.scale_);
 }
 
@@ -326,16 +326,16 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
   U256 x = U256::of(magnitude(a.units_)), y = U256::of(magnitude(b.units_));
   int k = 76 - digitCount(x);
   U256 q, r;
-  divmod(mul(x, pow10(k)), y, q, r);
-  bool tailHalf = cmp(shl1(r), y) >= 0;
+  divmod(multiplyWide(x, pow10(k)), y, q, r);
+  bool tailHalf = compareWide(shl1(r), y) >= 0;
   return makeDecimal((a.units_ < 0) != (b.units_ < 0), q, a.scale_ - b.scale_ + k, tailHalf);
 }
 
 Decimal operator%(const Decimal& a, const Decimal& b) {
   if (b.units_ == 0) throw std::domain_error("decimal division by zero");
   int s = std::max(a.scale_, b.scale_);
-  U256 x = mul(U256::of(magnitude(a.units_)), pow10(s - a.scale_));
-  U256 y = mul(U256::of(magnitude(b.units_)), pow10(s - b.scale_));
+  U256 x = multiplyWide(U256::of(magnitude(a.units_)), pow10(s - a.scale_));
+  U256 y = multiplyWide(U256::of(magnitude(b.units_)), pow10(s - b.scale_));
   U256 q, r;
   divmod(x, y, q, r);
   return makeDecimal(a.units_ < 0 && !r.isZero(), r, s);

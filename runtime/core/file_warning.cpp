@@ -7,15 +7,15 @@
 namespace rt {
 
 namespace {
-std::string_view clip(std::string_view s) {
+std::string_view withoutTrailingSpaces(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
 }
 }  // namespace
 
 void fileWarning(long errorNumber, std::string_view errorText, std::string_view tableName) {
-  tableName = clip(tableName);
-  errorText = clip(errorText);
+  tableName = withoutTrailingSpaces(tableName);
+  errorText = withoutTrailingSpaces(errorText);
   std::string text = "Table: ";
   text += tableName;
   text += "|Error ";

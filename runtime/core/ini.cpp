@@ -41,18 +41,18 @@ std::string_view trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
-unsigned char foldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+unsigned char foldIniChar(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
 
-bool equalNoCase(std::string_view a, std::string_view b) {
+bool sameIniName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (foldAscii(a[i]) != foldAscii(b[i])) return false;
+    if (foldIniChar(a[i]) != foldIniChar(b[i])) return false;
   return true;
 }
 
 std::string lowerAscii(std::string_view s) {
   std::string out(s);
-  for (auto& c : out) c = static_cast<char>(foldAscii(c));
+  for (auto& c : out) c = static_cast<char>(foldIniChar(c));
   return out;
 }
 
@@ -93,7 +93,7 @@ struct SectionRange {
 std::optional<SectionRange> findSection(const IniText& text, std::string_view name, size_t from = 0) {
   for (size_t i = from; i < text.lines.size(); ++i) {
     std::string_view found;
-    if (!isSectionLine(text.lines[i], &found) || !equalNoCase(found, name)) continue;
+    if (!isSectionLine(text.lines[i], &found) || !sameIniName(found, name)) continue;
     size_t end = i + 1;
     while (end < text.lines.size() && !isSectionLine(text.lines[end])) ++end;
     return SectionRange{i, end};
@@ -104,7 +104,7 @@ std::optional<SectionRange> findSection(const IniText& text, std::string_view na
 std::optional<size_t> findEntry(const IniText& text, SectionRange range, std::string_view entry) {
   for (size_t i = range.header + 1; i < range.end; ++i) {
     std::string_view key;
-    if (isEntryLine(text.lines[i], &key) && equalNoCase(key, entry)) return i;
+    if (isEntryLine(text.lines[i], &key) && sameIniName(key, entry)) return i;
   }
   return std::nullopt;
 }
@@ -365,7 +365,7 @@ std::vector<std::string> iniSections(std::string_view file) {
     std::string_view name;
     if (!isSectionLine(line, &name)) continue;
     bool seen = false;
-    for (const auto& known : names) seen = seen || equalNoCase(known, name);
+    for (const auto& known : names) seen = seen || sameIniName(known, name);
     if (!seen) names.emplace_back(name);
   }
   return names;
@@ -380,7 +380,7 @@ std::vector<std::string> iniEntries(std::string_view section, std::string_view f
     std::string_view key;
     if (!isEntryLine(text.lines[i], &key)) continue;
     bool seen = false;
-    for (const auto& known : names) seen = seen || equalNoCase(known, key);
+    for (const auto& known : names) seen = seen || sameIniName(known, key);
     if (!seen) names.emplace_back(key);
   }
   return names;

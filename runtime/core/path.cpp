@@ -27,12 +27,12 @@ std::string_view cutCharacters(std::string_view text, size_t count) {
   return text;
 }
 
-unsigned char foldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+unsigned char foldPathChar(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
 
-bool equalNoCase(std::string_view a, std::string_view b) {
+bool samePathName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (foldAscii(a[i]) != foldAscii(b[i])) return false;
+    if (foldPathChar(a[i]) != foldPathChar(b[i])) return false;
   return true;
 }
 
@@ -100,7 +100,7 @@ std::optional<std::string> findFileNoCase(std::string_view folder, std::string_v
     std::string entry = it->path().filename().string();
     // Several names may differ only in case; the smallest wins, so the
     // answer does not depend on the order the folder lists them in.
-    if (equalNoCase(entry, name) && (!best || entry < *best)) best = std::move(entry);
+    if (samePathName(entry, name) && (!best || entry < *best)) best = std::move(entry);
   }
   return best;
 }

@@ -27,8 +27,8 @@ namespace rr = rt::report;
 namespace {
 
 // Device units of the writer: thousandths of an inch, the unit of page images.
-constexpr int kResolution = 1000;
-constexpr double kPerPoint = kResolution / 72.0;
+constexpr int kThousandthsPerInch = 1000;
+constexpr double kThousandthsPerPoint = kThousandthsPerInch / 72.0;
 
 QColor colourOf(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -180,7 +180,7 @@ struct PageComposer::Pages {
       return false;
     }
     writer = std::make_unique<QPdfWriter>(file.get());
-    writer->setResolution(kResolution);
+    writer->setResolution(kThousandthsPerInch);
     // The library writes the information first: title and creator as they are now.
     title = info.title;
     creator = info.creator;
@@ -228,9 +228,9 @@ bool PageComposer::place(const rr::PageImage& image, double x, double y, double 
   if (p.sizes.empty()) return false;
   if (!p.painter.isActive()) return true;  // the document failed already: write() says so
   p.painter.save();
-  p.painter.translate(x * kPerPoint, y * kPerPoint);
+  p.painter.translate(x * kThousandthsPerPoint, y * kThousandthsPerPoint);
   if (image.width > 0 && image.height > 0)
-    p.painter.scale(width * kPerPoint / image.width, height * kPerPoint / image.height);
+    p.painter.scale(width * kThousandthsPerPoint / image.width, height * kThousandthsPerPoint / image.height);
   ItemPainter items(p.painter, p.images, p.fonts);
   for (const rr::PageItem& item : image.items) std::visit(items, item);
   p.painter.restore();

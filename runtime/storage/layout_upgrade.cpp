@@ -26,7 +26,7 @@ std::string bare(const std::string& name) {
   return upper(colon == std::string::npos ? name : name.substr(colon + 1));
 }
 
-std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+std::string quotedName(const std::string& name) { return "\"" + name + "\""; }
 
 std::string literal(const FieldDecl& f, const std::string& value) {
   switch (f.kind) {
@@ -119,11 +119,11 @@ std::vector<std::string> upgradeExpressions(const TableDecl& decl, const std::ve
     std::string column = c.name.substr(1, c.name.size() - 2);  // without its quotes
     std::string suffix = column.substr(upper(f.name).size());  // "[3]" for an array element
     std::string expr;
-    if (has(column)) expr = quoted(column);
+    if (has(column)) expr = quotedName(column);
     for (const LayoutUpgrade* u : mine)
       for (const auto& [field, older] : u->olderNames)
         if (expr.empty() && bare(field) == upper(f.name) && has(bare(older) + suffix))
-          expr = quoted(bare(older) + suffix);
+          expr = quotedName(bare(older) + suffix);
     for (const LayoutUpgrade* u : mine)
       for (const auto& [field, value] : u->newValues)
         if (expr.empty() && bare(field) == upper(f.name))

@@ -19,6 +19,11 @@
 #include <mutex>
 #include <set>
 
+// Declared here at global scope, where Qt declares them: the members below
+// that name them must not declare classes of this namespace instead.
+class QGroupBox;
+class QLabel;
+
 #include "runtime/core/event.h"
 #include "runtime/core/message.h"
 #include "runtime/ui/backend.h"
@@ -49,7 +54,7 @@ QString labelOf(const std::string& s);
 
 // A group's frame as the design draws it: the title sits on the frame's top
 // line, `left` pixels in (0: the usual indent); an empty caption shows none.
-void styleGroupTitle(class QGroupBox* group, int left);
+void styleGroupTitle(QGroupBox* group, int left);
 
 // Icons: "~NAME.ICO" from the program's icon folder, else drawn by code.
 QIcon iconOf(const std::string& name);
@@ -267,7 +272,7 @@ class QtWindow {
   QPointer<QWidget> content_;  // holds the controls
   QPointer<QMdiSubWindow> sub_;
   class QStatusBar* status_ = nullptr;
-  std::vector<class QLabel*> zones_;
+  std::vector<QLabel*> zones_;
   std::map<int, Item> items_;
   std::set<int> hidden_;  // controls hidden, tabs included: what sits on them is hidden too
   std::map<int, class QAction*> actions_;
