@@ -24,6 +24,22 @@ namespace rt::pdf {
 
 namespace rr = rt::report;
 
+// Kept outside the file's anonymous namespace: PageComposer::Pages holds one.
+// The Qt fonts of the report fonts met so far: making one and having the
+// painter resolve it again for every text is most of a text's cost.
+class PageFontCache {
+ public:
+  const QFont& of(const rr::FontSpec& spec) {
+    for (const auto& [key, font] : fonts_)
+      if (key.face == spec.face && key.size == spec.size && key.style == spec.style) return font;
+    fonts_.emplace_back(spec, rr::qtFont(spec));
+    return fonts_.back().second;
+  }
+
+ private:
+  std::vector<std::pair<rr::FontSpec, QFont>> fonts_;
+};
+
 namespace {
 
 // Device units of the writer: thousandths of an inch, the unit of page images.
@@ -74,26 +90,12 @@ void drawMark(QPainter& p, const rr::MarkItem& m) {
   }
 }
 
-// The Qt fonts of the report fonts met so far: making one and having the
-// painter resolve it again for every text is most of a text's cost.
-class FontCache {
- public:
-  const QFont& of(const rr::FontSpec& spec) {
-    for (const auto& [key, font] : fonts_)
-      if (key.face == spec.face && key.size == spec.size && key.style == spec.style) return font;
-    fonts_.emplace_back(spec, rr::qtFont(spec));
-    return fonts_.back().second;
-  }
-
- private:
-  std::vector<std::pair<rr::FontSpec, QFont>> fonts_;
-};
 
 // Draws the items of one placement. The painter's font and pen are set only
 // when an item needs others than the last.
 class ItemPainter {
  public:
-  ItemPainter(QPainter& painter, std::map<std::string, QImage>& images, FontCache& fonts)
+  ItemPainter(QPainter& painter, std::map<std::string, QImage>& images, PageFontCache& fonts)
       : p_(painter), images_(images), fonts_(fonts) {}
 
   void operator()(const rr::TextItem& t) {
@@ -138,7 +140,7 @@ class ItemPainter {
  private:
   QPainter& p_;
   std::map<std::string, QImage>& images_;
-  FontCache& fonts_;
+  PageFontCache& fonts_;
   const rr::FontSpec* font_ = nullptr;  // the painter's font, of an item of the page image drawn
   bool textPenSet_ = false;  // the pen of texts, in textPen_'s colour
   std::uint32_t textPen_ = 0;
@@ -163,7 +165,7 @@ struct PageComposer::Pages {
   std::unique_ptr<QPdfWriter> writer;
   QPainter painter;
   std::map<std::string, QImage> images;
-  FontCache fonts;
+  PageFontCache fonts;
   std::string title, creator;  // as the drawing library wrote them
   std::string error;
 
