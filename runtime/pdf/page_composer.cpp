@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -99,18 +100,27 @@ class FontCache {
   }
   const QFont& font(size_t index) const { return fonts_[index].font; }
 
-  // The text laid out in font `index` as the painter's font, from the texts
-  // already laid out where it was met before. Reports repeat most of their
-  // texts (captions, headings, dates, blank columns), so most are laid out
-  // once; the texts kept are bounded, so memory stays flat on long reports.
-  const Shaped& shaped(size_t index, const std::string& text, const QPainter& painter) {
-    auto& texts = fonts_[index].texts;
-    auto it = texts.find(text);
-    if (it != texts.end()) return it->second;
+  // The text laid out in font `index` as the painter's font, when it was met
+  // before in that font; nothing the first time. Reports repeat most of their
+  // texts (captions, headings, dates, blank columns), so those are laid out
+  // once, while a text met once costs no more than the painter's own layout.
+  // The texts kept are bounded, so memory stays flat on long reports.
+  const Shaped* shaped(size_t index, const std::string& text, const QPainter& painter) {
+    Font& font = fonts_[index];
+    auto it = font.texts.find(text);
+    if (it != font.texts.end()) return &it->second;
     if (kept_ >= kMaxKept) {
-      for (Font& f : fonts_) f.texts.clear();
+      for (Font& f : fonts_) {
+        f.texts.clear();
+        f.seen.clear();
+      }
       kept_ = 0;
     }
+    if (font.seen.insert(text).second) {
+      ++kept_;
+      return nullptr;
+    }
+    font.seen.erase(text);
     // As the painter lays out a one-line text in a rectangle: one line, no
     // wrapping, trailing blanks counted in its width.
     QTextLayout layout(QString::fromStdString(text), painter.font(), painter.device());
@@ -124,17 +134,16 @@ class FontCache {
     line.setLineWidth(0x01000000);
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
-    Shaped shaped{line.horizontalAdvance(), line.glyphRuns()};
-    ++kept_;
-    return texts.emplace(text, std::move(shaped)).first->second;
+    return &font.texts.emplace(text, Shaped{line.horizontalAdvance(), line.glyphRuns()}).first->second;
   }
 
  private:
-  static constexpr size_t kMaxKept = 8192;
+  static constexpr size_t kMaxKept = 4096;  // texts met, laid out or not
   struct Font {
     rr::FontSpec spec;
     QFont font;
-    std::unordered_map<std::string, Shaped> texts;
+    std::unordered_map<std::string, Shaped> texts;  // laid out
+    std::unordered_set<std::string> seen;           // met once so far
   };
   std::vector<Font> fonts_;
   size_t kept_ = 0;
@@ -159,15 +168,17 @@ class ItemPainter {
       textPen_ = t.font.colour;
       textPenSet_ = true;
     }
-    // A one-line text without lines through or under it is drawn from its
-    // glyphs as laid out once; the others as the painter lays them out.
+    // A one-line text without lines through or under it that came before is
+    // drawn from its glyphs as laid out then; the others as the painter lays
+    // them out.
     if (t.text.find('\n') == std::string::npos && !t.font.underline() && !t.font.strikeOut()) {
-      const FontCache::Shaped& shaped = fonts_.shaped(fontIndex_, t.text, p_);
-      double x = t.x;
-      if (t.align == rr::Align::Right) x += t.w - shaped.advance;
-      else if (t.align == rr::Align::Centre) x += (t.w - shaped.advance) / 2;
-      for (const QGlyphRun& run : shaped.runs) p_.drawGlyphRun(QPointF(x, t.y), run);
-      return;
+      if (const FontCache::Shaped* shaped = fonts_.shaped(fontIndex_, t.text, p_)) {
+        double x = t.x;
+        if (t.align == rr::Align::Right) x += t.w - shaped->advance;
+        else if (t.align == rr::Align::Centre) x += (t.w - shaped->advance) / 2;
+        for (const QGlyphRun& run : shaped->runs) p_.drawGlyphRun(QPointF(x, t.y), run);
+        return;
+      }
     }
     int flags = Qt::AlignTop | Qt::TextDontClip;
     flags |= t.align == rr::Align::Right ? Qt::AlignRight : t.align == rr::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
