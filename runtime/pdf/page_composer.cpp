@@ -1,15 +1,19 @@
 #include "runtime/pdf/page_composer.h"
 
 #include <QFile>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -29,15 +33,71 @@ namespace rr = rt::report;
 // painter resolve it again for every text is most of a text's cost.
 class PageFontCache {
  public:
-  const QFont& of(const rr::FontSpec& spec) {
-    for (const auto& [key, font] : fonts_)
-      if (key.face == spec.face && key.size == spec.size && key.style == spec.style) return font;
-    fonts_.emplace_back(spec, rr::qtFont(spec));
-    return fonts_.back().second;
+  // A one-line text laid out once in a font: its glyphs as the painter would
+  // place them from the top left corner, and its width with trailing blanks.
+  struct Shaped {
+    double advance = 0;
+    QList<QGlyphRun> runs;
+  };
+
+  // The font of `spec`, numbered in the order met.
+  size_t index(const rr::FontSpec& spec) {
+    for (size_t i = 0; i < fonts_.size(); ++i) {
+      const rr::FontSpec& key = fonts_[i].spec;
+      if (key.face == spec.face && key.size == spec.size && key.style == spec.style) return i;
+    }
+    fonts_.push_back(Font{spec, rr::qtFont(spec), {}});
+    return fonts_.size() - 1;
+  }
+  const QFont& font(size_t index) const { return fonts_[index].font; }
+
+  // The text laid out in font `index` as the painter's font, when it was met
+  // before in that font; nothing the first time. Reports repeat most of their
+  // texts (captions, headings, dates, blank columns), so those are laid out
+  // once, while a text met once costs no more than the painter's own layout.
+  // The texts kept are bounded, so memory stays flat on long reports.
+  const Shaped* shaped(size_t index, const std::string& text, const QPainter& painter) {
+    Font& font = fonts_[index];
+    auto it = font.texts.find(text);
+    if (it != font.texts.end()) return &it->second;
+    if (kept_ >= kMaxKept) {
+      for (Font& f : fonts_) {
+        f.texts.clear();
+        f.seen.clear();
+      }
+      kept_ = 0;
+    }
+    if (font.seen.insert(text).second) {
+      ++kept_;
+      return nullptr;
+    }
+    font.seen.erase(text);
+    // As the painter lays out a one-line text in a rectangle: one line, no
+    // wrapping, trailing blanks counted in its width.
+    QTextLayout layout(QString::fromStdString(text), painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    option.setTextDirection(painter.layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    return &font.texts.emplace(text, Shaped{line.horizontalAdvance(), line.glyphRuns()}).first->second;
   }
 
  private:
-  std::vector<std::pair<rr::FontSpec, QFont>> fonts_;
+  static constexpr size_t kMaxKept = 4096;  // texts met, laid out or not
+  struct Font {
+    rr::FontSpec spec;
+    QFont font;
+    std::unordered_map<std::string, Shaped> texts;  // laid out
+    std::unordered_set<std::string> seen;           // met once so far
+  };
+  std::vector<Font> fonts_;
+  size_t kept_ = 0;
 };
 
 namespace {
@@ -99,14 +159,28 @@ class ItemPainter {
       : p_(painter), images_(images), fonts_(fonts) {}
 
   void operator()(const rr::TextItem& t) {
+    if (t.text.empty()) return;  // nothing to draw
     if (!font_ || !(t.font.face == font_->face && t.font.size == font_->size && t.font.style == font_->style)) {
-      p_.setFont(fonts_.of(t.font));
+      fontIndex_ = fonts_.index(t.font);
+      p_.setFont(fonts_.font(fontIndex_));
       font_ = &t.font;
     }
     if (!textPenSet_ || textPen_ != t.font.colour) {
       p_.setPen(colourOf(t.font.colour));
       textPen_ = t.font.colour;
       textPenSet_ = true;
+    }
+    // A one-line text without lines through or under it that came before is
+    // drawn from its glyphs as laid out then; the others as the painter lays
+    // them out.
+    if (t.text.find('\n') == std::string::npos && !t.font.underline() && !t.font.strikeOut()) {
+      if (const PageFontCache::Shaped* shaped = fonts_.shaped(fontIndex_, t.text, p_)) {
+        double x = t.x;
+        if (t.align == rr::Align::Right) x += t.w - shaped->advance;
+        else if (t.align == rr::Align::Centre) x += (t.w - shaped->advance) / 2;
+        for (const QGlyphRun& run : shaped->runs) p_.drawGlyphRun(QPointF(x, t.y), run);
+        return;
+      }
     }
     int flags = Qt::AlignTop | Qt::TextDontClip;
     flags |= t.align == rr::Align::Right ? Qt::AlignRight : t.align == rr::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -142,6 +216,7 @@ class ItemPainter {
   std::map<std::string, QImage>& images_;
   PageFontCache& fonts_;
   const rr::FontSpec* font_ = nullptr;  // the painter's font, of an item of the page image drawn
+  size_t fontIndex_ = 0;                 // and its number in the font cache
   bool textPenSet_ = false;  // the pen of texts, in textPen_'s colour
   std::uint32_t textPen_ = 0;
 };

@@ -33,6 +33,25 @@ QPaintDevice* pointDevice() {
   return &image;
 }
 
+// The metrics of the report fonts this thread has measured with: making the
+// font and finding its face again for every measurement cost more than the
+// measuring. A font is known by face, size and style (colour does not count);
+// the few a report uses are kept, and the list starts again past a bound.
+const QFontMetricsF& metricsOf(const FontSpec& spec) {
+  struct Known {
+    std::string face;
+    double size;
+    int style;
+    QFontMetricsF metrics;
+  };
+  thread_local std::vector<Known> known;
+  for (const Known& k : known)
+    if (k.size == spec.size && k.style == spec.style && k.face == spec.face) return k.metrics;
+  if (known.size() >= 64) known.clear();
+  known.push_back(Known{spec.face, spec.size, spec.style, QFontMetricsF(qtFont(spec), pointDevice())});
+  return known.back().metrics;
+}
+
 }  // namespace
 
 std::string installedFace(std::string_view face) {
@@ -62,16 +81,14 @@ QFont qtFont(const FontSpec& spec) {
 double textWidth(const FontSpec& font, std::string_view text) {
   if (isSymbolFace(font.face)) return markWidth(font.size) * static_cast<double>(text.size());
   detail::ensureGuiApplication();
-  QFontMetricsF metrics(qtFont(font), pointDevice());
-  return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size()))) *
+  return metricsOf(font).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size()))) *
          1000.0 / 72.0;
 }
 
 double lineHeight(const FontSpec& font) {
   if (isSymbolFace(font.face)) return font.size * 1000.0 / 72.0;
   detail::ensureGuiApplication();
-  QFontMetricsF metrics(qtFont(font), pointDevice());
-  return metrics.lineSpacing() * 1000.0 / 72.0;
+  return metricsOf(font).lineSpacing() * 1000.0 / 72.0;
 }
 
 std::vector<std::string> wrapText(const FontSpec& font, std::string_view text, double width) {

@@ -4,6 +4,7 @@
 // the first page started or came later.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -106,4 +107,67 @@ TEST(PageComposer, APlantedLinkIsReplacedNotFollowed) {
   EXPECT_FALSE(std::filesystem::is_symlink(out));
   std::ifstream in(victim);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+}
+
+// Each text lands where its box and alignment put it, the first time it is
+// drawn and when it comes again (in another place, on the next page), and so
+// do the texts of two lines and underlined ones; blank texts show nothing.
+TEST(PageComposer, TextsLandInTheirBoxesAsAligned) {
+  namespace rr = rt::report;
+  tqtest::TempFolder tmp;
+  const std::string file = tmp.file("aligned.pdf");
+  constexpr double kPt = 1000.0 / 72;  // thousandths of an inch in a point
+  rr::FontSpec underlined;
+  underlined.style += rr::FONT_UNDERLINE;
+  struct Case {
+    std::string word;
+    rr::Align align;
+    rr::FontSpec font;
+    double left, right;  // where the word should start or end, in points; -1 not checked
+  } cases[] = {
+      {"Leftward", rr::Align::Left, {}, 72, -1},
+      {"Rightward", rr::Align::Right, {}, -1, 288},
+      {"Centred", rr::Align::Centre, {}, -1, -1},
+      {"Underlined", rr::Align::Right, underlined, -1, 288},
+  };
+  rt::pdf::PageComposer composer;
+  for (int page = 0; page < 2; ++page) {
+    rr::PageImage image;
+    image.width = 612 * kPt;
+    image.height = 792 * kPt;
+    double y = 72 * kPt * (1 + page);
+    for (const Case& c : cases) {
+      image.items.push_back(rr::TextItem{72 * kPt, y, 216 * kPt, 20 * kPt, c.word, c.font, c.align});
+      image.items.push_back(rr::TextItem{72 * kPt, y, 216 * kPt, 20 * kPt, "", c.font, c.align});
+      y += 40 * kPt;
+    }
+    image.items.push_back(rr::TextItem{72 * kPt, y, 216 * kPt, 40 * kPt, "Upper\nLower", {}, rr::Align::Right});
+    composer.addPage(612, 792);
+    composer.place(image, 0, 0, 612, 792);
+  }
+  ASSERT_TRUE(composer.write(file));
+
+  auto out = tqtest::runProgram({"pdftotext", "-bbox", file, "-"}).output;
+  std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+  std::map<std::string, std::vector<std::array<double, 3>>> seen;  // word: xMin, yMin, xMax per page
+  for (std::sregex_iterator it(out.begin(), out.end(), word), end; it != end; ++it)
+    seen[(*it)[4]].push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
+  EXPECT_EQ(seen.size(), 6u) << out;
+  for (int page = 0; page < 2; ++page) {
+    double top = 72.0 * (1 + page);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.word + " on page " + std::to_string(page + 1));
+      ASSERT_EQ(seen[c.word].size(), 2u);
+      auto [xMin, yMin, xMax] = seen[c.word][page];
+      if (c.left >= 0) EXPECT_NEAR(xMin, c.left, 0.5);
+      if (c.right >= 0) EXPECT_NEAR(xMax, c.right, 0.5);
+      if (c.align == rr::Align::Centre) EXPECT_NEAR((xMin + xMax) / 2, 180, 0.5);
+      EXPECT_NEAR(yMin, top, 2);
+      top += 40;
+    }
+    for (const char* line : {"Upper", "Lower"}) {
+      ASSERT_EQ(seen[line].size(), 2u) << line;
+      EXPECT_NEAR(seen[line][page][2], 288, 0.5) << line;
+    }
+  }
 }

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "runtime/report/fonts.h"
 #include "runtime/report/page_image.h"
@@ -351,6 +354,32 @@ TEST(Fonts, LayoutFacesPrintInTheirMetricTwins) {
   EXPECT_NEAR(rr::textWidth(mono, "MMMMMMMMMM"), 10 * 6 * 1000.0 / 72, 5);
   // Arial's twin: "Hello" is as wide as Arial would print it (22.78 pt at 10 pt).
   EXPECT_NEAR(rr::textWidth(rr::FontSpec{"Arial", 10, 400, 0}, "Hello") * 72 / 1000, 22.78, 0.3);
+}
+
+// Each font measures as itself however the measurements of several fonts
+// follow one another, and on another thread as on this one.
+TEST(Fonts, EachFontMeasuresAsItselfWhateverWasMeasuredBefore) {
+  const rr::FontSpec fonts[] = {
+      {"Arial", 10, 400, 0},  {"Arial", 10, 700, 0},  {"Arial", 20, 400, 0},
+      {"Arial", 8, 400, 0},   {"Courier New", 10, 400, 0}, {"Times New Roman", 10, 400, 0},
+  };
+  const std::string text = "Ordinary shares of 1.00";
+  auto measure = [&] {
+    std::vector<std::pair<double, double>> got;
+    for (const rr::FontSpec& f : fonts) got.emplace_back(rr::textWidth(f, text), rr::lineHeight(f));
+    return got;
+  };
+  auto first = measure();
+  for (size_t i = 0; i < first.size(); ++i)
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(first[i].first, first[j].first) << "fonts " << i << " and " << j;
+  EXPECT_NEAR(first[2].first, 2 * first[0].first, first[0].first * 0.05);  // twice the size, about twice as wide
+  EXPECT_GT(first[2].second, first[0].second);
+  // The same font with another colour is the same font.
+  EXPECT_EQ(rr::textWidth(rr::FontSpec{"Arial", 10, 400, 0x0000FF}, text), first[0].first);
+  EXPECT_EQ(measure(), first);
+  std::vector<std::pair<double, double>> elsewhere;
+  std::thread([&] { elsewhere = measure(); }).join();
+  EXPECT_EQ(elsewhere, first);
 }
 
 TEST(Fonts, WrapBreaksAtBlanksAndKeepsEmptyLines) {
