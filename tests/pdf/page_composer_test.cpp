@@ -159,9 +159,9 @@ TEST(PageComposer, TextsLandInTheirBoxesAsAligned) {
       SCOPED_TRACE(c.word + " on page " + std::to_string(page + 1));
       ASSERT_EQ(seen[c.word].size(), 2u);
       auto [xMin, yMin, xMax] = seen[c.word][page];
-      if (c.left >= 0) EXPECT_NEAR(xMin, c.left, 0.5);
-      if (c.right >= 0) EXPECT_NEAR(xMax, c.right, 0.5);
-      if (c.align == rr::Align::Centre) EXPECT_NEAR((xMin + xMax) / 2, 180, 0.5);
+      if (c.left >= 0) { EXPECT_NEAR(xMin, c.left, 0.5); }
+      if (c.right >= 0) { EXPECT_NEAR(xMax, c.right, 0.5); }
+      if (c.align == rr::Align::Centre) { EXPECT_NEAR((xMin + xMax) / 2, 180, 0.5); }
       EXPECT_NEAR(yMin, top, 2);
       top += 40;
     }
