@@ -11,6 +11,7 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/pdf/PDF_PRINTOPTIONS.h"
 #include "main/annual_return/return_rules.h"
+#include "main/common/efile_company.h"
 #include "main/common/saved_error.h"
 #include "main/common/standard_warning.h"
 #include "reports/engine/pdf_manager_class.h"
@@ -35,16 +36,7 @@ bool readCompanyAndPresenter(int32_t id) {
 }
 
 void setCompanyGlobals() {
-  EFILE_CAC = COM.EF_TAG.view();
-  EFILE_TAGACCEPTED = COM.EF_TAG_ACCEPTED;
-  EFILE_CONUMBER = COM.REGNO.view();
-  EFILE_CONAME = fullCompanyName();
-  EFILE_ADD1 = COM.ADD1.view();
-  EFILE_ADD2 = COM.ADD2.view();
-  EFILE_ADD3 = COM.ADD3.view();
-  EFILE_ADD4 = COM.ADD4.view();
-  EFILE_ADD5 = COM.ADD5.view();
-  EFILE_ADDCOUNTRY = COM.ADD_COUNTRY.view();
+  setEfileCompanyGlobals(fullCompanyName());
 }
 
 void setPresenterGlobals() {

@@ -6,6 +6,7 @@
 #include "dictionary/globals/handover_efiling.h"
 #include "dictionary/tables/person/presenters.h"
 #include "functions/regno/LOOKUPUK_COUNTRYISO.h"
+#include "main/common/efile_company.h"
 #include "main/company/company_controls.h"
 #include "main/company/company_form.h"
 #include "main/company/company_rules.h"
@@ -15,17 +16,8 @@
 namespace tq::coform {
 
 void setEFileGlobals() {
-  EFILE_CAC = COM.EF_TAG;
-  EFILE_TAGACCEPTED = COM.EF_TAG_ACCEPTED;
-  EFILE_CONUMBER = COM.REGNO;
   COID = std::to_string(COM.COMPANYID);
-  EFILE_CONAME = fullName();
-  EFILE_ADD1 = COM.ADD1;
-  EFILE_ADD2 = COM.ADD2;
-  EFILE_ADD3 = COM.ADD3;
-  EFILE_ADD4 = COM.ADD4;
-  EFILE_ADD5 = COM.ADD5;
-  EFILE_ADDCOUNTRY = COM.ADD_COUNTRY;
+  setEfileCompanyGlobals(fullName());
 }
 
 void setHandOverGlobals() {

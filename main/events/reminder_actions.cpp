@@ -20,6 +20,7 @@
 #include "functions/passwords/ENTERPASSWORD.h"
 #include "functions/passwords/password_digest.h"
 #include "functions/text/ACTUALOCCUPATION.h"
+#include "main/common/efile_company.h"
 #include "main/integrity/ri_delete.h"
 #include "runtime/core/message.h"
 #include "runtime/core/picture.h"
@@ -198,17 +199,8 @@ bool CheckReminderCompanyType() {
 }
 
 void setCompanyHandOver() {
-  EFILE_CAC = COM.EF_TAG.view();
-  EFILE_TAGACCEPTED = COM.EF_TAG_ACCEPTED;
-  EFILE_CONUMBER = COM.REGNO.view();
   COID = std::to_string(COM.COMPANYID);
-  EFILE_CONAME = longName();
-  EFILE_ADD1 = COM.ADD1.view();
-  EFILE_ADD2 = COM.ADD2.view();
-  EFILE_ADD3 = COM.ADD3.view();
-  EFILE_ADD4 = COM.ADD4.view();
-  EFILE_ADD5 = COM.ADD5.view();
-  EFILE_ADDCOUNTRY = COM.ADD_COUNTRY.view();
+  setEfileCompanyGlobals(longName());
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "functions/address/CONCATADDRESS.h"
 #include "functions/dialogs/ASKFORDATE.h"
 #include "functions/text/ACTUALOCCUPATION.h"
+#include "main/common/efile_company.h"
 #include "main/members/llp_member_rules.h"
 #include "main/officers/officer_reminders.h"
 #include "main/officers/officer_rules.h"
@@ -241,18 +242,9 @@ void LLPChangeOfServiceAddress(LlpFiling& f) {
 }
 
 void SetLLPFormGlobals(const LlpFiling& f) {
-  EFILE_CAC = COM.EF_TAG.view();
-  EFILE_TAGACCEPTED = COM.EF_TAG_ACCEPTED;
-  EFILE_CONUMBER = COM.REGNO.view();
   COID = std::to_string(COM.COMPANYID);
   const std::string longName = rt::clip(rt::cut(COM.CORRESPADDRESS.str(), 160));
-  EFILE_CONAME = longName.empty() ? COM.NAME.clip() : longName;
-  EFILE_ADD1 = COM.ADD1.view();
-  EFILE_ADD2 = COM.ADD2.view();
-  EFILE_ADD3 = COM.ADD3.view();
-  EFILE_ADD4 = COM.ADD4.view();
-  EFILE_ADD5 = COM.ADD5.view();
-  EFILE_ADDCOUNTRY = COM.ADD_COUNTRY.view();
+  setEfileCompanyGlobals(longName.empty() ? COM.NAME.clip() : longName);
   F288_APPDATE = rt::format(int64_t(MEM.DATE_ENTERED), "@d06b");
   F288_APPTYPE = MEM.LLP_DESIGNATEDMEMBER != 0 ? "3" : "2";
   F288_DIRECTORID = 0;

@@ -14,6 +14,7 @@
 #include "dictionary/tables/person/person.h"
 #include "functions/dialogs/ASKFORDATE.h"
 #include "functions/text/ACTUALOCCUPATION.h"
+#include "main/common/efile_company.h"
 #include "main/officers/officer_rules.h"
 #include "runtime/core/date.h"
 #include "runtime/core/message.h"
@@ -179,18 +180,9 @@ void multiCompanyChange(OfficerReminders& r, int others) {
 }  // namespace
 
 void SetOfficerFormGlobals(const OfficerReminders& r) {
-  EFILE_CAC = COM.EF_TAG.view();
-  EFILE_TAGACCEPTED = COM.EF_TAG_ACCEPTED;
-  EFILE_CONUMBER = COM.REGNO.view();
   COID = std::to_string(COM.COMPANYID);
   const std::string longName = rt::clip(COM.CORRESPADDRESS.str());
-  EFILE_CONAME = longName.empty() ? COM.NAME.clip() : longName;
-  EFILE_ADD1 = COM.ADD1.view();
-  EFILE_ADD2 = COM.ADD2.view();
-  EFILE_ADD3 = COM.ADD3.view();
-  EFILE_ADD4 = COM.ADD4.view();
-  EFILE_ADD5 = COM.ADD5.view();
-  EFILE_ADDCOUNTRY = COM.ADD_COUNTRY.view();
+  setEfileCompanyGlobals(longName.empty() ? COM.NAME.clip() : longName);
   F288_APPDATE = dmy(DIR.DATE_APPOINTED);
   F288_APPTYPE = DIR.DIRECTORFLAG == "Director" ? "0" : "1";
   F288_DIRECTORID = DIR.DIRECTORID;
