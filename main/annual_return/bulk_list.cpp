@@ -23,8 +23,6 @@ namespace tq {
 
 namespace {
 
-using namespace annual_return;
-
 std::string memberNameLine() {
   std::string name;
   for (std::string part : {PER.TITLE.clip(), PER.FORENAMES.clip(), PER.SURNAME.clip()}) {
@@ -50,6 +48,7 @@ void readHolder() {
 }
 
 std::vector<std::string> listLines(bool full) {
+  using namespace annual_return;
   std::vector<std::string> lines =
       bulkHeading(full, AR_REGNO.view(), ARLONGCONAME.clip().empty() ? AR_NAME.str() : ARLONGCONAME.str(),
                   FROM_DATE, TO_DATE);
@@ -93,6 +92,7 @@ std::vector<std::string> listLines(bool full) {
 }  // namespace
 
 void BulkShareholderExport(std::string_view kind) {
+  using namespace annual_return;
   const bool full = kind == "Full";
   std::string temp = GLO::TEMPFOLDER.clip();
   if (!temp.empty() && temp.back() != '/') temp += '/';

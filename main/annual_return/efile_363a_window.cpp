@@ -49,22 +49,22 @@ namespace tq {
 
 namespace {
 
-using namespace annual_return;
 using rt::ui::Kind;
 
 struct Window363a {
-  ReturnState s;
+  annual_return::ReturnState s;
   int changeDates = 1, await = 0;
   std::string designation, contact;
   std::string directors, secretaries, members, shareTypes, currencies, shares;
   bool completed = false;
 };
 
-rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
+rt::ui::Control& bind363aDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
 
-bool consentry() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
+bool form363aViaConsentry() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
 
 void setHandOver() {
+  using namespace annual_return;
   const int32_t id = currentCompanyId();
   if (id != COM.COMPANYID) {
     readCompanyAndPresenter(id);
@@ -82,7 +82,8 @@ void readRegisters() {
   if (REGISTERS.get(REG.COMPANYIDKEY) != 0) REGISTERS.clear();
 }
 
-void declare(rt::ui::Window& w, Window363a& x) {
+void declare363a(rt::ui::Window& w, Window363a& x) {
+  using namespace annual_return;
   w.at({0, 0, 420, 330}).flags(rt::ui::WF_MODAL | rt::ui::WF_SYSTEM_MENU | rt::ui::WF_CENTRED);
   w.add(Kind::Sheet, E363_SHEET, "", {4, 4, 412, 300});
   w.add(Kind::Tab, E363_TAB, "Annual Return Information", {4, 4, 412, 300}).parent(E363_SHEET);
@@ -133,16 +134,16 @@ void declare(rt::ui::Window& w, Window363a& x) {
   w.add(Kind::Button, E363_PRINT, "Print Details", {340, 172, 68, 14});
   w.add(Kind::Group, E363_RETURN_GROUP, "Return Info", {12, 190, 396, 110});
   w.add(Kind::Prompt, E363_DATE_PROMPT, "Date of this Return:", {18, 200, 120, 10});
-  bindDate(w.add(Kind::Entry, E363_DATE, "", {140, 200, 56, 10}), ARDATE)
+  bind363aDate(w.add(Kind::Entry, E363_DATE, "", {140, 200, 56, 10}), ARDATE)
       .tip("Enter date of this return - will default to 1 year after previous return date");
   w.add(Kind::Button, E363_DATE_CAL, "...", {198, 200, 12, 10});
   w.add(Kind::Prompt, E363_NEXT_PROMPT, "Date of next Return:", {18, 212, 120, 10});
-  bindDate(w.add(Kind::Entry, E363_NEXT, "", {140, 212, 56, 10}), ARDATENEXT)
+  bind363aDate(w.add(Kind::Entry, E363_NEXT, "", {140, 212, 56, 10}), ARDATENEXT)
       .tip("Enter the date of the next return if before anniversary of this one ");
   w.add(Kind::Button, E363_NEXT_CAL, "...", {198, 212, 12, 10});
   w.add(Kind::Prompt, E363_NEXT_NOTE, "(if before anniversary of this return)", {214, 212, 150, 10});
   w.add(Kind::Prompt, E363_FROM_PROMPT, "Include share transactions from:", {18, 224, 120, 10});
-  bindDate(w.add(Kind::Entry, E363_FROM, "", {140, 224, 56, 10}), MOVEMENTS_FROM)
+  bind363aDate(w.add(Kind::Entry, E363_FROM, "", {140, 224, 56, 10}), MOVEMENTS_FROM)
       .tip("Supply details of movements in shareholdings\nfrom this date to the date of the return");
   w.add(Kind::Button, E363_FROM_CAL, "...", {198, 224, 12, 10});
   w.add(Kind::Prompt, E363_FROM_NOTE, "e.g. day AFTER Last Annual Return, or Date Incorporated", {214, 224, 190, 10});
@@ -166,6 +167,7 @@ void declare(rt::ui::Window& w, Window363a& x) {
 }
 
 void setControls(rt::ui::Window& w, Window363a& x) {
+  using namespace annual_return;
   x.directors = std::to_string(x.s.directors);
   x.secretaries = std::to_string(x.s.secretaries);
   x.members = std::to_string(EF363A_NOMEMBERS);
@@ -187,6 +189,7 @@ void setControls(rt::ui::Window& w, Window363a& x) {
 
 // False when the window is to close.
 bool recalc(rt::ui::Window& w, Window363a& x) {
+  using namespace annual_return;
   ReturnLock lock;
   readCompanyAndPresenter(currentCompanyId());
   readRegisters();
@@ -196,7 +199,7 @@ bool recalc(rt::ui::Window& w, Window363a& x) {
 }
 
 void setAwait(rt::ui::Window& w, Window363a& x) {
-  if (x.await && !consentry()) {
+  if (x.await && !form363aViaConsentry()) {
     callProcedure(proc::ClientAuthorityNotAvailable, "0");
     x.await = 0;
   }
@@ -205,6 +208,7 @@ void setAwait(rt::ui::Window& w, Window363a& x) {
 }
 
 void printDetails(const Window363a& x) {
+  using namespace annual_return;
   ARLISTSH = SHLIST = x.s.listShareholders;
   SIC_TXT = x.s.sic;
   MEM_TXT = rt::cut(x.s.membersRegister, 200);
@@ -215,6 +219,7 @@ void printDetails(const Window363a& x) {
 }
 
 void dataCheck(rt::ui::Window& w, Window363a& x) {
+  using namespace annual_return;
   const int32_t answer = RunCHDataCheck(COM.EF_TAG.view(), COM.COMPANYID, ARDATE, 1);
   if (!recalc(w, x)) {
     w.post(rt::EVENT_CLOSEWINDOW);
@@ -230,6 +235,7 @@ void problem(std::string_view text) { rt::message(text, "Companies House eFiling
 
 // The filing sequence; the window closes afterwards however it ends.
 void file(rt::ui::Window& w, Window363a& x) {
+  using namespace annual_return;
   x.completed = true;
   w.hide(E363_NOT_FILED);
   ReturnLock lock;
@@ -271,6 +277,7 @@ void file(rt::ui::Window& w, Window363a& x) {
 
 // False when the window is to close.
 bool takeEvent(rt::ui::Window& w, Window363a& x, const rt::Event& e) {
+  using namespace annual_return;
   if (e.code != rt::EVENT_ACCEPTED) return true;
   switch (e.control) {
     case E363_RECALCULATE:
@@ -314,6 +321,7 @@ bool takeEvent(rt::ui::Window& w, Window363a& x, const rt::Event& e) {
 }  // namespace
 
 void Efile_363a() {
+  using namespace annual_return;
   Window363a x;
   PDF_FILEDESCRIPTION = "";
   PDF_FILENAME = "";
@@ -332,10 +340,10 @@ void Efile_363a() {
   MOVEMENTS_FROM = proposedMovementsFrom(COM.DATE_LAST_AR, COM.DATEINCORP);
   x.contact = EFILE_CONTACT_REF.str();
   rt::ui::Window w("e-FILE Form 363a", "Efile_363a");
-  declare(w, x);
+  declare363a(w, x);
   w.open();
   bool open = recalc(w, x);
-  x.await = consentry() ? PRE.ASKFORAUTHORITY : 0;
+  x.await = form363aViaConsentry() ? PRE.ASKFORAUTHORITY : 0;
   x.changeDates = x.await ? 0 : 1;
   if (open) setControls(w, x);
   filing::runFilingWindow(w, open, [&](const rt::Event& e) { return takeEvent(w, x, e); });

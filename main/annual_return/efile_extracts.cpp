@@ -34,7 +34,7 @@ using annual_return::emptyRows;
 
 constexpr int32_t kThreshold = 500;
 
-int32_t companyId() { return int32_t(std::strtol(rt::clip(COID.view()).c_str(), nullptr, 10)); }
+int32_t extractCompanyId() { return int32_t(std::strtol(rt::clip(COID.view()).c_str(), nullptr, 10)); }
 
 bool significantOnly() {
   return annual_return::tradedPlc(COM.TYPECOMPANY.view(), COM.TRADEDPLC == 1) &&
@@ -49,7 +49,7 @@ void readMember(std::string_view link) {
   MEM.MEMBER_COMPANYID = link;
   if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) != 0) MEMBERS.clear();
 }
-void readPerson(int32_t id) {
+void readExtractPerson(int32_t id) {
   PERSON.clear();
   if (id == 0) return;
   PER.PERSONID = id;
@@ -75,7 +75,7 @@ void classRows(const std::function<void()>& row) {
 
 // The company's classes in the order of `key`, each read into SHA.
 void eachClass(int key, const std::function<void()>& body) {
-  const int32_t company = companyId();
+  const int32_t company = extractCompanyId();
   SHARETYPES.clear();
   SHA.COMPANYID = company;
   SHARETYPES.setAt(key);
@@ -231,7 +231,7 @@ void Extract_ef363a_members() {
   EF363_NOSHARES = rt::Decimal(0);
   EF363_AGGNOMINAL = rt::Decimal(0);
   ERRORLOG4 = "";
-  const int32_t company = companyId();
+  const int32_t company = extractCompanyId();
   const bool addresses = addressesGiven(), significant = significantOnly();
   const std::set<Holding> listed = listedHoldings(company);
 
@@ -277,7 +277,7 @@ void Extract_ef363a_members() {
     SHA.SHARETYPEID = MOV.SHARETYPEID;
     if (SHARETYPES.get(SHA.SHARETYOEIDKEY) != 0) SHARETYPES.clear();
     readMember(MOV.MEMBE_COMPANYRID.view());
-    readPerson(MEM.PERSONID);
+    readExtractPerson(MEM.PERSONID);
     EFILE_363A_SCAP3_CSV.clear();
     EF363SCAP3.SURNAME = PER.SURNAME.view();
     EF363SCAP3.FORENAMES = PER.FORENAMES.view();
@@ -306,7 +306,7 @@ void Extract_ef363a_movements() {
   rt::TableUse moves(MOVEMENTS), classes(SHARETYPES), members(MEMBERS),
       out(EFILE_363A_SCAP4_CSV, rt::AccessMode::ReadWriteExclusive);
   emptyRows(EFILE_363A_SCAP4_CSV);
-  const int32_t company = companyId();
+  const int32_t company = extractCompanyId();
   const bool significant = significantOnly();
   std::map<Holding, int32_t> perHolding;
   MOVEMENTS.clear();

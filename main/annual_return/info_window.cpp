@@ -40,9 +40,8 @@ namespace tq {
 
 namespace {
 
-using namespace annual_return;
 using rt::ui::Kind;
-using B = MembersBoxes;
+using B = annual_return::MembersBoxes;
 
 
 const int kBoxIds[5] = {ARI_NOCHANGES, ARI_CHANGES_PAPER, ARI_CHANGES_OTHER, ARI_LIST_PAPER, ARI_LIST_OTHER};
@@ -54,16 +53,18 @@ struct Info {
   bool shareClasses = false;
 };
 
-MembersBoxes boxesOf(const Info& x) {
+annual_return::MembersBoxes boxesOf(const Info& x) {
+  using namespace annual_return;
   MembersBoxes b;
   for (int i = 0; i < 5; ++i) b.box[i] = x.boxes[i] != 0;
   return b;
 }
-void takeBoxes(Info& x, const MembersBoxes& b) {
+void takeBoxes(Info& x, const annual_return::MembersBoxes& b) {
+  using namespace annual_return;
   for (int i = 0; i < 5; ++i) x.boxes[i] = b.box[i] ? 1 : 0;
 }
 
-rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
+rt::ui::Control& bindInfoDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
 
 // A transfer of a member, or a member entered, from MOVEMENTS_FROM to ARDATE.
 bool changesInPeriod(int32_t company) {
@@ -83,7 +84,7 @@ bool changesInPeriod(int32_t company) {
   return false;
 }
 
-void declare(rt::ui::Window& w, Info& x) {
+void declareInfo(rt::ui::Window& w, Info& x) {
   w.at({0, 0, 400, 360}).flags(rt::ui::WF_MODAL | rt::ui::WF_SYSTEM_MENU | rt::ui::WF_CENTRED);
   w.add(Kind::Button, ARI_PRINT, "Print Annual Return", {8, 340, 90, 14}).flags(rt::ui::CF_DEFAULT);
   w.add(Kind::Button, ARI_EXIT, "Exit", {332, 340, 60, 14}).flags(rt::ui::CF_CANCEL).tip("Exit without printing return");
@@ -109,16 +110,16 @@ void declare(rt::ui::Window& w, Info& x) {
   w.add(Kind::Prompt, ARI_TRADED, "(Traded on a Regulated Market)", {212, 56, 150, 10});
   w.add(Kind::Group, ARI_RETURN_GROUP, "Return Info", {8, 150, 384, 66});
   w.add(Kind::Prompt, ARI_DATE_PROMPT, "Date of this return", {14, 160, 150, 10});
-  bindDate(w.add(Kind::Entry, ARI_DATE, "", {170, 160, 56, 10}), ARDATE)
+  bindInfoDate(w.add(Kind::Entry, ARI_DATE, "", {170, 160, 56, 10}), ARDATE)
       .tip("Enter date of this return - will default to 1 year after previous return date");
   w.add(Kind::Button, ARI_DATE_CAL, "...", {228, 160, 12, 10});
   w.add(Kind::Prompt, ARI_FROM_PROMPT, "Include share transactions in List of Past && Present Members from:",
         {14, 172, 150, 10});
-  bindDate(w.add(Kind::Entry, ARI_FROM, "", {170, 172, 56, 10}), MOVEMENTS_FROM);
+  bindInfoDate(w.add(Kind::Entry, ARI_FROM, "", {170, 172, 56, 10}), MOVEMENTS_FROM);
   w.add(Kind::Button, ARI_FROM_CAL, "...", {228, 172, 12, 10});
   w.add(Kind::Prompt, ARI_FROM_NOTE, "e.g. day AFTER Last Annual Return, or Date Incorporated", {244, 172, 146, 10});
   w.add(Kind::Prompt, ARI_NEXT_PROMPT, "Date of next return", {14, 184, 150, 10});
-  bindDate(w.add(Kind::Entry, ARI_NEXT, "", {170, 184, 56, 10}), ARDATENEXT)
+  bindInfoDate(w.add(Kind::Entry, ARI_NEXT, "", {170, 184, 56, 10}), ARDATENEXT)
       .tip("Enter the date of the next return if before anniversary of this one ");
   w.add(Kind::Button, ARI_NEXT_CAL, "...", {228, 184, 12, 10});
   w.add(Kind::Prompt, ARI_NEXT_NOTE, "(if before anniversary of this return)", {244, 184, 146, 10});
@@ -154,6 +155,7 @@ void declare(rt::ui::Window& w, Info& x) {
 
 // The bulk-list rule and the date rule.
 void applyRules(rt::ui::Window& w, Info& x) {
+  using namespace annual_return;
   const bool bulk = x.boxes[B::ChangesOther] || x.boxes[B::ListOther];
   if (!bulk) x.produceFile = 0;
   for (int id : {ARI_BULK_GROUP, ARI_BULK_NOTE, ARI_PRODUCE_FILE}) w.hide(id, !bulk);
@@ -165,7 +167,8 @@ void applyRules(rt::ui::Window& w, Info& x) {
   for (int id : {ARI_NEXT_PROMPT, ARI_NEXT, ARI_NEXT_CAL, ARI_NEXT_NOTE}) w.hide(id, ar01);
 }
 
-void changesCheck(Info& x) {
+void checkMemberChanges(Info& x) {
+  using namespace annual_return;
   MembersBoxes b = boxesOf(x);
   const bool anyTicked = b[B::NoChanges] || b[B::ChangesOnPaper] || b[B::ChangesOther];
   if (!anyTicked) return;
@@ -185,6 +188,7 @@ void syncGlobals(const Info& x) {
 
 // The problems before printing; false when the user keeps the window open.
 bool problemsAccepted(const Info& x) {
+  using namespace annual_return;
   std::string problems;
   if (ARDATE >= ar01Date()) {
     const bool mismatched = POPULATESHARETYPECAPITAL(MOVEMENTS_FROM, ARDATE, uint8_t(x.fullyPaid), 1) != 0;
@@ -231,6 +235,7 @@ bool print(rt::ui::Window& w, Info& x) {
 }
 
 void open(Info& x) {
+  using namespace annual_return;
   fillPresenterContact();
   for (auto* g : {&ARNOCHANGES, &ARCHANGESONPAPER, &ARCHANGESOTHER, &ARLISTONPAPER, &ARLISTOTHER}) *g = "";
   ARCANCEL = "Y";
@@ -251,6 +256,7 @@ void open(Info& x) {
 }
 
 void firstDisplay(rt::ui::Window& w, Info& x) {
+  using namespace annual_return;
   const bool noSic = COM.SICODE.clip().empty() && COM.SICODE2.clip().empty() && COM.SICODE3.clip().empty() &&
                      COM.SICODE4.clip().empty();
   if (noSic && COM.TYPECOMPANY.clip() != "LLP")
@@ -283,17 +289,18 @@ void chooseFolder(Info& x) {
 }  // namespace
 
 uint8_t AnnualReturnInformation() {
+  using namespace annual_return;
   Info x;
   rt::TableUse companies(COMPANY), presenters(PRESENTERS), registers(REGISTERS), members(MEMBERS), moves(MOVEMENTS);
   open(x);
   rt::ui::Window w("Annual Return Information", "AnnualReturnInformation");
-  declare(w, x);
+  declareInfo(w, x);
   w.open();
   firstDisplay(w, x);
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    changesCheck(x);
+    checkMemberChanges(x);
     applyRules(w, x);
     if (e.code == rt::EVENT_ACCEPTED) {
       for (int i = 0; i < 5; ++i)
@@ -301,7 +308,7 @@ uint8_t AnnualReturnInformation() {
           MembersBoxes b = boxesOf(x);
           applyBoxRule(b, B::Box(i), x.shareClasses);
           takeBoxes(x, b);
-          changesCheck(x);
+          checkMemberChanges(x);
           applyRules(w, x);
         }
       switch (e.control) {

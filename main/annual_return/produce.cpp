@@ -30,8 +30,6 @@ namespace tq {
 
 namespace {
 
-using namespace annual_return;
-
 bool ticked(const rt::Text<1>& box) { return box.clip() == "1"; }
 
 void setSwitches() {
@@ -51,6 +49,7 @@ std::string tempPart(std::string_view name) {
 }
 
 void prepareWithoutWindow(uint8_t& treat, uint8_t given, uint8_t force) {
+  using namespace annual_return;
   setSwitches();
   ARCANCEL = "";
   ARINCREMENTDATE = 0;
@@ -74,6 +73,7 @@ void membersList() {
 }
 
 void set363a(uint8_t noWindow) {
+  using namespace annual_return;
   const bool llp = isLlp();
   ARCOMPANYNAME = std::string(llp ? "Form LLP363 dated " : "Form 363a dated ") + dmy(ARDATE) + " for " +
                   COM.NAME.clip() + " (Company No." + COM.REGNO.clip() + ")";
@@ -94,6 +94,7 @@ void set363a(uint8_t noWindow) {
 }
 
 void setAR01(uint8_t noWindow, uint8_t treat) {
+  using namespace annual_return;
   const bool llp = isLlp();
   std::vector<std::string> parts;
   const std::vector<std::string> names = printedParts(formSet(ARDATE, llp));
@@ -123,6 +124,7 @@ void setAR01(uint8_t noWindow, uint8_t treat) {
 }  // namespace
 
 void Merge363aParts(uint8_t noWindow) {
+  using namespace annual_return;
   const bool llp = isLlp();
   std::vector<std::string> files;
   std::error_code ec;
@@ -136,6 +138,7 @@ void Merge363aParts(uint8_t noWindow) {
 }
 
 void ProduceAnnualReturn(uint8_t noWindow, uint8_t, uint8_t treatAsFullyPaid, uint8_t forceNotFullyPaid) {
+  using namespace annual_return;
   ReturnLock lock;
   rt::TableUse companies(COMPANY), presenters(PRESENTERS);
   for (const std::string& name : form363aPartFiles()) PartFilePath(name);

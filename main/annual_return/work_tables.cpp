@@ -35,10 +35,10 @@ namespace {
 
 using annual_return::emptyRows;
 
-int32_t companyId() { return int32_t(std::strtol(rt::clip(COID.view()).c_str(), nullptr, 10)); }
+int32_t workCompanyId() { return int32_t(std::strtol(rt::clip(COID.view()).c_str(), nullptr, 10)); }
 
 // The joined person of an officer or member; a missing one leaves it blank.
-void readPerson(int32_t personId) {
+void readWorkPerson(int32_t personId) {
   PERSON.clear();
   PER.PERSONID = personId;
   if (PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
@@ -97,13 +97,13 @@ void FindDirectorsandSec() {
   rt::TableUse dirs(DIRECTORS), people(PERSON), out(ARDIRECTORS), secs(ARSEC);
   emptyRows(ARDIRECTORS);
   emptyRows(ARSEC);
-  const int32_t company = companyId();
+  const int32_t company = workCompanyId();
   DIRECTORS.clear();
   DIR.COMPANYID = company;
   DIRECTORS.setAt(DIR.COMPANYIDKEY);
   while (DIRECTORS.next() == 0 && DIR.COMPANYID == company) {
     if (DIR.DATE_APPOINTED > ARDATE || (DIR.DATE_LEFT != 0 && DIR.DATE_LEFT <= ARDATE)) continue;
-    readPerson(DIR.PERSONID);
+    readWorkPerson(DIR.PERSONID);
     if (DIR.DIRECTORFLAG.clip() == "Company Secretary") {
       ARSEC.clear();
       fillNamesAndAddress(ARSEC);
@@ -124,13 +124,13 @@ void FindDirectorsandSec() {
 void FindLLPMembers() {
   rt::TableUse members(MEMBERS), people(PERSON), out(ARDIRECTORS);
   emptyRows(ARDIRECTORS);
-  const int32_t company = companyId();
+  const int32_t company = workCompanyId();
   MEMBERS.clear();
   MEM.COMPANYID = company;
   MEMBERS.setAt(MEM.COMPANYIDKEY);
   while (MEMBERS.next() == 0 && MEM.COMPANYID == company) {
     if (MEM.DATE_ENTERED > ARDATE || (MEM.DATE_CEASED != 0 && MEM.DATE_CEASED <= ARDATE)) continue;
-    readPerson(MEM.PERSONID);
+    readWorkPerson(MEM.PERSONID);
     ARDIRECTORS.clear();
     ARD.DIRECTORID = int32_t(std::strtol(MEM.MEMBER_COMPANYID.clip().c_str(), nullptr, 10));
     fillNamesAndAddress(ARD);
@@ -219,7 +219,7 @@ void FindContinuedDirectors(uint8_t llp, uint8_t) {
 void FindShareNumbers() {
   rt::TableUse moves(MOVEMENTS), classes(SHARETYPES), out(ARSHARES);
   emptyRows(ARSHARES);
-  const int32_t company = companyId();
+  const int32_t company = workCompanyId();
   struct Pending {
     int32_t type = 0;
     std::string description, currency;

@@ -38,7 +38,7 @@ namespace {
 
 using namespace rt::ui;
 
-constexpr const char* kTitle = "Companies House Data Check";
+constexpr const char* kBatchCheckTitle = "Companies House Data Check";
 constexpr size_t kAnswerLimit = 500000;
 constexpr int EVENT_BRING_FORWARD = rt::EVENT_USER + 61;
 
@@ -141,7 +141,7 @@ void writeStatus(int32_t id, const std::function<void()>& set) {
   }
   set();
   if (COMPANY.put() != 0) rt::message("The check status of " + COM.NAME.clip() + " could not be stored.||" +
-                                          COMPANY.errorText(), kTitle, rt::Icon::Exclamation, rt::BUTTON_OK);
+                                          COMPANY.errorText(), kBatchCheckTitle, rt::Icon::Exclamation, rt::BUTTON_OK);
 }
 
 void setButtons(Window& w, bool running) {
@@ -196,7 +196,7 @@ void post(Window& w, BatchWindow& s) {
   if (instruction == 0) {
     rt::message("The practice's Companies House request number could not be taken, so no request was sent.||" +
                     SUBSCRIPTION.errorText(),
-                kTitle, rt::Icon::Exclamation, rt::BUTTON_OK);
+                kBatchCheckTitle, rt::Icon::Exclamation, rt::BUTTON_OK);
     finish(w, s);
     return;
   }
@@ -347,7 +347,7 @@ bool afterAnswer(Window& w, BatchWindow& s) {
   switch (errorStep(code)) {
     case ErrorStep::Continue: return true;
     case ErrorStep::AskRetry:
-      if (rt::message("A problem occurred communicating with Companies House (error code " + code + ")", kTitle,
+      if (rt::message("A problem occurred communicating with Companies House (error code " + code + ")", kBatchCheckTitle,
                       rt::Icon::Exclamation, "Cancel|Try Again", 2) == 2) {
         if (s.next > 0) --s.next;
         if (s.visited > 0) --s.visited;
@@ -357,12 +357,12 @@ bool afterAnswer(Window& w, BatchWindow& s) {
     case ErrorStep::StopUnexpected:
       rt::message("An unexpected error has ocurred (error code " + code +
                       ").||If this problem persists, please contact your supplier.",
-                  kTitle, rt::Icon::Exclamation, rt::BUTTON_OK);
+                  kBatchCheckTitle, rt::Icon::Exclamation, rt::BUTTON_OK);
       break;
     case ErrorStep::StopUnavailable:
       rt::message("Companies House \"Output Service\" is not currently available (errorcode " + code +
                       ")||Please try again later.",
-                  kTitle, rt::Icon::Exclamation, rt::BUTTON_OK);
+                  kBatchCheckTitle, rt::Icon::Exclamation, rt::BUTTON_OK);
       break;
   }
   finish(w, s);
@@ -378,7 +378,7 @@ void step(Window& w, BatchWindow& s) {
   if (!s.running || s.outstanding) return;
   if (s.stopRequested) {
     s.stopRequested = false;
-    if (rt::message("Are you sure you want to cancel?", kTitle, rt::Icon::Question, rt::BUTTON_YES | rt::BUTTON_NO,
+    if (rt::message("Are you sure you want to cancel?", kBatchCheckTitle, rt::Icon::Question, rt::BUTTON_YES | rt::BUTTON_NO,
                     rt::BUTTON_NO) == rt::BUTTON_YES) {
       appendLog(s, "\r\n*** CANCELLED BY USER ***");
       finish(w, s);
@@ -400,7 +400,7 @@ void step(Window& w, BatchWindow& s) {
       w.setProgress(BCK_PROGRESS, 100);
       s.company.clear();
       w.display();
-      rt::message("Companies House Data Check has finished.", kTitle, rt::Icon::Information, rt::BUTTON_OK);
+      rt::message("Companies House Data Check has finished.", kBatchCheckTitle, rt::Icon::Information, rt::BUTTON_OK);
       return;
     }
     const int32_t id = s.ids[s.next++];
@@ -551,7 +551,7 @@ void CHDataCheckAll() {
   BatchWindow s;
   s.total = COMPANY.records();
   s.skipAfter = rt::today() - 30;
-  Window w(kTitle, "CHDataCheckAll");
+  Window w(kBatchCheckTitle, "CHDataCheckAll");
   declare(w, s);
   w.open();
   COMPANY.clear();
@@ -564,7 +564,7 @@ void CHDataCheckAll() {
 }
 
 namespace {
-ProcedureRegistration reg(proc::CHDataCheckAll.view(), [](const rt::ThreadParameters&) { CHDataCheckAll(); });
+ProcedureRegistration batchCheckRegistration(proc::CHDataCheckAll.view(), [](const rt::ThreadParameters&) { CHDataCheckAll(); });
 }  // namespace
 
 }  // namespace tq::chcheck

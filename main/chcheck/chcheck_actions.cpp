@@ -27,19 +27,19 @@ namespace tq::chcheck {
 
 namespace {
 
-constexpr int kWaitSeconds = 5;
+constexpr int kCompanyActionWait = 5;
 
-std::string dmy(int32_t d) { return rt::format(d, "@d06"); }
+std::string companyActionDate(int32_t d) { return rt::format(d, "@d06"); }
 
-void warn(const std::string& text, const std::string& title) {
+void warnCompanyAction(const std::string& text, const std::string& title) {
   rt::message(text, title, rt::Icon::Exclamation, rt::BUTTON_OK);
 }
 
-bool syncOutApplies() { return GLO::ENABLESYNCOUT && COM.NOSYNCOUT == 0; }
+bool companySyncOutApplies() { return GLO::ENABLESYNCOUT && COM.NOSYNCOUT == 0; }
 
 // The director change-file line of the DIRECTORS and PERSON buffers.
-void directorSyncOut(int action) {
-  if (!syncOutApplies()) return;
+void writeCompanyDirectorSyncOut(int action) {
+  if (!companySyncOutApplies()) return;
   const COMPANY_RECORD company = COM;
   if (DirectorSyncOut("header", action) == 0) {
     DirectorSyncOut("data", action);
@@ -58,7 +58,7 @@ void directorSyncOut(int action) {
 }  // namespace
 
 std::string importNote(std::string_view text) {
-  return dmy(rt::today()) + " " + rt::format(rt::clockNow(), "@t04") + ": " + std::string(text);
+  return companyActionDate(rt::today()) + " " + rt::format(rt::clockNow(), "@t04") + ": " + std::string(text);
 }
 
 CopiedAddress copiedAddress(const RuleSet& set) {
@@ -83,7 +83,7 @@ void UpdateCompanyFromCH(CheckRun& run) {
   rt::TableUse companies(COMPANY), links(OZL_EXPORT);
   const RuleSet& set = ruleSet(run.rules);
   if (!set.countryCodes && !rt::equalNoCase(COM.ADD_COUNTRY.clip(), CHDC.REGOFFICEADD_COUNTRY.clip()))
-    warn("Companies House do not supply \"Country Codes\" for|a pre- 1st October 2009 Detailed Data Check, so the|"
+    warnCompanyAction("Companies House do not supply \"Country Codes\" for|a pre- 1st October 2009 Detailed Data Check, so the|"
          "country information will not be updated - please update|manually.",
          "Country Codes");
   const COMPANY_RECORD before = COM;
@@ -98,7 +98,7 @@ void UpdateCompanyFromCH(CheckRun& run) {
   COM.SICODE4 = run.sides.chSic[3];
   if (run.company.regOfficeDiffers) {
     if (COM.REG_OFFICE_FLAG) {
-      warn("The Company's Registered Office is at the Presenter.|You must update the Presenter's address manually.",
+      warnCompanyAction("The Company's Registered Office is at the Presenter.|You must update the Presenter's address manually.",
            "Registered Office at Presenter");
     } else {
       COM.ADD1 = rt::cut(rt::trimLeft(rt::clip(CHDC.REGOFFICEADD_CAREOFNAME.clip() + " " + CHDC.REGOFFICEADD_PREMISE.clip()) +
@@ -110,14 +110,14 @@ void UpdateCompanyFromCH(CheckRun& run) {
       COM.ADD5 = CHDC.REGOFFICEADD_POSTCODE.clip();
     }
   }
-  rt::Transaction tx({&COMPANY, &OZL_EXPORT}, kWaitSeconds);
+  rt::Transaction tx({&COMPANY, &OZL_EXPORT}, kCompanyActionWait);
   bool written = tx.active() && COMPANY.put() == 0;
   if (written && set.exportLinkRows) WRITEOZLX("C", COM.TQ_GUID.clip());
   if (!written || tx.commit() != 0) {
     const std::string problem = COMPANY.errorText();
     tx.rollback();
     COM = before;
-    warn("The company record could not be updated.||" + problem, "Can't update Company");
+    warnCompanyAction("The company record could not be updated.||" + problem, "Can't update Company");
   }
   recompareCompany(run);
 }
@@ -174,7 +174,7 @@ void UpdateSailFromCH(CheckRun& run) {
   if ((exists ? REGISTERS.put() : REGISTERS.add()) != 0) {
     const std::string problem = REGISTERS.errorText();
     REG = before;
-    warn("The register locations could not be updated.||" + problem, "Can't update Registers");
+    warnCompanyAction("The register locations could not be updated.||" + problem, "Can't update Registers");
   }
   recompareCompany(run);
 }
@@ -184,7 +184,7 @@ void DeleteCHOfficer() {
   DIRECTORS.clear();
   DIR.DIRECTORID = CHDO.DIRECTORID;
   if (CHDO.DIRECTORID == 0 || DIRECTORS.get(DIR.DIRECTORIDKEY) != 0) {
-    warn("There was a problem trying to retreive the selected Officer.", "Can't delete Officer");
+    warnCompanyAction("There was a problem trying to retreive the selected Officer.", "Can't delete Officer");
     return;
   }
   const bool secretary = DIR.DIRECTORFLAG.clip() == "Company Secretary";
@@ -200,11 +200,11 @@ void DeleteCHOfficer() {
   if (PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
   const DIRECTORS_RECORD officer = DIR;
   if (RIDelete_Directors() != 0) {
-    warn("There was a problem trying to delete the selected Officer.", "Can't delete Officer");
+    warnCompanyAction("There was a problem trying to delete the selected Officer.", "Can't delete Officer");
     return;
   }
   DIR = officer;  // the change file names the officer that went
-  directorSyncOut(3);
+  writeCompanyDirectorSyncOut(3);
 }
 
 void ResignCHOfficer() {
@@ -220,14 +220,14 @@ void ResignCHOfficer() {
     return;
   }
   if (rt::message("The Director/Secretary record will be marked as resigned in your data, with a \"Date Left\" of " +
-                      dmy(date) + ".||Do you want to continue?",
+                      companyActionDate(date) + ".||Do you want to continue?",
                   "Resign Officer", rt::Icon::Information, rt::BUTTON_YES | rt::BUTTON_NO,
                   rt::BUTTON_YES) != rt::BUTTON_YES)
     return;
   DIRECTORS.clear();
   DIR.DIRECTORID = CHDO.DIRECTORID;
   if (CHDO.DIRECTORID == 0 || DIRECTORS.get(DIR.DIRECTORIDKEY) != 0) {
-    warn("There was a problem trying to update the selected Officer.", "Can't update Officer");
+    warnCompanyAction("There was a problem trying to update the selected Officer.", "Can't update Officer");
     return;
   }
   DIR.DATE_LEFT = date;
@@ -237,12 +237,12 @@ void ResignCHOfficer() {
                   rt::BUTTON_YES) == rt::BUTTON_YES)
     DIR.DATE_LEFT_FILED = DIR.DATE_LEFT;
   if (DIRECTORS.put() != 0) {
-    warn("There was a problem trying to update the selected Officer.", "Can't update Officer");
+    warnCompanyAction("There was a problem trying to update the selected Officer.", "Can't update Officer");
     return;
   }
   PERSON.clear();
   PER.PERSONID = DIR.PERSONID;
-  if (PERSON.get(PER.BYPERSONID) == 0) directorSyncOut(2);
+  if (PERSON.get(PER.BYPERSONID) == 0) writeCompanyDirectorSyncOut(2);
 }
 
 }  // namespace tq::chcheck

@@ -24,19 +24,19 @@ namespace tq::chcheck {
 
 namespace {
 
-constexpr int kWaitSeconds = 5;
+constexpr int kOfficerActionWait = 5;
 const char* kRegisteredOffice = "The Company's Registered Office";
 
-std::string dmy(int32_t d) { return rt::format(d, "@d06"); }
+std::string officerActionDate(int32_t d) { return rt::format(d, "@d06"); }
 
-void warn(const std::string& text, const std::string& title) {
+void warnOfficerAction(const std::string& text, const std::string& title) {
   rt::message(text, title, rt::Icon::Exclamation, rt::BUTTON_OK);
 }
 
-bool syncOutApplies() { return GLO::ENABLESYNCOUT && COM.NOSYNCOUT == 0; }
+bool officerSyncOutApplies() { return GLO::ENABLESYNCOUT && COM.NOSYNCOUT == 0; }
 
-void directorSyncOut(int action) {
-  if (!syncOutApplies()) return;
+void writeOfficerDirectorSyncOut(int action) {
+  if (!officerSyncOutApplies()) return;
   const COMPANY_RECORD company = COM;
   if (DirectorSyncOut("header", action) == 0) {
     DirectorSyncOut("data", action);
@@ -71,7 +71,7 @@ void serviceFrom(const CopiedAddress& a) {
 
 void askFiledDate() {
   if (DIR.DATE_APP_FILED >= DIR.DATE_APPOINTED) return;
-  const std::string text = "This " + DIR.DIRECTORFLAG.clip() + " was appointed on " + dmy(DIR.DATE_APPOINTED) +
+  const std::string text = "This " + DIR.DIRECTORFLAG.clip() + " was appointed on " + officerActionDate(DIR.DATE_APPOINTED) +
                            ", however the Date Filed is shown as an earlier date or is blank.||Would you like to use "
                            "the Appointment Date as the Date Appointment Filed?";
   if (rt::message(text, "Appointment of Director/Secretary", rt::Icon::Exclamation, rt::BUTTON_YES | rt::BUTTON_NO,
@@ -105,7 +105,7 @@ void propagateFiledAs(const RuleSet& set, int32_t except) {
     while (MEMBERS.next() == 0 && MEM.PERSONID == person.PERSONID) memberKeys.push_back(MEM.MEMBER_COMPANYID.clip());
   if (ids.empty() && memberKeys.empty()) return;
   {
-    rt::Transaction tx({&DIRECTORS, &MEMBERS, &OZL_EXPORT}, kWaitSeconds);
+    rt::Transaction tx({&DIRECTORS, &MEMBERS, &OZL_EXPORT}, kOfficerActionWait);
     if (!tx.active()) return;
     for (int32_t id : ids) {
       DIRECTORS.clear();
@@ -129,13 +129,13 @@ void propagateFiledAs(const RuleSet& set, int32_t except) {
     DIRECTORS.clear();
     DIR.DIRECTORID = id;
     PER = person;
-    if (DIRECTORS.get(DIR.DIRECTORIDKEY) == 0) directorSyncOut(2);
+    if (DIRECTORS.get(DIR.DIRECTORIDKEY) == 0) writeOfficerDirectorSyncOut(2);
   }
   for (const std::string& key : memberKeys) {
     MEMBERS.clear();
     MEM.MEMBER_COMPANYID = key;
     PER = person;
-    if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) == 0 && syncOutApplies()) {
+    if (MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) == 0 && officerSyncOutApplies()) {
       const COMPANY_RECORD company = COM;
       if (MemberSyncOut("header", 2) == 0) {
         MemberSyncOut("data", 2);
@@ -195,7 +195,7 @@ void UpdateCHOfficer(const CheckRun& run) {
   PERSON.clear();
   if (CHDO.DIRECTORID == 0 || DIRECTORS.get(DIR.DIRECTORIDKEY) != 0 ||
       (PER.PERSONID = DIR.PERSONID, PERSON.get(PER.BYPERSONID) != 0)) {
-    warn("There was a problem trying to update the selected Officer.", "Can't update Officer");
+    warnOfficerAction("There was a problem trying to update the selected Officer.", "Can't update Officer");
     return;
   }
   // Decide the address before anything changes: the shading compares the records as they are.
@@ -238,7 +238,7 @@ void UpdateCHOfficer(const CheckRun& run) {
   DIR.DATE_LEFT = CHDO.RESIGNATIONDATE;
   askFiledDate();
   DIR.FILEDAS = PER.FILEDAS.clip();
-  rt::Transaction tx({&PERSON, &DIRECTORS, &OZL_EXPORT}, kWaitSeconds);
+  rt::Transaction tx({&PERSON, &DIRECTORS, &OZL_EXPORT}, kOfficerActionWait);
   bool written = tx.active() && PERSON.put() == 0 && DIRECTORS.put() == 0;
   if (written && set.exportLinkRows) {
     WRITEOZLX("P", PER.UNIQUEREF.clip());
@@ -246,10 +246,10 @@ void UpdateCHOfficer(const CheckRun& run) {
   }
   if (!written || tx.commit() != 0) {
     tx.rollback();
-    warn("There was a problem trying to update the selected Officer.", "Can't update Officer");
+    warnOfficerAction("There was a problem trying to update the selected Officer.", "Can't update Officer");
     return;
   }
-  directorSyncOut(2);
+  writeOfficerDirectorSyncOut(2);
   if (personFingerprint() != before) propagateFiledAs(set, DIR.DIRECTORID);
 }
 
@@ -313,7 +313,7 @@ void ImportHighlightedCHOfficer(const CheckRun& run, int residentialFromCH) {
     PER.NOTES = note;
   }
 
-  rt::Transaction tx({&PERSON, &DIRECTORS, &OZL_EXPORT}, kWaitSeconds);
+  rt::Transaction tx({&PERSON, &DIRECTORS, &OZL_EXPORT}, kOfficerActionWait);
   bool added = tx.active();
   if (added && !found) {
     PERSON_RECORD fresh = PER;
@@ -322,7 +322,7 @@ void ImportHighlightedCHOfficer(const CheckRun& run, int residentialFromCH) {
     if (PERSON.setEnd(PER.BYPERSONID) == 0 && PERSON.previous() == 0) fresh.PERSONID = PER.PERSONID + 1;
     else fresh.PERSONID = 1;
     PER = fresh;
-    PER.UNIQUEREF = IDFROMSTRING(PER.SURNAME.clip() + "|" + PER.FORENAMES.clip() + "|" + dmy(PER.DATE_BIRTH) + "|" +
+    PER.UNIQUEREF = IDFROMSTRING(PER.SURNAME.clip() + "|" + PER.FORENAMES.clip() + "|" + officerActionDate(PER.DATE_BIRTH) + "|" +
                                  PER.ADDRESSPOSTCODE.clip() + "|" + std::to_string(PER.PERSONID));
     added = PERSON.add() == 0;
     if (added && set.exportLinkRows) WRITEOZLX("P", PER.UNIQUEREF.clip());
@@ -360,14 +360,14 @@ void ImportHighlightedCHOfficer(const CheckRun& run, int residentialFromCH) {
     DIR.FILEDAS = rt::trimLeft(person.SURNAME.clip() + " " + person.FORENAMES.clip());
     DIR.NOTES = importNote("Record created automatically during import from Companies House of Directors/Secretaries");
     DIR.UNIQUEREF = IDFROMSTRING(person.SURNAME.clip() + "|" + person.FORENAMES.clip() + "|" +
-                                 dmy(person.DATE_BIRTH) + "|" + person.ADDRESSPOSTCODE.clip() + "|" +
+                                 officerActionDate(person.DATE_BIRTH) + "|" + person.ADDRESSPOSTCODE.clip() + "|" +
                                  std::to_string(directorId));
     added = DIRECTORS.add() == 0;
     if (added && set.exportLinkRows) WRITEOZLX("D", DIR.UNIQUEREF.clip());
   }
   if (!added || tx.commit() != 0) {
     tx.rollback();
-    warn("The officer " + rt::trimLeft(CHDO.FORENAME.clip() + " " + CHDO.SURNAME.clip()) +
+    warnOfficerAction("The officer " + rt::trimLeft(CHDO.FORENAME.clip() + " " + CHDO.SURNAME.clip()) +
              " could not be added to your records; nothing was changed.",
          "Can't import Officer");
     return;
@@ -382,7 +382,7 @@ void ImportHighlightedCHOfficer(const CheckRun& run, int residentialFromCH) {
     PER.PERSONID = person.PERSONID;
     if (PERSON.get(PER.BYPERSONID) != 0) PER = person;
   }
-  directorSyncOut(2);
+  writeOfficerDirectorSyncOut(2);
   if (set.exportLinkRows && found) propagateFiledAs(set, directorId);
 }
 

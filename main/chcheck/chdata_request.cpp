@@ -24,7 +24,7 @@ namespace tq::chcheck {
 
 namespace {
 
-constexpr const char* kTitle = "Problem with XML Communication";
+constexpr const char* kRequestProblemTitle = "Problem with XML Communication";
 
 std::string isoDate(int32_t date) { return rt::format(date, "@d010-"); }
 
@@ -113,29 +113,29 @@ RequestFailure requestFailure(int32_t code, std::string_view errorText) {
   const std::string text = rt::clip(errorText);
   switch (code) {
     case 502:
-      return {kTitle, "The Companies House XML Gateway returned the following error:|Error code: 502 - " + text +
+      return {kRequestProblemTitle, "The Companies House XML Gateway returned the following error:|Error code: 502 - " + text +
                           "||Please check the Presenter's \"Presenter ID\" and \"Auth Code\"."};
     case efiling::kOutcomeCancelled:
-      return {kTitle, "The XML communication was cancelled by the user."};
+      return {kRequestProblemTitle, "The XML communication was cancelled by the user."};
     case efiling::kOutcomeOtherTransaction:
-      return {kTitle,
+      return {kRequestProblemTitle,
               "The Transaction ID received from the Companies House XML Gateway did not match the Transaction ID "
               "submitted."};
     case efiling::kOutcomeUnrecognised:
-      return {kTitle, "The Companies House XML Gateway returned an unrecognised response." +
+      return {kRequestProblemTitle, "The Companies House XML Gateway returned an unrecognised response." +
                           (text.empty() ? std::string() : "||" + text)};
     case efiling::kOutcomeEmpty:
       return {"Problem with XML communication", blankResponseText(Rules::Current), false};
     case efiling::kOutcomeNoTransactionId:
-      return {kTitle,
+      return {kRequestProblemTitle,
               "The Companies House XML Gateway response contains text, but does not contain a valid "
               "\"TransactionID\" section."};
     case efiling::kOutcomeCommsError:
-      return {kTitle,
+      return {kRequestProblemTitle,
               "There was a problem communicating with the Companies House XML Gateway.||This may be caused by a "
               "problem connecting to the Internet, your security settings, incorrect XML parameter settings."};
     default:
-      return {kTitle, "The Companies House XML Gateway returned the following error:|Error code: " +
+      return {kRequestProblemTitle, "The Companies House XML Gateway returned the following error:|Error code: " +
                           std::to_string(code) + "|" + text};
   }
 }

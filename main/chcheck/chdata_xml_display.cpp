@@ -25,7 +25,7 @@ namespace {
 
 using namespace rt::ui;
 
-std::string dmy(int32_t d) { return d ? rt::format(d, "@d06") : std::string(); }
+std::string displayDate(int32_t d) { return d ? rt::format(d, "@d06") : std::string(); }
 
 void shade(Window& w, int ownId, Shade x) {
   w.setColours(ownId, COLOUR_NONE, shadeColour(x));
@@ -49,8 +49,8 @@ void showCompanyTab(Window& w, CheckWindow& s) {
   s.company[3] = d.chName;
   s.company[4] = d.ownCategory;
   s.company[5] = d.chCategory;
-  s.company[6] = dmy(d.ownNextReturn);
-  s.company[7] = dmy(d.chNextReturn);
+  s.company[6] = displayDate(d.ownNextReturn);
+  s.company[7] = displayDate(d.chNextReturn);
   s.company[8] = d.ownRegOffice;
   s.company[9] = d.chRegOffice;
   s.company[10] = d.ownCountry;
@@ -109,7 +109,7 @@ Row officerRow() {
              {CHDO.SURNAME.clip()},
              {CHDO.FORENAME.clip()},
              {CHDO.TITLE.clip()},
-             {dmy(CHDO.DOB)},
+             {displayDate(CHDO.DOB)},
              {rt::cut(CHDO.OCCUPATION.clip(), 35)},
              {CHDO.TYPE.clip()}};
   return r;
@@ -128,8 +128,8 @@ Row holdingRow() {
              {rt::format(CHDSH.NUMSHARES.value().toInt64(), "@n14")},
              {CHDSH.JOINTFORENAME.clip()},
              {CHDSH.JOINTSURNAME.clip()},
-             {dmy(CHDSH.DATE_ENTERED)},
-             {dmy(CHDSH.DATE_CEASED)}};
+             {displayDate(CHDSH.DATE_ENTERED)},
+             {displayDate(CHDSH.DATE_CEASED)}};
   return r;
 }
 
@@ -191,9 +191,9 @@ void showOfficer(Window& w, CheckWindow& s) {
     s.officer[12 + k] = side->countryText;
     s.officer[14 + k] = side->nationality;
     s.officer[16 + k] = side->occupation;
-    s.officer[18 + k] = dmy(side->dob);
-    s.officer[20 + k] = dmy(side->appointed);
-    s.officer[22 + k] = dmy(side->left);
+    s.officer[18 + k] = displayDate(side->dob);
+    s.officer[20 + k] = displayDate(side->appointed);
+    s.officer[22 + k] = displayDate(side->left);
   }
   const Shade shades[] = {x.type == Shade::Agree ? x.kind : x.type, x.surname, x.forenames, x.title, x.honours,
                           x.address, x.country, x.nationality, x.occupation, x.dob, x.appointed, x.left};
@@ -284,7 +284,7 @@ void prepareWindow(Window& w, CheckWindow& s) {
 
 void checkRun(Window& w, CheckWindow& s) {
   RunCHDetailedCheck(s.run, true);
-  w.setTitle("Companies House Detailed Data Check as at " + dmy(s.run.checkDate));
+  w.setTitle("Companies House Detailed Data Check as at " + displayDate(s.run.checkDate));
   if (!s.run.showCompanyTab) w.hide(CHD_TAB_COMPANY);
   if (s.run.rules == Rules::Current) w.setText(CHD_ROW_SAIL, "Sail Address:");
   fillLists(s, true);

@@ -143,7 +143,7 @@ void tag_rqst_details() {
 
 namespace {
 
-ProcedureRegistration reg(proc::CompanyAuthCode.view(), [](const rt::ThreadParameters& p) {
+ProcedureRegistration authCodeRegistration(proc::CompanyAuthCode.view(), [](const rt::ThreadParameters& p) {
   CompanyAuthCode(uint8_t(std::atoi(p.p1.c_str())));
 });
 

@@ -33,7 +33,7 @@ namespace tq::chdata {
 
 namespace {
 
-std::string setting(const char* name) {
+std::string dataServiceSetting(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::string(v) : std::string();
 }
@@ -89,9 +89,9 @@ std::string makerTransactionId() {
 
 }  // namespace
 
-std::string makerSenderId() { return setting("TESSALON_CH_DATA_SENDER_ID"); }
-std::string makerPassword() { return setting("TESSALON_CH_DATA_PASSWORD"); }
-std::string prefixAddress() { return setting("TESSALON_CH_PREFIX_ADDRESS"); }
+std::string makerSenderId() { return dataServiceSetting("TESSALON_CH_DATA_SENDER_ID"); }
+std::string makerPassword() { return dataServiceSetting("TESSALON_CH_DATA_PASSWORD"); }
+std::string prefixAddress() { return dataServiceSetting("TESSALON_CH_PREFIX_ADDRESS"); }
 
 std::string prefixTransactionId(std::string_view firstLine) {
   std::string a = rt::clip(rt::sub(firstLine, 1, 12)), b = rt::clip(rt::sub(firstLine, 13, 12));

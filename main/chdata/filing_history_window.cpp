@@ -175,7 +175,7 @@ void ShowCH_FilingDetail(const std::string& response) {
 
 namespace {
 
-ProcedureRegistration reg(proc::CHFilingHistory.view(), [](const rt::ThreadParameters&) { CHFilingHistory(); });
+ProcedureRegistration filingHistoryRegistration(proc::CHFilingHistory.view(), [](const rt::ThreadParameters&) { CHFilingHistory(); });
 
 }  // namespace
 

@@ -32,7 +32,7 @@ const char* const kProblem = "Problem downloading document";
 // The events log keeps the address whole up to its field's width.
 constexpr size_t kAddressLimit = decltype(EVENTS_RECORD::XMLDOCUMENTURL)::capacity;
 
-std::string setting(const char* name) {
+std::string filingImageSetting(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::string(v) : std::string();
 }
@@ -178,7 +178,7 @@ void DownloadFilingImage(std::string& response) {
                     "application form that the \"CH Application\" button opens.|The account's details are then "
                     "entered in the practice settings.",
                     "Companies House XML Gateway Account", rt::Icon::Exclamation, "OK|CH Application", 1) == 2) {
-      const std::string form = setting("TESSALON_CH_ACCOUNT_FORM_ADDRESS");
+      const std::string form = filingImageSetting("TESSALON_CH_ACCOUNT_FORM_ADDRESS");
       if (!form.empty()) ShellOpenFile(0, form, 0);
     }
     return;

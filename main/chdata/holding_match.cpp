@@ -25,7 +25,7 @@ namespace {
 
 bool current(chcheck::Rules rules) { return rules == chcheck::Rules::Current; }
 
-std::string classOf(std::string_view description) { return rt::upper(rt::clip(CONVERTCURRENCYSYMBOL(description))); }
+std::string holdingClassKey(std::string_view description) { return rt::upper(rt::clip(CONVERTCURRENCYSYMBOL(description))); }
 
 struct Holding {
   int32_t sequence = 0;
@@ -77,7 +77,7 @@ std::vector<Holding> ownHoldings(int32_t companyId, int32_t checkDate) {
         SHARETYPES.clear();
         SHA.SHARETYPEID = MOV.SHARETYPEID;
         if (SHARETYPES.get(SHA.SHARETYOEIDKEY) != 0) SHARETYPES.clear();
-        const std::string cls = classOf(SHA.DESCRIPTION.view());
+        const std::string cls = holdingClassKey(SHA.DESCRIPTION.view());
         const int64_t shares = MOV.DATE <= checkDate ? MOV.NOSHARES.value().toInt64() : 0;
         auto it = std::find_if(list.begin(), list.end(),
                                [&](const Holding& h) { return h.member == m.key && h.shareClass == cls; });
@@ -99,9 +99,9 @@ bool sameAddress() {
   return ALPHANUMONLY(PER.ADDRESS1.view()).substr(0, 10) == ALPHANUMONLY(chLine).substr(0, 10);
 }
 
-class Matching {
+class HoldingMatching {
  public:
-  Matching(chcheck::Rules rules, int32_t date) : rules_(rules), date_(date) {}
+  HoldingMatching(chcheck::Rules rules, int32_t date) : rules_(rules), date_(date) {}
 
   void run(int32_t companyId) {
     std::vector<Holding> list = ownHoldings(companyId, date_);
@@ -140,7 +140,7 @@ class Matching {
       if (shortTest ? own.substr(0, 4) != ch.substr(0, 4) : own != ch) return false;
     }
     if (!h.shareClass.empty()) {
-      const std::string ch = classOf(CHDSH.SHARECLASS.view());
+      const std::string ch = holdingClassKey(CHDSH.SHARECLASS.view());
       if (current(rules_) ? ALPHANUMONLY(ch) != ALPHANUMONLY(h.shareClass)
                           : REPLACEBRACKETS(ch) != REPLACEBRACKETS(h.shareClass))
         return false;
@@ -237,7 +237,7 @@ void MatchCHShareholdings(chcheck::Rules rules, int32_t checkDate) {
   rt::TableUse holdings(CHDATA_SHAREHOLDINGS), companies(COMPANY), members(MEMBERS), movements(MOVEMENTS),
       types(SHARETYPES), persons(PERSON);
   reset();
-  Matching(rules, checkDate).run(COM.COMPANYID);
+  HoldingMatching(rules, checkDate).run(COM.COMPANYID);
 }
 
 namespace {

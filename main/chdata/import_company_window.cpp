@@ -43,7 +43,7 @@ uint8_t ImportCHCompany() {
 namespace {
 
 // The company form reads the upper-case choice from GLOBALRESPONSE.
-ProcedureRegistration reg(proc::ImportCHCompany.view(),
+ProcedureRegistration importCompanyRegistration(proc::ImportCHCompany.view(),
                           [](const rt::ThreadParameters&) { GLOBALRESPONSE = ImportCHCompany(); });
 
 }  // namespace

@@ -22,7 +22,7 @@ uint8_t CHLiveDataCheck(int mode, bool readOnly) {
 namespace {
 
 // The company form reads the grade from GLOBALRESPONSE.
-ProcedureRegistration reg(proc::CHLiveDataCheck.view(), [](const rt::ThreadParameters& p) {
+ProcedureRegistration liveCheckRegistration(proc::CHLiveDataCheck.view(), [](const rt::ThreadParameters& p) {
   GLOBALRESPONSE = CHLiveDataCheck(std::atoi(p.p1.c_str()), std::atoi(p.p2.c_str()) == 1);
 });
 

@@ -39,14 +39,14 @@ namespace tq::chdata {
 
 namespace {
 
-constexpr int kWaitSeconds = 5;
-const char* const kNotUpdated = " - Person record has NOT been updated - PLEASE CHECK YOUR DATA.\r\n";
+constexpr int kMemberImportWait = 5;
+const char* const kMemberNotUpdated = " - Person record has NOT been updated - PLEASE CHECK YOUR DATA.\r\n";
 
-std::string dmy(int32_t d) { return d == 0 ? std::string() : rt::format(d, "@d06"); }
-std::string personName() { return PER.FORENAMES.clip() + " " + PER.SURNAME.clip(); }
-std::string classOf(std::string_view text) { return rt::upper(rt::clip(CONVERTCURRENCYSYMBOL(text))); }
+std::string memberDate(int32_t d) { return d == 0 ? std::string() : rt::format(d, "@d06"); }
+std::string memberPersonName() { return PER.FORENAMES.clip() + " " + PER.SURNAME.clip(); }
+std::string memberClassKey(std::string_view text) { return rt::upper(rt::clip(CONVERTCURRENCYSYMBOL(text))); }
 std::string referenceText(std::string_view last) {
-  return PER.SURNAME.clip() + "|" + PER.FORENAMES.clip() + "|" + dmy(PER.DATE_BIRTH) + "|" +
+  return PER.SURNAME.clip() + "|" + PER.FORENAMES.clip() + "|" + memberDate(PER.DATE_BIRTH) + "|" +
          PER.ADDRESSPOSTCODE.clip() + "|" + std::string(last);
 }
 
@@ -187,10 +187,10 @@ class Importer {
     PER = fresh;
     PER.UNIQUEREF = IDFROMSTRING(referenceText(std::to_string(PER.PERSONID)));
     if (PERSON.add() != 0) {
-      error("** Error adding Person: " + personName() + "\r\n  - " + PERSON.errorText());
+      error("** Error adding Person: " + memberPersonName() + "\r\n  - " + PERSON.errorText());
       return false;
     }
-    add("Added Person: " + personName() + ending);
+    add("Added Person: " + memberPersonName() + ending);
     if (current()) WRITEOZLX("P", PER.UNIQUEREF.clip());
     newPerson_ = true;
     return true;
@@ -199,7 +199,7 @@ class Importer {
   bool addMember() {
     const std::string note = borrowAddress();
     if (findPerson()) {
-      add("Found Person: " + rt::trimLeft(personName()) + note);
+      add("Found Person: " + rt::trimLeft(memberPersonName()) + note);
     } else {
       std::string ending = note;
       if (ending.empty())
@@ -210,7 +210,7 @@ class Importer {
                        "Person was created. Please check for duplicate Persons.\r\n";
       if (!addPerson(ending)) return false;
     }
-    const std::string name = rt::trimLeft(personName());
+    const std::string name = rt::trimLeft(memberPersonName());
     int counter = 1;
     for (; counter <= 99999; ++counter) {
       MEMBERS.clear();
@@ -241,12 +241,12 @@ class Importer {
 
   // The company's share type of the row's class, added when missing; 0 on failure.
   int32_t shareType() {
-    const std::string cls = classOf(CHDSH.SHARECLASS.view());
+    const std::string cls = memberClassKey(CHDSH.SHARECLASS.view());
     SHARETYPES.clear();
     SHA.COMPANYID = COM.COMPANYID;
     if (SHARETYPES.setAt(SHA.COMPANYIDKEY) == 0)
       while (SHARETYPES.next() == 0 && SHA.COMPANYID == COM.COMPANYID)
-        if (classOf(SHA.DESCRIPTION.view()) == cls) return SHA.SHARETYPEID;
+        if (memberClassKey(SHA.DESCRIPTION.view()) == cls) return SHA.SHARETYPEID;
     SHARETYPES.clear();
     const int32_t id = SHARETYPES.setEnd(SHA.SHARETYOEIDKEY) == 0 && SHARETYPES.previous() == 0 ? SHA.SHARETYPEID + 1 : 1;
     SHARETYPES.clear();
@@ -309,7 +309,7 @@ class Importer {
   }
 
   void newHolding() {
-    rt::Transaction tx({&PERSON, &MEMBERS, &SHARETYPES, &MOVEMENTS, &OZL_EXPORT}, kWaitSeconds);
+    rt::Transaction tx({&PERSON, &MEMBERS, &SHARETYPES, &MOVEMENTS, &OZL_EXPORT}, kMemberImportWait);
     begin();
     bool ok = tx.active();
     if (!ok) error("** Error importing the holding of " + rt::trimLeft(CHDSH.FORENAME.clip() + " " +
@@ -332,7 +332,7 @@ class Importer {
     if (r_.singleRow) updatePersonFromCH();
     else checkMemberPerson();
     if (r_.transactionDate == 0 || CHDSH.NUMSHARES.value() == CHDSH.OWNNUMSHARES.value()) return;
-    rt::Transaction tx({&MOVEMENTS}, kWaitSeconds);
+    rt::Transaction tx({&MOVEMENTS}, kMemberImportWait);
     begin();
     bool ok = tx.active() && postTransaction(false, ownShareType(), CHDSH.MEMBER_COMPANYID.clip());
     finish(tx, ok);
@@ -341,7 +341,7 @@ class Importer {
   // The share type of the matched own holding: the member's first registered
   // movement whose type has the row's class.
   int32_t ownShareType() {
-    const std::string cls = classOf(CHDSH.SHARECLASS.view()), key = CHDSH.MEMBER_COMPANYID.clip();
+    const std::string cls = memberClassKey(CHDSH.SHARECLASS.view()), key = CHDSH.MEMBER_COMPANYID.clip();
     MOVEMENTS.clear();
     MOV.MEMBE_COMPANYRID = key;
     if (MOVEMENTS.setAt(MOV.MEMBERID_SHARE_IDKEY) == 0)
@@ -349,14 +349,14 @@ class Importer {
         if (MOV.UNREGISTERED == 1) continue;
         SHARETYPES.clear();
         SHA.SHARETYPEID = MOV.SHARETYPEID;
-        if (SHARETYPES.get(SHA.SHARETYOEIDKEY) == 0 && classOf(SHA.DESCRIPTION.view()) == cls) return SHA.SHARETYPEID;
+        if (SHARETYPES.get(SHA.SHARETYOEIDKEY) == 0 && memberClassKey(SHA.DESCRIPTION.view()) == cls) return SHA.SHARETYPEID;
       }
     return 0;
   }
 
   void ownOnly() {
     if (!readMemberAndPerson()) PERSON.clear();
-    log_.add("** Warning ** Member: " + personName() +
+    log_.add("** Warning ** Member: " + memberPersonName() +
              " exists in own records, but not in Companies House records - PLEASE CHECK YOUR DATA.\r\n");
   }
 
@@ -405,12 +405,12 @@ class Importer {
       addressFromHolding();
     }
     if (!changed) return;
-    rt::Transaction tx({&PERSON, &OZL_EXPORT}, kWaitSeconds);
+    rt::Transaction tx({&PERSON, &OZL_EXPORT}, kMemberImportWait);
     bool ok = tx.active() && PERSON.put() == 0;
     if (ok && current()) WRITEOZLX("P", PER.UNIQUEREF.clip());
     if (!ok || tx.commit() != 0) {
       tx.rollback();
-      log_.add("** Error updating Person: " + personName() + "\r\n  - the changes could not be saved.\r\n");
+      log_.add("** Error updating Person: " + memberPersonName() + "\r\n  - the changes could not be saved.\r\n");
       return;
     }
     const MEMBERS_RECORD member = MEM;
@@ -419,30 +419,30 @@ class Importer {
     MEM = member;
     COM = company;
     if (refreshed.failed > 0)
-      log_.add("** Error updating the officer and member records of " + personName() + "\r\n");
+      log_.add("** Error updating the officer and member records of " + memberPersonName() + "\r\n");
   }
 
   void checkMemberPerson() {
     if (!readMemberAndPerson()) return;
-    const std::string who = "** Warning ** Person: " + personName();
+    const std::string who = "** Warning ** Person: " + memberPersonName();
     log_.add("\r\n--- CHECKING MEMBERS ---\r\n\r\n");
     if (CHDSH.CORPORATEINDICATOR != PER.CORPORATE_INDICATOR) {
       if (PER.CORPORATE_INDICATOR == 0)
         log_.add(who + " already exists as a \"person\".\r\n  - Companies House data shows entry as a \"company\"" +
-                 kNotUpdated);
+                 kMemberNotUpdated);
       else
         log_.add(who + " already exists as a \"company\".\r\n  - Companies House data shows entry as a \"person\"" +
-                 kNotUpdated);
+                 kMemberNotUpdated);
     }
     if (!rt::equalNoCase(CHDSH.FORENAME.clip(), PER.FORENAMES.clip()))
       log_.add(who + " already exists, but Forename does not match exactly.\r\n  - Companies House data shows name "
-                     "as \"" + CHDSH.FORENAME.clip() + " " + CHDSH.SURNAME.clip() + "\"" + kNotUpdated);
+                     "as \"" + CHDSH.FORENAME.clip() + " " + CHDSH.SURNAME.clip() + "\"" + kMemberNotUpdated);
     if (!rt::equalNoCase(CHDSH.TITLE.clip(), PER.TITLE.clip()))
       log_.add(who + " already exists with Title \"" + PER.TITLE.clip() + "\".\r\n  - Companies House data shows "
-                     "Title as \"" + CHDSH.TITLE.clip() + "\"" + kNotUpdated);
+                     "Title as \"" + CHDSH.TITLE.clip() + "\"" + kMemberNotUpdated);
     if (!rt::equalNoCase(CHDSH.HONOURS.clip(), PER.HONOURS.clip()))
       log_.add(who + " already exists with Honours: \"" + PER.HONOURS.clip() + "\".\r\n  - Companies House data "
-                     "shows Honours as \"" + CHDSH.HONOURS.clip() + "\"" + kNotUpdated);
+                     "shows Honours as \"" + CHDSH.HONOURS.clip() + "\"" + kMemberNotUpdated);
     if (addressDiffers()) {
       std::string lines = who + " already exists with Address:\r\n    " + PER.ADDRESS1.clip() + "\r\n";
       for (std::string_view p : {PER.ADDRESS2.view(), PER.ADDRESS3.view(), PER.ADDRESSTOWN.view(),

@@ -25,12 +25,12 @@ namespace tq::chdata {
 namespace {
 
 constexpr size_t kLogLimit = 1000000;
-constexpr int kWaitSeconds = 5;
-const char* const kRegisteredOffice = "The Company's Registered Office";
+constexpr int kOfficerImportWait = 5;
+const char* const kOfficerRegisteredOffice = "The Company's Registered Office";
 const char* const kQ = "\"";
-const char* const kNotUpdated = "\" - Person record has NOT been updated - PLEASE CHECK YOUR DATA.\r\n";
+const char* const kOfficerNotUpdated = "\" - Person record has NOT been updated - PLEASE CHECK YOUR DATA.\r\n";
 
-std::string dmy(int32_t d) { return d == 0 ? std::string() : rt::format(d, "@d06"); }
+std::string officerDate(int32_t d) { return d == 0 ? std::string() : rt::format(d, "@d06"); }
 
 std::string nameOf(std::string_view forenames, std::string_view surname) {
   return rt::trimLeft(rt::clip(forenames) + " " + rt::clip(surname));
@@ -48,7 +48,7 @@ Country chCountry() {
 }
 
 std::string uniqueRef(int32_t id) {
-  return IDFROMSTRING(PER.SURNAME.clip() + "|" + PER.FORENAMES.clip() + "|" + dmy(PER.DATE_BIRTH) + "|" +
+  return IDFROMSTRING(PER.SURNAME.clip() + "|" + PER.FORENAMES.clip() + "|" + officerDate(PER.DATE_BIRTH) + "|" +
                       PER.ADDRESSPOSTCODE.clip() + "|" + std::to_string(id));
 }
 
@@ -127,7 +127,7 @@ void OfficerImport::buildDirectorship(const std::string& line1, int32_t director
                                            CHDO.POSTCODE.view());
   const bool residential = agree(chText, residentialText());
   if (current() && CHDO.CORPORATEINDICATOR != 0) DIR.SERVICEADDRESSOPTION = 1;
-  else if (current() && CHDO.PREMISE.clip() == kRegisteredOffice) DIR.SERVICEADDRESSOPTION = 2;
+  else if (current() && CHDO.PREMISE.clip() == kOfficerRegisteredOffice) DIR.SERVICEADDRESSOPTION = 2;
   else if (residential) DIR.SERVICEADDRESSOPTION = 1;
   else if (!current() && agree(chText, CONCATADDRESS(COM.ADD1.view(), COM.ADD2.view(), COM.ADD3.view(),
                                                      COM.ADD4.view(), COM.ADD5.view())))
@@ -176,7 +176,7 @@ void OfficerImport::addOfficer() {
 
   std::string failure;
   std::string personLine;
-  rt::Transaction tx({&PERSON, &DIRECTORS, &OZL_EXPORT}, kWaitSeconds);
+  rt::Transaction tx({&PERSON, &DIRECTORS, &OZL_EXPORT}, kOfficerImportWait);
   if (!tx.active()) failure = "The records are in use; try again later.";
   if (failure.empty() && !found) {
     PERSON_RECORD fresh = PER;
@@ -252,7 +252,7 @@ void OfficerImport::reportDifferences() {
   auto noCase = [](std::string_view a, std::string_view b) { return rt::equalNoCase(rt::clip(a), rt::clip(b)); };
   auto differsAs = [&](std::string_view what, std::string_view own, std::string_view ch) {
     log_.add(corporate + " already exists as a company " + std::string(what) + kQ + rt::clip(own) + kQ + ".\r\n" +
-             "  - Companies House data shows entry as a company " + std::string(what) + kQ + rt::clip(ch) + kNotUpdated);
+             "  - Companies House data shows entry as a company " + std::string(what) + kQ + rt::clip(ch) + kOfficerNotUpdated);
   };
 
   log_.add("\r\n--- CHECKING DIRECTORS/SECRETARIES ---\r\n\r\n");
@@ -286,16 +286,16 @@ void OfficerImport::reportDifferences() {
   }
   if (!noCase(CHDO.FORENAME.view(), PER.FORENAMES.view()))
     log_.add(person + " already exists, but Forename does not match exactly.\r\n  - Companies House data shows "
-                      "Forename as \"" + CHDO.FORENAME.clip() + kNotUpdated);
+                      "Forename as \"" + CHDO.FORENAME.clip() + kOfficerNotUpdated);
   if (!noCase(CHDO.TITLE.view(), PER.TITLE.view()))
     log_.add(person + " already exists with Title \"" + PER.TITLE.clip() + "\".\r\n  - Companies House data shows "
-                      "Title as \"" + CHDO.TITLE.clip() + kNotUpdated);
+                      "Title as \"" + CHDO.TITLE.clip() + kOfficerNotUpdated);
   if (!noCase(CHDO.HONOURS.view(), PER.HONOURS.view()))
     log_.add(person + " already exists with Honours: \"" + PER.HONOURS.clip() + "\".\r\n  - Companies House data "
-                      "shows Honours as \"" + CHDO.HONOURS.clip() + kNotUpdated);
+                      "shows Honours as \"" + CHDO.HONOURS.clip() + kOfficerNotUpdated);
   if (DIR.DATE_LEFT != CHDO.RESIGNATIONDATE)
-    log_.add(officer + " already exists with a Date Left of \"" + dmy(DIR.DATE_LEFT) + "\".\r\n  - Companies House "
-                       "data shows Date Left as \"" + dmy(CHDO.RESIGNATIONDATE) + "\" - " + CHDO.TYPE.clip() +
+    log_.add(officer + " already exists with a Date Left of \"" + officerDate(DIR.DATE_LEFT) + "\".\r\n  - Companies House "
+                       "data shows Date Left as \"" + officerDate(CHDO.RESIGNATIONDATE) + "\" - " + CHDO.TYPE.clip() +
              " record has NOT been updated - PLEASE CHECK YOUR DATA.\r\n\r\n");
   auto seven = [](std::initializer_list<std::string_view> parts) {
     std::string s;
@@ -327,7 +327,7 @@ void OfficerImport::reportDifferences() {
 
   if (!noCase(CHDO.NATIONALITY.view(), PER.NATIONAILTY.view()))
     log_.add(person + " already exists with Nationality: \"" + PER.NATIONAILTY.clip() + "\".\r\n  - Companies House "
-                      "data shows Nationality as \"" + CHDO.NATIONALITY.clip() + kNotUpdated);
+                      "data shows Nationality as \"" + CHDO.NATIONALITY.clip() + kOfficerNotUpdated);
   const std::string chOccupation = CHDO.OCCUPATION.clip(), defaultOccupation = PER.BUSINESS_OCCUPATION.clip();
   const std::string override = DIR.OVERRIDEOCCUPATION.clip();
   std::string newOverride = override;
@@ -348,7 +348,7 @@ void OfficerImport::reportDifferences() {
     newOverride = chOccupation;
   }
   if (newOverride != override) {
-    rt::Transaction tx({&DIRECTORS, &OZL_EXPORT}, kWaitSeconds);
+    rt::Transaction tx({&DIRECTORS, &OZL_EXPORT}, kOfficerImportWait);
     DIR.OVERRIDEOCCUPATION = newOverride;
     bool written = tx.active() && DIRECTORS.put() == 0;
     if (written && current()) WRITEOZLX("D", DIR.UNIQUEREF.clip());
@@ -359,8 +359,8 @@ void OfficerImport::reportDifferences() {
     }
   }
   if (PER.DATE_BIRTH != CHDO.DOB)
-    log_.add(person + " already exists with DOB " + dmy(PER.DATE_BIRTH) + ".\r\n  - Companies House data shows DOB as " +
-             dmy(CHDO.DOB) + " - Person record has NOT been updated - PLEASE CHECK YOUR DATA.\r\n");
+    log_.add(person + " already exists with DOB " + officerDate(PER.DATE_BIRTH) + ".\r\n  - Companies House data shows DOB as " +
+             officerDate(CHDO.DOB) + " - Person record has NOT been updated - PLEASE CHECK YOUR DATA.\r\n");
 }
 
 }  // namespace tq::chdata

@@ -26,7 +26,7 @@ namespace tq::chdata {
 
 namespace {
 
-const char* const kRegisteredOffice = "The Company's Registered Office";
+const char* const kMatchRegisteredOffice = "The Company's Registered Office";
 
 bool same(std::string_view a, std::string_view b) { return rt::upper(rt::clip(a)) == rt::upper(rt::clip(b)); }
 
@@ -95,7 +95,7 @@ uint8_t gradeCurrent() {
       if (!chCountry) countryCodeTest(g, PER.COUNTRYISO.view());
       break;
     case 2:
-      if (CHDO.PREMISE.clip() == kRegisteredOffice) break;
+      if (CHDO.PREMISE.clip() == kMatchRegisteredOffice) break;
       if (!addressesAgree(chAddressText(chCountry),
                           CONCATADDRESS(COM.ADD1.view(), COM.ADD2.view(), COM.ADD3.view(), COM.ADD4.view(),
                                         COM.ADD5.view(), chCountry ? COM.ADD_COUNTRY.view() : "")))
@@ -188,9 +188,9 @@ std::vector<OwnOfficer> ownOfficers(int32_t companyId, int32_t checkDate) {
   return list;
 }
 
-class Matching {
+class OfficerMatching {
  public:
-  Matching(chcheck::Rules rules, int32_t checkDate) : rules_(rules), date_(checkDate) {}
+  OfficerMatching(chcheck::Rules rules, int32_t checkDate) : rules_(rules), date_(checkDate) {}
 
   void run() {
     const int32_t company = COM.COMPANYID;
@@ -301,7 +301,7 @@ bool sameOfficerAddress(std::string_view ownLine1, std::string_view ownPostcode)
 
 std::string matchCHOfficers(chcheck::Rules rules, int32_t checkDate, bool import, bool residential) {
   rt::TableUse officers(CHDATA_OFFICERS), companies(COMPANY), directors(DIRECTORS), persons(PERSON);
-  Matching(rules, checkDate).run();
+  OfficerMatching(rules, checkDate).run();
   if (!import) return {};
   OfficerImport work(rules, residential);
   std::vector<int64_t> rows;

@@ -24,7 +24,7 @@ namespace tq::chdata {
 
 namespace {
 
-constexpr int kWaitSeconds = 5;
+constexpr int kDirectorshipsWait = 5;
 
 void addToLog(const std::string& entry) {
   OTHERDIRLOG = rt::cut(OTHERDIRLOG.clip() + entry, 10000);
@@ -32,7 +32,7 @@ void addToLog(const std::string& entry) {
 // OTHERDIRLOG keeps no trailing blanks: entries end with CR LF, so they are kept whole.
 std::string logText() { return OTHERDIRLOG.str(); }
 
-std::string personName() { return rt::trimLeft(PER.FORENAMES.clip() + " " + PER.SURNAME.clip()); }
+std::string directorshipPersonName() { return rt::trimLeft(PER.FORENAMES.clip() + " " + PER.SURNAME.clip()); }
 
 // The appointment of the person in the company, of any kind.
 bool appointed(int32_t companyId, int32_t personId) {
@@ -53,7 +53,7 @@ void convertExternal(int64_t row, const std::string& company) {
     PERSON.clear();
     PER.PERSONID = external.PERSONID;
   }
-  const std::string who = personName();
+  const std::string who = directorshipPersonName();
   if (appointed(COM.COMPANYID, external.PERSONID)) {
     if (OTHERDIRECTORSHIPS.getRecordNumber(row) == 0 && OTHERDIRECTORSHIPS.deleteRecord() == 0)
       addToLog(company + " was listed as an 'External' Other Directorship of " + who +
@@ -61,7 +61,7 @@ void convertExternal(int64_t row, const std::string& company) {
                "Directorship has been converted to 'Internal'.\r\n\r\n");
     return;
   }
-  rt::Transaction tx({&DIRECTORS, &OTHERDIRECTORSHIPS}, kWaitSeconds);
+  rt::Transaction tx({&DIRECTORS, &OTHERDIRECTORSHIPS}, kDirectorshipsWait);
   bool ok = tx.active();
   if (ok) {
     DIRECTORS.clear();
@@ -202,7 +202,7 @@ void ShowOtherDirLog() {
 
 namespace {
 
-ProcedureRegistration reg(proc::ValidateOtherDirectorships.view(), [](const rt::ThreadParameters& p) {
+ProcedureRegistration otherDirectorshipsRegistration(proc::ValidateOtherDirectorships.view(), [](const rt::ThreadParameters& p) {
   ValidateOtherDirectorships(std::atoi(p.p1.c_str()));
 });
 

@@ -19,8 +19,6 @@ namespace tq::companyforms {
 
 namespace {
 
-using namespace returnxml;
-
 // The officer rows of both work files share their field names.
 template <class R>
 void serviceAddress(filing::FormSubmission& xml, const R& r, int level) {
@@ -61,7 +59,7 @@ void corporateAddress(filing::FormSubmission& xml, const R& r, int level) {
 }
 
 template <class R>
-void corporate(filing::FormSubmission& xml, const R& r, int level) {
+void corporateOfficer(filing::FormSubmission& xml, const R& r, int level) {
   xml.open("Corporate", level);
   xml.value("CorporateName", r.SURNAME.view(), level + 1);
   corporateAddress(xml, r, level + 1);
@@ -97,6 +95,7 @@ std::string countryOfResidence(const EFILE_363A_DIR_CSV_RECORD& r) {
 
 // Person of a director (with nationality and occupation) or an LLP member.
 void directorPerson(filing::FormSubmission& xml, const EFILE_363A_DIR_CSV_RECORD& r, bool director, int level) {
+  using namespace returnxml;
   xml.open("Person", level);
   xml.value("Title", r.TITLE.view(), level + 1);
   xml.value("Forename", r.FORENAMES.view(), level + 1);
@@ -115,7 +114,7 @@ void directorPerson(filing::FormSubmission& xml, const EFILE_363A_DIR_CSV_RECORD
 void secretary(filing::FormSubmission& xml, const EFILE_363A_SEC_CSV_RECORD& r, int level) {
   xml.open("Secretary", level);
   if (r.CORPORATE_INDICATOR.clip() == "1") {
-    corporate(xml, r, level + 1);
+    corporateOfficer(xml, r, level + 1);
   } else {
     xml.open("Person", level + 1);
     xml.value("Title", r.TITLE.view(), level + 2);
@@ -128,7 +127,7 @@ void secretary(filing::FormSubmission& xml, const EFILE_363A_SEC_CSV_RECORD& r, 
   xml.close("Secretary", level);
 }
 
-void registeredOffice(filing::FormSubmission& xml, const filing::FilingRequest& r, int level) {
+void ar01RegisteredOffice(filing::FormSubmission& xml, const filing::FilingRequest& r, int level) {
   const auto& office = r.company.office;
   xml.open("RegisteredOfficeAddress", level);
   xml.value("Premise", office[0], level + 1, 50);
@@ -169,6 +168,7 @@ std::string amalgamatedName(const EFILE_363A_SCAP3_CSV_RECORD& r) {
 
 void transfers(filing::FormSubmission& xml, const EFILE_363A_SCAP3_CSV_RECORD& h,
                const std::vector<EFILE_363A_SCAP4_CSV_RECORD>& movements, int level) {
+  using namespace returnxml;
   for (const auto& m : movements) {
     if (m.SHARECLASS.clip() != h.SHARECLASS.clip() || m.FOLIO.clip() != h.FOLIO.clip() || m.TYPE.clip() != "Transfer")
       continue;
@@ -226,7 +226,7 @@ std::vector<R> rowsOf(rt::Table& t, const R& buffer) {
 void director(filing::FormSubmission& xml, const EFILE_363A_DIR_CSV_RECORD& r, int level) {
   xml.open("Director", level);
   if (!r.FORENAMES.clip().empty()) directorPerson(xml, r, true, level + 1);
-  else corporate(xml, r, level + 1);
+  else corporateOfficer(xml, r, level + 1);
   xml.close("Director", level);
 }
 
@@ -234,7 +234,7 @@ void member(filing::FormSubmission& xml, const EFILE_363A_DIR_CSV_RECORD& r, int
   xml.open("Member", level);
   xml.value("DesignatedInd", r.OCCUPATION.clip().empty() ? "false" : "true", level + 1);
   if (!r.FORENAMES.clip().empty()) directorPerson(xml, r, false, level + 1);
-  else corporate(xml, r, level + 1);
+  else corporateOfficer(xml, r, level + 1);
   xml.close("Member", level);
 }
 
@@ -257,6 +257,7 @@ std::string companyCategory(std::string_view code) {
 }
 
 void writeAr01(filing::FormSubmission& xml, const filing::FilingRequest& r) {
+  using namespace returnxml;
   const filing::ReturnParticulars& p = r.filedReturn();
   const EFILE_363A_CSV_RECORD& ret = p.annualReturn;
   const std::string code = ret.TYPECOMPANY.clip();
@@ -272,7 +273,7 @@ void writeAr01(filing::FormSubmission& xml, const filing::FilingRequest& r) {
     for (const auto& s : sic) xml.value("SICCode", s, level + 1);
     xml.close("SICCodes", level);
   }
-  registeredOffice(xml, r, level);
+  ar01RegisteredOffice(xml, r, level);
   sail(xml, p.inspection, code == "8", level);
   for (const auto& d : p.directors) {
     xml.open("Officer", level);
@@ -292,10 +293,12 @@ void writeAr01(filing::FormSubmission& xml, const filing::FilingRequest& r) {
 }
 
 filing::FilingForm ar01Form() {
+  using namespace returnxml;
   return returnForm("AR01", "AnnualReturn", "/v2-1/schema/forms/AnnualReturn-v2-5-1.xsd", writeAr01);
 }
 
 filing::FilingRequest ar01Request(EFILE_COMPANY_CSV_RECORD& row, const BodyInput& in) {
+  using namespace returnxml;
   filing::FilingRequest r = returnRequest(row, ar01Form(), in);
   const std::string_view office[5] = {row.ADD1.view(), row.ADD2.view(), row.ADD3.view(), row.ADD4.view(),
                                       row.ADD5.view()};

@@ -251,7 +251,7 @@ void runExtracts() {
   annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
 }
 
-std::vector<CapitalRow> capitalRows() {
+std::vector<CapitalRow> ar01CapitalRows() {
   std::vector<CapitalRow> rows;
   SHARETYPECAPITAL.clear();
   if (SHARETYPECAPITAL.set() != 0) return rows;
@@ -317,7 +317,7 @@ Ar01Input checkInput(const Ar01State& s) {
   in.negative = EF363A_NEGATIVE_PROBLEM == 1;
   in.errorLog4 = ERRORLOG4.str();
   CHECKMEMBERSLEFTBALANCES(COM.COMPANYID, ARDATE, in.membersLeft, 10000);
-  in.capital = capitalRows();
+  in.capital = ar01CapitalRows();
   in.classes = classFacts(COM.COMPANYID);
   in.transfers = VALIDATETRANSFERS(COM.COMPANYID, ARDATE);
   in.sailLines[0] = REG.SAIL_ADD1.str();
@@ -343,7 +343,7 @@ rt::Decimal holdingsTotal() {
   return total;
 }
 
-void readRegisters() {
+void readAr01Registers() {
   REGISTERS.clear();
   REG.COMPANYID = COM.COMPANYID;
   if (REGISTERS.get(REG.COMPANYIDKEY) != 0) REGISTERS.clear();
@@ -379,7 +379,7 @@ bool ar01Recalculate(Ar01State& s) {
   rt::TableUse companies(COMPANY), presenters(PRESENTERS), registers(REGISTERS), cap(SHARETYPECAPITAL),
       cur(STC_CURRENCIES), holdings(SHAREMEMHOLDING), issued(SHARETYPEISSUED);
   annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
-  readRegisters();
+  readAr01Registers();
   ARCOMPANYTYPE = returnCompanyType(COM.TYPECOMPANY.view());
   s.llp = ARCOMPANYTYPE == 8;
   ERRORLOG4 = "";
@@ -411,7 +411,7 @@ bool ar01Recalculate(Ar01State& s) {
     s.recent = 2;
   }
   runExtracts();
-  readRegisters();
+  readAr01Registers();
   writeAr01ReturnRecord(s);
   const bool failed = POPULATESHARETYPECAPITAL(MOVEMENTS_FROM, ARDATE, s.treatAsFullyPaid, 1, 0) != 0;
   s.totals = capitalTotals(false);

@@ -61,11 +61,10 @@ namespace tq {
 
 namespace {
 
-using namespace companyforms;
 using rt::ui::Kind;
 
 struct Ar01Window {
-  Ar01State s;
+  companyforms::Ar01State s;
   int changeDates = 1, await = 0, treat = 0;
   std::string contact;
   common::WindowList capital;
@@ -74,9 +73,9 @@ struct Ar01Window {
   int16_t code = 2;
 };
 
-rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
+rt::ui::Control& bindAr01Date(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
 
-bool consentry() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
+bool ar01ViaConsentry() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
 
 rt::ui::Column column(std::string heading, int width) {
   rt::ui::Column c;
@@ -85,7 +84,7 @@ rt::ui::Column column(std::string heading, int width) {
   return c;
 }
 
-void setHandOver() {
+void setAr01HandOver() {
   annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
   annual_return::setPresenterGlobals();
   annual_return::setCompanyGlobals();
@@ -93,7 +92,8 @@ void setHandOver() {
   AR_NAME = COM.NAME.view();
 }
 
-void declareSummary(rt::ui::Window& w, Ar01Window& x) {
+void declareAr01Summary(rt::ui::Window& w, Ar01Window& x) {
+  using namespace companyforms;
   auto shown = [&w](int prompt, int id, const char* text, rt::ui::Rect at, std::function<std::string()> get) {
     w.add(Kind::Prompt, prompt, text, {at.x, at.y, 110, 10}).parent(AR_TAB_SUMMARY);
     w.add(Kind::String, id, "", {at.x + 112, at.y, at.w, 10}).parent(AR_TAB_SUMMARY).use(std::move(get), nullptr);
@@ -123,11 +123,11 @@ void declareSummary(rt::ui::Window& w, Ar01Window& x) {
       .tip("View/Print \"Paper\" Annual Return Form\nbased on Return Info entered.");
   w.add(Kind::Group, AR_RETURN_GROUP, "Return Info", {8, 176, 424, 104}).parent(AR_TAB_SUMMARY);
   w.add(Kind::Prompt, AR_DATE_PROMPT, "Date of this Return:", {14, 186, 120, 10}).parent(AR_TAB_SUMMARY);
-  bindDate(w.add(Kind::Entry, AR_DATE, "", {136, 186, 56, 10}).parent(AR_TAB_SUMMARY), ARDATE)
+  bindAr01Date(w.add(Kind::Entry, AR_DATE, "", {136, 186, 56, 10}).parent(AR_TAB_SUMMARY), ARDATE)
       .tip("Enter date of this return - will default to 1 year after previous return date");
   w.add(Kind::Button, AR_DATE_CAL, "...", {194, 186, 12, 10}).parent(AR_TAB_SUMMARY);
   w.add(Kind::Prompt, AR_FROM_PROMPT, "Include share transactions from:", {14, 198, 120, 10}).parent(AR_TAB_SUMMARY);
-  bindDate(w.add(Kind::Entry, AR_FROM, "", {136, 198, 56, 10}).parent(AR_TAB_SUMMARY), MOVEMENTS_FROM);
+  bindAr01Date(w.add(Kind::Entry, AR_FROM, "", {136, 198, 56, 10}).parent(AR_TAB_SUMMARY), MOVEMENTS_FROM);
   w.add(Kind::Button, AR_FROM_CAL, "...", {194, 198, 12, 10}).parent(AR_TAB_SUMMARY);
   w.add(Kind::Prompt, AR_FROM_NOTE,
         "Supply details of movements in shareholdings\nfrom this date to the date of the return", {210, 186, 200, 20})
@@ -148,7 +148,8 @@ void declareSummary(rt::ui::Window& w, Ar01Window& x) {
   w.add(Kind::Entry, AR_CONTACT, "", {136, 266, 200, 10}).parent(AR_TAB_SUMMARY).use(x.contact);
 }
 
-void declareLists(rt::ui::Window& w, Ar01Window& x) {
+void declareAr01Lists(rt::ui::Window& w, Ar01Window& x) {
+  using namespace companyforms;
   auto asAt = [](int id, int tab) {
     return [id, tab](rt::ui::Window& w) {
       w.add(Kind::String, id, "", {300, 26, 120, 10}).parent(tab).use(
@@ -208,7 +209,8 @@ void declareLists(rt::ui::Window& w, Ar01Window& x) {
       .use([] { return capital::plainNumber(EF363A_NOCURRENCIES); }, nullptr);
 }
 
-void declare(rt::ui::Window& w, Ar01Window& x) {
+void declareAr01(rt::ui::Window& w, Ar01Window& x) {
+  using namespace companyforms;
   w.at({0, 0, 440, 330}).flags(rt::ui::WF_SYSTEM_MENU | rt::ui::WF_CENTRED);
   w.add(Kind::Prompt, AR_BANNER1, "eFile", {8, 4, 30, 10});
   w.add(Kind::Prompt, AR_BANNER2, x.s.llp ? "Form LL AR01" : "Form AR01", {40, 4, 60, 10});
@@ -221,8 +223,8 @@ void declare(rt::ui::Window& w, Ar01Window& x) {
   w.add(Kind::Tab, AR_TAB_CAPITAL, "Statement of Capital").parent(AR_SHEET);
   w.add(Kind::Tab, AR_TAB_MEMBERS, "Shareholders/Share Classes").parent(AR_SHEET);
   w.add(Kind::Tab, AR_TAB_HIDDEN, "Not used - hidden").parent(AR_SHEET).flags(rt::ui::CF_HIDDEN);
-  declareSummary(w, x);
-  declareLists(w, x);
+  declareAr01Summary(w, x);
+  declareAr01Lists(w, x);
   w.add(Kind::Check, AR_AWAIT, "Await Authorisation from Client before eFiling", {8, 306, 200, 10}).use(x.await);
   w.add(Kind::Button, AR_RECALCULATE, "Recalculate", {4, 316, 60, 14})
       .tip("Recalculate the Entries for the given options");
@@ -241,6 +243,7 @@ rt::ui::Row row(std::initializer_list<std::string> cells) {
 }
 
 void fillLists(Ar01Window& x) {
+  using namespace companyforms;
   std::vector<rt::ui::Row> dirs, secs, mems;
   {
     rt::TableUse d(EFILE_363A_DIR_CSV);
@@ -284,6 +287,7 @@ void fillLists(Ar01Window& x) {
 }
 
 void setControls(rt::ui::Window& w, Ar01Window& x) {
+  using namespace companyforms;
   const bool problems = !x.s.checks.problems.empty();
   w.enable(AR_EFILE, !problems);
   w.hide(AR_PROBLEMS, !problems);
@@ -313,7 +317,8 @@ void setControls(rt::ui::Window& w, Ar01Window& x) {
 }
 
 // False when the window is to close.
-bool recalc(rt::ui::Window& w, Ar01Window& x) {
+bool recalcAr01(rt::ui::Window& w, Ar01Window& x) {
+  using namespace companyforms;
   annual_return::ReturnLock lock;
   x.s.treatAsFullyPaid = uint8_t(x.treat);
   if (!ar01Recalculate(x.s)) return false;
@@ -327,6 +332,7 @@ bool recalc(rt::ui::Window& w, Ar01Window& x) {
 }
 
 void paperReturn(rt::ui::Window& w, const Ar01Window& x) {
+  using namespace companyforms;
   ARLISTSH = SHLIST = x.s.listShareholders;
   SIC_TXT = x.s.checks.sicText;
   MEM_TXT = "";
@@ -342,13 +348,14 @@ void paperReturn(rt::ui::Window& w, const Ar01Window& x) {
 }
 
 void dataCheck(rt::ui::Window& w, Ar01Window& x) {
+  using namespace companyforms;
   if (isLlp(COM.TYPECOMPANY.view())) {
     rt::message("It is not possible to perform a Companies House|Detailed Data Check for LLPs.",
                 "Companies House Data Check", rt::Icon::Asterisk);
     return;
   }
   const int32_t answer = RunCHDataCheck(COM.COMPANYID, COM.EF_TAG.view(), ARDATE, 0, 0, 1);
-  if (!recalc(w, x)) {
+  if (!recalcAr01(w, x)) {
     w.post(rt::EVENT_CLOSEWINDOW);
     return;
   }
@@ -359,17 +366,18 @@ void dataCheck(rt::ui::Window& w, Ar01Window& x) {
 }
 
 void setAwait(rt::ui::Window& w, Ar01Window& x) {
-  if (!consentry()) {
+  if (!ar01ViaConsentry()) {
     callProcedure(proc::ClientAuthorityNotAvailable, "0");
     x.await = 0;
   }
   setControls(w, x);
 }
 
-void problem(std::string_view text) { rt::message(text, "Companies House eFiling", rt::Icon::Exclamation); }
+void ar01Problem(std::string_view text) { rt::message(text, "Companies House eFiling", rt::Icon::Exclamation); }
 
 // The filing; the window closes afterwards however it ends.
-void file(rt::ui::Window& w, Ar01Window& x) {
+void fileAr01(rt::ui::Window& w, Ar01Window& x) {
+  using namespace companyforms;
   x.completed = true;
   if (!x.s.checks.warnings.empty()) {
     const std::string text = rt::clip(x.s.checks.warnings) +
@@ -379,12 +387,12 @@ void file(rt::ui::Window& w, Ar01Window& x) {
   }
   w.hide(AR_NOT_FILED);
   annual_return::ReturnLock lock;
-  if (!recalc(w, x)) return;
+  if (!recalcAr01(w, x)) return;
   if (!x.s.checks.problems.empty()) return;
   EFILE_CONTACT_REF = x.contact;
   const int32_t number = filing::takeInstructionNumber();
   if (number == 0) {
-    problem("The next eFiling instruction number could not be taken, so nothing has been filed.");
+    ar01Problem("The next eFiling instruction number could not be taken, so nothing has been filed.");
     return;
   }
   annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
@@ -393,7 +401,7 @@ void file(rt::ui::Window& w, Ar01Window& x) {
   if (REGISTERS.get(REG.COMPANYIDKEY) != 0) REGISTERS.clear();
   if (!writeAr01WorkRow(number) || !writeAr01ReturnRecord(x.s)) {
     filing::releaseWorkFile();
-    problem("The eFiling work files could not be written, so nothing has been filed.");
+    ar01Problem("The eFiling work files could not be written, so nothing has been filed.");
     return;
   }
   bool handed = false, unread = false;
@@ -414,7 +422,7 @@ void file(rt::ui::Window& w, Ar01Window& x) {
   };
   if (!filing::fileKeptForm(steps)) return;
   if (unread) {
-    problem("The eFiling work file holds no form to file, so nothing has been sent.");
+    ar01Problem("The eFiling work file holds no form to file, so nothing has been sent.");
     return;
   }
   if (x.changeDates != 1) {
@@ -427,7 +435,8 @@ void file(rt::ui::Window& w, Ar01Window& x) {
 }
 
 // False when the window is to close.
-bool takeEvent(rt::ui::Window& w, Ar01Window& x, const rt::Event& e) {
+bool takeAr01Event(rt::ui::Window& w, Ar01Window& x, const rt::Event& e) {
+  using namespace companyforms;
   if (rt::ui::forwardToolbarButton(w, e) || x.capital.take(e)) return true;
   if (e.code == rt::EVENT_NEWSELECTION) {
     if (e.control == AR_SHEET) w.display();
@@ -440,12 +449,12 @@ bool takeEvent(rt::ui::Window& w, Ar01Window& x, const rt::Event& e) {
     case AR_FROM:
     case AR_TREAT:
     case AR_TREAT2:
-      return recalc(w, x);
+      return recalcAr01(w, x);
     case AR_DATE_CAL:
     case AR_FROM_CAL:
       CALPOP(e.control == AR_DATE_CAL ? ARDATE : MOVEMENTS_FROM);
       w.select(e.control - 1);
-      return recalc(w, x);
+      return recalcAr01(w, x);
     case AR_PAPER:
       paperReturn(w, x);
       return true;
@@ -468,7 +477,7 @@ bool takeEvent(rt::ui::Window& w, Ar01Window& x, const rt::Event& e) {
       return true;
     case AR_EFILE:
       if (x.s.checks.problems.empty()) {
-        file(w, x);
+        fileAr01(w, x);
         return false;
       }
       return true;
@@ -479,6 +488,7 @@ bool takeEvent(rt::ui::Window& w, Ar01Window& x, const rt::Event& e) {
 }  // namespace
 
 void Efile_AR01(std::string_view) {
+  using namespace companyforms;
   companyforms::StatutoryFormScope statutoryForm;
   Ar01Window x;
   CRLF = "\r\n";
@@ -486,7 +496,7 @@ void Efile_AR01(std::string_view) {
       members(MEMBERS), moves(MOVEMENTS), people(PERSON), presenters(PRESENTERS), registers(REGISTERS),
       capital(SHARETYPECAPITAL), currencies(STC_CURRENCIES), types(SHARETYPES), holdings(SHAREMEMHOLDING),
       issued(SHARETYPEISSUED);
-  setHandOver();
+  setAr01HandOver();
   ARDATE = annual_return::proposedReturnDate(COM.DATE_LAST_AR, COM.NEXTARTODATE);
   MOVEMENTS_FROM = annual_return::proposedMovementsFrom(COM.DATE_LAST_AR, COM.DATEINCORP);
   x.s.llp = isLlp(COM.TYPECOMPANY.view());
@@ -494,14 +504,14 @@ void Efile_AR01(std::string_view) {
   rt::ui::Window w("eFile Annual Return", "Efile_AR01");
   x.capital.window = &w;
   x.capital.control = AR_CAP_LIST;
-  declare(w, x);
+  declareAr01(w, x);
   w.open();
   if (x.s.llp) w.setText(AR_DIR_HEADING, "Members to be disclosed on an Annual Return");
-  bool open = recalc(w, x);
-  x.await = consentry() ? PRE.ASKFORAUTHORITY : 0;
+  bool open = recalcAr01(w, x);
+  x.await = ar01ViaConsentry() ? PRE.ASKFORAUTHORITY : 0;
   common::serveList(w, AR_CAP_LIST);  // the frame's toolbar moves through the statement of capital
   if (open) setControls(w, x);
-  filing::runFilingWindow(w, open, [&](const rt::Event& e) { return takeEvent(w, x, e); });
+  filing::runFilingWindow(w, open, [&](const rt::Event& e) { return takeAr01Event(w, x, e); });
   GLOBALRESPONSE = x.completed ? 1 : 2;
 }
 

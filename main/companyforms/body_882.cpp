@@ -23,7 +23,6 @@ namespace tq::companyforms {
 
 namespace {
 
-using namespace returnxml;
 using filing::designationCode;
 
 std::string trimLeft(std::string s) {
@@ -39,7 +38,7 @@ std::string jointName(const EFILE_363A_SCAP3_CSV_RECORD& r) {
 }
 
 // Whether the member of folio `folio` is a corporate body.
-bool corporate(std::string_view folio) {
+bool isCorporateMember(std::string_view folio) {
   rt::TableUse members(MEMBERS), people(PERSON);
   MEMBERS.clear();
   MEM.MEMBER_COMPANYID = rt::clip(folio) + "C" + rt::clip(COID.view());
@@ -62,7 +61,7 @@ void holding(filing::FormSubmission& xml, const EFILE_363A_SCAP3_CSV_RECORD& e) 
     }
   }
   xml.open("ShareHolder", 6);
-  if (corporate(e.FOLIO.view())) {
+  if (isCorporateMember(e.FOLIO.view())) {
     xml.value("CorporateName", e.SURNAME.view(), 7);
   } else {
     xml.open("Person", 7);
@@ -92,6 +91,7 @@ void holding(filing::FormSubmission& xml, const EFILE_363A_SCAP3_CSV_RECORD& e) 
 }  // namespace
 
 std::string body882(BodyInput& in) {
+  using namespace returnxml;
   filing::FormSubmission xml = returnWriter(EFILE, false, "ReturnOfAllotmentShares", "ReturnOfAllotmentShares",
                                             "/v1-0/schema/forms/ReturnofAllotmentShares-v1-1.xsd", in);
   xml.value("StartPeriodSharesAllotted", isoDate(EFILE.DATEFROM.view()), 5);

@@ -78,7 +78,6 @@ std::string problems882(const Problems882& p) {
 
 namespace {
 
-using namespace companyforms;
 using rt::ui::Kind;
 
 struct Window882 {
@@ -89,9 +88,9 @@ struct Window882 {
   bool closeAfter = false;
 };
 
-rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
+rt::ui::Control& bind882Date(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
 
-bool consentry() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
+bool form882ViaConsentry() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
 
 void emptyWorkFiles() {
   for (rt::Table* t : {static_cast<rt::Table*>(&EFILE_COMPANY_CSV), static_cast<rt::Table*>(&EFILE_363A_SCAP1_CSV),
@@ -113,6 +112,7 @@ void refreshTotals() {
 }
 
 void setProblems(rt::ui::Window& w, Window882& x) {
+  using namespace companyforms;
   Problems882 p;
   bool block = false;
   p.presenterLines =
@@ -142,7 +142,8 @@ void shown(rt::ui::Window& w, int prompt, int id, const char* text, rt::ui::Rect
   w.add(Kind::String, id, "", at).use(std::move(get), nullptr);
 }
 
-void declare(rt::ui::Window& w, Window882& x) {
+void declare882(rt::ui::Window& w, Window882& x) {
+  using namespace companyforms;
   w.at({0, 0, 340, 330}).flags(rt::ui::WF_SYSTEM_MENU | rt::ui::WF_CENTRED);
   w.add(Kind::Prompt, F882_BANNER1, "e-FILE", {8, 4, 30, 10});
   w.add(Kind::Prompt, F882_BANNER2, "Form 88(2)", {40, 4, 50, 10});
@@ -165,9 +166,9 @@ void declare(rt::ui::Window& w, Window882& x) {
   w.add(Kind::List, F882_CLASSES, "", {120, 126, 210, 40}).column(c).rows(x.classes);
   w.add(Kind::Group, F882_DATES_GROUP, "Allotment Dates", {8, 170, 160, 26});
   w.add(Kind::Prompt, F882_FROM_PROMPT, "From:", {14, 180, 24, 10});
-  bindDate(w.add(Kind::Entry, F882_FROM, "", {40, 180, 50, 10}), FROM_DATE);
+  bind882Date(w.add(Kind::Entry, F882_FROM, "", {40, 180, 50, 10}), FROM_DATE);
   w.add(Kind::Prompt, F882_TO_PROMPT, "To:", {94, 180, 16, 10});
-  bindDate(w.add(Kind::Entry, F882_TO, "", {112, 180, 50, 10}), TO_DATE);
+  bind882Date(w.add(Kind::Entry, F882_TO, "", {112, 180, 50, 10}), TO_DATE);
   w.add(Kind::Group, F882_AMOUNT_GROUP, "Amount paid/due on each share:", {172, 170, 158, 26});
   w.add(Kind::Prompt, F882_AMOUNT_PROMPT, "Amount:", {178, 180, 40, 10});
   w.add(Kind::Entry, F882_AMOUNT, "", {220, 180, 60, 10})
@@ -221,7 +222,8 @@ bool loadClasses(Window882& x) {
 }
 
 // True when the window is to close.
-bool file(rt::ui::Window& w, Window882& x) {
+bool file882(rt::ui::Window& w, Window882& x) {
+  using namespace companyforms;
   w.hide(F882_NOT_FILED);
   annual_return::ReturnLock lock;
   if (!companyforms::keepAllotmentReturn("88(2)", x.contact)) return true;
@@ -244,7 +246,8 @@ bool file(rt::ui::Window& w, Window882& x) {
 }
 
 // False when the window is to close.
-bool takeEvent(rt::ui::Window& w, Window882& x, const rt::Event& e) {
+bool take882Event(rt::ui::Window& w, Window882& x, const rt::Event& e) {
+  using namespace companyforms;
   if (e.control == F882_CLASSES && (e.code == rt::EVENT_NEWSELECTION || e.code == rt::EVENT_ACCEPTED)) {
     const int row = int(e.param) - 1;
     if (row >= 0 && row < int(x.classIds.size())) {
@@ -260,7 +263,7 @@ bool takeEvent(rt::ui::Window& w, Window882& x, const rt::Event& e) {
         refreshTotals();
         break;
       case F882_AWAIT:
-        if (x.await && !consentry()) {
+        if (x.await && !form882ViaConsentry()) {
           callProcedure(proc::ClientAuthorityNotAvailable, "0");
           x.await = 0;
         }
@@ -274,7 +277,7 @@ bool takeEvent(rt::ui::Window& w, Window882& x, const rt::Event& e) {
       case F882_EXIT:
         return false;
       case F882_EFILE:
-        if (x.problems.empty() && file(w, x)) return false;
+        if (x.problems.empty() && file882(w, x)) return false;
         break;
     }
   }
@@ -285,6 +288,7 @@ bool takeEvent(rt::ui::Window& w, Window882& x, const rt::Event& e) {
 }  // namespace
 
 void Efile_882() {
+  using namespace companyforms;
   StatutoryFormScope statutoryForm;
   Window882 x;
   rt::TableUse companies(COMPANY), presenters(PRESENTERS), types(SHARETYPES), events(EVENTS),
@@ -293,13 +297,13 @@ void Efile_882() {
   refreshTotals();
   annual_return::setPresenterGlobals();
   x.contact = EFILE_CONTACT_REF.str();
-  if (consentry() && PRE.ASKFORAUTHORITY) x.await = 1;
+  if (form882ViaConsentry() && PRE.ASKFORAUTHORITY) x.await = 1;
   rt::ui::Window w("E-File Form 88(2)", "Efile_882");
-  declare(w, x);
+  declare882(w, x);
   w.open();
   bool open = loadClasses(x);
   if (open) setProblems(w, x);
-  filing::runFilingWindow(w, open, [&](const rt::Event& e) { return takeEvent(w, x, e); });
+  filing::runFilingWindow(w, open, [&](const rt::Event& e) { return take882Event(w, x, e); });
   GLOBALRESPONSE = 1;
 }
 

@@ -49,7 +49,7 @@ namespace of = filing;
 
 constexpr size_t kProblemsLimit = 1000;
 constexpr int kWideWidth = 472;  // AD03 and AD04: the records and their notes side by side
-const char* kTitle = "Companies House eFiling";
+const char* kFormWindowTitle = "Companies House eFiling";
 const char* kDesignationTip = "The authoriser designation can be changed in this company's 'More Info' tab";
 
 struct FormWindow {
@@ -69,12 +69,12 @@ bool hasAddressDisplay(Form f) { return f == Form::F190 || f == Form::F353 || f 
 bool hasDesignation(Form f) { return f == Form::F287 || f == Form::F190 || f == Form::F353; }
 bool recordsForm(Form f) { return f == Form::AD03 || f == Form::AD04; }
 
-void readCompany(const FormWindow& s) {
+void readFormCompany(const FormWindow& s) {
   filing::readCompanyAndPresenter(int32_t(std::strtol(rt::clip(s.h.coid).c_str(), nullptr, 10)));
 }
 
 // The company's REGISTERS row; a cleared buffer when it has none. True when it has one.
-bool readRegisters() {
+bool readFormRegisters() {
   const int32_t id = COM.COMPANYID;
   REGISTERS.clear();
   REG.COMPANYID = id;
@@ -139,7 +139,7 @@ void runChecks(FormWindow& s) {
   if (s.problems.size() > kProblemsLimit) s.problems.resize(kProblemsLimit);
 }
 
-rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
+rt::ui::Control& bindFormDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
 
 rt::ui::Control& bindDecimal(rt::ui::Control& c, rt::Decimal& d, int places) {
   return c.use(
@@ -202,11 +202,11 @@ void declareAddress(Layout& l, FormWindow& s) {
 void declareAccountingDate(Layout& l, FormWindow& s) {
   using namespace rt::ui;
   l.prompt(ECF_ACCREF_PROMPT, "The accounting reference period ending:", 12, 150);
-  bindDate(l.field(Kind::Entry, ECF_ACCREF, 166, 60), s.v.accRefDate).tip("Enter the date of next period end");
+  bindFormDate(l.field(Kind::Entry, ECF_ACCREF, 166, 60), s.v.accRefDate).tip("Enter the date of next period end");
   l.w.add(Kind::Button, ECF_ACCREF_CAL, "...", {230, l.y, 14, 10});
   l.next();
   l.prompt(ECF_ACCNEW_PROMPT, "is shortened/extended so as to end on:", 12, 150);
-  bindDate(l.field(Kind::Entry, ECF_ACCNEW, 166, 60), s.v.accRefNewDate).tip("Enter the new period end date");
+  bindFormDate(l.field(Kind::Entry, ECF_ACCNEW, 166, 60), s.v.accRefNewDate).tip("Enter the new period end date");
   l.w.add(Kind::Button, ECF_ACCNEW_CAL, "...", {230, l.y, 14, 10});
   l.next();
   l.w.add(Kind::Check, ECF_UPDATE_COMPANY, "Update Company record with new dates", {12, l.y, 200, 10})
@@ -248,10 +248,10 @@ void declareCapital(Layout& l, FormWindow& s) {
   l.w.add(Kind::Group, ECF_RESOLUTION_GROUP, "Resolution", {8, l.y, 324, 76});
   l.next(10);
   l.prompt(ECF_DATERES_PROMPT, "Date of Resolution:");
-  bindDate(l.field(Kind::Entry, ECF_DATERES, 124, 60), s.v.dateResolution);
+  bindFormDate(l.field(Kind::Entry, ECF_DATERES, 124, 60), s.v.dateResolution);
   l.next();
   l.prompt(ECF_DATEAUTH_PROMPT, "Date Authorised:");
-  bindDate(l.field(Kind::Entry, ECF_DATEAUTH, 124, 60), s.v.dateAuthorised);
+  bindFormDate(l.field(Kind::Entry, ECF_DATEAUTH, 124, 60), s.v.dateAuthorised);
   l.next();
   l.prompt(ECF_TYPERES_PROMPT, "ResolutionType:");
   l.field(Kind::DropList, ECF_TYPERES, 124, 100).choices({"Special", "Extraordinary", "Ordinary"}).use(s.v.typeResolution);
@@ -352,7 +352,7 @@ void declareRecords(Layout& l, FormWindow& s) {
         .flags(CF_READONLY);
 }
 
-void declare(rt::ui::Window& w, FormWindow& s) {
+void declareFormWindow(rt::ui::Window& w, FormWindow& s) {
   using namespace rt::ui;
   const auto& t = companyforms::traits(s.form);
   const int width = recordsForm(s.form) ? kWideWidth : 340;
@@ -399,7 +399,7 @@ void paintEntries(rt::ui::Window& w) {
   for (int id : {ECF_NUMBER, ECF_NAME, ECF_DESIGNATION}) w.setColours(id, COLOUR_NONE, face);
 }
 
-void setButtons(rt::ui::Window& w, const FormWindow& s) {
+void setFormButtons(rt::ui::Window& w, const FormWindow& s) {
   if (s.produce) {
     w.setText(ECF_EFILE, "Produce Form");
     w.enable(ECF_EFILE);
@@ -454,7 +454,7 @@ void makeAuthorityPdf(FormWindow& s) {
       callPrinted(name, "NO INPUT");
       break;
   }
-  readCompany(s);
+  readFormCompany(s);
 }
 
 // The AD03 or AD04 marks of the records on the form; written only for a
@@ -463,7 +463,7 @@ bool markFiled(FormWindow& s) {
   for (int attempt = 0; attempt < 10; ++attempt) {
     rt::Transaction tx({&REGISTERS}, 10);
     if (!tx.active()) continue;
-    if (!readRegisters()) return true;
+    if (!readFormRegisters()) return true;
     if (!companyforms::markRecords(REG, s.v.records, s.form == Form::AD03)) return true;
     if (REGISTERS.put() != 0) continue;
     if (tx.commit() == 0) return true;
@@ -490,7 +490,7 @@ bool updateYearEnd(FormWindow& s) {
   return false;
 }
 
-void problem(std::string_view text) { rt::message(text, kTitle, rt::Icon::Exclamation); }
+void formProblem(std::string_view text) { rt::message(text, kFormWindowTitle, rt::Icon::Exclamation); }
 
 // Writes the Form 123 work file: its one row of the window's values.
 bool write123Row(const FormWindow& s) {
@@ -504,22 +504,22 @@ bool write123Row(const FormWindow& s) {
 bool fileForm(FormWindow& s) {
   const int32_t number = of::takeInstructionNumber();
   if (number == 0) {
-    problem("The next eFiling instruction number could not be taken, so nothing has been filed.");
+    formProblem("The next eFiling instruction number could not be taken, so nothing has been filed.");
     return false;
   }
   s.h.contactRef = s.contactRef;
   EFILE_CONTACT_REF = s.contactRef;
-  readCompany(s);
+  readFormCompany(s);
   if (s.form == Form::F123 && rt::clip(s.v.currency).empty()) s.v.currency = "GBP";
   const std::string reference = of::instructionReference(s.h.ref, number);
   EFILE_REFERENCE = reference;
   if (!of::writeWorkRow(companyforms::workRow(s.form, s.h, s.v, reference, COM.EF_AUTHORISERDESIGNATION.view()))) {
-    problem("The eFiling work file could not be written, so nothing has been filed.");
+    formProblem("The eFiling work file could not be written, so nothing has been filed.");
     return false;
   }
   if (s.form == Form::F123 && !write123Row(s)) {
     of::releaseWorkFile();
-    problem("The Form 123 work file could not be written, so nothing has been filed.");
+    formProblem("The Form 123 work file could not be written, so nothing has been filed.");
     return false;
   }
   if (s.produce) {
@@ -527,13 +527,13 @@ bool fileForm(FormWindow& s) {
     COID = s.h.coid;
     callPrinted(s.form == Form::AD03 ? "FORM_AD03" : "FORM_AD04", "", "");
     of::releaseWorkFile();
-    readCompany(s);
-    if (!markFiled(s)) problem("The records could not be marked as filed in the Location of Registers.");
+    readFormCompany(s);
+    if (!markFiled(s)) formProblem("The records could not be marked as filed in the Location of Registers.");
     return true;
   }
   filing::KeptFormFiling steps;
   steps.awaitAuthority = s.await != 0;
-  steps.readRecords = [&s] { readCompany(s); };
+  steps.readRecords = [&s] { readFormCompany(s); };
   steps.printForAuthority = [&s] { makeAuthorityPdf(s); };
   steps.submit = [&s] {
     companyforms::submitCompanyForm(s.form, uint8_t(s.await), s.h, s.v.accRefDate, s.v.accRefNewDate);
@@ -542,13 +542,13 @@ bool fileForm(FormWindow& s) {
   steps.checksXmlFiling = companyforms::traits(s.form).xmlDisabledTest;
   if (!filing::fileKeptForm(steps)) return false;
   if (s.form == Form::AA01 && s.v.updateCompany && !updateYearEnd(s))
-    problem("The company's year end could not be updated with the new accounting reference date.");
+    formProblem("The company's year end could not be updated with the new accounting reference date.");
   if (recordsForm(s.form) && !markFiled(s))
-    problem("The records could not be marked as filed in the Location of Registers.");
+    formProblem("The records could not be marked as filed in the Location of Registers.");
   return true;
 }
 
-void takeEvent(rt::ui::Window& w, FormWindow& s, const rt::Event& e) {
+void takeFormEvent(rt::ui::Window& w, FormWindow& s, const rt::Event& e) {
   if (e.code == rt::EVENT_NEWSELECTION && e.control == ECF_PROVISION) {
     if (rt::clip(s.v.provision) != "c2") s.v.authorityCode.clear();
     w.display();
@@ -623,8 +623,8 @@ void runFormWindow(Form form, const std::string& mode, const filing::HandOver& h
   PDF_TIME = 0;
   rt::TableUse companies(COMPANY), instructions(EFILE_INSTRUCTIONID), events(EVENTS), presenters(PRESENTERS),
       registers(REGISTERS), currencies(CURRENCY);
-  readCompany(s);
-  readRegisters();
+  readFormCompany(s);
+  readFormRegisters();
   s.llp = isLlp(COM.TYPECOMPANY.view());
   s.designation = COM.EF_AUTHORISERDESIGNATION.str();
   for (int i = 0; i < 5; ++i) s.v.add[i] = s.h.add[i];
@@ -649,19 +649,19 @@ void runFormWindow(Form form, const std::string& mode, const filing::HandOver& h
   if (consentryAvailable()) s.await = PRE.ASKFORAUTHORITY ? 1 : 0;
   runChecks(s);
   rt::ui::Window w(std::string(traits(form).title), std::string(traits(form).procedure));
-  declare(w, s);
+  declareFormWindow(w, s);
   w.open();
   if (s.produce) {
     for (int id : {ECF_BANNER, ECF_CONTACT_PROMPT, ECF_CONTACT, ECF_AWAIT, ECF_PROBLEMS}) w.hide(id);
   }
-  setButtons(w, s);
+  setFormButtons(w, s);
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    takeEvent(w, s, e);
+    takeFormEvent(w, s, e);
     if (!w.isOpen()) continue;
     runChecks(s);
-    setButtons(w, s);
+    setFormButtons(w, s);
   }
 }
 

@@ -37,26 +37,26 @@ void writeAddress(FormSubmission& w, std::string_view name, const EFILE_COMPANY_
   w.address(name, a, level);
 }
 
-std::string finish(FormSubmission& w, BodyInput& in) {
+std::string finishFormBody(FormSubmission& w, BodyInput& in) {
   bool cut = false;
   std::string text = w.finish(&cut);
   in.cutOff = cut;
   return text;
 }
 
-std::string registeredOffice(EFILE_COMPANY_CSV_RECORD& row, Series series, BodyInput& in) {
+std::string registeredOfficeBody(EFILE_COMPANY_CSV_RECORD& row, Series series, BodyInput& in) {
   FormSubmission w = formWriter(row, series, "ChangeRegisteredOfficeAddress", "ChangeRegisteredOfficeAddress", in);
   writeAddress(w, "Address", row, series == Series::Second ? row.ADDCOUNTRYISO.view() : row.ADDCOUNTRY.view(), 50, 5);
-  return finish(w, in);
+  return finishFormBody(w, in);
 }
 
 }  // namespace
 
 std::string bodyAD01(EFILE_COMPANY_CSV_RECORD& row, BodyInput& in) {
-  return registeredOffice(row, Series::Second, in);
+  return registeredOfficeBody(row, Series::Second, in);
 }
 
-std::string body287(EFILE_COMPANY_CSV_RECORD& row, BodyInput& in) { return registeredOffice(row, Series::First, in); }
+std::string body287(EFILE_COMPANY_CSV_RECORD& row, BodyInput& in) { return registeredOfficeBody(row, Series::First, in); }
 
 std::string bodyAA01(EFILE_COMPANY_CSV_RECORD& row, int32_t current, int32_t amended, BodyInput& in) {
   FormSubmission w =
@@ -71,7 +71,7 @@ std::string bodyAA01(EFILE_COMPANY_CSV_RECORD& row, int32_t current, int32_t ame
     if (reason == "STATE") w.value("ExtensionAuthorisedCode", row.OTHER_CHANGE_TEXT.view(), 6, 4);
     w.close("FiveYearExtensionDetails", 5);
   }
-  return finish(w, in);
+  return finishFormBody(w, in);
 }
 
 std::string body123(EFILE_COMPANY_CSV_RECORD& row, const EFILE_123_CSV_RECORD& f, BodyInput& in) {
@@ -92,7 +92,7 @@ std::string body123(EFILE_COMPANY_CSV_RECORD& row, const EFILE_123_CSV_RECORD& f
   w.value("MeetingType", rt::upper(f.TYPE_MEETING.clip()), 6, 20);
   writeAddress(w, "Address", row, row.ADDCOUNTRY.view(), 50, 6);
   w.close("Resolution", 5);
-  return finish(w, in);
+  return finishFormBody(w, in);
 }
 
 std::string bodyRegisterLocation(EFILE_COMPANY_CSV_RECORD& row, bool members, BodyInput& in) {
@@ -100,13 +100,13 @@ std::string bodyRegisterLocation(EFILE_COMPANY_CSV_RECORD& row, bool members, Bo
   FormSubmission w = formWriter(row, Series::First, form, form, in);
   writeAddress(w, "Address", row, row.ADDCOUNTRY.view(), 50, 5);
   w.value("LegibleFormatInd", "true", 5);
-  return finish(w, in);
+  return finishFormBody(w, in);
 }
 
 std::string bodyAD02(EFILE_COMPANY_CSV_RECORD& row, BodyInput& in) {
   FormSubmission w = formWriter(row, Series::Second, "SailAddress", "SailAddress", in);
   writeAddress(w, "Address", row, row.ADDCOUNTRYISO.view(), 0, 5);
-  return finish(w, in);
+  return finishFormBody(w, in);
 }
 
 std::string bodyRecordsMoved(EFILE_COMPANY_CSV_RECORD& row, bool toSail, bool llp, BodyInput& in) {
@@ -120,7 +120,7 @@ std::string bodyRecordsMoved(EFILE_COMPANY_CSV_RECORD& row, bool toSail, bool ll
     w.value("RecordType", recordType(n, llp), 6);
     w.close("RegisterList", 5);
   }
-  return finish(w, in);
+  return finishFormBody(w, in);
 }
 
 BodyInput threadBodyInput(int32_t submissionNumber, int32_t dateSigned) {

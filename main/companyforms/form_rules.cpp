@@ -19,9 +19,9 @@ namespace tq::companyforms {
 
 namespace {
 
-const std::string kCrLf = "\r\n";
+const std::string kFormCrLf = "\r\n";
 
-void add(std::string& p, std::string_view line) { p += std::string(line) + kCrLf; }
+void addFormLine(std::string& p, std::string_view line) { p += std::string(line) + kFormCrLf; }
 
 std::string dmy(int32_t date) { return date ? rt::format(date, "@d06") : std::string(); }
 
@@ -47,9 +47,9 @@ std::string commonChecks(bool xmlEfiling) {
   if (PRE.EFILEMETHOD.clip() == "XM") {
     const std::string id = PRE.CHEF_PRESENTERID.clip();
     if (id.size() != 11 || !ISNUMONLY(id))
-      add(p, "Presenter ID \"" + id + "\" format invalid - must be exactly 11 characters, all numeric.");
+      addFormLine(p, "Presenter ID \"" + id + "\" format invalid - must be exactly 11 characters, all numeric.");
     if (PRE.CHEF_AUTHCODE.clip().size() != 11)
-      add(p, "Presenter Auth Code format invalid - must be exactly 11 characters.");
+      addFormLine(p, "Presenter Auth Code format invalid - must be exactly 11 characters.");
     if (xmlEfiling) p += CheckCoNumberFormat();
   }
   return p;
@@ -60,13 +60,13 @@ void ukAddressChecks(std::string& p, std::string_view iso, std::string_view outs
                      const std::string& town, std::string_view noLine1, std::string_view noTown) {
   const std::string code = rt::clip(iso);
   if (code == "NON-UK") {
-    add(p, outside);
+    addFormLine(p, outside);
   } else if (!code.empty()) {
-    if (PRE.ADD1.blank()) add(p, presenterLine());
-    if (blank(line1)) add(p, noLine1);
-    if (blank(town)) add(p, noTown);
+    if (PRE.ADD1.blank()) addFormLine(p, presenterLine());
+    if (blank(line1)) addFormLine(p, noLine1);
+    if (blank(town)) addFormLine(p, noTown);
   } else {
-    add(p, "Country Code cannot be blank.");
+    addFormLine(p, "Country Code cannot be blank.");
   }
 }
 
@@ -80,44 +80,44 @@ std::string ownChecks(Form form, const FormValues& v) {
       p += regnoProblem();
       break;
     case Form::F287: {
-      if (PRE.ADD1.blank()) add(p, presenterLine());
-      if (blank(v.add[0])) add(p, "The Registered Office Address does not have address line 1.");
+      if (PRE.ADD1.blank()) addFormLine(p, presenterLine());
+      if (blank(v.add[0])) addFormLine(p, "The Registered Office Address does not have address line 1.");
       const std::string lines[6] = {v.add[0], v.add[1], v.add[2], v.add[3], v.add[4], v.addCountry};
       if (lineCount(lines, 6) < 3)
-        add(p, "The Registered Office Address must have at least 3 lines, including first line.");
+        addFormLine(p, "The Registered Office Address must have at least 3 lines, including first line.");
       break;
     }
     case Form::AA01:
-      if (PRE.ADD1.blank()) add(p, presenterLine());
-      if (v.accRefDate == 0) add(p, "You must enter a valid date for the current Accounting Reference Date.");
-      if (v.accRefNewDate == 0) add(p, "You must enter a valid date for the new Accounting Reference Date.");
+      if (PRE.ADD1.blank()) addFormLine(p, presenterLine());
+      if (v.accRefDate == 0) addFormLine(p, "You must enter a valid date for the current Accounting Reference Date.");
+      if (v.accRefNewDate == 0) addFormLine(p, "You must enter a valid date for the new Accounting Reference Date.");
       if (v.accRefNewDate == v.accRefDate)
-        add(p, "The new Accounting Reference Date cannot be equal to the current one.");
+        addFormLine(p, "The new Accounting Reference Date cannot be equal to the current one.");
       if (v.accRefNewDate < v.accRefDate) {
         if (rt::clip(v.provision) != "NA")
-          add(p, "You cannot specify an \"extension reason\" if you are shortening the accounting period.");
+          addFormLine(p, "You cannot specify an \"extension reason\" if you are shortening the accounting period.");
       } else if (rt::clip(v.provision) == "c2" && rt::clip(v.authorityCode).size() != 4) {
-        add(p, "You must supply a 4-character Authority Code if specifying authority from the Secretary of State.");
+        addFormLine(p, "You must supply a 4-character Authority Code if specifying authority from the Secretary of State.");
       }
       p += regnoProblem();
       break;
     case Form::F123: {
-      if (PRE.ADD1.blank()) add(p, presenterLine());
+      if (PRE.ADD1.blank()) addFormLine(p, presenterLine());
       const rt::Decimal zero;
       if (v.dateResolution == 0 || v.dateAuthorised == 0 || blank(v.typeResolution) || blank(v.typeMeeting) ||
           blank(v.authoriser) || blank(v.conditions) || v.valuePerShare == zero || v.currentCapital == zero ||
           v.increase == zero || v.newNumberShares == zero)
-        add(p, "All entries marked in blue must be filled in.");
+        addFormLine(p, "All entries marked in blue must be filled in.");
       // A reduction is not an increase: it is never sent with its sign.
-      if (v.increase < zero) add(p, "The INCREASE in Authorised Share Capital must be more than zero.");
+      if (v.increase < zero) addFormLine(p, "The INCREASE in Authorised Share Capital must be more than zero.");
       break;
     }
     case Form::F190:
     case Form::F353: {
       const std::string reg = form == Form::F190 ? "Register of Debentures" : "Register of Members";
-      if (PRE.ADD1.blank()) add(p, presenterLine());
-      if (blank(v.add[0])) add(p, "The " + reg + " Address does not have address line 1.");
-      if (lineCount(v.add, 5) < 3) add(p, "The " + reg + " Address must have at least 3 lines, including first line.");
+      if (PRE.ADD1.blank()) addFormLine(p, presenterLine());
+      if (blank(v.add[0])) addFormLine(p, "The " + reg + " Address does not have address line 1.");
+      if (lineCount(v.add, 5) < 3) addFormLine(p, "The " + reg + " Address must have at least 3 lines, including first line.");
       break;
     }
     case Form::AD02:
@@ -127,8 +127,8 @@ std::string ownChecks(Form form, const FormValues& v) {
       break;
     case Form::AD03:
     case Form::AD04:
-      if (PRE.ADD1.blank()) add(p, presenterLine());
-      if (v.records.find('1') == std::string::npos) add(p, "At least one record must be ticked.");
+      if (PRE.ADD1.blank()) addFormLine(p, presenterLine());
+      if (v.records.find('1') == std::string::npos) addFormLine(p, "At least one record must be ticked.");
       p += regnoProblem();
       break;
   }
@@ -201,7 +201,7 @@ std::string authorityDescription(Form form, bool llp) {
 
 std::string waitText(Form form, bool llp) {
   const std::string code = traits(form).fixedWaitCode ? std::string(traits(form).code) : formCode(form, llp);
-  return "Submitting Form " + code + kCrLf + "Please wait ...";
+  return "Submitting Form " + code + kFormCrLf + "Please wait ...";
 }
 
 std::string formChecks(Form form, const FormValues& v, bool xmlEfiling) {
@@ -317,12 +317,12 @@ std::string detailsLines(Form form, const EFILE_COMPANY_CSV_RECORD& row, const E
   switch (form) {
     case Form::AD01:
     case Form::F287:
-      return heading + kCrLf + kCrLf + row.ADD1.clip() + kCrLf + row.ADD2.clip() + kCrLf + row.ADD3.clip() + kCrLf +
-             row.ADD4.clip() + kCrLf + row.ADD5.clip() + kCrLf + row.ADDCOUNTRY.clip();
+      return heading + kFormCrLf + kFormCrLf + row.ADD1.clip() + kFormCrLf + row.ADD2.clip() + kFormCrLf + row.ADD3.clip() + kFormCrLf +
+             row.ADD4.clip() + kFormCrLf + row.ADD5.clip() + kFormCrLf + row.ADDCOUNTRY.clip();
     case Form::F190:
     case Form::F353:
-      return heading + kCrLf + kCrLf + row.ADD1.clip() + kCrLf + row.ADD2.clip() + kCrLf + row.ADD3.clip() + kCrLf +
-             row.ADD4.clip() + kCrLf + row.ADD5.clip();
+      return heading + kFormCrLf + kFormCrLf + row.ADD1.clip() + kFormCrLf + row.ADD2.clip() + kFormCrLf + row.ADD3.clip() + kFormCrLf +
+             row.ADD4.clip() + kFormCrLf + row.ADD5.clip();
     case Form::AA01:
       return "Change of accounting reference date from: " + dmy(accRefDate) + " to:" + dmy(accRefNewDate);
     case Form::F123: {
@@ -337,8 +337,8 @@ std::string detailsLines(Form form, const EFILE_COMPANY_CSV_RECORD& row, const E
           "Original Capital Value: " + amount12(rt::Decimal::fromText(f.ORIGINAL_CAPITAL.view()), 2),
           "New No. Shares: " + amount12(rt::Decimal::fromText(f.REVISED_NUMBER_SHARES.view()), 0),
       };
-      std::string t = heading + kCrLf;
-      for (size_t i = 0; i < std::size(lines); ++i) t += (i ? kCrLf : std::string()) + lines[i] + kCrLf;
+      std::string t = heading + kFormCrLf;
+      for (size_t i = 0; i < std::size(lines); ++i) t += (i ? kFormCrLf : std::string()) + lines[i] + kFormCrLf;
       return t;
     }
     case Form::AD02:
@@ -352,7 +352,7 @@ std::string detailsLines(Form form, const EFILE_COMPANY_CSV_RECORD& row, const E
 std::string instructionDetails(std::string_view userLine, std::string_view code, std::string_view contactRef,
                                std::string_view lines) {
   return rt::cut(std::string(userLine) + "eFile Form " + std::string(code) + " (XML) direct with Companies House" +
-                     kCrLf + kCrLf + "Contact Name/Reference: " + rt::clip(contactRef) + kCrLf + kCrLf +
+                     kFormCrLf + kFormCrLf + "Contact Name/Reference: " + rt::clip(contactRef) + kFormCrLf + kFormCrLf +
                      std::string(lines),
                  10000);
 }

@@ -9,7 +9,7 @@ namespace tq::companyforms {
 
 namespace {
 
-const std::string kCrLf = "\r\n";
+const std::string kSelectCrLf = "\r\n";
 const std::string kSeparator(200, '-');
 
 const std::vector<SelectRow>& preCompany() {
@@ -116,7 +116,7 @@ std::string notValidText(std::string_view asked, std::string_view typeCompany) {
 
 std::string prerequisiteProblems() {
   std::string p;
-  auto add = [&p](const std::string& line) { p += line + kCrLf; };
+  auto add = [&p](const std::string& line) { p += line + kSelectCrLf; };
   const std::string name = COM.NAME.clip(), presenter = PRE.NAME.clip();
   if (presenter.empty()) {
     add("Company " + name + " has no Presenter.");

@@ -30,10 +30,8 @@ namespace tq {
 
 namespace {
 
-using namespace companyforms;
-
 constexpr std::string_view kAccessKey = "StatFormsSelect_Company";
-constexpr std::string_view kRights = "Access|Efile|Print";
+constexpr std::string_view kSelectRights = "Access|Efile|Print";
 
 // The thread of the open selection window (0: none).
 std::atomic<int> gOpenThread{0};
@@ -41,7 +39,7 @@ std::atomic<int> gOpenThread{0};
 struct Selection {
   std::string asked;
   std::string series;  // "1": the 2009 series
-  std::vector<SelectRow> rows;
+  std::vector<companyforms::SelectRow> rows;
   rt::ui::ListRows listRows;
   std::string problems;
   uint32_t rights = 0;
@@ -49,7 +47,7 @@ struct Selection {
   std::set<std::string> started;
 };
 
-void readCompany() {
+void readSelectedCompany() {
   COMPANY.clear();
   COM.COMPANYID = int32_t(std::strtol(COID.clip().c_str(), nullptr, 10));
   if (COMPANY.get(COM.COMPANYIDKEY) != 0) {
@@ -69,6 +67,7 @@ void readCompany() {
 }
 
 void fill(Selection& s) {
+  using namespace companyforms;
   s.rows = selectRows(s.asked, s.llp, s.series == "1");
   REPORTQUEUE.free();
   std::vector<rt::ui::Row> rows;
@@ -84,25 +83,27 @@ void fill(Selection& s) {
   s.listRows.replace(std::move(rows));
 }
 
-const SelectRow* highlighted(const Selection& s, rt::ui::Window& w) {
+const companyforms::SelectRow* highlighted(const Selection& s, rt::ui::Window& w) {
+  using namespace companyforms;
   const int row = w.selectedRow(SFS_LIST);
   if (row < 1 || size_t(row) > s.rows.size()) return nullptr;
   return &s.rows[size_t(row) - 1];
 }
 
-void setButtons(Selection& s, rt::ui::Window& w) {
-  readCompany();
+void setSelectButtons(Selection& s, rt::ui::Window& w) {
+  using namespace companyforms;
+  readSelectedCompany();
   s.problems = prerequisiteProblems();
   const SelectButtons b =
-      selectButtons(!s.problems.empty(), highlighted(s, w), rt::ds_Holds(s.rights, kRights, "Efile"),
-                    rt::ds_Holds(s.rights, kRights, "Print"), GLO::STATFORMTHREADRUNNING != 0);
+      selectButtons(!s.problems.empty(), highlighted(s, w), rt::ds_Holds(s.rights, kSelectRights, "Efile"),
+                    rt::ds_Holds(s.rights, kSelectRights, "Print"), GLO::STATFORMTHREADRUNNING != 0);
   w.hide(SFS_EFILE, !b.efileShown);
   w.enable(SFS_EFILE, b.efileEnabled);
   w.hide(SFS_INFO, !b.infoShown);
   w.enable(SFS_PRODUCE, b.produceEnabled);
 }
 
-void declare(rt::ui::Window& w, Selection& s) {
+void declareFormsSelect(rt::ui::Window& w, Selection& s) {
   using namespace rt::ui;
   w.at({0, 0, 400, 240}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_RESIZABLE | WF_MODAL).timer(50)
       .alertKey(rt::kSetAccessKey);
@@ -119,7 +120,8 @@ void declare(rt::ui::Window& w, Selection& s) {
   w.add(Kind::Button, SFS_CLOSE, "Close", {326, 218, 66, 16}).anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM).flags(CF_CANCEL);
 }
 
-void start(Selection& s, rt::ui::Window& w, const SelectRow& row, const RowAction& a, bool efiled) {
+void start(Selection& s, rt::ui::Window& w, const companyforms::SelectRow& row, const companyforms::RowAction& a, bool efiled) {
+  using namespace companyforms;
   if (a.start == Start::Nothing) return;
   const ProcedureName name(a.procedure);
   auto text = [&a](size_t i) { return i < a.texts.size() ? a.texts[i] : std::string(); };
@@ -154,7 +156,8 @@ void start(Selection& s, rt::ui::Window& w, const SelectRow& row, const RowActio
 }
 
 void offerReminders(const Selection& s) {
-  readCompany();
+  using namespace companyforms;
+  readSelectedCompany();
   for (const auto& family : closingFamilies())
     if (s.started.count(family)) REMOVEFILINGACTION(family, COM.REGNO.view());
 }
@@ -162,12 +165,13 @@ void offerReminders(const Selection& s) {
 }  // namespace
 
 void StatFormsSelect_Company(const std::string& formNumber) {
+  using namespace companyforms;
   // The statutory-form flag is not cleared here: a form window started from
   // an earlier selection window may still be open, and every form gives the
   // flag back however it ends.
   Selection s;
-  s.rights = askRights(kAccessKey, kRights);
-  if (!rt::ds_Holds(s.rights, kRights, "Access")) {
+  s.rights = askRights(kAccessKey, kSelectRights);
+  if (!rt::ds_Holds(s.rights, kSelectRights, "Access")) {
     showAccessRestricted(kAccessKey);
     return;
   }
@@ -182,7 +186,7 @@ void StatFormsSelect_Company(const std::string& formNumber) {
     ~OpenMark() { gOpenThread = 0; }
   } openMark;
   rt::TableUse companies(COMPANY), presenters(PRESENTERS), registers(REGISTERS);
-  readCompany();
+  readSelectedCompany();
   s.llp = COM.TYPECOMPANY.clip() == "LLP";
   s.asked = rt::clip(formNumber);
   if (!s.asked.empty() && !formSuits(s.asked, s.llp)) {
@@ -193,19 +197,19 @@ void StatFormsSelect_Company(const std::string& formNumber) {
   s.series = series2009(rt::today(), GLO::XML_MODE) ? "1" : "0";
   fill(s);
   rt::ui::Window w("Select Form", "StatFormsSelect_Company");
-  declare(w, s);
+  declareFormsSelect(w, s);
   w.open();
   if (!s.asked.empty()) w.hide(SFS_SERIES);
   w.selectRow(SFS_LIST, 1);
-  setButtons(s, w);
+  setSelectButtons(s, w);
   w.select(SFS_LIST);
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
     if (e.code == rt::EVENT_GAINFOCUS) {
-      s.rights = askRights(kAccessKey, kRights);
+      s.rights = askRights(kAccessKey, kSelectRights);
     } else if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) {
-      rt::ds_SetAccess(kAccessKey, kRights);
+      rt::ds_SetAccess(kAccessKey, kSelectRights);
     } else if ((e.code == rt::EVENT_ACCEPTED || e.code == rt::EVENT_NEWSELECTION) && e.control == SFS_SERIES) {
       fill(s);
       w.selectRow(SFS_LIST, 1);
@@ -216,13 +220,13 @@ void StatFormsSelect_Company(const std::string& formNumber) {
           callProcedure(proc::ViewProblems, s.problems);
           break;
         case SFS_EFILE:
-          setButtons(s, w);
-          if (row && row->efile && s.problems.empty() && rt::ds_Holds(s.rights, kRights, "Efile") &&
+          setSelectButtons(s, w);
+          if (row && row->efile && s.problems.empty() && rt::ds_Holds(s.rights, kSelectRights, "Efile") &&
               GLO::STATFORMTHREADRUNNING == 0)
             start(s, w, *row, efileAction(row->label), true);
           break;
         case SFS_PRODUCE:
-          if (row && row->print && rt::ds_Holds(s.rights, kRights, "Print") && GLO::STATFORMTHREADRUNNING == 0)
+          if (row && row->print && rt::ds_Holds(s.rights, kSelectRights, "Print") && GLO::STATFORMTHREADRUNNING == 0)
             start(s, w, *row, produceAction(row->label), false);
           break;
         case SFS_CLOSE:
@@ -230,7 +234,7 @@ void StatFormsSelect_Company(const std::string& formNumber) {
           break;
       }
     }
-    if (w.isOpen()) setButtons(s, w);
+    if (w.isOpen()) setSelectButtons(s, w);
   }
   offerReminders(s);
 }

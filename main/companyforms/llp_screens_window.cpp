@@ -28,15 +28,14 @@ namespace tq {
 
 namespace {
 
-using namespace companyforms;
-constexpr std::string_view kRights = officer_forms::kScreenRights;
+constexpr std::string_view kLlpScreenRights = officer_forms::kScreenRights;
 const char* kPrompt =
     "Select the method of filing for this Form. If you choose to eFile, you will have the chance to review the "
     "information before it is submitted.";
 
 void applyRights(rt::ui::Window& w, uint32_t rights) {
-  if (!rt::ds_Holds(rights, kRights, "Efile")) w.disable(LLS_EFILE);
-  if (!rt::ds_Holds(rights, kRights, "Produce Form")) w.disable(LLS_PRODUCE);
+  if (!rt::ds_Holds(rights, kLlpScreenRights, "Efile")) w.disable(LLS_EFILE);
+  if (!rt::ds_Holds(rights, kLlpScreenRights, "Produce Form")) w.disable(LLS_PRODUCE);
 }
 
 // The secured-window frame: the rights, the tables, and the reminder question at the end.
@@ -50,8 +49,8 @@ struct Screen {
 bool openScreen(Screen& s) {
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
-  s.rights = askRights(s.accessKey, kRights);
-  if (!rt::ds_Holds(s.rights, kRights, "Access")) {
+  s.rights = askRights(s.accessKey, kLlpScreenRights);
+  if (!rt::ds_Holds(s.rights, kLlpScreenRights, "Access")) {
     showAccessRestricted(s.accessKey);
     GLOBALRESPONSE = 2;
     return false;
@@ -90,16 +89,16 @@ uint8_t runChoice(bool appointment) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
     if (e.code == rt::EVENT_GAINFOCUS) {
-      s.rights = askRights(s.accessKey, kRights);
+      s.rights = askRights(s.accessKey, kLlpScreenRights);
     } else if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) {
-      rt::ds_SetAccess(s.accessKey, kRights);
+      rt::ds_SetAccess(s.accessKey, kLlpScreenRights);
     } else if (e.code == rt::EVENT_ACCEPTED) {
-      if (e.control == LLS_EFILE && rt::ds_Holds(s.rights, kRights, "Efile")) {
+      if (e.control == LLS_EFILE && rt::ds_Holds(s.rights, kLlpScreenRights, "Efile")) {
         if (appointment) callProcedure(proc::Efile_AP01);
         else filing::startWithHandOver(proc::Efile_TM01);
         w.display();
         s.produced = 1;
-      } else if (e.control == LLS_PRODUCE && rt::ds_Holds(s.rights, kRights, "Produce Form")) {
+      } else if (e.control == LLS_PRODUCE && rt::ds_Holds(s.rights, kLlpScreenRights, "Produce Form")) {
         const ProcedureName form = !appointment                  ? proc::FORM_LLTM01
                                    : PER.CORPORATE_INDICATOR != 0 ? proc::FORM_LLAP02
                                                                   : proc::FORM_LLAP01;
@@ -154,11 +153,13 @@ void previousNameDefaults(bool corporate) {
 }
 
 void rebuildReason() {
+  using namespace companyforms;
   REASON = llpChangeReason(F288_CHANGE_NAME != 0, F288_CHANGE_ADDRESS != 0);
   OTHER_CHANGE = REASON.str();
 }
 
-LlpChange currentChange(bool corporate) {
+companyforms::LlpChange currentChange(bool corporate) {
+  using namespace companyforms;
   LlpChange c;
   c.name = F288_CHANGE_NAME != 0;
   c.residentialAddress = F288_CHANGE_ADDRESS != 0;
@@ -254,6 +255,7 @@ bool storePerson() {
 }
 
 void producePrintedChange(bool corporate) {
+  using namespace companyforms;
   rebuildReason();
   if (F288_CHANGE_NAME) {
     NEW_NAME = PER.SURNAME.view();
@@ -286,6 +288,7 @@ uint8_t Screen_LLP_Appoint() { return runChoice(true); }
 uint8_t Screen_LLP_Resign() { return runChoice(false); }
 
 uint8_t Screen_LLP_Chnge(const std::string& linkIdentifier) {
+  using namespace companyforms;
   Screen s{"Change of Details (LL CH01-02)", "Screen_LLP_Chnge"};
   if (!openScreen(s)) return 0;
   rt::TableUse companies(COMPANY), members(MEMBERS), persons(PERSON);
@@ -344,9 +347,9 @@ uint8_t Screen_LLP_Chnge(const std::string& linkIdentifier) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
     if (e.code == rt::EVENT_GAINFOCUS) {
-      s.rights = askRights(s.accessKey, kRights);
+      s.rights = askRights(s.accessKey, kLlpScreenRights);
     } else if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) {
-      rt::ds_SetAccess(s.accessKey, kRights);
+      rt::ds_SetAccess(s.accessKey, kLlpScreenRights);
     } else if (e.code == rt::EVENT_ACCEPTED) {
       switch (e.control) {
         case LLS_NAME:
@@ -362,13 +365,13 @@ uint8_t Screen_LLP_Chnge(const std::string& linkIdentifier) {
           break;
         }
         case LLS_EFILE:
-          if (rt::ds_Holds(s.rights, kRights, "Efile") && llpChangeComplete(currentChange(corporate))) {
+          if (rt::ds_Holds(s.rights, kLlpScreenRights, "Efile") && llpChangeComplete(currentChange(corporate))) {
             filing::startWithHandOver(proc::Efile_CH01);
             w.display();
           }
           break;
         case LLS_PRODUCE:
-          if (rt::ds_Holds(s.rights, kRights, "Produce Form") && llpChangeComplete(currentChange(corporate))) {
+          if (rt::ds_Holds(s.rights, kLlpScreenRights, "Produce Form") && llpChangeComplete(currentChange(corporate))) {
             producePrintedChange(corporate);
             s.produced = 1;
           }

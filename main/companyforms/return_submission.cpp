@@ -26,7 +26,7 @@ namespace tq::companyforms {
 namespace {
 
 namespace of = filing;
-const char* kTitle = "Companies House eFiling";
+const char* kReturnFilingTitle = "Companies House eFiling";
 
 struct Exchange {
   int32_t outcome = 0;
@@ -56,7 +56,7 @@ bool submitReturn(const ReturnFiling& f, uint8_t awaitAuthority) {
     envelope = GetNextEnvelopeNumber();
     if (envelope == 0) {
       rt::message("The next envelope number could not be taken, so this instruction HAS NOT BEEN SUBMITTED.",
-                  kTitle, rt::Icon::Exclamation);
+                  kReturnFilingTitle, rt::Icon::Exclamation);
       return false;
     }
     document.append(WriteGovTalkHeader(f.code, created, transactionId));
@@ -67,7 +67,7 @@ bool submitReturn(const ReturnFiling& f, uint8_t awaitAuthority) {
   if (document.cutOff || in.cutOff) {
     rt::message("The document of Form " + f.code + " is longer than " + limitText(f.capacity) +
                     " characters, so it has not been filed and nothing has been sent.",
-                kTitle, rt::Icon::Exclamation);
+                kReturnFilingTitle, rt::Icon::Exclamation);
     return false;
   }
   const std::string stored = rt::clip(document.text);
@@ -96,7 +96,7 @@ bool submitReturn(const ReturnFiling& f, uint8_t awaitAuthority) {
   }
   EFL.ARSHARECLASSZERO = f.shareClassZero;
   if (efiling::addHeaderRow() != 0) {
-    rt::message(of::logFailureText(EF_LOG_HEADER.errorText()) + "||Nothing has been sent.", kTitle,
+    rt::message(of::logFailureText(EF_LOG_HEADER.errorText()) + "||Nothing has been sent.", kReturnFilingTitle,
                 rt::Icon::Exclamation);
     return false;
   }
@@ -121,12 +121,12 @@ bool submitReturn(const ReturnFiling& f, uint8_t awaitAuthority) {
                                             x.own ? x.own->second : of::gatewayRejectText(x.outcome, x.errorText),
                                             logError);
   if (logCode != 0 && x.outcome == 0) {
-    rt::message("The instruction was sent to Companies House, but " + of::logFailureText(logError), kTitle,
+    rt::message("The instruction was sent to Companies House, but " + of::logFailureText(logError), kReturnFilingTitle,
                 rt::Icon::Exclamation);
     return true;
   }
   of::showSendOutcome(e, x.answer, x.own ? x.own->first : of::gatewayErrorText(x.outcome, x.errorText), rt::Icon::Exclamation);
-  if (logCode != 0) rt::message(of::logFailureText(logError), kTitle, rt::Icon::Exclamation);
+  if (logCode != 0) rt::message(of::logFailureText(logError), kReturnFilingTitle, rt::Icon::Exclamation);
   return x.outcome == 0;
 }
 

@@ -10,8 +10,6 @@
 
 namespace tq::companyforms {
 
-using namespace returnxml;
-
 bool hasConsideration(std::string_view text) {
   for (unsigned char c : text)
     if (c > 32) return true;
@@ -19,6 +17,7 @@ bool hasConsideration(std::string_view text) {
 }
 
 void writeSh01(filing::FormSubmission& xml, const filing::FilingRequest& r) {
+  using namespace returnxml;
   const filing::ReturnParticulars& p = r.filedReturn();
   xml.value("StartPeriodSharesAllotted", isoDate(p.periodFrom), 5);
   if (p.periodTo != p.periodFrom && p.periodFrom != 0) xml.value("EndPeriodSharesAllotted", isoDate(p.periodTo), 5);
@@ -37,11 +36,13 @@ void writeSh01(filing::FormSubmission& xml, const filing::FilingRequest& r) {
 }
 
 filing::FilingForm sh01Form() {
+  using namespace returnxml;
   return returnForm("SH01", "ReturnofAllotmentShares", "/v2-1/schema/forms/ReturnofAllotmentShares-v2-5-1.xsd",
                     writeSh01);
 }
 
 filing::FilingRequest sh01Request(EFILE_COMPANY_CSV_RECORD& row, const BodyInput& in) {
+  using namespace returnxml;
   filing::FilingRequest r = returnRequest(row, sh01Form(), in);
   filing::ReturnParticulars p;
   p.periodFrom = rt::readDate(row.DATEFROM.clip(), "@d06").value_or(0);

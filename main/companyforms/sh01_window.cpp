@@ -64,37 +64,37 @@ namespace tq {
 
 namespace {
 
-using namespace companyforms;
 using rt::ui::Kind;
 
 struct Sh01Window {
   bool produce = false;
   common::WindowList capital, allotments, allottees;
-  CapitalTotals capTotals;
-  AllotmentTotals allotTotals;
+  companyforms::CapitalTotals capTotals;
+  companyforms::AllotmentTotals allotTotals;
   std::string problems, contact, noncash;
   int await = 0, presenter = 0;
   bool closing = false;
 };
 
-rt::ui::Control& bindDate(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
+rt::ui::Control& bindSh01Date(rt::ui::Control& c, int32_t& date) { return rt::ui::bindPicture(c, date, "@d06b"); }
 
-bool consentry() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
+bool sh01ViaConsentry() { return PRE.EFILEMETHOD.clip() == "XM" && PRE.USECONSENTRY == 1; }
 
-void readCompany() {
+void readSh01Company() {
   annual_return::readCompanyAndPresenter(annual_return::currentCompanyId());
   REGISTERS.clear();
   REG.COMPANYID = COM.COMPANYID;
   if (REGISTERS.get(REG.COMPANYIDKEY) != 0) REGISTERS.clear();
 }
 
-void setHandOver() {
-  readCompany();
+void setSh01HandOver() {
+  readSh01Company();
   annual_return::setPresenterGlobals();
   annual_return::setCompanyGlobals();
 }
 
 void defaultPeriod() {
+  using namespace companyforms;
   std::vector<MovementFact> moves;
   const int32_t company = COM.COMPANYID;
   MOVEMENTS.clear();
@@ -111,7 +111,8 @@ void defaultPeriod() {
   TO_DATE = p.to;
 }
 
-void declareSummary(rt::ui::Window& w, Sh01Window& x) {
+void declareSh01Summary(rt::ui::Window& w, Sh01Window& x) {
+  using namespace companyforms;
   const int tab = SH_TAB_SUMMARY;
   w.add(Kind::Prompt, SH_NUMBER_PROMPT, "Company Number:", {12, 40, 80, 10}).parent(tab);
   w.add(Kind::String, SH_NUMBER, "", {94, 40, 100, 10}).parent(tab).use([] { return EFILE_CONUMBER.clip(); }, nullptr);
@@ -133,16 +134,17 @@ void declareSummary(rt::ui::Window& w, Sh01Window& x) {
         {8, 118, 420, 20}).parent(tab);
   w.add(Kind::Group, SH_DATES_GROUP, "Allotment Dates", {8, 142, 420, 36}).parent(tab);
   w.add(Kind::Prompt, SH_FROM_PROMPT, "From Date:", {14, 152, 50, 10}).parent(tab);
-  bindDate(w.add(Kind::Entry, SH_FROM, "", {66, 152, 56, 10}).parent(tab), FROM_DATE);
+  bindSh01Date(w.add(Kind::Entry, SH_FROM, "", {66, 152, 56, 10}).parent(tab), FROM_DATE);
   w.add(Kind::Button, SH_FROM_CAL, "...", {124, 152, 12, 10}).parent(tab).icons({"~cal.ico"});
   w.add(Kind::Prompt, SH_TO_PROMPT, "To Date:", {14, 164, 50, 10}).parent(tab);
-  bindDate(w.add(Kind::Entry, SH_TO, "", {66, 164, 56, 10}).parent(tab), TO_DATE);
+  bindSh01Date(w.add(Kind::Entry, SH_TO, "", {66, 164, 56, 10}).parent(tab), TO_DATE);
   w.add(Kind::Button, SH_TO_CAL, "...", {124, 164, 12, 10}).parent(tab).icons({"~cal.ico"});
   w.add(Kind::Prompt, SH_CONTACT_PROMPT, "Optional Contact Name/Ref:", {12, 184, 110, 10}).parent(tab);
   w.add(Kind::Entry, SH_CONTACT, "", {124, 184, 200, 10}).parent(tab).use(x.contact);
 }
 
-void declareLists(rt::ui::Window& w, Sh01Window& x) {
+void declareSh01Lists(rt::ui::Window& w, Sh01Window& x) {
+  using namespace companyforms;
   const int tab = SH_TAB_ALLOTTED;
   w.add(Kind::Group, SH_DETAILS_GROUP, "Details of highlighted entry above", {8, 206, 420, 64}).parent(tab);
   w.add(Kind::Prompt, SH_DETAILS_PROMPT,
@@ -181,7 +183,8 @@ void declareLists(rt::ui::Window& w, Sh01Window& x) {
       .use([&x] { return "Entries: " + std::to_string(x.capTotals.rows); }, nullptr);
 }
 
-void declare(rt::ui::Window& w, Sh01Window& x) {
+void declareSh01(rt::ui::Window& w, Sh01Window& x) {
+  using namespace companyforms;
   w.at({0, 0, 440, 330}).flags(rt::ui::WF_SYSTEM_MENU | rt::ui::WF_CENTRED);
   w.add(Kind::Prompt, SH_BANNER1, "eFile", {8, 4, 30, 10});
   w.add(Kind::Prompt, SH_BANNER2, "Form SH01", {40, 4, 50, 10});
@@ -191,8 +194,8 @@ void declare(rt::ui::Window& w, Sh01Window& x) {
   w.add(Kind::Tab, SH_TAB_SUMMARY, "Summary").parent(SH_SHEET);
   w.add(Kind::Tab, SH_TAB_ALLOTTED, "Shares Allotted").parent(SH_SHEET);
   w.add(Kind::Tab, SH_TAB_CAPITAL, "Statement of Capital after Allotments").parent(SH_SHEET);
-  declareSummary(w, x);
-  declareLists(w, x);
+  declareSh01Summary(w, x);
+  declareSh01Lists(w, x);
   w.add(Kind::Check, SH_PRESENTER, "Include Presenter's details on final page", {8, 296, 200, 10}).use(x.presenter);
   w.add(Kind::Check, SH_AWAIT, "Await Authorisation from Client before eFiling", {8, 306, 200, 10}).use(x.await);
   w.add(Kind::Button, SH_RECALCULATE, "Recalculate", {4, 316, 60, 14})
@@ -203,10 +206,12 @@ void declare(rt::ui::Window& w, Sh01Window& x) {
 }
 
 void setFileButton(rt::ui::Window& w, const Sh01Window& x) {
+  using namespace companyforms;
   w.setText(SH_FILE, x.produce ? "Print" : x.await ? "Request Authority" : "eFile above Document");
 }
 
 void showAllottees(Sh01Window& x) {
+  using namespace companyforms;
   int32_t id = 0;
   if (!x.allotments.empty() && x.allotments.selectHighlighted()) id = STA.SHARETYPEALLOTMENTID;
   x.noncash = id ? STA.NONCASHCONSIDERATIONTEXT.str() : std::string();
@@ -216,7 +221,8 @@ void showAllottees(Sh01Window& x) {
   if (id == 0) SHARETYPEALLOTMENTBREAKDOWN.clear();
 }
 
-std::vector<CapitalRow> capitalRows() {
+std::vector<companyforms::CapitalRow> sh01CapitalRows() {
+  using namespace companyforms;
   std::vector<CapitalRow> rows;
   SHARETYPECAPITAL.clear();
   if (SHARETYPECAPITAL.set() == 0)
@@ -227,6 +233,7 @@ std::vector<CapitalRow> capitalRows() {
 }
 
 std::string checks(const Sh01Window& x, bool failed) {
+  using namespace companyforms;
   Sh01Input in;
   in.presenter = {PRE.NAME.str(), PRE.ADD1.str(), PRE.CHEF_PRESENTERID.str(), PRE.CHEF_AUTHCODE.str(), COM.NAME.str()};
   std::string digits, prefix;
@@ -236,7 +243,7 @@ std::string checks(const Sh01Window& x, bool failed) {
   in.conumber = EFILE_CONUMBER.str();
   in.totalShares = x.capTotals.shares;
   in.totalAllotted = x.allotTotals.shares;
-  in.capital = capitalRows();
+  in.capital = sh01CapitalRows();
   SHARETYPEALLOTMENTS.clear();
   if (SHARETYPEALLOTMENTS.set() == 0)
     while (SHARETYPEALLOTMENTS.next() == 0)
@@ -250,9 +257,10 @@ std::string checks(const Sh01Window& x, bool failed) {
   return rt::cut(t + sh01Checks(in), 10000);
 }
 
-void recalc(rt::ui::Window& w, Sh01Window& x) {
+void recalcSh01(rt::ui::Window& w, Sh01Window& x) {
+  using namespace companyforms;
   annual_return::ReturnLock lock;
-  readCompany();
+  readSh01Company();
   x.problems.clear();
   ERRORLOG4 = "";
   ARDATE = TO_DATE;
@@ -303,6 +311,7 @@ void printedForm(const Sh01Window& x) {
 
 // True when the window is to close.
 bool efile(rt::ui::Window& w, Sh01Window& x) {
+  using namespace companyforms;
   w.hide(SH_NOT_FILED);
   if (!companyforms::keepAllotmentReturn("SH01", x.contact)) return true;
   annual_return::ReturnLock lock;
@@ -321,13 +330,14 @@ bool efile(rt::ui::Window& w, Sh01Window& x) {
 
 // True when the window is to close.
 bool produceForm(Sh01Window& x) {
+  using namespace companyforms;
   if (x.allotTotals.shares.isZero()) {
     rt::message("The number of shares allotted is Nil.||The form cannot be produced.", "Warning",
                 rt::Icon::Exclamation);
     return false;
   }
   annual_return::ReturnLock lock;
-  std::string warnings = sh01ProduceWarnings(capitalRows(), VALIDATETRANSFERS(COM.COMPANYID, ARDATE));
+  std::string warnings = sh01ProduceWarnings(sh01CapitalRows(), VALIDATETRANSFERS(COM.COMPANYID, ARDATE));
   if (!warnings.empty()) {
     VIEWLOG("Problems", warnings, 1, 1);
     if (rt::message("Do you wish to produce the Return of Allotments form|without correcting these problems?||If "
@@ -342,6 +352,7 @@ bool produceForm(Sh01Window& x) {
 
 // True when the window is to close.
 bool fileButton(rt::ui::Window& w, Sh01Window& x) {
+  using namespace companyforms;
   if (TO_DATE < annual_return::ar01Date()) {
     rt::message("You cannot use Form SH01 for a period ending|prior to 1st October 2009.  Please use Form 88(2).",
                 "Incorrect Form");
@@ -352,6 +363,7 @@ bool fileButton(rt::ui::Window& w, Sh01Window& x) {
 }
 
 void editConsideration(rt::ui::Window& w, Sh01Window& x) {
+  using namespace companyforms;
   if (x.allotments.empty() || !x.allotments.selectHighlighted()) return;
   int64_t position = SHARETYPEALLOTMENTS.recordNumber();
   for (;;) {  // following the toolbar's moves from line to line
@@ -377,7 +389,8 @@ void editConsideration(rt::ui::Window& w, Sh01Window& x) {
 }
 
 // False when the window is to close.
-bool takeEvent(rt::ui::Window& w, Sh01Window& x, const rt::Event& e) {
+bool takeSh01Event(rt::ui::Window& w, Sh01Window& x, const rt::Event& e) {
+  using namespace companyforms;
   if (rt::ui::forwardToolbarButton(w, e) || x.capital.take(e) || x.allottees.take(e)) return true;
   if (e.control == SH_ALLOTMENTS && (e.code == rt::EVENT_ALERTKEY || e.code == rt::EVENT_ACCEPTED)) {
     editConsideration(w, x);
@@ -392,22 +405,22 @@ bool takeEvent(rt::ui::Window& w, Sh01Window& x, const rt::Event& e) {
   switch (e.control) {
     case SH_FROM:
       if (TO_DATE == 0) TO_DATE = FROM_DATE;
-      recalc(w, x);
+      recalcSh01(w, x);
       return true;
     case SH_RECALCULATE:
     case SH_TO:
-      recalc(w, x);
+      recalcSh01(w, x);
       return true;
     case SH_FROM_CAL:
     case SH_TO_CAL:
       CALPOP(e.control == SH_FROM_CAL ? FROM_DATE : TO_DATE);
-      recalc(w, x);
+      recalcSh01(w, x);
       return true;
     case SH_EDIT:
       editConsideration(w, x);
       return true;
     case SH_AWAIT:
-      if (x.await && !consentry()) {
+      if (x.await && !sh01ViaConsentry()) {
         callProcedure(proc::ClientAuthorityNotAvailable, "0");
         x.await = 0;
       }
@@ -428,6 +441,7 @@ bool takeEvent(rt::ui::Window& w, Sh01Window& x, const rt::Event& e) {
 }  // namespace
 
 void Efile_SH01(std::string_view mode) {
+  using namespace companyforms;
   StatutoryFormScope statutoryForm;
   Sh01Window x;
   x.produce = rt::clip(mode) == "1";
@@ -435,7 +449,7 @@ void Efile_SH01(std::string_view mode) {
       members(MEMBERS), moves(MOVEMENTS), people(PERSON), presenters(PRESENTERS), registers(REGISTERS),
       breakdown(SHARETYPEALLOTMENTBREAKDOWN), allotted(SHARETYPEALLOTMENTS), capital(SHARETYPECAPITAL),
       types(SHARETYPES), currencies(STC_CURRENCIES);
-  setHandOver();
+  setSh01HandOver();
   defaultPeriod();
   x.contact = EFILE_CONTACT_REF.str();
   rt::ui::Window w("Return of Allotment of Shares", "Efile_SH01");
@@ -443,19 +457,19 @@ void Efile_SH01(std::string_view mode) {
   x.capital.control = SH_CAP_LIST;
   x.allotments.control = SH_ALLOTMENTS;
   x.allottees.control = SH_ALLOTTEES;
-  declare(w, x);
+  declareSh01(w, x);
   w.open();
   if (x.produce) {
     for (int id : {SH_BANNER1, SH_NOT_FILED, SH_CONTACT_PROMPT, SH_CONTACT, SH_AWAIT}) w.hide(id);
   } else {
     w.hide(SH_PRESENTER);
-    if (consentry()) x.await = PRE.ASKFORAUTHORITY;
+    if (sh01ViaConsentry()) x.await = PRE.ASKFORAUTHORITY;
   }
   setFileButton(w, x);
-  recalc(w, x);
+  recalcSh01(w, x);
   common::serveList(w, SH_CAP_LIST);  // the frame's toolbar moves through the statement of capital
   const bool open = true;
-  filing::runFilingWindow(w, open, [&](const rt::Event& e) { return takeEvent(w, x, e); });
+  filing::runFilingWindow(w, open, [&](const rt::Event& e) { return takeSh01Event(w, x, e); });
   GLOBALRESPONSE = 1;
 }
 

@@ -33,7 +33,7 @@ namespace tq::companyforms {
 namespace {
 
 namespace of = filing;
-const char* kTitle = "Companies House eFiling";
+const char* kFilingTitle = "Companies House eFiling";
 
 void readCompanyAndPresenter(std::string_view coid) {
   COMPANY.clear();
@@ -82,12 +82,12 @@ void submitCompanyForm(Form form, uint8_t awaitAuthority, const filing::HandOver
   const std::string code = formCode(form, llp);
   if (form == Form::F123 && !read123Row()) {
     of::releaseWorkFile();
-    rt::message("The Form 123 work file holds no form to file, so nothing has been sent.", kTitle,
+    rt::message("The Form 123 work file holds no form to file, so nothing has been sent.", kFilingTitle,
                 rt::Icon::Exclamation);
     return;
   }
   if (!of::readWorkRow()) {
-    rt::message("The eFiling work file holds no form to file, so nothing has been sent.", kTitle,
+    rt::message("The eFiling work file holds no form to file, so nothing has been sent.", kFilingTitle,
                 rt::Icon::Exclamation);
     return;
   }
@@ -100,7 +100,7 @@ void submitCompanyForm(Form form, uint8_t awaitAuthority, const filing::HandOver
     envelope = GetNextEnvelopeNumber();
     if (envelope == 0) {
       rt::message("The next envelope number could not be taken, so this instruction HAS NOT BEEN SUBMITTED.",
-                  kTitle, rt::Icon::Exclamation);
+                  kFilingTitle, rt::Icon::Exclamation);
       return;
     }
     document.append(WriteGovTalkHeader(code, created, transactionId));
@@ -112,7 +112,7 @@ void submitCompanyForm(Form form, uint8_t awaitAuthority, const filing::HandOver
   if (document.cutOff || in.cutOff) {
     rt::message("The document of Form " + code +
                     " is longer than 500,000 characters, so it has not been filed and nothing has been sent.",
-                kTitle, rt::Icon::Exclamation);
+                kFilingTitle, rt::Icon::Exclamation);
     return;
   }
   const std::string stored = rt::clip(document.text);
@@ -139,7 +139,7 @@ void submitCompanyForm(Form form, uint8_t awaitAuthority, const filing::HandOver
       instructionDetails(USERLOGNAME.str(), code, ref, detailsLines(form, EFILE, EF123, accRef, accNew));
   EFL.GENERATEDBYBUILDNO = VERNO.view();
   if (efiling::addHeaderRow() != 0) {
-    rt::message(of::logFailureText(EF_LOG_HEADER.errorText()) + "||Nothing has been sent.", kTitle,
+    rt::message(of::logFailureText(EF_LOG_HEADER.errorText()) + "||Nothing has been sent.", kFilingTitle,
                 rt::Icon::Exclamation);
     return;
   }
@@ -165,12 +165,12 @@ void submitCompanyForm(Form form, uint8_t awaitAuthority, const filing::HandOver
   const int logCode =
       of::recordSendOutcome(e, outcome, code, ref, kept, answer, of::gatewayRejectText(outcome, errorText), logError);
   if (logCode != 0 && outcome == 0) {
-    rt::message("The instruction was sent to Companies House, but " + of::logFailureText(logError), kTitle,
+    rt::message("The instruction was sent to Companies House, but " + of::logFailureText(logError), kFilingTitle,
                 rt::Icon::Exclamation);
     return;
   }
   of::showSendOutcome(e, answer, of::gatewayErrorText(outcome, errorText), rt::Icon::Exclamation);
-  if (logCode != 0) rt::message(of::logFailureText(logError), kTitle, rt::Icon::Exclamation);
+  if (logCode != 0) rt::message(of::logFailureText(logError), kFilingTitle, rt::Icon::Exclamation);
 }
 
 }  // namespace tq::companyforms

@@ -27,7 +27,7 @@ namespace minutes {
 
 namespace {
 
-std::string clip(std::string s) {
+std::string clipWizardText(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
 }
@@ -41,12 +41,12 @@ std::string accountsDate(int32_t d) {
 }
 
 void proposedText() {
-  if (MINUTES_WIZARD_DIVIS_PROPOSED_TEXT.blank()) MINUTES_WIZARD_DIVIS_PROPOSED_TEXT = clip(MINWIZ.PROPOSEDDIVI.str());
+  if (MINUTES_WIZARD_DIVIS_PROPOSED_TEXT.blank()) MINUTES_WIZARD_DIVIS_PROPOSED_TEXT = clipWizardText(MINWIZ.PROPOSEDDIVI.str());
 }
 
 void proposedDividends() {
   if (MINUTES_WIZARD_DIVIS_PROPOSED != 1) return;
-  appendNarrative("\r\n\r\n" + clip(MINWIZ.PROPOSEDDIV.str()));
+  appendNarrative("\r\n\r\n" + clipWizardText(MINWIZ.PROPOSEDDIV.str()));
   appendNarrative("\r\n" + MINUTES_WIZARD_DIVIS_PROPOSED_TEXT.clip());
 }
 
@@ -75,12 +75,12 @@ void buildDirectorsMinute() {
   Minutes_Wizard_Transfers();
   Minutes_Wizard_Dividends();
   proposedDividends();
-  std::string noAgm = clip(MINWIZ.APPROVEACC_D_3.str());
+  std::string noAgm = clipWizardText(MINWIZ.APPROVEACC_D_3.str());
   if (noAgm.empty()) noAgm = "were signed and approved by the Directors.";
   if (MINUTES_WIZARD_ACCOUNTS == 1)
-    appendNarrative("\r\n\n\n" + clip(MINWIZ.APPROVEACC_D_1.str()) + " " + accountsDate(MINUTES_ACCOUNTSDATE) + " " +
-                    (holdsNoAgm() ? noAgm : clip(MINWIZ.APPROVEACC_D_2.str())));
-  appendNarrative("\r\n\r\n" + clip(MINWIZ.ANYOTHERBUS_D_1.str()));
+    appendNarrative("\r\n\n\n" + clipWizardText(MINWIZ.APPROVEACC_D_1.str()) + " " + accountsDate(MINUTES_ACCOUNTSDATE) + " " +
+                    (holdsNoAgm() ? noAgm : clipWizardText(MINWIZ.APPROVEACC_D_2.str())));
+  appendNarrative("\r\n\r\n" + clipWizardText(MINWIZ.ANYOTHERBUS_D_1.str()));
   MINUTES_WIZARD_FLAG = 1;
 }
 
@@ -88,18 +88,18 @@ void buildAgmMinute() {
   readTemplates();
   findOfficersPresent();
   if (NO_PROXIES != 0)
-    appendNarrative("\r\n\r\n" + clip(MINWIZ.PROXIES_1.str()) + " " + std::to_string(NO_PROXIES) + " " +
-                    clip(MINWIZ.PROXIES_2.str()));
-  appendNarrative("\r\n\r\n" + clip(MINWIZ.APPROVEACC_AGM_1.str()) + " " + accountsDate(MINUTES_ACCOUNTSDATE) + " " +
-                  clip(MINWIZ.APPROVEACC_AGM_2.str()));
+    appendNarrative("\r\n\r\n" + clipWizardText(MINWIZ.PROXIES_1.str()) + " " + std::to_string(NO_PROXIES) + " " +
+                    clipWizardText(MINWIZ.PROXIES_2.str()));
+  appendNarrative("\r\n\r\n" + clipWizardText(MINWIZ.APPROVEACC_AGM_1.str()) + " " + accountsDate(MINUTES_ACCOUNTSDATE) + " " +
+                  clipWizardText(MINWIZ.APPROVEACC_AGM_2.str()));
   Minutes_Wizard_DirectorsAppointed();
   Minutes_Wizard_SortDirApp();
   if (!MINUTES_AUDITORSNAME.blank())
-    appendNarrative("\r\n\r\n" + clip(MINWIZ.AUDITORS_1.str()) + " " + MINUTES_AUDITORSNAME.clip() + " " +
-                    clip(MINWIZ.AUDITORS_2.str()));
+    appendNarrative("\r\n\r\n" + clipWizardText(MINWIZ.AUDITORS_1.str()) + " " + MINUTES_AUDITORSNAME.clip() + " " +
+                    clipWizardText(MINWIZ.AUDITORS_2.str()));
   Minutes_Wizard_Dividends();
   proposedDividends();
-  appendNarrative("\r\n\r\n" + clip(MINWIZ.ANYOTHERBUS_AGM.str()));
+  appendNarrative("\r\n\r\n" + clipWizardText(MINWIZ.ANYOTHERBUS_AGM.str()));
   MINUTES_WIZARD_FLAG = 2;
 }
 
@@ -107,7 +107,6 @@ void buildAgmMinute() {
 
 namespace {
 
-using namespace minutes;
 using namespace rt::ui;
 
 std::atomic<int> directorsOpen{0}, agmOpen{0};
@@ -121,6 +120,7 @@ bool claim(std::atomic<int>& owner) {
 }
 
 void declarePeriod(Window& w) {
+  using namespace minutes;
   w.add(Kind::Group, WZ_PERIOD_GROUP, "Search for events during the period:", {8, 22, 230, 44}).parent(WZ_CRITERIA);
   w.add(Kind::Prompt, WZ_FROM_PROMPT, "From:", {14, 34, 24, 10}).parent(WZ_PERIOD_GROUP);
   bindPicture(w.add(Kind::Entry, WZ_FROM, "", {40, 33, 50, 11}).parent(WZ_PERIOD_GROUP), FROM_DATE, "@d06b");
@@ -134,12 +134,14 @@ void declarePeriod(Window& w) {
 }
 
 void explanation(Window& w, const std::vector<const char*>& lines) {
+  using namespace minutes;
   int id = WZ_EXPLAIN_FIRST, y = 22;
   for (const char* line : lines) w.add(Kind::String, id++, line, {8, y, 300, 10}).parent(WZ_EXPLANATION), y += 11;
 }
 
 // Runs a wizard window: `built` runs "Create Minute"; `clicked` handles the other controls.
 void runWizard(Window& w, const std::function<void()>& built, const std::function<void(int)>& clicked) {
+  using namespace minutes;
   w.open();
   for (;;) {
     rt::Event e = w.accept();
@@ -164,6 +166,7 @@ void runWizard(Window& w, const std::function<void()>& built, const std::functio
 }  // namespace
 
 void Minutes_Wizard() {
+  using namespace minutes;
   if (!claim(directorsOpen)) {
     GLOBALRESPONSE = 0;
     return;
@@ -217,6 +220,7 @@ void Minutes_Wizard() {
 }
 
 void Minutes_Wizard_AGM() {
+  using namespace minutes;
   if (!claim(agmOpen)) return;
   struct Release {
     ~Release() { agmOpen = 0; }

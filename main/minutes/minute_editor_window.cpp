@@ -29,18 +29,17 @@ namespace tq {
 
 namespace {
 
-using namespace minutes;
 using namespace rt::ui;
 
 TQ_DEFINE_SAME_RECORD(sameMinute, MINUTES_RECORD, TQ_MINUTES_FIELDS)
 
 // The last minute saved by any minute form since the program started (Ctrl+H).
-std::mutex lastSavedLock;
-MINUTES_RECORD lastSaved;
+std::mutex lastSavedMinuteLock;
+MINUTES_RECORD lastSavedMinute;
 
 void rememberSaved() {
-  std::lock_guard<std::mutex> hold(lastSavedLock);
-  lastSaved = MIN;
+  std::lock_guard<std::mutex> hold(lastSavedMinuteLock);
+  lastSavedMinute = MIN;
 }
 
 std::optional<int32_t> nextMinuteId() {
@@ -78,7 +77,7 @@ bool addNumbered() {
   }
 }
 
-void deleteRequest() {
+void deleteMinuteRequest() {
   if (rt::message("You've selected to delete the highlighted record.  Press OK to confirm deletion of this record.",
                   "Confirm Delete", rt::Icon::Question, rt::BUTTON_OK | rt::BUTTON_CANCEL,
                   rt::BUTTON_CANCEL) != rt::BUTTON_OK)
@@ -95,7 +94,8 @@ void deleteRequest() {
   }
 }
 
-void declareEditor(Window& w, EditorState& s) {
+void declareEditor(Window& w, minutes::EditorState& s) {
+  using namespace minutes;
   w.at({0, 0, 470, 300}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED | WF_MODAL);
   const Colour blue = rgb(221, 230, 249);
   w.add(Kind::Prompt, DATE_PROMPT, "Date:", {4, 6, 24, 10});
@@ -115,10 +115,11 @@ void declareEditor(Window& w, EditorState& s) {
   for (int id : {DATE, SUBJECT, NARRATIVE}) w.control(id).alertKey(KEY_CTRL | 'H');
 }
 
-bool changed(const EditorState& s) { return !s.overflow.empty() || !sameMinute(MIN, s.copy); }
+bool changed(const minutes::EditorState& s) { return !s.overflow.empty() || !sameMinute(MIN, s.copy); }
 
 // Save: false when the form stays open.
-bool save(Window& w, EditorState& s) {
+bool save(Window& w, minutes::EditorState& s) {
+  using namespace minutes;
   if (s.request == 6) return false;
   if (!s.overflow.empty()) {
     rt::message("The text of this minute is longer than a minute can hold (" + std::to_string(kNarrativeLimit) +
@@ -164,7 +165,8 @@ bool save(Window& w, EditorState& s) {
   }
 }
 
-void closeAsked(Window& w, EditorState& s, const rt::Event& e) {
+void closeAsked(Window& w, minutes::EditorState& s, const rt::Event& e) {
+  using namespace minutes;
   if (e.param == 1) return;  // closing after Save or a decision already taken
   w.keepOpen();
   if ((s.opening == 1 || s.opening == 2) && changed(s)) {
@@ -186,19 +188,21 @@ void closeAsked(Window& w, EditorState& s, const rt::Event& e) {
 }
 
 void fieldHistory(const rt::Event& e) {
-  std::lock_guard<std::mutex> hold(lastSavedLock);
-  if (e.control == DATE) MIN.DATE = lastSaved.DATE;
-  if (e.control == SUBJECT) MIN.SUBJECT = lastSaved.SUBJECT;
+  using namespace minutes;
+  std::lock_guard<std::mutex> hold(lastSavedMinuteLock);
+  if (e.control == DATE) MIN.DATE = lastSavedMinute.DATE;
+  if (e.control == SUBJECT) MIN.SUBJECT = lastSavedMinute.SUBJECT;
 }
 
 }  // namespace
 
 void UpdateMinutes() {
+  using namespace minutes;
   GLOBALRESPONSE = 2;
   EditorState s;
   s.opening = s.request = GLOBALREQUEST;
   rt::TableUse company(COMPANY), aliasCompany(ALIAS_COMPANY), minutesTable(MINUTES);
-  if (s.opening == 3) return deleteRequest();
+  if (s.opening == 3) return deleteMinuteRequest();
   if (s.opening == 1 && !addNumbered()) return;
   s.copy = MIN;
   const int32_t reservedId = MIN.ID;
@@ -250,7 +254,7 @@ void UpdateMinutes() {
 }
 
 namespace {
-ProcedureRegistration registration("UpdateMinutes", [](const rt::ThreadParameters&) { UpdateMinutes(); });
+ProcedureRegistration minuteEditorRegistration("UpdateMinutes", [](const rt::ThreadParameters&) { UpdateMinutes(); });
 }  // namespace
 
 }  // namespace tq

@@ -32,13 +32,12 @@ namespace tq {
 
 namespace {
 
-using namespace minutes;
 using namespace rt::ui;
 
-constexpr const char* kAccessKey = "Minutes";
-constexpr const char* kRights = "Access|Insert|Delete";
+constexpr const char* kMinutesAccessKey = "Minutes";
+constexpr const char* kMinutesRights = "Access|Insert|Delete";
 
-std::atomic<int> openOnThread{0};
+std::atomic<int> minuteListThread{0};
 
 struct MinuteList {
   Window w{"Minutes and Resolutions", "Minute_list"};
@@ -49,6 +48,7 @@ struct MinuteList {
   std::string count = "0", companyName;
 
   void declare() {
+    using namespace minutes;
     w.at({0, 0, 300, 220}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED).alertKey(rt::kSetAccessKey);
     w.menus({MenuItem{ML_MENU_REPORTS, "Forms/Reports", "", "", false, {MenuItem{ML_PRINT, "Print Highlighted Minute"}}}});
     list.window = &w;
@@ -87,6 +87,7 @@ struct MinuteList {
   // Reads the page again for the company now current (from the top when it
   // changed), around the minute `id` when given, else around the highlighted one.
   bool refresh(int32_t id = 0) {
+    using namespace minutes;
     bool other = company != currentCompanyId() || !list.pager.view().table;
     company = currentCompanyId();
     companyName = COMP_NAME.clip().substr(0, 75);
@@ -108,6 +109,7 @@ struct MinuteList {
   }
 
   void buttons() {
+    using namespace minutes;
     bool empty = list.empty();
     w.enable(ML_NEW, insertRight());
     w.enable(ML_STANDARD, insertRight());
@@ -125,6 +127,7 @@ struct MinuteList {
   }
 
   void callEditor(int request) {
+    using namespace minutes;
     if (request == 1) {
       MINUTES.clear();
       MIN.COMPANYID = company;
@@ -170,6 +173,7 @@ struct MinuteList {
   }
 
   void handle(const rt::Event& e) {
+    using namespace minutes;
     if (list.take(e)) {
       failed();
       return;
@@ -177,7 +181,7 @@ struct MinuteList {
     switch (e.code) {
       case rt::EVENT_OPENWINDOW: refresh(); w.select(ML_LIST); break;
       case rt::EVENT_GAINFOCUS:
-        rights = askRights(kAccessKey, kRights);
+        rights = askRights(kMinutesAccessKey, kMinutesRights);
         w.showWindow(true);
         refresh();
         break;
@@ -188,7 +192,7 @@ struct MinuteList {
         }
         break;
       case rt::EVENT_ALERTKEY:
-        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRights);
+        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kMinutesAccessKey, kMinutesRights);
         else if (e.control == ML_LIST) key(static_cast<int>(e.param), e.text);
         break;
       case rt::EVENT_ACCEPTED:
@@ -215,15 +219,15 @@ struct MinuteList {
 }  // namespace
 
 void Minute_list() {
-  uint32_t rights = askRights(kAccessKey, kRights);
-  if (!(rights & 1)) return showAccessRestricted(kAccessKey);
+  uint32_t rights = askRights(kMinutesAccessKey, kMinutesRights);
+  if (!(rights & 1)) return showAccessRestricted(kMinutesAccessKey);
   int running = 0;
-  if (!openOnThread.compare_exchange_strong(running, rt::thisThread())) {
+  if (!minuteListThread.compare_exchange_strong(running, rt::thisThread())) {
     if (running != rt::thisThread()) rt::post(running, rt::Event{rt::EVENT_GAINFOCUS});
     return;
   }
   struct Release {
-    ~Release() { openOnThread = 0; }
+    ~Release() { minuteListThread = 0; }
   } release;
   rt::TableUse minutesTable(MINUTES);
   MinuteList l;
@@ -239,7 +243,7 @@ void Minute_list() {
 }
 
 namespace {
-ProcedureRegistration registration("Minute_list", [](const rt::ThreadParameters&) { Minute_list(); });
+ProcedureRegistration minuteListRegistration("Minute_list", [](const rt::ThreadParameters&) { Minute_list(); });
 }  // namespace
 
 }  // namespace tq

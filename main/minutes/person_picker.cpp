@@ -27,12 +27,12 @@ namespace tq {
 
 namespace {
 
-using namespace minutes;
 using namespace rt::ui;
 
-std::atomic<int> openOnThread{0};
+std::atomic<int> personPickerThread{0};
 
 std::string nameAndAddressOf(int32_t personId) {
+  using namespace minutes;
   PERSON.clear();
   PER.PERSONID = personId;
   if (!personId || PERSON.get(PER.BYPERSONID) != 0) return "";
@@ -42,20 +42,20 @@ std::string nameAndAddressOf(int32_t personId) {
   return nameAndAddress(p);
 }
 
-void readPerson(int32_t personId) {
+void readPickedPerson(int32_t personId) {
   PERSON.clear();
   PER.PERSONID = personId;
   if (PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
 }
 
 Row officerRow() {
-  readPerson(DIR.PERSONID);
+  readPickedPerson(DIR.PERSONID);
   return {{{PER.SURNAME.clip()}, {PER.FORENAMES.clip()}}, DIR.PERSONID};
 }
 
 // A member not holding at the minute's date shows its folio in red.
 Row memberRow() {
-  readPerson(MEM.PERSONID);
+  readPickedPerson(MEM.PERSONID);
   Cell folio{MEM.MEMBERID.clip()};
   if (M_TEMPDATE < MEM.DATE_ENTERED || (MEM.DATE_CEASED != 0 && M_TEMPDATE >= MEM.DATE_CEASED)) {
     const Colour red = rgb(255, 0, 0), white = rgb(255, 255, 255);
@@ -117,6 +117,7 @@ struct Picker {
   bool officersDescending = false, membersByFolio = false, membersDescending = false;
 
   void declare(bool llp) {
+    using namespace minutes;
     w.at({0, 0, 300, 230}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL);
     w.add(Kind::String, PP_LINE1,
           "Select the Director & Secretary or Members tab and then highlight the person required", {4, 4, 292, 10});
@@ -144,6 +145,7 @@ struct Picker {
 
   // Both lists from their tops in their orders, with the headings that mark them.
   void show() {
+    using namespace minutes;
     officers.setView(officerView(company));
     officers.pager.setDescending(officersDescending);
     officers.top();
@@ -166,6 +168,7 @@ struct Picker {
   }
 
   void handle(const rt::Event& e) {
+    using namespace minutes;
     if (officers.take(e) || members.take(e)) return;
     if (e.code == rt::EVENT_GAINFOCUS) w.showWindow(true);
     if (e.code == rt::EVENT_HEADERPRESSED && e.control == PP_OFFICERS && e.param == 1) {
@@ -197,14 +200,15 @@ struct Picker {
 }  // namespace
 
 void GetDirector_member_details() {
+  using namespace minutes;
   GLOBALREQUEST = 0;
   int running = 0;
-  if (!openOnThread.compare_exchange_strong(running, rt::thisThread())) {
+  if (!personPickerThread.compare_exchange_strong(running, rt::thisThread())) {
     if (running != rt::thisThread()) rt::post(running, rt::Event{rt::EVENT_GAINFOCUS});
     return;
   }
   struct Release {
-    ~Release() { openOnThread = 0; }
+    ~Release() { personPickerThread = 0; }
   } release;
   rt::TableUse company(COMPANY), officers(DIRECTORS), members(MEMBERS), persons(PERSON);
   Picker p;
@@ -222,7 +226,7 @@ void GetDirector_member_details() {
 }
 
 namespace {
-ProcedureRegistration registration("GetDirector_member_details",
+ProcedureRegistration personPickerRegistration("GetDirector_member_details",
                                    [](const rt::ThreadParameters&) { GetDirector_member_details(); });
 }  // namespace
 

@@ -24,15 +24,14 @@ namespace tq {
 
 namespace {
 
-using namespace minutes;
 using namespace rt::ui;
 
 TQ_DEFINE_SAME_RECORD(sameStandard, STDMIN_RECORD, TQ_STDMIN_FIELDS)
 
-std::mutex lastSavedLock;
-STDMIN_RECORD lastSaved;
+std::mutex lastSavedStandardMinuteLock;
+STDMIN_RECORD lastSavedStandardMinute;
 
-void deleteRequest() {
+void deleteStandardMinuteRequest() {
   if (rt::message("You've selected to delete the highlighted record.  Press OK to confirm deletion of this record.",
                   "Confirm Delete", rt::Icon::Question, rt::BUTTON_OK | rt::BUTTON_CANCEL,
                   rt::BUTTON_CANCEL) != rt::BUTTON_OK)
@@ -58,6 +57,7 @@ struct StandardForm {
 
   std::string shown() const { return overflow.empty() ? STDMIN.NARRATIVE.str() : overflow; }
   void set(const std::string& v) {
+    using namespace minutes;
     if (v.size() > kNarrativeLimit) {
       overflow = v;
       return;
@@ -67,6 +67,7 @@ struct StandardForm {
   }
 
   void declare() {
+    using namespace minutes;
     w.at({0, 0, 400, 280}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED | WF_MODAL);
     w.add(Kind::Prompt, NAME_PROMPT, "Name by which to refer to this standard minute:", {4, 6, 160, 10});
     bind(w.add(Kind::Entry, NAME, "", {166, 5, 200, 11}).colours(COLOUR_NONE, rgb(221, 230, 249)), STDMIN.NAME);
@@ -83,6 +84,7 @@ struct StandardForm {
   bool changed() const { return !overflow.empty() || !sameStandard(STDMIN.record, copy); }
 
   bool save() {
+    using namespace minutes;
     if (request == 6) return false;
     if (STDMIN.NAME.blank()) {
       REQUIREDFIELDSMESSAGE();
@@ -95,8 +97,8 @@ struct StandardForm {
       return false;
     }
     {
-      std::lock_guard<std::mutex> hold(lastSavedLock);
-      lastSaved = STDMIN.record;
+      std::lock_guard<std::mutex> hold(lastSavedStandardMinuteLock);
+      lastSavedStandardMinute = STDMIN.record;
     }
     if (request == 1) {
       if (STDMIN.add() == 0) return true;
@@ -129,6 +131,7 @@ struct StandardForm {
   }
 
   void closeAsked(const rt::Event& e) {
+    using namespace minutes;
     if (e.param == 1) return;
     w.keepOpen();
     if ((request == 1 || request == 2) && changed()) {
@@ -148,11 +151,12 @@ struct StandardForm {
   }
 
   void handle(const rt::Event& e) {
+    using namespace minutes;
     if (e.code == rt::EVENT_OPENWINDOW) {
       w.select(NAME);
     } else if (e.code == rt::EVENT_ALERTKEY && request != 6 && e.control == NAME) {
-      std::lock_guard<std::mutex> hold(lastSavedLock);
-      STDMIN.NAME = lastSaved.NAME;
+      std::lock_guard<std::mutex> hold(lastSavedStandardMinuteLock);
+      STDMIN.NAME = lastSavedStandardMinute.NAME;
       w.display();
     } else if (e.code == rt::EVENT_ACCEPTED && e.control == SAVE) {
       if (save()) {
@@ -170,11 +174,12 @@ struct StandardForm {
 }  // namespace
 
 void UpdateStdmin() {
+  using namespace minutes;
   GLOBALRESPONSE = 2;
   rt::TableUse table(STDMIN);
   StandardForm f;
   f.request = GLOBALREQUEST;
-  if (f.request == 3) return deleteRequest();
+  if (f.request == 3) return deleteStandardMinuteRequest();
   if (f.request == 2) RISnap_Stdmin();
   f.copy = STDMIN.record;
   f.declare();
@@ -192,7 +197,7 @@ void UpdateStdmin() {
 }
 
 namespace {
-ProcedureRegistration registration("UpdateStdmin", [](const rt::ThreadParameters&) { UpdateStdmin(); });
+ProcedureRegistration standardMinuteFormRegistration("UpdateStdmin", [](const rt::ThreadParameters&) { UpdateStdmin(); });
 }  // namespace
 
 }  // namespace tq

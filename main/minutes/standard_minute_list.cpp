@@ -24,20 +24,20 @@ namespace tq {
 
 namespace {
 
-using namespace minutes;
 using namespace rt::ui;
 
-constexpr const char* kAccessKey = "StandardMinList";
-constexpr const char* kRights = "Access|Insert|Edit|Delete";
+constexpr const char* kStandardListAccessKey = "StandardMinList";
+constexpr const char* kStandardListRights = "Access|Insert|Edit|Delete";
 
 struct StandardList {
   Window w{"List of Standard Minutes", "StandardMinList"};
   ListRows rows;
   std::vector<std::string> names;
-  TypedText locator;
+  minutes::TypedText locator;
   uint32_t rights = 0;
 
   void declare() {
+    using namespace minutes;
     w.at({0, 0, 200, 180}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED).alertKey(rt::kSetAccessKey);
     Control& list = w.add(Kind::List, SL_LIST, "", {4, 4, 130, 170}).anchor(ANCHOR_GROW).rows(rows);
     list.column({.heading = "Standard Minutes", .width = 80});
@@ -52,6 +52,7 @@ struct StandardList {
   }
 
   bool refresh(const std::string& keep = {}) {
+    using namespace minutes;
     std::string current = keep;
     int row = w.selectedRow(SL_LIST);
     if (current.empty() && row > 0 && row <= static_cast<int>(names.size())) current = names[row - 1];
@@ -86,6 +87,7 @@ struct StandardList {
   }
 
   bool reread() {
+    using namespace minutes;
     int row = w.selectedRow(SL_LIST);
     if (row <= 0 || row > static_cast<int>(names.size())) return false;
     STDMIN.clear();
@@ -94,6 +96,7 @@ struct StandardList {
   }
 
   void callForm(int request) {
+    using namespace minutes;
     if (request == 1 && !(rights & 2)) return;
     if (request == 2 && !(rights & 4)) return;
     if (request == 3 && !(rights & 8)) return;
@@ -106,6 +109,7 @@ struct StandardList {
   }
 
   void key(int k, const std::string& typed) {
+    using namespace minutes;
     if (locator.type(k, typed, rt::clockNow())) {
       if (!names.empty()) w.selectRow(SL_LIST, rowAtOrAfter(names, locator.text, false) + 1);
     } else if (k == KEY_MOUSERIGHT || k == KEY_APPS) {
@@ -121,11 +125,12 @@ struct StandardList {
   }
 
   void handle(const rt::Event& e) {
+    using namespace minutes;
     switch (e.code) {
       case rt::EVENT_OPENWINDOW: refresh(); w.select(SL_LIST); break;
-      case rt::EVENT_GAINFOCUS: rights = askRights(kAccessKey, kRights); refresh(); break;
+      case rt::EVENT_GAINFOCUS: rights = askRights(kStandardListAccessKey, kStandardListRights); refresh(); break;
       case rt::EVENT_ALERTKEY:
-        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRights);
+        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kStandardListAccessKey, kStandardListRights);
         else if (e.control == SL_LIST) key(static_cast<int>(e.param), e.text);
         break;
       case rt::EVENT_ACCEPTED:
@@ -144,8 +149,8 @@ struct StandardList {
 }  // namespace
 
 void StandardMinList() {
-  uint32_t rights = askRights(kAccessKey, kRights);
-  if (!(rights & 1)) return showAccessRestricted(kAccessKey);
+  uint32_t rights = askRights(kStandardListAccessKey, kStandardListRights);
+  if (!(rights & 1)) return showAccessRestricted(kStandardListAccessKey);
   rt::TableUse table(STDMIN);
   StandardList l;
   l.rights = rights;
@@ -160,7 +165,7 @@ void StandardMinList() {
 }
 
 namespace {
-ProcedureRegistration registration("StandardMinList", [](const rt::ThreadParameters&) { StandardMinList(); });
+ProcedureRegistration standardMinuteListRegistration("StandardMinList", [](const rt::ThreadParameters&) { StandardMinList(); });
 }  // namespace
 
 }  // namespace tq

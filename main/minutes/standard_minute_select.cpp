@@ -25,10 +25,9 @@ namespace tq {
 
 namespace {
 
-using namespace minutes;
 using namespace rt::ui;
 
-std::string clip(std::string s) {
+std::string clipSelectText(std::string s) {
   while (!s.empty() && (s.back() == ' ')) s.pop_back();
   return s;
 }
@@ -50,12 +49,13 @@ struct SelectWindow {
   ListRows rows;
   std::vector<Entry> entries;
   bool descending = false;
-  TypedText locator;
+  minutes::TypedText locator;
   int insertPresent = 0;
   std::string preview, present, presentForImport, handBack, asAt;
   rt::richtext::RTFControlClass previewBox, presentBox, handBackBox;
 
   void declare() {
+    using namespace minutes;
     w.at({0, 0, 420, 260}).flags(WF_SYSTEM_MENU | WF_RESIZABLE | WF_CENTRED | WF_MODAL);
     w.add(Kind::Prompt, SS_LIST_PROMPT, "Standard Minute Preview:", {4, 4, 100, 10});
     Control& list = w.add(Kind::List, SS_LIST, "", {4, 16, 120, 150}).rows(rows);
@@ -76,6 +76,7 @@ struct SelectWindow {
   }
 
   void fill() {
+    using namespace minutes;
     entries.clear();
     int rc = STDMIN.set();
     while (rc == 0 && (rc = STDMIN.next()) == 0) entries.push_back({STDMIN.NAME.clip(), STDMIN.NARRATIVE.str()});
@@ -92,6 +93,7 @@ struct SelectWindow {
   }
 
   const Entry* highlighted() {
+    using namespace minutes;
     int row = w.selectedRow(SS_LIST);
     return row > 0 && row <= static_cast<int>(entries.size()) ? &entries[row - 1] : nullptr;
   }
@@ -104,25 +106,28 @@ struct SelectWindow {
 
   // The officers present as at TO_DATE, when the box is ticked.
   void computePresent() {
+    using namespace minutes;
     MINUTES_NARRATIVE = "";
     if (insertPresent) {
       findOfficersPresent();
       appendNarrative("\r\n\r\n");
     }
-    present = rt::richtext::writeRtf(rt::richtext::fromPlainText(clip(MINUTES_NARRATIVE.str())));
+    present = rt::richtext::writeRtf(rt::richtext::fromPlainText(clipSelectText(MINUTES_NARRATIVE.str())));
   }
 
   void importMinute() {
+    using namespace minutes;
     const Entry* e = highlighted();
     handBack = e ? firstChars(e->narrative, kStandardMinuteLimit) : "";
     std::string block = "[START]" + COMP_NAME.clip() + "\r\n(Company Number " + COMP_NUMBER.clip() + ")\r\n[END]\r\n\r\n";
-    if (insertPresent) block += "\r\n\r\n" + clip(presentForImport);
+    if (insertPresent) block += "\r\n\r\n" + clipSelectText(presentForImport);
     handBackBox.caretToStart();
     handBackBox.SETTEXT(block);
     MIN_NARRATIVE = handBack;
   }
 
   void handle(const rt::Event& e) {
+    using namespace minutes;
     if (previewBox.TAKEEVENT(e) || presentBox.TAKEEVENT(e) || handBackBox.TAKEEVENT(e)) return;
     if (e.code == rt::EVENT_HEADERPRESSED && e.control == SS_LIST) {
       descending = !descending;
@@ -161,6 +166,7 @@ struct SelectWindow {
 }  // namespace
 
 void stdminute_get() {
+  using namespace minutes;
   TO_DATE = rt::today();
   MINUTES_NARRATIVE = "";
   rt::TableUse table(STDMIN);
@@ -188,6 +194,7 @@ void stdminute_get() {
 }
 
 void enter_date() {
+  using namespace minutes;
   Window w("Enter Date", "enter_date");
   w.at({0, 0, 120, 44}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL);
   w.add(Kind::Prompt, ED_PROMPT, "Enter Date:", {4, 8, 40, 10});
@@ -202,7 +209,7 @@ void enter_date() {
 }
 
 namespace {
-ProcedureRegistration registration("stdminute_get", [](const rt::ThreadParameters&) { stdminute_get(); });
+ProcedureRegistration standardMinuteSelectRegistration("stdminute_get", [](const rt::ThreadParameters&) { stdminute_get(); });
 }  // namespace
 
 }  // namespace tq

@@ -33,9 +33,7 @@ namespace tq {
 
 namespace {
 
-using namespace minutes;
-
-std::string clip(std::string s) {
+std::string clipSearchText(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
 }
@@ -64,9 +62,10 @@ bool inOffice() {
   return DIR.DATE_APPOINTED <= TO_DATE && (DIR.DATE_LEFT == 0 || DIR.DATE_LEFT > TO_DATE);
 }
 
-std::string nameKey() { return clip(PER.TITLE.str()) + clip(PER.FORENAMES.str()) + clip(PER.SURNAME.str()); }
-std::string sortName() { return clip(PER.SURNAME.str()) + clip(PER.FORENAMES.str()) + clip(PER.TITLE.str()); }
+std::string nameKey() { return clipSearchText(PER.TITLE.str()) + clipSearchText(PER.FORENAMES.str()) + clipSearchText(PER.SURNAME.str()); }
+std::string sortName() { return clipSearchText(PER.SURNAME.str()) + clipSearchText(PER.FORENAMES.str()) + clipSearchText(PER.TITLE.str()); }
 std::string officerName() {
+  using namespace minutes;
   FNAME_INITIALS = initials(PER.FORENAMES.str());
   return displayName(PER.TITLE.str(), PER.FORENAMES.str(), PER.SURNAME.str());
 }
@@ -80,6 +79,7 @@ struct Dated {
 thread_local std::vector<Dated> appointments, resignations;
 
 void writeSorted(std::vector<Dated>& rows, const char* procedure) {
+  using namespace minutes;
   std::stable_sort(rows.begin(), rows.end(), [](const Dated& a, const Dated& b) {
     if (a.date != b.date) return a.date < b.date;
     return rt::upper(a.sortName) < rt::upper(b.sortName);
@@ -89,7 +89,7 @@ void writeSorted(std::vector<Dated>& rows, const char* procedure) {
   runRecordsProcess(
       RecordsProcess{procedure, "Sorting", "Sort", static_cast<long long>(rows.size())},
       [&] { return next < rows.size() ? (row = &rows[next++], 0) : rt::kRecordNotAvailable; }, true,
-      [&] { appendNarrative("\r\n" + clip(row->line)); });
+      [&] { appendNarrative("\r\n" + clipSearchText(row->line)); });
 }
 
 std::string limited(std::string line) {
@@ -109,7 +109,7 @@ void readTemplates() {
   if (MINWIZ.set() != 0 || MINWIZ.next() != 0) MINWIZ.clear();
 }
 
-void appendNarrative(const std::string& pieces) { MINUTES_NARRATIVE = clip(MINUTES_NARRATIVE.str()) + pieces; }
+void appendNarrative(const std::string& pieces) { MINUTES_NARRATIVE = clipSearchText(MINUTES_NARRATIVE.str()) + pieces; }
 
 void findOfficersPresent() {
   Minutes_Wizard_FindSecretary();
@@ -123,33 +123,35 @@ void Minutes_Wizard_FindSecretary() {
   MINUTES_WIZARD_SECRETARY = "";
   MINUTES_WIZARD_SECRETARYFLAG = 0;
   eachOfficer(RecordsProcess{"Minutes_Wizard_FindSecretary", kOfficersLine, "Person", 1}, [] {
-    if (inOffice() && clip(DIR.DIRECTORFLAG.str()) == "Company Secretary") MINUTES_WIZARD_SECRETARY = nameKey();
+    if (inOffice() && clipSearchText(DIR.DIRECTORFLAG.str()) == "Company Secretary") MINUTES_WIZARD_SECRETARY = nameKey();
   });
 }
 
 void Minutes_Wizard_FindSecretaryWhoisaDirector() {
   eachOfficer(RecordsProcess{"Minutes_Wizard_FindSecretaryWhoisaDirector", kOfficersLine, "Person", 1}, [] {
-    if (inOffice() && clip(DIR.DIRECTORFLAG.str()) == "Director" && nameKey() == MINUTES_WIZARD_SECRETARY.clip())
+    if (inOffice() && clipSearchText(DIR.DIRECTORFLAG.str()) == "Director" && nameKey() == MINUTES_WIZARD_SECRETARY.clip())
       MINUTES_WIZARD_SECRETARYFLAG = 1;
   });
 }
 
 void Minutes_Wizard_FindDirectorsNames() {
+  using namespace minutes;
   readTemplates();
-  MINUTES_NARRATIVE = clip(MINWIZ.PRESENT.str()) + "\r\n";
+  MINUTES_NARRATIVE = clipSearchText(MINWIZ.PRESENT.str()) + "\r\n";
   eachOfficer(RecordsProcess{"Minutes_Wizard_FindDirectorsNames", kOfficersLine, "Person", 2}, [] {
     if (!inOffice()) return;
-    std::string name = officerName(), kind = clip(DIR.DIRECTORFLAG.str()), line;
+    std::string name = officerName(), kind = clipSearchText(DIR.DIRECTORFLAG.str()), line;
     bool secretary = nameKey() == MINUTES_WIZARD_SECRETARY.clip();
     if (!secretary) line = name + " (" + kind + ")";
     else if (kind == "Director") line = name + " (Director and Company Secretary)";
     else if (kind == "Company Secretary") line = MINUTES_WIZARD_SECRETARYFLAG == 1 ? "" : name + " (Company Secretary)";
     else line = name;
-    if (!clip(line).empty()) appendNarrative("\r\n" + line);
+    if (!clipSearchText(line).empty()) appendNarrative("\r\n" + line);
   });
 }
 
 void Minutes_Wizard_DirectorsAppointed() {
+  using namespace minutes;
   appointments.clear();
   if (MINUTES_WIZARD_APPDIRS != 1) return;
   bool first = true;
@@ -158,12 +160,12 @@ void Minutes_Wizard_DirectorsAppointed() {
     if (DIR.S_1 == 1 || DIR.DATE_APPOINTED < FROM_DATE || DIR.DATE_APPOINTED > TO_DATE) return;
     if (first) {
       first = false;
-      std::string heading = AGM_MINUTE_FLAG == 0   ? clip(MINWIZ.APPOINTMENTS_D.str())
-                            : AGM_MINUTE_FLAG == 1 ? clip(MINWIZ.APPOINTMENTS_AGM.str())
+      std::string heading = AGM_MINUTE_FLAG == 0   ? clipSearchText(MINWIZ.APPOINTMENTS_D.str())
+                            : AGM_MINUTE_FLAG == 1 ? clipSearchText(MINWIZ.APPOINTMENTS_AGM.str())
                                                    : std::string();
       appendNarrative("\r\n\r\n" + heading + "\r\n");
     }
-    std::string as = clip(DIR.DIRECTORFLAG.str()) == "Director" ? " was appointed as a Director on "
+    std::string as = clipSearchText(DIR.DIRECTORFLAG.str()) == "Director" ? " was appointed as a Director on "
                                                                 : " was appointed as Company Secretary on ";
     appointments.push_back({DIR.DATE_APPOINTED, sortName(), limited(officerName() + as + date06(DIR.DATE_APPOINTED))});
   });
@@ -172,6 +174,7 @@ void Minutes_Wizard_DirectorsAppointed() {
 void Minutes_Wizard_SortDirApp() { writeSorted(appointments, "Minutes_Wizard_SortDirApp"); }
 
 void Minutes_Wizard_DirectorsLeft() {
+  using namespace minutes;
   resignations.clear();
   if (MINUTES_WIZARD_RESIGDIRS != 1) return;
   bool first = true;
@@ -180,7 +183,7 @@ void Minutes_Wizard_DirectorsLeft() {
     if (DIR.DATE_LEFT == 0 || DIR.DATE_LEFT < FROM_DATE || DIR.DATE_LEFT > TO_DATE) return;
     if (first) {
       first = false;
-      appendNarrative("\r\n\r\n" + clip(MINWIZ.RESIGNATIONS.str()) + "\r\n");
+      appendNarrative("\r\n\r\n" + clipSearchText(MINWIZ.RESIGNATIONS.str()) + "\r\n");
     }
     std::string as = DIR.DIRECTORFLAG.clip() == "Director" ? " resigned as a Director on "
                                                            : " resigned as Company Secretary on ";
@@ -222,6 +225,7 @@ void eachMovement(RecordsProcess p, int key, const std::function<bool()>& wanted
 }  // namespace
 
 void Minutes_Wizard_Allotments() {
+  using namespace minutes;
   if (MINUTES_WIZARD_ALLOTS != 1) return;
   bool first = true;
   eachMovement(
@@ -232,15 +236,16 @@ void Minutes_Wizard_Allotments() {
       [&first] {
         if (first) {
           first = false;
-          appendNarrative("\r\n\r\n" + clip(MINWIZ.ALLOTMENTS.str()) + "\r\n");
+          appendNarrative("\r\n\r\n" + clipSearchText(MINWIZ.ALLOTMENTS.str()) + "\r\n");
         }
         std::string line = date06(MOV.DATE) + "  " + shareCount(MOV.NOSHARES.value().toInt64()) + " " +
                            SHA.DESCRIPTION.clip() + " to " + officerName();
-        appendNarrative("\r\n" + clip(limited(line)));
+        appendNarrative("\r\n" + clipSearchText(limited(line)));
       });
 }
 
 void Minutes_Wizard_Transfers() {
+  using namespace minutes;
   if (MINUTES_WIZARD_TRANS != 1) return;
   bool first = true;
   eachMovement(
@@ -251,7 +256,7 @@ void Minutes_Wizard_Transfers() {
       [&first] {
         if (first) {
           first = false;
-          appendNarrative("\r\n\r\n" + clip(MINWIZ.TRANSFERS.str()));
+          appendNarrative("\r\n\r\n" + clipSearchText(MINWIZ.TRANSFERS.str()));
         }
         int64_t n = MOV.NOSHARES.value().toInt64();
         std::string piece;
@@ -262,11 +267,12 @@ void Minutes_Wizard_Transfers() {
           piece = std::string(23, ' ') + "to " + officerName();
         else
           piece = officerName();
-        appendNarrative("\r\n" + clip(limited(piece)));
+        appendNarrative("\r\n" + clipSearchText(limited(piece)));
       });
 }
 
 void Minutes_Wizard_Dividends() {
+  using namespace minutes;
   if (MINUTES_WIZARD_DIVIS != 1) return;
   rt::TableUse dividends(DIVIDENDS), types(SHARETYPES);
   const int32_t co = currentCompanyId();
@@ -285,13 +291,13 @@ void Minutes_Wizard_Dividends() {
     if (SHARETYPES.get(SHA.SHARETYOEIDKEY) != 0) SHARETYPES.clear();
     if (first) {
       first = false;
-      appendNarrative("\r\n\r\n" + clip(MINWIZ.DIVIDENDS_D.str()));
+      appendNarrative("\r\n\r\n" + clipSearchText(MINWIZ.DIVIDENDS_D.str()));
     }
     std::string entry = "\r\n" + date06(DIV.DATE) + "  " + DIV.DESCRIPTION.clip() + "\r\n" + std::string(23, ' ') +
                         "\xC2\xA3" + rateText(DIV.RATE.value().toString()) + " per share in respect of the " +
                         SHA.DESCRIPTION.clip() + "\r\n" + std::string(23, ' ') + "re holders registered as at " +
                         date06(DIV.REGISTERED_DATE);
-    appendNarrative("\r\n" + clip(limited(entry)));
+    appendNarrative("\r\n" + clipSearchText(limited(entry)));
   });
 }
 

@@ -106,7 +106,7 @@ void addRow(AppointmentListState& s) {
   else if (!M288C.EFILEABLE) ++s.notEfileableCount;
 }
 
-void readPerson(int32_t id) {
+void readListedPerson(int32_t id) {
   PERSON.clear();
   PER.PERSONID = id;
   if (id == 0 || PERSON.get(PER.BYPERSONID) != 0) {
@@ -116,7 +116,7 @@ void readPerson(int32_t id) {
 }
 
 void personsDirectors(ChangeWindow window, AppointmentRowChecks& checks, bool optional, AppointmentListState& s) {
-  readPerson(chg().personId);
+  readListedPerson(chg().personId);
   std::vector<DIRECTORS_RECORD> appointments;
   DIRECTORS.clear();
   DIR.PERSONID = chg().personId;
@@ -248,7 +248,7 @@ void singleAppointment(ChangeWindow window, AppointmentRowChecks& checks, bool o
       M288C.DIRECTORFLAG = MEM.LLP_DESIGNATEDMEMBER == 1 ? "Designated Member (LLP)" : "Member (LLP)";
     }
   }
-  readPerson(member ? MEM.PERSONID : DIR.PERSONID);
+  readListedPerson(member ? MEM.PERSONID : DIR.PERSONID);
   checks.companyAndPresenter(s);
   if (member) checks.llpMember(s);
   else if (window == ChangeWindow::Form288c || ho().directorId != 0) checks.officer(s);

@@ -19,7 +19,7 @@ namespace tq::officer_forms {
 
 namespace {
 
-const std::string kQ = "\"";
+const std::string kCheckQuote = "\"";
 
 void blocks(AppointmentListState& s, const std::string& line) {
   s.addProblem(line);
@@ -27,7 +27,7 @@ void blocks(AppointmentListState& s, const std::string& line) {
 }
 
 // Reads the person of the appointment; false (and the row stopped) when it cannot be read.
-bool readPerson(AppointmentListState& s, int32_t personId) {
+bool readCheckedPerson(AppointmentListState& s, int32_t personId) {
   rt::TableUse use(PERSON);
   PERSON.clear();
   PER.PERSONID = personId;
@@ -48,22 +48,22 @@ void personTests(AppointmentListState& s, const std::string& who) {
       blocks(s, who + " " + fore + " " + sur + " is a Company, but has incomplete 'Officer' details.");
     if (PER.CORPORATEEEA == 1) {
       if (PER.CORPORATEPLACEOFREGISTRATION.blank() || PER.CORPORATEREGNO.blank())
-        blocks(s, who + " " + sur + " is a Company within the EEA, so must have " + kQ + "Place of Registration" + kQ +
-                      " and " + kQ + "Registration No." + kQ + ".");
+        blocks(s, who + " " + sur + " is a Company within the EEA, so must have " + kCheckQuote + "Place of Registration" + kCheckQuote +
+                      " and " + kCheckQuote + "Registration No." + kCheckQuote + ".");
     } else if (PER.CORPORATELAWGOVERNED.blank() || PER.CORPORATELEGALFORM.blank()) {
-      blocks(s, who + " " + sur + " is a Company not within the EEA, so must have " + kQ + "Governing Law" + kQ +
-                    " and " + kQ + "Legal Form" + kQ + ".");
+      blocks(s, who + " " + sur + " is a Company not within the EEA, so must have " + kCheckQuote + "Governing Law" + kCheckQuote +
+                    " and " + kCheckQuote + "Legal Form" + kCheckQuote + ".");
     }
     const std::string lead = who + ": " + sur + " - Registered Office Address ";
     if (PER.ADDRESS1.blank()) blocks(s, lead + "line 1 is blank.");
-    if (PER.ADDRESSTOWN.blank()) blocks(s, lead + kQ + "Town" + kQ + " is blank.");
-    if (PER.ADDRESSCOUNTRY.blank()) blocks(s, lead + kQ + "Country" + kQ + " is blank.");
+    if (PER.ADDRESSTOWN.blank()) blocks(s, lead + kCheckQuote + "Town" + kCheckQuote + " is blank.");
+    if (PER.ADDRESSCOUNTRY.blank()) blocks(s, lead + kCheckQuote + "Country" + kCheckQuote + " is blank.");
   } else {
     if (PER.FORENAMES.blank()) blocks(s, who + " " + sur + " does not have a Forename entered.");
     const std::string lead = who + ": " + sur + ", " + fore + " - Residential Address ";
     if (PER.ADDRESS1.blank()) blocks(s, lead + "line 1 is blank.");
-    if (PER.ADDRESSTOWN.blank()) blocks(s, lead + kQ + "Town" + kQ + " is blank.");
-    if (PER.ADDRESSCOUNTRY.blank()) blocks(s, lead + kQ + "Country" + kQ + " is blank.");
+    if (PER.ADDRESSTOWN.blank()) blocks(s, lead + kCheckQuote + "Town" + kCheckQuote + " is blank.");
+    if (PER.ADDRESSCOUNTRY.blank()) blocks(s, lead + kCheckQuote + "Country" + kCheckQuote + " is blank.");
   }
 }
 
@@ -72,8 +72,8 @@ void serviceAddressTests(AppointmentListState& s, const std::string& who, const 
   if (r.SERVICEADDRESSOPTION != 3) return;
   const std::string lead = who + ": " + PER.SURNAME.clip() + ", " + PER.FORENAMES.clip() + " - Service Address ";
   if (r.SERVICEADDRESS1.blank()) blocks(s, lead + "line 1 is blank.");
-  if (r.SERVICEADDRESSTOWN.blank()) blocks(s, lead + kQ + "Town" + kQ + " is blank.");
-  if (r.SERVICEADDRESSCOUNTRY.blank()) blocks(s, lead + kQ + "Country" + kQ + " is blank.");
+  if (r.SERVICEADDRESSTOWN.blank()) blocks(s, lead + kCheckQuote + "Town" + kCheckQuote + " is blank.");
+  if (r.SERVICEADDRESSCOUNTRY.blank()) blocks(s, lead + kCheckQuote + "Country" + kCheckQuote + " is blank.");
 }
 
 void authenticationTests(AppointmentListState& s) {
@@ -93,9 +93,9 @@ void authenticationTests(AppointmentListState& s) {
     ++count;
     if (i.value.size() != 3) wrongLength = true;
     if (i.rule == 1 && !ISALPHAONLY(i.value))
-      blocks(s, lead + " Personal Authentication Data " + kQ + i.name + kQ + " must be letters only.");
+      blocks(s, lead + " Personal Authentication Data " + kCheckQuote + i.name + kCheckQuote + " must be letters only.");
     if (i.rule == 2 && !ISNUMONLY(i.value))
-      blocks(s, lead + " Personal Authentication Data " + kQ + i.name + kQ + " must be numbers only.");
+      blocks(s, lead + " Personal Authentication Data " + kCheckQuote + i.name + kCheckQuote + " must be numbers only.");
   }
   if (std::strtol(MEM.PAD_10.clip().c_str(), nullptr, 10) == 0) {
     blocks(s, lead + " does not have Personal Authentication Data enabled.");
@@ -123,10 +123,10 @@ void ChangeRowChecks::companyAndPresenter(AppointmentListState& s) {
     } else {
       if (PRE.CHEF_PRESENTERID.blank()) blocks(s, "Presenter " + pre + " has no Companies House Presenter ID.");
       if (PRE.CHEF_AUTHCODE.blank())
-        blocks(s, "Presenter " + pre + " has no Companies House " + kQ + "Auth Code" + kQ + ".");
+        blocks(s, "Presenter " + pre + " has no Companies House " + kCheckQuote + "Auth Code" + kCheckQuote + ".");
       const std::string id = PRE.CHEF_PRESENTERID.clip();
       if (id.size() != 11 || !ISNUMONLY(id))
-        s.addProblem("Presenter ID " + kQ + id + kQ + " format invalid - must be exactly 11 characters, all numeric.");
+        s.addProblem("Presenter ID " + kCheckQuote + id + kCheckQuote + " format invalid - must be exactly 11 characters, all numeric.");
       if (PRE.CHEF_AUTHCODE.clip().size() != 11)
         s.addProblem("Presenter Auth Code format invalid - must be exactly 11 characters.");
     }
@@ -163,7 +163,7 @@ std::string registeredOfficeProblem(std::string_view companyName, const std::str
 }
 
 void ChangeRowChecks::officer(AppointmentListState& s) {
-  if (!readPerson(s, DIR.PERSONID)) return;
+  if (!readCheckedPerson(s, DIR.PERSONID)) return;
   if (form288c_) {
     const std::string name = PER.FORENAMES.clip() + " " + PER.SURNAME.clip();
     if (PER.CORPORATE_INDICATOR != 0) {
@@ -191,7 +191,7 @@ void ChangeRowChecks::officer(AppointmentListState& s) {
 }
 
 void ChangeRowChecks::llpMember(AppointmentListState& s) {
-  if (!readPerson(s, MEM.PERSONID)) return;
+  if (!readCheckedPerson(s, MEM.PERSONID)) return;
   personTests(s, "LLP Member");
   serviceAddressTests(s, "LLP Member", MEM);
   const std::string name = PER.FORENAMES.clip() + " " + PER.SURNAME.clip();

@@ -16,7 +16,7 @@ namespace tq::officer_forms {
 
 namespace {
 
-std::string dateText(int32_t date) { return date == 0 ? std::string() : rt::format(date, "@d06"); }
+std::string changeDateText(int32_t date) { return date == 0 ? std::string() : rt::format(date, "@d06"); }
 
 }  // namespace
 
@@ -83,8 +83,8 @@ filing::HandOver changeRowValues(const MULTI288C_RECORD& row, bool member, const
   h.addCountry = COM.ADD_COUNTRY.str();
   h.contactRef = std::string(contactReference);
 
-  h.appDate = dateText(member ? MEM.DATE_ENTERED : DIR.DATE_APPOINTED);
-  h.dob = dateText(change.oldDob != 0 ? change.oldDob : PER.DATE_BIRTH);
+  h.appDate = changeDateText(member ? MEM.DATE_ENTERED : DIR.DATE_APPOINTED);
+  h.dob = changeDateText(change.oldDob != 0 ? change.oldDob : PER.DATE_BIRTH);
   if (member) {
     h.occupation = MEM.LLP_DESIGNATEDMEMBER ? "Designated" : "";
   } else {
@@ -111,7 +111,7 @@ filing::HandOver changeRowValues(const MULTI288C_RECORD& row, bool member, const
   h.county = PER.ADDRESSCOUNTY.str();
   h.country = PER.ADDRESSCOUNTRY.str();
   h.postcode = PER.ADDRESSPOSTCODE.str();
-  h.termDate = dateText(member ? MEM.DATE_CEASED : DIR.DATE_LEFT);
+  h.termDate = changeDateText(member ? MEM.DATE_CEASED : DIR.DATE_LEFT);
   if (member) {
     const PersonalAttributes a = fillPersonalAttributes(MEM);
     h.pai = a.codes;

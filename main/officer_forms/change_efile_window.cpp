@@ -41,8 +41,6 @@ namespace tq {
 
 namespace {
 
-using namespace officer_forms;
-
 const char* kHeadings[] = {"", "Company Name", "Reg No", "Appointed", "Type", "eFile'able", "eFiling Method",
                            "Presenter"};
 struct ChangeWindowState {
@@ -50,7 +48,7 @@ struct ChangeWindowState {
   const char* caption() const { return f288c ? "eFiling 288c" : "eFiling CH01-04"; }
   filing::HandOver officer;
   filing::ChangeValues change;
-  AppointmentListState list;
+  officer_forms::AppointmentListState list;
   std::vector<MULTI288C_RECORD> added;  // in the order the list building added them
   rt::ui::ListRows rows;
   std::vector<MULTI288C_RECORD> shown;
@@ -122,6 +120,7 @@ void headings(rt::ui::Window& w, const ChangeWindowState& s) {
 }
 
 void build(ChangeWindowState& s) {
+  using namespace officer_forms;
   ChangeRowChecks checks(s.f288c);
   filing::HandOver values = s.officer;
   values.change = s.change;
@@ -135,6 +134,7 @@ void build(ChangeWindowState& s) {
 }
 
 void showDocumentCount(rt::ui::Window& w, ChangeWindowState& s) {
+  using namespace officer_forms;
   w.setText(ECH_LIST_PROMPT, "");
   if (s.list.efileableCount < 1) {
     s.list.problems = rt::clip(s.list.problems) + "There is nothing to eFile.";
@@ -146,12 +146,13 @@ void showDocumentCount(rt::ui::Window& w, ChangeWindowState& s) {
 }
 
 void showEfileButtonText(rt::ui::Window& w, ChangeWindowState& s) {
+  using namespace officer_forms;
   if (s.list.noClientAuthority == 1) s.await = 0;
   w.setText(ECH_EFILE, s.await ? "Request Authority" : "eFile above Document");
   w.display(ECH_AWAIT);
 }
 
-void declare(rt::ui::Window& w, ChangeWindowState& s) {
+void declareChangeEfile(rt::ui::Window& w, ChangeWindowState& s) {
   using namespace rt::ui;
   w.at({0, 0, 420, 300}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Sheet, ECH_SHEET, "", {4, 4, 412, 270});
@@ -253,6 +254,7 @@ int readPresenter(const char* kCaption) {
 
 // Whether the row's presenter account files by XML (the run's account list).
 bool presenterFilesByXml(const ChangeWindowState& s, int32_t presenterId) {
+  using namespace officer_forms;
   for (const auto& a : s.list.presenters)
     if (a.id == presenterId) return a.efileMethod == "XM";
   return PRE.EFILEMETHOD.clip() == "XM";
@@ -284,7 +286,8 @@ bool stampChangeFiled(bool member) {
 }
 
 // The printed form of the row, left as a PDF for the authority request.
-void renderPrintedForm(const filing::HandOver& h, const ChangeWindowState& s, bool member) {
+void renderChangeForm(const filing::HandOver& h, const ChangeWindowState& s, bool member) {
+  using namespace officer_forms;
   filing::applyChange(s.change);
   COID = h.coid;
   DIRID = member ? 0 : h.directorId;
@@ -303,6 +306,7 @@ void setPresenterValues() {
 
 // The e-FILE run. True when the window is to close.
 bool fileRun(ChangeWindowState& s, bool& cancelled) {
+  using namespace officer_forms;
   const char* kCaption = s.caption();
   const std::string question = s.f288c ? notEfileableQuestion288c(s.list.notEfileableCount, s.list.memberRowCount)
                                        : notEfileableQuestion(s.list.notEfileableCount, s.list.memberRowCount);
@@ -373,7 +377,7 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
       continue;
     }
     if (s.await) {
-      renderPrintedForm(h, s, member);
+      renderChangeForm(h, s, member);
       COMPANY.clear();
       COM.COMPANYID = int32_t(std::strtol(h.coid.c_str(), nullptr, 10));
       COMPANY.get(COM.COMPANYIDKEY);
@@ -411,7 +415,8 @@ bool fileRun(ChangeWindowState& s, bool& cancelled) {
   return true;
 }
 
-void runWindow(const filing::HandOver& officer, bool f288c) {
+void runChangeEfile(const filing::HandOver& officer, bool f288c) {
+  using namespace officer_forms;
   ChangeWindowState s;
   s.f288c = f288c;
   s.officer = officer;
@@ -434,7 +439,7 @@ void runWindow(const filing::HandOver& officer, bool f288c) {
     if (PERSON.get(PER.BYPERSONID) != 0) PERSON.clear();
   }
   rt::ui::Window w(f288c ? "E-File Form 288c" : "eFile Change of officers details", f288c ? "Efile_288c" : "Efile_CH01");
-  declare(w, s);
+  declareChangeEfile(w, s);
   loadRows(s);
   w.open();
   showDocumentCount(w, s);
@@ -492,17 +497,17 @@ void runWindow(const filing::HandOver& officer, bool f288c) {
 
 }  // namespace
 
-void Efile_CH01() { runWindow(filing::startedHandOver(), false); }
-void Efile_288c() { runWindow(filing::startedHandOver(), true); }
+void Efile_CH01() { runChangeEfile(filing::startedHandOver(), false); }
+void Efile_288c() { runChangeEfile(filing::startedHandOver(), true); }
 
 namespace {
 const ProcedureRegistration kEfileCh01(proc::Efile_CH01, [](const rt::ThreadParameters& p) {
   filing::adoptHandOver(p.p3);
-  runWindow(filing::startedHandOver(), false);
+  runChangeEfile(filing::startedHandOver(), false);
 });
 const ProcedureRegistration kEfile288c(proc::Efile_288c, [](const rt::ThreadParameters& p) {
   filing::adoptHandOver(p.p3);
-  runWindow(filing::startedHandOver(), true);
+  runChangeEfile(filing::startedHandOver(), true);
 });
 }  // namespace
 

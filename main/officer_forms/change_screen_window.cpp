@@ -33,10 +33,9 @@ namespace tq {
 
 namespace {
 
-using namespace officer_forms;
 constexpr const char* kAccessKey = "Screen_DirChange";
 
-struct Screen {
+struct ChangeScreen {
   bool personMode = false;
   bool corporate = false;
   bool residentialIsService = false;  // one appointment whose service address is the residential one
@@ -58,7 +57,7 @@ void clearSwitches() {
   F288_09_CHANGE_EEA_LEGALFORM = F288_09_CHANGE_EEA_LAWGOV = 0;
 }
 
-void previousName(rt::ui::Window& w, const Screen& s) {
+void previousName(rt::ui::Window& w, const ChangeScreen& s) {
   if (s.corporate) {
     for (int id : {CHS_OLD_TITLE_PROMPT, CHS_OLD_TITLE, CHS_OLD_FORENAME_PROMPT, CHS_OLD_FORENAME,
                    CHS_OLD_HONOURS_PROMPT, CHS_OLD_HONOURS})
@@ -85,13 +84,14 @@ void previousName(rt::ui::Window& w, const Screen& s) {
   w.display();
 }
 
-void applyRights(rt::ui::Window& w, const Screen& s, bool enabled) {
+void applyChangeScreenRights(rt::ui::Window& w, const ChangeScreen& s, bool enabled) {
+  using namespace officer_forms;
   const auto list = kScreenRights;
   w.enable(CHS_EFILE, enabled && rt::ds_Holds(s.rights, list, "Efile"));
   w.enable(CHS_PRODUCE, enabled && rt::ds_Holds(s.rights, list, "Produce Form"));
 }
 
-void declare(rt::ui::Window& w, Screen& s, const std::string& heading, const std::string& heading2) {
+void declareChangeScreen(rt::ui::Window& w, ChangeScreen& s, const std::string& heading, const std::string& heading2) {
   using namespace rt::ui;
   w.at({0, 0, 300, 262}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL).alertKey(rt::kSetAccessKey);
   w.add(Kind::Panel, CHS_PANEL, "", {6, 4, 288, 30});
@@ -187,7 +187,8 @@ void takeNewDetails() {
 namespace {
 
 // The steps both action buttons begin with; false when the press stops here.
-bool beginAction(rt::ui::Window& w, Screen& s) {
+bool beginAction(rt::ui::Window& w, ChangeScreen& s) {
+  using namespace officer_forms;
   if (!s.personMode) {
     if (DIR.DATE_APPOINTED > DATE_CHANGE) {
       rt::message("The date of change is earlier than the date of appointment.", "Invalid Date of Change",
@@ -254,10 +255,11 @@ void writePersonBack() {
 }  // namespace officer_forms
 
 uint8_t Screen_DirChange(std::string_view linkId) {
+  using namespace officer_forms;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   F288_CHANGE_LLP_STATUS = 0;
-  Screen s;
+  ChangeScreen s;
   const auto list = kScreenRights;
   s.rights = askRights(kAccessKey, list);
   if (!rt::ds_Holds(s.rights, list, "Access")) {
@@ -289,7 +291,7 @@ uint8_t Screen_DirChange(std::string_view linkId) {
     const std::string title = s.personMode && GLO::LLP_ENABLED ? "Change of Details (CH01-04 & LL CH01-02)"
                                                                 : "Change of Details (CH01-04)";
     rt::ui::Window w(title, kAccessKey);
-    declare(w, s, changeHeading(PER.TITLE.view(), PER.FORENAMES.view(), PER.SURNAME.view()),
+    declareChangeScreen(w, s, changeHeading(PER.TITLE.view(), PER.FORENAMES.view(), PER.SURNAME.view()),
             changeHeading2(s.personMode, DIR.DIRECTORFLAG.view(), COM.NAME.view()));
     w.open();
     const bool secretary = !s.personMode && DIR.DIRECTORFLAG.clip() != "Director";
@@ -334,7 +336,7 @@ uint8_t Screen_DirChange(std::string_view linkId) {
     }
     w.enable(CHS_PREVIOUS, F288_CHANGE_NAME != 0);
     w.display();
-    applyRights(w, s, changeActionsEnabled(filing::takeChangeValues(), s.corporate));
+    applyChangeScreenRights(w, s, changeActionsEnabled(filing::takeChangeValues(), s.corporate));
 
     for (;;) {
       rt::Event e = w.accept();
@@ -382,7 +384,7 @@ uint8_t Screen_DirChange(std::string_view linkId) {
       }
       REASON = screenReason(filing::takeChangeValues(), PER.NATIONAILTY.view());
       OTHER_CHANGE = REASON.str();
-      applyRights(w, s, changeActionsEnabled(filing::takeChangeValues(), s.corporate));
+      applyChangeScreenRights(w, s, changeActionsEnabled(filing::takeChangeValues(), s.corporate));
     }
     produced = s.produced;
     if (produced) {

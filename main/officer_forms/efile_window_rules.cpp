@@ -18,7 +18,7 @@
 namespace tq::officer_forms {
 
 namespace {
-const std::string kQ = "\"";
+const std::string kRuleQuote = "\"";
 std::string c(std::string_view s) { return rt::clip(s); }
 }  // namespace
 
@@ -63,10 +63,10 @@ std::string presenterCompanyChecks(bool xmlEfiling) {
     } else {
       if (PRE.CHEF_PRESENTERID.blank()) addProblem(p, "Presenter " + pre + " has no Companies House Presenter ID.");
       if (PRE.CHEF_AUTHCODE.blank())
-        addProblem(p, "Presenter " + pre + " has no Companies House " + kQ + "Auth Code" + kQ + ".");
+        addProblem(p, "Presenter " + pre + " has no Companies House " + kRuleQuote + "Auth Code" + kRuleQuote + ".");
       const std::string id = PRE.CHEF_PRESENTERID.clip();
       if (id.size() != 11 || !ISNUMONLY(id))
-        addProblem(p, "Presenter ID " + kQ + id + kQ + " format invalid - must be exactly 11 characters, all numeric.");
+        addProblem(p, "Presenter ID " + kRuleQuote + id + kRuleQuote + " format invalid - must be exactly 11 characters, all numeric.");
       if (PRE.CHEF_AUTHCODE.clip().size() != 11)
         addProblem(p, "Presenter Auth Code format invalid - must be exactly 11 characters.");
     }
@@ -108,9 +108,9 @@ std::string padChecks(std::string_view opening, const PadItems& it) {
     ++count;
     if (v.size() != 3) wrongLength = true;
     if (i.test == 1 && !ISALPHAONLY(v))
-      characterLines += open + " Personal Authentication Data " + kQ + i.name + kQ + " must be letters only.\r\n";
+      characterLines += open + " Personal Authentication Data " + kRuleQuote + i.name + kRuleQuote + " must be letters only.\r\n";
     if (i.test == 2 && !ISNUMONLY(v))
-      characterLines += open + " Personal Authentication Data " + kQ + i.name + kQ + " must be numbers only.\r\n";
+      characterLines += open + " Personal Authentication Data " + kRuleQuote + i.name + kRuleQuote + " must be numbers only.\r\n";
   }
   p += characterLines;
   if (std::strtol(c(it.pad10).c_str(), nullptr, 10) == 0) {
@@ -137,11 +137,11 @@ void corporateChecks(std::string& p, const std::string& who) {
     addProblem(p, who + sur + " is a Company, but has incomplete 'Officer' details.");
   if (PER.CORPORATEEEA == 1) {
     if (PER.CORPORATEPLACEOFREGISTRATION.blank() || PER.CORPORATEREGNO.blank())
-      addProblem(p, who + sur + " is a Company within the EEA, so must have " + kQ + "Place of Registration" + kQ +
-                        " and " + kQ + "Registration No." + kQ + ".");
+      addProblem(p, who + sur + " is a Company within the EEA, so must have " + kRuleQuote + "Place of Registration" + kRuleQuote +
+                        " and " + kRuleQuote + "Registration No." + kRuleQuote + ".");
   } else if (PER.CORPORATELAWGOVERNED.blank() || PER.CORPORATELEGALFORM.blank()) {
-    addProblem(p, who + sur + " is a Company not within the EEA, so must have " + kQ + "Governing Law" + kQ + " and " +
-                      kQ + "Legal Form" + kQ + ".");
+    addProblem(p, who + sur + " is a Company not within the EEA, so must have " + kRuleQuote + "Governing Law" + kRuleQuote + " and " +
+                      kRuleQuote + "Legal Form" + kRuleQuote + ".");
   }
 }
 
@@ -149,16 +149,16 @@ template <typename Record>
 void serviceAddressChecks(std::string& p, const std::string& opening, const Record& r) {
   if (r.SERVICEADDRESSOPTION != 3) return;
   if (r.SERVICEADDRESS1.blank()) addProblem(p, opening + " - Service Address line 1 is blank.");
-  if (r.SERVICEADDRESSTOWN.blank()) addProblem(p, opening + " - Service Address " + kQ + "Town" + kQ + " is blank.");
+  if (r.SERVICEADDRESSTOWN.blank()) addProblem(p, opening + " - Service Address " + kRuleQuote + "Town" + kRuleQuote + " is blank.");
   if (r.SERVICEADDRESSCOUNTRY.blank())
-    addProblem(p, opening + " - Service Address " + kQ + "Country" + kQ + " is blank.");
+    addProblem(p, opening + " - Service Address " + kRuleQuote + "Country" + kRuleQuote + " is blank.");
 }
 
 void residentialChecks(std::string& p, const std::string& opening) {
   if (PER.ADDRESS1.blank()) addProblem(p, opening + " - Residential Address line 1 is blank.");
-  if (PER.ADDRESSTOWN.blank()) addProblem(p, opening + " - Residential Address " + kQ + "Town" + kQ + " is blank.");
+  if (PER.ADDRESSTOWN.blank()) addProblem(p, opening + " - Residential Address " + kRuleQuote + "Town" + kRuleQuote + " is blank.");
   if (PER.ADDRESSCOUNTRY.blank())
-    addProblem(p, opening + " - Residential Address " + kQ + "Country" + kQ + " is blank.");
+    addProblem(p, opening + " - Residential Address " + kRuleQuote + "Country" + kRuleQuote + " is blank.");
 }
 
 }  // namespace
@@ -203,9 +203,9 @@ std::string appointmentMemberChecks() {
   if (corporate) {
     if (PER.ADDRESS1.blank()) addProblem(p, "Member: " + sur + " - Registered Office Address line 1 is blank.");
     if (PER.ADDRESSTOWN.blank())
-      addProblem(p, "Member: " + sur + " - Registered Office Address " + kQ + "Town" + kQ + " is blank.");
+      addProblem(p, "Member: " + sur + " - Registered Office Address " + kRuleQuote + "Town" + kRuleQuote + " is blank.");
     if (PER.ADDRESSCOUNTRY.blank())
-      addProblem(p, "Member: " + sur + " - Registered Office Address " + kQ + "Country" + kQ + " is blank.");
+      addProblem(p, "Member: " + sur + " - Registered Office Address " + kRuleQuote + "Country" + kRuleQuote + " is blank.");
   } else {
     residentialChecks(p, "Member: " + sur + ", " + fore);
   }

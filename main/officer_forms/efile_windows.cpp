@@ -113,7 +113,7 @@ void chooseForm(EfileWindow& s) {
   s.formDescription = f.description;
 }
 
-void declare(rt::ui::Window& w, EfileWindow& s) {
+void declareEfileWindow(rt::ui::Window& w, EfileWindow& s) {
   using namespace rt::ui;
   const bool appointment = s.appointment();
   w.at({0, 0, 330, s.pre() ? 330 : 262}).flags(WF_SYSTEM_MENU | WF_CENTRED);
@@ -184,7 +184,7 @@ void setFilingButtonText(rt::ui::Window& w, const EfileWindow& s) {
 }
 
 // The printed form of the officer, left as a PDF for the authority request.
-void renderPrintedForm(const EfileWindow& s) {
+void renderEfileForm(const EfileWindow& s) {
   std::string form;
   if (s.pre()) {
     form = s.family == Family::Form288a ? "FORM288A_REPORT" : "FORM288B_REPORT";
@@ -249,14 +249,14 @@ bool fileForm(rt::ui::Window& w, EfileWindow& s) {
   readCompanyAndPresenter(s);
   if (!PRE.CHEF_PIN.blank() && EnterEfilePIN(PRE.CHEF_PIN.view(), PRE.NAME.view()) != 1) return false;
   if (s.await) {
-    renderPrintedForm(s);
+    renderEfileForm(s);
     readCompanyAndPresenter(s);
   }
   filing::FilingRequest r = request(s);
   r.presenter.instruction = number;
   if (s.pre() && (PRE.EFILEMETHOD.clip() != "XM" || !GLO::XMLEFILING)) {
     if (s.await) {
-      renderPrintedForm(s);
+      renderEfileForm(s);
       readCompanyAndPresenter(s);
     }
     rt::message("The Presenter is set to eFile using XML but XML eFiling is disabled.||Nothing has been eFiled.",
@@ -307,7 +307,7 @@ void takeEvent(rt::ui::Window& w, EfileWindow& s, const rt::Event& e) {
   }
 }
 
-void runWindow(Family family, const filing::HandOver& handOver) {
+void runEfileWindow(Family family, const filing::HandOver& handOver) {
   EfileWindow s{family, handOver};
   s.contactRef = handOver.contactRef;
   CRLF = "\r\n";
@@ -344,7 +344,7 @@ void runWindow(Family family, const filing::HandOver& handOver) {
                     : family == Family::Form288a    ? "Efile_288a"
                                                     : "Efile_288b";
   rt::ui::Window w(title, key);
-  declare(w, s);
+  declareEfileWindow(w, s);
   w.open();
   setFilingButtonText(w, s);
   if (family == Family::Appointment && !s.llp) w.unhide(EFO_DIRSECGROUP);
@@ -372,23 +372,23 @@ filing::HandOver handOverOf(const rt::ThreadParameters& p) {
 
 }  // namespace
 
-void Efile_AP01() { runWindow(Family::Appointment, filing::startedHandOver()); }
-void Efile_TM01() { runWindow(Family::Termination, filing::startedHandOver()); }
-void Efile_288a() { runWindow(Family::Form288a, filing::startedHandOver()); }
-void Efile_288b() { runWindow(Family::Form288b, filing::startedHandOver()); }
+void Efile_AP01() { runEfileWindow(Family::Appointment, filing::startedHandOver()); }
+void Efile_TM01() { runEfileWindow(Family::Termination, filing::startedHandOver()); }
+void Efile_288a() { runEfileWindow(Family::Form288a, filing::startedHandOver()); }
+void Efile_288b() { runEfileWindow(Family::Form288b, filing::startedHandOver()); }
 
 namespace {
 const ProcedureRegistration kAp01(proc::Efile_AP01, [](const rt::ThreadParameters& p) {
-  runWindow(Family::Appointment, handOverOf(p));
+  runEfileWindow(Family::Appointment, handOverOf(p));
 });
 const ProcedureRegistration kTm01(proc::Efile_TM01, [](const rt::ThreadParameters& p) {
-  runWindow(Family::Termination, handOverOf(p));
+  runEfileWindow(Family::Termination, handOverOf(p));
 });
-const ProcedureRegistration k288a(proc::Efile_288a, [](const rt::ThreadParameters& p) {
-  runWindow(Family::Form288a, handOverOf(p));
+const ProcedureRegistration kEfile288aRegistration(proc::Efile_288a, [](const rt::ThreadParameters& p) {
+  runEfileWindow(Family::Form288a, handOverOf(p));
 });
-const ProcedureRegistration k288b(proc::Efile_288b, [](const rt::ThreadParameters& p) {
-  runWindow(Family::Form288b, handOverOf(p));
+const ProcedureRegistration kEfile288bRegistration(proc::Efile_288b, [](const rt::ThreadParameters& p) {
+  runEfileWindow(Family::Form288b, handOverOf(p));
 });
 }  // namespace
 

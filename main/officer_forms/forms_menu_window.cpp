@@ -87,7 +87,7 @@ void locate(Menu& m, rt::ui::Window& w, char ch) {
     }
 }
 
-void declare(rt::ui::Window& w, Menu& m, std::string& series) {
+void declareFormsMenu(rt::ui::Window& w, Menu& m, std::string& series) {
   using namespace rt::ui;
   w.at({0, 0, 430, 250}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_RESIZABLE | WF_MODAL);
   w.add(Kind::Sheet, RSD_SHEET, "", {4, 4, 422, 222}).anchor(ANCHOR_GROW);
@@ -121,7 +121,7 @@ int32_t ReportSelect_Dir() {
   std::string series = std::to_string(m.series);
   int32_t result = 0;
   rt::ui::Window w("Forms/Reports", "ReportSelect_Dir");
-  declare(w, m, series);
+  declareFormsMenu(w, m, series);
   w.open();
   w.selectRow(RSD_LIST, 1);
   showHighlighted(m, w);

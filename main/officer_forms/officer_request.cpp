@@ -20,7 +20,7 @@ namespace {
 
 using filing::OfficerParticulars;
 
-std::string dateText(int32_t date) { return date == 0 ? std::string() : rt::format(date, "@d06"); }
+std::string requestDateText(int32_t date) { return date == 0 ? std::string() : rt::format(date, "@d06"); }
 std::string flag(uint8_t on) { return on ? "1" : "0"; }
 
 // The names and appointment every form names the officer by.
@@ -39,7 +39,7 @@ OfficerParticulars named(const filing::HandOver& h) {
   return o;
 }
 
-void residentialAddress(OfficerParticulars& o, const filing::HandOver& h) {
+void takeResidentialAddress(OfficerParticulars& o, const filing::HandOver& h) {
   o.address1 = h.add1;
   o.address2 = h.add2;
   o.address3 = h.add3;
@@ -61,7 +61,7 @@ void authentication(OfficerParticulars& o, const filing::HandOver& h) {
 // The service address by the officer's (or member's) option: the person's
 // own address, the registered office, or an address of the appointment's.
 template <typename Record>
-void serviceAddress(OfficerParticulars& o, const Record& a) {
+void takeServiceAddress(OfficerParticulars& o, const Record& a) {
   switch (a.SERVICEADDRESSOPTION) {
     case 1:
       o.serviceAddress1 = PER.ADDRESS1.view();
@@ -155,12 +155,12 @@ filing::FilingRequest appointmentRequest(const filing::HandOver& h, std::string_
     o.address1 = "<ServAddr>";
     o.country = PER.ADDRESSCOUNTRY.view();
   } else {
-    residentialAddress(o, h);
+    takeResidentialAddress(o, h);
     o.countryIso = PER.COUNTRYISO.view();
   }
   authentication(o, h);
-  if (member) serviceAddress(o, MEM);
-  else serviceAddress(o, DIR);
+  if (member) takeServiceAddress(o, MEM);
+  else takeServiceAddress(o, DIR);
   filing::FilingRequest r = officerRequest(Family::Appointment, formCode, h, std::move(o));
   r.designation = COM.EF_AUTHORISERDESIGNATION.str();
   return r;
@@ -173,7 +173,7 @@ filing::FilingRequest terminationRequest(const filing::HandOver& h, std::string_
     o.nationality = h.nationality;
     o.occupation = h.occupation;
   }
-  residentialAddress(o, h);
+  takeResidentialAddress(o, h);
   o.terminationDate = h.termDate;
   filing::FilingRequest r = officerRequest(Family::Termination, formCode, h, std::move(o));
   r.designation = COM.EF_AUTHORISERDESIGNATION.str();
@@ -187,7 +187,7 @@ filing::FilingRequest form288aRequest(const filing::HandOver& h, std::vector<EFI
     o.nationality = h.nationality;
     o.occupation = h.occupation;
   }
-  residentialAddress(o, h);
+  takeResidentialAddress(o, h);
   authentication(o, h);
   o.otherDirectorships = std::move(others);
   filing::FilingRequest r = officerRequest(Family::Form288a, "288a", h, std::move(o));
@@ -217,7 +217,7 @@ filing::FilingRequest changeRequest(const filing::HandOver& h, const filing::Cha
     o.address1 = "<ServAddr>";
     o.country = PER.ADDRESSCOUNTRY.view();
   } else {
-    residentialAddress(o, h);
+    takeResidentialAddress(o, h);
     o.addressCountryIso = PER.COUNTRYISO.view();
   }
   if (member && change.llpStatus) {
@@ -239,9 +239,9 @@ filing::FilingRequest changeRequest(const filing::HandOver& h, const filing::Cha
   o.previousTitle = change.oldTitle;
   o.previousForename = change.oldForename;
   o.previousName = change.oldName;
-  o.changeDate = dateText(change.dateChange);
-  if (member) serviceAddress(o, MEM);
-  else serviceAddress(o, DIR);
+  o.changeDate = requestDateText(change.dateChange);
+  if (member) takeServiceAddress(o, MEM);
+  else takeServiceAddress(o, DIR);
   o.identification.placeRegistered = change.eeaPlaceReg != 0;
   o.identification.registrationNumber = change.eeaRegNo != 0;
   o.identification.lawGoverned = change.eeaLawGov != 0;
@@ -255,7 +255,7 @@ filing::FilingRequest form288cRequest(const filing::HandOver& h, const filing::C
   o.dateOfBirth = h.dob;
   o.nationality = h.nationality;
   o.occupation = h.occupation;
-  residentialAddress(o, h);
+  takeResidentialAddress(o, h);
   o.terminationDate = h.termDate;
   o.nameChange = flag(change.name);
   o.addressChange = flag(change.address);
@@ -280,7 +280,7 @@ filing::FilingRequest form288cRequest(const filing::HandOver& h, const filing::C
   o.previousTitle = change.oldTitle;
   o.previousForename = change.oldForename;
   o.previousName = change.oldName;
-  o.changeDate = dateText(change.dateChange);
+  o.changeDate = requestDateText(change.dateChange);
   o.otherDirectorships = std::move(others);
   return officerRequest(Family::Form288c, "288c", h, std::move(o));
 }

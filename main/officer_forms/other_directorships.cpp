@@ -21,7 +21,7 @@ struct Person {
   uint8_t excluded = 0;
 };
 
-Person readPerson(int32_t id) {
+Person readDirectorshipPerson(int32_t id) {
   rt::TableUse use(PERSON);
   PERSON.clear();
   PER.PERSONID = id;
@@ -94,7 +94,7 @@ int32_t fiveYearsBefore(int32_t date) {
 
 OtherDirectorships collectFor288a(const DIRECTORS_RECORD& filed, const OtherDirectorshipOptions& options) {
   OtherDirectorships out;
-  const Person person = readPerson(filed.PERSONID);
+  const Person person = readDirectorshipPerson(filed.PERSONID);
   const bool director = filed.DIRECTORFLAG.clip() == "Director";
   const int32_t appointed = filed.DATE_APPOINTED, cutOff = fiveYearsBefore(appointed);
   std::set<std::string> keys;
@@ -126,7 +126,7 @@ OtherDirectorships collectFor288a(const DIRECTORS_RECORD& filed, const OtherDire
 OtherDirectorships collectFor288c(const DIRECTORS_RECORD& filed, int32_t personId, int32_t dateChange,
                                   const OtherDirectorshipOptions& options) {
   OtherDirectorships out;
-  const Person person = readPerson(personId);
+  const Person person = readDirectorshipPerson(personId);
   if (person.excluded || filed.DIRECTORFLAG.clip() != "Director") return out;
   const int32_t cutOff = fiveYearsBefore(dateChange);
   std::set<std::string> outside, kept;

@@ -50,8 +50,6 @@ bool joinPdfs(const std::vector<std::string>& files, const std::string& output, 
 
 namespace {
 
-using namespace officer_forms;
-
 bool fileExists(const std::string& path) {
   std::error_code ec;
   return !path.empty() && std::filesystem::is_regular_file(path, ec);
@@ -64,7 +62,7 @@ void produce(const char* form, std::vector<std::string>& list) {
   if (fileExists(file)) list.push_back(file);
 }
 
-void readPerson(int32_t id) {
+void readChangedPerson(int32_t id) {
   PERSON.clear();
   PER.PERSONID = id;
   if (PERSON.get(PER.BYPERSONID) != 0) {
@@ -76,6 +74,7 @@ void readPerson(int32_t id) {
 }  // namespace
 
 void Produce_CH0x_PDF() {
+  using namespace officer_forms;
   rt::TableUse aliasDirectors(ALIAS_DIRECTORS), aliasMembers(ALIAS_MEMBERS), companies(COMPANY),
       persons(PERSON), directors(DIRECTORS), members(MEMBERS), presenters(PRESENTERS);
   const int32_t keepCompany = COM.COMPANYID, keepPerson = PER.PERSONID, keepDirector = DIR.DIRECTORID;
@@ -117,7 +116,7 @@ void Produce_CH0x_PDF() {
     const std::string form = changeScreenForm(a.DIRECTORFLAG.view(), PER.CORPORATE_INDICATOR);
     produce(form.c_str(), files);
     ++produced;
-    readPerson(person);
+    readChangedPerson(person);
   }
 
   std::vector<MEMBERS_RECORD> memberships;
@@ -135,7 +134,7 @@ void Produce_CH0x_PDF() {
     MEMCOID = m.MEMBER_COMPANYID.view();
     produce(PER.CORPORATE_INDICATOR == 0 ? "FORM_LLCH01" : "FORM_LLCH02", files);
     ++counts.memberships;
-    readPerson(person);
+    readChangedPerson(person);
   }
 
   rt::message(producedSummary(counts), "CH01-04 / LL CH01-02", rt::Icon::Information);
@@ -154,7 +153,7 @@ void Produce_CH0x_PDF() {
   PRESENTERS.clear();
   PRE.ID = COM.PRESENTER_ID;
   if (PRESENTERS.get(PRE.IDKEY) != 0) PRESENTERS.clear();
-  readPerson(keepPerson);
+  readChangedPerson(keepPerson);
   DIRECTORS.clear();
   DIR.DIRECTORID = keepDirector;
   if (DIRECTORS.get(DIR.DIRECTORIDKEY) != 0) {

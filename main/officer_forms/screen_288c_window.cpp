@@ -29,9 +29,7 @@ namespace tq {
 
 namespace {
 
-using namespace officer_forms;
-
-struct Screen {
+struct Screen288c {
   bool llp = false;
   bool personMode = false, corporate = false;
   uint8_t produced = 0;
@@ -47,7 +45,7 @@ void clearValues() {
   F288_CHANGE_OTHERTEXT = "";
 }
 
-void declare(rt::ui::Window& w, const Screen& s, const std::string& heading, const std::string& heading2) {
+void declare288cScreen(rt::ui::Window& w, const Screen288c& s, const std::string& heading, const std::string& heading2) {
   using namespace rt::ui;
   w.at({0, 0, 300, 300}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL).alertKey(rt::kSetAccessKey);
   w.add(Kind::Panel, S288C_PANEL, "", {6, 4, 288, 30});
@@ -134,7 +132,7 @@ void declare(rt::ui::Window& w, const Screen& s, const std::string& heading, con
 }
 
 // The previous name when the name box is ticked; the group follows the box.
-void nameTicked(rt::ui::Window& w, const Screen& s, bool ticked) {
+void nameTicked(rt::ui::Window& w, const Screen288c& s, bool ticked) {
   w.hide(S288C_PREVIOUS, !F288_CHANGE_NAME);
   if (!ticked || !F288_CHANGE_NAME) return;
   if (s.corporate) {
@@ -173,16 +171,18 @@ void otherChangeGroup(rt::ui::Window& w) {
   w.hide(S288C_OTHERTEXT, !other);
 }
 
-void applyRights(rt::ui::Window& w, const Screen& s, bool enabled) {
+void apply288cScreenRights(rt::ui::Window& w, const Screen288c& s, bool enabled) {
+  using namespace officer_forms;
   const auto list = kScreenRights;
   if (!s.llp) w.enable(S288C_EFILE, enabled && rt::ds_Holds(s.rights, list, "Efile"));
   w.enable(S288C_PRODUCE, enabled && rt::ds_Holds(s.rights, list, "Produce Form"));
 }
 
-uint8_t runScreen(bool llp, std::string_view linkId) {
+uint8_t run288cScreen(bool llp, std::string_view linkId) {
+  using namespace officer_forms;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
-  Screen s;
+  Screen288c s;
   s.llp = llp;
   if (!llp) F288_CHANGE_LLP_STATUS = 0;
   const auto list = kScreenRights;
@@ -216,7 +216,7 @@ uint8_t runScreen(bool llp, std::string_view linkId) {
                                  : DIR.DIRECTORFLAG.clip();
     const std::string title = llp ? "Form LLP288c" : s.personMode && GLO::LLP_ENABLED ? "Forms 288c & LLP288c" : "Form 288c";
     rt::ui::Window w(title, s.accessKey());
-    declare(w, s, changeHeading(PER.TITLE.view(), PER.FORENAMES.view(), PER.SURNAME.view()),
+    declare288cScreen(w, s, changeHeading(PER.TITLE.view(), PER.FORENAMES.view(), PER.SURNAME.view()),
             changeHeading2(s.personMode, role, COM.NAME.view()));
     w.open();
     const bool director = s.personMode || DIR.DIRECTORFLAG.clip() == "Director";
@@ -243,7 +243,7 @@ uint8_t runScreen(bool llp, std::string_view linkId) {
       const bool enabled = pre2009ChangeActionsEnabled(filing::takeChangeValues(), s.corporate, llp);
       otherChangeGroup(w);
       w.display();
-      applyRights(w, s, enabled);
+      apply288cScreenRights(w, s, enabled);
     };
     tail();
     for (;;) {
@@ -299,8 +299,8 @@ uint8_t runScreen(bool llp, std::string_view linkId) {
 
 }  // namespace
 
-uint8_t Screen_288c(std::string_view linkId) { return runScreen(false, linkId); }
-uint8_t Screen_LLP288c(std::string_view linkId) { return runScreen(true, linkId); }
+uint8_t Screen_288c(std::string_view linkId) { return run288cScreen(false, linkId); }
+uint8_t Screen_LLP288c(std::string_view linkId) { return run288cScreen(true, linkId); }
 
 namespace {
 const ProcedureRegistration k288c(proc::Screen_288c, [](const rt::ThreadParameters& p) { Screen_288c(p.p1); });

@@ -51,13 +51,13 @@ std::string promptOf(const ScreenSpec& spec) {
          ". If you choose to eFile, you will have the chance to review the information before it is submitted.";
 }
 
-void applyRights(rt::ui::Window& w, uint32_t rights, const ScreenSpec& spec) {
+void applyOfficerScreenRights(rt::ui::Window& w, uint32_t rights, const ScreenSpec& spec) {
   const auto list = officer_forms::kScreenRights;
   if (!spec.member) w.enable(OSCR_EFILE, rt::ds_Holds(rights, list, "Efile"));
   w.enable(OSCR_PRODUCE, rt::ds_Holds(rights, list, "Produce Form"));
 }
 
-void declare(rt::ui::Window& w, const ScreenSpec& spec) {
+void declareOfficerScreen(rt::ui::Window& w, const ScreenSpec& spec) {
   using namespace rt::ui;
   w.at({0, 0, 260, 124}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL).alertKey(rt::kSetAccessKey);
   w.add(Kind::Sheet, OSCR_SHEET, "", {4, 4, 252, 60});
@@ -89,7 +89,7 @@ void declare(rt::ui::Window& w, const ScreenSpec& spec) {
   (void)spec;
 }
 
-uint8_t runScreen(const ScreenSpec& spec) {
+uint8_t runOfficerScreen(const ScreenSpec& spec) {
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   const auto list = officer_forms::kScreenRights;
@@ -102,9 +102,9 @@ uint8_t runScreen(const ScreenSpec& spec) {
   rt::TableUse directors(DIRECTORS), persons(PERSON), companies(COMPANY), members(MEMBERS);
   uint8_t produced = 0;
   rt::ui::Window w(spec.title, spec.accessKey);
-  declare(w, spec);
+  declareOfficerScreen(w, spec);
   w.open();
-  applyRights(w, rights, spec);
+  applyOfficerScreenRights(w, rights, spec);
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
@@ -132,7 +132,7 @@ uint8_t runScreen(const ScreenSpec& spec) {
         w.post(rt::EVENT_CLOSEWINDOW);
       }
     }
-    if (w.isOpen()) applyRights(w, rights, spec);
+    if (w.isOpen()) applyOfficerScreenRights(w, rights, spec);
   }
   if (produced) REMOVEFILINGACTION(spec.family, spec.member ? MEM.UNIQUEREF.view() : DIR.UNIQUEREF.view());
   // Called by name, the screen answers in the response word: 1 when the form was produced or e-filed.
@@ -142,12 +142,12 @@ uint8_t runScreen(const ScreenSpec& spec) {
 
 }  // namespace
 
-uint8_t Screen_DirAppoint() { return runScreen(kAppoint); }
-uint8_t Screen_DirTerminate() { return runScreen(kTerminate); }
-uint8_t Screen_288a() { return runScreen(k288a); }
-uint8_t Screen_288b() { return runScreen(k288b); }
-uint8_t Screen_LLP288a() { return runScreen(kLlp288a); }
-uint8_t Screen_LLP288b() { return runScreen(kLlp288b); }
+uint8_t Screen_DirAppoint() { return runOfficerScreen(kAppoint); }
+uint8_t Screen_DirTerminate() { return runOfficerScreen(kTerminate); }
+uint8_t Screen_288a() { return runOfficerScreen(k288a); }
+uint8_t Screen_288b() { return runOfficerScreen(k288b); }
+uint8_t Screen_LLP288a() { return runOfficerScreen(kLlp288a); }
+uint8_t Screen_LLP288b() { return runOfficerScreen(kLlp288b); }
 
 namespace {
 const ProcedureRegistration kAppointReg(proc::Screen_DirAppoint, [](const rt::ThreadParameters&) { Screen_DirAppoint(); });

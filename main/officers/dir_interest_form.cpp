@@ -27,13 +27,13 @@ namespace tq {
 namespace {
 
 constexpr const char* kCaption = "Director's Interest in Shares";
-constexpr int kDittoKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;
-enum : uint32_t { kAccess = 1, kSave = 2 };
+constexpr int kInterestDittoKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;
+enum : uint32_t { kInterestAccess = 1, kInterestSave = 2 };
 
-std::mutex dittoLock;
-DIRINTEREST_RECORD ditto{};
+std::mutex interestDittoLock;
+DIRINTEREST_RECORD interestDitto{};
 
-bool sameRow(const DIRINTEREST_RECORD& a, const DIRINTEREST_RECORD& b) {
+bool sameInterestRow(const DIRINTEREST_RECORD& a, const DIRINTEREST_RECORD& b) {
 #define TQ_SAME(NAME, ...) &&(a.NAME == b.NAME)
   return true TQ_DIRINTEREST_FIELDS(TQ_SAME);
 #undef TQ_SAME
@@ -86,11 +86,11 @@ struct InterestForm {
   }
 
   void saveRow() {
-    if (!(rights & kSave) || request == 6) return;
+    if (!(rights & kInterestSave) || request == 6) return;
     if (!memberAccepted()) return;
     {
-      std::lock_guard<std::mutex> lock(dittoLock);
-      ditto = DIRINT;
+      std::lock_guard<std::mutex> lock(interestDittoLock);
+      interestDitto = DIRINT;
     }
     if (request == 1) {
       if (DIRINTEREST.add() == rt::kNoError) {
@@ -104,7 +104,7 @@ struct InterestForm {
       return;
     }
     for (;;) {
-      const int rc = sameRow(DIRINT, copy) ? 0 : RIUpdate_DirInterest(1);
+      const int rc = sameInterestRow(DIRINT, copy) ? 0 : RIUpdate_DirInterest(1);
       if (rc == 0) {
         response = 1, saved = true;
         w.post(rt::EVENT_CLOSEWINDOW);
@@ -124,7 +124,7 @@ struct InterestForm {
   void declare() {
     using namespace rt::ui;
     w.at({0, 0, 280, 170}).flags(WF_SYSTEM_MENU | WF_CENTRED);
-    w.alertKey(kDittoKey);
+    w.alertKey(kInterestDittoKey);
     w.add(Kind::String, DIF_TEXT,
           "Select the member in whose shares this director has an interest. These may be the shares of their spouse "
           "or other relative, a trust, etc., but NOT the director's own shares.",
@@ -157,8 +157,8 @@ struct InterestForm {
   void recall(int control) {
     DIRINTEREST_RECORD d;
     {
-      std::lock_guard<std::mutex> lock(dittoLock);
-      d = ditto;
+      std::lock_guard<std::mutex> lock(interestDittoLock);
+      d = interestDitto;
     }
     if (control == DIF_MEMBER) DIRINT.MEMBERID = d.MEMBERID;
     else if (control == DIF_FROM) DIRINT.FROMDATE = d.FROMDATE;
@@ -168,7 +168,7 @@ struct InterestForm {
   }
 
   void handle(const rt::Event& e) {
-    if (e.code == rt::EVENT_ALERTKEY && e.param == kDittoKey && request != 6) return recall(e.control);
+    if (e.code == rt::EVENT_ALERTKEY && e.param == kInterestDittoKey && request != 6) return recall(e.control);
     if (e.code != rt::EVENT_ACCEPTED) return;
     switch (e.control) {
       case DIF_OK: saveRow(); break;
@@ -186,7 +186,7 @@ struct InterestForm {
     w.open();
     w.setTitle(request == 1 ? "New Directors Interest Entry"
                             : request == 2 ? "Amend Directors Interest Entry" : "View Record");
-    if (!(rights & kSave)) w.disable(DIF_OK);
+    if (!(rights & kInterestSave)) w.disable(DIF_OK);
     MEMBERS.clear();
     MEM.MEMBER_COMPANYID = DIRINT.MEMBER_COMPANYID.clip();
     if (DIRINT.MEMBER_COMPANYID.blank() || MEMBERS.get(MEM.MEMBERCOMPANYIDKEY) != rt::kNoError) MEMBERS.clear();
@@ -196,7 +196,7 @@ struct InterestForm {
       rt::Event e = w.accept();
       if (e.code == rt::EVENT_NONE) break;
       if (e.code == rt::EVENT_CLOSEWINDOW) {
-        if (!saved && (request == 1 || request == 2) && !sameRow(DIRINT, copy) &&
+        if (!saved && (request == 1 || request == 2) && !sameInterestRow(DIRINT, copy) &&
             rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question,
                         rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_NO) != rt::BUTTON_YES)
           w.keepOpen();
@@ -207,7 +207,7 @@ struct InterestForm {
   }
 };
 
-void deleteRow(InterestForm& f) {
+void deleteInterestRow(InterestForm& f) {
   if (STANDARDWARNING(WARN_CONFIRM_DELETE) != rt::BUTTON_OK) return;
   for (;;) {
     if (RIDelete_DirInterest() == 0) {
@@ -226,7 +226,7 @@ void UpdateDirInterest() {
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   f.rights = askRights("Directors Interests in Shares", "Access|Save");
-  if (!(f.rights & kAccess)) {
+  if (!(f.rights & kInterestAccess)) {
     showAccessRestricted("Directors Interests in Shares");
     GLOBALRESPONSE = 2;
     return;
@@ -250,13 +250,13 @@ void UpdateDirInterest() {
     DIRINT.OWNSHARES = 0;
     f.copy = DIRINT;
   }
-  if (f.request == 3) deleteRow(f);
+  if (f.request == 3) deleteInterestRow(f);
   else f.run();
   GLOBALRESPONSE = f.response;
 }
 
 namespace {
-const ProcedureRegistration kRegistration(proc::UpdateDirInterest, [](const rt::ThreadParameters&) {
+const ProcedureRegistration kDirInterestRegistration(proc::UpdateDirInterest, [](const rt::ThreadParameters&) {
   UpdateDirInterest();
 });
 }  // namespace

@@ -25,8 +25,8 @@ namespace tq::officers {
 
 namespace {
 
-std::mutex dittoLock;
-DIRECTORS_RECORD ditto{};
+std::mutex officerDittoLock;
+DIRECTORS_RECORD officerDittoRecord{};
 
 void reportFailedAdd(const char* routine) {
   rt::message("Error adding FilingAction entry:|" + std::to_string(FILINGACTION.errorCode()) + " - " +
@@ -377,13 +377,13 @@ void officerCloseSteps(OfficerReminders& r) {
 }
 
 DIRECTORS_RECORD officerDitto() {
-  std::lock_guard<std::mutex> lock(dittoLock);
-  return ditto;
+  std::lock_guard<std::mutex> lock(officerDittoLock);
+  return officerDittoRecord;
 }
 
 void keepOfficerDitto(const DIRECTORS_RECORD& d) {
-  std::lock_guard<std::mutex> lock(dittoLock);
-  ditto = d;
+  std::lock_guard<std::mutex> lock(officerDittoLock);
+  officerDittoRecord = d;
 }
 
 }  // namespace tq::officers

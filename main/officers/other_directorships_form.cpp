@@ -24,13 +24,13 @@ namespace tq {
 
 namespace {
 
-constexpr int kDittoKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;
-enum : uint32_t { kAccess = 1, kSave = 2 };
+constexpr int kDirectorshipDittoKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;
+enum : uint32_t { kDirectorshipAccess = 1, kDirectorshipSave = 2 };
 
-std::mutex dittoLock;
-OTHERDIRECTORSHIPS_RECORD ditto{};
+std::mutex directorshipDittoLock;
+OTHERDIRECTORSHIPS_RECORD directorshipDitto{};
 
-bool sameRow(const OTHERDIRECTORSHIPS_RECORD& a, const OTHERDIRECTORSHIPS_RECORD& b) {
+bool sameDirectorshipRow(const OTHERDIRECTORSHIPS_RECORD& a, const OTHERDIRECTORSHIPS_RECORD& b) {
 #define TQ_SAME(NAME, ...) &&(a.NAME == b.NAME)
   return true TQ_OTHERDIRECTORSHIPS_FIELDS(TQ_SAME);
 #undef TQ_SAME
@@ -61,11 +61,11 @@ struct OtherForm {
   }
 
   void saveRow() {
-    if (!(rights & kSave) || request == 6) return;
+    if (!(rights & kDirectorshipSave) || request == 6) return;
     if ((request == 1 || request == 2) && !nameAccepted()) return;
     {
-      std::lock_guard<std::mutex> lock(dittoLock);
-      ditto = OTH;
+      std::lock_guard<std::mutex> lock(directorshipDittoLock);
+      directorshipDitto = OTH;
     }
     if (request == 1) {
       if (OTHERDIRECTORSHIPS.add() == rt::kNoError) {
@@ -80,7 +80,7 @@ struct OtherForm {
       return;
     }
     for (;;) {
-      const int rc = sameRow(OTH, copy) ? 0 : RIUpdate_OtherDirectorships(1);
+      const int rc = sameDirectorshipRow(OTH, copy) ? 0 : RIUpdate_OtherDirectorships(1);
       if (rc == 0) {
         response = 1, saved = true;
         w.post(rt::EVENT_CLOSEWINDOW);
@@ -101,7 +101,7 @@ struct OtherForm {
   void declare() {
     using namespace rt::ui;
     w.at({0, 0, 300, 150}).flags(WF_SYSTEM_MENU | WF_CENTRED);
-    w.alertKey(kDittoKey);
+    w.alertKey(kDirectorshipDittoKey);
     w.add(Kind::Sheet, ODF_SHEET, "", {2, 2, 296, 124});
     w.add(Kind::Tab, ODF_TAB, "Other Directorships").parent(ODF_SHEET);
     w.add(Kind::Box, ODF_BOX, "", {6, 18, 288, 104}).parent(ODF_TAB);
@@ -128,8 +128,8 @@ struct OtherForm {
   void recall(int control) {
     OTHERDIRECTORSHIPS_RECORD d;
     {
-      std::lock_guard<std::mutex> lock(dittoLock);
-      d = ditto;
+      std::lock_guard<std::mutex> lock(directorshipDittoLock);
+      d = directorshipDitto;
     }
     switch (control) {
       case ODF_NAME: OTH.COMPANY_NAME = d.COMPANY_NAME; break;
@@ -147,13 +147,13 @@ struct OtherForm {
     w.open();
     w.setTitle(request == 1 ? "New Other Directorship Entry"
                             : request == 2 ? "Amending Other Directorship Entry" : "View Record");
-    if (!(rights & kSave)) w.disable(ODF_SAVE);
+    if (!(rights & kDirectorshipSave)) w.disable(ODF_SAVE);
     w.select(ODF_NAME);
     for (;;) {
       rt::Event e = w.accept();
       if (e.code == rt::EVENT_NONE) break;
       if (e.code == rt::EVENT_CLOSEWINDOW) {
-        if (!saved && (request == 1 || request == 2) && !sameRow(OTH, copy) &&
+        if (!saved && (request == 1 || request == 2) && !sameDirectorshipRow(OTH, copy) &&
             rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question,
                         rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_NO) != rt::BUTTON_YES) {
           w.keepOpen();
@@ -161,7 +161,7 @@ struct OtherForm {
         }
         continue;
       }
-      if (e.code == rt::EVENT_ALERTKEY && e.param == kDittoKey && request != 6) recall(e.control);
+      if (e.code == rt::EVENT_ALERTKEY && e.param == kDirectorshipDittoKey && request != 6) recall(e.control);
       if (e.code != rt::EVENT_ACCEPTED) continue;
       switch (e.control) {
         case ODF_SAVE: saveRow(); break;
@@ -175,7 +175,7 @@ struct OtherForm {
   }
 };
 
-void deleteRow(OtherForm& f) {
+void deleteDirectorshipRow(OtherForm& f) {
   if (STANDARDWARNING(WARN_CONFIRM_DELETE) != rt::BUTTON_OK) return;
   for (;;) {
     if (RIDelete_OtherDirectorships() == 0) {
@@ -194,7 +194,7 @@ void UpdateOtherDirectorships() {
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   f.rights = askRights("Update Other Directorships", "Access|Save");
-  if (!(f.rights & kAccess)) {
+  if (!(f.rights & kDirectorshipAccess)) {
     showAccessRestricted("Update Other Directorships");
     GLOBALRESPONSE = 2;
     return;
@@ -205,7 +205,7 @@ void UpdateOtherDirectorships() {
     OTH.PERSONID = PER.PERSONID;
   }
   if (f.request == 3) {
-    deleteRow(f);
+    deleteDirectorshipRow(f);
     GLOBALRESPONSE = f.response;
     return;
   }
@@ -216,7 +216,7 @@ void UpdateOtherDirectorships() {
 }
 
 namespace {
-const ProcedureRegistration kRegistration(proc::UpdateOtherDirectorships, [](const rt::ThreadParameters&) {
+const ProcedureRegistration kOtherDirectorshipsRegistration(proc::UpdateOtherDirectorships, [](const rt::ThreadParameters&) {
   UpdateOtherDirectorships();
 });
 }  // namespace

@@ -39,7 +39,7 @@ void RequestPersonalAuthData(std::string_view emailAddress, std::string_view foo
 }
 
 namespace {
-const ProcedureRegistration kRegistration(proc::RequestPersonalAuthData, [](const rt::ThreadParameters& p) {
+const ProcedureRegistration kRequestPadRegistration(proc::RequestPersonalAuthData, [](const rt::ThreadParameters& p) {
   RequestPersonalAuthData(p.p1, p.p2);
 });
 }  // namespace

@@ -90,7 +90,7 @@ void UpdateServiceAddress() {
 }
 
 namespace {
-const ProcedureRegistration kRegistration(proc::UpdateServiceAddress, [](const rt::ThreadParameters&) {
+const ProcedureRegistration kServiceAddressRegistration(proc::UpdateServiceAddress, [](const rt::ThreadParameters&) {
   UpdateServiceAddress();
 });
 }  // namespace

@@ -42,7 +42,7 @@ namespace officers {
 
 namespace {
 
-constexpr int kDittoKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;
+constexpr int kOfficerDittoKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;
 constexpr int kDebugKey = rt::ui::KEY_ALT | rt::ui::KEY_SHIFT | 'D';
 
 void clearChangeHandOver() {
@@ -163,7 +163,7 @@ void moveToRecord(DirectorsForm& f) {
 
 // A toolbar press: the target list's own event, the ditto, or a move; false when `e` is none.
 bool toolbarPressed(DirectorsForm& f, const rt::Event& e) {
-  if (rt::ui::forwardToolbarButton(f.w, e) || common::takeDittoButton(f.w, e, kDittoKey)) return true;
+  if (rt::ui::forwardToolbarButton(f.w, e) || common::takeDittoButton(f.w, e, kOfficerDittoKey)) return true;
   if (!f.movesOffered || !common::takeRecordMove(f.w, e)) return common::toolbarPress(f.w, e);
   moveToRecord(f);
   return true;
@@ -271,7 +271,7 @@ void handle(DirectorsForm& f, const rt::Event& e) {
     case rt::EVENT_ALERTKEY:
       if (e.control == UD_EXTERNAL || e.control == UD_INTERESTS) {
         listKey(f, e.control, int(e.param));
-      } else if (e.param == kDittoKey && f.request != 6) {
+      } else if (e.param == kOfficerDittoKey && f.request != 6) {
         recall(e.control, officerDitto());
         f.everyPass();
         f.w.display();
@@ -428,7 +428,7 @@ void UpdateDirectors() {
 }
 
 namespace {
-const ProcedureRegistration kRegistration(proc::UpdateDirectors, [](const rt::ThreadParameters&) {
+const ProcedureRegistration kUpdateDirectorsRegistration(proc::UpdateDirectors, [](const rt::ThreadParameters&) {
   UpdateDirectors();
 });
 }  // namespace

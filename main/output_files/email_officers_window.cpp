@@ -28,7 +28,7 @@ struct EmailOfficers {
   bool llp = false;
 };
 
-void declare(Window& w, EmailOfficers& s) {
+void declareEmailOfficers(Window& w, EmailOfficers& s) {
   w.at({0, 0, 300, 250}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Prompt, EO_COMPANY_PROMPT, "Company:", {8, 6, 40, 10});
   w.add(Kind::String, EO_COMPANY, "", {50, 6, 240, 10}).use(s.companyName);
@@ -79,7 +79,7 @@ void createEmail(EmailOfficers& s) {
               "Send an email", rt::Icon::Information);
 }
 
-void command(EmailOfficers& s, Window& w, int control) {
+void emailOfficersCommand(EmailOfficers& s, Window& w, int control) {
   const int32_t company = COM.COMPANYID;
   switch (control) {
     case EO_ADD_DIRECTORS:
@@ -119,7 +119,7 @@ void EmailDirectorsMembers() {
   if (s.companyName.empty()) s.companyName = COM.NAME.clip();
   s.llp = COM.TYPECOMPANY.clip() == "LLP";
   Window w("Email Directors & Members", "EmailDirectorsMembers");
-  declare(w, s);
+  declareEmailOfficers(w, s);
   w.open();
   w.enable(EO_ADD_DIRECTORS, !s.llp);
   w.enable(EO_ADD_SECRETARIES, !s.llp);
@@ -128,7 +128,7 @@ void EmailDirectorsMembers() {
     w.display();
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (e.code == rt::EVENT_ACCEPTED) command(s, w, e.control);
+    if (e.code == rt::EVENT_ACCEPTED) emailOfficersCommand(s, w, e.control);
   }
 }
 

@@ -26,11 +26,11 @@ namespace tq::output_files {
 
 namespace {
 
-using Row = std::vector<std::string>;
+using MergeRow = std::vector<std::string>;
 
-std::string dmy(int32_t date) { return rt::format(int64_t(date), "@d06"); }
+std::string mergeDate(int32_t date) { return rt::format(int64_t(date), "@d06"); }
 
-std::string line(const Row& r) {
+std::string line(const MergeRow& r) {
   std::string out;
   for (size_t i = 0; i < r.size(); ++i) {
     if (i) out += ',';
@@ -84,7 +84,7 @@ Classes classesOf(int32_t companyId) {
 }
 
 // The member's shares at `to`: the total and per class (registered movements only).
-void holdings(const MergeOptions& o, const Classes& classes, Row& row) {
+void holdings(const MergeOptions& o, const Classes& classes, MergeRow& row) {
   rt::TableUse use(MOVEMENTS);
   rt::Decimal total;
   std::map<int32_t, rt::Decimal> byClass;
@@ -115,7 +115,7 @@ void walkStraight(rt::Table& table, const std::string&, const std::function<void
 
 bool writeMembers(const MergeOptions& o, std::ostream& out, MergeResult& r, const RecordWalk& walk) {
   Classes classes = o.balances ? classesOf(o.classesOf) : Classes{};
-  Row header = {"Folio", "Reference1", "Reference2", "Surname", "Forenames", "Title", "Address1", "Address2",
+  MergeRow header = {"Folio", "Reference1", "Reference2", "Surname", "Forenames", "Title", "Address1", "Address2",
                 "Address3", "Town", "County", "Postcode", "Country", "Date Joined", "Date Left", "Joint - Surname",
                 "Joint - Forename", "Joint - Title", "Email", "Service Address Option", "Service Address 1",
                 "Service Address 2", "Service Address 3", "Service Address Town", "Service Address County",
@@ -133,12 +133,12 @@ bool writeMembers(const MergeOptions& o, std::ostream& out, MergeResult& r, cons
     if (MEM.DATE_ENTERED < o.from || (MEM.DATE_CEASED != 0 && MEM.DATE_CEASED <= o.to)) return;
     if (!companyPasses(o, MEM.COMPANYID)) return;
     readPerson(MEM.PERSONID);
-    Row row(header.size());
+    MergeRow row(header.size());
     const bool llp = COM.TYPECOMPANY.clip() == "LLP";
-    Row base = {MEM.MEMBERID.str(), MEM.REFERENCE1.str(), MEM.REFERENCE2.str(), PER.SURNAME.str(), PER.FORENAMES.str(),
+    MergeRow base = {MEM.MEMBERID.str(), MEM.REFERENCE1.str(), MEM.REFERENCE2.str(), PER.SURNAME.str(), PER.FORENAMES.str(),
                 PER.TITLE.str(), PER.ADDRESS1.str(), PER.ADDRESS2.str(), PER.ADDRESS3.str(), PER.ADDRESSTOWN.str(),
-                PER.ADDRESSCOUNTY.str(), PER.ADDRESSPOSTCODE.str(), PER.ADDRESSCOUNTRY.str(), dmy(MEM.DATE_ENTERED),
-                dmy(MEM.DATE_CEASED), MEM.USER_3.str(), MEM.USER_2.str(), MEM.USER_1.str(), PER.EMAIL.str()};
+                PER.ADDRESSCOUNTY.str(), PER.ADDRESSPOSTCODE.str(), PER.ADDRESSCOUNTRY.str(), mergeDate(MEM.DATE_ENTERED),
+                mergeDate(MEM.DATE_CEASED), MEM.USER_3.str(), MEM.USER_2.str(), MEM.USER_1.str(), PER.EMAIL.str()};
     if (llp)
       for (std::string s : {serviceOption(MEM.SERVICEADDRESSOPTION), MEM.SERVICEADDRESS1.str(), MEM.SERVICEADDRESS2.str(),
                             MEM.SERVICEADDRESS3.str(), MEM.SERVICEADDRESSTOWN.str(), MEM.SERVICEADDRESSCOUNTY.str(),
@@ -156,7 +156,7 @@ bool writeMembers(const MergeOptions& o, std::ostream& out, MergeResult& r, cons
 }
 
 bool writeDirectors(const MergeOptions& o, std::ostream& out, MergeResult& r, const RecordWalk& walk) {
-  const Row header = {"Honours", "Surname", "Forenames", "Title", "Address1", "Address2", "Address3", "Address4",
+  const MergeRow header = {"Honours", "Surname", "Forenames", "Title", "Address1", "Address2", "Address3", "Address4",
                       "Address5", "Country", "Type", "Date Joined", "Date Left", "Email", "Filed As",
                       "Previous Surname", "Previous Forename", "Occupation", "Nationality", "Date of Birth",
                       "Date App Filed", "Date Changed", "Date Change Filed", "Date Left Filed", "1st Director?",
@@ -176,12 +176,12 @@ bool writeDirectors(const MergeOptions& o, std::ostream& out, MergeResult& r, co
     std::string address2 = PER.ADDRESS2.clip();
     if (!PER.ADDRESS3.blank()) address2 += ", " + PER.ADDRESS3.clip();
     const bool corporate = PER.CORPORATE_INDICATOR == 1;
-    Row row = {PER.HONOURS.str(), PER.SURNAME.str(), PER.FORENAMES.str(), PER.TITLE.str(), PER.ADDRESS1.str(),
+    MergeRow row = {PER.HONOURS.str(), PER.SURNAME.str(), PER.FORENAMES.str(), PER.TITLE.str(), PER.ADDRESS1.str(),
                address2, PER.ADDRESSTOWN.str(), PER.ADDRESSCOUNTY.str(), PER.ADDRESSPOSTCODE.str(),
-               PER.ADDRESSCOUNTRY.str(), DIR.DIRECTORFLAG.str(), dmy(DIR.DATE_APPOINTED), dmy(DIR.DATE_LEFT),
+               PER.ADDRESSCOUNTRY.str(), DIR.DIRECTORFLAG.str(), mergeDate(DIR.DATE_APPOINTED), mergeDate(DIR.DATE_LEFT),
                PER.EMAIL.str(), PER.FILEDAS.str(), PER.PREVIOUS_NAME.str(), PER.PREVIOUS_FORENAME.str(),
-               ACTUALOCCUPATION(), PER.NATIONAILTY.str(), dmy(PER.DATE_BIRTH), dmy(DIR.DATE_APP_FILED),
-               dmy(DIR.DATE_CHANGED), dmy(DIR.DATE_CHANGE_FILED), dmy(DIR.DATE_LEFT_FILED),
+               ACTUALOCCUPATION(), PER.NATIONAILTY.str(), mergeDate(PER.DATE_BIRTH), mergeDate(DIR.DATE_APP_FILED),
+               mergeDate(DIR.DATE_CHANGED), mergeDate(DIR.DATE_CHANGE_FILED), mergeDate(DIR.DATE_LEFT_FILED),
                DIR.S_1 == 1 ? "1st Director" : "", serviceOption(DIR.SERVICEADDRESSOPTION), DIR.SERVICEADDRESS1.str(),
                DIR.SERVICEADDRESS2.str(), DIR.SERVICEADDRESS3.str(), DIR.SERVICEADDRESSTOWN.str(),
                DIR.SERVICEADDRESSCOUNTY.str(), DIR.SERVICEADDRESSPOSTCODE.str(), DIR.SERVICEADDRESSCOUNTRY.str(),

@@ -41,9 +41,9 @@ struct MailmergeState {
   std::string hidden;
 };
 
-std::string dmy(int32_t date) { return rt::format(int64_t(date), "@d06"); }
+std::string mailmergeWindowDate(int32_t date) { return rt::format(int64_t(date), "@d06"); }
 
-void declare(Window& w, MailmergeState& s) {
+void declareMailmerge(Window& w, MailmergeState& s) {
   w.at({0, 0, 260, 170}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Group, MM_GROUP, "Select Date Range", {6, 4, 248, 40});
   w.add(Kind::Prompt, MM_FROM_PROMPT, "Joined on or after:", {12, 14, 80, 10});
@@ -126,7 +126,7 @@ void exportFile(const MailmergeState& s) {
 void everyPass(MailmergeState& s, Window& w) {
   if (s.type != "MEM") s.balances = 0;
   w.enable(MM_BALANCES, s.type == "MEM");
-  w.setText(MM_BALANCES, "Include Shareholding Balances as at " + dmy(TO_DATE));
+  w.setText(MM_BALANCES, "Include Shareholding Balances as at " + mailmergeWindowDate(TO_DATE));
   w.display();
 }
 
@@ -150,7 +150,7 @@ void Mailmerge(std::string_view companyId) {
   }
   s.hidden = s.companyId ? "" : ARCH == 1 ? "Including Hidden Companies" : "Excluding Hidden Companies";
   Window w(s.companyId ? "Mailmerge - " + name : "Mailmerge - ALL Companies", "Mailmerge");
-  declare(w, s);
+  declareMailmerge(w, s);
   w.open();
   if (llp) {
     s.type = "MEM";

@@ -77,7 +77,7 @@ void rebuild(OtherFilesState& s, Window& w) {
   fillList(s, w);
 }
 
-void declare(OtherFilesState& s, Window& w) {
+void declareOtherFiles(OtherFilesState& s, Window& w) {
   w.at({0, 0, 420, 260}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_RESIZABLE);
   w.add(Kind::String, OF_NAME, COMP_NAME.clip(), {6, 4, 300, 10});
   w.add(Kind::Prompt, OF_NUMBER_PROMPT, "Company Reg. No.", {6, 16, 60, 10});
@@ -110,7 +110,7 @@ void openHighlighted(OtherFilesState& s, Window& w) {
   if (row >= 1 && size_t(row) <= s.shown.size()) ShellOpenFile(0, s.shown[size_t(row) - 1]->path, 0);
 }
 
-void command(OtherFilesState& s, Window& w, int control) {
+void otherFilesCommand(OtherFilesState& s, Window& w, int control) {
   switch (control) {
     case OF_OPEN:
     case OF_FILES: openHighlighted(s, w); break;
@@ -144,7 +144,7 @@ void command(OtherFilesState& s, Window& w, int control) {
 }
 
 void handle(OtherFilesState& s, Window& w, const rt::Event& e) {
-  if (e.code == rt::EVENT_ACCEPTED) command(s, w, e.control);
+  if (e.code == rt::EVENT_ACCEPTED) otherFilesCommand(s, w, e.control);
   if (e.code == rt::EVENT_NEWSELECTION && e.control == OF_TREE) fillList(s, w);
   if (e.code == rt::EVENT_NEWSELECTION && e.control == OF_FILES) {
     int row = w.selectedRow(OF_FILES);
@@ -173,7 +173,7 @@ void otherfiles() {
   s.userFolder = COM.OTHERFILESFOLDER.clip();
   createCompanyFolders(rt::currentFolder(), COMP_NUMBER.clip(), CLIENTREF.clip());
   Window w("Other Files for this Company", "otherfiles");
-  declare(s, w);
+  declareOtherFiles(s, w);
   w.open();
   rebuild(s, w);
   for (;;) {

@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kSection = "Print Registers";
 constexpr const char* kIni = "tessalon.ini";
 
-std::string dmy(int32_t date) { return rt::format(int64_t(date), "@d06"); }
+std::string registersDate(int32_t date) { return rt::format(int64_t(date), "@d06"); }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ uint8_t& sectionChooser(int section) {
 }
 
 std::string criteriaText(int section) {
-  const std::string from = dmy(FROM_DATE), to = dmy(TO_DATE);
+  const std::string from = registersDate(FROM_DATE), to = registersDate(TO_DATE);
   switch (section) {
     case 3:
     case 4:

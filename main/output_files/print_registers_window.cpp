@@ -55,7 +55,7 @@ void produce(const PrintRegistersState& s) {
   rt::start([](const rt::ThreadParameters& p) { PrintAllRegisters(p.p1); }, s.residential ? "1" : "0");
 }
 
-void command(PrintRegistersState& s, rt::ui::Window& w, int control) {
+void printRegistersCommand(PrintRegistersState& s, rt::ui::Window& w, int control) {
   switch (control) {
     case PR_OPTIONS_ALL: setOptions(1); break;
     case PR_OPTIONS_NONE: setOptions(0); break;
@@ -94,7 +94,7 @@ void PrintRegisters() {
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (e.code == rt::EVENT_ACCEPTED) command(s, w, e.control);
+    if (e.code == rt::EVENT_ACCEPTED) printRegistersCommand(s, w, e.control);
     showCriteria(w);
   }
   savePrintOptions();

@@ -23,14 +23,13 @@ namespace tq {
 namespace {
 
 using namespace rt::ui;
-using namespace share_capital;
 
-std::atomic<int> owner{0};
+std::atomic<int> accountingReferenceOwner{0};
 
 enum { AR_OLD_PROMPT = 1, AR_OLD, AR_OLD_CAL, AR_NEW_PROMPT, AR_NEW, AR_NEW_CAL, AR_UPDATE, AR_REASON, AR_NA, AR_C1,
        AR_C2, AR_C3, AR_C4, AR_OK, AR_CANCEL };
 
-void declare(Window& w, int& update) {
+void declareAccountingReference(Window& w, int& update) {
   w.at({0, 0, 360, 170}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL);
   w.add(Kind::Prompt, AR_OLD_PROMPT, "The accounting reference period ending:", {8, 10, 150, 10});
   bindPicture(w.add(Kind::Entry, AR_OLD, "", {160, 9, 56, 11}).tip("Enter the date of next period end"), ACCREFDATE,
@@ -60,6 +59,7 @@ void declare(Window& w, int& update) {
 }
 
 void produce(bool llp, int update) {
+  using namespace share_capital;
   if (ACCREFDATE == 0) {
     rt::message("An accounting reference period must be inserted", "Accounting Reference Date");
     CANCELFLAG = "Y";
@@ -92,7 +92,7 @@ void Screen_AA01() {
   ACCREFREASON = "NA";
   CANCELFLAG = "";
   int expected = 0;
-  if (!owner.compare_exchange_strong(expected, rt::thisThread())) {
+  if (!accountingReferenceOwner.compare_exchange_strong(expected, rt::thisThread())) {
     rt::Event focus;
     focus.code = rt::EVENT_GAINFOCUS;
     rt::post(expected, focus);
@@ -102,7 +102,7 @@ void Screen_AA01() {
   const bool llp = COM.TYPECOMPANY.clip() == "LLP";
   int update = 1;
   Window w("Change of Accounting Reference Date", "Screen_AA01");
-  declare(w, update);
+  declareAccountingReference(w, update);
   w.open();
   if (llp) w.hide(AR_C4);
   for (;;) {
@@ -125,11 +125,11 @@ void Screen_AA01() {
     }
     w.display();
   }
-  owner = 0;
+  accountingReferenceOwner = 0;
 }
 
 namespace {
-ProcedureRegistration registration(proc::Screen_AA01, [](const rt::ThreadParameters&) { Screen_AA01(); });
+ProcedureRegistration accountingReferenceRegistration(proc::Screen_AA01, [](const rt::ThreadParameters&) { Screen_AA01(); });
 }  // namespace
 
 }  // namespace tq

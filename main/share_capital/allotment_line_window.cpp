@@ -21,13 +21,11 @@ namespace tq {
 
 namespace {
 
-using namespace share_capital;
-
 constexpr int kDittoKey = rt::ui::KEY_CTRL | 'H';
 
 // The last line saved in this window since the program started.
-std::mutex dittoLock;
-SHARETYPEALLOTMENTS_RECORD ditto{};
+std::mutex allotmentDittoLock;
+SHARETYPEALLOTMENTS_RECORD allotmentDitto{};
 
 bool sameRow(const SHARETYPEALLOTMENTS_RECORD& a, const SHARETYPEALLOTMENTS_RECORD& b) {
 #define TQ_SAME(NAME, ...) &&(a.NAME == b.NAME)
@@ -49,10 +47,11 @@ struct LineForm {
   }
 
   void save() {
+    using namespace share_capital;
     if (request == 6) return close(1);
     {
-      std::lock_guard<std::mutex> lock(dittoLock);
-      ditto = STA;
+      std::lock_guard<std::mutex> lock(allotmentDittoLock);
+      allotmentDitto = STA;
     }
     if (sameRow(STA, copy)) return close(VCRREQUEST ? 2 : 1);  // unchanged, moving on: nothing completed
     for (;;) {
@@ -77,6 +76,7 @@ struct LineForm {
 
   // Closing without a save asks first when the line was changed.
   void closeAsked() {
+    using namespace share_capital;
     if (closing || request == 6 || sameRow(STA, copy)) return;
     if (rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question,
                     rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_NO) != rt::BUTTON_YES) {
@@ -88,8 +88,9 @@ struct LineForm {
   }
 
   void recall() {
-    std::lock_guard<std::mutex> lock(dittoLock);
-    STA.NONCASHCONSIDERATIONTEXT = ditto.NONCASHCONSIDERATIONTEXT;
+    using namespace share_capital;
+    std::lock_guard<std::mutex> lock(allotmentDittoLock);
+    STA.NONCASHCONSIDERATIONTEXT = allotmentDitto.NONCASHCONSIDERATIONTEXT;
     w.display(AL_TEXT);
   }
 
@@ -105,6 +106,7 @@ struct LineForm {
   }
 
   void run() {
+    using namespace share_capital;
     declareAllotmentLine(w);
     w.alertKey(kDittoKey);
     w.open();
@@ -154,7 +156,7 @@ void UpdateShareTypeAllotment() {
 }
 
 namespace {
-const ProcedureRegistration kRegistration(proc::UpdateShareTypeAllotment,
+const ProcedureRegistration allotmentLineRegistration(proc::UpdateShareTypeAllotment,
                                           [](const rt::ThreadParameters&) { UpdateShareTypeAllotment(); });
 }  // namespace
 

@@ -279,7 +279,7 @@ bool saveRow(int request, Record& copy, Window& w) {
 }
 
 template <class Record>
-void runForm() {
+void runChargeForm() {
   using T = Traits<Record>;
   const int request = GLOBALREQUEST;
   GLOBALRESPONSE = 2;
@@ -363,7 +363,7 @@ ProcedureRegistration debentureRegistration(proc::UpdateDebenture,
 
 }  // namespace
 
-void UpdateMortgage() { runForm<MORTGAGES_RECORD>(); }
-void UpdateDebenture() { runForm<DEBENTURES_RECORD>(); }
+void UpdateMortgage() { runChargeForm<MORTGAGES_RECORD>(); }
+void UpdateDebenture() { runChargeForm<DEBENTURES_RECORD>(); }
 
 }  // namespace tq

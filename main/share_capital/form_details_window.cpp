@@ -29,7 +29,6 @@ namespace tq {
 
 namespace {
 
-using namespace share_capital;
 using rt::ui::Kind;
 
 // The thread whose window of each form is open; 0 when none.
@@ -62,7 +61,8 @@ void calendar(rt::ui::Window& w, int32_t& date, int field) {
 // Runs the loop; `accepted` answers each accepted control other than Exit and
 // returns true when the window is to close without writing the margins.
 template <class Accepted>
-void runForm(rt::ui::Window& w, bool keepsMargins, Accepted accepted) {
+void runDetailsForm(rt::ui::Window& w, bool keepsMargins, Accepted accepted) {
+  using namespace share_capital;
   bool printed = false;
   for (;;) {
     rt::Event e = w.accept();
@@ -95,6 +95,7 @@ bool readClasses(std::vector<ClassRow>& rows) {
 }
 
 void showNonCash(rt::ui::Window& w) {
+  using namespace share_capital;
   const bool on = NON_CASH_FLAG != 0;
   if (!on) {
     NON_CASH_PERCENTAGE = rt::Decimal();
@@ -108,6 +109,7 @@ void showNonCash(rt::ui::Window& w) {
 
 // "Produce Report": true when the form was printed and the window closes.
 bool produce882(rt::ui::Window& w) {
+  using namespace share_capital;
   if (needsFormSH01(TO_DATE)) {
     rt::message("You must use Form SH01 for allotments|after 30 September 2009.", "Incorrect Form version",
                 rt::Icon::Exclamation);
@@ -127,6 +129,7 @@ bool produce882(rt::ui::Window& w) {
 }  // namespace
 
 void Screen_123() {
+  using namespace share_capital;
   GLOBALREQUEST = 0;
   GLO::CURRENCY = "£";
   forms_pre2009::readMargins();
@@ -135,7 +138,7 @@ void Screen_123() {
   rt::ui::Window w("Form 123", "Screen_123");
   declareForm123(w);
   w.open();
-  runForm(w, true, [&](int control) {
+  runDetailsForm(w, true, [&](int control) {
     if (control == F123_DATE_CAL) calendar(w, F123_DATE_RES, F123_DATE);
     if (control != F123_OK) return false;
     callProcedure(proc::F123, "");
@@ -144,13 +147,14 @@ void Screen_123() {
 }
 
 void Screen_391() {
+  using namespace share_capital;
   GLOBALREQUEST = 0;
   if (!claimForm(open391)) return;
   FormOwnership owned{open391};
   rt::ui::Window w("Form 391 Details", "Screen_391");
   declareForm391(w);
   w.open();
-  runForm(w, false, [&](int control) {
+  runDetailsForm(w, false, [&](int control) {
     if (control == F391_RES_CAL) calendar(w, AUDITOR_DATERES, F391_RES);
     if (control == F391_REM_CAL) calendar(w, AUDITOR_DATEREM, F391_REM);
     if (control == F391_PRINT) {
@@ -163,6 +167,7 @@ void Screen_391() {
 }
 
 void Screen_882() {
+  using namespace share_capital;
   GLOBALREQUEST = 0;
   FROM_DATE = 0;
   TO_DATE = 0;
@@ -193,7 +198,7 @@ void Screen_882() {
     return;
   }
   showNonCash(w);
-  runForm(w, true, [&](int control) {
+  runDetailsForm(w, true, [&](int control) {
     switch (control) {
       case F882_FROM:
         if (TO_DATE == 0) TO_DATE = FROM_DATE, w.display(F882_TO);

@@ -18,7 +18,7 @@ void declareTop(Window& w, ImportValues& v) {
   bind(w.add(Kind::Entry, IM_CLASS, "", {78, 23, 200, 11}).flags(CF_READONLY), SHA.DESCRIPTION);
 }
 
-void declareList(Window& w, ImportValues& v) {
+void declareImportList(Window& w, ImportValues& v) {
   auto& list = w.add(Kind::List, IM_LIST, "", {6, 40, 496, 170}).rows(v.rows).anchor(ANCHOR_GROW);
   list.icons({"~f_reject_sml.ico", "~42g.ico"});
   const std::tuple<const char*, int, Align> columns[] = {
@@ -77,7 +77,7 @@ void declareBottom(Window& w, ImportValues& v) {
 void declareImportWindow(Window& w, ImportValues& v) {
   w.at({0, 0, 508, 288}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL | WF_RESIZABLE);
   declareTop(w, v);
-  declareList(w, v);
+  declareImportList(w, v);
   declareBottom(w, v);
 }
 

@@ -45,7 +45,7 @@ rt::Decimal numberOf(const std::string& v) {
   return d ? *d : rt::Decimal(0);
 }
 
-std::string dmy(int32_t date) { return rt::format(date, "@d06b"); }
+std::string importDate(int32_t date) { return rt::format(date, "@d06b"); }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ bool memberOnDate(int32_t entered, int32_t ceased, int32_t date) {
 }
 
 std::string notMemberText(std::string_view name, int32_t date) {
-  return "*** " + clip(name) + " (Not a member as at " + dmy(date) + ") ***";
+  return "*** " + clip(name) + " (Not a member as at " + importDate(date) + ") ***";
 }
 
 void matchMember(IMPORTSHARETX_RECORD& row, std::string_view coid) {
@@ -183,7 +183,7 @@ MOVEMENTS_RECORD movementFromRow(const IMPORTSHARETX_RECORD& row, std::string_vi
 }
 
 std::string logLine(const IMPORTSHARETX_RECORD& row, std::string_view transactionType) {
-  return clip(row.MEMBERNAME.view()) + " (Folio: " + clip(row.MEMBERID.view()) + ") - " + dmy(row.TRANSACTIONDATE) +
+  return clip(row.MEMBERNAME.view()) + " (Folio: " + clip(row.MEMBERID.view()) + ") - " + importDate(row.TRANSACTIONDATE) +
          " - " + clip(transactionType) + ": " + rt::Decimal(row.NOSHARES).toString(0) + " shares " +
          (row.FORM42APPLIES == 1 ? "(Form 42 Applies)" : "") + "\r\n";
 }
@@ -262,7 +262,7 @@ ImportResult importRows(std::string_view coid, int32_t shareTypeId, std::string_
     MOV.MOVEMENTID = next++;
     MOV.ALLOT_TRANSFER_NUMBER = importReference(reference, result.imported + 1);
     if (MOVEMENTS.add() != 0) {
-      result.failure = "The row of folio " + clip(row.MEMBERID.view()) + " dated " + dmy(row.TRANSACTIONDATE) +
+      result.failure = "The row of folio " + clip(row.MEMBERID.view()) + " dated " + importDate(row.TRANSACTIONDATE) +
                        " could not be written (" + MOVEMENTS.errorText() + ").";
       tx.rollback();
       result.imported = 0;
@@ -288,7 +288,7 @@ ImportResult importRows(std::string_view coid, int32_t shareTypeId, std::string_
 std::string logHead(std::string_view companyName, std::string_view classDescription, int32_t today,
                     std::string_view fileName) {
   return "Company: " + clip(companyName) + "\r\nShare Type: " + clip(classDescription) + "\r\nDate Imported: " +
-         dmy(today) + "\r\n\r\nThe following Share Transactions have been created on import from csv file: " +
+         importDate(today) + "\r\n\r\nThe following Share Transactions have been created on import from csv file: " +
          clip(fileName) + "\r\n\r\n";
 }
 

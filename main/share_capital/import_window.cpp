@@ -37,13 +37,13 @@ namespace {
 using rt::ui::Cell;
 using rt::ui::Row;
 
-constexpr rt::ui::Colour kRed = 0x0000FF, kWhite = 0xFFFFFF, kBar = 0xFFF1EE;
+constexpr rt::ui::Colour kImportRed = 0x0000FF, kImportWhite = 0xFFFFFF, kImportBar = 0xFFF1EE;
 
-std::string dmy(int32_t d) { return rt::format(d, "@d06b"); }
+std::string importListDate(int32_t d) { return rt::format(d, "@d06b"); }
 
 Cell flagged(std::string text, bool bad) {
   Cell c{std::move(text)};
-  if (bad) c.fg = kWhite, c.bg = kRed;
+  if (bad) c.fg = kImportWhite, c.bg = kImportRed;
   return c;
 }
 
@@ -54,11 +54,11 @@ Row importRow(const IMPORTSHARETX_RECORD& r, std::size_t index) {
   row.cells = {Cell{"", r.PROBLEM == 1 ? 1 : 0},
                flagged(r.MEMBERID.clip(), r.MEMBERID.blank()),
                flagged(r.MEMBERNAME.clip(), r.MEMBERNAME.view().substr(0, 3) == "***"),
-               flagged(dmy(r.TRANSACTIONDATE), r.TRANSACTIONDATE == 0),
+               flagged(importListDate(r.TRANSACTIONDATE), r.TRANSACTIONDATE == 0),
                flagged(num(shares, 0), shares == zero),
                Cell{num(r.PAYABLE_PER_SHARE, 7)},
                Cell{num(r.PAYABLE_TOTAL, 2)},
-               Cell{dmy(r.DATE_PAID)},
+               Cell{importListDate(r.DATE_PAID)},
                Cell{rt::Decimal(r.AMOUNT_CREDITED).isZero() ? std::string() : num(r.AMOUNT_CREDITED, 2)},
                Cell{r.PAID_REF.clip()},
                Cell{r.COMMENTS.clip()},
@@ -67,7 +67,7 @@ Row importRow(const IMPORTSHARETX_RECORD& r, std::size_t index) {
                Cell{"", r.FORM42APPLIES == 1 ? 2 : 0}};
   if (!BROWSEBARS && index % 2 == 1)
     for (Cell& c : row.cells)
-      if (c.bg == rt::ui::COLOUR_NONE) c.bg = kBar;
+      if (c.bg == rt::ui::COLOUR_NONE) c.bg = kImportBar;
   return row;
 }
 

@@ -26,8 +26,8 @@ namespace share_capital {
 
 namespace {
 
-constexpr const char* kAccessKey = "Location of Registers";
-constexpr const char* kRights = "Access|Edit|Save";
+constexpr const char* kRegistersAccessKey = "Location of Registers";
+constexpr const char* kRegistersRights = "Access|Edit|Save";
 
 struct Country {
   std::string code, name;
@@ -163,9 +163,9 @@ int addRegisterReminder(const std::string& formNo) {
 
 void LocationOfRegisters() {
   using namespace share_capital;
-  uint32_t rights = askRights(kAccessKey, kRights);
+  uint32_t rights = askRights(kRegistersAccessKey, kRegistersRights);
   if (!(rights & 1)) {
-    showAccessRestricted(kAccessKey);
+    showAccessRestricted(kRegistersAccessKey);
     return;
   }
   rt::TableUse company(COMPANY), reminders(FILINGACTION), presenters(PRESENTERS), registers(REGISTERS),
@@ -204,10 +204,10 @@ void LocationOfRegisters() {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
     if (e.code == rt::EVENT_GAINFOCUS) {
-      rights = askRights(kAccessKey, kRights);
+      rights = askRights(kRegistersAccessKey, kRegistersRights);
       applyRights(w, rights, llp);
     } else if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) {
-      rt::ds_SetAccess(kAccessKey, kRights);
+      rt::ds_SetAccess(kRegistersAccessKey, kRegistersRights);
     } else if (e.code == rt::EVENT_ACCEPTED) {
       const int c = e.control;
       if (c == LR_INSERT_PRESENTER) insertPresenter(0);
@@ -244,7 +244,7 @@ void LocationOfRegisters() {
 }
 
 namespace {
-ProcedureRegistration registration(proc::LocationOfRegisters,
+ProcedureRegistration locationOfRegistersRegistration(proc::LocationOfRegisters,
                                    [](const rt::ThreadParameters&) { LocationOfRegisters(); });
 }  // namespace
 

@@ -63,7 +63,7 @@ void declareAllocation(Window& w, ReorganisationValues& v) {
   }
 }
 
-void declareList(Window& w, ReorganisationValues& v) {
+void declareReorganisationList(Window& w, ReorganisationValues& v) {
   w.add(Kind::Prompt, RW_LIST_PROMPT, "Result of Reorganisation", {6, 128, 100, 10});
   auto& list = w.add(Kind::List, RW_LIST, "", {6, 139, 478, 120}).rows(v.rows);
   for (const char* h : {"Member Name", "Member Folio", "Old Shares", "Reorganised", "Remainder Shares",
@@ -82,7 +82,7 @@ void declareList(Window& w, ReorganisationValues& v) {
   w.add(Kind::Progress, RW_PROGRESS, "", {6, 288, 200, 10}).flags(CF_HIDDEN);
 }
 
-void declareButtons(Window& w) {
+void declareReorganisationButtons(Window& w) {
   w.add(Kind::Button, RW_CALCULATE, "Calculate", {216, 286, 50, 14})
       .tip("Calculate effect of Reorganisation.|No postings will be made until you click \"Proceed\"");
   w.add(Kind::Button, RW_REPORT, "Report", {270, 286, 50, 14})
@@ -99,8 +99,8 @@ void declareReorganisationWindow(Window& w, ReorganisationValues& v) {
   w.at({0, 0, 490, 306}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL);
   declareInputs(w, v);
   declareAllocation(w, v);
-  declareList(w, v);
-  declareButtons(w);
+  declareReorganisationList(w, v);
+  declareReorganisationButtons(w);
 }
 
 }  // namespace tq::share_capital

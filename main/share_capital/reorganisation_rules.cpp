@@ -6,18 +6,18 @@ namespace tq::share_capital {
 
 namespace {
 
-std::string clip(std::string_view s) {
+std::string withoutTrailingSpaces(std::string_view s) {
   std::size_t end = s.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
 }
 
-std::string money(const rt::Decimal& d) {
+std::string moneyText(const rt::Decimal& d) {
   std::string s = rt::format(d, "@n-15.2");
   std::size_t b = s.find_first_not_of(' ');
   return b == std::string::npos ? std::string() : s.substr(b);
 }
 
-std::string dmy(int32_t date) { return rt::format(date, "@d06b"); }
+std::string reorganisationDate(int32_t date) { return rt::format(date, "@d06b"); }
 
 const rt::Decimal kZero(0);
 
@@ -71,12 +71,12 @@ bool proceedEnabled(const ProceedInputs& in) {
 
 std::string standardComment(int32_t n, std::string_view oldClass, int32_t k1, std::string_view class1, int32_t k2,
                             std::string_view class2, int32_t totalNew1, int32_t totalNew2) {
-  std::string c = std::to_string(n) + " " + clip(oldClass) + " ->";
+  std::string c = std::to_string(n) + " " + withoutTrailingSpaces(oldClass) + " ->";
   if (totalNew1 != 0) {
-    c += " " + std::to_string(k1) + " " + clip(class1);
+    c += " " + std::to_string(k1) + " " + withoutTrailingSpaces(class1);
     if (totalNew2 != 0) c += " &";
   }
-  if (totalNew2 != 0) c += " " + std::to_string(k2) + " " + clip(class2);
+  if (totalNew2 != 0) c += " " + std::to_string(k2) + " " + withoutTrailingSpaces(class2);
   if (c.size() > 150) c.resize(150);
   return c;
 }
@@ -106,7 +106,7 @@ std::vector<Posting> postingsFor(const ReorganisedHolding& row, const PostingInp
 
 namespace {
 std::string statementFault(std::string_view cls, const char* second) {
-  const std::string c = clip(cls);
+  const std::string c = withoutTrailingSpaces(cls);
   return "One or more entries in the \"Statement of Capital\" for " + c + second +
          "|cannot be completed without first correcting this problem.||For details, you should:|- exit this "
          "wizard|- select \"Share Types\" tab|- double-click " +
@@ -123,8 +123,8 @@ std::string noPayableMessage(std::string_view cls) {
 }
 
 std::string summaryFirstPart(std::string_view oldClass, int32_t date) {
-  return "This wizard sums the total amounts paid/unpaid on the existing " + clip(oldClass) + "\r\nas at " +
-         dmy(date) +
+  return "This wizard sums the total amounts paid/unpaid on the existing " + withoutTrailingSpaces(oldClass) + "\r\nas at " +
+         reorganisationDate(date) +
          ". The totals are then allocated to the new shareholdings\r\non an average basis. If you wish to allocate "
          "amounts paid/unpaid differentially, then you should\r\nnot use this wizard, and should enter manual "
          "reorganisation entries as appropriate.\r\n\r\n";
@@ -133,14 +133,14 @@ std::string summaryFirstPart(std::string_view oldClass, int32_t date) {
 std::string summarySecondPart(std::string_view oldClass, int32_t date, int32_t inIssue, const rt::Decimal& paid,
                               const rt::Decimal& unpaid, int32_t totalReorganised, int32_t totalRemainder,
                               const rt::Decimal& paidProRated, const rt::Decimal& unpaidProRated, bool twoClasses) {
-  std::string s = "A total of " + std::to_string(inIssue) + " shares of " + clip(oldClass) + "\r\nare in issue as at " +
-                  dmy(date) + ".\r\n\r\nTotal paid = " + money(paid) + "\r\nTotal unpaid = " + money(unpaid);
+  std::string s = "A total of " + std::to_string(inIssue) + " shares of " + withoutTrailingSpaces(oldClass) + "\r\nare in issue as at " +
+                  reorganisationDate(date) + ".\r\n\r\nTotal paid = " + moneyText(paid) + "\r\nTotal unpaid = " + moneyText(unpaid);
   if (totalRemainder != 0)
     s += "\r\n\r\nThere are " + std::to_string(-totalReorganised) + " shares to be reorganised,\r\nleaving " +
          std::to_string(totalRemainder) +
          " shares remaining or redeemed.\r\n\r\nThe above amounts paid/unpaid have been pro-rated as "
          "follows:\r\nPro-rata paid = " +
-         money(paidProRated) + "\r\nTotal unpaid = " + money(unpaidProRated);
+         moneyText(paidProRated) + "\r\nTotal unpaid = " + moneyText(unpaidProRated);
   if (twoClasses)
     s += "\r\n\r\nAs there are 2 classes of new shares, you need to allocate\r\nthe above paid/unpaid totals between "
          "the 2 classes of shares.";

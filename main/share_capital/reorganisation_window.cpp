@@ -33,7 +33,7 @@ namespace {
 using rt::ui::Cell;
 using rt::ui::Row;
 
-rt::Decimal money(const std::string& s) {
+rt::Decimal moneyValue(const std::string& s) {
   std::string t;
   for (char c : s)
     if (c != ',' && c != ' ') t += c;
@@ -91,7 +91,7 @@ struct Wizard {
   }
 
   Allocation allocation() const {
-    return {money(v.paid1), money(v.unpaid1), money(v.paid2), money(v.unpaid2)};
+    return {moneyValue(v.paid1), moneyValue(v.unpaid1), moneyValue(v.paid2), moneyValue(v.unpaid2)};
   }
 
   void setAllocation(const Allocation& a) {
@@ -178,7 +178,7 @@ void Wizard::proceed() {
   in.totalNew2 = t.new2;
   in.allocation = allocation();
   in.redeem = v.redeem != 0;
-  in.redemptionPrice = money(v.price);
+  in.redemptionPrice = moneyValue(v.price);
   const std::string comment = standardComment(v.n, v.oldClass, v.k1, v.class1, v.k2, v.class2, t.new1, t.new2);
   PostingResult r;
   {
@@ -223,7 +223,7 @@ void Wizard::everyEvent() {
   w.hide(RW_PRICE, !v.redeem);
   v.remainderPrompt = remainderPrompt(v.redeem != 0);
   const Allocation a = allocation();
-  const rt::Decimal paid = money(v.oldPaid), unpaid = money(v.oldUnpaid);
+  const rt::Decimal paid = moneyValue(v.oldPaid), unpaid = moneyValue(v.oldUnpaid);
   v.balancePaid = (paid - (a.paid1 + a.paid2)).toString(2);
   v.balanceUnpaid = (unpaid - (a.unpaid1 + a.unpaid2)).toString(2);
   w.enable(RW_CALCULATE, v.n != 0 && classId(v.oldClass) != 0);
@@ -292,7 +292,7 @@ void Reorganisation_Wizard() {
 }
 
 namespace {
-ProcedureRegistration registration(proc::Reorganisation_Wizard,
+ProcedureRegistration reorganisationRegistration(proc::Reorganisation_Wizard,
                                    [](const rt::ThreadParameters&) { Reorganisation_Wizard(); });
 }  // namespace
 

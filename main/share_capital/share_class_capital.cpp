@@ -39,8 +39,8 @@ using rt::ui::Row;
 
 namespace {
 
-constexpr rt::ui::Colour kRed = 0x0000FF, kWhite = 0xFFFFFF, kGrey = 0x808080, kSilver = 0xC0C0C0,
-                         kBar = 0xFFF1EE;
+constexpr rt::ui::Colour kMovementRed = 0x0000FF, kMovementWhite = 0xFFFFFF, kMovementGrey = 0x808080, kMovementSilver = 0xC0C0C0,
+                         kMovementBar = 0xFFF1EE;
 
 std::string number(const rt::Decimal& d, int places) {
   if (places < 0) places = 0;
@@ -51,9 +51,9 @@ std::string number(const rt::Decimal& d, int places) {
 Cell redWhen(std::string text, bool red) {
   Cell c{std::move(text)};
   if (red) {
-    c.fg = kRed;
-    c.selectedFg = kWhite;
-    c.selectedBg = kRed;
+    c.fg = kMovementRed;
+    c.selectedFg = kMovementWhite;
+    c.selectedBg = kMovementRed;
   }
   return c;
 }
@@ -61,10 +61,10 @@ Cell redWhen(std::string text, bool red) {
 void tint(Row& r, std::size_t index) {
   if (BROWSEBARS || index % 2 == 0) return;
   for (Cell& c : r.cells)
-    if (c.bg == rt::ui::COLOUR_NONE) c.bg = kBar;
+    if (c.bg == rt::ui::COLOUR_NONE) c.bg = kMovementBar;
 }
 
-std::string dmy(int32_t d) { return rt::format(d, "@d06b"); }
+std::string movementDate(int32_t d) { return rt::format(d, "@d06b"); }
 
 void loadStatement(ShareClassForm& f) {
   const int places = SHA.ROUNDINGPLACES;
@@ -103,22 +103,22 @@ Row transactionRow() {
   const rt::Decimal n = MOV.NOSHARES, pps = MOV.PAYABLE_PER_SHARE, total = MOV.PAYABLE_TOTAL;
   auto num = [](const rt::Decimal& d, int p) { return d.isZero() ? std::string() : d.toString(p); };
   Row r;
-  r.cells = {Cell{dmy(MOV.DATE)},
+  r.cells = {Cell{movementDate(MOV.DATE)},
              Cell{MOV.TYPE.clip()},
              Cell{memberName(MOV.MEMBE_COMPANYRID)},
              Cell{MOV.ALLOT_TRANSFER_NUMBER.clip()},
              Cell{num(n, 0)},
              grey ? Cell{pps.toString(7)} : redWhen(pps.toString(7), payableIsZero(pps)),
              grey ? Cell{total.toString(2)} : redWhen(total.toString(2), payableIsZero(total)),
-             Cell{dmy(MOV.DATE_PAID)},
+             Cell{movementDate(MOV.DATE_PAID)},
              Cell{MOV.PAID_REF.clip()},
              Cell{rt::Decimal(MOV.AMOUNT_CREDITED).toString(2)},
              Cell{num(MOV.DISTINCTIVE_NUMBERS_FROM, 0)},
              Cell{num(MOV.DISTINCTIVE_NUMBERS_TO, 0)}};
   if (grey)
     for (Cell& c : r.cells) {
-      c.fg = kGrey;
-      c.selectedBg = kSilver;
+      c.fg = kMovementGrey;
+      c.selectedBg = kMovementSilver;
     }
   r.key = MOV.MOVEMENTID;
   return r;

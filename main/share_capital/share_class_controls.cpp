@@ -229,7 +229,7 @@ void declareTransactionsTab(ShareClassForm& f) {
       .colours(0x808080);
 }
 
-void declareButtons(ShareClassForm& f) {
+void declareShareClassButtons(ShareClassForm& f) {
   Window& w = f.w;
   w.add(Kind::Button, SC_MARK_PAID, "Change Payable/Share for Nil-Paid Entries", {4, 308, 150, 16})
       .tip("Change the Payable/Share of all transactions|for this class of shares to the par value|where "
@@ -252,7 +252,7 @@ void declareShareClassWindow(ShareClassForm& f) {
   declareRightsTab(f);
   declareCapitalTab(f);
   declareTransactionsTab(f);
-  declareButtons(f);
+  declareShareClassButtons(f);
 }
 
 }  // namespace tq::share_capital

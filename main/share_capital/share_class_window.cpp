@@ -45,21 +45,21 @@ namespace {
 
 TQ_DEFINE_SAME_RECORD(sameClass, SHARETYPES_RECORD, TQ_SHARETYPES_FIELDS)
 
-constexpr const char* kAccessKey = "Update Share Types";
-constexpr const char* kRights = "Access|Save";
+constexpr const char* kShareClassAccessKey = "Update Share Types";
+constexpr const char* kShareClassRights = "Access|Save";
 
 // The values of the last save attempted by any share class form of the process.
-std::mutex dittoLock;
-SHARETYPES_RECORD dittoRecord{};
+std::mutex shareClassDittoLock;
+SHARETYPES_RECORD shareClassDittoRecord{};
 
 void keepDitto() {
-  std::lock_guard lock(dittoLock);
-  dittoRecord = SHA;
+  std::lock_guard lock(shareClassDittoLock);
+  shareClassDittoRecord = SHA;
 }
 
-SHARETYPES_RECORD ditto() {
-  std::lock_guard lock(dittoLock);
-  return dittoRecord;
+SHARETYPES_RECORD shareClassDitto() {
+  std::lock_guard lock(shareClassDittoLock);
+  return shareClassDittoRecord;
 }
 
 // The delete request: two questions, then the class with its dividends,
@@ -246,7 +246,7 @@ void statementTabChosen(ShareClassForm& f) {
 
 void useDitto(ShareClassForm& f, int control) {
   if (f.view()) return;
-  const SHARETYPES_RECORD d = ditto();
+  const SHARETYPES_RECORD d = shareClassDitto();
   switch (control) {
     case SC_DESCRIPTION: case SC_CAPITAL_CLASS: case SC_TX_CLASS: SHA.DESCRIPTION = d.DESCRIPTION; break;
     case SC_COMMENT: SHA.COMMENT = d.COMMENT; break;
@@ -289,12 +289,12 @@ bool toolbarPressed(ShareClassForm& f, const rt::Event& e) {
 void handle(ShareClassForm& f, const rt::Event& e) {
   if (toolbarPressed(f, e)) return;
   if (e.code == rt::EVENT_GAINFOCUS) {
-    f.rights = askRights(kAccessKey, kRights);
+    f.rights = askRights(kShareClassAccessKey, kShareClassRights);
     if (!(f.rights & 2)) f.inForce = 6;
     applyMode(f);
     loadTransactions(f);
   } else if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) {
-    rt::ds_SetAccess(kAccessKey, kRights);
+    rt::ds_SetAccess(kShareClassAccessKey, kShareClassRights);
   } else if (e.code == rt::EVENT_ALERTKEY && e.param == (rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3)) {
     useDitto(f, e.control);
   } else if (e.code == rt::EVENT_ALERTKEY && e.control == SC_TRANSACTIONS) {
@@ -402,9 +402,9 @@ void UpdateShareTypes() {
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   if (SHA.TYPE.blank()) SHA.TYPE = "Ordinary";
-  f.rights = askRights(share_capital::kAccessKey, share_capital::kRights);
+  f.rights = askRights(share_capital::kShareClassAccessKey, share_capital::kShareClassRights);
   if (!(f.rights & 1)) {
-    showAccessRestricted(share_capital::kAccessKey);
+    showAccessRestricted(share_capital::kShareClassAccessKey);
     GLOBALRESPONSE = 2;
     return;
   }
@@ -413,7 +413,7 @@ void UpdateShareTypes() {
 }
 
 namespace {
-ProcedureRegistration registration(proc::UpdateShareTypes, [](const rt::ThreadParameters&) { UpdateShareTypes(); });
+ProcedureRegistration shareClassRegistration(proc::UpdateShareTypes, [](const rt::ThreadParameters&) { UpdateShareTypes(); });
 }  // namespace
 
 }  // namespace tq

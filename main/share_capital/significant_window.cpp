@@ -34,12 +34,11 @@ namespace tq {
 namespace {
 
 using namespace rt::ui;
-using namespace share_capital;
 
 enum { SG_HEADING = 1, SG_LIST, SG_FROM_PROMPT, SG_FROM, SG_FROM_CAL, SG_TO_PROMPT, SG_TO, SG_TO_CAL, SG_PCT_PROMPT,
        SG_PCT, SG_INCLUDE, SG_LEGEND, SG_CALCULATE, SG_CSV, SG_PRINT, SG_CLOSE };
 
-std::string dmy(int32_t d) { return rt::format(d, "@d06b"); }
+std::string holdingDate(int32_t d) { return rt::format(d, "@d06b"); }
 
 bool significant(const SHAREMEMHOLDING_RECORD& r) { return r.SIGHOLDINGREACHEDON > 0 || r.FORCESIGNIFICANTSHAREHOLDER == 1; }
 
@@ -92,9 +91,9 @@ struct Browse {
     for (const SHAREMEMHOLDING_RECORD& r : all) {
       Row row;
       row.cells = {Cell{r.MEMBERSURNAME.clip()}, Cell{r.MEMBERFORENAMES.clip()}, Cell{r.MEMBERID.clip()},
-                   Cell{r.SHARETYPEDESCRIPTION.clip()}, Cell{dmy(r.SIGHOLDINGREACHEDON)},
+                   Cell{r.SHARETYPEDESCRIPTION.clip()}, Cell{holdingDate(r.SIGHOLDINGREACHEDON)},
                    Cell{"", r.FORCESIGNIFICANTSHAREHOLDER == 1 && r.SIGHOLDINGREACHEDON == 0 ? 1 : 0},
-                   Cell{rt::Decimal(r.MAXHOLDINGPERCENT).toString(2)}, Cell{dmy(r.MAXHOLDINGREACHEDON)},
+                   Cell{rt::Decimal(r.MAXHOLDINGPERCENT).toString(2)}, Cell{holdingDate(r.MAXHOLDINGREACHEDON)},
                    Cell{rt::trimLeft(rt::format(rt::Decimal(r.HOLDING), "@n-16"))}};
       if (!significant(r))
         for (Cell& c : row.cells) c.fg = 0x008000, c.selectedBg = 0x008000, c.selectedFg = 0xFFFFFF;
@@ -109,6 +108,7 @@ struct Browse {
   }
 
   void exportCsv() {
+    using namespace share_capital;
     std::string folder = GLO::DEFAULTMERGEFOLDER.str();
     if (!CHOOSEFOLDER("Please select a folder for your csv data file.", folder)) return;
     GLO::DEFAULTMERGEFOLDER = folder;
@@ -126,8 +126,8 @@ struct Browse {
       std::string pct = rt::Decimal(r.MAXHOLDINGPERCENT).toString(2);
       while (pct.find('.') != std::string::npos && (pct.back() == '0' || pct.back() == '.')) pct.pop_back();
       data += csvLine({r.SHARETYPEDESCRIPTION.clip(), r.MEMBERSURNAME.clip(), r.MEMBERFORENAMES.clip(), r.MEMBERID.clip(),
-                       rt::Decimal(r.HOLDING).toString(0), dmy(r.SIGHOLDINGREACHEDON), pct,
-                       dmy(r.MAXHOLDINGREACHEDON)});
+                       rt::Decimal(r.HOLDING).toString(0), holdingDate(r.SIGHOLDINGREACHEDON), pct,
+                       holdingDate(r.MAXHOLDINGREACHEDON)});
     }
     MERGEFILE = path;
     if (!rt::replaceFileWith(path, data, 0644)) {
@@ -142,6 +142,7 @@ struct Browse {
   }
 
   void print() {
+    using namespace share_capital;
     FROMDATE = from;
     TODATE = to;
     TEMPSTRING = percentText(pct());
@@ -150,7 +151,7 @@ struct Browse {
   }
 };
 
-void declare(Browse& b) {
+void declareSignificantHoldings(Browse& b) {
   Window& w = b.w;
   w.at({0, 0, 480, 270}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_RESIZABLE);
   w.add(Kind::String, SG_HEADING,
@@ -200,7 +201,7 @@ void BrowseSignificantHoldings() {
   Browse b;
   b.from = COM.DATE_LAST_AR ? COM.DATE_LAST_AR + 1 : 0;
   b.to = COM.NEXTARTODATE;
-  declare(b);
+  declareSignificantHoldings(b);
   b.w.open();
   b.calculate();
   GLOBALRESPONSE = 2;
@@ -236,7 +237,7 @@ void BrowseSignificantHoldings() {
 }
 
 namespace {
-ProcedureRegistration registration(proc::BrowseSignificantHoldings,
+ProcedureRegistration significantHoldingsRegistration(proc::BrowseSignificantHoldings,
                                    [](const rt::ThreadParameters&) { BrowseSignificantHoldings(); });
 }  // namespace
 

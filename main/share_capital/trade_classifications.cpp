@@ -25,7 +25,6 @@ namespace tq {
 namespace {
 
 using namespace rt::ui;
-using namespace share_capital;
 
 // The thread on which the lookup is open (0: none).
 std::atomic<int> lookupThread{0};
@@ -43,6 +42,7 @@ struct Lookup {
   std::vector<SI_CODE_RECORD> shown;
 
   void load() {
+    using namespace share_capital;
     const int key = order == 1 ? SIC.CODEKEY : order == 2 ? SIC.NAMEKEY : SIC.GROUPKEY;
     std::vector<SI_CODE_RECORD> found;
     SI_CODE.clear();
@@ -169,10 +169,11 @@ namespace {
 enum TradeControl { TC_SHEET = 1, TC_TAB92, TC_TAB2007, TC_TABNA, TC_NA_TEXT, TC_NOTE92, TC_NOTE2007, TC_OK,
                     TC_BOX = 20, TC_LOOKUP = 40, TC_DESCRIPTION = 60 };
 
-constexpr const char* kAccessKey = "Trade Classifications";
-constexpr const char* kRights = "Access|Edit";
+constexpr const char* kTradeAccessKey = "Trade Classifications";
+constexpr const char* kTradeRights = "Access|Edit";
 
 void declareTrade(Window& w, std::string* descriptions) {
+  using namespace share_capital;
   w.at({0, 0, 400, 170}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_MODAL);
   w.alertKey(rt::kSetAccessKey);
   w.add(Kind::Sheet, TC_SHEET, "", {4, 4, 392, 142});
@@ -203,6 +204,7 @@ void declareTrade(Window& w, std::string* descriptions) {
 
 // Opens the lookup for box `i` at its code; true when a row was chosen.
 bool lookUp(int i) {
+  using namespace share_capital;
   SicBox box = sicBox(i);
   SI_CODE.clear();
   SIC.CODE = *box.code;
@@ -214,6 +216,7 @@ bool lookUp(int i) {
 }
 
 void refreshDescription(int i, std::string* descriptions) {
+  using namespace share_capital;
   SicBox box = sicBox(i);
   std::string d;
   if (!findSicCode(box.series, box.code->view(), &d)) {
@@ -226,9 +229,10 @@ void refreshDescription(int i, std::string* descriptions) {
 }  // namespace
 
 void TradeClassifications(uint8_t viewOnly) {
-  uint32_t rights = askRights(kAccessKey, kRights);
+  using namespace share_capital;
+  uint32_t rights = askRights(kTradeAccessKey, kTradeRights);
   if (!(rights & 1)) {
-    showAccessRestricted(kAccessKey);
+    showAccessRestricted(kTradeAccessKey);
     GLOBALRESPONSE = 2;
     return;
   }
@@ -262,10 +266,10 @@ void TradeClassifications(uint8_t viewOnly) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
     if (e.code == rt::EVENT_GAINFOCUS) {
-      rights = askRights(kAccessKey, kRights);
+      rights = askRights(kTradeAccessKey, kTradeRights);
       locked = lock();
     } else if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) {
-      rt::ds_SetAccess(kAccessKey, kRights);
+      rt::ds_SetAccess(kTradeAccessKey, kTradeRights);
     } else if (e.code == rt::EVENT_ACCEPTED && e.control >= TC_BOX && e.control < TC_BOX + 8 && !locked) {
       const int i = e.control - TC_BOX;
       SicBox box = sicBox(i);

@@ -30,7 +30,7 @@ namespace {
 
 using namespace rt::ui;
 
-std::atomic<int> owner{0};
+std::atomic<int> transfersOwner{0};
 
 enum { ST_LIST = 1, ST_NOTE, ST_PRINT, ST_CLOSE };
 
@@ -81,7 +81,7 @@ common::PagedView transferView(int32_t coid) {
 
 void SelectTransfer() {
   int expected = 0;
-  if (!owner.compare_exchange_strong(expected, rt::thisThread())) {
+  if (!transfersOwner.compare_exchange_strong(expected, rt::thisThread())) {
     rt::Event focus;
     focus.code = rt::EVENT_GAINFOCUS;
     rt::post(expected, focus);
@@ -153,11 +153,11 @@ void SelectTransfer() {
     }
   }
   GLO::STATFORMTHREADRUNNING = 0;
-  owner = 0;
+  transfersOwner = 0;
 }
 
 namespace {
-ProcedureRegistration registration(proc::SelectTransfer, [](const rt::ThreadParameters&) { SelectTransfer(); });
+ProcedureRegistration selectTransferRegistration(proc::SelectTransfer, [](const rt::ThreadParameters&) { SelectTransfer(); });
 }  // namespace
 
 }  // namespace tq
