@@ -157,7 +157,7 @@ TEST_F(ImportFilesTest, CompanyListCountsTicksAndTotals) {
 
   const auto* personsOnly = files.findCompany("Only In Persons Ltd");
   ASSERT_NE(personsOnly, nullptr);
-  EXPECT_EQ(personsOnly->coRegNo, "999");
+  EXPECT_EQ(personsOnly->coRegNo(), "999");
   EXPECT_EQ(personsOnly->companyRow, -1);
 
   EXPECT_EQ(imp::IsTagged(imp::kCompanyTags, "New Co Ltd"), 1);
