@@ -54,7 +54,7 @@ std::vector<std::size_t> sortByName(std::vector<CompanyToImport>& companies) {
   std::vector<std::size_t> order(companies.size());  // order[to] = from
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return lessUpper(companies[a].companyName, companies[b].companyName); });
+            [&](std::size_t a, std::size_t b) { return lessUpper(companies[a].companyName(), companies[b].companyName()); });
   std::vector<std::size_t> moved(order.size());
   for (std::size_t to = 0; to < order.size(); ++to) moved[order[to]] = to;
   // Each cycle of the permutation is walked once, one company held aside.
@@ -115,8 +115,8 @@ void AddClassTotal(CompanyToImport& company, std::string_view className, int64_t
 const CompanyToImport* ImportFiles::findCompany(const std::string& name) const {
   const std::string wanted = rt::clip(name);
   const auto it = std::lower_bound(companies.begin(), companies.end(), wanted,
-                                   [](const CompanyToImport& c, const std::string& n) { return lessUpper(c.companyName, n); });
-  return it == companies.end() || lessUpper(wanted, it->companyName) ? nullptr : &*it;
+                                   [](const CompanyToImport& c, const std::string& n) { return lessUpper(c.companyName(), n); });
+  return it == companies.end() || lessUpper(wanted, it->companyName()) ? nullptr : &*it;
 }
 
 std::string ImportFiles::changedSinceLoaded() const {
@@ -207,10 +207,10 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     }
     cutRow(row, kCompanyColumns);  // header texts are compared whole; values are cut to their widths
     CompanyToImport company;
-    company.companyName = rt::clip(cutChars(cell(row, 0), 160));
-    if (company.companyName.empty()) continue;
+    const std::string name = rt::clip(cutChars(cell(row, 0), 160));
+    if (name.empty()) continue;
     const std::size_t add1 = companyColumn("ADD1");
-    company.setShown(cutChars(cell(row, 4), 20), {std::string(cell(row, companyColumn("TYPECOMPANY"))),
+    company.setTexts(name, cutChars(cell(row, 4), 20), {std::string(cell(row, companyColumn("TYPECOMPANY"))),
                       cutChars(cell(row, companyColumn("CLIENTREF")), 100), std::string(cell(row, add1)),
                       std::string(cell(row, add1 + 1)), std::string(cell(row, add1 + 2)),
                       std::string(cell(row, add1 + 3)), cutChars(cell(row, companyColumn("ADD5")), 20)});
@@ -232,10 +232,10 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     company.companyRow = files.companyRowCount++;
 
     const int32_t companyId = company.companyId;
-    const auto [at, added] = byName.emplace(upper(company.companyName), files.companies.size());
+    const auto [at, added] = byName.emplace(upper(name), files.companies.size());
     if (added) files.companies.push_back(std::move(company));
     if (companyId == 0 || options.silentMode) {
-      SetTag(kCompanyTags, files.companies[at->second].companyName);
+      SetTag(kCompanyTags, files.companies[at->second].companyName());
       if (companyId == 0) ++files.newTagged;
     }
   }
@@ -265,8 +265,7 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
       const auto [at, isNew] = byName.emplace(upper(name), files.companies.size());
       if (isNew) {
         CompanyToImport added;
-        added.companyName = name;
-        added.setShown(cutChars(cell(row, 1), 20), {});
+        added.setTexts(name, cutChars(cell(row, 1), 20), {});
         files.companies.push_back(std::move(added));
       }
       CompanyToImport& company = files.companies[at->second];

@@ -19,18 +19,20 @@ class Table;
 namespace imp {
 
 struct CompanyToImport {
-  std::string companyName;  // column A, first 160 characters
-  // The registration number and the other columns the list shows, held
-  // together in one text.
+  // Column A, first 160 characters; the registration number; the other
+  // columns the list shows. All are held together in one text.
   enum Shown { TypeCompany, ClientRef, RegAdd1, RegAdd2, RegAdd3, RegAdd4, RegAddPcode, kShown };
-  std::string_view coRegNo() const { return part(0); }
-  std::string_view shown(Shown which) const { return part(which + 1); }
-  void setShown(std::string_view regNo, const std::array<std::string, kShown>& values) {
-    shownText_.assign(regNo);
-    shownEnds_[0] = static_cast<uint16_t>(shownText_.size());
+  std::string_view companyName() const { return part(0); }
+  std::string_view coRegNo() const { return part(1); }
+  std::string_view shown(Shown which) const { return part(which + 2); }
+  void setTexts(std::string_view name, std::string_view regNo, const std::array<std::string, kShown>& values) {
+    text_.assign(name);
+    ends_[0] = static_cast<uint16_t>(text_.size());
+    text_ += regNo;
+    ends_[1] = static_cast<uint16_t>(text_.size());
     for (std::size_t i = 0; i < kShown; ++i) {
-      shownText_ += values[i];
-      shownEnds_[i + 1] = static_cast<uint16_t>(shownText_.size());  // each at most 200 characters
+      text_ += values[i];
+      ends_[i + 2] = static_cast<uint16_t>(text_.size());  // each at most 200 characters
     }
   }
   int32_t companyId = 0;  // the matching existing company, 0 for a new one
@@ -52,11 +54,11 @@ struct CompanyToImport {
     int64_t shares = 0;
   };
   std::vector<ClassTotal> classes;
-  std::string shownText_;
-  std::array<uint16_t, kShown + 1> shownEnds_{};
+  std::string text_;
+  std::array<uint16_t, kShown + 2> ends_{};
   std::string_view part(std::size_t k) const {
-    const uint16_t from = k == 0 ? 0 : shownEnds_[k - 1];
-    return std::string_view(shownText_).substr(from, shownEnds_[k] - from);
+    const uint16_t from = k == 0 ? 0 : ends_[k - 1];
+    return std::string_view(text_).substr(from, ends_[k] - from);
   }
   static constexpr std::size_t kClassSlots = 10;
   // Class slot `k` (from 0): its name and shares, blank and 0 when unused.

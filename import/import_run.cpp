@@ -450,7 +450,7 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
     const std::string csvName(cell(row, 0));
     if (rt::clip(csvName).empty() || rt::upper(rt::clip(csvName)) == "COMPANY NAME") continue;
     const CompanyToImport* chosen = files.findCompany(cutChars(csvName, 160));
-    if (!chosen || !IsTagged(kCompanyTags, chosen->companyName)) continue;
+    if (!chosen || !IsTagged(kCompanyTags, chosen->companyName())) continue;
     if (run.abortNow()) {
       result.aborted = true;
       break;

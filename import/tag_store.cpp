@@ -16,11 +16,11 @@ constexpr std::size_t kMaxValue = 1024;
 // A set of texts held in one block: the values one after another, found
 // through a table of open addressing that holds where each value lies. A list
 // of a hundred thousand company names takes about the names' own length and
-// 16 bytes a name, where a tree of strings takes some 80 bytes more.
+// 11 to 21 bytes a name, where a tree of strings takes some 80 bytes more.
 class TextSet {
  public:
   bool insert(std::string_view value) {
-    if ((live_ + dead_ + 1) * 2 > slots_.size()) rehash(std::max<std::size_t>(16, live_ * 4));
+    if ((live_ + dead_ + 1) * 4 > slots_.size() * 3) rehash(live_ * 2);
     const std::size_t at = find(value);
     if (slots_[at] != kEmpty && slots_[at] != kGone) return false;
     if (slots_[at] == kGone) --dead_;
@@ -77,7 +77,7 @@ class TextSet {
   // values only, their texts packed again.
   void rehash(std::size_t wanted) {
     std::size_t n = 16;
-    while (n < wanted || n < (live_ + 1) * 2) n *= 2;
+    while (n < wanted || n * 3 < (live_ + 1) * 4) n *= 2;
     TextSet out;
     out.slots_.assign(n, kEmpty);
     out.text_.reserve(text_.size() - unused_);
@@ -94,7 +94,7 @@ class TextSet {
   }
 
   std::string text_;
-  std::vector<uint64_t> slots_;  // a power of two in size, at most half in use
+  std::vector<uint64_t> slots_;  // a power of two in size, at most three quarters in use
   std::size_t live_ = 0, dead_ = 0, unused_ = 0;
 };
 
