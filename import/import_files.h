@@ -36,16 +36,15 @@ struct CompanyToImport {
     }
   }
   int32_t companyId = 0;  // the matching existing company, 0 for a new one
-  uint8_t excluded = 0;   // the existing company takes no incoming synchronisation
   int companyRow = -1;    // its row in the company file; -1 when only the persons file names it
   int32_t totalDirectors = 0;
   int32_t totalSecretaries = 0;
   int32_t totalShareholders = 0;
-  int64_t totalShares = 0;
   // Its `personRows` rows of the persons file, in file order: the runs of
   // rows that follow one another in the file, `runCount` of them from
   // `firstRun` on in ImportFiles::personRuns.
   uint32_t firstRun = 0, runCount = 0, personRows = 0;
+  int64_t totalShares = 0;  // of its members (the fields are ordered so that an entry packs)
   // The share classes met in its persons rows, in order of first appearance
   // (at most ten), with the shares of each. Most companies have one or two:
   // only those are kept.
@@ -56,6 +55,7 @@ struct CompanyToImport {
   std::vector<ClassTotal> classes;
   std::string text_;
   std::array<uint16_t, kShown + 2> ends_{};
+  uint8_t excluded = 0;  // the existing company takes no incoming synchronisation
   std::string_view part(std::size_t k) const {
     const uint16_t from = k == 0 ? 0 : ends_[k - 1];
     return std::string_view(text_).substr(from, ends_[k] - from);
