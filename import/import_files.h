@@ -26,7 +26,11 @@ struct CompanyToImport {
   std::string_view coRegNo() const { return part(1); }
   std::string_view shown(Shown which) const { return part(which + 2); }
   void setTexts(std::string_view name, std::string_view regNo, const std::array<std::string, kShown>& values) {
-    text_.assign(name);
+    std::size_t size = name.size() + regNo.size();
+    for (const std::string& v : values) size += v.size();
+    text_.clear();
+    text_.reserve(size);  // no room to spare: the list holds one for every company
+    text_ += name;
     ends_[0] = static_cast<uint16_t>(text_.size());
     text_ += regNo;
     ends_[1] = static_cast<uint16_t>(text_.size());
