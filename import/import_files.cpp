@@ -53,8 +53,9 @@ bool lessUpper(std::string_view a, std::string_view b) {
 std::vector<std::size_t> sortByName(std::vector<CompanyToImport>& companies) {
   std::vector<std::size_t> order(companies.size());  // order[to] = from
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return lessUpper(companies[a].companyName(), companies[b].companyName()); });
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return lessUpper(companies[a].companyName(), companies[b].companyName());
+  });
   std::vector<std::size_t> moved(order.size());
   for (std::size_t to = 0; to < order.size(); ++to) moved[order[to]] = to;
   // Each cycle of the permutation is walked once, one company held aside.
@@ -114,8 +115,9 @@ void AddClassTotal(CompanyToImport& company, std::string_view className, int64_t
 
 const CompanyToImport* ImportFiles::findCompany(const std::string& name) const {
   const std::string wanted = rt::clip(name);
-  const auto it = std::lower_bound(companies.begin(), companies.end(), wanted,
-                                   [](const CompanyToImport& c, const std::string& n) { return lessUpper(c.companyName(), n); });
+  const auto it = std::lower_bound(
+      companies.begin(), companies.end(), wanted,
+      [](const CompanyToImport& c, const std::string& n) { return lessUpper(c.companyName(), n); });
   return it == companies.end() || lessUpper(wanted, it->companyName()) ? nullptr : &*it;
 }
 
@@ -210,7 +212,8 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     const std::string name = rt::clip(cutChars(cell(row, 0), 160));
     if (name.empty()) continue;
     const std::size_t add1 = companyColumn("ADD1");
-    company.setTexts(name, cutChars(cell(row, 4), 20), {std::string(cell(row, companyColumn("TYPECOMPANY"))),
+    company.setTexts(name, cutChars(cell(row, 4), 20),
+                     {std::string(cell(row, companyColumn("TYPECOMPANY"))),
                       cutChars(cell(row, companyColumn("CLIENTREF")), 100), std::string(cell(row, add1)),
                       std::string(cell(row, add1 + 1)), std::string(cell(row, add1 + 2)),
                       std::string(cell(row, add1 + 3)), cutChars(cell(row, companyColumn("ADD5")), 20)});
