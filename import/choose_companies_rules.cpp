@@ -38,7 +38,7 @@ void shade(rt::ui::Row& row, rt::ui::Colour bg, rt::ui::Colour fg = rt::ui::COLO
   }
 }
 
-bool ticked(const CompanyToImport& c) { return IsTagged(kCompanyTags, c.companyName) != 0; }
+bool ticked(const CompanyToImport& c) { return IsTagged(kCompanyTags, c.companyName()) != 0; }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ std::vector<std::size_t> companyOrder(const ImportFiles& files, const ListOrder&
   for (std::size_t i = 0; i < out.size(); ++i) out[i] = i;
   auto key = [&](std::size_t i) {
     const CompanyToImport& c = files.companies[i];
-    return rt::upper(rt::clip(order.column == CompanyOrder::Name ? c.companyName : c.coRegNo));
+    return rt::upper(rt::clip(order.column == CompanyOrder::Name ? c.companyName() : c.coRegNo()));
   };
   std::stable_sort(out.begin(), out.end(), [&](std::size_t a, std::size_t b) {
     return order.descending ? key(b) < key(a) : key(a) < key(b);
@@ -75,7 +75,7 @@ rt::ui::Row companyRow(const CompanyToImport& c, bool shaded) {
   tick.icon = ticked(c) ? kIconTickOn : kIconTickOff;
   rt::ui::Cell status;
   status.icon = c.excluded ? kIconExcluded : c.companyId ? kIconExisting : kIconNew;
-  row.cells = {tick, status, text(c.companyName), text(c.coRegNo)};
+  row.cells = {tick, status, text(c.companyName()), text(c.coRegNo())};
   for (int k = 0; k < CompanyToImport::kShown; ++k)
     row.cells.push_back(text(c.shown(static_cast<CompanyToImport::Shown>(k))));
   for (int32_t n : {c.totalDirectors, c.totalSecretaries, c.totalShareholders})
@@ -160,7 +160,7 @@ TickCounts tickCompanies(const ImportFiles& files, TickAction action, TickCounts
     const bool isNew = c.companyId == 0;
     if (action == TickAction::New && !isNew) continue;
     if (action == TickAction::Existing && isNew) continue;
-    SetTag(kCompanyTags, c.companyName);
+    SetTag(kCompanyTags, c.companyName());
     ++(isNew ? news : existing);
   }
   if (action != TickAction::Existing) now.newTagged = news;
@@ -170,7 +170,7 @@ TickCounts tickCompanies(const ImportFiles& files, TickAction action, TickCounts
 
 TickCounts flipCompany(const ImportFiles& files, std::size_t index) {
   if (index < files.companies.size() && !files.companies[index].excluded)
-    FlipTag(kCompanyTags, files.companies[index].companyName);
+    FlipTag(kCompanyTags, files.companies[index].companyName());
   return countTicks(files);
 }
 
@@ -194,7 +194,7 @@ bool importEnabled(const ImportFiles& files, bool loaded) {
 std::size_t searchRow(const ImportFiles& files, const std::vector<std::size_t>& order, const std::string& text) {
   const std::string wanted = rt::upper(text);
   for (std::size_t n = 0; n < order.size(); ++n)
-    if (rt::upper(rt::clip(files.companies[order[n]].coRegNo)) >= wanted) return n;
+    if (rt::upper(rt::clip(files.companies[order[n]].coRegNo())) >= wanted) return n;
   return order.empty() ? 0 : order.size() - 1;
 }
 

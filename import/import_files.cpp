@@ -53,8 +53,9 @@ bool lessUpper(std::string_view a, std::string_view b) {
 std::vector<std::size_t> sortByName(std::vector<CompanyToImport>& companies) {
   std::vector<std::size_t> order(companies.size());  // order[to] = from
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return lessUpper(companies[a].companyName, companies[b].companyName); });
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return lessUpper(companies[a].companyName(), companies[b].companyName());
+  });
   std::vector<std::size_t> moved(order.size());
   for (std::size_t to = 0; to < order.size(); ++to) moved[order[to]] = to;
   // Each cycle of the permutation is walked once, one company held aside.
@@ -114,9 +115,10 @@ void AddClassTotal(CompanyToImport& company, std::string_view className, int64_t
 
 const CompanyToImport* ImportFiles::findCompany(const std::string& name) const {
   const std::string wanted = rt::clip(name);
-  const auto it = std::lower_bound(companies.begin(), companies.end(), wanted,
-                                   [](const CompanyToImport& c, const std::string& n) { return lessUpper(c.companyName, n); });
-  return it == companies.end() || lessUpper(wanted, it->companyName) ? nullptr : &*it;
+  const auto it = std::lower_bound(
+      companies.begin(), companies.end(), wanted,
+      [](const CompanyToImport& c, const std::string& n) { return lessUpper(c.companyName(), n); });
+  return it == companies.end() || lessUpper(wanted, it->companyName()) ? nullptr : &*it;
 }
 
 std::string ImportFiles::changedSinceLoaded() const {
@@ -128,10 +130,10 @@ std::string ImportFiles::changedSinceLoaded() const {
 }
 
 void ImportFiles::forgetPersons() {
-  personPlaces.clear();
+  personRuns = {};
   personRowCount = 0;
   personPath.clear();
-  for (CompanyToImport& c : companies) c.firstPerson = c.personRows = 0;
+  for (CompanyToImport& c : companies) c.firstRun = c.runCount = c.personRows = 0;
 }
 
 ImportRows::ImportRows(const ImportFiles& files, Kind kind)
@@ -207,11 +209,11 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     }
     cutRow(row, kCompanyColumns);  // header texts are compared whole; values are cut to their widths
     CompanyToImport company;
-    company.companyName = rt::clip(cutChars(cell(row, 0), 160));
-    if (company.companyName.empty()) continue;
-    company.coRegNo = cutChars(cell(row, 4), 20);
+    const std::string name = rt::clip(cutChars(cell(row, 0), 160));
+    if (name.empty()) continue;
     const std::size_t add1 = companyColumn("ADD1");
-    company.setShown({std::string(cell(row, companyColumn("TYPECOMPANY"))),
+    company.setTexts(name, cutChars(cell(row, 4), 20),
+                     {std::string(cell(row, companyColumn("TYPECOMPANY"))),
                       cutChars(cell(row, companyColumn("CLIENTREF")), 100), std::string(cell(row, add1)),
                       std::string(cell(row, add1 + 1)), std::string(cell(row, add1 + 2)),
                       std::string(cell(row, add1 + 3)), cutChars(cell(row, companyColumn("ADD5")), 20)});
@@ -233,24 +235,24 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
     company.companyRow = files.companyRowCount++;
 
     const int32_t companyId = company.companyId;
-    const auto [at, added] = byName.emplace(upper(company.companyName), files.companies.size());
+    const auto [at, added] = byName.emplace(upper(name), files.companies.size());
     if (added) files.companies.push_back(std::move(company));
     if (companyId == 0 || options.silentMode) {
-      SetTag(kCompanyTags, files.companies[at->second].companyName);
+      SetTag(kCompanyTags, files.companies[at->second].companyName());
       if (companyId == 0) ++files.newTagged;
     }
   }
   together.reset();
   if (!companyFile.error().empty()) files.readError = companyFile.error();  // changed since it was checked
 
-  // Persons: the totals of their companies, and where each row starts.
-  struct PersonAt {
-    CsvPlace place;
-    std::size_t company;
+  // Persons: the totals of their companies, and where each run of a
+  // company's rows starts.
+  struct RunOf {
+    ImportFiles::PersonRun run;
+    uint32_t company;
   };
-  std::vector<PersonAt> persons;
+  std::vector<RunOf> runs;
   if (files.personFileFound) {
-    persons.reserve(files.personCheck.rows);
     CsvFileReader personFile(files.personPath, files.personCheck, kPersonColumns.size());
     for (std::size_t r = 0;; ++r) {
       const CsvPlace place = personFile.place();
@@ -266,12 +268,16 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
       const auto [at, isNew] = byName.emplace(upper(name), files.companies.size());
       if (isNew) {
         CompanyToImport added;
-        added.companyName = name;
-        added.coRegNo = cutChars(cell(row, 1), 20);
+        added.setTexts(name, cutChars(cell(row, 1), 20), {});
         files.companies.push_back(std::move(added));
       }
-      persons.push_back({place, at->second});
       CompanyToImport& company = files.companies[at->second];
+      if (!runs.empty() && runs.back().company == at->second) {
+        ++runs.back().run.rows;  // the row after the last one of its company
+      } else {
+        runs.push_back({{place.offset, place.line, 1}, static_cast<uint32_t>(at->second)});
+        ++company.runCount;
+      }
       ++company.personRows;
       const std::size_t firstClass = personColumn("SHARETYPE1");
       int64_t shares = 0;
@@ -296,17 +302,18 @@ ImportFiles LoadImportFiles(const std::string& folder, const CompanyFinder& find
   byName = {};
   const std::vector<std::size_t> moved = sortByName(files.companies);
 
-  // The persons' places grouped by company, in list order.
+  // The runs grouped by company, in list order; a company's own runs stay
+  // in file order.
   uint32_t first = 0;
   for (CompanyToImport& c : files.companies) {
-    c.firstPerson = first;
-    first += c.personRows;
+    c.firstRun = first;
+    first += c.runCount;
   }
-  files.personPlaces.resize(persons.size());
+  files.personRuns.resize(runs.size());
   std::vector<uint32_t> placed(files.companies.size(), 0);
-  for (const PersonAt& p : persons) {
-    const std::size_t c = moved[p.company];
-    files.personPlaces[files.companies[c].firstPerson + placed[c]++] = p.place;
+  for (const RunOf& r : runs) {
+    const std::size_t c = moved[r.company];
+    files.personRuns[files.companies[c].firstRun + placed[c]++] = r.run;
   }
   return files;
 }

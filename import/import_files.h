@@ -19,31 +19,36 @@ class Table;
 namespace imp {
 
 struct CompanyToImport {
-  std::string companyName;  // column A, first 160 characters
-  std::string coRegNo;
-  // The other columns the list shows, held together in one text.
+  // Column A, first 160 characters; the registration number; the other
+  // columns the list shows. All are held together in one text.
   enum Shown { TypeCompany, ClientRef, RegAdd1, RegAdd2, RegAdd3, RegAdd4, RegAddPcode, kShown };
-  std::string_view shown(Shown which) const {
-    const uint16_t from = which == 0 ? 0 : shownEnds_[which - 1];
-    return std::string_view(shownText_).substr(from, shownEnds_[which] - from);
-  }
-  void setShown(const std::array<std::string, kShown>& values) {
-    shownText_.clear();
+  std::string_view companyName() const { return part(0); }
+  std::string_view coRegNo() const { return part(1); }
+  std::string_view shown(Shown which) const { return part(which + 2); }
+  void setTexts(std::string_view name, std::string_view regNo, const std::array<std::string, kShown>& values) {
+    std::size_t size = name.size() + regNo.size();
+    for (const std::string& v : values) size += v.size();
+    text_.clear();
+    text_.reserve(size);  // no room to spare: the list holds one for every company
+    text_ += name;
+    ends_[0] = static_cast<uint16_t>(text_.size());
+    text_ += regNo;
+    ends_[1] = static_cast<uint16_t>(text_.size());
     for (std::size_t i = 0; i < kShown; ++i) {
-      shownText_ += values[i];
-      shownEnds_[i] = static_cast<uint16_t>(shownText_.size());  // each at most 200 characters
+      text_ += values[i];
+      ends_[i + 2] = static_cast<uint16_t>(text_.size());  // each at most 200 characters
     }
   }
   int32_t companyId = 0;  // the matching existing company, 0 for a new one
-  uint8_t excluded = 0;   // the existing company takes no incoming synchronisation
   int companyRow = -1;    // its row in the company file; -1 when only the persons file names it
   int32_t totalDirectors = 0;
   int32_t totalSecretaries = 0;
   int32_t totalShareholders = 0;
-  int64_t totalShares = 0;
-  // Its rows of the persons file: `personRows` places from `firstPerson` on
-  // in ImportFiles::personPlaces.
-  uint32_t firstPerson = 0, personRows = 0;
+  // Its `personRows` rows of the persons file, in file order: the runs of
+  // rows that follow one another in the file, `runCount` of them from
+  // `firstRun` on in ImportFiles::personRuns.
+  uint32_t firstRun = 0, runCount = 0, personRows = 0;
+  int64_t totalShares = 0;  // of its members (the fields are ordered so that an entry packs)
   // The share classes met in its persons rows, in order of first appearance
   // (at most ten), with the shares of each. Most companies have one or two:
   // only those are kept.
@@ -52,8 +57,13 @@ struct CompanyToImport {
     int64_t shares = 0;
   };
   std::vector<ClassTotal> classes;
-  std::string shownText_;
-  std::array<uint16_t, kShown> shownEnds_{};
+  std::string text_;
+  std::array<uint16_t, kShown + 2> ends_{};
+  uint8_t excluded = 0;  // the existing company takes no incoming synchronisation
+  std::string_view part(std::size_t k) const {
+    const uint16_t from = k == 0 ? 0 : ends_[k - 1];
+    return std::string_view(text_).substr(from, ends_[k] - from);
+  }
   static constexpr std::size_t kClassSlots = 10;
   // Class slot `k` (from 0): its name and shares, blank and 0 when unused.
   std::string_view shareType(std::size_t k) const { return k < classes.size() ? classes[k].name : std::string_view(); }
@@ -87,9 +97,18 @@ struct ImportFiles {
   CsvFileCheck companyCheck, personCheck;
   int companyRowCount = 0;  // data rows with a company name
   int personRowCount = 0;   // data rows
-  // Where each persons row starts, the rows of each company together (in
-  // the order of `companies`) and in file order within a company.
-  std::vector<CsvPlace> personPlaces;
+  // The persons rows of each company together (in the order of
+  // `companies`), in file order within a company: where each run of the
+  // company's rows that follow one another in the file starts, and how many
+  // rows it has. A file that keeps each company's rows together takes one
+  // run a company, whatever its number of persons.
+  struct PersonRun {
+    uint64_t offset = 0;
+    int32_t line = 1;
+    uint32_t rows = 0;
+    CsvPlace place() const { return {offset, line}; }
+  };
+  std::vector<PersonRun> personRuns;
   std::vector<std::string> companyHeader;
   std::vector<std::string> personHeader;
   std::vector<CompanyToImport> companies;  // in order of the upper-case name

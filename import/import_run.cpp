@@ -311,11 +311,22 @@ PendingCompany writeCompany(const CompanyJob& job, Run& run, bool watched, bool&
   const std::string exactName = rt::clip(cutChars(csvName, 160));
   CsvRow personRow;
   const CsvRow* original = &personRow;
+  // The company's rows, run after run: each run is read on from where it starts.
+  uint32_t runIndex = chosen->firstRun, leftInRun = 0;
   for (uint32_t n = 0; n < chosen->personRows; ++n) {
-    if (!run.persons.readAt(run.files.personPlaces[chosen->firstPerson + n], personRow)) {
+    bool read = false;
+    if (leftInRun == 0 && runIndex < chosen->firstRun + chosen->runCount) {
+      const ImportFiles::PersonRun& personRun = run.files.personRuns[runIndex++];
+      leftInRun = personRun.rows;
+      read = run.persons.readAt(personRun.place(), personRow);
+    } else if (leftInRun > 0) {
+      read = run.persons.next(personRow);
+    }
+    if (!read) {
       failure = run.persons.error().empty() ? "the persons file ended early" : run.persons.error();
       break;
     }
+    --leftInRun;
     if (rt::clip(cutChars(cell(personRow, 0), 160)) != exactName) continue;
     if (watched && run.abortNow()) {
       aborted = true;
@@ -439,7 +450,7 @@ ImportRunResult ImportCSVs(const ImportFiles& files, const ImportRunOptions& opt
     const std::string csvName(cell(row, 0));
     if (rt::clip(csvName).empty() || rt::upper(rt::clip(csvName)) == "COMPANY NAME") continue;
     const CompanyToImport* chosen = files.findCompany(cutChars(csvName, 160));
-    if (!chosen || !IsTagged(kCompanyTags, chosen->companyName)) continue;
+    if (!chosen || !IsTagged(kCompanyTags, chosen->companyName())) continue;
     if (run.abortNow()) {
       result.aborted = true;
       break;

@@ -157,17 +157,17 @@ TEST_F(ImportFilesTest, CompanyListCountsTicksAndTotals) {
 
   const auto* personsOnly = files.findCompany("Only In Persons Ltd");
   ASSERT_NE(personsOnly, nullptr);
-  EXPECT_EQ(personsOnly->coRegNo, "999");
+  EXPECT_EQ(personsOnly->coRegNo(), "999");
   EXPECT_EQ(personsOnly->companyRow, -1);
 
   EXPECT_EQ(imp::IsTagged(imp::kCompanyTags, "New Co Ltd"), 1);
   EXPECT_EQ(imp::IsTagged(imp::kCompanyTags, "Old Co Ltd"), 0);  // existing companies are not ticked
   EXPECT_EQ(imp::IsTagged(imp::kCompanyTags, "Only In Persons Ltd"), 0);
-  EXPECT_EQ(files.companies.front().companyName, "Closed Ltd");  // list in name order
+  EXPECT_EQ(files.companies.front().companyName(), "Closed Ltd");  // list in name order
   std::vector<std::string> names;
   for (const auto& c : files.companies) {
-    names.push_back(c.companyName);
-    EXPECT_EQ(files.findCompany(c.companyName), &c);  // the index follows the sorted list
+    names.push_back(std::string(c.companyName()));
+    EXPECT_EQ(files.findCompany(std::string(c.companyName())), &c);  // the index follows the sorted list
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Closed Ltd", "New Co Ltd", "Old Co Ltd", "Only In Persons Ltd",
                                              "Renamed, Ltd"}));

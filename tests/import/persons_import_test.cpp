@@ -348,6 +348,43 @@ TEST_F(PersonsImport, ACompanyFailingKeepsNoneOfItsPersonsAndTheOthersImport) {
   EXPECT_TRUE(logHas(result, "  Director Added: Dir of Four Ltd"));
 }
 
+// A company's rows spread over the persons file: each run of rows that
+// follow one another is kept once, and the rows are imported in file order.
+TEST_F(PersonsImport, ACompanysRowsSpreadOverTheFileAreImportedInFileOrder) {
+  std::string companies = companyHeader();
+  for (const char* name : {"Alpha Ltd", "Beta Ltd", "Gamma Ltd"}) companies += company({{"NAME", name}});
+  const std::pair<const char*, const char*> rows[] = {
+      {"Alpha Ltd", "A1"}, {"Alpha Ltd", "A2"}, {"Delta Ltd", "D1"}, {"Beta Ltd", "B1"},  {"Alpha Ltd", "A3"},
+      {"Alpha Ltd", "A4"}, {"Gamma Ltd", "G1"}, {"Beta Ltd", "B2"},  {"Alpha Ltd", "A5"},
+  };
+  std::string persons = personHeader();
+  for (const auto& [name, surname] : rows)
+    persons += person({{"COMPANYNAME", name}, {"SURNAME", surname},
+                       {"DIRECTORSECRETARY", std::string(surname) == "A4" ? "Company Secretary" : "Director"}});
+  const auto result = run(companies, persons);
+  ASSERT_TRUE(result.error.empty()) << result.error;
+
+  EXPECT_EQ(files_.personRuns.size(), 7u);  // Alpha 3, Beta 2, Gamma 1, Delta 1
+  const imp::CompanyToImport* alpha = files_.findCompany("Alpha Ltd");
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_EQ(alpha->runCount, 3u);
+  EXPECT_EQ(alpha->personRows, 5u);
+  EXPECT_EQ(alpha->totalDirectors, 4);
+  EXPECT_EQ(alpha->totalSecretaries, 1);
+
+  std::vector<std::string> lines;
+  for (const auto& l : imp::readImportLog(result.logPath))
+    if (l.find(" - Added.") != std::string::npos || l.rfind("  Director ", 0) == 0 ||
+        l.rfind("  Company Secretary ", 0) == 0)
+      lines.push_back(l);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Alpha Ltd - Added.", "  Director Added: A1", "  Director Added: A2",
+                                             "  Director Added: A3", "  Company Secretary Added: A4",
+                                             "  Director Added: A5", "Beta Ltd - Added.", "  Director Added: B1",
+                                             "  Director Added: B2", "Gamma Ltd - Added.", "  Director Added: G1"}));
+  EXPECT_EQ(result.counters.directorsAdded, 7);
+  EXPECT_EQ(result.counters.secretariesAdded, 1);
+}
+
 TEST_F(PersonsImport, AnAbortAmidACompanysPersonsUndoesThatCompanyAndKeepsTheOnesBefore) {
   const auto files = [](std::initializer_list<const char*> names) {
     std::pair<std::string, std::string> out{companyHeader(), personHeader()};
