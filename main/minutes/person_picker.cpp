@@ -125,7 +125,7 @@ struct Picker {
           "Then click on the Accept button (or double-click) in order to paste the name and address into the Minutes",
           {4, 14, 292, 10});
     w.add(Kind::Sheet, PP_SHEET, "", {4, 28, 292, 180});
-    w.add(Kind::Tab, PP_OFFICERS_TAB, "Directors && Secretaries").parent(PP_SHEET).flags(llp ? CF_HIDDEN : 0);
+    w.add(Kind::Tab, PP_OFFICERS_TAB, "Directors && Secretaries").parent(PP_SHEET).flags(llp ? unsigned(CF_HIDDEN) : 0u);
     Control& o = w.add(Kind::List, PP_OFFICERS, "", {8, 44, 284, 140}).parent(PP_OFFICERS_TAB).rows(officers.rows);
     o.column({.heading = "\xC2\xBB" "Surname", .width = 140});
     o.column({.heading = "Forenames", .width = 120});
