@@ -22,7 +22,7 @@ namespace tq::convert {
 
 namespace {
 
-enum { kBar = 1, kLabel };
+enum { kIdsBar = 1, kIdsLabel };
 
 // Record numbers of the records of `table` whose company identifier is 0.
 std::vector<int64_t> companyZero(rt::Table& table, const int32_t& companyId) {
@@ -52,8 +52,8 @@ void CorrectCompanyIds() {
   rt::ui::Window w("Correct corrupted Company IDs", "CorrectCompanyIds");
   std::string label = "Companies";
   w.at({0, 0, 180, 48}).flags(rt::ui::WF_CENTRED);
-  w.add(rt::ui::Kind::Progress, kBar, "", {8, 8, 164, 10}).range(0, 10);
-  w.add(rt::ui::Kind::Prompt, kLabel, "", {8, 24, 164, 10}).use(label);
+  w.add(rt::ui::Kind::Progress, kIdsBar, "", {8, 8, 164, 10}).range(0, 10);
+  w.add(rt::ui::Kind::Prompt, kIdsLabel, "", {8, 24, 164, 10}).use(label);
   w.open();
   stepsRun().push_back("Correct corrupted Company IDs");
   if (!zero.empty()) {
@@ -65,7 +65,7 @@ void CorrectCompanyIds() {
       COM.COMPANYID = newId;
       putChecked(COMPANY);
     }
-    w.setProgress(kBar, 1);
+    w.setProgress(kIdsBar, 1);
     struct Step {
       const char* label;
       rt::Table& table;
@@ -81,12 +81,12 @@ void CorrectCompanyIds() {
     int progress = 1;
     for (const Step& s : steps) {
       label = s.label;
-      w.display(kLabel);
+      w.display(kIdsLabel);
       moveRecords(s.table, s.id, newId, [&] {
         if (&s.table == &MEMBERS) MEM.MEMBER_COMPANYID = rt::clip(MEM.MEMBERID.str()) + "C" + std::to_string(newId);
         if (&s.table == &MOVEMENTS) MOV.MEMBE_COMPANYRID = memberCompanyId(MOV.MEMBE_COMPANYRID.str(), newId);
       });
-      w.setProgress(kBar, ++progress);
+      w.setProgress(kIdsBar, ++progress);
     }
   }
   w.close();

@@ -109,7 +109,7 @@ void batch(StepState& s, rt::ui::Window& w, const std::function<Outcome()>& acti
   showThermometer(s, w);
 }
 
-void declare(rt::ui::Window& w, const std::string& title) {
+void declareStepWindow(rt::ui::Window& w, const std::string& title) {
   using namespace rt::ui;
   w.at({0, 0, 180, 92}).flags(WF_SYSTEM_MENU | WF_CENTRED).timer(1);
   w.add(Kind::Progress, STEP_THERMOMETER, "", {8, 8, 164, 10}).range(0, 100);
@@ -197,7 +197,7 @@ bool runStep(const StepSpec& spec, const std::function<Outcome()>& action) {
   table.stream();
   stepsRun().push_back(spec.title);
   rt::ui::Window w("Progress...", "ConversionStep");
-  declare(w, spec.title);
+  declareStepWindow(w, spec.title);
   w.open();
   w.setTitle("Processing Records");
   bool first = true, closing = false;

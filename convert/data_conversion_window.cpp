@@ -73,7 +73,7 @@ void showState(State& st, rt::ui::Window& w) {
   w.display();
 }
 
-void declare(rt::ui::Window& w, State& st, std::string& current) {
+void declareConversionWindow(rt::ui::Window& w, State& st, std::string& current) {
   using namespace rt::ui;
   w.at({0, 0, 260, 170}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Sheet, DC_SHEET, "", {4, 4, 252, 140});
@@ -137,7 +137,7 @@ bool DataConversion() {
   std::string current = rt::clip(kBuildNumber);
   if (!readDataVersion(st)) return false;
   rt::ui::Window w("Data Conversion", "DataConversion");
-  declare(w, st, current);
+  declareConversionWindow(w, st, current);
   w.open();
   showState(st, w);
   for (;;) {

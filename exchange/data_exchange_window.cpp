@@ -137,7 +137,7 @@ void choose(Window& w, int control) {
   w.display();
 }
 
-void handle(Window& w, const rt::Event& e) {
+void handleExchangeEvent(Window& w, const rt::Event& e) {
   switch (e.code) {
     case rt::EVENT_ACCEPTED: choose(w, e.control); break;
     case rt::EVENT_TIMER: showClock(w); break;
@@ -180,7 +180,7 @@ void DataExchangeMain(const std::function<void(int)>& opened) {
     for (;;) {
       rt::Event e = w.accept();
       if (e.code == rt::EVENT_NONE) break;
-      handle(w, e);
+      handleExchangeEvent(w, e);
     }
   }
   rt::ds_Logout(login);

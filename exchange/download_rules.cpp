@@ -20,7 +20,7 @@ bool lettersAndDigits(const std::string& s) {
   return true;
 }
 
-std::string clip(std::string s) {
+std::string trimmedEntry(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   while (!s.empty() && s.front() == ' ') s.erase(0, 1);
   return s;
@@ -43,7 +43,7 @@ std::string setting(const char* name, const char* fallback = "") {
 }  // namespace
 
 bool remoteFolder(const std::string& clientReference, const std::string& downloadCode, RemoteFolder& out) {
-  std::string code = clip(downloadCode), reference = clip(clientReference);
+  std::string code = trimmedEntry(downloadCode), reference = trimmedEntry(clientReference);
   out = {};
   out.test = code.compare(0, 4, "TEST") == 0;
   out.folderName = out.test ? "TEST" : rt::upper(reference);
@@ -89,8 +89,8 @@ bool readDownloadLog(const std::string& content, DownloadLog& l) {
       records[0].size() < 7)
     return false;
   const auto& v = records[0];
-  l = {clip(v[0].text), clip(v[1].text), clip(v[2].text), clip(v[3].text),
-       clip(v[4].text), clip(v[5].text), clip(v[6].text)};
+  l = {trimmedEntry(v[0].text), trimmedEntry(v[1].text), trimmedEntry(v[2].text), trimmedEntry(v[3].text),
+       trimmedEntry(v[4].text), trimmedEntry(v[5].text), trimmedEntry(v[6].text)};
   return true;
 }
 

@@ -1,7 +1,6 @@
 // The list of an export's files and its check.
 #include "exchange/exchange_manifest.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "exchange/folder_entries.h"
 #include "exchange/import_folder.h"
 #include "runtime/core/crc32.h"
 #include "runtime/core/path.h"
@@ -20,7 +20,7 @@ namespace tq::exchange {
 namespace {
 
 constexpr const char* kHeading = "tessalon exchange folder 1";
-constexpr const char* kSubFolders[] = {"tslnpdf", "tslnscan"};
+constexpr const char* kManifestSubFolders[] = {"tslnpdf", "tslnscan"};
 constexpr off_t kLargestList = 4 << 20;
 
 struct Entry {
@@ -52,14 +52,9 @@ bool measure(const std::string& path, unsigned long long& size, uint32_t& crc) {
 
 std::vector<std::string> plainFiles(const std::string& folder) {
   std::vector<std::string> names;
-  if (DIR* d = ::opendir(folder.c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      std::string n = e->d_name;
-      struct stat st {};
-      if (n != "." && n != ".." && ::lstat((folder + n).c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        names.push_back(n);
-    }
-    ::closedir(d);
+  for (const std::string& n : folderEntries(folder)) {
+    struct stat st {};
+    if (::lstat((folder + n).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(n);
   }
   return names;
 }
@@ -70,7 +65,7 @@ bool listedNameIsPlain(const std::string& name) {
   if (slash == std::string::npos) return isPlainName(name);
   const std::string sub = name.substr(0, slash), file = name.substr(slash + 1);
   bool knownSub = false;
-  for (const char* s : kSubFolders) knownSub = knownSub || sub == s;
+  for (const char* s : kManifestSubFolders) knownSub = knownSub || sub == s;
   return knownSub && isPlainName(file);
 }
 
@@ -141,7 +136,7 @@ bool writeManifest(const std::string& folder, std::string& problem) {
   };
   for (const std::string& name : plainFiles(base))
     if (name != kManifestName && !add(name)) return false;
-  for (const char* sub : kSubFolders)
+  for (const char* sub : kManifestSubFolders)
     for (const std::string& name : plainFiles(base + sub + "/"))
       if (!add(std::string(sub) + "/" + name)) return false;
   std::string why;

@@ -1,7 +1,6 @@
 // Renaming a finished export into its folder.
 #include "exchange/export_place.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "exchange/exchange_manifest.h"
+#include "exchange/folder_entries.h"
 #include "runtime/core/path.h"
 #include "runtime/core/text.h"
 #include "runtime/core/work_file.h"
@@ -19,19 +19,7 @@ namespace tq::exchange {
 
 namespace {
 
-constexpr const char* kSubFolders[] = {"tslnpdf", "tslnscan"};
-
-std::vector<std::string> entriesOf(const std::string& folder) {
-  std::vector<std::string> names;
-  if (DIR* d = ::opendir(folder.c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      std::string n = e->d_name;
-      if (n != "." && n != "..") names.push_back(n);
-    }
-    ::closedir(d);
-  }
-  return names;
-}
+constexpr const char* kPlacedSubFolders[] = {"tslnpdf", "tslnscan"};
 
 bool isPlainFileAt(const std::string& path) {
   struct stat st {};
@@ -57,20 +45,20 @@ class Placing {
   bool run(std::string& problem) {
     if (::mkdir(aside_.c_str(), 0700) != 0) return failed(problem, aside_, errno);
     std::vector<std::string> files;
-    for (const std::string& name : entriesOf(work_))
+    for (const std::string& name : folderEntries(work_))
       if (name != kManifestName && isPlainFileAt(work_ + name)) files.push_back(name);
     // Every file reaches the disk before any of them takes its name.
     for (const std::string& name : files)
       if (!sync(work_ + name, false)) return failed(problem, work_ + name, errno);
-    for (const char* sub : kSubFolders) {
-      for (const std::string& name : entriesOf(work_ + sub + "/"))
+    for (const char* sub : kPlacedSubFolders) {
+      for (const std::string& name : folderEntries(work_ + sub + "/"))
         if (!sync(work_ + sub + "/" + name, false)) return failed(problem, work_ + sub + "/" + name, errno);
       if (!sync(work_ + sub, true)) return failed(problem, work_ + sub, errno);
     }
     if (!place(kManifestName, false, problem)) return false;
     for (const std::string& name : files)
       if (!place(name, false, problem)) return false;
-    for (const char* sub : kSubFolders)
+    for (const char* sub : kPlacedSubFolders)
       if (!place(sub, true, problem)) return false;
     sync(target_, true);
     return true;
@@ -81,7 +69,7 @@ class Placing {
   // under that name in another case (or, for a folder, in any case) is moved
   // aside first, so that one copy of each name is left.
   bool place(const std::string& name, bool folder, std::string& problem) {
-    for (const std::string& there : entriesOf(target_)) {
+    for (const std::string& there : folderEntries(target_)) {
       if (!rt::equalNoCase(there, name) || (!folder && there == name)) continue;
       if (::rename((target_ + there).c_str(), (aside_ + there).c_str()) != 0)
         return failed(problem, target_ + there, errno);

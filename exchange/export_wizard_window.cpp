@@ -78,7 +78,7 @@ bool listEvent(Wizard& z, const rt::Event& e) {
   return true;
 }
 
-void selectFolder(Wizard& z, Window& w) {
+void selectExportFolder(Wizard& z, Window& w) {
   rt::ui::FileRequest r;
   r.mode = rt::ui::FileRequest::Folder;
   r.title = "Select folder to which to export data";
@@ -148,7 +148,7 @@ void exportData(Wizard& z, Window& w) {
   loadList(z, w, false);
 }
 
-void handle(Wizard& z, Window& w, const rt::Event& e) {
+void handleExportEvent(Wizard& z, Window& w, const rt::Event& e) {
   if (listEvent(z, e)) return;
   switch (e.code) {
     case rt::EVENT_OPENWINDOW: loadList(z, w, true); break;
@@ -158,7 +158,7 @@ void handle(Wizard& z, Window& w, const rt::Event& e) {
       break;
     case rt::EVENT_ACCEPTED:
       switch (e.control) {
-        case EW_SELECT_FOLDER: selectFolder(z, w); break;
+        case EW_SELECT_FOLDER: selectExportFolder(z, w); break;
         case EW_EXPORT_SCANS:
           if (z.v.scans) rt::message(scansWarning(), "Warning", rt::Icon::Exclamation, rt::BUTTON_OK);
           break;
@@ -205,7 +205,7 @@ void ExportWizard() {
     for (;;) {
       rt::Event e = w.accept();
       if (e.code == rt::EVENT_NONE) break;
-      handle(z, w, e);
+      handleExportEvent(z, w, e);
     }
     openWizard = nullptr;
   }

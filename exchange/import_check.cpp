@@ -23,6 +23,7 @@
 #include "dictionary/tables/exchange/xsharetypes.h"
 #include "exchange/import_job.h"
 #include "runtime/core/path.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::exchange {
 
@@ -207,10 +208,7 @@ const ImportRules& documents() {
 
 namespace {
 
-std::string clip(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
+using rt::clip;
 
 bool checkFile(ImportJob& job, const char* file, rt::Table& x, const ImportRules& r,
                const std::function<bool(std::string& what)>& more = nullptr) {

@@ -1,6 +1,5 @@
 // The company record with its presenter and documents, and the register
 // locations.
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include "dictionary/services/create_guid.h"
@@ -13,17 +12,16 @@
 #include "dictionary/tables/person/presenters.h"
 #include "exchange/exchange_files.h"
 #include "exchange/export_walk.h"
+#include "exchange/folder_entries.h"
 #include "exchange/import_job.h"
 #include "runtime/core/path.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::exchange {
 
 namespace {
 
-std::string clip(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
+using rt::clip;
 
 // The presenter of the company: the one of the same name (case kept), else
 // a new one from the folder's row without its gateway credentials.
@@ -81,14 +79,9 @@ bool stageDocs(ImportJob& job, const std::string& regno) {
   const std::string docs = job.folder.folder + "docs/";
   struct stat st {};
   if (::lstat(docs.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
-  DIR* d = ::opendir(docs.c_str());
-  if (!d) return true;
   std::vector<std::string> names;
-  while (dirent* e = ::readdir(d)) {
-    std::string n = e->d_name;
+  for (const std::string& n : folderEntries(docs))
     if (isPlainName(n) && isPlainFile(docs + n)) names.push_back(n);
-  }
-  ::closedir(d);
   if (names.empty()) return true;
   std::string other = dataSubFolder("otherfiles");
   ::mkdir(other.c_str(), 0755);

@@ -11,17 +11,15 @@
 #include "exchange/import_job.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::exchange {
 
 namespace {
 
-std::string clip(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
+using rt::clip;
 
-bool readFailure(ImportJob& job, const rt::Table& t) {
+bool reportReadFailure(ImportJob& job, const rt::Table& t) {
   return job.fail("The " + t.label() + " records could not be read (" + t.errorText() + ").");
 }
 
@@ -40,7 +38,7 @@ bool appointmentsOf(ImportJob& job, int32_t company, std::vector<Appointment>& o
   int rc = DIRECTORS.setAt(DIRECTORS_RECORD::COMPANYIDKEY);
   while (rc == 0 && (rc = DIRECTORS.next()) == 0 && DIR.COMPANYID == company)
     out.push_back({DIR.DIRECTORID, DIR.PERSONID, DIR.DATE_APPOINTED, DIR.DATE_LEFT});
-  return rc == 0 || rc == rt::kRecordNotAvailable || readFailure(job, DIRECTORS);
+  return rc == 0 || rc == rt::kRecordNotAvailable || reportReadFailure(job, DIRECTORS);
 }
 
 // An interest of an appointment that names no member of the company, or the
@@ -52,13 +50,13 @@ bool checkInterests(ImportJob& job, const Appointment& a) {
   int rc = DIRINTEREST.setAt(DIRINTEREST_RECORD::DIRECTORIDKEY);
   while (rc == 0 && (rc = DIRINTEREST.next()) == 0 && DIRINT.DIRECTORID == a.id)
     found.push_back(DIRINTEREST.recordNumber());
-  if (rc != 0 && rc != rt::kRecordNotAvailable) return readFailure(job, DIRINTEREST);
+  if (rc != 0 && rc != rt::kRecordNotAvailable) return reportReadFailure(job, DIRINTEREST);
   for (int64_t rn : found) {
-    if (DIRINTEREST.getRecordNumber(rn) != 0) return readFailure(job, DIRINTEREST);
+    if (DIRINTEREST.getRecordNumber(rn) != 0) return reportReadFailure(job, DIRINTEREST);
     MEMBERS.clear();
     MEM.MEMBER_COMPANYID = rt::cut(clip(DIRINT.MEMBER_COMPANYID.view()), 20);
     int got = MEMBERS.get(MEMBERS_RECORD::MEMBERCOMPANYIDKEY);
-    if (got != 0 && got != rt::kRecordNotFound) return readFailure(job, MEMBERS);
+    if (got != 0 && got != rt::kRecordNotFound) return reportReadFailure(job, MEMBERS);
     if (got != 0 || MEM.PERSONID == a.person) {
       if (!job.erase(DIRINTEREST)) return false;
       continue;
@@ -110,7 +108,7 @@ bool importOwnShares(ImportJob& job) {
   while (rc == 0 && (rc = MEMBERS.next()) == 0 && MEM.COMPANYID == job.coid)
     holdings.push_back({clip(MEM.MEMBERID.view()), clip(MEM.MEMBER_COMPANYID.view()), MEM.PERSONID,
                         MEM.DATE_ENTERED, MEM.DATE_CEASED});
-  if (rc != 0 && rc != rt::kRecordNotAvailable) return readFailure(job, MEMBERS);
+  if (rc != 0 && rc != rt::kRecordNotAvailable) return reportReadFailure(job, MEMBERS);
   for (const auto& a : appointments)
     if (!checkInterests(job, a) || !addOwnShares(job, a, holdings)) return false;
   return true;
@@ -120,7 +118,7 @@ bool importCheckOtherDirectorships(ImportJob& job) {
   job.step("Validating Other Directorships...");
   COMPANY.clear();
   COM.COMPANYID = job.coid;
-  if (COMPANY.get(COMPANY_RECORD::COMPANYIDKEY) != 0) return readFailure(job, COMPANY);
+  if (COMPANY.get(COMPANY_RECORD::COMPANYIDKEY) != 0) return reportReadFailure(job, COMPANY);
   const std::string name = clip(COM.NAME.view());
   std::vector<Appointment> officers;
   if (!appointmentsOf(job, job.coid, officers)) return false;
@@ -132,7 +130,7 @@ bool importCheckOtherDirectorships(ImportJob& job) {
   while (rc == 0 && (rc = OTHERDIRECTORSHIPS.next()) == 0)
     if (rt::equalNoCase(clip(OTH.COMPANY_NAME.view()), job.compname))
       found.emplace_back(OTHERDIRECTORSHIPS.recordNumber(), OTH.PERSONID);
-  if (rc != 0 && rc != rt::kRecordNotAvailable) return readFailure(job, OTHERDIRECTORSHIPS);
+  if (rc != 0 && rc != rt::kRecordNotAvailable) return reportReadFailure(job, OTHERDIRECTORSHIPS);
   for (const auto& [rn, person] : found) {
     bool officer = false;
     for (const auto& a : officers) officer = officer || a.person == person;
@@ -147,7 +145,7 @@ bool importCheckOtherDirectorships(ImportJob& job) {
                ".  The External Other Directorship entry has therefore been deleted.  You should check the list "
                "of directors in " + name + ".\r\n\r\n");
     }
-    if (OTHERDIRECTORSHIPS.getRecordNumber(rn) != 0) return readFailure(job, OTHERDIRECTORSHIPS);
+    if (OTHERDIRECTORSHIPS.getRecordNumber(rn) != 0) return reportReadFailure(job, OTHERDIRECTORSHIPS);
     if (!job.erase(OTHERDIRECTORSHIPS)) return false;
   }
   return true;
@@ -161,11 +159,11 @@ bool importForm42Data(ImportJob& job) {
   int rc = MOVEMENTS.setAt(MOVEMENTS_RECORD::COIDDATETFFOLIOKEY);
   while (rc == 0 && (rc = MOVEMENTS.next()) == 0 && MOV.COMPANYID == job.coid)
     if (clip(MOV.FORM42CONVERSIONFLAG.view()).empty()) open.push_back(MOV.MOVEMENTID);
-  if (rc != 0 && rc != rt::kRecordNotAvailable) return readFailure(job, MOVEMENTS);
+  if (rc != 0 && rc != rt::kRecordNotAvailable) return reportReadFailure(job, MOVEMENTS);
   for (int32_t id : open) {
     MOVEMENTS.clear();
     MOV.MOVEMENTID = id;
-    if (MOVEMENTS.get(MOVEMENTS_RECORD::BYMOVEMENTID) != 0) return readFailure(job, MOVEMENTS);
+    if (MOVEMENTS.get(MOVEMENTS_RECORD::BYMOVEMENTID) != 0) return reportReadFailure(job, MOVEMENTS);
     const rt::Decimal shares = MOV.NOSHARES;
     auto directorOf = [&job](const std::string& memberCompanyId, int32_t date, bool& holds) {
       holds = false;
@@ -173,7 +171,7 @@ bool importForm42Data(ImportJob& job) {
       MEM.MEMBER_COMPANYID = memberCompanyId;
       int got = MEMBERS.get(MEMBERS_RECORD::MEMBERCOMPANYIDKEY);
       if (got == rt::kRecordNotFound) return true;
-      if (got != 0) return readFailure(job, MEMBERS);
+      if (got != 0) return reportReadFailure(job, MEMBERS);
       return directorAt(job, MEM.COMPANYID, MEM.PERSONID, date, holds);
     };
     const MOVEMENTS_RECORD kept = MOV;

@@ -18,15 +18,13 @@
 #include "functions/text/IDFROMSTRING.h"
 #include "runtime/core/date.h"
 #include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::exchange {
 
 namespace {
 
-std::string clip(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
+using rt::clip;
 
 bool isUid(std::string_view ref) { return ref.substr(0, 4) == "UID:"; }
 

@@ -10,20 +10,18 @@
 #include "functions/text/ALPHANUMONLY.h"
 #include "functions/text/ALPHANUMSPACEONLY.h"
 #include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 
 namespace tq::exchange {
 
 namespace {
 
-std::string clip(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
+using rt::clip;
 
 bool sameClean(std::string_view a, std::string_view b) { return clip(CleanName(a)) == clip(CleanName(b)); }
 
-std::string readFailure(const char* table, const rt::Table& t) {
+std::string readFailureText(const char* table, const rt::Table& t) {
   return std::string("The ") + table + " records could not be read (" + t.errorText() + ").";
 }
 
@@ -56,7 +54,7 @@ int32_t findPerson(const PersonSearch& row, std::string& problem) {
     int rc = PERSON.get(PERSON_RECORD::BYUNIQUEREF);
     if (rc == 0 && !clip(PER.UNIQUEREF.view()).empty()) return PER.PERSONID;
     if (rc != 0 && rc != rt::kRecordNotFound) {
-      problem = readFailure("Person", PERSON);
+      problem = readFailureText("Person", PERSON);
       return -1;
     }
   }
@@ -71,7 +69,7 @@ int32_t findPerson(const PersonSearch& row, std::string& problem) {
       return PER.PERSONID;
   }
   if (rc != 0 && rc != rt::kRecordNotAvailable) {
-    problem = readFailure("Person", PERSON);
+    problem = readFailureText("Person", PERSON);
     return -1;
   }
   return 0;
@@ -104,7 +102,7 @@ bool CheckDuplicatePersons(std::string_view surname, std::string_view forenames,
     seen.push_back({PER.PERSONID, s, clip(PER.FORENAMES.view()), PER.POSSIBLEDUPLICATE});
   }
   if (rc != 0 && rc != rt::kRecordNotAvailable) {
-    problem = readFailure("Person", PERSON);
+    problem = readFailureText("Person", PERSON);
     return false;
   }
   std::vector<uint8_t> marks(seen.size());
@@ -130,7 +128,7 @@ bool CheckDuplicatePersons(std::string_view surname, std::string_view forenames,
     PERSON.clear();
     PER.PERSONID = seen[i].id;
     if (PERSON.get(PERSON_RECORD::BYPERSONID) != 0) {
-      problem = readFailure("Person", PERSON);
+      problem = readFailureText("Person", PERSON);
       return false;
     }
     PER.POSSIBLEDUPLICATE = marks[i];
@@ -153,7 +151,7 @@ bool PropagatePersonFiledAs(std::string& problem) {
   while (rc == 0 && (rc = DIRECTORS.next()) == 0 && DIR.PERSONID == person.PERSONID)
     appointments.push_back(DIR.DIRECTORID);
   if (rc != 0 && rc != rt::kRecordNotAvailable) {
-    problem = readFailure("Directors", DIRECTORS);
+    problem = readFailureText("Directors", DIRECTORS);
     return false;
   }
   for (int32_t id : appointments) {
@@ -184,7 +182,7 @@ bool PropagatePersonFiledAs(std::string& problem) {
   while (rc == 0 && (rc = MEMBERS.next()) == 0 && MEM.PERSONID == person.PERSONID)
     holdings.emplace_back(std::string(MEM.MEMBERID.view()), MEM.COMPANYID);
   if (rc != 0 && rc != rt::kRecordNotAvailable) {
-    problem = readFailure("Members", MEMBERS);
+    problem = readFailureText("Members", MEMBERS);
     return false;
   }
   for (const auto& [member, company] : holdings) {

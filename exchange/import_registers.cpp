@@ -1,6 +1,5 @@
 // The events log with its certificate log and PDF reports, minutes, charges,
 // debentures, filing-action reminders and scanned documents.
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -25,19 +24,18 @@
 #include "dictionary/tables/member/mortgages.h"
 #include "exchange/export_walk.h"
 #include "exchange/exchange_files.h"
+#include "exchange/folder_entries.h"
 #include "exchange/import_job.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/path.h"
 #include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::exchange {
 
 namespace {
 
-std::string clip(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
+using rt::clip;
 
 // One more than the last row's identifier in physical order (the row stored last).
 template <class Get>
@@ -93,13 +91,8 @@ bool importCertificates(ImportJob& job, int32_t fileEvent, int32_t newEvent) {
 bool stageReports(ImportJob& job) {
   const std::string from = job.folder.folder + "tslnpdf/";
   std::vector<std::string> names;
-  if (DIR* d = ::opendir(from.c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      std::string n = e->d_name;
-      if (n.size() > 4 && rt::equalNoCase(n.substr(n.size() - 4), ".pdf") && isPlainName(n)) names.push_back(n);
-    }
-    ::closedir(d);
-  }
+  for (const std::string& n : folderEntries(from))
+    if (n.size() > 4 && rt::equalNoCase(n.substr(n.size() - 4), ".pdf") && isPlainName(n)) names.push_back(n);
   if (names.empty()) return true;
   std::string reports = dataSubFolder("Reports");
   ::mkdir(reports.c_str(), 0755);

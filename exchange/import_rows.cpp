@@ -13,7 +13,7 @@ namespace tq::exchange {
 
 namespace {
 
-void setCut(const rt::FieldDecl& f, char* p, std::string_view v) {
+void setImportedCut(const rt::FieldDecl& f, char* p, std::string_view v) {
   if (f.kind != rt::FieldKind::Memo && f.length > 0 && v.size() > size_t(f.length)) v = v.substr(0, size_t(f.length));
   f.access.setText(p, v);
 }
@@ -79,7 +79,7 @@ void fill(const rt::Table& exchange, rt::Table& target, const ImportRules& rules
       continue;
     }
     if (isText(tf.kind) && isText(xf.kind)) {
-      setCut(tf, tp, xf.access.getText(xp));
+      setImportedCut(tf, tp, xf.access.getText(xp));
     } else if (isWhole(tf.kind) && isWhole(xf.kind)) {
       setWhole(tf, tp, wholeAt(xf, xp));
     } else if (isWhole(tf.kind) && xf.kind == rt::FieldKind::Decimal) {

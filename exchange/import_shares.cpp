@@ -12,15 +12,13 @@
 #include "dictionary/tables/member/sharetypes.h"
 #include "exchange/import_job.h"
 #include "functions/movements/transfer_pairs.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::exchange {
 
 namespace {
 
-std::string clip(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
+using rt::clip;
 
 bool importDividends(ImportJob& job, int32_t fileType, int32_t newType) {
   for (const auto& row : job.rows("dividend.exp")) {

@@ -7,15 +7,13 @@
 #include "exchange/import_folder.h"
 #include "runtime/core/path.h"
 #include "runtime/core/text.h"
+#include "runtime/core/text_value.h"
 
 namespace tq::exchange {
 
 namespace {
 
-std::string clip(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
+using rt::clip;
 
 const char* const kCrLf2 = "\r\n\r\n";
 

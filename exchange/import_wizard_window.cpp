@@ -17,6 +17,7 @@
 #include "runtime/core/event.h"
 #include "runtime/core/ini.h"
 #include "runtime/core/message.h"
+#include "runtime/core/text_value.h"
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/backend.h"
 #include "runtime/ui/window.h"
@@ -30,10 +31,7 @@ using rt::ui::Window;
 ImportWizardValues values;  // the wizard's values, kept from step to step
 bool movingOn = false;      // the step closes to show another step
 
-std::string clip(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
+using rt::clip;
 
 // The practice's settings and the country list the import uses.
 void completeRequest(ImportRequest& r) {
@@ -72,7 +70,7 @@ void step(int next, Window& w) {
   w.post(rt::EVENT_CLOSEWINDOW);
 }
 
-void selectFolder(Window& w) {
+void selectImportFolder(Window& w) {
   rt::ui::FileRequest r;
   r.mode = rt::ui::FileRequest::Folder;
   r.title = "Select folder from which to import data";
@@ -149,7 +147,7 @@ void ImportWizardStep1() {
           w.setChoices(IW_DRIVE, home ? std::vector<std::string>{"/", home} : std::vector<std::string>{"/"});
           break;
         }
-        case IW_SELECT_FOLDER: selectFolder(w); break;
+        case IW_SELECT_FOLDER: selectImportFolder(w); break;
         case IW_NEXT: {
           FolderCompany f = folderCompany(values.folder);
           values.company = f.line;

@@ -18,7 +18,7 @@ namespace {
   throw std::logic_error(target.label() + ":" + f.name + ": " + why);
 }
 
-void setCut(const rt::FieldDecl& f, char* p, std::string_view v) {
+void setCopiedCut(const rt::FieldDecl& f, char* p, std::string_view v) {
   if (f.length > 0 && v.size() > size_t(f.length)) v = v.substr(0, size_t(f.length));
   f.access.setText(p, v);
 }
@@ -51,7 +51,7 @@ void copyColumns(const rt::Table& source, rt::Table& target, std::initializer_li
       if (sf.kind != rt::FieldKind::Decimal || !isText(tf.kind)) fault(target, tf, "decimal as text needs a decimal and a text column");
       rt::Decimal d;
       sf.access.getDecimal(sp, d);
-      setCut(tf, tp, d.toString(sf.places));
+      setCopiedCut(tf, tp, d.toString(sf.places));
       continue;
     }
     switch (rule.form) {
@@ -65,12 +65,12 @@ void copyColumns(const rt::Table& source, rt::Table& target, std::initializer_li
                         : rule.form == Form::DmyOrBlank ? dmyTextOrBlank(int32_t(n))
                         : rule.form == Form::Time       ? timeText(int32_t(n))
                                                         : std::to_string(n);
-        setCut(tf, tp, v);
+        setCopiedCut(tf, tp, v);
         break;
       }
       default:
         if (isText(tf.kind) && isText(sf.kind)) {
-          setCut(tf, tp, sf.access.getText(sp));
+          setCopiedCut(tf, tp, sf.access.getText(sp));
         } else if (isWhole(tf.kind) && isWhole(sf.kind)) {
           setWhole(tf, tp, wholeAt(sf, sp));
         } else if (isWhole(tf.kind) && sf.kind == rt::FieldKind::Decimal) {

@@ -31,77 +31,77 @@ namespace {
 
 using Cells = std::vector<OutputFile::Cell>;
 
-enum class Kind { Text, Number, Date, Empty };
+enum class CellKind { Text, Number, Date, Empty };
 
-struct Column {
+struct LinkColumn {
   const char* source;  // the field of the record the column comes from
-  Kind kind;
+  CellKind kind;
   int width;
 };
 
 // XCompany.csv, in column order.
-constexpr Column kCompanyColumns[] = {
-    {"COMPANYID", Kind::Number, 0}, {"NAME", Kind::Text, 160}, {"REGNO", Kind::Text, 20},
-    {"DATEINCORP", Kind::Date, 10}, {"PRESENTER_ID", Kind::Number, 0}, {"ADD1", Kind::Text, 50},
-    {"ADD2", Kind::Text, 50}, {"ADD3", Kind::Text, 50}, {"ADD4", Kind::Text, 50}, {"ADD5", Kind::Text, 50},
-    {"TELEPHONE", Kind::Text, 20}, {"FAX", Kind::Text, 20}, {"EMAIL", Kind::Text, 20},
-    {"DATE_LAST_AR", Kind::Date, 10}, {"DATE_LAST_ACS", Kind::Date, 10}, {"SICODE", Kind::Text, 10},
-    {"SICODE2", Kind::Text, 10}, {"SICODE3", Kind::Text, 10}, {"SICODE4", Kind::Text, 10},
-    {"CLIENTREF", Kind::Text, 20}, {"TYPECOMPANY", Kind::Text, 100}, {"PLACEREG", Kind::Text, 20},
-    {"CONTACT", Kind::Text, 35}, {"PASSWORD", Kind::Empty, 20}, {"REG_OFFICE_FLAG", Kind::Number, 0},
-    {"YEAR_END_DAY", Kind::Number, 0}, {"YEAR_END_MONTH", Kind::Text, 10}, {"COUNTRY_INCORPORATED", Kind::Text, 20},
-    {"DORMANT_FLAG", Kind::Number, 0}, {"ARCHIVE_FLAG", Kind::Number, 0}, {"CLIENT_REF", Kind::Text, 20},
-    {"TRADE_CLASSIFICATION", Kind::Text, 20}, {"USER_1", Kind::Text, 50}, {"USER_2", Kind::Text, 50},
-    {"USER_3", Kind::Text, 50}, {"T1", Kind::Text, 70}, {"T2", Kind::Text, 50}, {"T3", Kind::Text, 50},
-    {"N1", Kind::Date, 10}, {"N2", Kind::Number, 0}, {"N3", Kind::Number, 0}, {"CORRESPADDRESS", Kind::Text, 500},
-    {"NOTES", Kind::Text, 4000}, {"TODO", Kind::Number, 0}, {"ADD_COUNTRY", Kind::Text, 50},
-    {"DATE1", Kind::Date, 10}, {"DATE2", Kind::Date, 10}, {"DATE3", Kind::Date, 10}, {"DATE4", Kind::Date, 10},
-    {"DATE5", Kind::Date, 10}, {"DATE6", Kind::Date, 10}, {"DATE7", Kind::Date, 10}, {"DATE8", Kind::Date, 10},
-    {"DATE9", Kind::Date, 10}, {"DATE10", Kind::Date, 10}, {"DCOM1", Kind::Text, 50}, {"DCOM2", Kind::Text, 50},
-    {"DCOM3", Kind::Text, 50}, {"DCOM4", Kind::Text, 50}, {"DCOM5", Kind::Text, 50}, {"DCOM6", Kind::Text, 50},
-    {"DCOM7", Kind::Text, 50}, {"DCOM8", Kind::Text, 50}, {"DCOM9", Kind::Text, 50}, {"DCOM10", Kind::Text, 50},
-    {"DCOM_LAR", Kind::Text, 50}, {"DCOM_YE", Kind::Text, 50}, {"DCOM_INCORP", Kind::Text, 50},
-    {"DCOMP_NEXTAC", Kind::Text, 50}, {"EF_TAG", Kind::Text, 6}, {"EF_TAG_ACCEPTED", Kind::Number, 0},
-    {"BANKNAME", Kind::Text, 100}, {"BANKADD1", Kind::Text, 100}, {"BANKADD2", Kind::Text, 100},
-    {"BANKADD3", Kind::Text, 100}, {"BANKADD4", Kind::Text, 100}, {"BANKADD5", Kind::Text, 100},
-    {"BANKADD6", Kind::Text, 100}, {"CONTACTNAME", Kind::Text, 100}, {"CONTACTSALUTATION", Kind::Text, 100},
-    {"CONTACTADD1", Kind::Text, 100}, {"CONTACTADD2", Kind::Text, 100}, {"CONTACTADD3", Kind::Text, 100},
-    {"CONTACTADD4", Kind::Text, 100}, {"CONTACTADD5", Kind::Text, 100}, {"BANK_LETTERFLAG", Kind::Number, 0},
-    {"COMPANYSEAL", Kind::Number, 0}, {"GROUPNAME", Kind::Text, 30}, {"PAYE_REFERENCE", Kind::Text, 20},
-    {"LASTFULLMEMDATE", Kind::Date, 20}, {"NEXTARDUEDATE", Kind::Date, 20}, {"NEXTARTODATE", Kind::Date, 20},
-    {"NEXTACSTODATE", Kind::Date, 20}, {"DCOM_NEXTAR", Kind::Text, 50}, {"CHDATAFLAG", Kind::Text, 20},
-    {"CHDATA_DONTCHECK", Kind::Text, 20}, {"DATECHECKED", Kind::Date, 20}, {"OTHERFILESFOLDER", Kind::Text, 255},
-    {"EF_AUTHORISERDESIGNATION", Kind::Text, 50}, {"NOSYNCOUT", Kind::Number, 0}, {"NOSYNCIN", Kind::Number, 0},
-    {"TRADEDPLC", Kind::Number, 0}, {"GUID_3RDPARTY", Kind::Text, 100}, {"CHDATAFLAG_DETAILED", Kind::Text, 20},
-    {"DATECHECKED_DETAILED", Kind::Date, 20}, {"IMPORTEDFROM3RDPARTY", Kind::Number, 0},
-    {"REGOFFICECHANGEDBY3RDPARTY", Kind::Number, 0}, {"TAXREFERENCE", Kind::Text, 50},
-    {"TAXOFFICENAME", Kind::Text, 100}, {"TAXOFFICENO", Kind::Text, 20}, {"TAXOFFICETELEPHONE", Kind::Text, 50},
-    {"TAXOFFICEADDRESS1", Kind::Text, 50}, {"TAXOFFICEADDRESS2", Kind::Text, 50},
-    {"TAXOFFICEADDRESS3", Kind::Text, 50}, {"TAXOFFICEADDRESS4", Kind::Text, 50},
-    {"TAXOFFICEADDRESS5", Kind::Text, 50}, {"COUNTRYISO", Kind::Text, 10}, {"CSQ_PASSWORD", Kind::Empty, 20},
-    {"DONTEXPORTTOOZL", Kind::Number, 0}, {"TQ_GUID", Kind::Text, 100}, {"SICODE1_2007", Kind::Empty, 10},
-    {"SICODE2_2007", Kind::Empty, 10}, {"SICODE3_2007", Kind::Empty, 10}, {"SICODE4_2007", Kind::Empty, 10}};
+constexpr LinkColumn kLinkCompanyColumns[] = {
+    {"COMPANYID", CellKind::Number, 0}, {"NAME", CellKind::Text, 160}, {"REGNO", CellKind::Text, 20},
+    {"DATEINCORP", CellKind::Date, 10}, {"PRESENTER_ID", CellKind::Number, 0}, {"ADD1", CellKind::Text, 50},
+    {"ADD2", CellKind::Text, 50}, {"ADD3", CellKind::Text, 50}, {"ADD4", CellKind::Text, 50}, {"ADD5", CellKind::Text, 50},
+    {"TELEPHONE", CellKind::Text, 20}, {"FAX", CellKind::Text, 20}, {"EMAIL", CellKind::Text, 20},
+    {"DATE_LAST_AR", CellKind::Date, 10}, {"DATE_LAST_ACS", CellKind::Date, 10}, {"SICODE", CellKind::Text, 10},
+    {"SICODE2", CellKind::Text, 10}, {"SICODE3", CellKind::Text, 10}, {"SICODE4", CellKind::Text, 10},
+    {"CLIENTREF", CellKind::Text, 20}, {"TYPECOMPANY", CellKind::Text, 100}, {"PLACEREG", CellKind::Text, 20},
+    {"CONTACT", CellKind::Text, 35}, {"PASSWORD", CellKind::Empty, 20}, {"REG_OFFICE_FLAG", CellKind::Number, 0},
+    {"YEAR_END_DAY", CellKind::Number, 0}, {"YEAR_END_MONTH", CellKind::Text, 10}, {"COUNTRY_INCORPORATED", CellKind::Text, 20},
+    {"DORMANT_FLAG", CellKind::Number, 0}, {"ARCHIVE_FLAG", CellKind::Number, 0}, {"CLIENT_REF", CellKind::Text, 20},
+    {"TRADE_CLASSIFICATION", CellKind::Text, 20}, {"USER_1", CellKind::Text, 50}, {"USER_2", CellKind::Text, 50},
+    {"USER_3", CellKind::Text, 50}, {"T1", CellKind::Text, 70}, {"T2", CellKind::Text, 50}, {"T3", CellKind::Text, 50},
+    {"N1", CellKind::Date, 10}, {"N2", CellKind::Number, 0}, {"N3", CellKind::Number, 0}, {"CORRESPADDRESS", CellKind::Text, 500},
+    {"NOTES", CellKind::Text, 4000}, {"TODO", CellKind::Number, 0}, {"ADD_COUNTRY", CellKind::Text, 50},
+    {"DATE1", CellKind::Date, 10}, {"DATE2", CellKind::Date, 10}, {"DATE3", CellKind::Date, 10}, {"DATE4", CellKind::Date, 10},
+    {"DATE5", CellKind::Date, 10}, {"DATE6", CellKind::Date, 10}, {"DATE7", CellKind::Date, 10}, {"DATE8", CellKind::Date, 10},
+    {"DATE9", CellKind::Date, 10}, {"DATE10", CellKind::Date, 10}, {"DCOM1", CellKind::Text, 50}, {"DCOM2", CellKind::Text, 50},
+    {"DCOM3", CellKind::Text, 50}, {"DCOM4", CellKind::Text, 50}, {"DCOM5", CellKind::Text, 50}, {"DCOM6", CellKind::Text, 50},
+    {"DCOM7", CellKind::Text, 50}, {"DCOM8", CellKind::Text, 50}, {"DCOM9", CellKind::Text, 50}, {"DCOM10", CellKind::Text, 50},
+    {"DCOM_LAR", CellKind::Text, 50}, {"DCOM_YE", CellKind::Text, 50}, {"DCOM_INCORP", CellKind::Text, 50},
+    {"DCOMP_NEXTAC", CellKind::Text, 50}, {"EF_TAG", CellKind::Text, 6}, {"EF_TAG_ACCEPTED", CellKind::Number, 0},
+    {"BANKNAME", CellKind::Text, 100}, {"BANKADD1", CellKind::Text, 100}, {"BANKADD2", CellKind::Text, 100},
+    {"BANKADD3", CellKind::Text, 100}, {"BANKADD4", CellKind::Text, 100}, {"BANKADD5", CellKind::Text, 100},
+    {"BANKADD6", CellKind::Text, 100}, {"CONTACTNAME", CellKind::Text, 100}, {"CONTACTSALUTATION", CellKind::Text, 100},
+    {"CONTACTADD1", CellKind::Text, 100}, {"CONTACTADD2", CellKind::Text, 100}, {"CONTACTADD3", CellKind::Text, 100},
+    {"CONTACTADD4", CellKind::Text, 100}, {"CONTACTADD5", CellKind::Text, 100}, {"BANK_LETTERFLAG", CellKind::Number, 0},
+    {"COMPANYSEAL", CellKind::Number, 0}, {"GROUPNAME", CellKind::Text, 30}, {"PAYE_REFERENCE", CellKind::Text, 20},
+    {"LASTFULLMEMDATE", CellKind::Date, 20}, {"NEXTARDUEDATE", CellKind::Date, 20}, {"NEXTARTODATE", CellKind::Date, 20},
+    {"NEXTACSTODATE", CellKind::Date, 20}, {"DCOM_NEXTAR", CellKind::Text, 50}, {"CHDATAFLAG", CellKind::Text, 20},
+    {"CHDATA_DONTCHECK", CellKind::Text, 20}, {"DATECHECKED", CellKind::Date, 20}, {"OTHERFILESFOLDER", CellKind::Text, 255},
+    {"EF_AUTHORISERDESIGNATION", CellKind::Text, 50}, {"NOSYNCOUT", CellKind::Number, 0}, {"NOSYNCIN", CellKind::Number, 0},
+    {"TRADEDPLC", CellKind::Number, 0}, {"GUID_3RDPARTY", CellKind::Text, 100}, {"CHDATAFLAG_DETAILED", CellKind::Text, 20},
+    {"DATECHECKED_DETAILED", CellKind::Date, 20}, {"IMPORTEDFROM3RDPARTY", CellKind::Number, 0},
+    {"REGOFFICECHANGEDBY3RDPARTY", CellKind::Number, 0}, {"TAXREFERENCE", CellKind::Text, 50},
+    {"TAXOFFICENAME", CellKind::Text, 100}, {"TAXOFFICENO", CellKind::Text, 20}, {"TAXOFFICETELEPHONE", CellKind::Text, 50},
+    {"TAXOFFICEADDRESS1", CellKind::Text, 50}, {"TAXOFFICEADDRESS2", CellKind::Text, 50},
+    {"TAXOFFICEADDRESS3", CellKind::Text, 50}, {"TAXOFFICEADDRESS4", CellKind::Text, 50},
+    {"TAXOFFICEADDRESS5", CellKind::Text, 50}, {"COUNTRYISO", CellKind::Text, 10}, {"CSQ_PASSWORD", CellKind::Empty, 20},
+    {"DONTEXPORTTOOZL", CellKind::Number, 0}, {"TQ_GUID", CellKind::Text, 100}, {"SICODE1_2007", CellKind::Empty, 10},
+    {"SICODE2_2007", CellKind::Empty, 10}, {"SICODE3_2007", CellKind::Empty, 10}, {"SICODE4_2007", CellKind::Empty, 10}};
 
 // XPerson.csv, in column order.
-constexpr Column kPersonColumns[] = {
-    {"UNIQUEREF", Kind::Text, 250}, {"REFERENCE", Kind::Text, 20}, {"GROUPID", Kind::Text, 20},
-    {"SURNAME", Kind::Text, 160}, {"FORENAMES", Kind::Text, 50}, {"FILEDAS", Kind::Text, 250},
-    {"TITLE", Kind::Text, 50}, {"HONOURS", Kind::Text, 50}, {"PREVIOUS_NAME", Kind::Text, 160},
-    {"PREVIOUS_FORENAME", Kind::Text, 50}, {"PREVIOUS_TITLE", Kind::Text, 50}, {"PREVIOUS_HONOURS", Kind::Text, 50},
-    {"BUSINESS_OCCUPATION", Kind::Text, 50}, {"NATIONAILTY", Kind::Text, 50}, {"DATE_BIRTH", Kind::Date, 10},
-    {"ADDRESS1", Kind::Text, 50}, {"ADDRESS2", Kind::Text, 50}, {"ADDRESS3", Kind::Text, 50},
-    {"ADDRESSTOWN", Kind::Text, 50}, {"ADDRESSCOUNTY", Kind::Text, 50}, {"ADDRESSPOSTCODE", Kind::Text, 15},
-    {"ADDRESSCOUNTRY", Kind::Text, 50}, {"COUNTRYISO", Kind::Text, 10}, {"EMAIL", Kind::Text, 50},
-    {"PAYEENAME", Kind::Text, 100}, {"NI_NUMBER", Kind::Text, 20}, {"BACSREF", Kind::Text, 20},
-    {"SORTCODE", Kind::Text, 8}, {"ACCOUNTNO", Kind::Text, 20}, {"PAYEECOMMENTS", Kind::Text, 50},
-    {"CORPORATE_INDICATOR", Kind::Number, 0}, {"COMPANY_PERSON_SURNAME", Kind::Text, 160},
-    {"COMPANY_PERSON_FORENAMES", Kind::Text, 50}, {"CORPORATEEEA", Kind::Number, 0},
-    {"CORPORATEPLACEOFREGISTRATION", Kind::Text, 50}, {"CORPORATEREGNO", Kind::Text, 20},
-    {"CORPORATELAWGOVERNED", Kind::Text, 50}, {"CORPORATELEGALFORM", Kind::Text, 50}, {"PAD_1", Kind::Text, 3},
-    {"PAD_2", Kind::Text, 3}, {"PAD_3", Kind::Text, 3}, {"PAD_4", Kind::Text, 3}, {"PAD_5", Kind::Text, 3},
-    {"PAD_6", Kind::Text, 3}, {"PAD_7", Kind::Text, 3}, {"PAD_8", Kind::Text, 3}, {"PAD_9", Kind::Text, 3},
-    {"PAD_10", Kind::Text, 3}, {"POSSIBLEDUPLICATE", Kind::Number, 0}, {"EXCLUDEFROMOTHERDIRS", Kind::Number, 0},
-    {"SYNCOUTREQUIRED", Kind::Number, 0}, {"DONTEXPORTTOOZL", Kind::Number, 0}, {"NOTES", Kind::Empty, 4000}};
+constexpr LinkColumn kLinkPersonColumns[] = {
+    {"UNIQUEREF", CellKind::Text, 250}, {"REFERENCE", CellKind::Text, 20}, {"GROUPID", CellKind::Text, 20},
+    {"SURNAME", CellKind::Text, 160}, {"FORENAMES", CellKind::Text, 50}, {"FILEDAS", CellKind::Text, 250},
+    {"TITLE", CellKind::Text, 50}, {"HONOURS", CellKind::Text, 50}, {"PREVIOUS_NAME", CellKind::Text, 160},
+    {"PREVIOUS_FORENAME", CellKind::Text, 50}, {"PREVIOUS_TITLE", CellKind::Text, 50}, {"PREVIOUS_HONOURS", CellKind::Text, 50},
+    {"BUSINESS_OCCUPATION", CellKind::Text, 50}, {"NATIONAILTY", CellKind::Text, 50}, {"DATE_BIRTH", CellKind::Date, 10},
+    {"ADDRESS1", CellKind::Text, 50}, {"ADDRESS2", CellKind::Text, 50}, {"ADDRESS3", CellKind::Text, 50},
+    {"ADDRESSTOWN", CellKind::Text, 50}, {"ADDRESSCOUNTY", CellKind::Text, 50}, {"ADDRESSPOSTCODE", CellKind::Text, 15},
+    {"ADDRESSCOUNTRY", CellKind::Text, 50}, {"COUNTRYISO", CellKind::Text, 10}, {"EMAIL", CellKind::Text, 50},
+    {"PAYEENAME", CellKind::Text, 100}, {"NI_NUMBER", CellKind::Text, 20}, {"BACSREF", CellKind::Text, 20},
+    {"SORTCODE", CellKind::Text, 8}, {"ACCOUNTNO", CellKind::Text, 20}, {"PAYEECOMMENTS", CellKind::Text, 50},
+    {"CORPORATE_INDICATOR", CellKind::Number, 0}, {"COMPANY_PERSON_SURNAME", CellKind::Text, 160},
+    {"COMPANY_PERSON_FORENAMES", CellKind::Text, 50}, {"CORPORATEEEA", CellKind::Number, 0},
+    {"CORPORATEPLACEOFREGISTRATION", CellKind::Text, 50}, {"CORPORATEREGNO", CellKind::Text, 20},
+    {"CORPORATELAWGOVERNED", CellKind::Text, 50}, {"CORPORATELEGALFORM", CellKind::Text, 50}, {"PAD_1", CellKind::Text, 3},
+    {"PAD_2", CellKind::Text, 3}, {"PAD_3", CellKind::Text, 3}, {"PAD_4", CellKind::Text, 3}, {"PAD_5", CellKind::Text, 3},
+    {"PAD_6", CellKind::Text, 3}, {"PAD_7", CellKind::Text, 3}, {"PAD_8", CellKind::Text, 3}, {"PAD_9", CellKind::Text, 3},
+    {"PAD_10", CellKind::Text, 3}, {"POSSIBLEDUPLICATE", CellKind::Number, 0}, {"EXCLUDEFROMOTHERDIRS", CellKind::Number, 0},
+    {"SYNCOUTREQUIRED", CellKind::Number, 0}, {"DONTEXPORTTOOZL", CellKind::Number, 0}, {"NOTES", CellKind::Empty, 4000}};
 
 long long numberOf(const rt::FieldDecl& f, const char* at) {
   switch (f.kind) {
@@ -116,16 +116,16 @@ long long numberOf(const rt::FieldDecl& f, const char* at) {
 
 // A full row of `record` (a buffer of `table`) by the column list.
 template <std::size_t N>
-Cells fullRow(const rt::Table& table, const void* record, const Column (&columns)[N]) {
+Cells fullRow(const rt::Table& table, const void* record, const LinkColumn (&columns)[N]) {
   Cells row;
-  for (const Column& c : columns) {
+  for (const LinkColumn& c : columns) {
     const rt::FieldDecl* f = imp::fieldNamed(table, c.source);
     const char* at = f ? static_cast<const char*>(record) + f->offset : nullptr;
     switch (c.kind) {
-      case Kind::Empty: row.push_back({"", true}); break;
-      case Kind::Date: row.push_back({at ? dateText(*reinterpret_cast<const int32_t*>(at)) : "", true}); break;
-      case Kind::Number: row.push_back({at ? std::to_string(numberOf(*f, at)) : "0", false}); break;
-      case Kind::Text: {
+      case CellKind::Empty: row.push_back({"", true}); break;
+      case CellKind::Date: row.push_back({at ? dateText(*reinterpret_cast<const int32_t*>(at)) : "", true}); break;
+      case CellKind::Number: row.push_back({at ? std::to_string(numberOf(*f, at)) : "0", false}); break;
+      case CellKind::Text: {
         std::string value;
         if (f && f->access.getText) value = std::string(f->access.getText(at));
         else if (f) value = std::to_string(numberOf(*f, at));  // a number in a text column
@@ -139,13 +139,13 @@ Cells fullRow(const rt::Table& table, const void* record, const Column (&columns
 
 // A short row: only the named columns set, texts empty and numbers 0 elsewhere.
 template <std::size_t N>
-Cells shortRow(const Column (&columns)[N], std::initializer_list<std::pair<const char*, std::string>> set) {
+Cells shortRow(const LinkColumn (&columns)[N], std::initializer_list<std::pair<const char*, std::string>> set) {
   Cells row;
-  for (const Column& c : columns) {
-    OutputFile::Cell cell{c.kind == Kind::Number ? "0" : "", c.kind != Kind::Number};
+  for (const LinkColumn& c : columns) {
+    OutputFile::Cell cell{c.kind == CellKind::Number ? "0" : "", c.kind != CellKind::Number};
     for (const auto& [name, value] : set)
       if (std::string_view(name) == c.source)
-        cell.value = c.kind == Kind::Number ? value : imp::cutChars(value, static_cast<std::size_t>(c.width));
+        cell.value = c.kind == CellKind::Number ? value : imp::cutChars(value, static_cast<std::size_t>(c.width));
     row.push_back(cell);
   }
   return row;
@@ -155,8 +155,8 @@ struct Files {
   OutputFile companies, persons, relations;
 };
 
-void writeCompany(Files& f) { f.companies.cells(fullRow(COMPANY, &COM, kCompanyColumns)); }
-void writePerson(Files& f) { f.persons.cells(fullRow(PERSON, &PER, kPersonColumns)); }
+void writeCompany(Files& f) { f.companies.cells(fullRow(COMPANY, &COM, kLinkCompanyColumns)); }
+void writePerson(Files& f) { f.persons.cells(fullRow(PERSON, &PER, kLinkPersonColumns)); }
 
 bool readCompany(int32_t id) {
   COMPANY.clear();
@@ -164,7 +164,7 @@ bool readCompany(int32_t id) {
   return COMPANY.get(COM.COMPANYIDKEY) == rt::kNoError;
 }
 
-bool readPerson(int32_t id) {
+bool readLinkPerson(int32_t id) {
   PERSON.clear();
   PER.PERSONID = id;
   return PERSON.get(PER.BYPERSONID) == rt::kNoError;
@@ -184,7 +184,7 @@ void relation(Files& f, const std::string& ref, const std::string& type, int32_t
 
 // The appointment in DIR with its company and person read; nothing for a missing one.
 void writeOfficerRelation(Files& f) {
-  if (!readCompany(DIR.COMPANYID) || !readPerson(DIR.PERSONID) || PER.DONTEXPORTTOOZL) return;
+  if (!readCompany(DIR.COMPANYID) || !readLinkPerson(DIR.PERSONID) || PER.DONTEXPORTTOOZL) return;
   relation(f, std::string(DIR.UNIQUEREF.view()), rt::clip(DIR.DIRECTORFLAG.view()), DIR.DATE_APPOINTED,
            DIR.DATE_LEFT);
 }
@@ -199,7 +199,7 @@ std::string memberRelationType() {
 }
 
 void writeMemberRelation(Files& f) {
-  if (!readCompany(MEM.COMPANYID) || !readPerson(MEM.PERSONID) || PER.DONTEXPORTTOOZL) return;
+  if (!readCompany(MEM.COMPANYID) || !readLinkPerson(MEM.PERSONID) || PER.DONTEXPORTTOOZL) return;
   relation(f, std::string(MEM.UNIQUEREF.view()), memberRelationType(), MEM.DATE_ENTERED, MEM.DATE_CEASED);
 }
 
@@ -212,17 +212,17 @@ void exportChange(Files& f) {
     COM.TQ_GUID = ref;
     if (COMPANY.get(COM.BYTQ_GUID) == rt::kNoError && !COM.DONTEXPORTTOOZL) writeCompany(f);
   } else if (type == "X") {
-    f.companies.cells(shortRow(kCompanyColumns, {{"TQ_GUID", ref}, {"DONTEXPORTTOOZL", "1"}}));
+    f.companies.cells(shortRow(kLinkCompanyColumns, {{"TQ_GUID", ref}, {"DONTEXPORTTOOZL", "1"}}));
   } else if (type == "1") {
-    f.companies.cells(shortRow(kCompanyColumns, {{"TQ_GUID", ref}, {"COMPANYID", "-1"}}));
+    f.companies.cells(shortRow(kLinkCompanyColumns, {{"TQ_GUID", ref}, {"COMPANYID", "-1"}}));
   } else if (type == "P") {
     PERSON.clear();
     PER.UNIQUEREF = ref;
     if (PERSON.get(PER.BYUNIQUEREF) == rt::kNoError && !PER.DONTEXPORTTOOZL) writePerson(f);
   } else if (type == "Y") {
-    f.persons.cells(shortRow(kPersonColumns, {{"UNIQUEREF", ref}, {"DONTEXPORTTOOZL", "1"}}));
+    f.persons.cells(shortRow(kLinkPersonColumns, {{"UNIQUEREF", ref}, {"DONTEXPORTTOOZL", "1"}}));
   } else if (type == "4") {
-    f.persons.cells(shortRow(kPersonColumns, {{"UNIQUEREF", ref}, {"FILEDAS", "!delete"}}));
+    f.persons.cells(shortRow(kLinkPersonColumns, {{"UNIQUEREF", ref}, {"FILEDAS", "!delete"}}));
   } else if (type == "D") {
     DIRECTORS.clear();
     DIR.UNIQUEREF = ref;

@@ -24,21 +24,21 @@ namespace exports {
 
 namespace {
 
-using Row = std::vector<std::string>;
+using OfficerRow = std::vector<std::string>;
 
-struct Column {
+struct OfficerColumn {
   const char* header;
   int width;
 };
 
-constexpr Column kCompanyColumns[] = {
+constexpr OfficerColumn kOfficerCompanyColumns[] = {
     {"Company Name", 160}, {"Co Reg No", 50}, {"Date Incorp", 50}, {"Address 1", 100}, {"Address 2", 100},
     {"Town", 100}, {"County", 100}, {"Postcode", 100}, {"Country", 100}, {"Type Company", 100},
     {"Place Reg", 50}, {"Client Ref", 20}, {"Yearend Day", 20}, {"Yearend Month", 10}, {"Dormant", 20},
     {"Date Last Accounts", 20}, {"Next A/cs filed by", 20}, {"Last Annual Return", 20}, {"Last AGM No", 20},
     {"PAYE Ref", 20}, {"Telephone", 20}, {"Fax", 20}, {"Email", 50}, {"ThirdPartyGUID", 255}};
 
-constexpr Column kDirectorColumns[] = {
+constexpr OfficerColumn kDirectorColumns[] = {
     {"Surname", 160}, {"Forenames", 50}, {"Title", 50}, {"Honours", 50}, {"Share Description", 50},
     {"Date Appointed", 50}, {"No shares when appointed (Total)", 50}, {"Date Left", 50},
     {"No shares when left (Total)", 50}, {"B/Fwd Date", 50}, {"No shares B/Fwd (Total)", 50}, {"Query Date", 50},
@@ -47,21 +47,21 @@ constexpr Column kDirectorColumns[] = {
     {"ThirdPartyGUID", 255}, {"No shares when appointed (Family)", 50}, {"No shares when left (Family)", 50},
     {"No shares B/Fwd (Family)", 50}, {"No Shares at Query Date (Family)", 50}};
 
-constexpr Column kSecretaryColumns[] = {
+constexpr OfficerColumn kSecretaryColumns[] = {
     {"Surname", 160}, {"Forenames", 50}, {"Title", 50}, {"Honours", 50}, {"Date Appointed", 50},
     {"Date Left", 50}, {"Company Name", 160}, {"Address 1", 50}, {"Address 2", 50}, {"Town", 50},
     {"County", 50}, {"Postcode", 50}, {"Country", 50}, {"ThirdPartyGUID", 255}};
 
 template <std::size_t N>
-void write(OutputFile& out, const Column (&columns)[N], Row row) {
+void write(OutputFile& out, const OfficerColumn (&columns)[N], OfficerRow row) {
   row.resize(N);
   for (std::size_t i = 0; i < N; ++i) row[i] = imp::cutChars(row[i], static_cast<std::size_t>(columns[i].width));
   out.row(row);
 }
 
 template <std::size_t N>
-void writeHeader(OutputFile& out, const Column (&columns)[N]) {
-  Row row;
+void writeHeader(OutputFile& out, const OfficerColumn (&columns)[N]) {
+  OfficerRow row;
   for (const auto& c : columns) row.push_back(c.header);
   out.row(row);
 }
@@ -73,7 +73,7 @@ struct Dates {
 };
 
 // The company of argument 1: by outside identifier or name, else by long name.
-// Column A of its row, "***NOT FOUND***" when there is none.
+// OfficerColumn A of its row, "***NOT FOUND***" when there is none.
 std::string findCompany(const std::string& wanted) {
   COMPANY.clear();
   bool found = false;
@@ -92,7 +92,7 @@ std::string findCompany(const std::string& wanted) {
   return "***NOT FOUND***";
 }
 
-Row companyRow(const std::string& name) {
+OfficerRow officersCompanyRow(const std::string& name) {
   return {name, text(COM.REGNO.view()), dateText(COM.DATEINCORP), text(COM.ADD1.view()), text(COM.ADD2.view()),
           text(COM.ADD3.view()), text(COM.ADD4.view()), text(COM.ADD5.view()), text(COM.ADD_COUNTRY.view()),
           text(COM.TYPECOMPANY.view()), text(COM.PLACEREG.view()), text(COM.CLIENTREF.view()),
@@ -153,7 +153,7 @@ struct Sums {
 void writeDirector(OutputFile& out, const std::string& companyName, const Dates& d, int32_t companyId) {
   const std::vector<Holding> holdings = holdingsOf(DIR.DIRECTORID, companyId, d.query);
   if (holdings.empty()) return;
-  Row base = {text(PER.SURNAME.view()), text(PER.FORENAMES.view()), text(PER.TITLE.view()),
+  OfficerRow base = {text(PER.SURNAME.view()), text(PER.FORENAMES.view()), text(PER.TITLE.view()),
               text(PER.HONOURS.view()), "", dateText(DIR.DATE_APPOINTED), "", dateText(DIR.DATE_LEFT), "",
               dateText(d.broughtForward), "", dateText(d.query), "", companyName, text(PER.ADDRESS1.view()),
               address2(), text(PER.ADDRESSTOWN.view()), text(PER.ADDRESSCOUNTY.view()),
@@ -167,7 +167,7 @@ void writeDirector(OutputFile& out, const std::string& companyName, const Dates&
       total.add(holdings[i], d);
       if (holdings[i].ownShares == 0) family.add(holdings[i], d);
     }
-    Row row = base;
+    OfficerRow row = base;
     row[4] = description;
     row[6] = std::to_string(total.appointed);
     row[8] = std::to_string(total.left);
@@ -226,22 +226,22 @@ int QueryCompanyOfficers() {
     OutputFile directors(outputPath(folder, "directors.csv"));
     OutputFile secretaries(outputPath(folder, "secretaries.csv"));
     if (headings) {
-      writeHeader(company, kCompanyColumns);
+      writeHeader(company, kOfficerCompanyColumns);
       writeHeader(directors, kDirectorColumns);
       writeHeader(secretaries, kSecretaryColumns);
     }
     const std::string name = findCompany(rt::clip(wanted));
-    Row row = {name};
+    OfficerRow row = {name};
     if (name != "***NOT FOUND***") {
       if (COM.NOSYNCOUT != 0) {
         // Kept out of the exports: no officers either.
         row = {"***Sync Disabled***"};
       } else {
-        row = companyRow(name);
+        row = officersCompanyRow(name);
         writeOfficers(directors, secretaries, name, dates);
       }
     }
-    write(company, kCompanyColumns, row);
+    write(company, kOfficerCompanyColumns, row);
     for (OutputFile* o : {&company, &directors, &secretaries}) {
       if (!o->commit()) {
         std::fprintf(stderr, "%s\n", o->error().c_str());

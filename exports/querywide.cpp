@@ -24,7 +24,7 @@ namespace exports {
 
 namespace {
 
-using Row = std::vector<std::string>;
+using WideRow = std::vector<std::string>;
 
 constexpr const char* kCompanyHeaders[90] = {
     "Company Name", "Long Company Name", "Old Name (not used)", "Old Long Name (not used)", "Company Reg No",
@@ -74,8 +74,8 @@ std::string checkResult(uint8_t flag) {
   }
 }
 
-Row companyRow() {
-  Row row(90);
+WideRow wideCompanyRow() {
+  WideRow row(90);
   for (std::size_t i = 0; i < 90; ++i) {
     const rt::FieldDecl* f = imp::fieldNamed(COMPANY, imp::kCompanyColumns[i].field);
     if (f && f->kind != rt::FieldKind::Memo) row[i] = fieldText(*f, &COM);
@@ -96,7 +96,7 @@ Row companyRow() {
   return row;
 }
 
-bool readPerson(int32_t id) {
+bool readWidePerson(int32_t id) {
   PERSON.clear();
   PER.PERSONID = id;
   if (id != 0 && PERSON.get(PER.BYPERSONID) == rt::kNoError) return true;
@@ -105,7 +105,7 @@ bool readPerson(int32_t id) {
 }
 
 // The person columns shared by officer and member rows.
-void personColumns(Row& row, const Row& company) {
+void personColumns(WideRow& row, const WideRow& company) {
   row[personCol("COMPANYNAME")] = company[companyCol("NAME")];
   row[personCol("COMPANYREGNO")] = company[companyCol("REGNO")];
   for (const char* f : {"REFERENCE", "SURNAME", "FORENAMES", "FILEDAS", "TITLE", "HONOURS", "PREVIOUS_NAME",
@@ -121,14 +121,14 @@ void personColumns(Row& row, const Row& company) {
   row[personCol("SOFTWAREBUILDNO")] = buildNo();
 }
 
-void writeOfficerRows(OutputFile& out, const Row& company) {
+void writeOfficerRows(OutputFile& out, const WideRow& company) {
   const int32_t id = COM.COMPANYID;
   DIRECTORS.clear();
   DIR.COMPANYID = id;
   if (DIRECTORS.setAt(DIR.COMPANYIDKEY) != rt::kNoError) return;
   while (DIRECTORS.next() == rt::kNoError && DIR.COMPANYID == id) {
-    readPerson(DIR.PERSONID);
-    Row row(103);
+    readWidePerson(DIR.PERSONID);
+    WideRow row(103);
     personColumns(row, company);
     row[personCol("DIRUNIQUEREF")] = DIR.UNIQUEREF.view();
     row[personCol("DIRECTORGUID_3RDPARTY")] = DIR.GUID_3RDPARTY.view();
@@ -151,15 +151,15 @@ void writeOfficerRows(OutputFile& out, const Row& company) {
   }
 }
 
-void writeMemberRows(OutputFile& out, const Row& company) {
+void writeMemberRows(OutputFile& out, const WideRow& company) {
   const int32_t id = COM.COMPANYID;
   const bool llp = rt::clip(COM.TYPECOMPANY.view()) == "LLP";
   MEMBERS.clear();
   MEM.COMPANYID = id;
   if (MEMBERS.setAt(MEM.COMPANYMEMBERID) != rt::kNoError) return;
   while (MEMBERS.next() == rt::kNoError && MEM.COMPANYID == id) {
-    readPerson(MEM.PERSONID);
-    Row row(103);
+    readWidePerson(MEM.PERSONID);
+    WideRow row(103);
     personColumns(row, company);
     row[personCol("DIRUNIQUEREF")] = MEM.UNIQUEREF.view();
     row[personCol("DIRECTORGUID_3RDPARTY")] = MEM.GUID_3RDPARTY.view();
@@ -180,7 +180,7 @@ void writeMemberRows(OutputFile& out, const Row& company) {
 }  // namespace
 
 std::vector<std::string> companyHeaderRow() {
-  Row row(kCompanyHeaders, kCompanyHeaders + 90);
+  WideRow row(kCompanyHeaders, kCompanyHeaders + 90);
   row[companyCol("DATE_LAST_AR")] = "Last AR made up to {" + actions("Last AR", "365") + "}";
   row[companyCol("DATE_LAST_ACS")] = "Last A/Cs made up to {" + actions("Last Accounts", "365") + "}";
   row[companyCol("N1")] = "Next A/Cs Due {" + actions("Accounts Filing Date", "30") + "}";
@@ -205,7 +205,7 @@ std::vector<std::string> companyHeaderRow() {
 }
 
 std::vector<std::string> personHeaderRow() {
-  Row row(103);
+  WideRow row(103);
   for (std::size_t i = 0; i < 103; ++i) row[i] = imp::kPersonColumns[i].heading;
   row[personCol("DIRUNIQUEREF")] = "VARDO Unique Ref";
   row[personCol("DIRECTORGUID_3RDPARTY")] = "3rdParty Unique Ref";
@@ -248,7 +248,7 @@ int RunQueryWide() {
     COMPANY.set(COM.NAMEKEY);
     while (COMPANY.next() == rt::kNoError) {
       if (COM.NOSYNCOUT != 0) continue;
-      const Row company = companyRow();
+      const WideRow company = wideCompanyRow();
       companies.row(company);
       if (officers) writeOfficerRows(persons, company);
       if (members || (llpMembers && rt::clip(COM.TYPECOMPANY.view()) == "LLP")) writeMemberRows(persons, company);

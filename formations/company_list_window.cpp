@@ -29,14 +29,15 @@ namespace tq::ecorp {
 
 namespace {
 
-using namespace list;
+using list::ListState;
 using rt::ui::Window;
 
-struct ThreadMark {
-  ~ThreadMark() { COMPANYLIST_THREAD = 0; }
+struct CompanyListThreadMark {
+  ~CompanyListThreadMark() { COMPANYLIST_THREAD = 0; }
 };
 
 void opened(ListState& s) {
+  using namespace list;
   buildTaskPanel(s);
   setFormationsView(s);
   setSearchesView(s);
@@ -50,6 +51,7 @@ void opened(ListState& s) {
 }
 
 void reloadBoth(ListState& s) {
+  using namespace list;
   setFormationsView(s);
   setSearchesView(s);
   s.formations.reload();
@@ -60,7 +62,8 @@ void reloadBoth(ListState& s) {
   refresh(s);
 }
 
-void handle(ListState& s, const rt::Event& e) {
+void handleCompanyListEvent(ListState& s, const rt::Event& e) {
+  using namespace list;
   switch (e.code) {
     case rt::EVENT_OPENWINDOW: opened(s); break;
     case rt::EVENT_ACCEPTED:
@@ -115,12 +118,13 @@ void handle(ListState& s, const rt::Event& e) {
 }  // namespace
 
 void CompanyList() {
+  using namespace list;
   int expected = 0;
   if (!COMPANYLIST_THREAD.compare_exchange_strong(expected, rt::thisThread())) {
     rt::post(expected, rt::Event{kBringForwardEvent});
     return;
   }
-  ThreadMark mark;
+  CompanyListThreadMark mark;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   ListState s;
@@ -143,7 +147,7 @@ void CompanyList() {
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    handle(s, e);
+    handleCompanyListEvent(s, e);
     highlight.TAKEEVENT(e);
   }
 }

@@ -21,7 +21,7 @@ constexpr const char* kTitle = "Copy Company";
 constexpr const char* kUnexpected = "There was an unexpected error trying to copy this company.|Please contact technical "
                                     "support.||Action: ";
 
-void stop(const std::string& text, const rt::StorageStatus& error) {
+void stopCopying(const std::string& text, const rt::StorageStatus& error) {
   rt::message(text + "|Errorcode: " + std::to_string(error.code) + ": " + error.text, kTitle, rt::Icon::Hand,
               rt::BUTTON_OK);
 }
@@ -151,14 +151,14 @@ void CopyCompany(std::string_view companyName) {
   ECORPATION.clear();
   EFO.COMPANYNAME = companyName;
   if (ECORPATION.get(ECORPATION_RECORD::NAMEKEY) != rt::kNoError)
-    return stop(std::string(kUnexpected) + "GET(Ecorpation)", ECORPATION.lastError());
+    return stopCopying(std::string(kUnexpected) + "GET(Ecorpation)", ECORPATION.lastError());
   const std::string name = EFO.COMPANYNAME.clip();
   ECORPATION_RECORD copy = EFO;
   clearProgress(copy);
   bringForward(copy);
   std::optional<std::string> newName = freeName(name);
   if (!newName)
-    return stop("There are already 999 copies of this company in existence.|Please delete one or more before "
+    return stopCopying("There are already 999 copies of this company in existence.|Please delete one or more before "
                 "continuing.|If this error persists, please contact technical support.||Action: "
                 "DUPLICATE(Ecorpation) limit exceeded",
                 rt::storageFailure(rt::kDuplicateKey));
@@ -166,11 +166,11 @@ void CopyCompany(std::string_view companyName) {
   std::vector<EFDIRECTORS_RECORD> officers;
   rt::StorageStatus error;
   if (copy.QUICKFLAG != 1 && !readOfficers(name, officers, error))
-    return stop(std::string(kUnexpected) + "GET(EfDirectors)", error);
+    return stopCopying(std::string(kUnexpected) + "GET(EfDirectors)", error);
   switch (addCopy(copy, std::move(officers), error)) {
-    case Failed::Instruction: return stop(std::string(kUnexpected) + "ADD(Ecorpation)", error);
+    case Failed::Instruction: return stopCopying(std::string(kUnexpected) + "ADD(Ecorpation)", error);
     case Failed::Officer:
-      return stop("There was an unexpected error trying to copy the Directors for this company.|The company has not "
+      return stopCopying("There was an unexpected error trying to copy the Directors for this company.|The company has not "
                   "been copied.|Please try again, or contact technical support.||Action: ADD(EfDirectors)",
                   error);
     case Failed::None: break;

@@ -23,11 +23,11 @@ namespace tq::ecorp {
 
 namespace {
 
-using namespace favourite;
 using rt::ui::Kind;
 using rt::ui::Window;
 
 void declare(Window& w, bool adding) {
+  using namespace favourite;
   w.at({0, 0, 260, 50}).flags(rt::ui::WF_SYSTEM_MENU | rt::ui::WF_CENTRED);
   w.add(Kind::Prompt, DESCRIPTION_PROMPT, "Description:", {6, 8, 50, 10});
   rt::ui::bind(w.add(Kind::Entry, DESCRIPTION, "", {60, 8, 194, 10}), ESF.DESCRIPTION);
@@ -66,15 +66,15 @@ void deleteFavourite() {
 }
 
 // The description as this form last saved it (the ditto key, Ctrl+').
-std::mutex dittoMutex;
+std::mutex favouriteDittoMutex;
 std::string dittoDescription;
 bool dittoSaved = false;
-constexpr int kDittoKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;
+constexpr int kFavouriteDittoKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;
 
 // "OK": true when the window may close.
 bool saveDescription(const ES_FAVOURITES_RECORD& before, Window& w) {
   {
-    std::lock_guard<std::mutex> lock(dittoMutex);
+    std::lock_guard<std::mutex> lock(favouriteDittoMutex);
     dittoDescription = ESF.DESCRIPTION.clip();
     dittoSaved = true;
   }
@@ -97,6 +97,7 @@ bool saveDescription(const ES_FAVOURITES_RECORD& before, Window& w) {
 }  // namespace
 
 void AddFavourite() {
+  using namespace favourite;
   rt::TableUse use(ES_FAVOURITES);
   ES_FAVOURITES.clear();
   ESF.DESCRIPTION = FAVOURITE_DESCRIPTION;
@@ -116,6 +117,7 @@ void AddFavourite() {
 }
 
 void UpdateFavourite() {
+  using namespace favourite;
   rt::TableUse use(ES_FAVOURITES);
   const ES_FAVOURITES_RECORD before = ESF;
   if (GLOBALREQUEST == 1) {
@@ -129,11 +131,11 @@ void UpdateFavourite() {
   GLOBALRESPONSE = 2;
   Window w("Amend Description", "UpdateFavourite");
   declare(w, false);
-  w.alertKey(kDittoKey);
+  w.alertKey(kFavouriteDittoKey);
   bool saved = false;
   run(w, [&](const rt::Event& e) {
-    if (e.code == rt::EVENT_ALERTKEY && e.param == kDittoKey) {
-      std::lock_guard<std::mutex> lock(dittoMutex);
+    if (e.code == rt::EVENT_ALERTKEY && e.param == kFavouriteDittoKey) {
+      std::lock_guard<std::mutex> lock(favouriteDittoMutex);
       if (dittoSaved) ESF.DESCRIPTION = dittoDescription;
       w.display();
     } else if (e.code == rt::EVENT_ACCEPTED && e.control == OK && saveDescription(before, w)) {

@@ -32,22 +32,22 @@ TQ_DEFINE_SAME_RECORD(sameFirm, BWA_RECORD, TQ_BWA_FIELDS)
 namespace {
 
 using rt::ui::Window;
-using namespace firm;
 
 // The record as this window last saved it since the program started: the
 // ditto key (Ctrl+') gives a field its value from here.
-std::mutex dittoMutex;
+std::mutex firmDittoMutex;
 std::optional<BWA_RECORD> dittoCopy;
-constexpr int kDittoKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;
+constexpr int kFirmDittoKey = rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3;
 
 void keepDitto() {
-  std::lock_guard<std::mutex> lock(dittoMutex);
+  std::lock_guard<std::mutex> lock(firmDittoMutex);
   dittoCopy = BWA.record;
 }
 
 // The field of `control` from the ditto copy.
 void ditto(int control) {
-  std::lock_guard<std::mutex> lock(dittoMutex);
+  using namespace firm;
+  std::lock_guard<std::mutex> lock(firmDittoMutex);
   if (!dittoCopy) return;
   const BWA_RECORD& d = *dittoCopy;
   switch (control) {
@@ -79,8 +79,8 @@ struct FirmForm {
 };
 
 // Clears the window-thread mark however the window ends.
-struct ThreadMark {
-  ~ThreadMark() { UPDATEFIRM_THREAD = 0; }
+struct FirmThreadMark {
+  ~FirmThreadMark() { UPDATEFIRM_THREAD = 0; }
 };
 
 bool readFirst() {
@@ -123,6 +123,7 @@ std::vector<std::string> objectNames() {
 }
 
 void fillLists(Window& w) {
+  using namespace firm;
   BWA_RECORD keep = BWA;
   std::vector<std::string> articles = articleNames(), objects = objectNames();
   BWA.record = keep;
@@ -145,6 +146,7 @@ void refreshFirmValues() {
 
 // "OK": true when the window may close.
 bool save(FirmForm& f, Window& w) {
+  using namespace firm;
   if (askToResetNumber(f.savedAccount, BWA.BWAACCOUNT.clip()) &&
       rt::message("The Account number has been changed.\r\n\r\nIt is recommended that you reset the last instruction "
                   "ID number to zero.  Is it OK to reset the number?",
@@ -182,6 +184,7 @@ bool save(FirmForm& f, Window& w) {
 
 // Cancel, the close box or Escape: true when the window may close.
 bool cancel(FirmForm& f, Window& w) {
+  using namespace firm;
   if (sameFirm(BWA, f.saved)) return GLOBALRESPONSE = 2, true;
   switch (rt::message("Do you want to save the changes to this record?", "Update Cancelled", rt::Icon::Question,
                       rt::BUTTON_YES | rt::BUTTON_NO | rt::BUTTON_CANCEL, rt::BUTTON_NO)) {
@@ -191,7 +194,8 @@ bool cancel(FirmForm& f, Window& w) {
   }
 }
 
-void handle(FirmForm& f, Window& w, const rt::Event& e) {
+void handleFirmEvent(FirmForm& f, Window& w, const rt::Event& e) {
+  using namespace firm;
   switch (e.code) {
     case rt::EVENT_OPENWINDOW: fillLists(w); break;
     case rt::EVENT_ACCEPTED:
@@ -206,7 +210,7 @@ void handle(FirmForm& f, Window& w, const rt::Event& e) {
       if (e.param != 1 && !cancel(f, w)) w.keepOpen();
       break;
     case rt::EVENT_ALERTKEY:
-      if (e.param == kDittoKey) {
+      if (e.param == kFirmDittoKey) {
         ditto(e.control);
         w.display();
       }
@@ -224,12 +228,13 @@ bool askToResetNumber(std::string_view before, std::string_view now) {
 }
 
 void UpdateFirm() {
+  using namespace firm;
   int expected = 0;
   if (!UPDATEFIRM_THREAD.compare_exchange_strong(expected, rt::thisThread())) {
     rt::post(expected, rt::Event{kBringForwardEvent});
     return;
   }
-  ThreadMark mark;
+  FirmThreadMark mark;
   rt::TableUse articles(ARTICLES);
   rt::TableUse bwa(BWA);
   rt::TableUse objects(OBJECTS_TPS);
@@ -238,14 +243,14 @@ void UpdateFirm() {
   GLOBALRESPONSE = 2;
   Window w(f.insert ? "Enter firm name and Brackwater A/c No." : "Edit Details of your Firm", "UpdateFirm");
   declareWindow(w);
-  w.alertKey(kDittoKey);
+  w.alertKey(kFirmDittoKey);
   w.open();
   FocusHighlightClass highlight;
   highlight.initStandard(w);
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    handle(f, w, e);
+    handleFirmEvent(f, w, e);
     highlight.TAKEEVENT(e);
   }
 }

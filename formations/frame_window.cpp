@@ -33,14 +33,13 @@ namespace tq::ecorp {
 namespace {
 
 using rt::ui::Window;
-using namespace frame;
 
 constexpr std::size_t kStack = 25000;
 
 std::mutex instanceMutex;
 rt::SingleInstance* runningInstance = nullptr;
 
-[[noreturn]] void stop(const char* text, const char* title) {
+[[noreturn]] void stopStarting(const char* text, const char* title) {
   rt::message(text, title, rt::Icon::Hand, rt::BUTTON_OK);
   rt::halt(title);
 }
@@ -53,16 +52,16 @@ void chooseTemporaryFolder() {
   rt::TempFolderChoice temp = rt::chooseTemporaryFolder("tslntmp");
   switch (temp.problem) {
     case rt::TempFolderProblem::None: break;
-    case rt::TempFolderProblem::BothSwitches: stop(kSwitches, "Invalid command line switches");
+    case rt::TempFolderProblem::BothSwitches: stopStarting(kSwitches, "Invalid command line switches");
     case rt::TempFolderProblem::TempSwitchFolder:
-      stop("The TEMP folder specified on the command line could not be accessed.", "Invalid command line switch");
+      stopStarting("The TEMP folder specified on the command line could not be accessed.", "Invalid command line switch");
     case rt::TempFolderProblem::EnvNotFound:
-      stop("The ENVIRONMENT variable specified on the command line was not found.", "Invalid command line switch");
+      stopStarting("The ENVIRONMENT variable specified on the command line was not found.", "Invalid command line switch");
     case rt::TempFolderProblem::EnvFolder:
-      stop("The folder referred to by the ENVIRONMENT variable specified on the command line could not be accessed.",
+      stopStarting("The folder referred to by the ENVIRONMENT variable specified on the command line could not be accessed.",
            "Invalid command line switch");
     case rt::TempFolderProblem::NoFolder:
-      stop("No temporary folder was specified, and the environment variable TMPDIR does not name a usable "
+      stopStarting("No temporary folder was specified, and the environment variable TMPDIR does not name a usable "
            "folder,|so the program tried to create a temporary folder under /tmp, but failed.||Please re-run the "
            "program with one of the following command line switches:|  TEMP=<full path of valid temporary "
            "folder>|or|  ENV=<name of environment variable containing full path of valid temporary folder>",
@@ -82,6 +81,7 @@ std::string disabledRedirect() {
 }
 
 void showClock(Window& w) {
+  using namespace frame;
   w.setStatus(3, dateZone(rt::today()));
   w.setStatus(4, timeZone(rt::clockNow()));
 }
@@ -90,6 +90,7 @@ void startList() { rt::start([](const rt::ThreadParameters&) { CompanyList(); },
 void startFirm() { rt::start([](const rt::ThreadParameters&) { UpdateFirm(); }, {}, {}, {}, kStack); }
 
 void choose(Window& w, int control) {
+  using namespace frame;
   switch (control) {
     case MENU_FORMATIONS: startList(); break;
     case MENU_ACCOUNT: startFirm(); break;
@@ -108,6 +109,7 @@ void listenForLaterCopies(int frameThread) {
 }
 
 void runFrame() {
+  using namespace frame;
   Window w("Incorvia by Brackwater", "Main");
   declareFrame(w);
   w.open();
@@ -138,6 +140,7 @@ void runFrame() {
 
 // Runs a window until its first tick, a click or its button.
 void runUntilTick(Window& w) {
+  using namespace frame;
   w.open();
   FocusHighlightClass highlight;
   highlight.initStandard(w);
@@ -159,6 +162,7 @@ std::string dateZone(int32_t day) {
 std::string timeZone(int32_t time) { return rt::format(time, "@t3"); }
 
 void SplashWindow() {
+  using namespace frame;
   Window w("eCorpations", "SplashWindow");
   declareSplash(w);
   runUntilTick(w);
@@ -166,6 +170,7 @@ void SplashWindow() {
 }
 
 void splash2() {
+  using namespace frame;
   Window w("About Incorvia Software", "splash2");
   declareAbout(w);
   runUntilTick(w);

@@ -27,7 +27,7 @@ namespace {
 // Appends `piece` to `text` after taking the trailing blanks off `text`.
 void append(std::string& text, const std::string& piece) { text = rt::clip(text) + piece; }
 
-std::string amount(const rt::Decimal& value) { return value.isZero() ? std::string() : value.toString(2); }
+std::string packageAmount(const rt::Decimal& value) { return value.isZero() ? std::string() : value.toString(2); }
 
 std::string cut(const std::string& s, size_t n) { return rt::cut(s, n); }
 
@@ -54,9 +54,9 @@ std::string orderSummary(const SearchOrder& o, const std::string& firmName, cons
   append(t, "Firm: " + rt::clip(firmName) + "\r\n");
   append(t, "A/c No. " + rt::clip(account) + "\r\n\r\n");
   append(t, rt::clip(o.typeTitle) + "\r\n  -> " + rt::clip(o.categoryTitle) + "\r\n    -> " + rt::clip(o.optionTitle));
-  append(t, "\r\n\r\nCharge: " + amount(o.prices.net));
-  append(t, "\r\nVAT:     " + amount(o.prices.vat));
-  append(t, "\r\nTotal:    " + amount(o.prices.total()));
+  append(t, "\r\n\r\nCharge: " + packageAmount(o.prices.net));
+  append(t, "\r\nVAT:     " + packageAmount(o.prices.vat));
+  append(t, "\r\nTotal:    " + packageAmount(o.prices.total()));
   append(t, "\r\n\r\n");
   if (o.prices.net.isZero()) append(t, "\r\n*** Price not specified - contact Brackwater ***");
   if (!currency.symbol.blank()) append(t, "\r\nCurrency = " + currency.symbol.clip() + "\r\n\r\n");

@@ -38,13 +38,15 @@ namespace tq::ecorp {
 
 namespace {
 
-using namespace search;
 using rt::ui::Window;
+using search::SearchForm;
 
-constexpr int kTabs[] = {TAB_TYPE, TAB_CATEGORY, TAB_OPTION, TAB_REQUIREMENTS, TAB_SUBMIT};
+constexpr int kTabs[] = {search::TAB_TYPE, search::TAB_CATEGORY, search::TAB_OPTION, search::TAB_REQUIREMENTS,
+                         search::TAB_SUBMIT};
 
 // The delete request: confirmation, then the order's row alone.
 void deleteOrder() {
+  using namespace search;
   GLOBALRESPONSE = 2;
   if (STANDARDWARNING(WARN_CONFIRM_DELETE) != rt::BUTTON_OK) return;
   for (;;) {
@@ -65,6 +67,7 @@ void emptyPackageFiles() {
 }
 
 void goToStep(SearchForm& f, int step) {
+  using namespace search;
   if (f.request == 2) step = 5;
   f.step = step;
   if (step <= 3) clearAnswers(f.order.slots);
@@ -72,6 +75,7 @@ void goToStep(SearchForm& f, int step) {
 }
 
 void presentSlots(SearchForm& f) {
+  using namespace search;
   for (int n = 0; n < kSlots; ++n) {
     const RequirementSlot& s = f.order.slots[size_t(n)];
     const bool tick = s.inUse() && s.typeInput == INPUT_TICK, entry = s.inUse() && !tick;
@@ -84,12 +88,14 @@ void presentSlots(SearchForm& f) {
 }
 
 void offerFavourite(SearchForm& f) {
+  using namespace search;
   FAVOURITE_DESCRIPTION = proposedFavourite(f.categoryTitle, f.optionTitle);
   FAVOURITE_OPTIONID = f.order.optionId;
   rt::start([](const rt::ThreadParameters&) { AddFavourite(); }, {}, {}, {}, 25000);
 }
 
 void favouriteForm(SearchForm& f, int request) {
+  using namespace search;
   if (request != 1) {
     if (f.favourite < 0 || f.favourite >= int(f.favourites.size())) return;
     ES_FAVOURITES.getRecordNumber(f.favourites[size_t(f.favourite)].position);
@@ -104,6 +110,7 @@ void favouriteForm(SearchForm& f, int request) {
 }
 
 void submit(SearchForm& f) {
+  using namespace search;
   takeCurrentRows(f);
   f.order.ourRef = A_EFO.T1.clip();
   if (!orderComplete(f.order.slots, f.order.replyEmail, f.order.description)) return;
@@ -112,6 +119,7 @@ void submit(SearchForm& f) {
 }
 
 void accepted(SearchForm& f, int control) {
+  using namespace search;
   switch (control) {
     case NEXT1: if (f.useFavourites == 2) return accepted(f, FAV_SELECT); return goToStep(f, 2);
     case FAV_SELECT: if (!f.favourites.empty()) goToStep(f, 4); return;
@@ -148,6 +156,7 @@ void accepted(SearchForm& f, int control) {
 }
 
 void newSelection(SearchForm& f, const rt::Event& e) {
+  using namespace search;
   const int row = int(e.param) - 1;
   switch (e.control) {
     case TYPES: f.type = row; break;
@@ -166,6 +175,7 @@ void newSelection(SearchForm& f, const rt::Event& e) {
 // A character typed in a list moves its highlight (types, categories and
 // options by display order, favourites by category).
 bool locate(SearchForm& f, const rt::Event& e) {
+  using namespace search;
   if (e.text.empty() || (e.param & (rt::ui::KEY_CTRL | rt::ui::KEY_ALT))) return false;
   std::vector<std::string> locators;
   int* current = nullptr;
@@ -189,6 +199,7 @@ bool locate(SearchForm& f, const rt::Event& e) {
 }
 
 void listKey(SearchForm& f, const rt::Event& e) {
+  using namespace search;
   if (locate(f, e)) return;
   if (e.control != FAVOURITES) return;
   switch (int(e.param)) {
@@ -201,6 +212,7 @@ void listKey(SearchForm& f, const rt::Event& e) {
 
 // What the form does after every event.
 void afterEvent(SearchForm& f) {
+  using namespace search;
   Window& w = *f.w;
   const bool fromFavourite = f.useFavourites == 2;
   refresh(f);
@@ -232,6 +244,7 @@ void afterEvent(SearchForm& f) {
 }
 
 void openForm(SearchForm& f, Window& w) {
+  using namespace search;
   f.w = &w;
   emptyPackageFiles();
   chooseCurrency();
@@ -248,6 +261,7 @@ void openForm(SearchForm& f, Window& w) {
 }  // namespace
 
 void UpdateSearch() {
+  using namespace search;
   rt::TableUse orders(ALIAS_ECORPATION);
   if (GLOBALREQUEST == 3) return deleteOrder();
   GLOBALRESPONSE = 2;

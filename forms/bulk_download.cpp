@@ -24,8 +24,10 @@ namespace {
 
 using namespace rt::ui;
 
+namespace bulk_download {
 enum : int { BAR = 1, LINE = 2, PERCENT = 3, COUNT = 4 };
 enum : int { GO = 10, CLOSE = 11, ACTION = 12, TEXT1 = 13, TEXT2 = 14, TYPES = 15, CATEGORIES = 16 };
+}  // namespace bulk_download
 
 std::vector<BulkForm> standardForms() {
   std::vector<BulkForm> out;
@@ -86,6 +88,7 @@ struct Progress {
 
 void runBatch(const std::vector<BulkForm>& forms, long total,
               const std::function<bool(const BulkForm&, long& count)>& step) {
+  using namespace bulk_download;
   Progress p;
   Window w("Processing Records", "DOWNLOADALLFILES");
   w.at({0, 0, 200, 70}).flags(WF_MODAL | WF_CENTRED).timer(1);
@@ -175,6 +178,7 @@ namespace {
 
 void chooseWindow(const char* title, const char* name, const std::vector<std::pair<std::string, std::string>>& radios,
                   bool standard, void (*run)()) {
+  using namespace bulk_download;
   std::string type = GLO::SELECTEDTYPE.clip(), category = GLO::SELECTEDCATEGORY.clip();
   std::string choice = std::to_string(GLO::DOWNLOADALL);
   Window w(title, name);

@@ -19,11 +19,11 @@ namespace tq::forms {
 
 namespace {
 
-enum class Mode { Manual, Automatic };
+enum class DataCheckMode { Manual, Automatic };
 
 std::string updateIni() { return rt::joinPath(GLO::FORMSFOLDER.clip(), "FormsUpdate.ini"); }
 
-void removeFile(const std::string& path) {
+void removeDataFile(const std::string& path) {
   std::error_code ec;
   std::filesystem::remove(path, ec);
 }
@@ -70,9 +70,9 @@ void cannotDownload() {
 
 // Downloads and merges the catalogue of `published` and stores its date;
 // false when nothing changed.
-bool takeCatalogue(Mode mode, int32_t published) {
+bool takeCatalogue(DataCheckMode mode, int32_t published) {
   const uint8_t result = DOWNLOADFILE(catalogueBaseAddress() + "/FormsDatabase/FormsExp.tps", GLO::FORMSEXP.clip(), 0);
-  if (!exists(GLO::FORMSEXP.clip()) || (mode == Mode::Manual && result != DOWNLOAD_ENDED)) {
+  if (!exists(GLO::FORMSEXP.clip()) || (mode == DataCheckMode::Manual && result != DOWNLOAD_ENDED)) {
     cannotDownload();
     return false;
   }
@@ -89,10 +89,10 @@ bool takeCatalogue(Mode mode, int32_t published) {
 }
 
 // True when a catalogue was merged and its date stored.
-bool check(Mode mode) {
-  const bool manual = mode == Mode::Manual;
-  removeFile(GLO::FORMSDATEFILE.clip());
-  removeFile(GLO::FORMSEXP.clip());
+bool checkForDataUpdate(DataCheckMode mode) {
+  const bool manual = mode == DataCheckMode::Manual;
+  removeDataFile(GLO::FORMSDATEFILE.clip());
+  removeDataFile(GLO::FORMSEXP.clip());
   // Without an address of the service there is nothing to ask.
   if (!catalogueBaseAddress().empty())
     DOWNLOADFILE(catalogueBaseAddress() + "/FormsDatabase/FormsDate.txt", GLO::FORMSDATEFILE.clip(), manual ? 1 : 2);
@@ -136,15 +136,15 @@ int32_t publishedDate(std::string_view firstLine) {
   return date && *date > 0 ? *date : 0;
 }
 
-void CHECKFORDATAUPDATES() { check(Mode::Manual); }
-void AUTOCHECKFORDATAUPDATES() { check(Mode::Automatic); }
+void CHECKFORDATAUPDATES() { checkForDataUpdate(DataCheckMode::Manual); }
+void AUTOCHECKFORDATAUPDATES() { checkForDataUpdate(DataCheckMode::Automatic); }
 
 void forceDataUpdate() {
   // The 0 only makes any published date count as newer: unless a catalogue
   // is merged, the date of the one in place is put back.
   const int32_t merged = storedCatalogueDate();
   storeCatalogueDate(0);
-  if (!check(Mode::Manual)) storeCatalogueDate(merged);
+  if (!checkForDataUpdate(DataCheckMode::Manual)) storeCatalogueDate(merged);
 }
 
 }  // namespace tq::forms

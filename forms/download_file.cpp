@@ -22,7 +22,9 @@ namespace {
 
 using namespace rt::ui;
 
+namespace download_progress {
 enum : int { PROGRESS_LINE = 1, PROGRESS_BAR = 2, CANCEL = 3 };
+}  // namespace download_progress
 
 // Events of a download run without a window carry this window number.
 constexpr int NO_WINDOW = -2;
@@ -128,6 +130,7 @@ void tick(Shown& s) {
 }
 
 void runShown(Download& d) {
+  using namespace download_progress;
   Shown s;
   Window w("Downloading File", "DOWNLOADFILE");
   w.at({0, 0, 240, 56}).flags(WF_MODAL | WF_SYSTEM_MENU | WF_CENTRED).timer(10);

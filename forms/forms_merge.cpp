@@ -19,7 +19,7 @@ namespace tq::forms {
 
 namespace {
 
-using Row = FORMS_STANDARD_EXPORT_RECORD;
+using CatalogueRow = FORMS_STANDARD_EXPORT_RECORD;
 
 void unusable(const std::string& why) {
   rt::message("The forms database that was downloaded cannot be used: " + why +
@@ -27,11 +27,11 @@ void unusable(const std::string& why) {
               kUnusableTitle, rt::Icon::Exclamation, rt::BUTTON_OK);
 }
 
-bool deleted(const Row& r) { return r.DESCRIPTION.clip() == kDeletedMarker; }
+bool deleted(const CatalogueRow& r) { return r.DESCRIPTION.clip() == kDeletedMarker; }
 
 // Reads every row of the downloaded file, checking each; false (after the
 // message) when the file or a row cannot be used.
-bool readCatalogue(std::vector<Row>& rows) {
+bool readCatalogue(std::vector<CatalogueRow>& rows) {
   const std::string path = GLO::FORMSEXP.clip();
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
@@ -44,7 +44,7 @@ bool readCatalogue(std::vector<Row>& rows) {
   const std::string error = FORMS_STANDARD_EXPORT.errorText();
   FORMS_STANDARD_EXPORT.close();
   if (rc != rt::kRecordNotAvailable) return unusable(error + "."), false;
-  for (const Row& r : rows) {
+  for (const CatalogueRow& r : rows) {
     if (r.ID <= 0) return unusable("a row has no identifier."), false;
     const std::string name = r.LOCALFILENAME.clip();
     if (!name.empty() && !plainFileName(name))
@@ -55,7 +55,7 @@ bool readCatalogue(std::vector<Row>& rows) {
   return true;
 }
 
-void copyRow(const Row& r) {
+void copyRow(const CatalogueRow& r) {
   FOR.ID = r.ID;
   FOR.TYPE = r.TYPE;
   FOR.CATEGORY = r.CATEGORY;
@@ -67,7 +67,7 @@ void copyRow(const Row& r) {
 }
 
 // A favourite whose override now equals the catalogue's address loses it.
-bool dropMatchingOverride(const Row& r) {
+bool dropMatchingOverride(const CatalogueRow& r) {
   FORMS_FAVOURITES.clear();
   FAV.STANDARDFORMID = r.ID;
   int rc = FORMS_FAVOURITES.get(FAV.STANDARDFORMSIDKEY);
@@ -83,7 +83,7 @@ bool dropMatchingOverride(const Row& r) {
 // ends the merge.
 bool written(int rc) { return rc == rt::kNoError || rc == rt::kDuplicateKey; }
 
-bool mergeRow(const Row& r) {
+bool mergeRow(const CatalogueRow& r) {
   FORMS_STANDARD.clear();
   FOR.ID = r.ID;
   int rc = FORMS_STANDARD.get(FOR.IDKEY);
@@ -130,7 +130,7 @@ class MergeProgress {
 }  // namespace
 
 bool UPDATESTANDARDDATABASE() {
-  std::vector<Row> rows;
+  std::vector<CatalogueRow> rows;
   if (!readCatalogue(rows)) return false;
   rt::TableUse favourites(FORMS_FAVOURITES), standard(FORMS_STANDARD);
   rt::Transaction transaction({&FORMS_STANDARD, &FORMS_FAVOURITES}, 2);
@@ -140,7 +140,7 @@ bool UPDATESTANDARDDATABASE() {
   }
   MergeProgress progress(rows.size());
   size_t count = 0;
-  for (const Row& r : rows) {
+  for (const CatalogueRow& r : rows) {
     progress.row(++count);
     if (!mergeRow(r)) {
       const std::string error = FORMS_STANDARD.errorText();

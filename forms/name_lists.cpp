@@ -21,7 +21,9 @@ namespace {
 
 using namespace rt::ui;
 
+namespace name_list {
 enum : int { SHEET = 1, TAB, LIST, INSERT, CHANGE, DELETE, CLOSE, NAME_PROMPT = 20, NAME, OK, CANCEL };
+}  // namespace name_list
 
 struct NameTable {
   rt::Table* table;
@@ -95,6 +97,7 @@ ChangeOutcome complete(const NameTable& t, int request, const std::string& opene
 }
 
 void updateName(const NameTable& t) {
+  using namespace name_list;
   GLOBALRESPONSE = RESPONSE_CANCELLED;
   const int request = GLOBALREQUEST;
   rt::TableUse use(*t.table), standard(FORMS_STANDARD);
@@ -146,8 +149,8 @@ struct NameBrowse {
   common::WindowList list;
 
   void buttons() {
-    w->enable(CHANGE, !list.empty());
-    w->enable(DELETE, !list.empty());
+    w->enable(name_list::CHANGE, !list.empty());
+    w->enable(name_list::DELETE, !list.empty());
   }
   void load(bool fromTop) {
     list.setView(nameView(t));
@@ -168,19 +171,23 @@ struct NameBrowse {
       load(false);
     }
     list.pager.clearLocators();
-    w->select(LIST);
+    w->select(name_list::LIST);
   }
   int command(const rt::Event& e) {
-    if (e.code == rt::EVENT_ACCEPTED) return e.control == LIST ? (list.empty() ? 0 : CHANGE) : e.control;
-    if (e.code != rt::EVENT_ALERTKEY || e.control != LIST) return 0;
+    if (e.code == rt::EVENT_ACCEPTED)
+      return e.control == name_list::LIST ? (list.empty() ? 0 : name_list::CHANGE) : e.control;
+    if (e.code != rt::EVENT_ALERTKEY || e.control != name_list::LIST) return 0;
     const int key = int(e.param);
-    if (key == KEY_INSERT) return INSERT;
-    if (key == KEY_DELETE) return list.empty() ? 0 : DELETE;
-    if (key == (KEY_CTRL | KEY_ENTER)) return list.empty() ? 0 : CHANGE;
+    if (key == KEY_INSERT) return name_list::INSERT;
+    if (key == KEY_DELETE) return list.empty() ? 0 : name_list::DELETE;
+    if (key == (KEY_CTRL | KEY_ENTER)) return list.empty() ? 0 : name_list::CHANGE;
     if (key == KEY_MOUSERIGHT || key == KEY_APPS) {
       const bool empty = list.empty();
       const int item = popup(empty ? "Insert|~Change|~Delete" : "Insert|Change|Delete");
-      return item == 1 ? INSERT : item == 2 && !empty ? CHANGE : item == 3 && !empty ? DELETE : 0;
+      return item == 1                ? name_list::INSERT
+             : item == 2 && !empty ? name_list::CHANGE
+             : item == 3 && !empty ? name_list::DELETE
+                                   : 0;
     }
     if (!e.text.empty() && !list.empty()) {
       list.selectHighlighted();
@@ -191,6 +198,7 @@ struct NameBrowse {
 };
 
 void browseNames(const NameTable& t) {
+  using namespace name_list;
   rt::TableUse use(*t.table), standard(FORMS_STANDARD);
   NameBrowse b{t};
   Window w(t.title, t.listName);

@@ -19,11 +19,11 @@ namespace tq::forms {
 
 namespace {
 
-enum class Mode { Manual, Automatic };
+enum class ProgramCheckMode { Manual, Automatic };
 
 constexpr long long kMaxVersionFileBytes = 65536;
 
-void removeFile(const std::string& path) {
+void removeProgramFile(const std::string& path) {
   std::error_code ec;
   std::filesystem::remove(path, ec);
 }
@@ -42,8 +42,8 @@ std::string firstLine() {
   return line;
 }
 
-void splash(Mode mode) {
-  if (mode == Mode::Automatic && startSplashHook) startSplashHook();
+void splash(ProgramCheckMode mode) {
+  if (mode == ProgramCheckMode::Automatic && startSplashHook) startSplashHook();
 }
 
 void failed() {
@@ -55,8 +55,8 @@ void failed() {
 // Runs the installer when its signature verifies; otherwise deletes it.
 void install(const std::string& installer, const std::string& signature) {
   if (!verifyInstallerSignature(installer, signature, updatePublicKeyFile())) {
-    removeFile(installer);
-    removeFile(signature);
+    removeProgramFile(installer);
+    removeProgramFile(signature);
     return failed();
   }
   std::error_code ec;
@@ -65,45 +65,45 @@ void install(const std::string& installer, const std::string& signature) {
   if (int frame = FRAME_THREAD.load()) rt::post(frame, rt::Event{rt::EVENT_CLOSEDOWN});
 }
 
-void downloadUpdate(const std::string& version, Mode mode) {
+void downloadUpdate(const std::string& version, ProgramCheckMode mode) {
   const std::string installer = rt::joinPath(installerFolder(), "update_" + version + ".exe");
   const std::string signature = installer + ".sig";
   const std::string address = installerAddress(GLO::UPDATE_FOLDER.view(), DISTRIBUTOR_1.view());
-  removeFile(signature);
+  removeProgramFile(signature);
   const uint8_t result =
-      address.empty() ? 0 : DOWNLOADPROGUPDATEFILE(address, installer, mode == Mode::Manual ? 0 : 1);
+      address.empty() ? 0 : DOWNLOADPROGUPDATEFILE(address, installer, mode == ProgramCheckMode::Manual ? 0 : 1);
   if (result == 1) {
     // The signature lies beside the installer on the server.
-    if (DOWNLOADPROGUPDATEFILE(address + ".sig", signature, 2) != 1) removeFile(signature);
+    if (DOWNLOADPROGUPDATEFILE(address + ".sig", signature, 2) != 1) removeProgramFile(signature);
     if (rt::message("The download of the program update install file has now completed.||Do you wish to continue "
                     "with installing the update?||Press \"Yes\" to run the update (this program will be "
                     "automatically closed).||Press \"No\" to abort.",
                     "Download Complete", rt::Icon::Exclamation, rt::BUTTON_YES | rt::BUTTON_NO) == rt::BUTTON_YES)
       return install(installer, signature);
-    removeFile(installer);
-    removeFile(signature);
+    removeProgramFile(installer);
+    removeProgramFile(signature);
     return splash(mode);
   }
   if (result == 99) {
     rt::message("The download of the program update was cancelled by you and did not complete.||Press OK to continue.",
                 "Download Cancelled", rt::Icon::Exclamation, rt::BUTTON_OK);
-  } else if (mode == Mode::Manual) {
+  } else if (mode == ProgramCheckMode::Manual) {
     failed();
   }
 }
 
-void check(Mode mode) {
-  // No address for the updates: nothing is asked of the Internet. The check
+void checkForProgramUpdate(ProgramCheckMode mode) {
+  // No address for the updates: nothing is asked of the Internet. The checkForProgramUpdate
   // at start-up passes quietly; one asked for says why it cannot run.
   if (rt::clip(GLO::UPDATE_FOLDER.view()).find("://") == std::string::npos) {
-    if (mode == Mode::Manual)
+    if (mode == ProgramCheckMode::Manual)
       rt::message(std::string(kNoUpdateAddressText), std::string(kUpdateProblemTitle), rt::Icon::Information,
                   rt::BUTTON_OK);
     return splash(mode);
   }
   std::error_code ec;
   std::filesystem::create_directories(installerFolder(), ec);
-  removeFile(GLO::VERSIONTEXTFILENAME.clip());
+  removeProgramFile(GLO::VERSIONTEXTFILENAME.clip());
   DOWNLOADPROGUPDATEFILE(rt::clip(GLO::UPDATE_FOLDER.view()) + "/FormsProg/Ver2DL.txt",
                          GLO::VERSIONTEXTFILENAME.clip(), 0);
   const std::string published = publishedVersion(firstLine());
@@ -114,7 +114,7 @@ void check(Mode mode) {
   }
   const std::string build = kFormsVerno;
   if (!newerVersion(published, build)) {
-    if (mode == Mode::Manual)
+    if (mode == ProgramCheckMode::Manual)
       rt::message("Currently installed: " + build + " |Latest version: " + published +
                       " ||You already have the latest version.",
                   "You have the latest version", rt::Icon::Information, rt::BUTTON_OK);
@@ -152,7 +152,7 @@ uint8_t DOWNLOADPROGUPDATEFILE(std::string_view url, std::string_view fileName, 
   return tq::DOWNLOADFILE(rt::clip(url), rt::clip(fileName.substr(0, 255)), suppressMessages);
 }
 
-void CHECKFORPROGRAMUPDATES() { check(Mode::Manual); }
-void CHECKFORPROGRAMUPDATES_AUTO() { check(Mode::Automatic); }
+void CHECKFORPROGRAMUPDATES() { checkForProgramUpdate(ProgramCheckMode::Manual); }
+void CHECKFORPROGRAMUPDATES_AUTO() { checkForProgramUpdate(ProgramCheckMode::Automatic); }
 
 }  // namespace tq::forms

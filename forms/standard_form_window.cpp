@@ -21,12 +21,14 @@ namespace {
 
 using namespace rt::ui;
 
+namespace standard_form {
 enum : int {
   FC_NUMBER_PROMPT = 1, FC_NUMBER, FC_DESCRIPTION_PROMPT, FC_DESCRIPTION, FC_CREATE, FC_PROMPT, FC_BASE_PROMPT, FC_BASE,
   FC_TYPE_PROMPT, FC_TYPE, FC_CATEGORY_PROMPT, FC_CATEGORY, OK, CANCEL, SHEET, TAB, ID_PROMPT, ID, DATE_PROMPT, DATE,
   TYPE_PROMPT, TYPE, CATEGORY_PROMPT, CATEGORY, DESCRIPTION_PROMPT, DESCRIPTION, NUMBER_PROMPT, NUMBER, URL_PROMPT, URL,
   FILE_PROMPT, FILE,
 };
+}  // namespace standard_form
 
 TQ_DEFINE_SAME_RECORD(sameStandard, FORMS_STANDARD_RECORD, TQ_FORMS_STANDARD_FIELDS)
 
@@ -38,7 +40,8 @@ std::vector<std::string> names(rt::Table& table, rt::Text<100>& field, int key) 
   return out;
 }
 
-void declare(Window& w, std::string& base, std::string& type, std::string& category) {
+void declareStandardForm(Window& w, std::string& base, std::string& type, std::string& category) {
+  using namespace standard_form;
   w.at({0, 0, 340, 230}).flags(WF_MODAL | WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Prompt, FC_PROMPT, "Fast Create....", {6, 4, 80, 10});
   w.add(Kind::Prompt, FC_NUMBER_PROMPT, "Form Number:", {6, 16, 60, 10});
@@ -74,14 +77,14 @@ void declare(Window& w, std::string& base, std::string& type, std::string& categ
   w.add(Kind::Button, CANCEL, "Cancel", {284, 210, 50, 14}).flags(CF_CANCEL).tip("Cancel operation");
 }
 
-enum class Saved { Yes, Closed, No };
+enum class StandardSaved { Yes, Closed, No };
 
-Saved save(int request, const FORMS_STANDARD_RECORD& opened) {
+StandardSaved saveStandardForm(int request, const FORMS_STANDARD_RECORD& opened) {
   const std::string name = FOR.LOCALFILENAME.clip();
   if (!name.empty() && !plainFileName(name)) {
     rt::message("The filename must be the name of the file only, without a folder.", "Filename", rt::Icon::Exclamation,
                 rt::BUTTON_OK);
-    return Saved::No;
+    return StandardSaved::No;
   }
   if (FOR.ID == 0) {
     const FORMS_STANDARD_RECORD keep = FOR;
@@ -92,15 +95,15 @@ Saved save(int request, const FORMS_STANDARD_RECORD& opened) {
     FOR.ID = id;
   }
   if (request == REQUEST_INSERT) {
-    if (FORMS_STANDARD.add() == rt::kNoError) return Saved::Yes;
+    if (FORMS_STANDARD.add() == rt::kNoError) return StandardSaved::Yes;
     insertFailed(FORMS_STANDARD.errorCode(), FORMS_STANDARD.errorText());
-    return Saved::No;
+    return StandardSaved::No;
   }
-  if (sameStandard(FOR, opened)) return Saved::Yes;
+  if (sameStandard(FOR, opened)) return StandardSaved::Yes;
   switch (saveChange([] { return RIUpdate_Forms_Standard(1); })) {
-    case ChangeOutcome::Saved: return Saved::Yes;
-    case ChangeOutcome::Closed: return Saved::Closed;
-    default: return Saved::No;
+    case ChangeOutcome::Saved: return StandardSaved::Yes;
+    case ChangeOutcome::Closed: return StandardSaved::Closed;
+    default: return StandardSaved::No;
   }
 }
 
@@ -112,6 +115,7 @@ FastCreated fastCreate(std::string_view baseUrl, std::string_view formNumber) {
 }
 
 void UpdateForms_Standard() {
+  using namespace standard_form;
   GLOBALRESPONSE = RESPONSE_CANCELLED;
   const int request = GLOBALREQUEST;
   rt::TableUse categories(FORMS_CATEGORIES), standard(FORMS_STANDARD), types(FORMS_TYPES);
@@ -124,7 +128,7 @@ void UpdateForms_Standard() {
   const FORMS_STANDARD_RECORD opened = FOR;
   std::string base = GLO::BASEURL.clip(), type = GLO::TYPE.clip(), category = GLO::CATEGORY.clip();
   Window w(requestTitle(request, "Standard Forms"), "UpdateForms_Standard");
-  declare(w, base, type, category);
+  declareStandardForm(w, base, type, category);
   w.open();
   bool done = false;
   for (;;) {
@@ -147,12 +151,12 @@ void UpdateForms_Standard() {
       type = GLO::TYPE.clip();
       category = GLO::CATEGORY.clip();
       if (request == REQUEST_VIEW) continue;
-      const Saved s = save(request, opened);
-      if (s == Saved::No) {
+      const StandardSaved s = saveStandardForm(request, opened);
+      if (s == StandardSaved::No) {
         w.display();
         continue;
       }
-      if (s == Saved::Yes) GLOBALRESPONSE = RESPONSE_COMPLETED;
+      if (s == StandardSaved::Yes) GLOBALRESPONSE = RESPONSE_COMPLETED;
       done = true;
       w.post(rt::EVENT_CLOSEWINDOW);
     } else if ((e.code == rt::EVENT_ACCEPTED && e.control == CANCEL) || (e.code == rt::EVENT_CLOSEWINDOW && !done)) {

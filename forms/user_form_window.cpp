@@ -23,11 +23,13 @@ namespace {
 
 using namespace rt::ui;
 
+namespace user_form {
 enum : int {
   SHEET = 1, TAB, NUMBER_PROMPT, NUMBER, DESCRIPTION_PROMPT, DESCRIPTION, TYPE, TYPE_DOWNLOAD, TYPE_FILE, TYPE_URL,
   ADDRESS_PROMPT, ADDRESS, BROWSE, LOCAL_GROUP, LOCAL_PROMPT, LOCAL, LOCAL_NOTE, CATEGORY_PROMPT, CATEGORY, OK, CANCEL,
   REPORT,
 };
+}  // namespace user_form
 
 TQ_DEFINE_SAME_RECORD(sameUser, FORMS_USER_RECORD, TQ_FORMS_USER_FIELDS)
 
@@ -71,6 +73,7 @@ std::vector<std::string> categoryChoices() {
 }
 
 void applyLayout(Window& w) {
+  using namespace user_form;
   const UserFormLayout l = layoutFor(USR.TYPEURL.view());
   if (!l.changes) return;
   for (int id : {LOCAL_GROUP, LOCAL_PROMPT, LOCAL, LOCAL_NOTE}) w.hide(id, !l.localGroup);
@@ -81,7 +84,8 @@ void applyLayout(Window& w) {
   w.display();
 }
 
-void declare(Window& w, int request, int& report) {
+void declareUserForm(Window& w, int request, int& report) {
+  using namespace user_form;
   w.at({0, 0, 330, 200}).flags(WF_MODAL | WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Sheet, SHEET, "", {4, 4, 322, 170});
   w.add(Kind::Tab, TAB, "&1) General").parent(SHEET);
@@ -120,32 +124,33 @@ void declare(Window& w, int request, int& report) {
 }
 
 // The checks and the write; true when the form completes.
-enum class Saved { Yes, Closed, No };
+enum class UserSaved { Yes, Closed, No };
 
-Saved save(int request, const FORMS_USER_RECORD& opened) {
+UserSaved saveUserForm(int request, const FORMS_USER_RECORD& opened) {
   const std::string name = USR.LOCALFILENAME.clip();
   if (!name.empty() && !plainFileName(name)) {
     rt::message("The local filename must be the name of the file only, without a folder.", "Local filename",
                 rt::Icon::Exclamation, rt::BUTTON_OK);
-    return Saved::No;
+    return UserSaved::No;
   }
   if (std::string warning = localFilenameWarning(name); !warning.empty())
     rt::message(warning, "Local filename", rt::Icon::Exclamation, rt::BUTTON_OK);
   history() = USR;
   if (request == REQUEST_INSERT) {
-    if (FORMS_USER.put() == rt::kNoError) return Saved::Yes;
+    if (FORMS_USER.put() == rt::kNoError) return UserSaved::Yes;
     insertFailed(FORMS_USER.errorCode(), FORMS_USER.errorText());
-    return Saved::No;
+    return UserSaved::No;
   }
-  if (sameUser(USR, opened)) return Saved::Yes;
+  if (sameUser(USR, opened)) return UserSaved::Yes;
   switch (saveChange([] { return RIUpdate_Forms_User(1); })) {
-    case ChangeOutcome::Saved: return Saved::Yes;
-    case ChangeOutcome::Closed: return Saved::Closed;
-    default: return Saved::No;
+    case ChangeOutcome::Saved: return UserSaved::Yes;
+    case ChangeOutcome::Closed: return UserSaved::Closed;
+    default: return UserSaved::No;
   }
 }
 
 void recall(Window& w, int control) {
+  using namespace user_form;
   const FORMS_USER_RECORD& h = history();
   switch (control) {
     case NUMBER: USR.FORMNUMBER = h.FORMNUMBER; break;
@@ -172,6 +177,7 @@ void chooseFile(Window& w) {
 }  // namespace
 
 void UpdateForms_User() {
+  using namespace user_form;
   GLOBALRESPONSE = RESPONSE_CANCELLED;
   const int request = GLOBALREQUEST;
   rt::TableUse user(FORMS_USER);
@@ -184,7 +190,7 @@ void UpdateForms_User() {
   const FORMS_USER_RECORD opened = USR;
   int report = GLO::REPORTFORM;
   Window w(requestTitle(request, "User defined Form"), "UpdateForms_User");
-  declare(w, request, report);
+  declareUserForm(w, request, report);
   w.open();
   applyLayout(w);
   bool done = false;
@@ -199,13 +205,13 @@ void UpdateForms_User() {
     } else if (e.code == rt::EVENT_ACCEPTED && e.control == BROWSE) {
       chooseFile(w);
     } else if (e.code == rt::EVENT_ACCEPTED && e.control == OK && request != REQUEST_VIEW) {
-      const Saved s = save(request, opened);
-      if (s == Saved::No) {
+      const UserSaved s = saveUserForm(request, opened);
+      if (s == UserSaved::No) {
         w.display();
         w.select(NUMBER);
         continue;
       }
-      if (s == Saved::Yes) GLOBALRESPONSE = RESPONSE_COMPLETED;
+      if (s == UserSaved::Yes) GLOBALRESPONSE = RESPONSE_COMPLETED;
       done = true;
       w.post(rt::EVENT_CLOSEWINDOW);
     } else if ((e.code == rt::EVENT_ACCEPTED && e.control == CANCEL) || (e.code == rt::EVENT_CLOSEWINDOW && !done)) {

@@ -6,13 +6,13 @@
 namespace tq::ef {
 namespace {
 
-rt::Decimal two(const rt::Decimal& d) { return d.round(2); }
+rt::Decimal roundedToPence(const rt::Decimal& d) { return d.round(2); }
 
 // A price with a second value in force from a start date (0: never).
 struct Dated {
   rt::Decimal cost, factor;
 };
-Dated dated(const rt::Decimal& c1, const rt::Decimal& f1, const rt::Decimal& c2, const rt::Decimal& f2,
+Dated datedCharge(const rt::Decimal& c1, const rt::Decimal& f1, const rt::Decimal& c2, const rt::Decimal& f2,
             int32_t start, int32_t today) {
   if (start < 1 || today < start) return {c1, f1};
   return {c2, f2};
@@ -31,7 +31,7 @@ Charges computeCharges(const EFPRICE_RECORD& m, const ECORPATION_RECORD& o, cons
     agency = m.COST_BESPOKE;
     agencyBasis = agency * rt::Decimal(m.VAT_BESPOKE);
   } else {
-    agency = two(rt::Decimal(m.COST_COMPANY) * in.articlesMultiplier);
+    agency = roundedToPence(rt::Decimal(m.COST_COMPANY) * in.articlesMultiplier);
     agencyBasis = agency * rt::Decimal(m.VAT_COMPANY);
   }
   auto addAgency = [&](const rt::Decimal& cost, const rt::Decimal& factor) {
@@ -64,8 +64,8 @@ Charges computeCharges(const EFPRICE_RECORD& m, const ECORPATION_RECORD& o, cons
     c.extras += count * e.cost;
     extrasBasis += (count * e.cost * e.vatFactor).round(4);
   }
-  c.extras = two(c.extras);
-  extrasBasis = two(extrasBasis);
+  c.extras = roundedToPence(c.extras);
+  extrasBasis = roundedToPence(extrasBasis);
 
   if (o.SUBMITTED != 0) {
     c.stored = true;
@@ -80,15 +80,15 @@ Charges computeCharges(const EFPRICE_RECORD& m, const ECORPATION_RECORD& o, cons
     return c;
   }
 
-  c.company = two(agency);
+  c.company = roundedToPence(agency);
 
   // Companies House fees, with the same-day fee for an express formation.
-  Dated fees = dated(m.COST_CHFEES, m.VAT_CHFEES, m.COST2_CHFEES, m.VAT2_CHFEES, m.CHFEES2_STARTDATE, in.today);
+  Dated fees = datedCharge(m.COST_CHFEES, m.VAT_CHFEES, m.COST2_CHFEES, m.VAT2_CHFEES, m.CHFEES2_STARTDATE, in.today);
   c.coHouse = fees.cost;
   rt::Decimal coHouseBasis = fees.cost * fees.factor;
   if (o.SAMEDAYFLAG == 1) {
     Dated sameDay =
-        dated(m.COST_CHSAMEDAY, m.VAT_CHSAMEDAY, m.COST2_CHSAMEDAY, m.VAT2_CHSAMEDAY, m.SAMEDAY2_STARTDATE, in.today);
+        datedCharge(m.COST_CHSAMEDAY, m.VAT_CHSAMEDAY, m.COST2_CHSAMEDAY, m.VAT2_CHSAMEDAY, m.SAMEDAY2_STARTDATE, in.today);
     c.coHouse += sameDay.cost;
     coHouseBasis += sameDay.cost * sameDay.factor;
   }
@@ -99,15 +99,15 @@ Charges computeCharges(const EFPRICE_RECORD& m, const ECORPATION_RECORD& o, cons
   const bool noStampDuty = o.TYPE_SUBSCRIBERFLAG == 3 || in.guarantee ||
                            (o.QUICKFLAG == 1 && o.TYPE_SUBSCRIBERFLAG == 2);
   if (!noStampDuty) {
-    Dated duty = dated(m.COST_STAMPDUTY, m.VAT_STAMPDUTY, m.COST2_STAMPDUTY, m.VAT2_STAMPDUTY,
+    Dated duty = datedCharge(m.COST_STAMPDUTY, m.VAT_STAMPDUTY, m.COST2_STAMPDUTY, m.VAT2_STAMPDUTY,
                        m.STAMPDUTY2_STARTDATE, in.today);
     c.stampDuty = duty.cost;
     stampBasis = duty.cost * duty.factor;
   }
 
-  c.disk = two(rt::Decimal(o.WANT_DISK) * rt::Decimal(m.COST_TQDISK));
+  c.disk = roundedToPence(rt::Decimal(o.WANT_DISK) * rt::Decimal(m.COST_TQDISK));
   const rt::Decimal diskBasis = c.disk * rt::Decimal(m.VAT_TQDISK);
-  c.certificate = two(rt::Decimal(o.WANT_CERTIFICATE) * rt::Decimal(m.COST_PRINTCERT));
+  c.certificate = roundedToPence(rt::Decimal(o.WANT_CERTIFICATE) * rt::Decimal(m.COST_PRINTCERT));
   const rt::Decimal certificateBasis = c.certificate * rt::Decimal(m.VAT_PRINTCERT);
 
   if (!in.suppressDiscount) {
@@ -127,7 +127,7 @@ Charges computeCharges(const EFPRICE_RECORD& m, const ECORPATION_RECORD& o, cons
     case 6: c.memArts = m.COST_MEM6; vatable += c.memArts * rt::Decimal(m.VAT_MEM6); break;
     default: break;  // no other number of copies is priced
   }
-  c.registers = two(rt::Decimal(o.PRINTEDREGISTERS) * rt::Decimal(m.COST_REGISTERS));
+  c.registers = roundedToPence(rt::Decimal(o.PRINTEDREGISTERS) * rt::Decimal(m.COST_REGISTERS));
   vatable += rt::Decimal(o.PRINTEDREGISTERS) * rt::Decimal(m.COST_REGISTERS) * rt::Decimal(m.VAT_REGISTERS);
 
   c.net = c.company + c.seal + c.memArts + c.registers + c.discount + c.extras + c.coHouse + c.stampDuty +
@@ -138,7 +138,7 @@ Charges computeCharges(const EFPRICE_RECORD& m, const ECORPATION_RECORD& o, cons
 
   c.noVatRate = !in.vatRate.has_value();
   const rt::Decimal rate = in.vatRate.value_or(rt::Decimal(0));
-  c.vat = two(vatable * rate / rt::Decimal(100));
+  c.vat = roundedToPence(vatable * rate / rt::Decimal(100));
   c.total = c.net + c.vat;
   return c;
 }

@@ -20,7 +20,7 @@
 namespace tq::ef {
 namespace {
 
-constexpr int kAttempts = 8;
+constexpr int kSubmitAttempts = 8;
 
 
 enum class Step { Done, Retry, Fail };
@@ -67,7 +67,7 @@ SubmitResult submitInstruction(SubmitState& s) {
   std::string account, firmName;
   Package package;
 
-  for (int attempt = 0; attempt < kAttempts && !r.ok; ++attempt) {
+  for (int attempt = 0; attempt < kSubmitAttempts && !r.ok; ++attempt) {
     EFO = before;
     rt::Transaction tx({&BWA, &ECORPATION}, 10);
     if (!tx.active()) {

@@ -21,7 +21,7 @@
 namespace tq::ef {
 namespace {
 
-std::string two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 std::string currencySign(std::string_view currency) {
   const std::string c = rt::clip(currency);
@@ -173,7 +173,7 @@ void personAddress(const EFDIRECTORS_RECORD& d) {
   }
 }
 
-void personRow(const EFDIRECTORS_RECORD& d) {
+void writePersonRow(const EFDIRECTORS_RECORD& d) {
   EF_PERSONS_CSV.clear();
   EFDCSV.COMPANYNAME = d.COMPANYNAME.str();
   EFDCSV.SURNAME = d.SURNAME.str();
@@ -287,7 +287,7 @@ std::string oneLineInstructions(std::string_view memo) {
 }
 
 std::string birthDateText(int32_t date) {
-  return two(rt::dayOf(date)) + "/" + two(rt::monthOf(date)) + "/" + std::to_string(rt::yearOf(date));
+  return twoDigits(rt::dayOf(date)) + "/" + twoDigits(rt::monthOf(date)) + "/" + std::to_string(rt::yearOf(date));
 }
 
 bool buildPackage(const ECORPATION_RECORD& o, const EFPRICE_RECORD& m, const Charges& c,
@@ -310,7 +310,7 @@ bool buildPackage(const ECORPATION_RECORD& o, const EFPRICE_RECORD& m, const Cha
     rc = ALIAS_EFDIRECTORS.setAt(A_EFD.CONAMEKEY);
     while (rc == rt::kNoError && (rc = ALIAS_EFDIRECTORS.next()) == rt::kNoError) {
       if (rt::clip(A_EFD.COMPANYNAME.str()) != name) break;
-      personRow(A_EFD);
+      writePersonRow(A_EFD);
       p.persons += line(EF_PERSONS_CSV);
     }
     if (rc != rt::kNoError && rc != rt::kRecordNotAvailable) {

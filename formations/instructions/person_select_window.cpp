@@ -29,7 +29,7 @@ const char* const kHeadings[] = {"Surname",  "Forenames", "Date of Birth", "Addr
                                  "Address 3", "Town",      "County",        "Postcode",  "Country",
                                  "Reference", "Title",     "Honours",       "Email address", "File As"};
 
-Row personRow() {
+Row personListRow() {
   Row r;
   r.key = PER.PERSONID;
   for (const std::string& t :
@@ -80,7 +80,7 @@ common::PagedView personView(int column) {
   common::PagedView v;
   v.table = &PERSON;
   v.key = keyOf(column);
-  v.build = personRow;
+  v.build = personListRow;
   v.sortField = [column] { return common::SortValue(rt::upper(sortText(column))); };
   v.primeLocator = [column](const std::string& text, bool high) {
     PERSON.clear();
@@ -182,7 +182,7 @@ bool importHighlighted(PersonList& s, int32_t directorId) {
   return true;
 }
 
-void handle(PersonList& s, const rt::Event& e, int32_t directorId) {
+void handlePersonSelectEvent(PersonList& s, const rt::Event& e, int32_t directorId) {
   switch (e.code) {
     case rt::EVENT_HEADERPRESSED:
       if (e.control != SP_LIST) return;
@@ -227,7 +227,7 @@ void SelectPersonToImport(int32_t directorId) {
   for (;;) {
     rt::Event e = s.w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    handle(s, e, directorId);
+    handlePersonSelectEvent(s, e, directorId);
   }
 }
 

@@ -13,7 +13,7 @@ using rt::ui::bind;
 
 namespace {
 
-Control& entry(Window& w, int tab, int id, const char* prompt, Rect at) {
+Control& companyEntry(Window& w, int tab, int id, const char* prompt, Rect at) {
   w.add(Kind::Prompt, id + 2000, prompt, {at.x - 96, at.y, 94, 10}).parent(tab);
   return w.add(Kind::Entry, id, "", at).parent(tab);
 }
@@ -21,9 +21,9 @@ Control& entry(Window& w, int tab, int id, const char* prompt, Rect at) {
 void declareCompanyTab(Window& w, UpdateCompanyValues& v) {
   const int T = TAB1;
   w.add(Kind::Tab, T, "1. Company").parent(SHEET).tip("Click here to go to Step 1 - COMPANY DETAILS");
-  bind(entry(w, T, T1, "Your Ref./Contact:", {110, 24, 200, 11}), EFO.T1);
-  bind(entry(w, T, COMPANYNAME, "Proposed Name 1st choice:", {110, 38, 250, 11}), EFO.COMPANYNAME, 160);
-  bind(entry(w, T, COMPANYNAME2, "Proposed Name 2nd Choice:", {110, 52, 250, 11}), EFO.COMPANYNAME2, 160);
+  bind(companyEntry(w, T, T1, "Your Ref./Contact:", {110, 24, 200, 11}), EFO.T1);
+  bind(companyEntry(w, T, COMPANYNAME, "Proposed Name 1st choice:", {110, 38, 250, 11}), EFO.COMPANYNAME, 160);
+  bind(companyEntry(w, T, COMPANYNAME2, "Proposed Name 2nd Choice:", {110, 52, 250, 11}), EFO.COMPANYNAME2, 160);
   w.add(Kind::String, PROMPTNAMEMSG, "", {110, 64, 300, 10}).parent(T).use(v.promptName);
   w.add(Kind::Button, BUTTON16, "Check Names", {366, 38, 60, 14}).parent(T)
       .tip("Search for the proposed company names\non the Companies House database.");
@@ -43,8 +43,8 @@ void declareCompanyTab(Window& w, UpdateCompanyValues& v) {
   w.add(Kind::Option, COMPANYOPTION, "Type of Articles:", {16, 104, 200, 12}).parent(T).use(v.companyOption);
   w.add(Kind::Radio, COMPANYOPTION + 3000, "Standard", {90, 104, 50, 10}).parent(COMPANYOPTION).value("1");
   w.add(Kind::Radio, COMPANYOPTION + 3001, "Own Articles", {140, 104, 60, 10}).parent(COMPANYOPTION).value("3");
-  bind(entry(w, T, MEMARTSFILENAME, "Articles File:", {110, 130, 200, 11}), EFO.MEMARTSFILENAME);
-  bind(entry(w, T, OBJECTSFILE, "Objects File:", {110, 130, 200, 11}), EFO.CUSTOMOBJECTSFILE);
+  bind(companyEntry(w, T, MEMARTSFILENAME, "Articles File:", {110, 130, 200, 11}), EFO.MEMARTSFILENAME);
+  bind(companyEntry(w, T, OBJECTSFILE, "Objects File:", {110, 130, 200, 11}), EFO.CUSTOMOBJECTSFILE);
   w.add(Kind::Button, BROWSEMEMARTSFILENAME, "Browse", {314, 129, 36, 12}).parent(T);
   w.add(Kind::Button, BUTTON19, "View Document", {354, 129, 56, 12}).parent(T);
   w.add(Kind::Button, CUSTOMOBJECTSBUTTON, "Browse", {314, 129, 36, 12}).parent(T);
@@ -52,7 +52,7 @@ void declareCompanyTab(Window& w, UpdateCompanyValues& v) {
   bind(w.add(Kind::Option, SUPPORTDOC, "Supporting Documentation", {16, 146, 240, 12}).parent(T), EFO.SUPPORTDOC);
   w.add(Kind::Radio, SUPPORTDOC + 3000, "Supplied", {120, 146, 40, 10}).parent(SUPPORTDOC).value("1");
   w.add(Kind::Radio, SUPPORTDOC + 3001, "Not required", {165, 146, 70, 10}).parent(SUPPORTDOC).value("0");
-  bind(entry(w, T, SUPPORTDOCFILENAME, "Supporting Doc. file:", {110, 160, 200, 11}), EFO.SUPPORTDOCFILENAME);
+  bind(companyEntry(w, T, SUPPORTDOCFILENAME, "Supporting Doc. file:", {110, 160, 200, 11}), EFO.SUPPORTDOCFILENAME);
   w.add(Kind::Button, BROWSESUPPORTDOCFILENAME, "Browse", {314, 159, 36, 12}).parent(T);
   w.add(Kind::Button, BUTTON19_2, "View Document", {354, 159, 56, 12}).parent(T);
   bind(w.add(Kind::Check, HOLDFLAG, "On Hold (do not submit instructions)", {16, 174, 160, 10}).parent(T),
@@ -76,9 +76,9 @@ void declareCompanyTab(Window& w, UpdateCompanyValues& v) {
   w.add(Kind::Group, NONQUICK, "Registered Office Address:", {16, 226, 300, 84}).parent(T);
   bind(w.add(Kind::Entry, ADD1, "", {110, 236, 150, 11}).parent(T), EFO.ADD1);
   bind(w.add(Kind::Entry, ADD2, "", {110, 248, 150, 11}).parent(T), EFO.ADD2);
-  bind(entry(w, T, ADD3, "Town:", {110, 260, 150, 11}), EFO.ADD3);
-  bind(entry(w, T, ADD4, "County/Region:", {110, 272, 150, 11}), EFO.ADD4);
-  bind(entry(w, T, ADD5, "Postcode:", {110, 284, 60, 11}), EFO.ADD5);
+  bind(companyEntry(w, T, ADD3, "Town:", {110, 260, 150, 11}), EFO.ADD3);
+  bind(companyEntry(w, T, ADD4, "County/Region:", {110, 272, 150, 11}), EFO.ADD4);
+  bind(companyEntry(w, T, ADD5, "Postcode:", {110, 284, 60, 11}), EFO.ADD5);
   w.add(Kind::Prompt, ADDCOUNTRYCODE + 2000, "Country:", {20, 296, 88, 10}).parent(T);
   bind(w.add(Kind::DropList, ADDCOUNTRYCODE, "", {110, 296, 60, 11}).parent(T), EFO.ADDCOUNTRYCODE);
   w.add(Kind::Button, BUTTON13, "Your firm's address as the Reg Office", {180, 284, 130, 14}).parent(T);
@@ -129,13 +129,13 @@ void declareDirectorsTab(Window& w, UpdateCompanyValues& v) {
   w.add(Kind::Button, DELETE, "Delete", {218, 90, 40, 12}).parent(T).tip("Delete the person highlighted");
   w.add(Kind::Prompt, MRBIGNAME + 3000, "Please supply details of the person for whom you are acting re this incorporation",
         {16, 106, 300, 10}).parent(T);
-  bind(entry(w, T, MRBIGNAME, "Name:", {110, 118, 200, 11}), EFO.MRBIGNAME);
-  bind(entry(w, T, MRBIGADD1, "Address:", {110, 130, 200, 11}), EFO.MRBIGADD1);
+  bind(companyEntry(w, T, MRBIGNAME, "Name:", {110, 118, 200, 11}), EFO.MRBIGNAME);
+  bind(companyEntry(w, T, MRBIGADD1, "Address:", {110, 130, 200, 11}), EFO.MRBIGADD1);
   bind(w.add(Kind::Entry, MRBIGADD2, "", {110, 142, 200, 11}).parent(T), EFO.MRBIGADD2);
   bind(w.add(Kind::Entry, MRBIGADD3, "", {110, 154, 200, 11}).parent(T), EFO.MRBIGADD3);
   bind(w.add(Kind::Entry, MRBIGADD4, "", {110, 166, 200, 11}).parent(T), EFO.MRBIGADD4);
-  bind(entry(w, T, MRBIGADD5, "Post Code:", {110, 178, 80, 11}), EFO.MRBIGADD5);
-  bind(entry(w, T, MRBIGADDCOUNTRY, "Country:", {110, 190, 120, 11}), EFO.MRBIGADDCOUNTRY);
+  bind(companyEntry(w, T, MRBIGADD5, "Post Code:", {110, 178, 80, 11}), EFO.MRBIGADD5);
+  bind(companyEntry(w, T, MRBIGADDCOUNTRY, "Country:", {110, 190, 120, 11}), EFO.MRBIGADDCOUNTRY);
   w.add(Kind::String, PAD_MESSAGE, "", {16, 206, 300, 10}).parent(T).use(v.padMessage);
   w.add(Kind::Prompt, DECLARANTNAME + 2000, "Declarant:", {20, 220, 88, 10}).parent(T);
   bind(w.add(Kind::DropList, DECLARANTNAME, "", {110, 220, 200, 11}).parent(T)

@@ -21,8 +21,8 @@ Control& prompt(Window& w, int tab, int id, const char* caption, int x, int y, i
   return w.add(Kind::Prompt, id, caption, {x, y, width, 10}).parent(tab);
 }
 
-// An entry with its prompt (id + 2000) at the left.
-Control& entry(Window& w, int tab, int id, const char* caption, Rect at) {
+// An oldCompanyEntry with its prompt (id + 2000) at the left.
+Control& oldCompanyEntry(Window& w, int tab, int id, const char* caption, Rect at) {
   prompt(w, tab, id + 2000, caption, at.x - 94, at.y, 92);
   return w.add(Kind::Entry, id, "", at).parent(tab);
 }
@@ -33,11 +33,11 @@ Control& radio(Window& w, int option, int id, const char* caption, Rect at, cons
 
 void declareNames(Window& w, UpdateCompanyOldValues& v) {
   const int T = TAB1;
-  bind(entry(w, T, T1, "Your Ref./Contact:", {110, 38, 200, 11}), EFO.T1);
-  bind(entry(w, T, COMPANYNAME, "Proposed Name 1st choice:", {110, 52, 250, 11}), EFO.COMPANYNAME, 160);
+  bind(oldCompanyEntry(w, T, T1, "Your Ref./Contact:", {110, 38, 200, 11}), EFO.T1);
+  bind(oldCompanyEntry(w, T, COMPANYNAME, "Proposed Name 1st choice:", {110, 52, 250, 11}), EFO.COMPANYNAME, 160);
   w.add(Kind::Button, BUTTON16, "Check Names", {366, 51, 64, 14}).parent(T)
       .tip("Search for the proposed company names\non the Companies House database.");
-  bind(entry(w, T, COMPANYNAME2, "Proposed Name 2nd Choice:", {110, 66, 250, 11}), EFO.COMPANYNAME2, 160);
+  bind(oldCompanyEntry(w, T, COMPANYNAME2, "Proposed Name 2nd Choice:", {110, 66, 250, 11}), EFO.COMPANYNAME2, 160);
   w.add(Kind::String, PROMPTNAMEMSG, "", {110, 78, 320, 10}).parent(T).use(v.promptName);
   prompt(w, T, LIMITED + 2000, "Style (Limited/Ltd etc.):", 16, 90, 92);
   bind(w.add(Kind::DropList, LIMITED, "", {110, 90, 80, 11}).parent(T).tip("Select the \"LIMITED\" style"), EFO.LIMITED);
@@ -72,7 +72,7 @@ void declareMemArts(Window& w, UpdateCompanyOldValues& v) {
   w.add(Kind::Button, BUTTON14, "Explain Articles", {358, 147, 70, 12}).parent(T)
       .tip("Explain about different types of Articles");
   w.add(Kind::Region, CUSTOMMEMARTSGROUP, "", {16, 146, 428, 14}).parent(T);
-  bind(entry(w, T, MEMARTSFILENAME, "Mem && Arts File:", {110, 148, 200, 11}), EFO.MEMARTSFILENAME);
+  bind(oldCompanyEntry(w, T, MEMARTSFILENAME, "Mem && Arts File:", {110, 148, 200, 11}), EFO.MEMARTSFILENAME);
   w.add(Kind::Button, BROWSEMEMARTSFILENAME, "Browse", {314, 147, 36, 12}).parent(T);
   w.add(Kind::Button, BUTTON19, "View Document", {354, 147, 60, 12}).parent(T);
   // The standard objects clause and, in the same place, the practice's own.
@@ -83,14 +83,14 @@ void declareMemArts(Window& w, UpdateCompanyOldValues& v) {
        EFO.OBJECTS_DESCRIPTION);
   w.add(Kind::Button, BUTTON20, "View Objects", {314, 163, 60, 12}).parent(T).tip("View text of objects clause");
   w.add(Kind::Region, CUSTOMOBJECTSGROUP, "", {16, 162, 428, 14}).parent(T);
-  bind(entry(w, T, OBJECTSFILE, "Objects File:", {110, 164, 200, 11}), EFO.CUSTOMOBJECTSFILE);
+  bind(oldCompanyEntry(w, T, OBJECTSFILE, "Objects File:", {110, 164, 200, 11}), EFO.CUSTOMOBJECTSFILE);
   w.add(Kind::Button, CUSTOMOBJECTSBUTTON, "Browse", {314, 163, 36, 12}).parent(T);
   w.add(Kind::Button, VIEWCUSTOMOBJECTS, "View Document", {354, 163, 60, 12}).parent(T);
   bind(w.add(Kind::Option, SUPPORTDOC, "Supporting Documentation", {16, 180, 140, 24}).parent(T), EFO.SUPPORTDOC);
   radio(w, SUPPORTDOC, SUPPORTDOC + 3000, "Supplied", {24, 190, 50, 10}, "1");
   radio(w, SUPPORTDOC, SUPPORTDOC + 3001, "Not required", {80, 190, 70, 10}, "0");
   w.add(Kind::Region, SUPPORTDOCGROUP, "", {160, 180, 284, 24}).parent(T);
-  bind(entry(w, T, SUPPORTDOCFILENAME, "Supporting Doc. file:", {254, 186, 110, 11}), EFO.SUPPORTDOCFILENAME);
+  bind(oldCompanyEntry(w, T, SUPPORTDOCFILENAME, "Supporting Doc. file:", {254, 186, 110, 11}), EFO.SUPPORTDOCFILENAME);
   w.add(Kind::Button, BROWSESUPPORTDOCFILENAME, "Browse", {366, 185, 30, 12}).parent(T);
   w.add(Kind::Button, BUTTON19_2, "View Document", {398, 185, 46, 12}).parent(T);
 }
@@ -177,7 +177,7 @@ void declareSubscribers(Window& w, UpdateCompanyOldValues& v) {
   w.add(Kind::Button, BUTTON_NEXT_1, "Next >>", {394, 368, 50, 14}).parent(T).tip("Click button to go to next step");
 }
 
-void declareCompanyTab(Window& w, UpdateCompanyOldValues& v) {
+void declareOldCompanyTab(Window& w, UpdateCompanyOldValues& v) {
   w.add(Kind::Tab, TAB1, "1. Company").parent(SHEET).tip("Click here to go to Step 1 - COMPANY DETAILS");
   declareNames(w, v);
   declareMemArts(w, v);
@@ -187,7 +187,7 @@ void declareCompanyTab(Window& w, UpdateCompanyOldValues& v) {
   declareSubscribers(w, v);
 }
 
-void declareDirectorsTab(Window& w, UpdateCompanyOldValues& v) {
+void declareOldDirectorsTab(Window& w, UpdateCompanyOldValues& v) {
   const int T = TAB2;
   w.add(Kind::Tab, T, "2. Directors/Members").parent(SHEET).tip("Click here to go to Step 2 - DIRECTORS/MEMBERS DETAILS");
   int y = 38;
@@ -215,15 +215,15 @@ void declareDirectorsTab(Window& w, UpdateCompanyOldValues& v) {
   w.add(Kind::Button, DELETE, "Delete", {278, 118, 40, 12}).parent(T).tip("Delete the person highlighted");
   prompt(w, T, MRBIGNAME + 3000, "Please supply details of the person for whom you are acting re this incorporation",
          16, 136, 340);
-  bind(entry(w, T, MRBIGNAME, "Name:", {110, 148, 200, 11}), EFO.MRBIGNAME);
+  bind(oldCompanyEntry(w, T, MRBIGNAME, "Name:", {110, 148, 200, 11}), EFO.MRBIGNAME);
   w.add(Kind::Button, BUTTON35, "Insert Highlighted Entry", {320, 147, 90, 12}).parent(T)
       .tip("Insert Highlighted Director or Member as client.");
-  bind(entry(w, T, MRBIGADD1, "Address:", {110, 160, 200, 11}), EFO.MRBIGADD1);
+  bind(oldCompanyEntry(w, T, MRBIGADD1, "Address:", {110, 160, 200, 11}), EFO.MRBIGADD1);
   bind(w.add(Kind::Entry, MRBIGADD2, "", {110, 172, 200, 11}).parent(T), EFO.MRBIGADD2);
   bind(w.add(Kind::Entry, MRBIGADD3, "", {110, 184, 200, 11}).parent(T), EFO.MRBIGADD3);
   bind(w.add(Kind::Entry, MRBIGADD4, "", {110, 196, 200, 11}).parent(T), EFO.MRBIGADD4);
-  bind(entry(w, T, MRBIGADD5, "Post Code:", {110, 208, 80, 11}), EFO.MRBIGADD5);
-  bind(entry(w, T, MRBIGADDCOUNTRY, "Country:", {110, 220, 120, 11}), EFO.MRBIGADDCOUNTRY);
+  bind(oldCompanyEntry(w, T, MRBIGADD5, "Post Code:", {110, 208, 80, 11}), EFO.MRBIGADD5);
+  bind(oldCompanyEntry(w, T, MRBIGADDCOUNTRY, "Country:", {110, 220, 120, 11}), EFO.MRBIGADDCOUNTRY);
   w.add(Kind::String, PAD_MESSAGE, "", {16, 236, 300, 10}).parent(T).use(v.padMessage);
   prompt(w, T, DECLARANTNAME + 2000, "Declarant:", 16, 252, 92);
   bind(w.add(Kind::DropList, DECLARANTNAME, "", {110, 252, 200, 11}).parent(T)
@@ -236,7 +236,7 @@ void declareDirectorsTab(Window& w, UpdateCompanyOldValues& v) {
   w.add(Kind::Button, BUTTON_NEXT_2, "Next >>", {394, 364, 50, 14}).parent(T).tip("Click button to go to next step");
 }
 
-void declareRequirementsTab(Window& w, UpdateCompanyOldValues& v) {
+void declareOldRequirementsTab(Window& w, UpdateCompanyOldValues& v) {
   const int T = TAB3;
   w.add(Kind::Tab, T, "3. Requirements").parent(SHEET).tip("Click here to go to Step 3 - SUBMIT INSTRUCTIONS");
   w.add(Kind::String, LTDNAME, "", {16, 38, 400, 10}).parent(T).use(v.ltdName);
@@ -300,7 +300,7 @@ void declareRequirementsTab(Window& w, UpdateCompanyOldValues& v) {
   w.add(Kind::Button, BUTTON_PREV_3, "<< Previous", {16, 364, 50, 14}).parent(T).tip("Click button to go to previous step");
 }
 
-void declareExtrasTab(Window& w, UpdateCompanyOldValues& v) {
+void declareOldExtrasTab(Window& w, UpdateCompanyOldValues& v) {
   const int T = TAB_EXTRAS;
   w.add(Kind::Tab, T, "Choose Extras").parent(SHEET).tip("Click here to choose which extras you require");
   prompt(w, T, PRICE_HEADING, "PRICE PER ITEM", 270, 36, 110);
@@ -366,10 +366,10 @@ void declareUpdateCompanyOld(Window& w, UpdateCompanyOldValues& v) {
   w.add(Kind::String, SHAREERROR, "", {4, 4, 452, 12}).use(v.shareError).colours(rgb(128, 0, 0), rgb(255, 255, 0))
       .flags(CF_HIDDEN);
   w.add(Kind::Sheet, SHEET, "", {4, 18, 452, 372});
-  declareCompanyTab(w, v);
-  declareDirectorsTab(w, v);
-  declareRequirementsTab(w, v);
-  declareExtrasTab(w, v);
+  declareOldCompanyTab(w, v);
+  declareOldDirectorsTab(w, v);
+  declareOldRequirementsTab(w, v);
+  declareOldExtrasTab(w, v);
   declareRtmTab(w);
   declareInstructionsTab(w);
   w.add(Kind::Button, OK, "Save without Submitting", {266, 394, 90, 14}).flags(CF_HIDDEN);

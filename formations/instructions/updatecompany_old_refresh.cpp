@@ -19,7 +19,7 @@
 namespace tq::ef::old {
 namespace {
 
-std::string money(const rt::Decimal& d) { return d.toString(2); }
+std::string refreshedMoney(const rt::Decimal& d) { return d.toString(2); }
 
 bool marked(const rt::Text<1>& feature) { return rt::clip(feature.str()) == "x"; }
 
@@ -154,22 +154,22 @@ void EarlierForm::showCharges(bool guarantee) {
     w.hide(TAB_EXTRAS);
   }
   if (charges.stored && charges.company.isZero()) w.hide(GROUPCHARGES);
-  v.company = money(charges.company);
-  v.coHouse = money(charges.coHouse);
-  v.stampDuty = money(charges.stampDuty);
-  v.discount = charges.showDiscount() ? money(charges.discount) : "";
+  v.company = refreshedMoney(charges.company);
+  v.coHouse = refreshedMoney(charges.coHouse);
+  v.stampDuty = refreshedMoney(charges.stampDuty);
+  v.discount = charges.showDiscount() ? refreshedMoney(charges.discount) : "";
   w.hide(DISCOUNTTEXT, !charges.showDiscount());
-  v.seal = money(charges.seal);
-  v.disk = money(charges.disk);
-  v.registers = money(charges.registers);
-  v.certificate = money(charges.certificate);
-  v.memArts = money(charges.memArts);
-  v.vardo = money(charges.vardo);
-  v.extrasTotal = money(charges.extras);
-  v.extrasVat = money(charges.extrasVat);
-  v.net = money(charges.net);
-  v.vat = money(charges.vat);
-  v.total = charges.currency + money(charges.total);
+  v.seal = refreshedMoney(charges.seal);
+  v.disk = refreshedMoney(charges.disk);
+  v.registers = refreshedMoney(charges.registers);
+  v.certificate = refreshedMoney(charges.certificate);
+  v.memArts = refreshedMoney(charges.memArts);
+  v.vardo = refreshedMoney(charges.vardo);
+  v.extrasTotal = refreshedMoney(charges.extras);
+  v.extrasVat = refreshedMoney(charges.extrasVat);
+  v.net = refreshedMoney(charges.net);
+  v.vat = refreshedMoney(charges.vat);
+  v.total = charges.currency + refreshedMoney(charges.total);
   const bool hide = BWA.HIDEPRICES != 0;
   for (int id : {int(CHARGE_COMPANY), int(COST_COHOUSE), int(COST_STAMPDUTY), int(CHARGE_DISCOUNT), int(CHARGE_SEAL),
                  int(COST_DISK), int(CHARGE_REGISTERS), int(COST_CERTIFICATE), int(CHARGE_MEMARTS), int(TOTNETEXTRAS2),

@@ -7,13 +7,13 @@
 namespace tq::ef {
 namespace {
 
-rt::Decimal two(const rt::Decimal& d) { return d.round(2); }
+rt::Decimal oldRoundedToPence(const rt::Decimal& d) { return d.round(2); }
 
 // A price and its VAT amount, with their later values from a start date (0: never).
 struct Priced {
   rt::Decimal cost, vat;
 };
-Priced dated(const rt::Decimal& c1, const rt::Decimal& v1, const rt::Decimal& c2, const rt::Decimal& v2, int32_t start,
+Priced datedOldPrice(const rt::Decimal& c1, const rt::Decimal& v1, const rt::Decimal& c2, const rt::Decimal& v2, int32_t start,
              int32_t today) {
   if (start < 1 || today < start) return {c1, v1};
   return {c2, v2};
@@ -69,7 +69,7 @@ EarlierCharges earlierCharges(const EFPRICE_RECORD& m, const ECORPATION_RECORD& 
   c.currency = rt::clip(m.CURRENCY.str());
   const bool own = o.OWNMEMARTS == 1;
 
-  // Extras: their VAT amounts summed at four places, kept at two.
+  // Extras: their VAT amounts summed at four places, kept at oldRoundedToPence.
   rt::Decimal extrasVat;
   for (int n = 1; n <= 10; ++n) {
     const PriceExtra e = extraOf(m, n);
@@ -77,8 +77,8 @@ EarlierCharges earlierCharges(const EFPRICE_RECORD& m, const ECORPATION_RECORD& 
     c.extras += count * e.cost;
     extrasVat += (count * e.vatFactor).round(4);
   }
-  c.extras = two(c.extras);
-  c.extrasVat = two(extrasVat);
+  c.extras = oldRoundedToPence(c.extras);
+  c.extrasVat = oldRoundedToPence(extrasVat);
 
   // The agency charge and its VAT.
   rt::Decimal agency, agencyVat;
@@ -86,7 +86,7 @@ EarlierCharges earlierCharges(const EFPRICE_RECORD& m, const ECORPATION_RECORD& 
     agency = m.COST_BESPOKE;
     agencyVat = m.VAT_BESPOKE;
   } else {
-    agency = two(rt::Decimal(m.COST_COMPANY) * in.articlesMultiplier);
+    agency = oldRoundedToPence(rt::Decimal(m.COST_COMPANY) * in.articlesMultiplier);
     agencyVat = rt::Decimal(m.VAT_COMPANY) * in.articlesMultiplier;
   }
   auto add = [&](const rt::Decimal& cost, const rt::Decimal& vat) {
@@ -121,12 +121,12 @@ EarlierCharges earlierCharges(const EFPRICE_RECORD& m, const ECORPATION_RECORD& 
   }
 
   // Companies House fees, with the same-day fee for an express formation.
-  const Priced fees = dated(m.COST_CHFEES, m.VAT_CHFEES, m.COST2_CHFEES, m.VAT2_CHFEES, m.CHFEES2_STARTDATE, in.today);
+  const Priced fees = datedOldPrice(m.COST_CHFEES, m.VAT_CHFEES, m.COST2_CHFEES, m.VAT2_CHFEES, m.CHFEES2_STARTDATE, in.today);
   c.coHouse = fees.cost;
   rt::Decimal coHouseVat = fees.vat;
   if (o.SAMEDAYFLAG == 1) {
     const Priced sameDay =
-        dated(m.COST_CHSAMEDAY, m.VAT_CHSAMEDAY, m.COST2_CHSAMEDAY, m.VAT2_CHSAMEDAY, m.SAMEDAY2_STARTDATE, in.today);
+        datedOldPrice(m.COST_CHSAMEDAY, m.VAT_CHSAMEDAY, m.COST2_CHSAMEDAY, m.VAT2_CHSAMEDAY, m.SAMEDAY2_STARTDATE, in.today);
     c.coHouse += sameDay.cost;
     coHouseVat += sameDay.vat;
   }
@@ -135,15 +135,15 @@ EarlierCharges earlierCharges(const EFPRICE_RECORD& m, const ECORPATION_RECORD& 
   // quick entry with the firm as subscriber.
   rt::Decimal stampVat;
   if (!(o.TYPE_SUBSCRIBERFLAG == 3 || in.guarantee || (o.QUICKFLAG == 1 && o.TYPE_SUBSCRIBERFLAG == 2))) {
-    const Priced duty = dated(m.COST_STAMPDUTY, m.VAT_STAMPDUTY, m.COST2_STAMPDUTY, m.VAT2_STAMPDUTY,
+    const Priced duty = datedOldPrice(m.COST_STAMPDUTY, m.VAT_STAMPDUTY, m.COST2_STAMPDUTY, m.VAT2_STAMPDUTY,
                               m.STAMPDUTY2_STARTDATE, in.today);
     c.stampDuty = duty.cost;
     stampVat = duty.vat;
   }
 
-  c.disk = two(rt::Decimal(o.WANT_DISK) * rt::Decimal(m.COST_TQDISK));
+  c.disk = oldRoundedToPence(rt::Decimal(o.WANT_DISK) * rt::Decimal(m.COST_TQDISK));
   const rt::Decimal diskVat = rt::Decimal(o.WANT_DISK) * rt::Decimal(m.VAT_TQDISK);
-  c.certificate = two(rt::Decimal(o.WANT_CERTIFICATE) * rt::Decimal(m.COST_PRINTCERT));
+  c.certificate = oldRoundedToPence(rt::Decimal(o.WANT_CERTIFICATE) * rt::Decimal(m.COST_PRINTCERT));
   const rt::Decimal certificateVat = rt::Decimal(o.WANT_CERTIFICATE) * rt::Decimal(m.VAT_PRINTCERT);
 
   rt::Decimal discountVat;
@@ -152,7 +152,7 @@ EarlierCharges earlierCharges(const EFPRICE_RECORD& m, const ECORPATION_RECORD& 
     discountVat = m.VAT_DISCOUNT;
   }
 
-  c.company = two(agency);
+  c.company = oldRoundedToPence(agency);
   rt::Decimal vat = agencyVat;
   if (o.SEAL == 1) {
     const bool plier = rt::clip(o.SEALTYPE.str()) == "Plier";
@@ -165,13 +165,13 @@ EarlierCharges earlierCharges(const EFPRICE_RECORD& m, const ECORPATION_RECORD& 
     case 6: c.memArts = m.COST_MEM6; vat += m.VAT_MEM6; break;
     default: break;  // no other number of copies is priced
   }
-  c.registers = two(rt::Decimal(o.PRINTEDREGISTERS) * rt::Decimal(m.COST_REGISTERS));
+  c.registers = oldRoundedToPence(rt::Decimal(o.PRINTEDREGISTERS) * rt::Decimal(m.COST_REGISTERS));
   vat += rt::Decimal(o.PRINTEDREGISTERS) * rt::Decimal(m.VAT_REGISTERS);
 
   c.net = c.company + c.seal + c.memArts + c.registers + c.discount + c.extras + c.coHouse + c.stampDuty +
           c.certificate + c.disk + c.vardo;
   vat += diskVat + certificateVat + stampVat + coHouseVat + discountVat + vardoVat + c.extrasVat;
-  c.vat = two(vat);
+  c.vat = oldRoundedToPence(vat);
   c.total = c.net + c.vat;
   return c;
 }

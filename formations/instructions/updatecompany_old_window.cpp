@@ -27,7 +27,7 @@ namespace tq::ef {
 namespace old {
 namespace {
 
-std::string money(const rt::Decimal& d) { return d.toString(2); }
+std::string oldFormMoney(const rt::Decimal& d) { return d.toString(2); }
 
 // The values settled before the window opens.
 void prepare(EarlierForm& f) {
@@ -69,7 +69,7 @@ void layOutExtras(EarlierForm& f) {
     // A row without a description is left empty.
     const bool listed = !rt::clip(e.description).empty();
     f.v.extraDescr[i] = e.description;
-    f.v.extraPrice[i] = listed ? money(e.cost) : std::string();
+    f.v.extraPrice[i] = listed ? oldFormMoney(e.cost) : std::string();
     f.v.extraVat[i] = listed && !e.vatFactor.isZero() ? e.vatFactor.toString(4) : std::string();
     f.w.hide(extraControl(n, EXTRA_SPIN), !e.offered() || e.checkBox());
     f.w.hide(extraControl(n, EXTRA_CHECK), !e.offered() || !e.checkBox());
@@ -184,7 +184,7 @@ void accepted(EarlierForm& f, int control) {
   }
 }
 
-void handle(EarlierForm& f, const rt::Event& e) {
+void handleEarlierFormEvent(EarlierForm& f, const rt::Event& e) {
   switch (e.code) {
     case rt::EVENT_ALERTKEY:
       if (e.control != LIST) break;
@@ -212,7 +212,7 @@ void updatecompany_old() {
   for (;;) {
     rt::Event e = f.w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    handle(f, e);
+    handleEarlierFormEvent(f, e);
   }
   GLOBALRESPONSE = 2;
 }

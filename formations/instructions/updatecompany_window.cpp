@@ -94,7 +94,7 @@ void recallHistory(int control) {
 #undef TQ_EF_RECALL
 }
 
-std::string money(const rt::Decimal& d) { return d.toString(2); }
+std::string formMoney(const rt::Decimal& d) { return d.toString(2); }
 
 class UpdateCompanyForm {
  public:
@@ -266,7 +266,7 @@ void UpdateCompanyForm::open() {
   for (int n = 1; n <= 10; ++n) {
     const PriceExtra e = extraOf(matrix_, n);
     v_.extraDescr[size_t(n - 1)] = e.description;
-    v_.extraPrice[size_t(n - 1)] = money(e.cost);
+    v_.extraPrice[size_t(n - 1)] = formMoney(e.cost);
     w_.hide(extraControl(n, EXTRA_SPIN), !e.offered() || e.checkBox());
     w_.hide(extraControl(n, EXTRA_CHECK), !e.offered() || !e.checkBox());
     if (e.offered() && !e.checkBox()) w_.control(extraControl(n, EXTRA_SPIN)).range(0, e.maxQuantity);
@@ -472,21 +472,21 @@ void UpdateCompanyForm::refresh() {
   v_.totChairman = std::to_string(counts_.chairmen);
   v_.totShares = std::to_string(counts_.shares);
   v_.totSharesB = std::to_string(counts_.sharesB);
-  v_.company = money(charges_.company);
-  v_.coHouse = money(charges_.coHouse);
-  v_.stampDuty = money(charges_.stampDuty);
-  v_.discount = charges_.showDiscount() ? money(charges_.discount) : "";
+  v_.company = formMoney(charges_.company);
+  v_.coHouse = formMoney(charges_.coHouse);
+  v_.stampDuty = formMoney(charges_.stampDuty);
+  v_.discount = charges_.showDiscount() ? formMoney(charges_.discount) : "";
   w_.hide(DISCOUNTTEXT, !charges_.showDiscount());
-  v_.seal = money(charges_.seal);
-  v_.disk = money(charges_.disk);
-  v_.registers = money(charges_.registers);
-  v_.certificate = money(charges_.certificate);
-  v_.memArts = money(charges_.memArts);
-  v_.vardo = money(charges_.vardo);
-  v_.extrasTotal = money(charges_.extras);
-  v_.net = money(charges_.net);
-  v_.vat = charges_.noVatRate ? "?" : money(charges_.vat);
-  v_.total = charges_.noVatRate ? "?" : charges_.currency + money(charges_.total);
+  v_.seal = formMoney(charges_.seal);
+  v_.disk = formMoney(charges_.disk);
+  v_.registers = formMoney(charges_.registers);
+  v_.certificate = formMoney(charges_.certificate);
+  v_.memArts = formMoney(charges_.memArts);
+  v_.vardo = formMoney(charges_.vardo);
+  v_.extrasTotal = formMoney(charges_.extras);
+  v_.net = formMoney(charges_.net);
+  v_.vat = charges_.noVatRate ? "?" : formMoney(charges_.vat);
+  v_.total = charges_.noVatRate ? "?" : charges_.currency + formMoney(charges_.total);
   v_.vatNote = charges_.noVatRate ? "No VAT rate is on file for today: the VAT cannot be worked out." : "";
   if (a.readFailed || b.readFailed)
     v_.vatNote = "The list of sensitive words could not be read: " + (a.readFailed ? a.error : b.error);

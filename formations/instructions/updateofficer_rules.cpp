@@ -19,7 +19,7 @@ void clearService(EFDIRECTORS_RECORD& d) {
   d.SERVICEADDRESSCOUNTRY = "";
 }
 
-constexpr int kAttempts = 8;
+constexpr int kNewOfficerAttempts = 8;
 
 }  // namespace
 
@@ -121,7 +121,7 @@ std::string sharesQuestion(const EFDIRECTORS_RECORD& d) {
 
 int32_t addNewOfficer(EFDIRECTORS_RECORD& d, std::string& error) {
   rt::TableUse use(EFDIRECTORS);
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+  for (int attempt = 0; attempt < kNewOfficerAttempts; ++attempt) {
     rt::Transaction tx({&EFDIRECTORS}, 10);
     if (!tx.active()) continue;
     EFDIRECTORS.clear();

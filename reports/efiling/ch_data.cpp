@@ -46,7 +46,7 @@ std::string sicDescription(const std::string& code) {
   return {};
 }
 
-void pageFooter(rr::Report& report, std::string* version, std::string* footer, bool pageNumber) {
+void chDataFooter(rr::Report& report, std::string* version, std::string* footer, bool pageNumber) {
   rr::Band& f = report.pageFooter;
   f.y = 10800;
   f.h = 300;
@@ -86,7 +86,7 @@ void PRINT_CHFILINGS() {
   h.add(label("Date", 60, 920, 700, 200, arial(10, BOLD)));
   h.add(label("Type", 870, 920, 800, 200, arial(10, BOLD)));
   h.add(label("Description", 1780, 920, 3000, 200, arial(10, BOLD)));
-  pageFooter(report, &version, &footer, true);
+  chDataFooter(report, &version, &footer, true);
   report.bodyH = 10800 - report.bodyY - 50;
 
   rr::Band detail{rr::BandKind::Detail};
@@ -166,7 +166,7 @@ void PRINT_CHDATA() {
     h.add(field(&sic[i], VX, in(sicY[i]), 640, 200, arial(10)));
     h.add(field(&sicText[i], 2660, in(sicY[i]), 4600, 200, arial(10, 400 | rr::FONT_ITALIC)));
   }
-  pageFooter(report, &version, &footer, false);
+  chDataFooter(report, &version, &footer, false);
   rr::Band detail{rr::BandKind::Detail};
   detail.h = 10;
 

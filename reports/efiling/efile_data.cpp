@@ -44,7 +44,7 @@ constexpr double kEfileDataWidth = 7300;
 enum class Kind { Holdings, Shares, Currencies, Secretaries, Directors };
 
 // One row of a work file as printed.
-struct Row {
+struct EfileRow {
   std::string folio, name, address, shareClass, currency, description, shares, aggregate;
 };
 
@@ -57,14 +57,14 @@ struct Printout {
   const char* pageText;
 };
 
-rt::Decimal number(const std::string& text) { return rt::Decimal::parse(rt::clip(text)).value_or(rt::Decimal(0)); }
+rt::Decimal decimalOf(const std::string& text) { return rt::Decimal::parse(rt::clip(text)).value_or(rt::Decimal(0)); }
 
-// Reads the rows of the work table through `read`, which fills one Row from
+// Reads the rows of the work table through `read`, which fills one EfileRow from
 // the record buffer. A read error other than the end is warned of, and the
 // rows read so far are kept.
 template <class Read>
-std::vector<Row> readRows(rt::Table& table, const char* warnName, Read read) {
-  std::vector<Row> rows;
+std::vector<EfileRow> readEfileRows(rt::Table& table, const char* warnName, Read read) {
+  std::vector<EfileRow> rows;
   rt::TableUse use(table);
   if (!table.isOpen()) return rows;
   if (table.set(-1) != 0) return rows;
@@ -80,46 +80,46 @@ std::vector<Row> readRows(rt::Table& table, const char* warnName, Read read) {
   return rows;
 }
 
-std::vector<Row> rowsOf(Kind kind, bool onlyWithShareholderList) {
+std::vector<EfileRow> rowsOf(Kind kind, bool onlyWithShareholderList) {
   switch (kind) {
     case Kind::Holdings:
       if (onlyWithShareholderList && SHLIST != 1) return {};
-      return readRows(EFILE_363A_SCAP3_CSV, "Efile_363a_scap3_CSV", [] {
+      return readEfileRows(EFILE_363A_SCAP3_CSV, "Efile_363a_scap3_CSV", [] {
         const auto& r = EF363SCAP3;
-        return Row{r.FOLIO.clip(),
+        return EfileRow{r.FOLIO.clip(),
                    holderName(r.SURNAME.str(), r.FORENAMES.str(), r.SURNAME_JOINT.str(), r.FORENAMES_JOINT.str()),
                    fullAddress(r.ADD1.str(), r.ADD2.str(), r.ADD3.str(), r.ADD_TOWN.str(), r.ADD_COUNTY.str(),
                                r.ADD_COUNTRY.str(), r.ADD_POSTCODE.str()),
                    r.SHARECLASS.clip(), {}, {}, r.NUMBERSHARES.clip(), {}};
       });
     case Kind::Shares:
-      return readRows(EFILE_363A_SCAP1_CSV, "Efile_363a_scap1_CSV", [] {
+      return readEfileRows(EFILE_363A_SCAP1_CSV, "Efile_363a_scap1_CSV", [] {
         const auto& r = EF363SCAP1;
-        return Row{{}, {}, {}, r.SHARECLASS.clip(), r.SHARECURRENCY.clip(), {}, r.NUMBERSHARES.clip(),
+        return EfileRow{{}, {}, {}, r.SHARECLASS.clip(), r.SHARECURRENCY.clip(), {}, r.NUMBERSHARES.clip(),
                    r.AGGREGATENOMVAL.clip()};
       });
     case Kind::Currencies: {
       rt::TableUse useCurrency(CURRENCY);
-      return readRows(EFILE_363A_SCAP2_CSV, "Currency", [] {
+      return readEfileRows(EFILE_363A_SCAP2_CSV, "Currency", [] {
         const auto& r = EF363SCAP2;
         CURRENCY.clear();
         CUR.CODE = r.SHARECURRENCY.clip();
         if (CURRENCY.get(CURRENCY_RECORD::CODEKEY) != 0) CURRENCY.clear();
-        return Row{{}, {}, {}, {}, r.SHARECURRENCY.clip(), CUR.DESCRIPTION.clip(), r.NUMBERSHARES.clip(),
+        return EfileRow{{}, {}, {}, {}, r.SHARECURRENCY.clip(), CUR.DESCRIPTION.clip(), r.NUMBERSHARES.clip(),
                    r.AGGREGATENOMVAL.clip()};
       });
     }
     case Kind::Secretaries:
-      return readRows(EFILE_363A_SEC_CSV, "Efile_363a_sec_CSV", [] {
+      return readEfileRows(EFILE_363A_SEC_CSV, "Efile_363a_sec_CSV", [] {
         const auto& r = EF363SEC;
-        return Row{{}, officerName(r.SURNAME.str(), r.FORENAMES.str(), r.TITLE.str()),
+        return EfileRow{{}, officerName(r.SURNAME.str(), r.FORENAMES.str(), r.TITLE.str()),
                    fullAddress(r.ADD1.str(), r.ADD2.str(), r.ADD3.str(), r.ADD_TOWN.str(), r.ADD_COUNTY.str(),
                                r.ADD_COUNTRY.str(), r.ADD_POSTCODE.str())};
       });
     case Kind::Directors:
-      return readRows(EFILE_363A_DIR_CSV, "Efile_363a_dir_CSV", [] {
+      return readEfileRows(EFILE_363A_DIR_CSV, "Efile_363a_dir_CSV", [] {
         const auto& r = EF363DIR;
-        return Row{{}, officerName(r.SURNAME.str(), r.FORENAMES.str(), r.TITLE.str()),
+        return EfileRow{{}, officerName(r.SURNAME.str(), r.FORENAMES.str(), r.TITLE.str()),
                    fullAddress(r.ADD1.str(), r.ADD2.str(), r.ADD3.str(), r.ADD_TOWN.str(), r.ADD_COUNTY.str(),
                                r.ADD_COUNTRY.str(), r.ADD_POSTCODE.str())};
       });
@@ -134,12 +134,12 @@ void runDataReport(const Printout& out, bool onlyWithShareholderList = false) {
   const std::string path = PartFilePath(out.output);
   PDF_FILENAME = path;
   if (path.empty()) return;
-  std::vector<Row> rows = rowsOf(out.kind, onlyWithShareholderList);
+  std::vector<EfileRow> rows = rowsOf(out.kind, onlyWithShareholderList);
 
   // Values the bands print.
   std::string coName = EFILE_CONAME.clip(), coNumber = EFILE_CONUMBER.clip(), footer, version = VERSION_FOOTER.clip();
   std::string secHeading, supply;
-  Row cur;
+  EfileRow cur;
   std::string groupTotal, totalShares, totalAggregate;
 
   rr::Report report;
@@ -279,7 +279,7 @@ void runDataReport(const Printout& out, bool onlyWithShareholderList = false) {
   std::string previousClass;
   bool first = true;
   run.frame.printRecord = [&](rr::Report& r) {
-    const Row& row = rows[source.current()];
+    const EfileRow& row = rows[source.current()];
     if (first) footer = office::printedOn(PRINT_FOOTER == 1, rt::today());
     cur = row;
     if (out.kind == Kind::Holdings) {
@@ -290,7 +290,7 @@ void runDataReport(const Printout& out, bool onlyWithShareholderList = false) {
       previousClass = row.shareClass;
       cur.shares = numberText(row.shares);
       r.print(detail);
-      group += number(row.shares);
+      group += decimalOf(row.shares);
       if (source.isLast() || rows[source.current() + 1].shareClass != row.shareClass) {
         groupTotal = numberText(group.toString(), 0, true);
         r.print(groupFoot);
@@ -299,8 +299,8 @@ void runDataReport(const Printout& out, bool onlyWithShareholderList = false) {
       cur.shares = numberText(row.shares);
       cur.aggregate = numberText(row.aggregate, 2);
       r.print(detail);
-      sumShares += number(row.shares);
-      sumAggregate += number(row.aggregate);
+      sumShares += decimalOf(row.shares);
+      sumAggregate += decimalOf(row.aggregate);
       if (source.isLast()) {
         totalShares = numberText(sumShares.toString());
         totalAggregate = numberText(sumAggregate.toString(), 2);

@@ -175,7 +175,7 @@ struct InstructionLayout {
   }
 };
 
-std::string dateText(int32_t d) { return rt::format(d, "@d06b"); }
+std::string instructionDate(int32_t d) { return rt::format(d, "@d06b"); }
 std::string timeText(int32_t t) { return rt::format(t, "@t04"); }
 
 }  // namespace
@@ -199,7 +199,7 @@ void EF_PRINT_LOG_HEADER(std::string_view reportType, int32_t, int32_t, uint8_t 
   auto printFull = [&](rr::Report& r, int32_t counter) {
     const std::string body = maskPrintedSecrets(EFLTRAN.BODYTEXTBLOB.view());
     L.tx.heading = detailHeading(type, counter);
-    L.tx.date = dateText(EFLTRAN.DATE);
+    L.tx.date = instructionDate(EFLTRAN.DATE);
     L.tx.time = timeText(EFLTRAN.TIME);
     L.tx.type = EFLTRAN.TYPEENTRY.clip();
     r.print(L.txStart);
@@ -241,11 +241,11 @@ void EF_PRINT_LOG_HEADER(std::string_view reportType, int32_t, int32_t, uint8_t 
            rt::format(EFL.ENVELOPENUMBER, "@n06"),
            EFL.FORMNUMBER.clip(),
            EFL.FILINGSTATUS.clip(),
-           dateText(EFL.DATECREATED),
+           instructionDate(EFL.DATECREATED),
            timeText(EFL.TIMECREATED),
-           dateText(EFL.DATESUBMITTED),
+           instructionDate(EFL.DATESUBMITTED),
            timeText(EFL.TIMESUBMITTED),
-           dateText(EFL.DATEACCEPTED),
+           instructionDate(EFL.DATEACCEPTED),
            timeText(EFL.TIMEACCEPTED)};
     r.print(L.header);
     L.section(r, false, "Instruction Details:", std::string(EFL.DETAILSOFINSTRUCTION.view()));
@@ -276,7 +276,7 @@ void EF_PRINT_LOG_HEADER(std::string_view reportType, int32_t, int32_t, uint8_t 
             printFull(r, counter);
           } else {
             if (counter == 1) r.print(L.summaryStart);
-            L.tx.date = dateText(EFLTRAN.DATE);
+            L.tx.date = instructionDate(EFLTRAN.DATE);
             L.tx.time = timeText(EFLTRAN.TIME);
             L.tx.type = EFLTRAN.TYPEENTRY.clip();
             L.tx.memo = rt::cut(std::string(EFLTRAN.USERMEMO.view()), 255);

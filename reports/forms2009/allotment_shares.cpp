@@ -32,8 +32,8 @@ struct AllotmentSharesValues {
   std::array<AllotmentRow, 27> rows;
 };
 
-const double kColX[6] = {208, 2833, 3167, 4531, 5583, 6615};
-const double kColW[6] = {2479, 300, 1300, 958, 958, 958};
+const double kAllotmentColX[6] = {208, 2833, 3167, 4531, 5583, 6615};
+const double kAllotmentColW[6] = {2479, 300, 1300, 958, 958, 958};
 
 void columnHeads(rr::Band& b, double y, bool continuation) {
   const char* heads[6] = {"Class of shares\n(E.g. Ordinary/Preference etc.)", "Currency",
@@ -43,7 +43,7 @@ void columnHeads(rr::Band& b, double y, bool continuation) {
                           continuation ? "Amount (if any)\nunpaid (including\nshare premium)"
                                        : "Amount (if any)\nunpaid (including\nshare premium) on\neach share"};
   for (int c = 0; c < 6; ++c)
-    b.add(rr::Control{.kind = rr::ControlKind::Text, .x = kColX[c], .y = y, .w = c == 1 ? 330 : kColW[c], .h = 600,
+    b.add(rr::Control{.kind = rr::ControlKind::Text, .x = kAllotmentColX[c], .y = y, .w = c == 1 ? 330 : kAllotmentColW[c], .h = 600,
                       .text = heads[c], .font = arial(c == 1 ? 5.5 : 6.5, BOLD)});
 }
 
@@ -53,9 +53,9 @@ void row(rr::Band& b, AllotmentRow* r, double y) {
   const std::string* cells[6] = {&r->cls, &r->currency, &r->shares, &r->nominal, &r->paid, &r->unpaid};
   for (int c = 0; c < 6; ++c) {
     if (c > 0)
-      b.add(rr::Control{.kind = rr::ControlKind::Line, .x = kColX[c] - 40, .y = y - 83, .w = 0, .h = 271,
+      b.add(rr::Control{.kind = rr::ControlKind::Line, .x = kAllotmentColX[c] - 40, .y = y - 83, .w = 0, .h = 271,
                         .lineWidth = 6, .colour = kGrey});
-    rr::Control t{.kind = rr::ControlKind::String, .x = kColX[c], .y = y, .w = kColW[c] - 60, .h = 170,
+    rr::Control t{.kind = rr::ControlKind::String, .x = kAllotmentColX[c], .y = y, .w = kAllotmentColW[c] - 60, .h = 170,
                   .font = arial(7.5), .align = c < 2 ? rr::Align::Left : rr::Align::Right};
     const std::string* cell = cells[c];
     t.source = [cell] { return rt::clip(rt::left(*cell)); };
@@ -115,7 +115,7 @@ void buildAllotmentShares(rr::Band& first, rr::Band& cont, AllotmentSharesValues
   pageFoot(cont, kVersionAllotment, &v.identification);
 }
 
-int placesOf(int32_t shareTypeId) {
+int allotmentPlacesOf(int32_t shareTypeId) {
   SHARETYPES.clear();
   SHA.SHARETYPEID = shareTypeId;
   if (SHARETYPES.get(SHARETYPES_RECORD::SHARETYOEIDKEY) != 0) return 2;
@@ -129,7 +129,7 @@ std::vector<AllotmentLine> allotmentLines() {
     while (SHARETYPEALLOTMENTS.next() == 0)
       out.push_back({STA.SHARETYPEDESCRIPTION.clip(), STA.CURRENCY.clip(), STA.NONCASHCONSIDERATIONTEXT.clip(),
                      STA.NOSHARES, STA.NOMINALVALUE_PERSHARE, STA.PAID_PER_SHARE, STA.UNPAID_PER_SHARE,
-                     placesOf(STA.SHARETYPEID)});
+                     allotmentPlacesOf(STA.SHARETYPEID)});
   return out;
 }
 

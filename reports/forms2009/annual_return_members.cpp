@@ -37,13 +37,13 @@ constexpr ProcedureName kExtract363{"EXTRACT_363"};
 constexpr ProcedureName kExtractMembersWithChanges{"EXTRACT_363_MEMBERSWITHCHANGES"};
 constexpr ProcedureName kExtractChanges{"EXTRACT_363_CHANGES"};
 
-int32_t coidNumber() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
+int32_t membersCompanyId() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
 
 // Reads the company of COID; a failure is shown and answers false, so that
 // the list does not print whatever company the buffer held before.
 bool readCompany() {
   COMPANY.clear();
-  COM.COMPANYID = coidNumber();
+  COM.COMPANYID = membersCompanyId();
   if (COMPANY.get(COMPANY_RECORD::COMPANYIDKEY) == 0) return true;
   const std::string error = COMPANY.errorText();
   COMPANY.clear();
@@ -374,7 +374,7 @@ forms2009::FormOutcome FORM_AR01_PART5() {
   }, true);
   // The caller's company and presenter buffers whole again after the blanking.
   rt::TableUse useCompany(COMPANY), usePresenters(PRESENTERS);
-  lookUpCompany(coidNumber());
+  lookUpCompany(membersCompanyId());
   lookUpPresenter();
   return out;
 }

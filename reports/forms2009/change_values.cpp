@@ -9,32 +9,31 @@
 #include "dictionary/tables/person/person.h"
 #include "functions/text/ACTUALOCCUPATION.h"
 #include "reports/forms2009/form_rules.h"
+#include "reports/line_break.h"
 #include "runtime/core/text.h"
 
 namespace tq::forms2009 {
 
 namespace {
 
-const char* kCrlf = "\r\n";
-
 std::string spaced(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
   return rt::clip(a) + " " + rt::clip(b) + " " + rt::clip(c) + " " + rt::clip(d);
 }
 
-std::string oldName(const ChangeHandover& h) { return spaced(h.oldTitle, h.oldForename, h.oldName, h.oldHonours); }
+std::string formerName(const ChangeHandover& h) { return spaced(h.oldTitle, h.oldForename, h.oldName, h.oldHonours); }
 std::string newName(const ChangeHandover& h) { return spaced(h.newTitle, h.newForename, h.newName, h.newHonours); }
 
-std::string nameLines(const ChangeHandover& h) {
+std::string changedNameLines(const ChangeHandover& h) {
   if (!h.name) return {};
-  return "Name changed from " + oldName(h) + kCrlf + "to " + newName(h) + kCrlf;
+  return "Name changed from " + formerName(h) + kCrlf + "to " + newName(h) + kCrlf;
 }
 
-std::string otherLines(const ChangeHandover& h) {
+std::string otherChangeLines(const ChangeHandover& h) {
   if (!h.other) return {};
   return "Other Change:" + rt::clip(h.otherType) + kCrlf + rt::clip(h.otherText) + kCrlf;
 }
 
-std::string addressLines(const ChangeHandover& h) {
+std::string changedAddressLines(const ChangeHandover& h) {
   if (!h.address) return {};
   std::string s = std::string("Change of address to:") + kCrlf;
   for (const std::string* l : {&h.newAdd12, &h.newAdd3, &h.newAdd4, &h.newAdd5, &h.newAddCountry})
@@ -127,7 +126,7 @@ void fillChange(Officer officer, const ChangeHandover& h, ChangeValues& v) {
   v.oldTitle = h.oldTitle;
   v.oldForename = h.oldForename;
   v.oldName = h.oldName;
-  v.identification = identificationLine("Form " + changeFormCode(officer) + " for ", rt::left(oldName(h)),
+  v.identification = identificationLine("Form " + changeFormCode(officer) + " for ", rt::left(formerName(h)),
                                         fullCompanyName(COM.CORRESPADDRESS.view(), COM.NAME.view()),
                                         COM.REGNO.view());
 }
@@ -182,7 +181,7 @@ void fillCorporateChange(Officer officer, const ChangeHandover& h, ChangeValues&
   // The LLP form names the member by the four parts of the old name, the
   // company forms by the body's old name alone.
   v.identification = identificationLine("Form " + changeFormCode(officer, true) + " for ",
-                                        llp ? rt::left(oldName(h)) : rt::clip(h.oldName),
+                                        llp ? rt::left(formerName(h)) : rt::clip(h.oldName),
                                         fullCompanyName(COM.CORRESPADDRESS.view(), COM.NAME.view()),
                                         COM.REGNO.view());
 }
@@ -208,12 +207,12 @@ std::string changeReason(const ChangeHandover& h, std::string_view otherPart) {
 std::string changeLongDescription(Officer officer, const ChangeHandover& h, const ChangeValues& v, bool corporate) {
   const std::string u = USERLOGNAME.clip();
   if (officer == Officer::LlpMember)
-    return u + "Forms " + llCode(corporate) + " (" + rt::clip(v.reason) + ") of " + designated() + "Member - " + oldName(h) + kCrlf +
-           nameLines(h) + addressLines(h);
-  std::string s = u + "Forms " + changeFormCode(officer, corporate) + " for " + DIR.DIRECTORFLAG.clip() + " - " + oldName(h) +
-                  kCrlf + nameLines(h);
+    return u + "Forms " + llCode(corporate) + " (" + rt::clip(v.reason) + ") of " + designated() + "Member - " + formerName(h) + kCrlf +
+           changedNameLines(h) + changedAddressLines(h);
+  std::string s = u + "Forms " + changeFormCode(officer, corporate) + " for " + DIR.DIRECTORFLAG.clip() + " - " + formerName(h) +
+                  kCrlf + changedNameLines(h);
   if (!rt::clip(v.otherPart).empty()) s += rt::clip(v.otherPart) + kCrlf;
-  return s + addressLines(h);
+  return s + changedAddressLines(h);
 }
 
 std::string changeEventDescription(Officer officer, const ChangeHandover& h, const ChangeValues& v,
@@ -221,10 +220,10 @@ std::string changeEventDescription(Officer officer, const ChangeHandover& h, con
   const std::string p = GLO::PRINTORPDF.clip();
   if (officer == Officer::LlpMember)
     return rt::sub("Form " + llCode(corporate) + " " + p + " - Change of Particulars (" + rt::clip(v.reason) + ") of " + designated() +
-                       "Member - " + oldName(h),
+                       "Member - " + formerName(h),
                    1, 200);
   return rt::sub("Form " + changeFormCode(officer, corporate) + " " + p + " - Change of Particulars of " +
-                     DIR.DIRECTORFLAG.clip() + " - " + oldName(h),
+                     DIR.DIRECTORFLAG.clip() + " - " + formerName(h),
                  1, 200);
 }
 
@@ -234,7 +233,7 @@ std::string changeEventNote(Officer officer, const ChangeHandover& h, const Chan
                          ? u + "Form " + llCode(corporate) + " " + p + " - Change of Particulars of " + designated() + "Member"
                          : u + "Form " + changeFormCode(officer, corporate) + " " + p + " - Change of Particulars of " +
                                DIR.DIRECTORFLAG.clip();
-  return head + kCrlf + oldName(h) + kCrlf + nameLines(h) + otherLines(h) + addressLines(h);
+  return head + kCrlf + formerName(h) + kCrlf + changedNameLines(h) + otherChangeLines(h) + changedAddressLines(h);
 }
 
 }  // namespace tq::forms2009

@@ -18,6 +18,7 @@
 #include "reports/forms2009/forms2009.h"
 #include "reports/forms2009/officer_pages.h"
 #include "reports/forms2009/officer_values.h"
+#include "reports/line_break.h"
 #include "runtime/core/text.h"
 #include "runtime/report/report.h"
 #include "runtime/storage/open_protocol.h"
@@ -27,8 +28,6 @@ namespace tq {
 namespace {
 
 using namespace forms2009;
-
-const char* kCrlf = "\r\n";
 
 struct CompanyAddressValues {
   OfficerValues v;  // company number, full name, presenter block, logo, identification

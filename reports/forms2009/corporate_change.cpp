@@ -91,7 +91,7 @@ struct CorporateChangeLayout {
   std::string empty = "0";
 };
 
-void signatureBox(rr::Band& b, double y) {
+void corporateSignatureBox(rr::Band& b, double y) {
   b.add(rr::Control{.kind = rr::ControlKind::Box, .x = 2900, .y = y, .w = 2840, .h = 450, .lineWidth = 8,
                     .colour = kGrey});
   text(b, "Signature", 2950, y + 20, 1000, 150, arial(7));
@@ -198,7 +198,7 @@ void buildCorporateChange(CorporateChangeLayout& l, Officer o, ChangeValues& v) 
     text(p2, "member", 1900, 1833, 2000, 170, arial(8));
     text(p2, "of the above named LLP.", 1563, 2100, 4177, 170, arial(8));
     lines(p2, {"Member's consent", "signature"}, 1563, 2450, 1300, 150, arial(8));
-    signatureBox(p2, 2400);
+    corporateSignatureBox(p2, 2400);
     lines(p2, {"Change of status", "Please tick one box.", "", "Consent signature",
                "The member must sign to consent", "to the change of status."},
           5900, 1300, 1850, 150, arial(7));
@@ -207,14 +207,14 @@ void buildCorporateChange(CorporateChangeLayout& l, Officer o, ChangeValues& v) 
     y = nonEeaSectionCorporateChange(p2, "8", "Change of non-European Economic Area company details", v, y);
     section(p2, "9", "Signature", y);
     text(p2, "I am signing this form on behalf of the LLP.", 1563, y + 320, 4177, 170, arial(8));
-    signatureBox(p2, y + 550);
+    corporateSignatureBox(p2, y + 550);
     text(p2, "This form may be signed by: Designated member, Judicial factor.", 1563, y + 1100, 4177, 170, arial(8));
   } else {
     y = eeaSectionCorporateChange(p2, "6", "Change of European Economic Area (EEA) company details", v, y);
     y = nonEeaSectionCorporateChange(p2, "7", "Change of non-EEA company details", v, y);
     section(p2, "8", "Signature", y);
     text(p2, "I am signing this form on behalf of the company.", 1563, y + 320, 4177, 170, arial(8));
-    signatureBox(p2, y + 550);
+    corporateSignatureBox(p2, y + 550);
     lines(p2, {"This form may be signed by:", "Director, Secretary, Person Authorised, Administrator,",
                "Administrative receiver, Receiver, Receiver manager, Charity commission",
                "receiver and manager, CIC manager, Judicial factor."},

@@ -86,7 +86,7 @@ void datePicture(rr::Band& band, const std::vector<double>& xs, double y) {
 
 namespace {
 
-void mark(rr::Band& band, int code, double x, double y, std::uint32_t colour) {
+void drawMark(rr::Band& band, int code, double x, double y, std::uint32_t colour) {
   rr::FontSpec f{"WingDings", 14, 400, colour};
   band.add(rr::Control{.kind = rr::ControlKind::String, .x = x, .y = y, .w = 250, .h = 250, .text = markText(code),
                        .font = f});
@@ -94,8 +94,8 @@ void mark(rr::Band& band, int code, double x, double y, std::uint32_t colour) {
 
 }  // namespace
 
-void greyTick(rr::Band& band, double x, double y) { mark(band, rr::MARK_TICK, x, y, kGrey); }
-void greyCross(rr::Band& band, double x, double y) { mark(band, rr::MARK_CROSS, x, y, kGrey); }
+void greyTick(rr::Band& band, double x, double y) { drawMark(band, rr::MARK_TICK, x, y, kGrey); }
+void greyCross(rr::Band& band, double x, double y) { drawMark(band, rr::MARK_CROSS, x, y, kGrey); }
 
 void section(rr::Band& band, const std::string& number, const std::string& title, double y) {
   band.add(rr::Control{.kind = rr::ControlKind::Box, .x = 1563, .y = y, .w = 4177, .h = 260, .lineWidth = 0,

@@ -34,7 +34,7 @@ const char* kTitle = "Annual Return of a Limited Liability Partnership (LLP)";
 const std::vector<double> kBoxX = {1573, 1844, 2115, 2385, 2656, 2917, 3188, 3458};
 const std::vector<double> kLlpAnnualReturnDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
 
-int32_t coidNumber() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
+int32_t llpReturnCompanyId() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
 
 void llpHead(rr::Band& b) { pageHead(b, "LL AR01", kTitle); }
 
@@ -271,7 +271,7 @@ FormOutcome membersPart(bool corporate) {
         std::vector<int64_t> members;
         PERSON.clear();
         MEMBERS.clear();
-        const int32_t coid = coidNumber();
+        const int32_t coid = llpReturnCompanyId();
         MEM.COMPANYID = coid;
         if (MEMBERS.setAt(MEMBERS_RECORD::COMPANYIDKEY) == 0) {
           while (MEMBERS.next() == 0 && MEM.COMPANYID == coid) {
@@ -408,7 +408,7 @@ forms2009::FormOutcome FORM_LLAR01_PART3() {
   }, true);
   // The caller's LLP and presenter whole again after the blanking.
   rt::TableUse useCompany(COMPANY), usePresenters(PRESENTERS);
-  lookUpCompany(coidNumber());
+  lookUpCompany(llpReturnCompanyId());
   lookUpPresenter();
   return out;
 }

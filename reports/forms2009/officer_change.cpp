@@ -90,7 +90,7 @@ struct OfficerChangeLayout {
   std::string empty = "0";
 };
 
-void signatureBox(rr::Band& b, double y) {
+void officerSignatureBox(rr::Band& b, double y) {
   b.add(rr::Control{.kind = rr::ControlKind::Box, .x = 2900, .y = y, .w = 2840, .h = 450, .lineWidth = 8,
                     .colour = kGrey});
   text(b, "Signature", 2950, y + 20, 1000, 150, arial(7));
@@ -204,7 +204,7 @@ void buildOfficerChange(OfficerChangeLayout& l, Officer o, ChangeValues& v) {
   if (secretary) {
     section(p3, "6", "Signature", 700);
     text(p3, "I am signing this form on behalf of the company.", 1563, 1020, 4177, 170, arial(8));
-    signatureBox(p3, 1300);
+    officerSignatureBox(p3, 1300);
     lines(p3, {"This form may be signed by:", "Director, Secretary, Person Authorised, Administrator,",
                "Administrative receiver, Receiver, Receiver manager, Charity commission",
                "receiver and manager, CIC manager, Judicial factor."},
@@ -216,7 +216,7 @@ void buildOfficerChange(OfficerChangeLayout& l, Officer o, ChangeValues& v) {
     labelled(p3, "Change of business occupation", &v.newOccupation, 1990, "LOC:NEWOCCUPATION");
     section(p3, "7", "Signature", 2600);
     text(p3, "I am signing this form on behalf of the company.", 1563, 2920, 4177, 170, arial(8));
-    signatureBox(p3, 3200);
+    officerSignatureBox(p3, 3200);
     lines(p3, {"This form may be signed by:", "Director, Secretary, Person Authorised, Administrator,",
                "Administrative receiver, Receiver, Receiver manager, Charity commission",
                "receiver and manager, CIC manager, Judicial factor."},
@@ -237,14 +237,14 @@ void buildOfficerChange(OfficerChangeLayout& l, Officer o, ChangeValues& v) {
     text(p3, "member", 1900, 2510, 2000, 170, arial(8));
     text(p3, "of the above named LLP.", 1563, 2800, 4177, 170, arial(8));
     text(p3, "Member's consent signature", 1563, 3150, 1300, 170, arial(8));
-    signatureBox(p3, 3100);
+    officerSignatureBox(p3, 3100);
     lines(p3, {"Change of status", "Please tick one box.", "", "Consent signature",
                "The member must sign to consent", "to the change of status."},
           5900, 1950, 1850, 150, arial(7));
     section(p3, "8", "Authorising signature", 3900);
     text(p3, "This must be completed in all cases.", 1563, 4220, 4177, 170, arial(8));
     text(p3, "I am signing this form on behalf of the LLP.", 1563, 4420, 4177, 170, arial(8));
-    signatureBox(p3, 4700);
+    officerSignatureBox(p3, 4700);
     text(p3, "This form may be signed by: Designated member, Judicial factor.", 1563, 5300, 4177, 170, arial(8));
   }
   pageFoot(p3, kVersionOfficerForms, &v.identification);

@@ -20,6 +20,7 @@
 #include "reports/forms2009/officer_range.h"
 #include "reports/forms2009/officer_values.h"
 #include "reports/forms2009/tick_boxes.h"
+#include "reports/line_break.h"
 #include "runtime/core/text.h"
 #include "runtime/report/report.h"
 #include "runtime/storage/open_protocol.h"
@@ -31,7 +32,6 @@ namespace {
 using namespace forms2009;
 
 const std::vector<double> kOfficerTerminationDateX = {1604, 1885, 2469, 2729, 3313, 3583, 3865, 4125};
-const char* kCrlf = "\r\n";
 
 struct OfficerTerminationWords {
   std::string code, title, who;
@@ -142,7 +142,7 @@ void buildOfficerTermination(OfficerTerminationLayout& l, Officer o, OfficerValu
   l.pages.push_back(std::move(p2));
 }
 
-std::string person() {
+std::string terminatedPerson() {
   return PER.TITLE.clip() + " " + PER.FORENAMES.clip() + " " + PER.SURNAME.clip() + " " + PER.HONOURS.clip();
 }
 
@@ -177,7 +177,7 @@ FormOutcome terminationForm(Officer o, std::string_view mode) {
     const int32_t left = llp ? MEM.DATE_CEASED : DIR.DATE_LEFT;
     v.date = dateBoxes(left);
     v.dob = o == Officer::Secretary ? std::string(8, ' ') : dateBoxes(PER.DATE_BIRTH);
-    const std::string n = person();
+    const std::string n = terminatedPerson();
     const std::string u = USERLOGNAME.clip(), p = GLO::PRINTORPDF.clip(), f = DIR.DIRECTORFLAG.clip();
     CRLF = kCrlf;
     PDF_LONGDESCRIPTION = llp ? u + "Forms LL TM01 for Member - " + n + kCrlf

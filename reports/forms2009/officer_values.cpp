@@ -9,13 +9,12 @@
 #include "dictionary/tables/person/presenters.h"
 #include "functions/text/ACTUALOCCUPATION.h"
 #include "reports/forms2009/form_rules.h"
+#include "reports/line_break.h"
 #include "runtime/core/text.h"
 
 namespace tq::forms2009 {
 
 namespace {
-
-const char* kCrlf = "\r\n";
 
 struct ServiceSource {
   uint8_t option;
@@ -32,7 +31,7 @@ ServiceSource serviceOf(Officer officer) {
           DIR.SERVICEADDRESSPOSTCODE.clip(), DIR.SERVICEADDRESSCOUNTRY.clip()};
 }
 
-std::string person() {
+std::string officerPerson() {
   return descriptionPerson(PER.TITLE.view(), PER.FORENAMES.view(), PER.SURNAME.view(), PER.HONOURS.view());
 }
 
@@ -74,7 +73,7 @@ void fillCorporateAppointment(Officer officer, OfficerValues& v) {
   }
   v.legalForm = PER.CORPORATELEGALFORM.clip();
   v.lawGoverned = PER.CORPORATELAWGOVERNED.clip();
-  v.identification = identificationLine(appointmentFormName(officer, true) + " for ", person(),
+  v.identification = identificationLine(appointmentFormName(officer, true) + " for ", officerPerson(),
                                         fullCompanyName(COM.CORRESPADDRESS.view(), COM.NAME.view()),
                                         COM.REGNO.view());
 }
@@ -147,12 +146,12 @@ void fillAppointment(Officer officer, OfficerValues& v) {
   v.preDxExchange = PRE.DX_EXCHANGE.clip();
   v.version = GLO::VERSION.clip();
   v.identification =
-      identificationLine(appointmentFormName(officer) + " for ", person(), fullCompanyName(COM.CORRESPADDRESS.view(), COM.NAME.view()),
+      identificationLine(appointmentFormName(officer) + " for ", officerPerson(), fullCompanyName(COM.CORRESPADDRESS.view(), COM.NAME.view()),
                          COM.REGNO.view());
 }
 
 std::string appointmentLongDescription(Officer officer, bool corporate) {
-  const std::string lead = appointmentFormName(officer, corporate) + " for " + person() + " of " + COM.NAME.clip() + ":" + kCrlf;
+  const std::string lead = appointmentFormName(officer, corporate) + " for " + officerPerson() + " of " + COM.NAME.clip() + ":" + kCrlf;
   if (officer == Officer::LlpMember)
     return lead + (corporate ? "Appointed on " : "Entered on ") + ddmmyyyy(MEM.DATE_ENTERED);
   return lead + "Appointed on " + ddmmyyyy(DIR.DATE_APPOINTED);

@@ -15,10 +15,8 @@ namespace tq {
 
 namespace {
 
-using namespace presenter_details;
-
-constexpr int PROCEED = 1;
-constexpr int CANCEL = 2;
+constexpr int PRESENTER_PROCEED = 1;
+constexpr int PRESENTER_CANCEL = 2;
 
 // The thread whose prompt is open; 0 when none.
 std::atomic<int> openInstance{0};
@@ -26,10 +24,11 @@ std::atomic<int> openInstance{0};
 }  // namespace
 
 void INCLUDEPRESENTERDETAILS() {
+  using namespace presenter_details;
   using namespace rt::ui;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
-  int answer = CANCEL;
+  int answer = PRESENTER_CANCEL;
   LEFT_MARGIN = rt::Decimal(0);
   TOP_MARGIN = rt::Decimal(0);
   CANCELFLAG = "N";
@@ -72,19 +71,19 @@ void INCLUDEPRESENTERDETAILS() {
     if (e.code == rt::EVENT_CLOSEWINDOW && !answered) {
       // Closing the window any other way is a Cancel.
       CANCELFLAG = "Y";
-      answer = CANCEL;
+      answer = PRESENTER_CANCEL;
     }
     if (e.code != rt::EVENT_ACCEPTED) continue;
     if (e.control == PRINT_PRESENTER) {
       showBlock();
     } else if (e.control == OK_BUTTON) {
       CANCELFLAG = "N";
-      answer = PROCEED;
+      answer = PRESENTER_PROCEED;
       answered = true;
       w.post(rt::EVENT_CLOSEWINDOW);
     } else if (e.control == CANCEL_BUTTON) {
       CANCELFLAG = "Y";
-      answer = CANCEL;
+      answer = PRESENTER_CANCEL;
       answered = true;
       w.post(rt::EVENT_CLOSEWINDOW);
     }

@@ -45,7 +45,7 @@ using forms2009::FormRun;
 
 const char* kSchedule = "88_2cont.pdf";
 
-int32_t currentCompany() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
+int32_t allotmentCompanyId() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
 
 // The allotments of the class SHID in the period, subscribers' shares left out.
 class Allotments : public rr::RecordSource {
@@ -106,7 +106,7 @@ struct Columns {
 };
 
 std::string wholeOrBlank(long long n) { return n == 0 ? std::string() : rt::format(static_cast<int64_t>(n), "@n-14"); }
-std::string whole(long long n) { return rt::format(static_cast<int64_t>(n), "@n-14"); }
+std::string wholeShares(long long n) { return rt::format(static_cast<int64_t>(n), "@n-14"); }
 
 std::string allotteeBlock() {
   std::string block = holderName(PER.TITLE.view(), PER.FORENAMES.view(), PER.SURNAME.view());
@@ -172,9 +172,9 @@ void scheduleLayout(rr::Report& report, rr::Band& entry, rr::Band& totals, const
   totals.h = 320;
   totals.add(rr::Control{.kind = rr::ControlKind::Line, .x = 0, .y = 20, .w = 7700, .h = 0, .lineWidth = 10});
   caption(totals, "TOTAL", 60, 80, 2000, 9, 700);
-  column(totals, "TOTAL_ORD", [s] { return whole(s->total.ordinary); }, 4200, 700);
-  column(totals, "TOTAL_PREF", [s] { return whole(s->total.preference); }, 5400, 700);
-  column(totals, "TOTAL_OTHER", [s] { return whole(s->total.other); }, 6600, 700);
+  column(totals, "TOTAL_ORD", [s] { return wholeShares(s->total.ordinary); }, 4200, 700);
+  column(totals, "TOTAL_PREF", [s] { return wholeShares(s->total.preference); }, 5400, 700);
+  column(totals, "TOTAL_OTHER", [s] { return wholeShares(s->total.other); }, 6600, 700);
   for (rr::Control& c : totals.controls)
     if (c.kind == rr::ControlKind::String && c.name.rfind("TOTAL_", 0) == 0) c.y = 80;
 }
@@ -297,7 +297,7 @@ bool appendSchedule(const std::string& formPdf) {
 }  // namespace
 
 FormOutcome F88_2_PDF(std::string_view mode) {
-  const int32_t coid = currentCompany();
+  const int32_t coid = allotmentCompanyId();
   std::string from = forms2009::dateBoxes(FROM_DATE);
   std::string to = TO_DATE == FROM_DATE ? std::string(8, ' ') : forms2009::dateBoxes(TO_DATE);
   NO_CONT = static_cast<int16_t>(continuationSheets(NO_CONT));
@@ -357,7 +357,7 @@ FormOutcome F88_2_PDF(std::string_view mode) {
 }
 
 FormOutcome PRINT_SCH_TO_88_2_PDF(std::string_view mode) {
-  const int32_t coid = currentCompany();
+  const int32_t coid = allotmentCompanyId();
   FOOTER_TEXT = footerText(PRINT_FOOTER == 1);
   COMP_NUMBER = "Company Reg. No. " + COMP_REG_NO.clip();
   NO_DATA = 1;

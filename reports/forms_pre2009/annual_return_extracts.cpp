@@ -35,7 +35,7 @@ namespace {
 
 using namespace forms_pre2009;
 
-constexpr int kPerTick = 25;
+constexpr int kExtractsPerTick = 25;
 constexpr long kProgressFigure = 100;
 
 int32_t companyId() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
@@ -106,7 +106,7 @@ struct Progress {
       shown = p;
       window->setPercent(p, std::to_string(p) + "% Completed");
     }
-    if (fetched % kPerTick == 0) window->cancelPressed();  // the window redraws between batches
+    if (fetched % kExtractsPerTick == 0) window->cancelPressed();  // the window redraws between batches
   }
   ~Progress() {
     if (!window) return;
@@ -338,7 +338,7 @@ namespace {
 ProcedureRegistration registerExtract("EXTRACT_363", [](const rt::ThreadParameters&) { EXTRACT_363(); });
 ProcedureRegistration registerWithChanges("EXTRACT_363_MEMBERSWITHCHANGES",
                                           [](const rt::ThreadParameters&) { EXTRACT_363_MEMBERSWITHCHANGES(); });
-ProcedureRegistration registerChanges("EXTRACT_363_CHANGES",
+ProcedureRegistration registerExtractChanges("EXTRACT_363_CHANGES",
                                       [](const rt::ThreadParameters&) { EXTRACT_363_CHANGES(); });
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "reports/forms_pre2009/officer_page.h"
 #include "reports/forms_pre2009/old_form_page.h"
 #include "reports/forms_pre2009/other_directorships.h"
+#include "reports/line_break.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text_value.h"
 #include "runtime/report/report.h"
@@ -36,8 +37,6 @@ using namespace forms_pre2009;
 using forms2009::FormOutcome;
 using forms2009::FormRun;
 using forms2009::KeyRange;
-
-const char* kCrlf = "\r\n";
 
 std::string included(uint8_t flag, const char* what) {
   return std::string(what) + (flag != 0 ? " included" : " excluded");

@@ -29,6 +29,7 @@
 #include "reports/forms_pre2009/officer_page.h"
 #include "reports/forms_pre2009/old_form_page.h"
 #include "reports/forms_pre2009/other_directorships.h"
+#include "reports/line_break.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text_value.h"
 #include "runtime/report/report.h"
@@ -43,15 +44,13 @@ using forms2009::FormOutcome;
 using forms2009::FormRun;
 using forms2009::KeyRange;
 
-const char* kCrlf = "\r\n";
-
 struct ChangeValues {
   std::string change = std::string(8, ' '), birth = std::string(8, ' ');
   std::string otherDirText, heading, line;
   bool birthShown = true;
 };
 
-std::string oldName() {
+std::string formerOfficerName() {
   return OLD_TITLE.clip() + " " + OLD_FORENAME.clip() + " " + OLD_NAME.clip() + " " + OLD_HONOURS.clip();
 }
 
@@ -66,7 +65,7 @@ Change288c handedOver() {
   c.newDob = F288_CHANGE_NEW_DOB;
   c.includeGroup = GLO::INCLUDEGROUPCOMPANIES != 0;
   c.includeDormant = GLO::INCLUDEDORMANTCOMPANIES != 0;
-  c.oldName = oldName();
+  c.oldName = formerOfficerName();
   c.newName = NEW_TITLE.clip() + " " + NEW_FORENAME.clip() + " " + NEW_NAME.clip() + " " + NEW_HONOURS.clip();
   c.newAddress[0] = NEW_ADD1_2.clip();
   c.newAddress[1] = NEW_ADD3.clip();

@@ -1,20 +1,20 @@
 #include "reports/forms_pre2009/change_rules.h"
 
 #include "reports/forms2009/form_rules.h"
+#include "reports/line_break.h"
 #include "runtime/core/text_value.h"
 
 namespace tq::forms_pre2009 {
 
 namespace {
-const char* kCrlf = "\r\n";
 
-std::string addressLines(const Change288c& c) {
+std::string addressLines288c(const Change288c& c) {
   std::string s = std::string("Change of address to:") + kCrlf;
   for (const std::string& line : c.newAddress) s += rt::clip(line) + kCrlf;
   return s;
 }
 
-std::string nameLines(const Change288c& c) {
+std::string nameLines288c(const Change288c& c) {
   return "Name changed from " + c.oldName + kCrlf + "to " + c.newName + kCrlf;
 }
 }  // namespace
@@ -56,18 +56,18 @@ std::string groupAndDormant(const Change288c& c, const char* indent) {
 std::string formDescription(const std::string& reason, const std::string& role, const std::string& other,
                             const Change288c& c, bool secretary) {
   std::string s = "Forms 288c (" + reason + ") of " + (role.empty() ? std::string() : role + " - ") + c.oldName + kCrlf;
-  if (c.name) s += nameLines(c);
+  if (c.name) s += nameLines288c(c);
   if (!other.empty()) s += other + kCrlf;
-  if (c.address) s += addressLines(c);
+  if (c.address) s += addressLines288c(c);
   if (c.otherDirs && !secretary) s += std::string("Change of Other Directorships") + kCrlf + groupAndDormant(c, "  ") + kCrlf;
   return s;
 }
 
 std::string eventDetail(const Change288c& c) {
   std::string s;
-  if (c.name) s += nameLines(c);
+  if (c.name) s += nameLines288c(c);
   if (c.other) s += "Other Change:" + rt::clip(c.otherType) + kCrlf + rt::clip(c.otherText) + kCrlf;
-  if (c.address) s += addressLines(c);
+  if (c.address) s += addressLines288c(c);
   if (c.otherDirs) s += std::string("Change of Other Directorships") + kCrlf;
   return s + kCrlf + groupAndDormant(c, "");
 }

@@ -53,7 +53,7 @@ using namespace forms_pre2009;
 using namespace forms_pre2009::company_return;
 using forms2009::FormOutcome;
 
-std::string tick() { return forms2009::markText(rt::report::MARK_TICK); }
+std::string tickText() { return forms2009::markText(rt::report::MARK_TICK); }
 bool chosen(const rt::Text<1>& answer) { return answer.clip() == "1"; }
 
 // A box of the members-list answers: the older layout prints the text as it
@@ -122,7 +122,7 @@ double olderAnswers(rr::Band& b, double y) {
 // The newer layout: the traded-company box, then the lists, all ticked in WingDings.
 double newerAnswers(rr::Band& b, double y) {
   const bool traded = ARTRADEDPLC != 0;
-  auto mark = [](bool on) { return [on] { return on ? tick() : std::string(); }; };
+  auto mark = [](bool on) { return [on] { return on ? tickText() : std::string(); }; };
   caption(b, "Traded public companies", 0, y, 3800, 9, 700);
   caption(b, "Please tick this box if your company was a traded public company at any time during the period of",
           0, y + 170, 6800, 7);
@@ -150,7 +150,7 @@ double newerAnswers(rr::Band& b, double y) {
   answerBox(b, "LOC:CHANGES_OTHER", mark(chosen(ARCHANGESOTHER)), 6500, y + 1060, true);
   caption(b, "There were no changes in this period", 0, y + 1480, 5100, 7);
   answerBox(b, "ARM:MEMBERSBOX_NOCHANGES",
-            [] { return chosen(ARNOCHANGES) ? tick() : ARM.MEMBERSBOX_NOCHANGES.clip(); }, 5300, y + 1440, true);
+            [] { return chosen(ARNOCHANGES) ? tickText() : ARM.MEMBERSBOX_NOCHANGES.clip(); }, 5300, y + 1440, true);
   caption(b, "Private or non-traded public companies must provide a full list if one was not provided with either",
           0, y + 1800, 7700, 6.5);
   caption(b, "of the last two returns; traded public companies a list of holders of at least 5% of any class of shares.",

@@ -118,14 +118,14 @@ void identificationFoot(rr::Band& b, const std::string& page, const std::string*
     caption(b, page, 6000, 10500, 1700, 7);
 }
 
-struct MainRange : KeyRange {
-  explicit MainRange(rt::Table& t) : KeyRange("ARMAIN", [&t] { return t.set(-1); }, [&t] { return t.next(); },
+struct LlpReturnMainRange : KeyRange {
+  explicit LlpReturnMainRange(rt::Table& t) : KeyRange("ARMAIN", [&t] { return t.set(-1); }, [&t] { return t.next(); },
                                               [] { return true; }) {
     single = false;
   }
 };
 
-FormOutcome runPart(const std::string& file, const std::string& userText, rr::RecordSource& source,
+FormOutcome runLlpReturnPart(const std::string& file, const std::string& userText, rr::RecordSource& source,
                     rr::Report& report, std::function<void(rr::Report&)> print) {
   FormRun run({.description = userText, .variant = forms2009::Variant::Part, .partFile = file,
                .partMargins = true},
@@ -180,8 +180,8 @@ FormOutcome F363A_1_LLP_PDF() {
   caption(p, "continuation sheets.", 2300, 7600, 2000, 8);
   presenterFoot(p, "10/03");
   caption(p, "Page 1", 6000, 10760, 1700, 7);
-  MainRange source(ARMAIN);
-  return runPart("363a_1.pdf", "Form LLP363 Page 1", source, report, [&](rr::Report& r) { r.print(p); });
+  LlpReturnMainRange source(ARMAIN);
+  return runLlpReturnPart("363a_1.pdf", "Form LLP363 Page 1", source, report, [&](rr::Report& r) { r.print(p); });
 }
 
 FormOutcome F363A_2_LLP_PDF() {
@@ -206,8 +206,8 @@ FormOutcome F363A_2_LLP_PDF() {
   memberBlock(p, "2", &second, 3600);
   caption(p, "* Voluntary", 0, 6500, 2000, 7);
   identificationFoot(p, "Page 2");
-  MainRange source(ARMAIN);
-  return runPart("363a_3.pdf", "Form LLP363 Page 2", source, report, [&](rr::Report& r) { r.print(p); });
+  LlpReturnMainRange source(ARMAIN);
+  return runLlpReturnPart("363a_3.pdf", "Form LLP363 Page 2", source, report, [&](rr::Report& r) { r.print(p); });
 }
 
 FormOutcome F363A_MEMBERS_LLP_PDF() {
@@ -235,7 +235,7 @@ FormOutcome F363A_MEMBERS_LLP_PDF() {
       "ARDCONT", [] { return ARDCONT.set(ARDCONT_RECORD::NAMEKEY); }, [] { return ARDCONT.next(); },
       [] { return true; });
   source.single = false;
-  return runPart("363a_dircont.pdf", "Form LLP363 Members cont'd", source, report, [&](rr::Report& r) {
+  return runLlpReturnPart("363a_dircont.pdf", "Form LLP363 Members cont'd", source, report, [&](rr::Report& r) {
     first = fromContinuation(false);
     second = fromContinuation(true);
     pageText = "Page " + std::to_string(++sheet);

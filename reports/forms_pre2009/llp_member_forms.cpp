@@ -27,6 +27,7 @@
 #include "reports/forms_pre2009/officer_page.h"
 #include "reports/forms_pre2009/old_form_page.h"
 #include "reports/forms_pre2009/old_form_rules.h"
+#include "reports/line_break.h"
 #include "runtime/core/message.h"
 #include "runtime/core/text.h"
 #include "runtime/core/text_value.h"
@@ -43,9 +44,7 @@ using forms2009::FormOutcome;
 using forms2009::FormRun;
 using forms2009::KeyRange;
 
-const char* kCrlf = "\r\n";
-
-enum class Which { Appointment, Termination, Change };
+enum class LlpMemberForm { Appointment, Termination, Change };
 
 struct PageValues {
   std::string date = std::string(8, ' '), birth = std::string(8, ' ');
@@ -112,7 +111,7 @@ void foot(rr::Band& b, const std::string& revision) {
   }
 }
 
-rr::Band appointmentPage(const PageValues* v) {
+rr::Band llpAppointmentPage(const PageValues* v) {
   rr::Band p = forms2009::pageBand("LLP288a");
   head(p, "LLP288a", 4760 - 1800, 354,
        {"Appointment of a Member to a Limited", "Liability Partnership"},
@@ -212,7 +211,7 @@ rr::Band terminationPage(const PageValues* v) {
   return p;
 }
 
-rr::Band changePage(const PageValues* v) {
+rr::Band llpChangePage(const PageValues* v) {
   rr::Band p = forms2009::pageBand("LLP288c");
   head(p, "LLP288c", 4531 - 1800, 542,
        {"Change of Particulars of a Member", "of a Limited Liability Partnership"},
@@ -349,7 +348,7 @@ void fillChange(PageValues& v) {
   OTHER_CHANGE = REASON.clip();
 }
 
-FormOutcome memberForm(Which which, std::string_view mode) {
+FormOutcome memberForm(LlpMemberForm which, std::string_view mode) {
   const std::string wanted = rt::upper(MEMCOID.clip());
   const int32_t coid = static_cast<int32_t>(std::atol(COID.clip().c_str()));
   rt::TableUse useMembers(MEMBERS), usePerson(PERSON), useCompany(COMPANY), usePresenters(PRESENTERS),
@@ -357,32 +356,32 @@ FormOutcome memberForm(Which which, std::string_view mode) {
   PageValues v;
   rr::Report report;
   forms2009::formReport(report);
-  rr::Band page = which == Which::Appointment   ? appointmentPage(&v)
-                  : which == Which::Termination ? terminationPage(&v)
-                                                : changePage(&v);
+  rr::Band page = which == LlpMemberForm::Appointment   ? llpAppointmentPage(&v)
+                  : which == LlpMemberForm::Termination ? terminationPage(&v)
+                                                : llpChangePage(&v);
   MemberRange source(wanted);
-  const bool change = which == Which::Change;
+  const bool change = which == LlpMemberForm::Change;
   forms2009::FormSpec spec{
-      .description = which == Which::Appointment ? "Form LLP288a"
-                     : which == Which::Termination ? "Form LLP288b"
+      .description = which == LlpMemberForm::Appointment ? "Form LLP288a"
+                     : which == LlpMemberForm::Termination ? "Form LLP288b"
                                                    : "Form LLP288c",
-      .progressText = which == Which::Appointment ? "Form LLP288a"
-                      : which == Which::Termination ? "LLP 288b"
+      .progressText = which == LlpMemberForm::Appointment ? "Form LLP288a"
+                      : which == LlpMemberForm::Termination ? "LLP 288b"
                                                     : "LLP 288c",
       .variant = change ? forms2009::Variant::Change : forms2009::Variant::Appointment,
       .prompt = change ? forms2009::Prompt::None : forms2009::Prompt::Margins,
-      .originLeft = which == Which::Appointment ? 320.0 : 220.0,
-      .originTop = which == Which::Appointment ? 50.0 : 100.0};
+      .originLeft = which == LlpMemberForm::Appointment ? 320.0 : 220.0,
+      .originTop = which == LlpMemberForm::Appointment ? 50.0 : 100.0};
   FormRun run(spec, std::string(mode));
   run.source = &source;
-  if (which == Which::Appointment)
+  if (which == LlpMemberForm::Appointment)
     run.checks = [] {
       if (MEM.DATE_ENTERED == 0)
         rt::message("The date appointed has not been entered - Form LLP288a will be printed with a blank date.",
                     "Date not Entered", rt::Icon::Exclamation);
       return true;
     };
-  else if (which == Which::Termination)
+  else if (which == LlpMemberForm::Termination)
     run.checks = [] {
       if (MEM.DATE_CEASED == 0)
         rt::message("The date left has not been entered - Form LLP288b will be printed with a blank date.",
@@ -392,7 +391,7 @@ FormOutcome memberForm(Which which, std::string_view mode) {
   std::vector<forms2009::FormEvent> events;
   run.print = [&](rr::Report& r) {
     lookUpMember();
-    if (which == Which::Appointment) {
+    if (which == LlpMemberForm::Appointment) {
       v.date = forms2009::dateBoxes(MEM.DATE_ENTERED);
       v.birth = forms2009::dateBoxes(PER.DATE_BIRTH);
       const bool designated = MEM.LLP_DESIGNATEDMEMBER != 0;
@@ -409,7 +408,7 @@ FormOutcome memberForm(Which which, std::string_view mode) {
         note += part + kCrlf;
       events.push_back({MEM.COMPANYID, MEM.DATE_ENTERED, what + " - " + who, note});
       run.ids = {coid, PER.PERSONID, 0, MEM.MEMBER_COMPANYID.clip()};
-    } else if (which == Which::Termination) {
+    } else if (which == LlpMemberForm::Termination) {
       v.date = forms2009::dateBoxes(MEM.DATE_CEASED);
       v.birth = forms2009::dateBoxes(PER.DATE_BIRTH);
       PDF_LONGDESCRIPTION = std::string("Form LLP288b:") + kCrlf + "Terminated on " +
@@ -428,7 +427,7 @@ FormOutcome memberForm(Which which, std::string_view mode) {
     }
     r.print(page);
   };
-  if (which != Which::Termination) run.eventRow = [&] { forms2009::addFormEvents(events); };
+  if (which != LlpMemberForm::Termination) run.eventRow = [&] { forms2009::addFormEvents(events); };
   return run.run(report);
 }
 
@@ -467,9 +466,9 @@ class PersonMemberships : public rr::RecordSource {
 
 }  // namespace
 
-FormOutcome LLP288A_REPORT(std::string_view mode) { return memberForm(Which::Appointment, mode); }
-FormOutcome LLP288B_REPORT(std::string_view mode) { return memberForm(Which::Termination, mode); }
-FormOutcome LLP288C_REPORT(std::string_view mode) { return memberForm(Which::Change, mode); }
+FormOutcome LLP288A_REPORT(std::string_view mode) { return memberForm(LlpMemberForm::Appointment, mode); }
+FormOutcome LLP288B_REPORT(std::string_view mode) { return memberForm(LlpMemberForm::Termination, mode); }
+FormOutcome LLP288C_REPORT(std::string_view mode) { return memberForm(LlpMemberForm::Change, mode); }
 
 FormOutcome LLP288C_PERSON(std::string_view mode) {
   const bool partRun = rt::clip(mode) == "1";
@@ -487,7 +486,7 @@ FormOutcome LLP288C_PERSON(std::string_view mode) {
   PageValues v;
   rr::Report report;
   forms2009::formReport(report);
-  rr::Band page = changePage(&v);
+  rr::Band page = llpChangePage(&v);
   PersonMemberships source(personId);
   FormRun run({.description = "Form LLP288c", .variant = forms2009::Variant::Change,
                .prompt = forms2009::Prompt::None, .originLeft = 220, .originTop = 100,
@@ -524,7 +523,7 @@ namespace {
 ProcedureRegistration registerA("LLP288A_REPORT", [](const rt::ThreadParameters& p) { LLP288A_REPORT(p.p1); });
 ProcedureRegistration registerB("LLP288B_REPORT", [](const rt::ThreadParameters& p) { LLP288B_REPORT(p.p1); });
 ProcedureRegistration registerC("LLP288C_REPORT", [](const rt::ThreadParameters& p) { LLP288C_REPORT(p.p1); });
-ProcedureRegistration registerPerson("LLP288C_PERSON", [](const rt::ThreadParameters& p) { LLP288C_PERSON(p.p1); });
+ProcedureRegistration registerLlpPersonChange("LLP288C_PERSON", [](const rt::ThreadParameters& p) { LLP288C_PERSON(p.p1); });
 }  // namespace
 
 }  // namespace tq

@@ -1,34 +1,33 @@
 #include "reports/forms_pre2009/llp_member_rules.h"
 
+#include "reports/line_break.h"
 #include "runtime/core/text_value.h"
 
 namespace tq::forms_pre2009 {
 
 namespace {
 
-const char* kCrlf = "\r\n";
-
 std::string statusText(bool designated) {
   return designated ? " Status from \"Member\" to \"Designated Member\"" : " Status from \"Designated Member\" to \"Member\"";
 }
 
-std::string leftJustified(const std::string& s) {
+std::string llpLeftJustified(const std::string& s) {
   const size_t first = s.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : s.substr(first);
 }
 
-std::string nameLines(const ChangeNames& n) {
+std::string llpNameLines(const ChangeNames& n) {
   return "Name changed from " + n.oldForename + " " + n.oldName + kCrlf + "to " + n.newForename + " " + n.newName +
          kCrlf;
 }
 
-std::string addressLines(const ChangeNames& n) {
+std::string llpAddressLines(const ChangeNames& n) {
   std::string s = std::string("Change of address to:") + kCrlf;
   for (const std::string& line : n.newAddress) s += rt::clip(line) + kCrlf;
   return s;
 }
 
-std::string otherLines(const ChangeNames& n) { return "Other Change:" + n.otherType + kCrlf + n.otherText + kCrlf; }
+std::string llpOtherLines(const ChangeNames& n) { return "Other Change:" + n.otherType + kCrlf + n.otherText + kCrlf; }
 
 }  // namespace
 
@@ -37,7 +36,7 @@ std::string changeReason(const ChangeFlags& f, bool designated) {
   if (f.name) reason = "Change of Name";
   auto more = [&reason](const std::string& what) {
     reason = rt::clip(reason);
-    reason = leftJustified((reason.empty() ? std::string("Change of") : reason + ",") + what);
+    reason = llpLeftJustified((reason.empty() ? std::string("Change of") : reason + ",") + what);
   };
   if (f.address) more(" Address");
   if (f.status) more(statusText(designated));
@@ -47,8 +46,8 @@ std::string changeReason(const ChangeFlags& f, bool designated) {
 std::string changeDescription(const std::string& reason, const ChangeFlags& f, const ChangeNames& n,
                               bool designated) {
   std::string s = "Forms LLP288c (" + reason + ") of a Member of an LLP - " + n.oldForename + " " + n.oldName + kCrlf;
-  if (f.name) s += nameLines(n);
-  if (f.address) s += addressLines(n);
+  if (f.name) s += llpNameLines(n);
+  if (f.address) s += llpAddressLines(n);
   if (f.status) s += "Change of status" + statusText(designated).substr(7) + kCrlf;
   return s;
 }
@@ -56,9 +55,9 @@ std::string changeDescription(const std::string& reason, const ChangeFlags& f, c
 std::string changeEventNote(const ChangeFlags& f, const ChangeNames& n) {
   std::string s = std::string("Form LLP288c  - Change of Particulars of a Member of an LLP") + kCrlf + n.oldForename +
                   " " + n.oldName + kCrlf;
-  if (f.name) s += nameLines(n);
-  if (f.other) s += otherLines(n);
-  if (f.address) s += addressLines(n);
+  if (f.name) s += llpNameLines(n);
+  if (f.other) s += llpOtherLines(n);
+  if (f.address) s += llpAddressLines(n);
   return s;
 }
 
@@ -66,9 +65,9 @@ std::string personDescription(const std::string& reason, const ChangeFlags& f, c
                               std::optional<bool> designated) {
   std::string s = "Forms LLP288c (" + reason + ") of a Member of an LLP - " + n.oldForename + " " + n.oldName + kCrlf +
                   "Part of multi-filing for this person" + kCrlf;
-  if (f.name) s += nameLines(n);
-  if (f.other) s += otherLines(n);
-  if (f.address) s += addressLines(n);
+  if (f.name) s += llpNameLines(n);
+  if (f.other) s += llpOtherLines(n);
+  if (f.address) s += llpAddressLines(n);
   if (f.status && designated) s += "Change of status" + statusText(*designated).substr(7) + kCrlf;
   return s;
 }

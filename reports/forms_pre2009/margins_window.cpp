@@ -21,13 +21,11 @@ namespace tq {
 
 namespace {
 
-using namespace margins;
-using namespace rt::ui;
 using forms_pre2009::marginFrom;
 using forms_pre2009::marginText;
 
-constexpr int PROCEED = 1;
-constexpr int CANCEL = 2;
+constexpr int MARGINS_PROCEED = 1;
+constexpr int MARGINS_CANCEL = 2;
 
 // The thread whose window is open; 0 when none.
 std::atomic<int> openMargins{0};
@@ -41,7 +39,9 @@ bool broughtForward(std::atomic<int>& slot) {
   return true;
 }
 
-void marginEntries(Window& w, int x, int y) {
+void marginEntries(rt::ui::Window& w, int x, int y) {
+  using namespace margins;
+  using namespace rt::ui;
   auto entry = [&](int prompt, int id, int inches, const char* caption, const char* tip, rt::Dec<5, 2>& margin,
                    int top) {
     w.add(Kind::Prompt, prompt, caption, {x, top, 50, 10});
@@ -58,14 +58,18 @@ void marginEntries(Window& w, int x, int y) {
         "Enter adjustment required to the Left margin (+ or -) in inches", LEFT_MARGIN, y + 16);
 }
 
-void presenterCheck(Window& w, int x, int y) {
+void presenterCheck(rt::ui::Window& w, int x, int y) {
+  using namespace margins;
+  using namespace rt::ui;
   bind(w.add(Kind::Check, PRINT_PRESENTER, "Print Presenter's Details", {x, y, 120, 10}), PRESENTER_FLAG)
       .tip("Check this box to print presenter's details on form");
 }
 
 // Runs the window until it closes; `ok` tells whether OK closed it. The
 // margins are saved however it closes.
-bool runWindow(Window& w, std::atomic<int>& slot, const std::function<void(const rt::Event&)>& accepted) {
+bool runWindow(rt::ui::Window& w, std::atomic<int>& slot, const std::function<void(const rt::Event&)>& accepted) {
+  using namespace margins;
+  using namespace rt::ui;
   bool ok = false;
   for (;;) {
     rt::Event e = w.accept();
@@ -88,12 +92,14 @@ bool runWindow(Window& w, std::atomic<int>& slot, const std::function<void(const
 
 void answer(bool ok, int request) {
   CANCELFLAG = ok ? "N" : "Y";
-  GLOBALRESPONSE = ok && request != 4 ? PROCEED : CANCEL;
+  GLOBALRESPONSE = ok && request != 4 ? MARGINS_PROCEED : MARGINS_CANCEL;
 }
 
 }  // namespace
 
 void MARGINS() {
+  using namespace margins;
+  using namespace rt::ui;
   const int request = GLOBALREQUEST;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
@@ -130,6 +136,8 @@ void MARGINS() {
 }
 
 void F190_WINDOW(std::string_view title) {
+  using namespace margins;
+  using namespace rt::ui;
   const int request = GLOBALREQUEST;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;

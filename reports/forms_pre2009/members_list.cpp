@@ -143,7 +143,7 @@ void bands(Bands& b, const ListState* s) {
   b.memberFoot.add(rr::Control{.kind = rr::ControlKind::Line, .x = 0, .y = 40, .w = 7700, .h = 0, .lineWidth = 8});
 }
 
-std::string number(long long n) { return rt::format(static_cast<int64_t>(n), "@n-14"); }
+std::string sharesText(long long n) { return rt::format(static_cast<int64_t>(n), "@n-14"); }
 
 FormOutcome membersList(bool changes, std::string_view mode) {
   const bool part = !rt::clip(mode).empty();
@@ -207,7 +207,7 @@ FormOutcome membersList(bool changes, std::string_view mode) {
   run.source = &source;
   run.ids = {coid, 0, 0, {}};
   auto closeClass = [&](rr::Report& r) {
-    s.balance = number(s.total);
+    s.balance = sharesText(s.total);
     r.print(b.classFoot);
   };
   run.print = [&](rr::Report& r) {
@@ -248,7 +248,7 @@ FormOutcome membersList(bool changes, std::string_view mode) {
     const long long shares = ART.NO_SHARES.value().toInt64();
     if (ART.TRANS_DATE <= TO_DATE) s.total += shares;
     if (transferLine(ART.TRANS_DATE, ART.NARRATIVE.view().substr(0, 20), shares, FROM_DATE, TO_DATE)) {
-      s.shares = number(-shares);
+      s.shares = sharesText(-shares);
       s.transferDate = forms2009::ddmmyyyy(ART.TRANS_DATE);
       r.print(b.transfer);
     }
@@ -269,7 +269,7 @@ FormOutcome PRINT_363_CHANGES(std::string_view mode) { return membersList(true, 
 
 namespace {
 ProcedureRegistration registerFull("PRINT_363", [](const rt::ThreadParameters& p) { PRINT_363(p.p1); });
-ProcedureRegistration registerChanges("PRINT_363_CHANGES",
+ProcedureRegistration registerMembersListChanges("PRINT_363_CHANGES",
                                       [](const rt::ThreadParameters& p) { PRINT_363_CHANGES(p.p1); });
 }  // namespace
 

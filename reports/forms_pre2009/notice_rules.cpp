@@ -1,13 +1,13 @@
 #include "reports/forms_pre2009/notice_rules.h"
 
 #include "reports/forms2009/form_rules.h"
+#include "reports/line_break.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/text_value.h"
 
 namespace tq::forms_pre2009 {
 
 namespace {
-const char* kCrlf = "\r\n";
 
 std::string trimmed(const std::string& s) {
   const size_t first = s.find_first_not_of(' ');

@@ -27,6 +27,7 @@
 #include "reports/forms_pre2009/notice_rules.h"
 #include "reports/forms_pre2009/officer_page.h"
 #include "reports/forms_pre2009/old_form_page.h"
+#include "reports/line_break.h"
 #include "runtime/core/text_value.h"
 #include "runtime/report/fonts.h"
 #include "runtime/report/report.h"
@@ -40,8 +41,6 @@ using namespace forms_pre2009;
 using forms2009::FormOutcome;
 using forms2009::FormRun;
 using forms2009::KeyRange;
-
-const char* kCrlf = "\r\n";
 
 // The company COID, selected by its identifier.
 struct CompanyRange : KeyRange {
@@ -58,7 +57,7 @@ struct CompanyRange : KeyRange {
   }
 };
 
-int32_t currentCompany() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
+int32_t noticeCompanyId() { return static_cast<int32_t>(std::atol(COID.clip().c_str())); }
 
 // Day, month and year boxes of a date, as the officer forms print them.
 void twoDates(rr::Band& p, const std::string& first, const std::string& firstPrefix, const std::string* firstDate,
@@ -165,7 +164,7 @@ rr::Band page225(bool llp, const std::string* current, const std::string* next, 
 }  // namespace
 
 FormOutcome F391() {
-  const int32_t coid = currentCompany();
+  const int32_t coid = noticeCompanyId();
   CRLF = kCrlf;
   const AuditorNotice a{AUDITOR_NAME.clip(), AUDITOR_FIRM.clip(), AUDITOR_A1.clip(),     AUDITOR_A2.clip(),
                         AUDITOR_TOWN.clip(), AUDITOR_COUNTY.clip(), AUDITOR_PCODE.clip(), AUDITOR_DATERES,
@@ -199,7 +198,7 @@ FormOutcome F391() {
 }
 
 FormOutcome F123(std::string_view mode) {
-  const int32_t coid = currentCompany();
+  const int32_t coid = noticeCompanyId();
   std::string dated = datedLine(F123_DATE_RES);
   std::string increased = increasedLine(GLO::CURRENCY.clip(), F123_AMOUNT_INCREASE.value(), F123_EXISTING_CAP.value());
   rt::TableUse useCompany(COMPANY), useEvents(EVENTS), usePresenters(PRESENTERS);
@@ -294,7 +293,7 @@ FormOutcome accountingDate(bool llp) {
     GLOBALRESPONSE = forms2009::CANCELLED;
     return {};
   }
-  const int32_t coid = currentCompany();
+  const int32_t coid = noticeCompanyId();
   std::string current = forms2009::dateBoxes(ACCREFDATE), next = forms2009::dateBoxes(ACCREFNEWDATE);
   const std::string tick = forms2009::markText(rt::report::MARK_TICK);
   std::string shortTick = shortened(ACCREFDATE, ACCREFNEWDATE) ? tick : std::string(" ");

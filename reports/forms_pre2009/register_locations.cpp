@@ -20,6 +20,7 @@
 #include "reports/forms_pre2009/forms_pre2009.h"
 #include "reports/forms_pre2009/old_form_page.h"
 #include "reports/forms_pre2009/old_form_rules.h"
+#include "reports/line_break.h"
 #include "runtime/core/text_value.h"
 #include "runtime/report/report.h"
 #include "runtime/storage/open_protocol.h"
@@ -34,13 +35,11 @@ using forms2009::FormRun;
 using forms2009::KeyRange;
 using forms2009::Prompt;
 
-const char* kCrlf = "\r\n";
+enum class LocationForm { F287, F190, F353, F318, F325, LLP190, LLP287 };
 
-enum class Which { F287, F190, F353, F318, F325, LLP190, LLP287 };
-
-bool llp(Which w) { return w == Which::LLP190 || w == Which::LLP287; }
-bool debentures(Which w) { return w == Which::F190 || w == Which::LLP190; }
-bool office(Which w) { return w == Which::F287 || w == Which::LLP287; }
+bool llp(LocationForm w) { return w == LocationForm::LLP190 || w == LocationForm::LLP287; }
+bool debentures(LocationForm w) { return w == LocationForm::F190 || w == LocationForm::LLP190; }
+bool office(LocationForm w) { return w == LocationForm::F287 || w == LocationForm::LLP287; }
 
 struct Layout {
   std::string number;
@@ -54,11 +53,11 @@ struct Layout {
   std::string edition = "10/03";
 };
 
-Layout layoutOf(Which w) {
+Layout layoutOf(LocationForm w) {
   const std::vector<std::string> officers = {
       "# a director / secretary / administrator / administrative receiver / receiver manager / receiver"};
   switch (w) {
-    case Which::F287:
+    case LocationForm::F287:
       return {"287", {"Change in situation or address of", "Registered Office"},
               {"New situation of registered office",
                "For English and Welsh companies, the address must be in England or Wales. For",
@@ -71,7 +70,7 @@ Layout layoutOf(Which w) {
                "receiver manager / receiver"},
               "Form 287 - Change in situation or address of Registered Office:",
               "Multiple Forms 287 - Change in situation or address of Registered Office"};
-    case Which::F190:
+    case LocationForm::F190:
       return {"190",
               {"Location of register of", "debenture holders"},
               {},
@@ -80,7 +79,7 @@ Layout layoutOf(Which w) {
               {"# a director / secretary"},
               "Form 190 - Location of register of debenture holders:",
               "Multiple Forms 190 - Location of register of debenture holders"};
-    case Which::F353:
+    case LocationForm::F353:
       return {"353",
               {"Register of members"},
               {"The register of members is kept at:"},
@@ -90,7 +89,7 @@ Layout layoutOf(Which w) {
               officers,
               "Form 353 - Location of register of members:",
               "Multiple Forms 353 - Location of register of members"};
-    case Which::F318:
+    case LocationForm::F318:
       return {"318",
               {"Location of directors' service", "contracts"},
               {"Address where directors' service contracts", "or memoranda are available for inspection",
@@ -101,7 +100,7 @@ Layout layoutOf(Which w) {
               officers,
               "Form 318 - Location of directors service contracts:",
               ""};
-    case Which::F325:
+    case LocationForm::F325:
       return {"325",
               {"Location of register of directors'", "interests in shares etc."},
               {"The register of directors' interests in shares and/or debentures is kept at:"},
@@ -111,7 +110,7 @@ Layout layoutOf(Which w) {
               officers,
               "Form 325 - Location of register of directors interests in shares etc.:",
               ""};
-    case Which::LLP190:
+    case LocationForm::LLP190:
       return {"LLP190",
               {"Location of register of debenture holders of", "a Limited Liability Partnership"},
               {},
@@ -122,7 +121,7 @@ Layout layoutOf(Which w) {
               "Multiple Forms LLP190 - Location of register of debenture holders of a Limited Liability Partnership",
               {},
               "Form revised 10/03"};
-    case Which::LLP287:
+    case LocationForm::LLP287:
       return {"LLP287",
               {"Change in situation or address of Registered", "Office of a Limited Liability Partnership"},
               {"New situation of registered office"},
@@ -143,23 +142,23 @@ Layout layoutOf(Which w) {
 }
 
 // The address the form reports, read from its record.
-FormAddress recordAddress(Which w) {
+FormAddress recordAddress(LocationForm w) {
   switch (w) {
-    case Which::LLP287:
-    case Which::F287:
+    case LocationForm::LLP287:
+    case LocationForm::F287:
       return {COM.ADD1.clip(), COM.ADD2.clip(), COM.ADD3.clip(), COM.ADD4.clip(), COM.ADD5.clip(),
               COM.ADD_COUNTRY.clip()};
-    case Which::LLP190:
-    case Which::F190:
+    case LocationForm::LLP190:
+    case LocationForm::F190:
       return {REG.DEB_ADD1.clip(), REG.DEB_ADD2.clip(), REG.DEB_TOWN.clip(), REG.DEB_COUNTY.clip(),
               REG.DEB_POSTCODE.clip(), ""};
-    case Which::F353:
+    case LocationForm::F353:
       return {REG.MEMBER_ADD1.clip(), REG.MEMBER_ADD2.clip(), REG.MEMBER_TOWN.clip(), REG.MEMBER_COUNTY.clip(),
               REG.MEMBER_POSTCODE.clip(), ""};
-    case Which::F318:
+    case LocationForm::F318:
       return {REG.DIRSERVCONT_ADD1.clip(), REG.DIRSERVCONT_ADD2.clip(), REG.DIRSERVCONT_TOWN.clip(),
               REG.DIRSERVCONT_COUNTY.clip(), REG.DIRSERVCONT_POSTCODE.clip(), ""};
-    case Which::F325:
+    case LocationForm::F325:
       return {REG.DIRINT_ADD1.clip(), REG.DIRINT_ADD2.clip(), REG.DIRINT_TOWN.clip(), REG.DIRINT_COUNTY.clip(),
               REG.DIRINT_POSTCODE.clip(), ""};
   }
@@ -206,7 +205,7 @@ void noticeOf190(rr::Band& band, const StrikeOuts& s, double y) {
   for (const Piece& p : line2) put(p, y + 220);
 }
 
-rr::Band buildPage(Which w, const Layout& l, const FormAddress* address, const StrikeOuts* strikes,
+rr::Band buildPage(LocationForm w, const Layout& l, const FormAddress* address, const StrikeOuts* strikes,
                    const std::string* description, const std::string* email) {
   rr::Band p = forms2009::pageBand("Form" + l.number);
   oldFormHead(p, l.number, l.basis, l.title);
@@ -251,12 +250,12 @@ rr::Band buildPage(Which w, const Layout& l, const FormAddress* address, const S
   return p;
 }
 
-FormOutcome registerForm(Which which, std::string_view mode, std::string_view multiple) {
+FormOutcome registerForm(LocationForm which, std::string_view mode, std::string_view multiple) {
   const Layout layout = layoutOf(which);
   const bool many = !multiple.empty() && multiple[0] == 'Y';
   const bool batch = rt::clip(mode).size() > 0;
   const bool readsRegisters = !office(which);
-  const bool nameScan = which != Which::F318 && which != Which::F325;
+  const bool nameScan = which != LocationForm::F318 && which != LocationForm::F325;
   const int32_t coid = static_cast<int32_t>(std::atol(COID.clip().c_str()));
   if (debentures(which) && batch) {
     SINGLEFLAG = 99;
@@ -300,8 +299,8 @@ FormOutcome registerForm(Which which, std::string_view mode, std::string_view mu
 
   const Prompt prompt = debentures(which) ? Prompt::F190Window : Prompt::Margins;
   FormRun run({.description = "Form " + layout.number, .variant = forms2009::Variant::Company, .prompt = prompt,
-               .promptTitle = which == Which::LLP190 ? "Form LLP190" : "", .presenterBlock = true,
-               .clearsFormFlag = which != Which::F325},
+               .promptTitle = which == LocationForm::LLP190 ? "Form LLP190" : "", .presenterBlock = true,
+               .clearsFormFlag = which != LocationForm::F325},
               std::string(mode));
   run.source = &*source;
   bool setUp = false;
@@ -325,7 +324,7 @@ FormOutcome registerForm(Which which, std::string_view mode, std::string_view mu
                                  PRE.COUNTRY.view(), GLO::PRINTBLANKADDRESS != 0);
       if (!office(which)) address.county = address.county.substr(0, 35);
     }
-    if (which == Which::F287 || which == Which::LLP190) LOGOFILE = PRE.LOGOFILE.blank() ? std::string("logo.gif") : PRE.LOGOFILE.clip();
+    if (which == LocationForm::F287 || which == LocationForm::LLP190) LOGOFILE = PRE.LOGOFILE.blank() ? std::string("logo.gif") : PRE.LOGOFILE.clip();
     run.ids = {coid, 0, 0, {}};
     r.print(page);
   };
@@ -335,22 +334,22 @@ FormOutcome registerForm(Which which, std::string_view mode, std::string_view mu
 }  // namespace
 
 FormOutcome F287(std::string_view mode, std::string_view multiple) {
-  return registerForm(Which::F287, mode, multiple);
+  return registerForm(LocationForm::F287, mode, multiple);
 }
 FormOutcome F190(std::string_view mode, std::string_view multiple) {
-  return registerForm(Which::F190, mode, multiple);
+  return registerForm(LocationForm::F190, mode, multiple);
 }
 FormOutcome F353(std::string_view mode, std::string_view multiple) {
-  return registerForm(Which::F353, mode, multiple);
+  return registerForm(LocationForm::F353, mode, multiple);
 }
-FormOutcome F318() { return registerForm(Which::F318, {}, {}); }
+FormOutcome F318() { return registerForm(LocationForm::F318, {}, {}); }
 FormOutcome LLP190(std::string_view mode, std::string_view multiple) {
-  return registerForm(Which::LLP190, mode, multiple);
+  return registerForm(LocationForm::LLP190, mode, multiple);
 }
 FormOutcome LLP287(std::string_view mode, std::string_view multiple) {
-  return registerForm(Which::LLP287, mode, multiple);
+  return registerForm(LocationForm::LLP287, mode, multiple);
 }
-FormOutcome F325() { return registerForm(Which::F325, {}, {}); }
+FormOutcome F325() { return registerForm(LocationForm::F325, {}, {}); }
 
 namespace {
 ProcedureRegistration register287("F287", [](const rt::ThreadParameters& p) { F287(p.p1, p.p2); });

@@ -37,7 +37,7 @@ void centred(rr::Band& band, const std::string& text, double y, double size, int
                        .text = text, .font = arialOf(size, weight), .align = rr::Align::Centre});
 }
 
-void mark(rr::Band& band, int code, double x, double y, std::uint32_t colour) {
+void drawTestMark(rr::Band& band, int code, double x, double y, std::uint32_t colour) {
   band.add(rr::Control{.kind = rr::ControlKind::String, .x = x, .y = y, .w = 300, .h = 300,
                        .text = forms2009::markText(code), .font = rr::FontSpec{"WingDings", 16, 400, colour}});
 }
@@ -69,10 +69,10 @@ void samplePictures(rr::Band& p, double y) {
   }
   y += 350;
   // The marks: a grey cross, two black crosses, a grey tick, the markers 1 to 3.
-  mark(p, rt::report::MARK_CROSS, 0, y, forms2009::kGrey);
-  mark(p, rt::report::MARK_CROSS, 400, y, 0);
-  mark(p, rt::report::MARK_CROSS, 800, y, 0);
-  mark(p, rt::report::MARK_TICK, 1200, y, forms2009::kGrey);
+  drawTestMark(p, rt::report::MARK_CROSS, 0, y, forms2009::kGrey);
+  drawTestMark(p, rt::report::MARK_CROSS, 400, y, 0);
+  drawTestMark(p, rt::report::MARK_CROSS, 800, y, 0);
+  drawTestMark(p, rt::report::MARK_TICK, 1200, y, forms2009::kGrey);
   for (int i = 1; i <= 3; ++i) {
     const double x = 1700 + (i - 1) * 450;
     p.add(rr::Control{.kind = rr::ControlKind::Box, .x = x, .y = y, .w = 300, .h = 260, .lineWidth = 0, .colour = 0,

@@ -36,9 +36,9 @@ namespace {
 using namespace layout;
 namespace rr = rt::report;
 
-constexpr double kWidth = 10893;        // A4 landscape less two margins of 0.4 inch
+constexpr double kActionReportWidth = 10893;        // A4 landscape less two margins of 0.4 inch
 constexpr double kSlotX = 5160;         // slot 1
-constexpr double kSlotW = 819;          // (kWidth - kSlotX) / 7
+constexpr double kSlotW = 819;          // (kActionReportWidth - kSlotX) / 7
 constexpr double kSecondLineX = 2060;   // under the middle of the company name
 
 std::string picture(const char* file) {
@@ -62,12 +62,12 @@ struct ActionLayout {
     a4Landscape(report, 300 + headerH + 40);
     rr::Band& h = report.pageHeader;
     h.h = headerH;
-    h.add(field(&title, kWidth - 3000, 0, 3000, 220, arial(12, BOLD), rr::Align::Right));
+    h.add(field(&title, kActionReportWidth - 3000, 0, 3000, 220, arial(12, BOLD), rr::Align::Right));
     h.add(field(&managerPresenter, 0, 0, 7000, 180, arial(9, BOLD)));
     h.add(block(&description, 0, 200, 7000, 560, arial(8)));
-    h.add(field(&sortDescription, kWidth - 3000, 280, 3000, 170, arial(8), rr::Align::Right));
-    h.add(field(&reverseDescription, kWidth - 3000, 450, 3000, 170, arial(8), rr::Align::Right));
-    h.add(field(&entries, kWidth - 3000, 620, 3000, 170, arial(8), rr::Align::Right));
+    h.add(field(&sortDescription, kActionReportWidth - 3000, 280, 3000, 170, arial(8), rr::Align::Right));
+    h.add(field(&reverseDescription, kActionReportWidth - 3000, 450, 3000, 170, arial(8), rr::Align::Right));
+    h.add(field(&entries, kActionReportWidth - 3000, 620, 3000, 170, arial(8), rr::Align::Right));
     headingRow(h, 860, 0, secondRow);
     if (secondRow) headingRow(h, 1080, 1, true);
 
@@ -75,15 +75,15 @@ struct ActionLayout {
     addStatus(one);
     addFirstLine(one);
     two.h = 420;
-    two.add(rr::Control{.kind = rr::ControlKind::Box, .x = 0, .y = 0, .w = kWidth, .h = 200, .lineWidth = 0,
+    two.add(rr::Control{.kind = rr::ControlKind::Box, .x = 0, .y = 0, .w = kActionReportWidth, .h = 200, .lineWidth = 0,
                         .fill = 0xE0E0E0});
     addStatus(two);
     addFirstLine(two);
     for (int i = 0; i < 10; ++i)
       two.add(field(&values[7 + i], kSecondLineX + i * kSlotW, 215, kSlotW - 40, 180, arial(8), rr::Align::Left));
-    one.add(block(&inlineComment, kSlotX + 3 * kSlotW, 0, kWidth - kSlotX - 3 * kSlotW, 180, arial(7, rr::FONT_ITALIC)));
+    one.add(block(&inlineComment, kSlotX + 3 * kSlotW, 0, kActionReportWidth - kSlotX - 3 * kSlotW, 180, arial(7, rr::FONT_ITALIC)));
     comment.h = 180;
-    comment.add(block(&ownLineComment, kSecondLineX, 0, kWidth - kSecondLineX, 170, arial(7, rr::FONT_ITALIC)));
+    comment.add(block(&ownLineComment, kSecondLineX, 0, kActionReportWidth - kSecondLineX, 170, arial(7, rr::FONT_ITALIC)));
     spacer.h = 80;
 
     rr::Band& f = report.pageFooter;
@@ -102,15 +102,15 @@ struct ActionLayout {
       x += 1500;
     }
     f.add(label("BL  Bank Letter Required", x, 0, 1500, 160, arial(7, BOLD)));
-    f.add(rule(0, 220, kWidth));
+    f.add(rule(0, 220, kActionReportWidth));
     f.add(field(&footerText, 0, 280, 3000, 160, arial(7)));
     f.add(field(&versionFooter, 4000, 280, 3000, 160, arial(7), rr::Align::Centre));
-    addPageNumber(f, kWidth - 1000, 280, 1000, arial(7));
+    addPageNumber(f, kActionReportWidth - 1000, 280, 1000, arial(7));
   }
 
   void headingRow(rr::Band& h, double y, int row, bool grey) {
     (void)grey;
-    h.add(rr::Control{.kind = rr::ControlKind::Box, .x = 0, .y = y, .w = kWidth, .h = 200, .lineWidth = 5,
+    h.add(rr::Control{.kind = rr::ControlKind::Box, .x = 0, .y = y, .w = kActionReportWidth, .h = 200, .lineWidth = 5,
                       .fill = 0xC0C0C0});
     if (row == 0) {
       h.add(label("Company Name", 760, y + 20, 2600, 170, arial(8, BOLD)));

@@ -12,7 +12,7 @@ namespace rr = rt::report;
 
 namespace {
 
-constexpr double kWidth = 7268;  // A4 portrait less two half-inch margins
+constexpr double kCompanyListWidth = 7268;  // A4 portrait less two half-inch margins
 
 // The heading lines every company list starts its pages with.
 void pageHeading(rr::Band& h, CompanyListPage& page) {
@@ -21,7 +21,7 @@ void pageHeading(rr::Band& h, CompanyListPage& page) {
   h.add(field(&page.presenterMsg, 0, 0, 3500, 200, arial(10)));
   h.add(field(&page.managerMsg, 0, 200, 3500, 200, arial(10)));
   h.add(field(&page.hiddenNote, 4268, 200, 3000, 200, arial(10), rr::Align::Right));
-  h.add(rule(0, 450, kWidth));
+  h.add(rule(0, 450, kCompanyListWidth));
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void CompanyListLayout::byPresenter(bool hiddenList) {
 
   rr::Band& f = report.pageFooter;
   f.h = 500;
-  f.add(rule(0, 0, kWidth));
+  f.add(rule(0, 0, kCompanyListWidth));
   f.add(field(&page.footerText, 0, 80, 2600, 160, arial(8)));
   f.add(field(&page.versionFooter, 0, 250, 2600, 160, arial(8)));
   f.add(label("\u00AE = Registered Office situated at presenter's address", 2700, 80, 3400, 160, arial(8)));
@@ -117,7 +117,7 @@ void CompanyListLayout::inOrder(ListLayout kind) {
 
   rr::Band& f = report.pageFooter;
   f.h = 300;
-  f.add(rule(0, 0, kWidth));
+  f.add(rule(0, 0, kCompanyListWidth));
   f.add(field(&page.versionFooter, 0, 80, 2600, 160, arial(8)));
   f.add(field(&page.footerText, 2700, 80, 2600, 160, arial(8), rr::Align::Centre));
   addPageNumber(f, 6268, 80, 1000, arial(8));

@@ -21,7 +21,7 @@ namespace {
 using namespace office;
 
 // Fetches the company's presenter; a blank presenter when there is none.
-void fetchPresenter() {
+void fetchListPresenter() {
   PRESENTERS.clear();
   PRE.ID = COM.PRESENTER_ID;
   if (PRESENTERS.get(PRE.IDKEY) != 0) PRESENTERS.clear();
@@ -51,7 +51,7 @@ void runCompanyList(const CompanyListSpec& spec) {
   // The read warning of these lists names the presenters' table.
   TableSource source(COMPANY, spec.key, "Presenters");
   rt::report::View view(source);
-  view.addJoin(fetchPresenter);
+  view.addJoin(fetchListPresenter);
   view.setFilter([&] {
     return companyListPasses(spec.filter, sel,
                              {COM.T3.str(), PRE.NAME.str(), COM.YEAR_END_MONTH.str(), COM.ARCHIVE_FLAG, COM.DORMANT_FLAG},
@@ -88,17 +88,17 @@ void runCompanyList(const CompanyListSpec& spec) {
   if (NO_DATA == 1) noReportInformation();
 }
 
-void runList(const char* procedure) { runCompanyList(*companyListSpec(procedure)); }
+void runCompanyListNamed(const char* procedure) { runCompanyList(*companyListSpec(procedure)); }
 
 }  // namespace
 
-void PRINT_LIST_COMPANIES() { runList("PRINT_LIST_COMPANIES"); }
-void PRINTDORMANTCOMPANIES() { runList("PRINTDORMANTCOMPANIES"); }
-void PRINTARCHIVEDCOMPANIES() { runList("PRINTARCHIVEDCOMPANIES"); }
-void PRINT_COMPANIESBYCLIENTREF() { runList("PRINT_COMPANIESBYCLIENTREF"); }
-void PRINT_COMPANIESBYACCDATE() { runList("PRINT_COMPANIESBYACCDATE"); }
-void PRINT_COMPANIESBYARDATE() { runList("PRINT_COMPANIESBYARDATE"); }
-void PRINT_COMPANIESBYYEAREND() { runList("PRINT_COMPANIESBYYEAREND"); }
+void PRINT_LIST_COMPANIES() { runCompanyListNamed("PRINT_LIST_COMPANIES"); }
+void PRINTDORMANTCOMPANIES() { runCompanyListNamed("PRINTDORMANTCOMPANIES"); }
+void PRINTARCHIVEDCOMPANIES() { runCompanyListNamed("PRINTARCHIVEDCOMPANIES"); }
+void PRINT_COMPANIESBYCLIENTREF() { runCompanyListNamed("PRINT_COMPANIESBYCLIENTREF"); }
+void PRINT_COMPANIESBYACCDATE() { runCompanyListNamed("PRINT_COMPANIESBYACCDATE"); }
+void PRINT_COMPANIESBYARDATE() { runCompanyListNamed("PRINT_COMPANIESBYARDATE"); }
+void PRINT_COMPANIESBYYEAREND() { runCompanyListNamed("PRINT_COMPANIESBYYEAREND"); }
 
 static ProcedureRegistration r1("PRINT_LIST_COMPANIES", [](const rt::ThreadParameters&) { PRINT_LIST_COMPANIES(); });
 static ProcedureRegistration r2("PRINTDORMANTCOMPANIES", [](const rt::ThreadParameters&) { PRINTDORMANTCOMPANIES(); });

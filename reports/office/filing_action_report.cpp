@@ -33,7 +33,7 @@ namespace {
 using namespace layout;
 namespace rr = rt::report;
 
-constexpr double kWidth = 10893;
+constexpr double kFilingActionWidth = 10893;
 
 struct Column {
   const char* heading;
@@ -54,12 +54,12 @@ struct ReminderLayout {
     a4Landscape(report, 300 + 1150);
     rr::Band& h = report.pageHeader;
     h.h = 1100;
-    h.add(field(&title, kWidth - 3000, 0, 3000, 220, arial(12, BOLD), rr::Align::Right));
+    h.add(field(&title, kFilingActionWidth - 3000, 0, 3000, 220, arial(12, BOLD), rr::Align::Right));
     h.add(field(&managerPresenter, 0, 0, 7000, 180, arial(9, BOLD)));
     h.add(block(&description, 0, 200, 7000, 560, arial(8)));
-    h.add(field(&sortDescription, kWidth - 3000, 280, 3000, 170, arial(8), rr::Align::Right));
-    h.add(field(&reverseDescription, kWidth - 3000, 450, 3000, 170, arial(8), rr::Align::Right));
-    h.add(field(&entries, kWidth - 3000, 620, 3000, 170, arial(8), rr::Align::Right));
+    h.add(field(&sortDescription, kFilingActionWidth - 3000, 280, 3000, 170, arial(8), rr::Align::Right));
+    h.add(field(&reverseDescription, kFilingActionWidth - 3000, 450, 3000, 170, arial(8), rr::Align::Right));
+    h.add(field(&entries, kFilingActionWidth - 3000, 620, 3000, 170, arial(8), rr::Align::Right));
     detail.h = 200;
     double x = 0;
     for (size_t i = 0; i < 8; ++i) {
@@ -67,17 +67,17 @@ struct ReminderLayout {
       detail.add(field(&values[i], x, 10, kColumns[i].width - 40, 170, arial(8)));
       x += kColumns[i].width;
     }
-    h.add(rule(0, 1070, kWidth));
+    h.add(rule(0, 1070, kFilingActionWidth));
     rr::Band& f = report.pageFooter;
     f.h = 300;
-    f.add(rule(0, 0, kWidth));
+    f.add(rule(0, 0, kFilingActionWidth));
     f.add(field(&footerText, 0, 80, 3000, 160, arial(7)));
     f.add(field(&versionFooter, 4000, 80, 3000, 160, arial(7), rr::Align::Centre));
-    addPageNumber(f, kWidth - 1000, 80, 1000, arial(7));
+    addPageNumber(f, kFilingActionWidth - 1000, 80, 1000, arial(7));
   }
 };
 
-std::string personName() {
+std::string actionPersonName() {
   return rt::clip(rt::trimLeft(PER.TITLE.clip() + " " + PER.FORENAMES.clip() + " " + PER.SURNAME.clip() + " "));
 }
 
@@ -113,7 +113,7 @@ long printableRows() {
 void printFilingActionReport(std::string_view ownerType, std::string_view ownerId, int sortNumber, bool reverse) {
   // The PDF names the window's current person, officer and company: taken
   // before the extract reads other records into the buffers.
-  ReminderOwnerNames names{personName(), DIR.DIRECTORFLAG.clip(), rt::clip(FULLCONAME()),
+  ReminderOwnerNames names{actionPersonName(), DIR.DIRECTORFLAG.clip(), rt::clip(FULLCONAME()),
                            GLO::ACTIONFILTERDESCRIPTION_MANAGERPRESENTER.str(), GLO::ACTIONFILTERDESCRIPTION.str()};
   // The work table lives in memory while open: held open from the extract to the end of the report.
   rt::TableUse useSort(REPORTSORT);

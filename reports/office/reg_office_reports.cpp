@@ -27,7 +27,7 @@
 namespace tq {
 
 namespace {
-constexpr double kWidth = 7268;
+constexpr double kRegOfficeWidth = 7268;
 }  // namespace
 
 namespace office {
@@ -79,21 +79,21 @@ void printRegOfficeAtPresenter(const RegOfficeOptions& options, const std::strin
          FOOTER_TEXT.clip()};
   rr::Band& h = report.pageHeader;
   h.h = 500;
-  h.add(field(&page.title, 0, 0, kWidth, 260, arial(12, BOLD)));
-  rr::Control headRule = rule(0, 330, kWidth);
+  h.add(field(&page.title, 0, 0, kRegOfficeWidth, 260, arial(12, BOLD)));
+  rr::Control headRule = rule(0, 330, kRegOfficeWidth);
   headRule.hidden = page.title.empty();
   h.add(headRule);
   std::string indicator, name;
   rr::Band detail{rr::BandKind::Detail};
   detail.h = 300;
   detail.add(field(&indicator, 0, 40, 250, 160, arial(8)));
-  detail.add(block(&name, 300, 0, kWidth - 300, 260, arial(12, BOLD)));
+  detail.add(block(&name, 300, 0, kRegOfficeWidth - 300, 260, arial(12, BOLD)));
   rr::Band& f = report.pageFooter;
   f.h = 700;
-  rr::Control legend = label("\u00AE = Registered Office at Presenter", 0, 0, kWidth, 160, arial(8));
+  rr::Control legend = label("\u00AE = Registered Office at Presenter", 0, 0, kRegOfficeWidth, 160, arial(8));
   legend.hidden = !options.showIndicator;
   f.add(legend);
-  rr::Control footRule = rule(0, 200, kWidth);
+  rr::Control footRule = rule(0, 200, kRegOfficeWidth);
   footRule.hidden = !options.showIndicator && !options.showFooter;
   f.add(footRule);
   if (options.showFooter) {
@@ -102,7 +102,7 @@ void printRegOfficeAtPresenter(const RegOfficeOptions& options, const std::strin
     f.add(field(&page.hiddenNote, 4868, 260, 2400, 160, arial(8), rr::Align::Right));
     f.add(field(&page.version, 0, 440, 2400, 160, arial(8)));
     f.add(field(&page.footer, 2450, 440, 2400, 160, arial(8), rr::Align::Centre));
-    addPageNumber(f, kWidth - 1000, 440, 1000, arial(8));
+    addPageNumber(f, kRegOfficeWidth - 1000, 440, 1000, arial(8));
   }
 
   TableSource source(COMPANY, COMPANY_RECORD::NAMEKEY, "Company");
@@ -169,20 +169,20 @@ void PRINT_REG_OFF_AT_PR_SINGLE() {
   std::string version = VERSION_FOOTER.clip(), footer = FOOTER_TEXT.clip(), name;
   rr::Band& h = report.pageHeader;
   h.h = 600;
-  h.add(label("Registered Office of:", 0, 0, kWidth, 300, arial(14, BOLD), rr::Align::Centre));
-  h.add(rule(0, 400, kWidth));
-  h.add(rule(0, 440, kWidth));
+  h.add(label("Registered Office of:", 0, 0, kRegOfficeWidth, 300, arial(14, BOLD), rr::Align::Centre));
+  h.add(rule(0, 400, kRegOfficeWidth));
+  h.add(rule(0, 440, kRegOfficeWidth));
   rr::Band detail{rr::BandKind::Detail}, groupEnd{rr::BandKind::Detail};
   detail.h = 300;
-  detail.add(block(&name, 0, 0, kWidth, 260, arial(12, BOLD), rr::Align::Centre));
+  detail.add(block(&name, 0, 0, kRegOfficeWidth, 260, arial(12, BOLD), rr::Align::Centre));
   groupEnd.h = 120;
-  groupEnd.add(rule(0, 60, kWidth));
+  groupEnd.add(rule(0, 60, kRegOfficeWidth));
   rr::Band& f = report.pageFooter;
   f.h = 300;
-  f.add(rule(0, 0, kWidth));
+  f.add(rule(0, 0, kRegOfficeWidth));
   f.add(field(&version, 0, 80, 2400, 160, arial(8)));
   f.add(field(&footer, 2450, 80, 2400, 160, arial(8), rr::Align::Centre));
-  addPageNumber(f, kWidth - 1000, 80, 1000, arial(8));
+  addPageNumber(f, kRegOfficeWidth - 1000, 80, 1000, arial(8));
 
   rr::View view(source);
   OfficeFrame run(report, view, "Registered Office at Presenter", 0);

@@ -21,7 +21,7 @@ namespace tq {
 
 namespace {
 
-constexpr int kPerTick = 1000;
+constexpr int kSortRowsPerTick = 1000;
 
 // Removes every row of the thread's work table.
 void emptyReportSort() {
@@ -60,7 +60,7 @@ void extractPass(rt::Table& table, const std::function<void()>& each) {
     if (rc != 0) break;
     each();
     if (counter.add(1) && progress) progress->setPercent(counter.percent(), std::to_string(counter.percent()) + "% Completed");
-    if (++inTick == kPerTick) {
+    if (++inTick == kSortRowsPerTick) {
       inTick = 0;
       if (progress) progress->cancelPressed();  // lets the window redraw between batches
     }

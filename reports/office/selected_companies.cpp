@@ -101,7 +101,7 @@ bool hasMovement(int32_t from, int32_t to) {
   return MOV.COMPANYID == company && MOV.DATE <= to;
 }
 
-void fetchPresenter() {
+void fetchSelectionPresenter() {
   PRESENTERS.clear();
   PRE.ID = COM.PRESENTER_ID;
   if (PRESENTERS.get(PRE.IDKEY) != 0) PRESENTERS.clear();
@@ -126,7 +126,7 @@ void printSelectedCompanies() {
 
   TableSource source(COMPANY, COMPANY_RECORD::NAMEKEY, "Presenters");
   rr::View view(source);
-  view.addJoin(fetchPresenter);
+  view.addJoin(fetchSelectionPresenter);
   view.setFilter([&] {
     return companyListPasses(ListFilter::All, sel,
                              {COM.T3.str(), PRE.NAME.str(), {}, COM.ARCHIVE_FLAG, COM.DORMANT_FLAG});

@@ -11,12 +11,11 @@ namespace tq {
 
 namespace {
 
-using namespace selection_screen;
 using office::bindDate;
 using office::bindSwitch;
 using office::bindText;
 
-struct Row {
+struct CriteriaRow {
   const char* caption;
   uint8_t* on;
   rt::Text<20>* frText = nullptr;
@@ -26,7 +25,7 @@ struct Row {
 };
 
 // The rows of the window, top to bottom.
-std::vector<Row> rows() {
+std::vector<CriteriaRow> criteriaRows() {
   return {{"Client References", &SELECT_CLIENTREF, &FR_CLREF, &TO_CLREF},
           {"Company Names", &SELECT_CONAME, &FR_NAME, &TO_NAME},
           {"Accounts Filing Dates", &SELECT_ACFILEDATE, nullptr, nullptr, &FR_ACCFILEDATE, &TO_ACCFILEDATE},
@@ -35,7 +34,8 @@ std::vector<Row> rows() {
           {"Companies with\nShare Transactions", &SELECT_MOVEMENT_DATE, nullptr, nullptr, &FR_TRANSDATE, &TO_TRANSDATE}};
 }
 
-void declareWindow(rt::ui::Window& w, const std::vector<Row>& rs, std::string& presenter, std::string& manager) {
+void declareWindow(rt::ui::Window& w, const std::vector<CriteriaRow>& rs, std::string& presenter, std::string& manager) {
+  using namespace selection_screen;
   using namespace rt::ui;
   w.at({0, 0, 330, 236}).flags(WF_MODAL | WF_SYSTEM_MENU | WF_CENTRED).font("MS Sans Serif", 8).icon("F_srch.ico");
   w.add(Kind::Prompt, INTRO1,
@@ -45,7 +45,7 @@ void declareWindow(rt::ui::Window& w, const std::vector<Row>& rs, std::string& p
   w.add(Kind::Prompt, SEARCH_FOR, "Search for:", {6, 30, 80, 10});
   w.add(Kind::Prompt, SEARCH_CRITERIA, "Search Criteria:", {110, 30, 100, 10});
   for (int i = 0; i < static_cast<int>(rs.size()); ++i) {
-    const Row& r = rs[i];
+    const CriteriaRow& r = rs[i];
     int y = 44 + 24 * i;
     bindSwitch(w.add(Kind::Check, CHECK + i, r.caption, {6, y + 4, 100, 18}), *r.on);
     w.add(Kind::Group, GROUP + i, "", {108, y, 216, 22});
@@ -68,7 +68,8 @@ void declareWindow(rt::ui::Window& w, const std::vector<Row>& rs, std::string& p
 }
 
 // A row's range is usable only while its box is ticked.
-void enableRows(rt::ui::Window& w, const std::vector<Row>& rs) {
+void enableRows(rt::ui::Window& w, const std::vector<CriteriaRow>& rs) {
+  using namespace selection_screen;
   for (int i = 0; i < static_cast<int>(rs.size()); ++i) {
     bool on = *rs[i].on != 0;
     for (int id : {GROUP + i, FROM_PROMPT + i, FROM + i, TO_PROMPT + i, TO + i}) w.enable(id, on);
@@ -82,7 +83,8 @@ void enableRows(rt::ui::Window& w, const std::vector<Row>& rs) {
 }  // namespace
 
 void SELECTIONSCREEN() {
-  std::vector<Row> rs = rows();
+  using namespace selection_screen;
+  std::vector<CriteriaRow> rs = criteriaRows();
   std::string presenter = PRESENTER_MSG.clip(), manager = MANAGER_MSG.clip();
   rt::ui::Window w("Report Criteria", "SelectionScreen");
   declareWindow(w, rs, presenter, manager);

@@ -81,7 +81,7 @@ namespace rr = rt::report;
 using namespace office::layout;
 using namespace registers;
 
-std::string d06b(int32_t d) { return rt::format(d, "@d06b"); }
+std::string ageReportDate(int32_t d) { return rt::format(d, "@d06b"); }
 
 }  // namespace
 
@@ -159,7 +159,7 @@ void PRINTAGEEXCEPTION() {
     std::string name = composedName(PER.TITLE.clip(), PER.FORENAMES.clip(), PER.SURNAME.clip(), PER.HONOURS.clip());
     if (first || name != fullName) {
       fullName = name;
-      birth = d06b(PER.DATE_BIRTH);
+      birth = ageReportDate(PER.DATE_BIRTH);
       age = ageText(PER.DATE_BIRTH, asAt);
       r.print(heading);
       first = false;

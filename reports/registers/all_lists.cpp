@@ -42,7 +42,7 @@ void joinPersonCompany(int32_t person, int32_t company) {
   if (PRESENTERS.get(PRE.IDKEY) != 0) PRESENTERS.clear();
 }
 
-void runList(bool members) {
+void runRegisterList(bool members) {
   CompanySelection selection;
   PDF_LONGDESCRIPTION =
       selection.longDescription(members ? "All Members:" : "All Directors and Secretaries:");
@@ -120,8 +120,8 @@ void runList(bool members) {
 
 }  // namespace
 
-void PRINTALLDIRECTORS() { runList(false); }
-void PRINTALLMEMBERS() { runList(true); }
+void PRINTALLDIRECTORS() { runRegisterList(false); }
+void PRINTALLMEMBERS() { runRegisterList(true); }
 
 namespace {
 ProcedureRegistration regAllDirectors(proc::PRINTALLDIRECTORS, [](const rt::ThreadParameters&) { PRINTALLDIRECTORS(); });

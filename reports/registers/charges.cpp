@@ -37,7 +37,7 @@ using namespace registers;
 
 std::string d06bCharges(int32_t d) { return rt::format(d, "@d06b"); }
 
-struct Row {
+struct ChargeRow {
   double y;
   std::vector<const char*> captions;
   std::function<std::string()> value;
@@ -49,7 +49,7 @@ struct Row {
 void printFamily(int section, const char* file, const char* title, double titleX, const char* userText,
                  rt::Table& table, int key, const std::function<void()>& position,
                  const std::function<int32_t()>& company, const std::function<bool()>& listed, bool italic,
-                 double labelX, double valueX, double valueW, const std::vector<Row>& rows, double bodyX,
+                 double labelX, double valueX, double valueW, const std::vector<ChargeRow>& rows, double bodyX,
                  double bodyY, double bodyW, double bodyH, double footerTextX) {
   if (!startPart(file)) return partSwitchedOff();
   SNO = sectionPrefix(section, PRINT_PAGENUMBERS == 1);
@@ -79,7 +79,7 @@ void printFamily(int section, const char* file, const char* title, double titleX
   rr::Band block{rr::BandKind::Detail};
   const rr::FontSpec font = arial(10, italic ? 4096 : 400), bold = arial(10, BOLD | (italic ? 4096 : 0));
   double bottom = 0;
-  for (const Row& row : rows) {
+  for (const ChargeRow& row : rows) {
     double y = row.y;
     for (const char* c : row.captions) {
       block.add(label(c, labelX, y, valueX - labelX - 50, 180, font));
@@ -111,7 +111,7 @@ void printFamily(int section, const char* file, const char* title, double titleX
 
 void PRINT_REG_MORTG() {
   const int32_t coid = static_cast<int32_t>(rt::Decimal::fromText(COID.clip()).toInt64());
-  std::vector<Row> rows{
+  std::vector<ChargeRow> rows{
       {104, {"Date:"}, [] { return d06bCharges(MOR.DATE); }},
       {385, {"Short Description:"}, [] { return MOR.SHORTDESCRIPTION.clip().substr(0, 30); }},
       {667, {"Amount:"}, [] { return MOR.AMOUNT.str(); }, 180},
@@ -134,7 +134,7 @@ void PRINT_REG_MORTG() {
 
 void PRINT_REG_DEB() {
   const int32_t coid = static_cast<int32_t>(rt::Decimal::fromText(COID.clip()).toInt64());
-  std::vector<Row> rows{
+  std::vector<ChargeRow> rows{
       {104, {"Date of Debenture:"}, [] { return d06bCharges(DEB.DATE_DEBENTURE); }},
       {375, {"Date of Trust Deed:"}, [] { return d06bCharges(DEB.DATE_DEED); }},
       // The amount is free text: a number prints through its picture, other text as typed.

@@ -46,7 +46,7 @@ using namespace office::layout;
 
 std::string d06bCompanyInfo(int32_t d) { return rt::format(d, "@d06b"); }
 
-rr::Control tick(const char* caption, double x, double y, std::function<std::string()> value, double w = 1800) {
+rr::Control tickControl(const char* caption, double x, double y, std::function<std::string()> value, double w = 1800) {
   rr::Control c{.kind = rr::ControlKind::Check, .x = x, .y = y, .w = w, .h = 180, .text = caption, .font = arial(8)};
   c.valueSource = std::move(value);
   return c;
@@ -95,13 +95,13 @@ void PRINT_COMPANY_INFO() {
     b.add(computed(std::move(value), 1875, y, w, 180, arial(10, BOLD)));
   };
   row(top, "Date Incorporated:", 677, [] { return rt::format(COM.DATEINCORP, "@d06b"); });
-  top.add(tick("Hidden from Company List", 5469, 677, [] { return std::to_string(COM.ARCHIVE_FLAG); }));
+  top.add(tickControl("Hidden from Company List", 5469, 677, [] { return std::to_string(COM.ARCHIVE_FLAG); }));
   row(top, "Presenter's Name:", 875, [] { return PRE.NAME.clip(); });
-  top.add(tick("Dormant", 5469, 875, [] { return std::to_string(COM.DORMANT_FLAG); }));
+  top.add(tickControl("Dormant", 5469, 875, [] { return std::to_string(COM.DORMANT_FLAG); }));
   row(top, "Auditors:", 1073, [] { return COM.T2.clip(); });
-  top.add(tick("Company Seal held", 5469, 1073, [] { return std::to_string(COM.COMPANYSEAL); }));
+  top.add(tickControl("Company Seal held", 5469, 1073, [] { return std::to_string(COM.COMPANYSEAL); }));
   top.add(label("Registered Office:", 52, 1281, 1800, 180, arial(10)));
-  top.add(tick("Reg. Office at Presenter", 5469, 1281, [] { return std::to_string(COM.REG_OFFICE_FLAG); }));
+  top.add(tickControl("Reg. Office at Presenter", 5469, 1281, [] { return std::to_string(COM.REG_OFFICE_FLAG); }));
   top.add(office::layout::block(&regOffice, 1875, 1281, 2800, 380, arial(10, BOLD)));
   row(top, "Telephone:", 1698, [] { return COM.TELEPHONE.clip(); });
   row(top, "Fax:", 1865, [] { return COM.FAX.clip(); });
@@ -141,7 +141,7 @@ void PRINT_COMPANY_INFO() {
   };
   double y = 4073;
   for (const auto& [captions, value] : boxes) {
-    top.add(tick(captions.first, 2760, y, value, 4500));
+    top.add(tickControl(captions.first, 2760, y, value, 4500));
     y += 190;
     if (captions.second) {
       top.add(label(captions.second, 2927, y, 4300, 170, arial(8)));
@@ -198,9 +198,9 @@ void PRINT_COMPANY_INFO() {
   uy += 140;
   rest.add(label("Elective Resolutions in Force:", 52, uy, 3000, 180, arial(10, BOLD)));
   rest.add(rule(52, uy + 209, 7250));
-  rest.add(tick("To dispense with holding Annual General Meetings", 52, uy + 229,
+  rest.add(tickControl("To dispense with holding Annual General Meetings", 52, uy + 229,
                 [] { return std::to_string(REG.RESOLUTION_AGM); }, 3450));
-  rest.add(tick("To dispense with laying Accounts at General Meetings", 3583, uy + 229,
+  rest.add(tickControl("To dispense with laying Accounts at General Meetings", 3583, uy + 229,
                 [] { return std::to_string(REG.RESOLUTION_ACCOUNTS); }, 3650));
   uy += 625;
   rest.add(label("Notes:", 52, uy, 1000, 180, arial(10, BOLD)));

@@ -52,7 +52,7 @@ void ensureWorkFile() {
   if (FIL::DIRINTTP.blank()) FIL::DIRINTTP = rt::addSlash(GLO::TEMPFOLDER.clip()) + "dirinttp.tps";
 }
 
-std::string personName() {
+std::string interestPersonName() {
   return registers::holderName(PER.TITLE.clip(), PER.FORENAMES.clip(), PER.SURNAME.clip());
 }
 
@@ -76,7 +76,7 @@ void DIRECTORINTERESTBALANCES() {
     DINTTEMP.DIRECTORID = DIR.DIRECTORID;
     DINTTEMP.SURNAME = PER.SURNAME.clip();
     DINTTEMP.FORENAMES = PER.FORENAMES.clip();
-    DINTTEMP.DIRECTORNAME = personName();
+    DINTTEMP.DIRECTORNAME = interestPersonName();
   };
 
   PassProgress progress("Extracting Details of Director Interests", DIRINTEREST.records());
@@ -277,9 +277,9 @@ void PRINT_DIR_INT_BALS() {
 }
 
 namespace {
-ProcedureRegistration regBalances("DIRECTORINTERESTBALANCES",
+ProcedureRegistration registerInterestBalances("DIRECTORINTERESTBALANCES",
                                   [](const rt::ThreadParameters&) { DIRECTORINTERESTBALANCES(); });
-ProcedureRegistration regPrint("PRINT_DIR_INT_BALS", [](const rt::ThreadParameters&) { PRINT_DIR_INT_BALS(); });
+ProcedureRegistration registerInterestPrint("PRINT_DIR_INT_BALS", [](const rt::ThreadParameters&) { PRINT_DIR_INT_BALS(); });
 }  // namespace
 
 }  // namespace tq

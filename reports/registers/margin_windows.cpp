@@ -48,9 +48,9 @@ struct OpenWindow {
   rt::ui::Window* window = nullptr;
 };
 
-enum class Which { LabelDirectors, LabelMembers, SheetMembers, SheetDirectors };
+enum class MarginPrintout { LabelDirectors, LabelMembers, SheetMembers, SheetDirectors };
 
-OpenWindow& slot(Which k) {
+OpenWindow& slot(MarginPrintout k) {
   static OpenWindow slots[4];
   return slots[static_cast<int>(k)];
 }
@@ -137,7 +137,7 @@ void declareSheet(rt::ui::Window& w, bool members) {
       .tip("Cancel - do not proceed with report");
 }
 
-bool run(Which kind, const char* title, const char* section, void (*declare)(rt::ui::Window&, bool), bool option) {
+bool run(MarginPrintout kind, const char* title, const char* section, void (*declare)(rt::ui::Window&, bool), bool option) {
   OpenWindow& open = slot(kind);
   {
     std::lock_guard lock(open.m);
@@ -192,19 +192,19 @@ void store(const char* section) {
 }  // namespace margins
 
 bool LABEL_MARGINS_DIR() {
-  return margins::run(margins::Which::LabelDirectors, margins::kLabelTitle, margins::kLabelSection,
+  return margins::run(margins::MarginPrintout::LabelDirectors, margins::kLabelTitle, margins::kLabelSection,
                       margins::declareLabel, false);
 }
 bool LABEL_MARGINS() {
-  return margins::run(margins::Which::LabelMembers, margins::kLabelTitle, margins::kLabelSection,
+  return margins::run(margins::MarginPrintout::LabelMembers, margins::kLabelTitle, margins::kLabelSection,
                       margins::declareLabel, true);
 }
 bool MEMBER_ADDRESSSHEETS_MARGINS() {
-  return margins::run(margins::Which::SheetMembers, margins::kSheetTitle, margins::kSheetSection,
+  return margins::run(margins::MarginPrintout::SheetMembers, margins::kSheetTitle, margins::kSheetSection,
                       margins::declareSheet, true);
 }
 bool DIRECTOR_ADDRESSSHEETS_MARGINS() {
-  return margins::run(margins::Which::SheetDirectors, margins::kSheetTitle, margins::kSheetSection,
+  return margins::run(margins::MarginPrintout::SheetDirectors, margins::kSheetTitle, margins::kSheetSection,
                       margins::declareSheet, false);
 }
 

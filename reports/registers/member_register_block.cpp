@@ -27,8 +27,11 @@ namespace rr = rt::report;
 using namespace office::layout;
 using registers::numberText;
 
-std::string dateText(int32_t d) { return d == 0 ? std::string() : rt::format(d, "@d6"); }
+std::string memberRegisterDate(int32_t d) { return d == 0 ? std::string() : rt::format(d, "@d6"); }
 
+}  // namespace
+
+// The member register's layout, the base of MemberRegister::Layout.
 struct MembersLayout {
   rr::Report report;
   rr::Band block{rr::BandKind::Detail}, heading{rr::BandKind::Detail}, movement{rr::BandKind::Detail},
@@ -97,9 +100,9 @@ struct MembersLayout {
     surname.kind = rr::ControlKind::Text;
     block.add(surname);
     block.add(label("Date Entered as Member:", 4573, 21, 1450, 160, arial(8)));
-    valueAt([] { return dateText(MEM.DATE_ENTERED); }, 6052, 21, 1200);
+    valueAt([] { return memberRegisterDate(MEM.DATE_ENTERED); }, 6052, 21, 1200);
     block.add(label("Date Ceased to be Member:", 4573, 219, 1450, 160, arial(8)));
-    valueAt([] { return dateText(MEM.DATE_CEASED); }, 6052, 219, 1200);
+    valueAt([] { return memberRegisterDate(MEM.DATE_CEASED); }, 6052, 219, 1200);
     block.add(field(&designated, 4573, 438, 2573, 160, arial(8, BOLD)));
     tick("Waive Dividends", 646, [] { return std::to_string(MEM.N_1); });
     tick("Do not deduct tax from dividends (default flag)", 844, [] { return MEM.S_1.clip(); });
@@ -162,7 +165,7 @@ struct MembersLayout {
     movement.h = 469;
     auto at = [&](std::function<std::string()> s, double x, double y, double w, rr::FontSpec f,
                   rr::Align a = rr::Align::Left) { movement.add(computed(std::move(s), x, y, w, 150, f, a)); };
-    at([] { return dateText(MOV.DATE); }, 52, 10, 620, arial(8, BOLD));
+    at([] { return memberRegisterDate(MOV.DATE); }, 52, 10, 620, arial(8, BOLD));
     at([] { return MOV.TYPE.clip(); }, 677, 10, 1380, arial(8, BOLD));
     movement.add(label("No.", 2073, 10, 170, 150, arial(8)));
     at([] { return MOV.ALLOT_TRANSFER_NUMBER.clip(); }, 2250, 10, 1400, arial(8, BOLD));
@@ -175,13 +178,15 @@ struct MembersLayout {
        rr::Align::Right);
     movement.add(field(&payable, 3698, 167, 1000, 150, arial(8), rr::Align::Right));
     at([] { return numberText(MOV.PAYABLE_TOTAL.value(), "@n19.2"); }, 4800, 167, 820, arial(8), rr::Align::Right);
-    at([] { return dateText(MOV.DATE_PAID); }, 5667, 167, 620, arial(8));
+    at([] { return memberRegisterDate(MOV.DATE_PAID); }, 5667, 167, 620, arial(8));
     at([] { return numberText(MOV.AMOUNT_CREDITED.value(), "@n15.2"); }, 6302, 167, 900, arial(8),
        rr::Align::Right);
     at([] { return MOV.COMMENTS.clip(); }, 52, 302, 5365, arial(8, 400 | 4096));
     at([] { return MOV.PAID_REF.clip(); }, 5667, 302, 1542, arial(8));
   }
 };
+
+namespace {
 
 // Prints the movements of the current member, class by class; true when any printed.
 bool printHoldings(MembersLayout& l, rr::Report& r, int32_t company) {

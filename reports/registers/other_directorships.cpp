@@ -85,7 +85,7 @@ using namespace registers;
 
 std::string d06bOtherDirectorships(int32_t d) { return rt::format(d, "@d06b"); }
 
-void emptySort() {
+void emptyDirectorshipSort() {
   if (SORT.set() == 0)
     while (SORT.next() == 0) SORT.deleteRecord();
 }
@@ -98,7 +98,7 @@ struct Marks {
 // Fills SORT with the current director's other directorships.
 Marks collect(int32_t reportDate, int32_t cutoff, const std::string& groupName) {
   Marks m;
-  emptySort();
+  emptyDirectorshipSort();
   const int32_t person = DIR.PERSONID, company = DIR.COMPANYID;
   ALIAS_DIRECTORS.clear();
   A_DIR.PERSONID = person;

@@ -6,7 +6,7 @@ namespace tq::registers {
 
 namespace {
 
-std::string leftJustified(std::string_view text) {
+std::string leftJustifiedLine(std::string_view text) {
   size_t first = text.find_first_not_of(' ');
   return first == std::string_view::npos ? std::string() : rt::clip(text.substr(first));
 }
@@ -29,7 +29,7 @@ std::string composedName(std::string_view title, std::string_view forenames, std
 std::string joinedName(std::string_view title, std::string_view forenames, std::string_view surname,
                        std::string_view honours) {
   std::string name = rt::clip(title) + " " + rt::clip(forenames) + " " + rt::clip(surname) + " " + rt::clip(honours);
-  return cut(leftJustified(name), 120);
+  return cut(leftJustifiedLine(name), 120);
 }
 
 std::string initialOf(std::string_view text) {
@@ -39,7 +39,7 @@ std::string initialOf(std::string_view text) {
 
 std::string initialNameLine(std::string_view title, std::string_view forenames, std::string_view surname) {
   std::string initial = initialOf(forenames);
-  return leftJustified(rt::clip(title) + " " + (initial.empty() ? " " : initial) + " " + rt::clip(surname));
+  return leftJustifiedLine(rt::clip(title) + " " + (initial.empty() ? " " : initial) + " " + rt::clip(surname));
 }
 
 std::string memberLabelNameLine(std::string_view title, std::string_view forenames, std::string_view surname,
@@ -53,7 +53,7 @@ std::string memberLabelNameLine(std::string_view title, std::string_view forenam
 std::string jointHolderLine(std::string_view title, std::string_view forenames, std::string_view surname) {
   std::string j = rt::clip(title);
   j = j.empty() ? initialOf(forenames) : j + " " + initialOf(forenames);
-  j = rt::clip(j).empty() ? leftJustified(surname) : rt::clip(j) + " " + leftJustified(surname);
+  j = rt::clip(j).empty() ? leftJustifiedLine(surname) : rt::clip(j) + " " + leftJustifiedLine(surname);
   j = cut(rt::clip(j), 200);
   return j.empty() ? std::string() : "& " + j;
 }

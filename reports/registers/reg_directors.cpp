@@ -35,9 +35,9 @@ namespace rr = rt::report;
 using namespace office::layout;
 using namespace registers;
 
-constexpr int ITALIC = 4096;
+constexpr int DIRECTORS_ITALIC = 4096;
 
-std::string d06b(int32_t d) { return rt::format(d, "@d06b"); }
+std::string directorRegisterDate(int32_t d) { return rt::format(d, "@d06b"); }
 
 struct DirectorsLayout {
   rr::Report report;
@@ -82,18 +82,18 @@ struct DirectorsLayout {
     row("Previous Forename:", [] { return PER.PREVIOUS_FORENAME.clip().substr(0, 30); });
     block.add(label("Service Address:", 83, y, 1200, 160, arial(8)));
     block.add(office::layout::block(&address, 1313, y, 3100, 1000, arial(8, BOLD)));
-    block.add(office::layout::block(&residential, 4573, y, 2700, 1000, arial(8, BOLD | ITALIC)));
+    block.add(office::layout::block(&residential, 4573, y, 2700, 1000, arial(8, BOLD | DIRECTORS_ITALIC)));
     y += 1050;
     row("# Business Occupation:", [this] { return occupation; });
     row("# Nationality:", [] { return PER.NATIONAILTY.clip(); });
-    row("# Date of Birth:", [] { return d06b(PER.DATE_BIRTH); });
-    block.add(label("Date Notice filed at Companies House:", 2073, y, 2000, 150, arial(7, ITALIC)));
-    block.add(label("(appointment or change)", 2073, y + 130, 2000, 150, arial(7, ITALIC)));
-    block.add(computed([] { return d06b(DIR.DATE_APP_FILED); }, 4156, y, 1000, 160, arial(8, BOLD)));
-    row("Date Appointed:", [] { return d06b(DIR.DATE_APPOINTED); }, 330);
-    block.add(label("Date Notice filed at Companies House:", 2073, y, 2000, 150, arial(7, ITALIC)));
-    block.add(computed([] { return d06b(DIR.DATE_LEFT_FILED); }, 4156, y, 1000, 160, arial(8, BOLD)));
-    row("Date Resigned / Retired:", [] { return d06b(DIR.DATE_LEFT); }, 250);
+    row("# Date of Birth:", [] { return directorRegisterDate(PER.DATE_BIRTH); });
+    block.add(label("Date Notice filed at Companies House:", 2073, y, 2000, 150, arial(7, DIRECTORS_ITALIC)));
+    block.add(label("(appointment or change)", 2073, y + 130, 2000, 150, arial(7, DIRECTORS_ITALIC)));
+    block.add(computed([] { return directorRegisterDate(DIR.DATE_APP_FILED); }, 4156, y, 1000, 160, arial(8, BOLD)));
+    row("Date Appointed:", [] { return directorRegisterDate(DIR.DATE_APPOINTED); }, 330);
+    block.add(label("Date Notice filed at Companies House:", 2073, y, 2000, 150, arial(7, DIRECTORS_ITALIC)));
+    block.add(computed([] { return directorRegisterDate(DIR.DATE_LEFT_FILED); }, 4156, y, 1000, 160, arial(8, BOLD)));
+    row("Date Resigned / Retired:", [] { return directorRegisterDate(DIR.DATE_LEFT); }, 250);
     block.add(field(&corporate, 83, y, 3500, 160, arial(8, BOLD)));
     auto corp = [&](rr::Control c) {
       c.name = "corporate";
@@ -117,7 +117,7 @@ struct DirectorsLayout {
       cy += 170;
     }
     y = cy + 40;
-    block.add(label("# Not required for Company Secretaries", 83, y, 3000, 160, arial(8, ITALIC)));
+    block.add(label("# Not required for Company Secretaries", 83, y, 3000, 160, arial(8, DIRECTORS_ITALIC)));
     y += 200;
     block.add(rule(0, y, 7333));
     y += 40;
@@ -129,16 +129,16 @@ struct DirectorsLayout {
     line.h = 200;
     line.add(computed([] { return SOR.S3.clip(); }, 83, 10, 150, 170, arial(9)));
     line.add(computed([] { return SOR.S1.clip().substr(0, 255); }, 250, 10, 5200, 170, arial(9)));
-    line.add(computed([] { return d06b(SOR.DATE); }, 5500, 10, 900, 170, arial(9)));
-    line.add(computed([] { return d06b(static_cast<int32_t>(rt::Decimal::fromText(SOR.S2.clip()).toInt64())); }, 6500,
+    line.add(computed([] { return directorRegisterDate(SOR.DATE); }, 5500, 10, 900, 170, arial(9)));
+    line.add(computed([] { return directorRegisterDate(static_cast<int32_t>(rt::Decimal::fromText(SOR.S2.clip()).toInt64())); }, 6500,
                       10, 900, 170, arial(9)));
     empty.h = 1;
     footer.h = 420;
     footer.pageAfter = true;
-    footer.add(field(&note, 83, 10, 4000, 160, arial(8, ITALIC)));
+    footer.add(field(&note, 83, 10, 4000, 160, arial(8, DIRECTORS_ITALIC)));
     footer.add(rule(0, 200, 7333));
     footer.add(label("Notes:", 83, 240, 600, 160, arial(8)));
-    footer.add(office::layout::block(&notes, 700, 240, 6600, 160, arial(8, ITALIC)));
+    footer.add(office::layout::block(&notes, 700, 240, 6600, 160, arial(8, DIRECTORS_ITALIC)));
   }
 };
 

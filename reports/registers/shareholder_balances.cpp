@@ -143,7 +143,7 @@ void PRINT_SHAREHOLDER_BALANCES() {
 }
 
 namespace {
-ProcedureRegistration regBalances("PRINT_SHAREHOLDER_BALANCES",
+ProcedureRegistration registerShareholderBalances("PRINT_SHAREHOLDER_BALANCES",
                                   [](const rt::ThreadParameters&) { PRINT_SHAREHOLDER_BALANCES(); });
 }  // namespace
 

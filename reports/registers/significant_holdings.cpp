@@ -185,7 +185,7 @@ ProcedureRegistration regPopulate("POPULATESIGNIFICANTHOLDINGS", [](const rt::Th
   POPULATESIGNIFICANTHOLDINGS(p.p1, static_cast<int32_t>(from), static_cast<int32_t>(to),
                               static_cast<int32_t>(rt::Decimal::fromText(p.p3).toInt64()));
 });
-ProcedureRegistration regPrint("PRINT_SIGNIFICANTMEMBERS", [](const rt::ThreadParameters& p) {
+ProcedureRegistration registerSignificantPrint("PRINT_SIGNIFICANTMEMBERS", [](const rt::ThreadParameters& p) {
   PRINT_SIGNIFICANTMEMBERS(static_cast<uint8_t>(rt::Decimal::fromText(p.p1).toInt64() != 0));
 });
 }  // namespace

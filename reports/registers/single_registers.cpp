@@ -44,9 +44,9 @@ namespace rr = rt::report;
 using namespace office::layout;
 using namespace registers;
 
-constexpr int ITALIC = 4096;
+constexpr int REGISTER_ITALIC = 4096;
 
-std::string d06b(int32_t d) { return rt::format(d, "@d06b"); }
+std::string singleRegisterDate(int32_t d) { return rt::format(d, "@d06b"); }
 
 // The start the three share: footer text and company number, then the
 // refusal of a record still being added.
@@ -66,7 +66,7 @@ bool residentialAsked(const char* question) {
                      rt::BUTTON_NO) == rt::BUTTON_YES;
 }
 
-void pageFooter(rr::Report& report, double x, double y, double w, double pageX) {
+void singleRegisterFooter(rr::Report& report, double x, double y, double w, double pageX) {
   rr::Band& f = report.pageFooter;
   f.x = x, f.y = y, f.h = 271;
   f.add(rule(0, 0, w));
@@ -96,7 +96,7 @@ struct OfficerEntry {
     h.add(field(&number, 83, 344, 3600, 170, arial(10)));
     h.add(label("Register of Directors & Secretaries", 3813, 167, 2850, 220, arial(12, BOLD)));
     h.add(rule(0, 521, 6667));
-    pageFooter(report, 969, 10896, 6677, 5300);
+    singleRegisterFooter(report, 969, 10896, 6677, 5300);
 
     double y = 0;
     auto row = [&](const char* caption, std::function<std::string()> value, double step = 208) {
@@ -114,25 +114,25 @@ struct OfficerEntry {
     row("Previous Surname/Forename:", [] { return PER.PREVIOUS_NAME.clip(); }, 416);
     block.add(label("Service Address:", 83, y, 1850, 170, arial(10)));
     block.add(office::layout::block(&address, 1969, y, 2115, 900, arial(10, BOLD)));
-    block.add(office::layout::block(&residential, 4427, y, 2200, 900, arial(10, BOLD | ITALIC)));
+    block.add(office::layout::block(&residential, 4427, y, 2200, 900, arial(10, BOLD | REGISTER_ITALIC)));
     y += 1000;
     row("# Business Occupation:", [this] { return occupation; });
     row("# Nationality:", [] { return PER.NATIONAILTY.clip(); });
-    row("# Date of Birth:", [] { return d06b(PER.DATE_BIRTH); });
-    block.add(label("Date Notice filed at Companies House:", 3323, y, 2050, 150, arial(8, ITALIC)));
-    block.add(label("(appointment or change)", 3323, y + 130, 2050, 150, arial(8, ITALIC)));
-    block.add(computed([] { return d06b(DIR.DATE_APP_FILED); }, 5406, y, 1000, 170, arial(10, BOLD)));
-    row("Date Appointed:", [] { return d06b(DIR.DATE_APPOINTED); }, 330);
-    block.add(label("Date Notice filed at Companies House:", 3323, y, 2050, 150, arial(8, ITALIC)));
-    block.add(computed([] { return d06b(DIR.DATE_LEFT_FILED); }, 5406, y, 1000, 170, arial(10, BOLD)));
-    row("Date Resigned / Retired:", [] { return d06b(DIR.DATE_LEFT); }, 260);
+    row("# Date of Birth:", [] { return singleRegisterDate(PER.DATE_BIRTH); });
+    block.add(label("Date Notice filed at Companies House:", 3323, y, 2050, 150, arial(8, REGISTER_ITALIC)));
+    block.add(label("(appointment or change)", 3323, y + 130, 2050, 150, arial(8, REGISTER_ITALIC)));
+    block.add(computed([] { return singleRegisterDate(DIR.DATE_APP_FILED); }, 5406, y, 1000, 170, arial(10, BOLD)));
+    row("Date Appointed:", [] { return singleRegisterDate(DIR.DATE_APPOINTED); }, 330);
+    block.add(label("Date Notice filed at Companies House:", 3323, y, 2050, 150, arial(8, REGISTER_ITALIC)));
+    block.add(computed([] { return singleRegisterDate(DIR.DATE_LEFT_FILED); }, 5406, y, 1000, 170, arial(10, BOLD)));
+    row("Date Resigned / Retired:", [] { return singleRegisterDate(DIR.DATE_LEFT); }, 260);
     block.add(field(&corporate, 1969, y, 4600, 150, arial(8, BOLD)));
     block.add(computed([this] { return corporateLine(PER.COMPANY_PERSON_SURNAME.clip()); }, 1969, y + 160, 4600, 150,
                        arial(8, BOLD)));
     block.add(computed([this] { return corporateLine(PER.COMPANY_PERSON_FORENAMES.clip()); }, 1969, y + 320, 4600,
                        150, arial(8, BOLD)));
     y += 500;
-    block.add(label("# Not required for Company Secretaries", 83, y, 3000, 150, arial(8, ITALIC)));
+    block.add(label("# Not required for Company Secretaries", 83, y, 3000, 150, arial(8, REGISTER_ITALIC)));
     y += 190;
     block.add(rule(0, y, 6667));
     y += 40;
@@ -144,14 +144,14 @@ struct OfficerEntry {
     line.h = 200;
     line.add(computed([] { return SOR.S3.clip(); }, 83, 10, 150, 170, arial(9)));
     line.add(computed([] { return SOR.S1.clip().substr(0, 255); }, 250, 10, 4600, 170, arial(9)));
-    line.add(computed([] { return d06b(SOR.DATE); }, 4900, 10, 900, 170, arial(9)));
-    line.add(computed([] { return d06b(static_cast<int32_t>(rt::Decimal::fromText(SOR.S2.clip()).toInt64())); },
+    line.add(computed([] { return singleRegisterDate(SOR.DATE); }, 4900, 10, 900, 170, arial(9)));
+    line.add(computed([] { return singleRegisterDate(static_cast<int32_t>(rt::Decimal::fromText(SOR.S2.clip()).toInt64())); },
                       5800, 10, 900, 170, arial(9)));
     footer.h = 460;
-    footer.add(field(&note, 83, 20, 4000, 160, arial(8, ITALIC)));
+    footer.add(field(&note, 83, 20, 4000, 160, arial(8, REGISTER_ITALIC)));
     footer.add(rule(0, 220, 6667));
     footer.add(label("Notes:", 83, 260, 600, 170, arial(10)));
-    footer.add(office::layout::block(&notes, 700, 260, 5950, 170, arial(10, ITALIC)));
+    footer.add(office::layout::block(&notes, 700, 260, 5950, 170, arial(10, REGISTER_ITALIC)));
   }
   // The signatory lines show only under the corporate caption.
   std::string corporateLine(std::string text) const { return corporate.empty() ? std::string() : text; }
@@ -259,7 +259,7 @@ void PRINT_SINGLE_DIR_INT() {
   report.bodyX = 500;
   report.bodyY = 510;
   report.bodyH = 10344;
-  pageFooter(report, 479, 10938, 7417, 6200);
+  singleRegisterFooter(report, 479, 10938, 7417, 6200);
   std::string companyName, number = COMP_NUMBER.clip(), interest;
   rr::Band head{rr::BandKind::Detail}, row{rr::BandKind::Detail}, close{rr::BandKind::Detail};
   head.add(office::layout::block(&companyName, 52, 177, 4900, 180, arial(10, BOLD)));
@@ -275,16 +275,16 @@ void PRINT_SINGLE_DIR_INT() {
     y += 208;
   }
   head.add(label("Member Folio & Name /", 52, 1469, 3000, 170, arial(10, BOLD)));
-  head.add(label("Nature of interest", 52, 1646, 3000, 170, arial(10, BOLD | ITALIC)));
+  head.add(label("Nature of interest", 52, 1646, 3000, 170, arial(10, BOLD | REGISTER_ITALIC)));
   head.add(label("Interest from", 4490, 1646, 1200, 170, arial(10, BOLD)));
   head.add(label("Interest to", 5760, 1646, 1200, 170, arial(10, BOLD)));
   head.add(rule(0, 1906, 7365));
   head.h = 1950;
   row.h = 450;
   row.add(field(&interest, 52, 10, 4344, 170, arial(10)));
-  row.add(computed([] { return d06b(DIRINT.FROMDATE); }, 4542, 10, 1000, 170, arial(10)));
-  row.add(computed([] { return d06b(DIRINT.TODATE); }, 5719, 10, 1000, 170, arial(10)));
-  row.add(computed([] { return DIRINT.NARRATIVE.clip(); }, 52, 208, 4344, 170, arial(10, ITALIC)));
+  row.add(computed([] { return singleRegisterDate(DIRINT.FROMDATE); }, 4542, 10, 1000, 170, arial(10)));
+  row.add(computed([] { return singleRegisterDate(DIRINT.TODATE); }, 5719, 10, 1000, 170, arial(10)));
+  row.add(computed([] { return DIRINT.NARRATIVE.clip(); }, 52, 208, 4344, 170, arial(10, REGISTER_ITALIC)));
   row.add(rule(0, 420, 7365));
   close.h = 500;
   close.add(label("Notes:", 52, 40, 1000, 170, arial(10, BOLD)));

@@ -47,7 +47,7 @@ struct AutoCertificatesRow {
   bool membership() const { return !(shares > rt::Decimal(0)); }
 };
 
-std::vector<AutoCertificatesRow> readRows() {
+std::vector<AutoCertificatesRow> readAutoCertificateRows() {
   std::vector<AutoCertificatesRow> rows;
   if (SHCERTS.set(SHC.CERTKEY) != 0) return rows;
   while (SHCERTS.next() == 0)
@@ -57,7 +57,7 @@ std::vector<AutoCertificatesRow> readRows() {
   return rows;
 }
 
-rr::Control slotText(const std::string* value, double x, double y, double w, double h, const rr::FontSpec& font,
+rr::Control autoSlotText(const std::string* value, double x, double y, double w, double h, const rr::FontSpec& font,
                      rr::Align align, bool multiLine = false) {
   rr::Control c = multiLine ? block(value, x, y, w, h, font, align) : field(value, x, y, w, h, font, align);
   if (h == 0) c.h = font.size * 1000 / 72 * 1.2;
@@ -71,8 +71,8 @@ void PRINT_CERT_AUTO() {
   NO_DATA = 1;
   if (FIL::SHCERT.blank()) FIL::SHCERT = rt::addSlash(GLO::TEMPFOLDER.clip()) + "shcert.tps";
   rt::TableUse log(CERTLOG), companies(COMPANY), events(EVENTS), batch(SHCERTS);
-  const std::vector<AutoCertificatesRow> rows = readRows();
-  const int32_t company = currentCompany();
+  const std::vector<AutoCertificatesRow> rows = readAutoCertificateRows();
+  const int32_t company = sharedocs::currentCompany();
   readCompany(company);
   ARLONGCONAME = companyFullName();
   COMP_REG_NO = COM.REGNO.clip();
@@ -96,22 +96,22 @@ void PRINT_CERT_AUTO() {
   if (!border.empty())
     d.add(rr::Control{.kind = rr::ControlKind::Image, .x = 563, .y = 104, .w = 10500, .h = 7396, .text = border});
   d.add(label("Certificate No.", 1052, 625, 1050, 229, slot[1]));
-  d.add(slotText(&certificateNo, 2146, 625, 7583, 229, slot[1], rr::Align::Left));
-  d.add(slotText(&sharesLine, 1063, 625, 9406, 229, slot[2], rr::Align::Right));
-  d.add(slotText(&companyName, 958, 1135, 9729, 969, slot[3], rr::Align::Centre, true));
+  d.add(autoSlotText(&certificateNo, 2146, 625, 7583, 229, slot[1], rr::Align::Left));
+  d.add(autoSlotText(&sharesLine, 1063, 625, 9406, 229, slot[2], rr::Align::Right));
+  d.add(autoSlotText(&companyName, 958, 1135, 9729, 969, slot[3], rr::Align::Centre, true));
   d.add(label("This is to Certify that", 958, 2250, 9729, 271, slot[4], rr::Align::Centre));
-  d.add(slotText(&name, 979, 2510, 9740, 729, slot[5], rr::Align::Centre, true));
-  d.add(slotText(&address, 979, 3240, 9729, 240, slot[6], rr::Align::Centre));
-  d.add(slotText(&holding, 979, 3594, 9729, 0, slot[6], rr::Align::Centre));
-  d.add(slotText(&memorandum, 979, 3938, 9729, 0, slot[6], rr::Align::Centre));
-  d.add(slotText(&paid, 990, 4281, 9729, 0, slot[6], rr::Align::Centre));
-  d.add(slotText(&given, 990, 5552, 9177, 240, slot[7], rr::Align::Right));
-  d.add(slotText(&sign.first, 1948, 6104, 5188, 0, slot[8], rr::Align::Right));
-  rr::Control first = slotText(&dots, 7333, 6104, 3600, 0, slot[8], rr::Align::Left);
+  d.add(autoSlotText(&name, 979, 2510, 9740, 729, slot[5], rr::Align::Centre, true));
+  d.add(autoSlotText(&address, 979, 3240, 9729, 240, slot[6], rr::Align::Centre));
+  d.add(autoSlotText(&holding, 979, 3594, 9729, 0, slot[6], rr::Align::Centre));
+  d.add(autoSlotText(&memorandum, 979, 3938, 9729, 0, slot[6], rr::Align::Centre));
+  d.add(autoSlotText(&paid, 990, 4281, 9729, 0, slot[6], rr::Align::Centre));
+  d.add(autoSlotText(&given, 990, 5552, 9177, 240, slot[7], rr::Align::Right));
+  d.add(autoSlotText(&sign.first, 1948, 6104, 5188, 0, slot[8], rr::Align::Right));
+  rr::Control first = autoSlotText(&dots, 7333, 6104, 3600, 0, slot[8], rr::Align::Left);
   first.hidden = !sign.firstLine;
   d.add(first);
-  d.add(slotText(&sign.second, 1948, 6521, 5188, 0, slot[8], rr::Align::Right));
-  rr::Control second = slotText(&dots, 7333, 6521, 3600, 0, slot[8], rr::Align::Left);
+  d.add(autoSlotText(&sign.second, 1948, 6521, 5188, 0, slot[8], rr::Align::Right));
+  rr::Control second = autoSlotText(&dots, 7333, 6521, 3600, 0, slot[8], rr::Align::Left);
   second.hidden = !sign.secondLine;
   d.add(second);
   rr::Control notice = label(
@@ -119,8 +119,8 @@ void PRINT_CERT_AUTO() {
       750, 6917, 10125, 188, slot[9], rr::Align::Centre);
   notice.hidden = hideTransferNotice;
   d.add(notice);
-  d.add(slotText(&guarantee, 948, 6927, 9729, 229, slot[9], rr::Align::Centre));
-  d.add(slotText(&regLine, 3573, 7094, 4458, 188, slot[9], rr::Align::Centre));
+  d.add(autoSlotText(&guarantee, 948, 6927, 9729, 229, slot[9], rr::Align::Centre));
+  d.add(autoSlotText(&regLine, 3573, 7094, 4458, 188, slot[9], rr::Align::Centre));
 
   int32_t eventsBefore = 0;
   auto record = [&] {

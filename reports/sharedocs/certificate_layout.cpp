@@ -23,7 +23,7 @@ constexpr FontSlotDefault kDefaults[10] = {{"Arial", 10, 400},
                                        {"Times New Roman", 12, 4496},
                                        {"Times New Roman", 8, 4496}};
 
-long long number(const std::string& entry, long long fallback) {
+long long settingNumber(const std::string& entry, long long fallback) {
   std::string v = rt::clip(rt::getIni("Certificate Fonts", entry, std::to_string(fallback), "tessalon.ini"));
   auto d = rt::Decimal::parse(v);
   return d ? d->toInt64() : fallback;
@@ -38,9 +38,9 @@ std::array<rt::report::FontSpec, 10> readFontSlots() {
     const std::string digit = std::to_string(n);
     std::string face = rt::clip(rt::getIni("Certificate Fonts", "Typeface" + digit, kDefaults[n].face, "tessalon.ini"));
     if (face.empty()) face = kDefaults[n].face;
-    const long long size = number("Size" + digit, kDefaults[n].size);
-    const long long colour = number("Colour" + digit, 0);
-    const long long style = number("Style" + digit, kDefaults[n].style);
+    const long long size = settingNumber("Size" + digit, kDefaults[n].size);
+    const long long colour = settingNumber("Colour" + digit, 0);
+    const long long style = settingNumber("Style" + digit, kDefaults[n].style);
     T_FACE[n] = face;
     T_SIZE[n] = static_cast<int32_t>(size);
     T_COLOR[n] = static_cast<uint32_t>(colour);

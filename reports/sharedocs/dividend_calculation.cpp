@@ -119,16 +119,16 @@ void addRows(const Dividend& d, const std::vector<DividendCalculationRow>& rows,
   }
 }
 
-void emptySort() {
+void emptyDividendSort() {
   if (SORT.set() == 0)
     while (SORT.next() == 0) SORT.deleteRecord();
 }
 
 // Empties SORT on its own (a refused calculation leaves no rows of an earlier one).
-void refuse(const std::string& text, const std::string& title) {
+void refuseDividend(const std::string& text, const std::string& title) {
   {
     rt::Transaction t({&SORT}, 30);
-    emptySort();
+    emptyDividendSort();
     if (t.active()) t.commit();
   }
   rt::message(text, title, rt::Icon::Exclamation, rt::BUTTON_OK);
@@ -158,18 +158,18 @@ bool PROCESSDIVIDENDS() {
   DIVIDENDS.clear();
   DIV.DIVIID = DIVIID;
   if (DIVIID == 0 || DIVIDENDS.get(DIV.DIVIIDKEY) != 0) {
-    refuse("The dividend cannot be read, so nothing can be calculated for it.", "Dividend Not Found");
+    refuseDividend("The dividend cannot be read, so nothing can be calculated for it.", "Dividend Not Found");
     return false;
   }
   std::string currency;
   if (!readShareType(WARRANT_SHARE_TYPEID, currency)) {
-    refuse("The share class of the dividend cannot be read, so nothing can be calculated for it.",
+    refuseDividend("The share class of the dividend cannot be read, so nothing can be calculated for it.",
            "Share Class Not Found");
     return false;
   }
   const rt::Decimal taxRate = WARRANT_TAX_RATE.value();
   if (!taxRateUsable(taxRate)) {
-    refuse(taxRateRefusal(taxRate), "Invalid Tax Rate");
+    refuseDividend(taxRateRefusal(taxRate), "Invalid Tax Rate");
     return false;
   }
   Dividend d;
@@ -180,10 +180,10 @@ bool PROCESSDIVIDENDS() {
   d.registered = DIV.REGISTERED_DATE;
   d.rate = WARRANT_RATE.value();
   d.taxRate = taxRate;
-  std::vector<DividendCalculationRow> rows = holders(d, currentCompany());
+  std::vector<DividendCalculationRow> rows = holders(d, sharedocs::currentCompany());
   std::map<std::string, Waiver> w = waiversOf(d.id);
   rt::Transaction t({&SORT}, 30);
-  emptySort();
+  emptyDividendSort();
   addRows(d, rows, w, currency);
   if (t.active()) t.commit();
   return true;
@@ -196,7 +196,7 @@ bool PROCESSDIVIDENDS_COMPOSITE(int32_t fromDate, int32_t toDate, int32_t shareT
       types(SHARETYPES), sort(SORT);
   std::string currency;
   if (!readShareType(shareTypeId, currency)) {
-    refuse("The share class cannot be read, so no dividends can be calculated for it.", "Share Class Not Found");
+    refuseDividend("The share class cannot be read, so no dividends can be calculated for it.", "Share Class Not Found");
     return false;
   }
   std::vector<Dividend> list;
@@ -215,13 +215,13 @@ bool PROCESSDIVIDENDS_COMPOSITE(int32_t fromDate, int32_t toDate, int32_t shareT
       d.taxRate = DIV.TAXRATE.value();
       d.withRate = true;
       if (!taxRateUsable(d.taxRate)) {
-        refuse(taxRateRefusal(d.taxRate), "Invalid Tax Rate");
+        refuseDividend(taxRateRefusal(d.taxRate), "Invalid Tax Rate");
         return false;
       }
       list.push_back(d);
     }
   }
-  const int32_t company = currentCompany();
+  const int32_t company = sharedocs::currentCompany();
   std::vector<std::vector<DividendCalculationRow>> rows;
   std::vector<std::map<std::string, Waiver>> waived;
   for (const Dividend& d : list) {
@@ -229,7 +229,7 @@ bool PROCESSDIVIDENDS_COMPOSITE(int32_t fromDate, int32_t toDate, int32_t shareT
     waived.push_back(waiversOf(d.id));
   }
   rt::Transaction t({&SORT}, 30);
-  emptySort();
+  emptyDividendSort();
   for (size_t i = 0; i < list.size(); ++i) addRows(list[i], rows[i], waived[i], currency);
   if (t.active()) t.commit();
   return true;

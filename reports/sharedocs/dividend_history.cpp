@@ -39,7 +39,7 @@ namespace {
 using namespace sharedocs;
 using namespace sharedocs::layout;
 
-std::string number(const rt::Decimal& v, std::string_view picture) { return rt::trimLeft(rt::format(v, picture)); }
+std::string historyFigure(const rt::Decimal& v, std::string_view picture) { return rt::trimLeft(rt::format(v, picture)); }
 
 // What both histories print at the start: the footer text, the period
 // heading; false when the date window was cancelled.
@@ -99,7 +99,7 @@ void PRINT_DIVI_HISTORY_COMPANY(std::string_view memberCompanyId) {
   }
   PDF_LONGDESCRIPTION = title + "\r\nFor the period " + rt::format(DIVIDATE_FROM, "@d06") + " to " +
                         rt::format(DIVIDATE_TO, "@d06");
-  const int32_t company = currentCompany();
+  const int32_t company = sharedocs::currentCompany();
 
   // The dividends of the window in payment-date order, each calculated.
   std::vector<CompanyLine> lines;
@@ -210,10 +210,10 @@ void PRINT_DIVI_HISTORY_COMPANY(std::string_view memberCompanyId) {
     registered = rt::format(l.registered, "@d06b");
     shareType = l.shareType;
     description = l.description;
-    holding = number(l.holding, "@n-22.0");
-    rate = number(l.rate, "@N-22.8");
-    taxCredit = number(l.taxCredit, "@N-15.2");
-    net = number(l.net, "@n-15.2");
+    holding = historyFigure(l.holding, "@n-22.0");
+    rate = historyFigure(l.rate, "@N-22.8");
+    taxCredit = historyFigure(l.taxCredit, "@N-15.2");
+    net = historyFigure(l.net, "@n-15.2");
     remark = l.remark;
     taxes += l.taxCredit;
     nets += l.net;
@@ -221,8 +221,8 @@ void PRINT_DIVI_HISTORY_COMPANY(std::string_view memberCompanyId) {
     NO_DATA = 0;
   };
   run.frame.afterLast = [&](rr::Report& r) {
-    taxSum = number(taxes, "@n-15.2");
-    netSum = number(nets, "@n-15.2");
+    taxSum = historyFigure(taxes, "@n-15.2");
+    netSum = historyFigure(nets, "@n-15.2");
     r.print(totals);
   };
   run.run();
@@ -233,7 +233,7 @@ void PRINT_DIVI_HISTORY_SHARETYPE() {
   if (!startHistory(titleText)) return;
   PDF_SETTEMPFILENAME("Dividend history");
   rt::TableUse dividends(DIVIDENDS), types(SHARETYPES), companies(COMPANY), members(MEMBERS), movements(MOVEMENTS);
-  const int32_t company = currentCompany();
+  const int32_t company = sharedocs::currentCompany();
   SHARETYPES.clear();
   SHA.SHARETYPEID = SH_ID;
   if (SHARETYPES.get(SHA.SHARETYOEIDKEY) != 0) SHARETYPES.clear();
@@ -322,8 +322,8 @@ void PRINT_DIVI_HISTORY_SHARETYPE() {
     paid = rt::format(e.paid, "@d06");
     registered = rt::format(e.registered, "@d06");
     description = e.description;
-    shares = number(e.shares, "@n-22");
-    rate = "£" + number(e.rate, "@n19.8");
+    shares = historyFigure(e.shares, "@n-22");
+    rate = "£" + historyFigure(e.rate, "@n19.8");
     r.print(entry);
     NO_DATA = 0;
   };

@@ -37,7 +37,7 @@ namespace {
 using namespace sharedocs;
 using namespace sharedocs::layout;
 
-std::string number(const rt::Decimal& v, std::string_view picture) { return rt::trimLeft(rt::format(v, picture)); }
+std::string dividendListFigure(const rt::Decimal& v, std::string_view picture) { return rt::trimLeft(rt::format(v, picture)); }
 }  // namespace
 
 void PRINT_DIVIDEND_LIST() {
@@ -60,7 +60,7 @@ void PRINT_DIVIDEND_LIST() {
 
   const std::string companyName = COMP_NAME.clip(), companyNumber = COMP_NUMBER.clip(),
                     description = WARRANT_DESCRIPTION.clip(), paid = rt::format(WARRANT_PAY_DATE, "@d06"),
-                    registered = rt::format(TO_DATE, "@d06"), rate = number(WARRANT_RATE.value(), "@N19.8"),
+                    registered = rt::format(TO_DATE, "@d06"), rate = dividendListFigure(WARRANT_RATE.value(), "@N19.8"),
                     tax = WARRANT_TAX_RATE.value().toString(2) + "%";
   std::string memberName, joint, holding, taxCredit, net, note, holdingSum, taxSum, netSum;
   rt::Decimal holdings, taxes, nets;
@@ -108,7 +108,7 @@ void PRINT_DIVIDEND_LIST() {
   size_t count = rows.size();
   ListSource source("Sort", count);
   rr::View view(source);
-  DocumentRun run(report, view, "Dividend List", static_cast<long>(count), {.company = currentCompany()});
+  DocumentRun run(report, view, "Dividend List", static_cast<long>(count), {.company = sharedocs::currentCompany()});
   run.frame.noDataMessage = true;
   run.frame.noDataIcon = rt::Icon::Information;
   run.frame.printRecord = [&](rr::Report& r) {
@@ -117,9 +117,9 @@ void PRINT_DIVIDEND_LIST() {
     memberName = hd.folio + ": " + hd.name;
     joint = hd.joint;
     STOCK_FROM_NAME2 = joint;
-    holding = number(row.holding, "@n-22");
-    taxCredit = number(row.taxCredit, "@N-22.2");
-    net = number(row.net, "@N-22.2");
+    holding = dividendListFigure(row.holding, "@n-22");
+    taxCredit = dividendListFigure(row.taxCredit, "@N-22.2");
+    net = dividendListFigure(row.net, "@N-22.2");
     note = row.note;
     holdings += row.holding;
     taxes += row.taxCredit;
@@ -128,9 +128,9 @@ void PRINT_DIVIDEND_LIST() {
     NO_DATA = 0;
   };
   run.frame.afterLast = [&](rr::Report& r) {
-    holdingSum = number(holdings, "@N-22.0");
-    taxSum = number(taxes, "@N-22.2");
-    netSum = number(nets, "@N-22.2");
+    holdingSum = dividendListFigure(holdings, "@N-22.0");
+    taxSum = dividendListFigure(taxes, "@N-22.2");
+    netSum = dividendListFigure(nets, "@N-22.2");
     r.print(totals);
   };
   run.run();
@@ -142,7 +142,7 @@ namespace {
 // date, in the order of the class's movements.
 std::vector<Deed> deedsToPrint() {
   std::vector<Deed> out;
-  const int32_t company = currentCompany();
+  const int32_t company = sharedocs::currentCompany();
   std::string currency = "£";
   std::string shareType;
   SHARETYPES.clear();
@@ -226,7 +226,7 @@ void PRINT_DEEDSOFWAIVER() {
   size_t count = deeds.size();
   ListSource source("Movements", count);
   rr::View view(source);
-  DocumentRun run(report, view, "Deeds of Waiver of Dividends", 500, {.company = currentCompany()});
+  DocumentRun run(report, view, "Deeds of Waiver of Dividends", 500, {.company = sharedocs::currentCompany()});
   run.frame.noDataMessage = true;
   run.frame.noDataIcon = rt::Icon::Information;
   run.frame.printRecord = [&](rr::Report& r) {

@@ -71,7 +71,7 @@ bool companySelected() {
          (COM.ARCHIVE_FLAG != 1 || ARCH == 1);
 }
 
-std::string d06b(int32_t date) { return rt::format(date, "@d06b"); }
+std::string scheduleDate(int32_t date) { return rt::format(date, "@d06b"); }
 
 // The entries of the current company in the period.
 std::vector<Item> entriesOf(int32_t company, const Item& heading) {
@@ -99,7 +99,7 @@ std::vector<Item> entriesOf(int32_t company, const Item& heading) {
     e.paye = paye;
     e.description = SHA.DESCRIPTION.clip();
     e.mark = MOV.FORM42CONVERSIONFLAG.clip() != "A" && GLO::SHOWFORM42FLAG != 0 ? "*" : "";
-    e.date = d06b(MOV.DATE);
+    e.date = scheduleDate(MOV.DATE);
     e.shares = rt::trimLeft(rt::format(MOV.NOSHARES.value(), "@n-14"));
     e.type = SHA.FORM42TYPEOFSECURITIES.clip();
     e.reduction = MOV.F42_NATUREOFREDUCTION.clip();
@@ -110,8 +110,8 @@ std::vector<Item> entriesOf(int32_t company, const Item& heading) {
     e.paye2 = MOV.F42_PAYE_OPERATED.clip();
     e.nicElection = rt::trimLeft(rt::format(MOV.F42_ERSNIC_PAID_ELECTION.value(), "@N~£~15.2"));
     e.nicAgreement = rt::trimLeft(rt::format(MOV.F42_ERSNIC_PAID_AGREEMENT.value(), "@N~£~15.2"));
-    e.nicByEmployee = d06b(MOV.F42_DATENIC_PAIDBYEMPLOYEE);
-    e.nicPaid = d06b(MOV.F42_DATENIC_PAID);
+    e.nicByEmployee = scheduleDate(MOV.F42_DATENIC_PAIDBYEMPLOYEE);
+    e.nicPaid = scheduleDate(MOV.F42_DATENIC_PAID);
     out.push_back(std::move(e));
   }
   return out;

@@ -22,18 +22,18 @@ namespace tq {
 namespace reorganisation {
 
 namespace {
-long long whole(std::string_view text) { return rt::Decimal::fromText(rt::clip(text)).toInt64(); }
+long long wholeOf(std::string_view text) { return rt::Decimal::fromText(rt::clip(text)).toInt64(); }
 }  // namespace
 
 std::string exchangeNote(std::string_view oldShareName, std::string_view newShareName1, std::string_view newShareName2,
                          std::string_view remainderSalePrice, std::string_view forEvery, std::string_view newShares1,
                          std::string_view newShares2, std::string_view reorgDate, std::string_view disposeOfRemainders) {
   const std::string crlf = "\r\n";
-  std::string t = "For every " + std::to_string(whole(forEvery)) + " " + rt::clip(oldShareName) + " as at " +
-                  rt::format(static_cast<int64_t>(whole(reorgDate)), "@d06b") + crlf;
-  t += "Exchange for:" + crlf + std::to_string(whole(newShares1)) + " " + rt::clip(newShareName1);
-  if (whole(newShares2) > 0)
-    t += crlf + "AND" + crlf + std::to_string(whole(newShares2)) + " " + rt::clip(newShareName2);
+  std::string t = "For every " + std::to_string(wholeOf(forEvery)) + " " + rt::clip(oldShareName) + " as at " +
+                  rt::format(static_cast<int64_t>(wholeOf(reorgDate)), "@d06b") + crlf;
+  t += "Exchange for:" + crlf + std::to_string(wholeOf(newShares1)) + " " + rt::clip(newShareName1);
+  if (wholeOf(newShares2) > 0)
+    t += crlf + "AND" + crlf + std::to_string(wholeOf(newShares2)) + " " + rt::clip(newShareName2);
   if (rt::clip(disposeOfRemainders) == "1")
     t += crlf + "Remainder shares redeemed for " +
          rt::trimLeft(rt::format(rt::Decimal::fromText(rt::clip(remainderSalePrice)), "@n15.6")) + " per share";

@@ -53,7 +53,7 @@ bool askLastNumber(int32_t number) {
 }
 
 // A text control of a font slot.
-rr::Control slotText(const std::string* value, double x, double y, double w, double h, const rr::FontSpec& font,
+rr::Control certificateSlotText(const std::string* value, double x, double y, double w, double h, const rr::FontSpec& font,
                      rr::Align align, bool multiLine = false) {
   rr::Control c = multiLine ? block(value, x, y, w, h, font, align) : field(value, x, y, w, h, font, align);
   if (w == 0) c.w = 6000;
@@ -101,25 +101,25 @@ void PRINT_CERTIFICATE() {
   if (!border.empty())
     d.add(rr::Control{.kind = rr::ControlKind::Image, .x = 563, .y = 73, .w = 10500, .h = 7396, .text = border});
   d.add(label("Certificate No.", 1052, 625, 1050, 229, slot[1]));
-  d.add(slotText(&certNo, 2146, 625, 2667, 229, slot[1], rr::Align::Left));
-  d.add(slotText(&sharesLine, 5208, 625, 5260, 229, slot[2], rr::Align::Right));
-  d.add(slotText(&companyName, 958, 1042, 9729, 1052, slot[3], rr::Align::Centre, true));
+  d.add(certificateSlotText(&certNo, 2146, 625, 2667, 229, slot[1], rr::Align::Left));
+  d.add(certificateSlotText(&sharesLine, 5208, 625, 5260, 229, slot[2], rr::Align::Right));
+  d.add(certificateSlotText(&companyName, 958, 1042, 9729, 1052, slot[3], rr::Align::Centre, true));
   d.add(label("This is to Certify that", 958, 2125, 9729, 271, slot[4], rr::Align::Centre));
-  d.add(slotText(&holders, 958, 2427, 9729, 740, slot[5], rr::Align::Centre, true));
-  d.add(slotText(&text, 958, 3260, 9729, 2177, slot[6], rr::Align::Centre, true));
-  d.add(slotText(&given, 3302, 5594, 6552, 240, slot[7], rr::Align::Right));
-  d.add(slotText(&sign.first, 3125, 6104, 3750, 208, slot[8], rr::Align::Right));
-  rr::Control first = slotText(&dots, 7021, 6104, 3600, 208, slot[8], rr::Align::Left);
+  d.add(certificateSlotText(&holders, 958, 2427, 9729, 740, slot[5], rr::Align::Centre, true));
+  d.add(certificateSlotText(&text, 958, 3260, 9729, 2177, slot[6], rr::Align::Centre, true));
+  d.add(certificateSlotText(&given, 3302, 5594, 6552, 240, slot[7], rr::Align::Right));
+  d.add(certificateSlotText(&sign.first, 3125, 6104, 3750, 208, slot[8], rr::Align::Right));
+  rr::Control first = certificateSlotText(&dots, 7021, 6104, 3600, 208, slot[8], rr::Align::Left);
   first.hidden = !sign.firstLine;
   d.add(first);
-  d.add(slotText(&sign.second, 3125, 6563, 3750, 208, slot[8], rr::Align::Right));
-  rr::Control second = slotText(&dots, 6979, 6563, 3600, 208, slot[8], rr::Align::Left);
+  d.add(certificateSlotText(&sign.second, 3125, 6563, 3750, 208, slot[8], rr::Align::Right));
+  rr::Control second = certificateSlotText(&dots, 6979, 6563, 3600, 208, slot[8], rr::Align::Left);
   second.hidden = !sign.secondLine;
   d.add(second);
   d.add(label("A transfer of any of the above-mentioned shares will not be registered unless accompanied by this "
               "certificate",
               958, 6896, 9729, 240, slot[9], rr::Align::Centre));
-  d.add(slotText(&regLine, 3510, 7063, 4625, 188, slot[9], rr::Align::Centre));
+  d.add(certificateSlotText(&regLine, 3510, 7063, 4625, 188, slot[9], rr::Align::Centre));
 
   int32_t eventsBefore = 0;
   auto record = [&] {

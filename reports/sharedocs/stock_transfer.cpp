@@ -65,7 +65,7 @@ using namespace sharedocs;
 using namespace sharedocs::layout;
 using namespace stock_transfer;
 
-void refuse(const std::string& text, const std::string& title) {
+void refuseTransfer(const std::string& text, const std::string& title) {
   rt::message(text, title, rt::Icon::Exclamation, rt::BUTTON_OK);
   GLOBALRESPONSE = 2;
 }
@@ -105,7 +105,7 @@ void STOCK_TRANSFER() {
   rt::TableUse movements(MOVEMENTS), members(MEMBERS), persons(PERSON), types(SHARETYPES), companies(COMPANY),
       presenters(PRESENTERS), events(EVENTS);
   if (CANCEL2 != 0) {
-    return refuse("The selected entry is not a Transfer - A Stock Transfer Form cannot therefore be printed",
+    return refuseTransfer("The selected entry is not a Transfer - A Stock Transfer Form cannot therefore be printed",
                   "Non Transfer");
   }
   if (CANCELFLAG.clip() == "Y") {
@@ -113,7 +113,7 @@ void STOCK_TRANSFER() {
     return;
   }
   if (TRANSFERNO.blank())
-    return refuse("No transfer selected.  The form will not be printed.", "No Transfer Selected");
+    return refuseTransfer("No transfer selected.  The form will not be printed.", "No Transfer Selected");
   const int32_t company = currentCompany();
   const std::string number = TRANSFERNO.clip();
   auto walk = [&](const std::function<void()>& each) {
@@ -129,7 +129,7 @@ void STOCK_TRANSFER() {
   walk([&] {
     if (MOV.TYPE.clip() == "Transfer") ++count;
   });
-  if (count != 2) return refuse(countRefusal(count, number), count > 2 ? "Too many transfers" : "Too few transfers");
+  if (count != 2) return refuseTransfer(countRefusal(count, number), count > 2 ? "Too many transfers" : "Too few transfers");
   Side from, to;
   walk([&] {
     if (MOV.UNREGISTERED == 1 && GLO::INCLUDEUNREGISTEREDTX != 1) return;
@@ -138,16 +138,16 @@ void STOCK_TRANSFER() {
     else if (!to.found) to = readSide();
   });
   if (!to.found)
-    return refuse("The transfer with a transfer no. of " + number +
+    return refuseTransfer("The transfer with a transfer no. of " + number +
                       " is not registered, so the form will not be printed.  Tick \"Include unregistered transfers\" "
                       "to print it.",
                   "Unregistered Transfer");
   if (from.date != to.date)
-    return refuse("The transferor date is " + rt::format(from.date, "@d6") + " whereas the transferee date is " +
+    return refuseTransfer("The transferor date is " + rt::format(from.date, "@d6") + " whereas the transferee date is " +
                       rt::format(to.date, "@d6") + ".  The form will therefore not be printed.",
                   "Date Inconsistency");
   if (from.shares != -to.shares)
-    return refuse("The transferor number of shares is " + from.shares.toString() +
+    return refuseTransfer("The transferor number of shares is " + from.shares.toString() +
                       " whereas the transferee number of shares is " + to.shares.toString() +
                       ".  The form will therefore not be printed.",
                   "No. Shares Inconsistency");
