@@ -8,7 +8,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -51,15 +54,15 @@ class PageFontCache {
   }
   const QFont& font(size_t index) const { return fonts_[index].font; }
 
-  // The text laid out in font `index` as the painter's font, when it was met
-  // before in that font; nothing the first time. Reports repeat most of their
-  // texts (captions, headings, dates, blank columns), so those are laid out
-  // once, while a text met once costs no more than the painter's own layout.
-  // The texts kept are bounded, so memory stays flat on long reports.
-  const Shaped* shaped(size_t index, const std::string& text, const QPainter& painter) {
+  // The one-line text laid out in font `index` as the painter lays it out in
+  // a rectangle. Reports repeat most of their texts (captions, headings,
+  // dates, blank columns): a text met before in that font is laid out once and
+  // kept, while a text met once is laid out for the call alone. The texts kept
+  // are bounded, so memory stays flat on long reports.
+  const Shaped& shaped(size_t index, const std::string& text, const QPainter& painter) {
     Font& font = fonts_[index];
     auto it = font.texts.find(text);
-    if (it != font.texts.end()) return &it->second;
+    if (it != font.texts.end()) return it->second;
     if (kept_ >= kMaxKept) {
       for (Font& f : fonts_) {
         f.texts.clear();
@@ -69,11 +72,24 @@ class PageFontCache {
     }
     if (font.seen.insert(text).second) {
       ++kept_;
-      return nullptr;
+      once_ = layOut(text, painter);
+      return once_;
     }
     font.seen.erase(text);
-    // As the painter lays out a one-line text in a rectangle: one line, no
-    // wrapping, trailing blanks counted in its width.
+    return font.texts.emplace(text, layOut(text, painter)).first->second;
+  }
+
+ private:
+  static constexpr size_t kMaxKept = 4096;  // texts met, laid out or not
+  struct Font {
+    rr::FontSpec spec;
+    QFont font;
+    std::unordered_map<std::string, Shaped> texts;  // laid out
+    std::unordered_set<std::string> seen;           // met once so far
+  };
+  // As the painter lays out a one-line text in a rectangle: one line, no
+  // wrapping, trailing blanks counted in its width.
+  static Shaped layOut(const std::string& text, const QPainter& painter) {
     QTextLayout layout(QString::fromStdString(text), painter.font(), painter.device());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -85,19 +101,12 @@ class PageFontCache {
     line.setLineWidth(0x01000000);
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
-    return &font.texts.emplace(text, Shaped{line.horizontalAdvance(), line.glyphRuns()}).first->second;
+    return Shaped{line.horizontalAdvance(), line.glyphRuns()};
   }
 
- private:
-  static constexpr size_t kMaxKept = 4096;  // texts met, laid out or not
-  struct Font {
-    rr::FontSpec spec;
-    QFont font;
-    std::unordered_map<std::string, Shaped> texts;  // laid out
-    std::unordered_set<std::string> seen;           // met once so far
-  };
   std::vector<Font> fonts_;
   size_t kept_ = 0;
+  Shaped once_;  // the last text laid out without being kept
 };
 
 namespace {
@@ -151,47 +160,134 @@ void drawMark(QPainter& p, const rr::MarkItem& m) {
 }
 
 
+// Whether the drawing library writes the coordinate `v` into the page as it
+// is: it writes nine significant digits and cuts the rest.
+bool writtenExactly(double v) {
+  const double a = std::fabs(v);
+  if (a >= 1e9) return false;
+  const double whole = std::floor(a);
+  double scale = 1e9;
+  for (double w = whole; w >= 1; w = std::floor(w / 10)) scale /= 10;
+  const double digits = (a - whole) * scale;
+  return digits == std::floor(digits);
+}
+
+// The glyphs of texts drawn one after another in one font and colour, drawn
+// together as one run. The library writes a run's glyphs each from the one
+// before it, and each run with a header of its own (graphics state, colour,
+// font, text matrix): one run for many texts writes and compresses less and
+// places every glyph where it placed it alone. A text joins the run only when
+// the step from the glyph before it is written exactly, so no glyph moves by
+// more than the one cut number that placed its text before (a millionth of a
+// point); a text off the library's grid of 64ths is drawn on its own.
+class TextRun {
+ public:
+  explicit TextRun(QPainter& painter) : p_(painter) {}
+
+  // Draws the glyph runs of a text laid out with its top left corner at (x, y).
+  void add(const QList<QGlyphRun>& runs, double x, double y) {
+    for (const QGlyphRun& run : runs) {
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> at = run.positions();
+      const qsizetype count = std::min(glyphs.size(), at.size());
+      if (count == 0) continue;
+      QList<QPointF> placed(count);
+      bool whole = true;  // every position in whole 64ths: no rounding on the way
+      for (qsizetype i = 0; i < count; ++i) {
+        placed[i] = QPointF(x, y) + at[i];
+        whole = whole && onGrid(placed[i].x()) && onGrid(placed[i].y());
+      }
+      const QRawFont font = run.rawFont();
+      const bool alone = !whole;
+      const bool joins = !alone && !glyphs_.isEmpty() && font == font_ && run.flags() == flags_ &&
+                         writtenExactly(placed[0].x() - last_.x()) && writtenExactly(placed[0].y() - last_.y());
+      if (!joins) flush();
+      if (alone) {
+        QGlyphRun single = run;
+        single.setPositions(placed.mid(0, count));
+        single.setGlyphIndexes(glyphs.mid(0, count));
+        p_.drawGlyphRun(QPointF(0, 0), single);
+        continue;
+      }
+      if (glyphs_.isEmpty()) {
+        font_ = font;
+        flags_ = run.flags();
+      }
+      glyphs_.append(glyphs.mid(0, count));
+      positions_.append(placed);
+      last_ = placed.back();
+    }
+  }
+
+  // Draws what was gathered; before anything else is drawn or set.
+  void flush() {
+    if (glyphs_.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(font_);
+    run.setFlags(flags_);
+    run.setGlyphIndexes(glyphs_);
+    run.setPositions(positions_);
+    p_.drawGlyphRun(QPointF(0, 0), run);
+    glyphs_.clear();
+    positions_.clear();
+  }
+
+ private:
+  static bool onGrid(double v) { return v * 64 == std::floor(v * 64); }
+
+  QPainter& p_;
+  QRawFont font_;
+  QGlyphRun::GlyphRunFlags flags_;
+  QList<quint32> glyphs_;
+  QList<QPointF> positions_;
+  QPointF last_;  // the last glyph gathered
+};
+
 // Draws the items of one placement. The painter's font and pen are set only
 // when an item needs others than the last.
 class ItemPainter {
  public:
   ItemPainter(QPainter& painter, std::map<std::string, QImage>& images, PageFontCache& fonts)
-      : p_(painter), images_(images), fonts_(fonts) {}
+      : p_(painter), images_(images), fonts_(fonts), run_(painter) {}
+  ~ItemPainter() { run_.flush(); }
 
   void operator()(const rr::TextItem& t) {
     if (t.text.empty()) return;  // nothing to draw
     if (!font_ || !(t.font.face == font_->face && t.font.size == font_->size && t.font.style == font_->style)) {
+      run_.flush();
       fontIndex_ = fonts_.index(t.font);
       p_.setFont(fonts_.font(fontIndex_));
       font_ = &t.font;
     }
     if (!textPenSet_ || textPen_ != t.font.colour) {
+      run_.flush();
       p_.setPen(colourOf(t.font.colour));
       textPen_ = t.font.colour;
       textPenSet_ = true;
     }
-    // A one-line text without lines through or under it that came before is
-    // drawn from its glyphs as laid out then; the others as the painter lays
-    // them out.
+    // A one-line text without lines through or under it is drawn from its
+    // glyphs as the painter lays it out; the others as the painter draws them.
     if (t.text.find('\n') == std::string::npos && !t.font.underline() && !t.font.strikeOut()) {
-      if (const PageFontCache::Shaped* shaped = fonts_.shaped(fontIndex_, t.text, p_)) {
-        double x = t.x;
-        if (t.align == rr::Align::Right) x += t.w - shaped->advance;
-        else if (t.align == rr::Align::Centre) x += (t.w - shaped->advance) / 2;
-        for (const QGlyphRun& run : shaped->runs) p_.drawGlyphRun(QPointF(x, t.y), run);
-        return;
-      }
+      const PageFontCache::Shaped& shaped = fonts_.shaped(fontIndex_, t.text, p_);
+      double x = t.x;
+      if (t.align == rr::Align::Right) x += t.w - shaped.advance;
+      else if (t.align == rr::Align::Centre) x += (t.w - shaped.advance) / 2;
+      run_.add(shaped.runs, x, t.y);
+      return;
     }
+    run_.flush();
     int flags = Qt::AlignTop | Qt::TextDontClip;
     flags |= t.align == rr::Align::Right ? Qt::AlignRight : t.align == rr::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     p_.drawText(QRectF(t.x, t.y, t.w, t.h), flags, QString::fromStdString(t.text));
   }
   void operator()(const rr::LineItem& l) {
+    run_.flush();
     p_.setPen(QPen(colourOf(l.colour), l.width));
     textPenSet_ = false;
     p_.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
   }
   void operator()(const rr::BoxItem& b) {
+    run_.flush();
     QRectF r(b.x, b.y, b.w, b.h);
     if (b.fill >= 0) p_.fillRect(r, colourOf(static_cast<std::uint32_t>(b.fill)));
     if (b.lineWidth > 0) {
@@ -202,11 +298,13 @@ class ItemPainter {
     }
   }
   void operator()(const rr::ImageItem& i) {
+    run_.flush();
     auto it = images_.find(i.file);
     if (it == images_.end()) it = images_.emplace(i.file, QImage(QString::fromStdString(i.file))).first;
     if (!it->second.isNull()) p_.drawImage(QRectF(i.x, i.y, i.w, i.h), it->second);
   }
   void operator()(const rr::MarkItem& m) {
+    run_.flush();
     drawMark(p_, m);
     textPenSet_ = false;
   }
@@ -215,6 +313,7 @@ class ItemPainter {
   QPainter& p_;
   std::map<std::string, QImage>& images_;
   PageFontCache& fonts_;
+  TextRun run_;
   const rr::FontSpec* font_ = nullptr;  // the painter's font, of an item of the page image drawn
   size_t fontIndex_ = 0;                 // and its number in the font cache
   bool textPenSet_ = false;  // the pen of texts, in textPen_'s colour
@@ -308,8 +407,10 @@ bool PageComposer::place(const rr::PageImage& image, double x, double y, double 
   p.painter.translate(x * kThousandthsPerPoint, y * kThousandthsPerPoint);
   if (image.width > 0 && image.height > 0)
     p.painter.scale(width * kThousandthsPerPoint / image.width, height * kThousandthsPerPoint / image.height);
-  ItemPainter items(p.painter, p.images, p.fonts);
-  for (const rr::PageItem& item : image.items) std::visit(items, item);
+  {
+    ItemPainter items(p.painter, p.images, p.fonts);
+    for (const rr::PageItem& item : image.items) std::visit(items, item);
+  }
   p.painter.restore();
   return true;
 }
