@@ -55,14 +55,15 @@ class PageFontCache {
   const QFont& font(size_t index) const { return fonts_[index].font; }
 
   // The one-line text laid out in font `index` as the painter lays it out in
-  // a rectangle. Reports repeat most of their texts (captions, headings,
-  // dates, blank columns): a text met before in that font is laid out once and
-  // kept, while a text met once is laid out for the call alone. The texts kept
-  // are bounded, so memory stays flat on long reports.
-  const Shaped& shaped(size_t index, const std::string& text, const QPainter& painter) {
+  // a rectangle, when it was met before in that font; nothing the first time.
+  // Reports repeat most of their texts (captions, headings, dates, blank
+  // columns), so those are laid out once, while a text met once costs no more
+  // than the painter's own layout. The texts kept are bounded, so memory stays
+  // flat on long reports.
+  const Shaped* shaped(size_t index, const std::string& text, const QPainter& painter) {
     Font& font = fonts_[index];
     auto it = font.texts.find(text);
-    if (it != font.texts.end()) return it->second;
+    if (it != font.texts.end()) return &it->second;
     if (kept_ >= kMaxKept) {
       for (Font& f : fonts_) {
         f.texts.clear();
@@ -72,11 +73,10 @@ class PageFontCache {
     }
     if (font.seen.insert(text).second) {
       ++kept_;
-      once_ = layOut(text, painter);
-      return once_;
+      return nullptr;
     }
     font.seen.erase(text);
-    return font.texts.emplace(text, layOut(text, painter)).first->second;
+    return &font.texts.emplace(text, layOut(text, painter)).first->second;
   }
 
  private:
@@ -106,7 +106,6 @@ class PageFontCache {
 
   std::vector<Font> fonts_;
   size_t kept_ = 0;
-  Shaped once_;  // the last text laid out without being kept
 };
 
 namespace {
@@ -265,15 +264,17 @@ class ItemPainter {
       textPen_ = t.font.colour;
       textPenSet_ = true;
     }
-    // A one-line text without lines through or under it is drawn from its
-    // glyphs as the painter lays it out; the others as the painter draws them.
+    // A one-line text without lines through or under it that came before is
+    // drawn from its glyphs as laid out then; the others as the painter lays
+    // them out.
     if (t.text.find('\n') == std::string::npos && !t.font.underline() && !t.font.strikeOut()) {
-      const PageFontCache::Shaped& shaped = fonts_.shaped(fontIndex_, t.text, p_);
-      double x = t.x;
-      if (t.align == rr::Align::Right) x += t.w - shaped.advance;
-      else if (t.align == rr::Align::Centre) x += (t.w - shaped.advance) / 2;
-      run_.add(shaped.runs, x, t.y);
-      return;
+      if (const PageFontCache::Shaped* shaped = fonts_.shaped(fontIndex_, t.text, p_)) {
+        double x = t.x;
+        if (t.align == rr::Align::Right) x += t.w - shaped->advance;
+        else if (t.align == rr::Align::Centre) x += (t.w - shaped->advance) / 2;
+        run_.add(shaped->runs, x, t.y);
+        return;
+      }
     }
     run_.flush();
     int flags = Qt::AlignTop | Qt::TextDontClip;
