@@ -284,7 +284,10 @@ class ItemPainter {
   void operator()(const rr::LineItem& l) {
     run_.flush();
     p_.setPen(QPen(colourOf(l.colour), l.width));
-    textPenSet_ = false;
+    // Texts take only the pen's colour: a text of the line's colour after it
+    // needs no pen of its own.
+    textPen_ = l.colour;
+    textPenSet_ = true;
     p_.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
   }
   void operator()(const rr::BoxItem& b) {
@@ -293,7 +296,8 @@ class ItemPainter {
     if (b.fill >= 0) p_.fillRect(r, colourOf(static_cast<std::uint32_t>(b.fill)));
     if (b.lineWidth > 0) {
       p_.setPen(QPen(colourOf(b.colour), b.lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-      textPenSet_ = false;
+      textPen_ = b.colour;
+      textPenSet_ = true;
       p_.setBrush(Qt::NoBrush);
       p_.drawRect(r);
     }
@@ -317,7 +321,7 @@ class ItemPainter {
   TextRun run_;
   const rr::FontSpec* font_ = nullptr;  // the painter's font, of an item of the page image drawn
   size_t fontIndex_ = 0;                 // and its number in the font cache
-  bool textPenSet_ = false;  // the pen of texts, in textPen_'s colour
+  bool textPenSet_ = false;  // the painter's pen is solid, in textPen_'s colour
   std::uint32_t textPen_ = 0;
 };
 

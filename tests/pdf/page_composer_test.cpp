@@ -176,8 +176,8 @@ TEST(PageComposer, TextsLandInTheirBoxesAsAligned) {
 // each glyph must land exactly where it lands when its text is drawn alone:
 // the same word boxes and the same picture, whatever the positions (whole,
 // in 64ths, past a thousand with a long fraction, off the library's grid, in
-// the middle of a box), with a colour change, a line, another font and a
-// repeated text in between.
+// the middle of a box), with a colour change, lines of the texts' colour and
+// of another, another font and a repeated text in between.
 TEST(PageComposer, TextsDrawnTogetherLandWhereEachLandsAlone) {
   namespace rr = rt::report;
   tqtest::TempFolder tmp;
@@ -198,6 +198,10 @@ TEST(PageComposer, TextsDrawnTogetherLandWhereEachLandsAlone) {
       rr::LineItem{500, 2800, 7900, 2800, 10, 0},
       rr::TextItem{552, 3000.984375, 3000, 150, "Bold heading", bold, rr::Align::Left},
       rr::TextItem{4052, 3000.984375, 3000, 150, "Regular after bold", {}, rr::Align::Left},
+      rr::LineItem{500, 3200, 7900, 3200, 10, 0x0000FF},
+      rr::TextItem{552, 3250, 3000, 150, "Black under a red line", {}, rr::Align::Left},
+      rr::LineItem{500, 3450, 7900, 3450, 10, 0x0000FF},
+      rr::TextItem{552, 3500, 3000, 150, "Red under a red line", red, rr::Align::Left},
       rr::TextItem{7999.984375, 10599.984375, 400, 150, "Far", {}, rr::Align::Left},
       rr::TextItem{552, 3300, 3000, 150, "Number 10", {}, rr::Align::Left},
   };
