@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -159,26 +160,33 @@ void drawMark(QPainter& p, const rr::MarkItem& m) {
 }
 
 
-// Whether the drawing library writes the coordinate `v` into the page as it
-// is: it writes nine significant digits and cuts the rest.
-bool writtenExactly(double v) {
-  const double a = std::fabs(v);
-  if (a >= 1e9) return false;
-  const double whole = std::floor(a);
-  double scale = 1e9;
-  for (double w = whole; w >= 1; w = std::floor(w / 10)) scale /= 10;
-  const double digits = (a - whole) * scale;
-  return digits == std::floor(digits);
+// A coordinate in whole 64ths, as the drawing library keeps glyph positions,
+// counted in millionths (a 64th is 15,625 of them).
+std::int64_t millionths(double v) { return std::llround(v * 1e6); }
+
+// The number the drawing library writes for a coordinate of `m` millionths:
+// nine significant digits, the rest cut off.
+std::int64_t written(std::int64_t m) {
+  std::int64_t a = m < 0 ? -m : m;
+  int digits = 0;
+  for (std::int64_t whole = a / 1000000; whole > 0; whole /= 10) ++digits;
+  const int decimals = digits == 0 ? 9 : std::max(0, 9 - digits);
+  if (decimals < 6) {
+    std::int64_t unit = 1;
+    for (int i = decimals; i < 6; ++i) unit *= 10;
+    a = a / unit * unit;
+  }
+  return m < 0 ? -a : a;
 }
 
 // The glyphs of texts drawn one after another in one font and colour, drawn
-// together as one run. The library writes a run's glyphs each from the one
-// before it, and each run with a header of its own (graphics state, colour,
-// font, text matrix): one run for many texts writes and compresses less and
-// places every glyph where it placed it alone. A text joins the run only when
-// the step from the glyph before it is written exactly, so no glyph moves by
-// more than the one cut number that placed its text before (a millionth of a
-// point); a text off the library's grid of 64ths is drawn on its own.
+// together as one run. The library writes a run's glyphs each as a step from
+// the one before it, and each run with a header of its own (graphics state,
+// colour, font, text matrix): one run for many texts writes and compresses
+// less. A reader adds up the numbers written, cut to nine digits; a text joins
+// the run only when those add up to the very number written for its first
+// glyph when it was drawn alone, so every glyph lands where it landed alone.
+// A text off the library's grid of 64ths is drawn on its own.
 class TextRun {
  public:
   explicit TextRun(QPainter& painter) : p_(painter) {}
@@ -196,25 +204,39 @@ class TextRun {
         placed[i] = QPointF(x, y) + at[i];
         whole = whole && onGrid(placed[i].x()) && onGrid(placed[i].y());
       }
-      const QRawFont font = run.rawFont();
-      const bool alone = !whole;
-      const bool joins = !alone && !glyphs_.isEmpty() && font == font_ && run.flags() == flags_ &&
-                         writtenExactly(placed[0].x() - last_.x()) && writtenExactly(placed[0].y() - last_.y());
-      if (!joins) flush();
-      if (alone) {
+      if (!whole) {
+        flush();
         QGlyphRun single = run;
-        single.setPositions(placed.mid(0, count));
+        single.setPositions(placed);
         single.setGlyphIndexes(glyphs.mid(0, count));
         p_.drawGlyphRun(QPointF(0, 0), single);
         continue;
       }
-      if (glyphs_.isEmpty()) {
+      // Where a reader puts the first glyph: alone, from the origin (the
+      // library writes y turned over); in the run, from the last glyph.
+      const std::int64_t x0 = millionths(placed[0].x()), y0 = millionths(placed[0].y());
+      const std::int64_t aloneX = written(x0), aloneY = written(-y0);
+      const QRawFont font = run.rawFont();
+      const bool joins = !glyphs_.isEmpty() && font == font_ && run.flags() == flags_ &&
+                         readX_ + written(x0 - lastX_) == aloneX && readY_ + written(lastY_ - y0) == aloneY;
+      if (!joins) {
+        flush();
         font_ = font;
         flags_ = run.flags();
       }
+      readX_ = aloneX;
+      readY_ = aloneY;
+      lastX_ = x0;
+      lastY_ = y0;
+      for (qsizetype i = 1; i < count; ++i) {
+        const std::int64_t xi = millionths(placed[i].x()), yi = millionths(placed[i].y());
+        readX_ += written(xi - lastX_);
+        readY_ += written(lastY_ - yi);
+        lastX_ = xi;
+        lastY_ = yi;
+      }
       glyphs_.append(glyphs.mid(0, count));
       positions_.append(placed);
-      last_ = placed.back();
     }
   }
 
@@ -239,7 +261,8 @@ class TextRun {
   QGlyphRun::GlyphRunFlags flags_;
   QList<quint32> glyphs_;
   QList<QPointF> positions_;
-  QPointF last_;  // the last glyph gathered
+  std::int64_t lastX_ = 0, lastY_ = 0;  // the last glyph gathered, in millionths
+  std::int64_t readX_ = 0, readY_ = 0;  // and where a reader puts it
 };
 
 // Draws the items of one placement. The painter's font and pen are set only
