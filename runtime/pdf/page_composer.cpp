@@ -8,7 +8,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -51,11 +55,12 @@ class PageFontCache {
   }
   const QFont& font(size_t index) const { return fonts_[index].font; }
 
-  // The text laid out in font `index` as the painter's font, when it was met
-  // before in that font; nothing the first time. Reports repeat most of their
-  // texts (captions, headings, dates, blank columns), so those are laid out
-  // once, while a text met once costs no more than the painter's own layout.
-  // The texts kept are bounded, so memory stays flat on long reports.
+  // The one-line text laid out in font `index` as the painter lays it out in
+  // a rectangle, when it was met before in that font; nothing the first time.
+  // Reports repeat most of their texts (captions, headings, dates, blank
+  // columns), so those are laid out once, while a text met once costs no more
+  // than the painter's own layout. The texts kept are bounded, so memory stays
+  // flat on long reports.
   const Shaped* shaped(size_t index, const std::string& text, const QPainter& painter) {
     Font& font = fonts_[index];
     auto it = font.texts.find(text);
@@ -72,8 +77,20 @@ class PageFontCache {
       return nullptr;
     }
     font.seen.erase(text);
-    // As the painter lays out a one-line text in a rectangle: one line, no
-    // wrapping, trailing blanks counted in its width.
+    return &font.texts.emplace(text, layOut(text, painter)).first->second;
+  }
+
+ private:
+  static constexpr size_t kMaxKept = 4096;  // texts met, laid out or not
+  struct Font {
+    rr::FontSpec spec;
+    QFont font;
+    std::unordered_map<std::string, Shaped> texts;  // laid out
+    std::unordered_set<std::string> seen;           // met once so far
+  };
+  // As the painter lays out a one-line text in a rectangle: one line, no
+  // wrapping, trailing blanks counted in its width.
+  static Shaped layOut(const std::string& text, const QPainter& painter) {
     QTextLayout layout(QString::fromStdString(text), painter.font(), painter.device());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -85,17 +102,9 @@ class PageFontCache {
     line.setLineWidth(0x01000000);
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
-    return &font.texts.emplace(text, Shaped{line.horizontalAdvance(), line.glyphRuns()}).first->second;
+    return Shaped{line.horizontalAdvance(), line.glyphRuns()};
   }
 
- private:
-  static constexpr size_t kMaxKept = 4096;  // texts met, laid out or not
-  struct Font {
-    rr::FontSpec spec;
-    QFont font;
-    std::unordered_map<std::string, Shaped> texts;  // laid out
-    std::unordered_set<std::string> seen;           // met once so far
-  };
   std::vector<Font> fonts_;
   size_t kept_ = 0;
 };
@@ -151,21 +160,129 @@ void drawMark(QPainter& p, const rr::MarkItem& m) {
 }
 
 
+// A coordinate in whole 64ths, as the drawing library keeps glyph positions,
+// counted in millionths (a 64th is 15,625 of them).
+std::int64_t millionths(double v) { return std::llround(v * 1e6); }
+
+// The number the drawing library writes for a coordinate of `m` millionths:
+// nine significant digits, the rest cut off.
+std::int64_t written(std::int64_t m) {
+  std::int64_t a = m < 0 ? -m : m;
+  int digits = 0;
+  for (std::int64_t whole = a / 1000000; whole > 0; whole /= 10) ++digits;
+  const int decimals = digits == 0 ? 9 : std::max(0, 9 - digits);
+  if (decimals < 6) {
+    std::int64_t unit = 1;
+    for (int i = decimals; i < 6; ++i) unit *= 10;
+    a = a / unit * unit;
+  }
+  return m < 0 ? -a : a;
+}
+
+// The glyphs of texts drawn one after another in one font and colour, drawn
+// together as one run. The library writes a run's glyphs each as a step from
+// the one before it, and each run with a header of its own (graphics state,
+// colour, font, text matrix): one run for many texts writes and compresses
+// less. A reader adds up the numbers written, cut to nine digits; a text joins
+// the run only when those add up to the very number written for its first
+// glyph when it was drawn alone, so every glyph lands where it landed alone.
+// A text off the library's grid of 64ths is drawn on its own.
+class TextRun {
+ public:
+  explicit TextRun(QPainter& painter) : p_(painter) {}
+
+  // Draws the glyph runs of a text laid out with its top left corner at (x, y).
+  void add(const QList<QGlyphRun>& runs, double x, double y) {
+    for (const QGlyphRun& run : runs) {
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> at = run.positions();
+      const qsizetype count = std::min(glyphs.size(), at.size());
+      if (count == 0) continue;
+      QList<QPointF> placed(count);
+      bool whole = true;  // every position in whole 64ths: no rounding on the way
+      for (qsizetype i = 0; i < count; ++i) {
+        placed[i] = QPointF(x, y) + at[i];
+        whole = whole && onGrid(placed[i].x()) && onGrid(placed[i].y());
+      }
+      if (!whole) {
+        flush();
+        QGlyphRun single = run;
+        single.setPositions(placed);
+        single.setGlyphIndexes(glyphs.mid(0, count));
+        p_.drawGlyphRun(QPointF(0, 0), single);
+        continue;
+      }
+      // Where a reader puts the first glyph: alone, from the origin (the
+      // library writes y turned over); in the run, from the last glyph.
+      const std::int64_t x0 = millionths(placed[0].x()), y0 = millionths(placed[0].y());
+      const std::int64_t aloneX = written(x0), aloneY = written(-y0);
+      const QRawFont font = run.rawFont();
+      const bool joins = !glyphs_.isEmpty() && font == font_ && run.flags() == flags_ &&
+                         readX_ + written(x0 - lastX_) == aloneX && readY_ + written(lastY_ - y0) == aloneY;
+      if (!joins) {
+        flush();
+        font_ = font;
+        flags_ = run.flags();
+      }
+      readX_ = aloneX;
+      readY_ = aloneY;
+      lastX_ = x0;
+      lastY_ = y0;
+      for (qsizetype i = 1; i < count; ++i) {
+        const std::int64_t xi = millionths(placed[i].x()), yi = millionths(placed[i].y());
+        readX_ += written(xi - lastX_);
+        readY_ += written(lastY_ - yi);
+        lastX_ = xi;
+        lastY_ = yi;
+      }
+      glyphs_.append(glyphs.mid(0, count));
+      positions_.append(placed);
+    }
+  }
+
+  // Draws what was gathered; before anything else is drawn or set.
+  void flush() {
+    if (glyphs_.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(font_);
+    run.setFlags(flags_);
+    run.setGlyphIndexes(glyphs_);
+    run.setPositions(positions_);
+    p_.drawGlyphRun(QPointF(0, 0), run);
+    glyphs_.clear();
+    positions_.clear();
+  }
+
+ private:
+  static bool onGrid(double v) { return v * 64 == std::floor(v * 64); }
+
+  QPainter& p_;
+  QRawFont font_;
+  QGlyphRun::GlyphRunFlags flags_;
+  QList<quint32> glyphs_;
+  QList<QPointF> positions_;
+  std::int64_t lastX_ = 0, lastY_ = 0;  // the last glyph gathered, in millionths
+  std::int64_t readX_ = 0, readY_ = 0;  // and where a reader puts it
+};
+
 // Draws the items of one placement. The painter's font and pen are set only
 // when an item needs others than the last.
 class ItemPainter {
  public:
   ItemPainter(QPainter& painter, std::map<std::string, QImage>& images, PageFontCache& fonts)
-      : p_(painter), images_(images), fonts_(fonts) {}
+      : p_(painter), images_(images), fonts_(fonts), run_(painter) {}
+  ~ItemPainter() { run_.flush(); }
 
   void operator()(const rr::TextItem& t) {
     if (t.text.empty()) return;  // nothing to draw
     if (!font_ || !(t.font.face == font_->face && t.font.size == font_->size && t.font.style == font_->style)) {
+      run_.flush();
       fontIndex_ = fonts_.index(t.font);
       p_.setFont(fonts_.font(fontIndex_));
       font_ = &t.font;
     }
     if (!textPenSet_ || textPen_ != t.font.colour) {
+      run_.flush();
       p_.setPen(colourOf(t.font.colour));
       textPen_ = t.font.colour;
       textPenSet_ = true;
@@ -178,35 +295,44 @@ class ItemPainter {
         double x = t.x;
         if (t.align == rr::Align::Right) x += t.w - shaped->advance;
         else if (t.align == rr::Align::Centre) x += (t.w - shaped->advance) / 2;
-        for (const QGlyphRun& run : shaped->runs) p_.drawGlyphRun(QPointF(x, t.y), run);
+        run_.add(shaped->runs, x, t.y);
         return;
       }
     }
+    run_.flush();
     int flags = Qt::AlignTop | Qt::TextDontClip;
     flags |= t.align == rr::Align::Right ? Qt::AlignRight : t.align == rr::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     p_.drawText(QRectF(t.x, t.y, t.w, t.h), flags, QString::fromStdString(t.text));
   }
   void operator()(const rr::LineItem& l) {
+    run_.flush();
     p_.setPen(QPen(colourOf(l.colour), l.width));
-    textPenSet_ = false;
+    // Texts take only the pen's colour: a text of the line's colour after it
+    // needs no pen of its own.
+    textPen_ = l.colour;
+    textPenSet_ = true;
     p_.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
   }
   void operator()(const rr::BoxItem& b) {
+    run_.flush();
     QRectF r(b.x, b.y, b.w, b.h);
     if (b.fill >= 0) p_.fillRect(r, colourOf(static_cast<std::uint32_t>(b.fill)));
     if (b.lineWidth > 0) {
       p_.setPen(QPen(colourOf(b.colour), b.lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-      textPenSet_ = false;
+      textPen_ = b.colour;
+      textPenSet_ = true;
       p_.setBrush(Qt::NoBrush);
       p_.drawRect(r);
     }
   }
   void operator()(const rr::ImageItem& i) {
+    run_.flush();
     auto it = images_.find(i.file);
     if (it == images_.end()) it = images_.emplace(i.file, QImage(QString::fromStdString(i.file))).first;
     if (!it->second.isNull()) p_.drawImage(QRectF(i.x, i.y, i.w, i.h), it->second);
   }
   void operator()(const rr::MarkItem& m) {
+    run_.flush();
     drawMark(p_, m);
     textPenSet_ = false;
   }
@@ -215,9 +341,10 @@ class ItemPainter {
   QPainter& p_;
   std::map<std::string, QImage>& images_;
   PageFontCache& fonts_;
+  TextRun run_;
   const rr::FontSpec* font_ = nullptr;  // the painter's font, of an item of the page image drawn
   size_t fontIndex_ = 0;                 // and its number in the font cache
-  bool textPenSet_ = false;  // the pen of texts, in textPen_'s colour
+  bool textPenSet_ = false;  // the painter's pen is solid, in textPen_'s colour
   std::uint32_t textPen_ = 0;
 };
 
@@ -308,8 +435,10 @@ bool PageComposer::place(const rr::PageImage& image, double x, double y, double 
   p.painter.translate(x * kThousandthsPerPoint, y * kThousandthsPerPoint);
   if (image.width > 0 && image.height > 0)
     p.painter.scale(width * kThousandthsPerPoint / image.width, height * kThousandthsPerPoint / image.height);
-  ItemPainter items(p.painter, p.images, p.fonts);
-  for (const rr::PageItem& item : image.items) std::visit(items, item);
+  {
+    ItemPainter items(p.painter, p.images, p.fonts);
+    for (const rr::PageItem& item : image.items) std::visit(items, item);
+  }
   p.painter.restore();
   return true;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
+#include <vector>
 
 #include "runtime/report/qt_font.h"
 #include "runtime/report/qt_gui.h"
@@ -33,24 +35,30 @@ QPaintDevice* pointDevice() {
   return &image;
 }
 
-// The metrics of the report fonts this thread has measured with: making the
-// font and finding its face again for every measurement cost more than the
-// measuring. A font is known by face, size and style (colour does not count);
-// the few a report uses are kept, and the list starts again past a bound.
-const QFontMetricsF& metricsOf(const FontSpec& spec) {
-  struct Known {
-    std::string face;
-    double size;
-    int style;
-    QFontMetricsF metrics;
-  };
-  thread_local std::vector<Known> known;
-  for (const Known& k : known)
-    if (k.size == spec.size && k.style == spec.style && k.face == spec.face) return k.metrics;
+// A report font this thread has measured with: making the font and finding
+// its face again for every measurement cost more than the measuring. A font
+// is known by face, size and style (colour does not count); the few a report
+// uses are kept, and the list starts again past a bound. Reports measure the
+// same texts over and over (captions, dates, amounts), so each font keeps the
+// widths it measured, up to a bound.
+struct KnownFont {
+  std::string face;
+  double size;
+  int style;
+  QFontMetricsF metrics;
+  std::unordered_map<std::string, double> widths;  // points
+};
+
+KnownFont& knownFont(const FontSpec& spec) {
+  thread_local std::vector<KnownFont> known;
+  for (KnownFont& k : known)
+    if (k.size == spec.size && k.style == spec.style && k.face == spec.face) return k;
   if (known.size() >= 64) known.clear();
-  known.push_back(Known{spec.face, spec.size, spec.style, QFontMetricsF(qtFont(spec), pointDevice())});
-  return known.back().metrics;
+  known.push_back(KnownFont{spec.face, spec.size, spec.style, QFontMetricsF(qtFont(spec), pointDevice()), {}});
+  return known.back();
 }
+
+const QFontMetricsF& metricsOf(const FontSpec& spec) { return knownFont(spec).metrics; }
 
 }  // namespace
 
@@ -81,8 +89,16 @@ QFont qtFont(const FontSpec& spec) {
 double textWidth(const FontSpec& font, std::string_view text) {
   if (isSymbolFace(font.face)) return markWidth(font.size) * static_cast<double>(text.size());
   detail::ensureGuiApplication();
-  return metricsOf(font).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size()))) *
-         1000.0 / 72.0;
+  KnownFont& known = knownFont(font);
+  const std::string key(text);
+  auto it = known.widths.find(key);
+  if (it == known.widths.end()) {
+    if (known.widths.size() >= 4096) known.widths.clear();
+    const double points =
+        known.metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    it = known.widths.emplace(key, points).first;
+  }
+  return it->second * 1000.0 / 72.0;
 }
 
 double lineHeight(const FontSpec& font) {

@@ -2,7 +2,8 @@
 // (every column, two-line detail, PDF written) over TQ_BENCH_COMPANIES
 // companies (2,500 unless set) and four times as many: 10,000 companies make
 // the action report's 990 pages. Each size has its own scratch folder,
-// removed when the program ends.
+// removed when the program ends. With TQ_BENCH_KEEP set to a folder, each
+// report's PDF is copied into it, so the output of two builds can be compared.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -67,6 +68,11 @@ void setUp(int kCompanies) {
   tq::office::hooks().printOptions = [](const std::string& pdf, int32_t, uint8_t) {
     std::error_code ec;
     pages = std::atol(tqtest::runProgram({"qpdf", "--show-npages", pdf}).output.c_str());
+    if (const char* keep = std::getenv("TQ_BENCH_KEEP")) {
+      std::filesystem::create_directories(keep);
+      std::filesystem::copy_file(pdf, std::filesystem::path(keep) / ("action_" + std::to_string(pages) + ".pdf"),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
     std::filesystem::remove(pdf, ec);
   };
   for (rt::Table* t : std::initializer_list<rt::Table*>{&EF_LOG_HEADER, &FILINGACTION, &MINWIZ}) {

@@ -171,3 +171,76 @@ TEST(PageComposer, TextsLandInTheirBoxesAsAligned) {
     }
   }
 }
+
+// Texts drawn one after another in one font and colour are written together;
+// each glyph must land exactly where it lands when its text is drawn alone:
+// the same word boxes and the same picture, whatever the positions (whole,
+// in 64ths, past a thousand with a long fraction, off the library's grid, in
+// the middle of a box), with a colour change, lines of the texts' colour and
+// of another, another font and a repeated text in between.
+TEST(PageComposer, TextsDrawnTogetherLandWhereEachLandsAlone) {
+  namespace rr = rt::report;
+  tqtest::TempFolder tmp;
+  const std::string file = tmp.file("together.pdf");
+  rr::FontSpec bold, red;
+  bold.style = 700;
+  red.colour = 0x0000FF;
+  const std::vector<rr::PageItem> items = {
+      rr::TextItem{552, 792.828125, 3000, 200, "Register of Members", {}, rr::Align::Left},
+      rr::TextItem{1792, 1486.484375, 3000, 150, "Number 10", {}, rr::Align::Left},
+      rr::TextItem{6063, 1486.484375, 1000, 150, "1,234.50", {}, rr::Align::Right},
+      rr::TextItem{562, 1684.015625, 1000, 150, "No.T100", {}, rr::Align::Left},
+      rr::TextItem{5052.3, 1684.7, 1000, 150, "Off the grid", {}, rr::Align::Left},
+      rr::TextItem{2000, 2133, 1001, 150, "Centred", {}, rr::Align::Centre},
+      rr::TextItem{3100.5, 2133, 999, 150, "Register of Members", {}, rr::Align::Right},
+      rr::TextItem{700, 2500, 2000, 150, "In red", red, rr::Align::Left},
+      rr::TextItem{2800, 2500, 2000, 150, "Black again", {}, rr::Align::Left},
+      rr::LineItem{500, 2800, 7900, 2800, 10, 0},
+      rr::TextItem{552, 3000.984375, 3000, 150, "Bold heading", bold, rr::Align::Left},
+      rr::TextItem{4052, 3000.984375, 3000, 150, "Regular after bold", {}, rr::Align::Left},
+      rr::LineItem{500, 3200, 7900, 3200, 10, 0x0000FF},
+      rr::TextItem{552, 3250, 3000, 150, "Black under a red line", {}, rr::Align::Left},
+      rr::LineItem{500, 3450, 7900, 3450, 10, 0x0000FF},
+      rr::TextItem{552, 3500, 3000, 150, "Red under a red line", red, rr::Align::Left},
+      rr::TextItem{7999.984375, 10599.984375, 400, 150, "Far", {}, rr::Align::Left},
+      rr::TextItem{552, 3300, 3000, 150, "Number 10", {}, rr::Align::Left},
+  };
+  constexpr double kW = 612, kH = 792;
+  rr::PageImage together;
+  together.width = kW * 1000 / 72;
+  together.height = kH * 1000 / 72;
+  together.items = items;
+  rt::pdf::PageComposer composer;
+  composer.addPage(kW, kH);
+  composer.place(together, 0, 0, kW, kH);
+  composer.addPage(kW, kH);
+  for (const rr::PageItem& item : items) {
+    rr::PageImage alone = together;
+    alone.items = {item};
+    composer.place(alone, 0, 0, kW, kH);
+  }
+  ASSERT_TRUE(composer.write(file));
+
+  auto boxes = [&](int page) {
+    const std::string p = std::to_string(page);
+    std::string out = tqtest::runProgram({"pdftotext", "-bbox", "-f", p, "-l", p, file, "-"}).output;
+    std::regex word(R"re(<word [^>]*>[^<]*</word>)re");
+    std::string words;
+    for (std::sregex_iterator it(out.begin(), out.end(), word), end; it != end; ++it) words += it->str() + "\n";
+    return words;
+  };
+  const std::string first = boxes(1);
+  EXPECT_NE(first.find(">Far</word>"), std::string::npos) << first;
+  EXPECT_NE(first.find(">grid</word>"), std::string::npos) << first;
+  EXPECT_EQ(first, boxes(2));
+
+  auto picture = [&](int page) {
+    const std::string p = std::to_string(page), root = tmp.file("page" + p);
+    EXPECT_EQ(tqtest::runProgram({"pdftoppm", "-png", "-r", "120", "-f", p, "-l", p, "-singlefile", file, root}).status, 0);
+    std::ifstream in(root + ".png", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string shown = picture(1);
+  EXPECT_GT(shown.size(), 1000u);
+  EXPECT_TRUE(shown == picture(2)) << "the page drawn together does not look like the texts drawn alone";
+}

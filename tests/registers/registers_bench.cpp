@@ -2,10 +2,13 @@
 // each: every part run in order on one thread, as the driver runs them. Two
 // sizes in one run, TQ_BENCH_MEMBERS (2,000 unless set: 20,000 movements) and
 // four times as many, so the growth shows as the ratio of the two; each size
-// has its own scratch folder, removed when it ends.
+// has its own scratch folder, removed when it ends. With TQ_BENCH_KEEP set to
+// a folder, the part files of each size are copied into it first, so the
+// output of two builds can be compared.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "dictionary/globals/handover_current.h"
 #include "dictionary/globals/handover_print.h"
@@ -54,7 +57,16 @@ void BM_FullRegister(benchmark::State& state) {
   tq::M_FLAG = 1;
   tq::FLAG = 1;
   size_t files = 0;
-  for (auto _ : state) files = tq::registers::runRegisterParts("Public Limited", 0).files.size();
+  std::vector<std::string> written;
+  for (auto _ : state) written = tq::registers::runRegisterParts("Public Limited", 0).files;
+  files = written.size();
+  if (const char* keep = std::getenv("TQ_BENCH_KEEP")) {
+    std::filesystem::path to = std::filesystem::path(keep) / std::to_string(count);
+    std::filesystem::create_directories(to);
+    for (const std::string& file : written)
+      std::filesystem::copy_file(file, to / std::filesystem::path(file).filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
   state.counters["part_files"] = static_cast<double>(files);
   state.counters["movements"] = count * 10.0;
   state.counters["movements_per_s"] = benchmark::Counter(count * 10.0, benchmark::Counter::kIsRate);

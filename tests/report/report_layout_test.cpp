@@ -377,6 +377,14 @@ TEST(Fonts, EachFontMeasuresAsItselfWhateverWasMeasuredBefore) {
   // The same font with another colour is the same font.
   EXPECT_EQ(rr::textWidth(rr::FontSpec{"Arial", 10, 400, 0x0000FF}, text), first[0].first);
   EXPECT_EQ(measure(), first);
+  // Texts of one length measure as themselves, before and after thousands
+  // of other texts were measured in the font.
+  const double narrow = rr::textWidth(fonts[0], "iiii"), wide = rr::textWidth(fonts[0], "MMMM");
+  EXPECT_GT(wide, 2 * narrow);
+  for (int i = 0; i < 5000; ++i) rr::textWidth(fonts[0], "Member " + std::to_string(i));
+  EXPECT_EQ(rr::textWidth(fonts[0], "iiii"), narrow);
+  EXPECT_EQ(rr::textWidth(fonts[0], "MMMM"), wide);
+  EXPECT_EQ(measure(), first);
   std::vector<std::pair<double, double>> elsewhere;
   std::thread([&] { elsewhere = measure(); }).join();
   EXPECT_EQ(elsewhere, first);
