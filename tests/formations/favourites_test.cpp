@@ -12,6 +12,9 @@
 #include "tests/support/thread_end.h"
 
 namespace {
+// The window's ids are used unqualified inside this namespace only, so that they
+// reach no other file compiled in the same batch.
+namespace favourites_window {
 
 using rt::ui::TestDriver;
 using namespace tq::ecorp;
@@ -125,4 +128,5 @@ TEST_F(Favourites, AnAmendedDescriptionIsStored) {
   EXPECT_EQ(stored(), (Strings{"Favourites|Land registry|7"}));
 }
 
+}  // namespace favourites_window
 }  // namespace

@@ -23,6 +23,9 @@
 #include "tests/support/thread_end.h"
 
 namespace {
+// The window's ids are used unqualified inside this namespace only, so that they
+// reach no other file compiled in the same batch.
+namespace update_search_window {
 
 using rt::ui::TestDriver;
 using namespace tq::ecorp;
@@ -217,10 +220,6 @@ TEST_F(OrderForm, AnOptionWithoutAnExampleOpensTheAgentsPageAndOffersAFavourite)
   EXPECT_FALSE(drv.hasWindow(kNew));
 }
 
-}  // namespace
-
-namespace {
-
 TEST(OrderFormLists, ATypedCharacterStepsToTheNextRowStartingWithIt) {
   const std::vector<std::string> locators{"a1", "B1", "b2", "C1"};
   struct Case {
@@ -260,4 +259,5 @@ TEST_F(OrderForm, TypingInTheTypesListMovesItsHighlight) {
   EXPECT_EQ(drv.read(w, TYPE_TITLE2), "Charges");
 }
 
+}  // namespace update_search_window
 }  // namespace
