@@ -31,12 +31,13 @@ function(tq_test_pch)
   endif()
 endfunction()
 
-# tq_test(<name> SOURCES ... LIBS ... [ENVIRONMENT ...]): one GoogleTest
-# program per area, its tests registered with CTest one by one. The tests run
-# headless with a private settings folder and temporary folder; ENVIRONMENT
-# replaces the environment they run in (the Qt road runs with a real backend).
+# tq_test(<name> SOURCES ... LIBS ... [ENVIRONMENT ...] [ALONE ...]): one
+# GoogleTest program per area, its tests registered with CTest one by one. The
+# tests run headless with a private settings folder and temporary folder;
+# ENVIRONMENT replaces the environment they run in (the Qt road runs with a
+# real backend). ALONE names sources compiled by themselves (see tq_unity).
 function(tq_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENVIRONMENT;ALONE" ${ARGN})
   if(NOT T_ENVIRONMENT)
     set(T_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TQ_HEADLESS=1")
   endif()
@@ -45,10 +46,12 @@ function(tq_test name)
   # GoogleTest's headers dominate the compile time of a test file: every test
   # program uses the one precompiled header of tq_test_pch.
   tq_test_pch(${name})
-  # With TQ_UNITY_TESTS on, the program's files are compiled together a few at
-  # a time (a file given definitions of its own is compiled alone).
+  # The program's files are compiled together a few at a time (tq_unity). The
+  # call waits for the end of the folder's CMakeLists.txt, which may still give
+  # a file definitions of its own (a golden folder, a helper program): such a
+  # file is compiled alone.
   if(TQ_UNITY_TESTS)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL tq_unity [[${name}]] BATCH 12 ALONE ${T_ALONE})")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60

@@ -12,7 +12,10 @@
 # The files of a target share their batches, so a name that a file keeps to
 # itself (anonymous namespace, static) must be unique in its target. A source
 # named in ALONE is compiled by itself, with the reason beside it in the
-# CMakeLists.txt. With TQ_UNITY off, every source is compiled alone.
+# CMakeLists.txt; so is a source given COMPILE_DEFINITIONS, COMPILE_OPTIONS,
+# COMPILE_FLAGS or INCLUDE_DIRECTORIES of its own (set before the call: a test
+# program defers it to the end of its folder, see tq_test). With TQ_UNITY off,
+# every source is compiled alone.
 #
 # BATCH is the most sources in one batch (12 unless given): enough to share
 # the headers, few enough that a change to one file recompiles little and two
@@ -43,7 +46,19 @@ function(tq_unity target)
       continue()
     endif()
     get_filename_component(path ${source} ABSOLUTE BASE_DIR ${target_dir})
-    if(NOT path IN_LIST alone)
+    if(path IN_LIST alone)
+      continue()
+    endif()
+    # A file given definitions, options or include folders of its own would
+    # hand them to the whole batch (or lose them): it is compiled alone.
+    set(own FALSE)
+    foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
+      get_source_file_property(value ${path} TARGET_DIRECTORY ${target} ${property})
+      if(value)
+        set(own TRUE)
+      endif()
+    endforeach()
+    if(NOT own)
       list(APPEND batched ${path})
     endif()
   endforeach()

@@ -20,7 +20,7 @@ using namespace tq;
 using namespace tq::chdata;
 using chcheck::Rules;
 
-int32_t d(int day, int month, int year) { return rt::makeDate(day, month, year); }
+int32_t dateOf(int day, int month, int year) { return rt::makeDate(day, month, year); }
 
 // A director at his residential address, agreeing on both sides.
 void agreeingPair() {
@@ -31,7 +31,7 @@ void agreeingPair() {
   CHDO.TYPE = "Director";
   CHDO.SURNAME = "SMITH";
   CHDO.FORENAME = "John";
-  CHDO.DOB = d(2, 3, 1960);
+  CHDO.DOB = dateOf(2, 3, 1960);
   CHDO.NATIONALITY = "British";
   CHDO.OCCUPATION = "Engineer";
   CHDO.PREMISE = "1";
@@ -39,10 +39,10 @@ void agreeingPair() {
   CHDO.POSTTOWN = "Leeds";
   CHDO.POSTCODE = "LS1 1AA";
   CHDO.COUNTRYISO = "GB-ENG";
-  CHDO.APPOINTMENTDATE = d(1, 1, 2005);
+  CHDO.APPOINTMENTDATE = dateOf(1, 1, 2005);
   PER.SURNAME = "Smith";
   PER.FORENAMES = "JOHN";
-  PER.DATE_BIRTH = d(2, 3, 1960);
+  PER.DATE_BIRTH = dateOf(2, 3, 1960);
   PER.NATIONAILTY = "british";
   PER.BUSINESS_OCCUPATION = "Engineer";
   PER.ADDRESS1 = "1 Main Road";
@@ -51,13 +51,13 @@ void agreeingPair() {
   PER.COUNTRYISO = "GB-ENG";
   DIR.DIRECTORFLAG = "Director";
   DIR.SERVICEADDRESSOPTION = 1;
-  DIR.DATE_APPOINTED = d(1, 1, 2005);
+  DIR.DATE_APPOINTED = dateOf(1, 1, 2005);
   COM.ADD1 = "9 Other Place";
   COM.COUNTRYISO = "GB-ENG";
 }
 
 TEST(OfficerGrade, CurrentRules) {
-  const int32_t date = d(1, 6, 2011);
+  const int32_t date = dateOf(1, 6, 2011);
   struct Case {
     const char* what;
     std::function<void()> change;
@@ -68,8 +68,8 @@ TEST(OfficerGrade, CurrentRules) {
       {"titles differ", [] { CHDO.TITLE = "Mr"; PER.TITLE = "Dr"; }, 0},
       {"honours on one side only", [] { PER.HONOURS = "OBE"; }, 2},
       {"forenames differ", [] { CHDO.FORENAME = "Jon"; }, 0},
-      {"left on one side", [] { CHDO.RESIGNATIONDATE = d(1, 1, 2010); }, 0},
-      {"appointment dates take no part", [] { CHDO.APPOINTMENTDATE = d(2, 1, 2005); }, 1},
+      {"left on one side", [] { CHDO.RESIGNATIONDATE = dateOf(1, 1, 2010); }, 0},
+      {"appointment dates take no part", [] { CHDO.APPOINTMENTDATE = dateOf(2, 1, 2005); }, 1},
       {"address punctuation", [] { CHDO.PREMISE = "1,"; CHDO.POSTCODE = "LS11AA"; }, 1},
       {"address differs", [] { CHDO.STREET = "High Street"; }, 0},
       {"Great Britain against Scotland", [] { CHDO.COUNTRYISO = "GBR"; PER.COUNTRYISO = "GB-SCT"; }, 2},
@@ -77,11 +77,11 @@ TEST(OfficerGrade, CurrentRules) {
       {"Companies House country given compares names",
        [] { CHDO.COUNTRY = "England"; PER.ADDRESSCOUNTRY = "ENGLAND"; PER.COUNTRYISO = "FRA"; }, 1},
       {"director nationality", [] { CHDO.NATIONALITY = "French"; }, 0},
-      {"director date of birth", [] { CHDO.DOB = d(3, 3, 1960); }, 0},
+      {"director date of birth", [] { CHDO.DOB = dateOf(3, 3, 1960); }, 0},
       {"director occupation against the override",
        [] { DIR.OVERRIDEOCCUPATION = "Chairman"; }, 0},
       {"secretary: nationality and date of birth not compared",
-       [] { CHDO.TYPE = "Secretary"; CHDO.NATIONALITY = "French"; CHDO.DOB = d(3, 3, 1960); }, 1},
+       [] { CHDO.TYPE = "Secretary"; CHDO.NATIONALITY = "French"; CHDO.DOB = dateOf(3, 3, 1960); }, 1},
       {"registered office not compared",
        [] { DIR.SERVICEADDRESSOPTION = 2; CHDO.PREMISE = "The Company's Registered Office"; CHDO.STREET = ""; }, 1},
       {"registered office compared otherwise", [] { DIR.SERVICEADDRESSOPTION = 2; }, 0},
@@ -100,18 +100,18 @@ TEST(OfficerGrade, CurrentRules) {
 }
 
 TEST(OfficerGrade, RulesBeforeOctober2009) {
-  const int32_t date = d(31, 3, 2009);
+  const int32_t date = dateOf(31, 3, 2009);
   struct Case {
     const char* what;
     std::function<void()> change;
     uint8_t grade;
   } cases[] = {
       {"agreeing", [] {}, 1},
-      {"old appointment dates differ", [] { DIR.DATE_APPOINTED = d(1, 3, 2005); CHDO.APPOINTMENTDATE = d(2, 3, 2005); }, 2},
+      {"old appointment dates differ", [] { DIR.DATE_APPOINTED = dateOf(1, 3, 2005); CHDO.APPOINTMENTDATE = dateOf(2, 3, 2005); }, 2},
       {"recent appointment dates differ",
-       [] { DIR.DATE_APPOINTED = d(1, 3, 2009); CHDO.APPOINTMENTDATE = d(2, 3, 2009); }, 0},
-      {"leaving date on one side", [] { DIR.DATE_LEFT = d(1, 1, 2006); }, 0},
-      {"old leaving dates differ", [] { DIR.DATE_LEFT = d(1, 1, 2006); CHDO.RESIGNATIONDATE = d(2, 1, 2006); }, 2},
+       [] { DIR.DATE_APPOINTED = dateOf(1, 3, 2009); CHDO.APPOINTMENTDATE = dateOf(2, 3, 2009); }, 0},
+      {"leaving date on one side", [] { DIR.DATE_LEFT = dateOf(1, 1, 2006); }, 0},
+      {"old leaving dates differ", [] { DIR.DATE_LEFT = dateOf(1, 1, 2006); CHDO.RESIGNATIONDATE = dateOf(2, 1, 2006); }, 2},
       {"United Kingdom against ENGLAND", [] { PER.ADDRESSCOUNTRY = "United Kingdom"; CHDO.COUNTRY = "ENGLAND"; }, 1},
       {"France against blank", [] { PER.ADDRESSCOUNTRY = "France"; }, 0},
       {"country codes not compared", [] { CHDO.COUNTRYISO = "FRA"; }, 1},
@@ -126,7 +126,7 @@ TEST(OfficerGrade, RulesBeforeOctober2009) {
     c.change();
     EXPECT_EQ(gradeOfficer(Rules::Before2009, date, 3), c.grade) << c.what;
   }
-  EXPECT_EQ(addMonths(d(30, 11, 2008), 3), d(2, 3, 2009)) << "a day beyond the month's end runs on";
+  EXPECT_EQ(addMonths(dateOf(30, 11, 2008), 3), dateOf(2, 3, 2009)) << "a day beyond the month's end runs on";
   EXPECT_EQ(addMonths(0, 3), 0);
 }
 
@@ -161,11 +161,11 @@ class OfficerImportTest : public ChCheckTest {
     CHDO.TYPE = type;
     CHDO.SURNAME = surname;
     CHDO.FORENAME = forenames;
-    CHDO.DOB = d(2, 3, 1960);
+    CHDO.DOB = dateOf(2, 3, 1960);
     CHDO.NATIONALITY = "British";
     CHDO.OCCUPATION = "Engineer";
     CHDO.PREMISE = "The Company's Registered Office";
-    CHDO.APPOINTMENTDATE = d(1, 1, 2005);
+    CHDO.APPOINTMENTDATE = dateOf(1, 1, 2005);
     if (more) more();
     ASSERT_EQ(CHDATA_OFFICERS.add(), 0);
   }
@@ -184,19 +184,19 @@ class OfficerImportTest : public ChCheckTest {
     COM.COMPANYID = 7;
     ASSERT_EQ(COMPANY.get(COM.COMPANYIDKEY), 0);
   }
-  const int32_t date = d(1, 6, 2011);
+  const int32_t date = dateOf(1, 6, 2011);
 };
 
 TEST_F(OfficerImportTest, PassesLinkEachRowOnceAndAddRowsForCurrentOwnOfficers) {
   addOfficer(21, 11, "Smith", "Johnny");
   addOfficer(22, 12, "Smith", "John");
   addOfficer(23, 13, "Jones", "Ann", "Company Secretary");
-  addOfficer(24, 14, "Brown", "Old", "Director", d(1, 1, 2000), d(1, 1, 2010));  // left before the check
+  addOfficer(24, 14, "Brown", "Old", "Director", dateOf(1, 1, 2000), dateOf(1, 1, 2010));  // left before the check
   addOfficer(25, 15, "Green", "Eve");
   PERSON.clear();
   PER.PERSONID = 15;
   ASSERT_EQ(PERSON.get(PER.BYPERSONID), 0);
-  PER.DATE_BIRTH = d(9, 9, 1970);
+  PER.DATE_BIRTH = dateOf(9, 9, 1970);
   ASSERT_EQ(PERSON.put(), 0);
   chOfficer("SMITH", "John");
   chOfficer("Jones", "Ann", "Secretary", [] { CHDO.NATIONALITY = "French"; });
@@ -270,7 +270,7 @@ TEST_F(OfficerImportTest, ImportAddsReportsAndChangesOnlyTheOccupation) {
   ASSERT_EQ(DIRECTORS.next(), 0);
   EXPECT_EQ(DIR.SERVICEADDRESSOPTION, 2);
   EXPECT_EQ(DIR.OVERRIDEOCCUPATION.clip(), "");
-  EXPECT_EQ(DIR.DATE_APP_FILED, d(1, 1, 2005));
+  EXPECT_EQ(DIR.DATE_APP_FILED, dateOf(1, 1, 2005));
   // The corporate director: its address is the residential one, option 1.
   PERSON.clear();
   PER.SURNAME = "Corp";
@@ -293,7 +293,7 @@ TEST_F(OfficerImportTest, AnExistingPersonIsFoundAndGradedRowsAreLeftAlone) {
   PER.PERSONID = 30;
   PER.SURNAME = "Taylor";
   PER.FORENAMES = "Kim";
-  PER.DATE_BIRTH = d(2, 3, 1960);
+  PER.DATE_BIRTH = dateOf(2, 3, 1960);
   PER.UNIQUEREF = "PER-30";
   ASSERT_EQ(PERSON.add(), 0);
   chOfficer("Smith", "John");

@@ -44,7 +44,7 @@ std::string certNo(int i) {
 }
 
 // `kCertificates` log rows of company 1, one a day, numbered C001 up in date order.
-void addCertificates() {
+void addDailyCertificates() {
   rt::TableUse use(CERTLOG);
   for (int i = 1; i <= kCertificates; ++i) {
     CERTLOG.clear();
@@ -68,7 +68,7 @@ std::string highlighted(TestDriver& d, int win) {
 
 TEST_F(CompanyFormTest, ToolbarServesTheCertificateLog) {
   cofixture::addCompany(1, "Paged Holdings Ltd", "01234567");
-  addCertificates();
+  addDailyCertificates();
   runForm(2, 1, [](TestDriver& d, int win) {
     ToolbarState s = d.toolbar(win);
     EXPECT_EQ(s.target, LIST_CERTLOG);
@@ -166,7 +166,7 @@ void Frame(const rt::ThreadParameters&) {
 
 TEST_F(CompanyFormTest, FrameToolbarPagesTheCertificateLogOnScreen) {
   cofixture::addCompany(1, "Paged Holdings Ltd", "01234567");
-  addCertificates();
+  addDailyCertificates();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   if (!qApp) {
     static int argc = 1;

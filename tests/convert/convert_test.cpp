@@ -83,8 +83,6 @@ class ConvertTest : public ::testing::Test {
   std::string base_, folder_, previous_;
 };
 
-}  // namespace
-
 TEST(DataVersion, NumbersAndDottedTexts) {
   using tq::convert::dottedVersion;
   using tq::convert::versionNumber;
@@ -250,3 +248,5 @@ TEST_F(ConvertTest, TessalonStartsOnAPreparedFolderAndAsksForTheSupervisor) {
   ASSERT_TRUE(rt::waitThread(program, std::chrono::milliseconds(20000)));
   rt::ds_Logout(0);
 }
+
+}  // namespace

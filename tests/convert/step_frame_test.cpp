@@ -63,8 +63,6 @@ class StepFrame : public ConversionFixture {
   int response_ = 0;
 };
 
-}  // namespace
-
 // By records a tick takes 25, and the window is told where the step stands
 // once a tick, not once a record.
 TEST_F(StepFrame, ByRecordsATickTakesTwentyFiveAndShowsItsCountOnce) {
@@ -141,4 +139,5 @@ TEST_F(StepFrame, AnEmptyTableOrAClosedGateRunsNoAction) {
   EXPECT_EQ(response_, 2);
 }
 
+}  // namespace
 }  // namespace convert_test

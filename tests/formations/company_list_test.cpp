@@ -17,6 +17,9 @@
 #include "runtime/ui/test_driver.h"
 
 namespace {
+// The window's ids are used unqualified inside this namespace only, so that they
+// reach no other file compiled in the same batch.
+namespace company_list_window {
 
 using rt::ui::TestDriver;
 using namespace tq::ecorp::list;
@@ -185,10 +188,6 @@ TEST_F(ListWindow, TheReferenceNeedsANumberAndTheStatusIconFollowsHoldAndSubmiss
   EXPECT_EQ(proposedName("Acme  ", "Limited "), "Acme Limited");
 }
 
-}  // namespace
-
-namespace {
-
 // The header and task of the panel with these titles.
 std::pair<long, long> item(const rt::ui::TaskPanelView& view, const std::string& header, const std::string& task) {
   for (const auto& h : view.headers)
@@ -219,4 +218,5 @@ TEST_F(ListWindow, TheTaskPanelOpensTheAccountAndSendsTheTestEmail) {
   drv.settle();
 }
 
+}  // namespace company_list_window
 }  // namespace

@@ -12,13 +12,16 @@
 #include "tests/support/thread_end.h"
 
 namespace {
+// The window's ids are used unqualified inside this namespace only, so that they
+// reach no other file compiled in the same batch.
+namespace favourites_window {
 
 using rt::ui::TestDriver;
 using namespace tq::ecorp;
 using namespace tq::ecorp::favourite;
 using Strings = std::vector<std::string>;
 
-std::atomic<int> response{0};
+std::atomic<int> favouriteResponse{0};
 
 class Favourites : public FormationsTest {
  protected:
@@ -47,7 +50,7 @@ class Favourites : public FormationsTest {
           ES_FAVOURITES.next();
           tq::GLOBALREQUEST = std::stoi(p.p1);
           UpdateFavourite();
-          response = tq::GLOBALRESPONSE;
+          favouriteResponse = tq::GLOBALRESPONSE;
         },
         std::to_string(request)));
     drv.settle();
@@ -89,7 +92,7 @@ TEST_F(Favourites, AnInsertRequestIsRefused) {
   EXPECT_EQ(pending[0].title, "Invalid Request");
   drv.answer(pending[0].text, rt::BUTTON_OK);
   ASSERT_TRUE(rt::waitThread(threads.back()));
-  EXPECT_EQ(response.load(), 2);
+  EXPECT_EQ(favouriteResponse.load(), 2);
   EXPECT_EQ(drv.openedCount("Amend Description"), 0u);
 }
 
@@ -99,13 +102,13 @@ TEST_F(Favourites, ADeleteAsksFirst) {
   drv.answer("You've selected to delete the highlighted record.  Press OK to confirm deletion of this record.",
              rt::BUTTON_CANCEL);
   ASSERT_TRUE(rt::waitThread(threads.back()));
-  EXPECT_EQ(response.load(), 2);
+  EXPECT_EQ(favouriteResponse.load(), 2);
   EXPECT_EQ(stored().size(), 1u);
   update(3);
   drv.answer("You've selected to delete the highlighted record.  Press OK to confirm deletion of this record.",
              rt::BUTTON_OK);
   ASSERT_TRUE(rt::waitThread(threads.back()));
-  EXPECT_EQ(response.load(), 1);
+  EXPECT_EQ(favouriteResponse.load(), 1);
   EXPECT_TRUE(stored().empty());
 }
 
@@ -115,14 +118,15 @@ TEST_F(Favourites, AnAmendedDescriptionIsStored) {
   int w = drv.window("Amend Description");
   drv.press(w, OK);  // unchanged: closes without writing
   ASSERT_TRUE(rt::waitThread(threads.back()));
-  EXPECT_EQ(response.load(), 1);
+  EXPECT_EQ(favouriteResponse.load(), 1);
   update(2);
   w = drv.window("Amend Description");
   drv.type(w, DESCRIPTION, "Land registry");
   drv.press(w, OK);
   ASSERT_TRUE(rt::waitThread(threads.back()));
-  EXPECT_EQ(response.load(), 1);
+  EXPECT_EQ(favouriteResponse.load(), 1);
   EXPECT_EQ(stored(), (Strings{"Favourites|Land registry|7"}));
 }
 
+}  // namespace favourites_window
 }  // namespace

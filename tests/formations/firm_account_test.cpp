@@ -15,6 +15,9 @@
 #include "tests/support/thread_end.h"
 
 namespace {
+// The window's ids are used unqualified inside this namespace only, so that they
+// reach no other file compiled in the same batch.
+namespace firm_account_window {
 
 using rt::ui::TestDriver;
 using namespace tq::ecorp;
@@ -154,10 +157,6 @@ TEST_F(FirmWindow, CancellingAChangeAsksWhetherToSave) {
   EXPECT_EQ(stored().ADD1.clip(), "1 High Street");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(FirmWindow, TheDittoKeyRecallsAFieldAsThisWindowLastSavedIt) {
   addFirm("Smith & Co", "AB123");
   int w = open(kChange);
@@ -170,4 +169,5 @@ TEST_F(FirmWindow, TheDittoKeyRecallsAFieldAsThisWindowLastSavedIt) {
   EXPECT_EQ(drv.read(w, ADD1), "1 High Street");
 }
 
+}  // namespace firm_account_window
 }  // namespace

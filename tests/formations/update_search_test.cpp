@@ -23,13 +23,16 @@
 #include "tests/support/thread_end.h"
 
 namespace {
+// The window's ids are used unqualified inside this namespace only, so that they
+// reach no other file compiled in the same batch.
+namespace update_search_window {
 
 using rt::ui::TestDriver;
 using namespace tq::ecorp;
 using namespace tq::ecorp::search;
 
 constexpr const char* kNew = "New Search by Brackwater";
-std::atomic<int> response{0};
+std::atomic<int> searchResponse{0};
 
 class OrderForm : public FormationsTest {
  protected:
@@ -90,7 +93,7 @@ class OrderForm : public FormationsTest {
             ALIAS_ECORPATION.next();
           }
           UpdateSearch();
-          response = tq::GLOBALRESPONSE;
+          searchResponse = tq::GLOBALRESPONSE;
         },
         std::to_string(request)));
     drv.settle();
@@ -134,7 +137,7 @@ TEST_F(OrderForm, TheStepsLeadToACompleteOrderThatIsSubmitted) {
   drv.press(w, SUBMIT);
   EXPECT_FALSE(drv.hasWindow(kNew));
   ASSERT_TRUE(rt::waitThread(threads.back()));
-  EXPECT_EQ(response.load(), 2);
+  EXPECT_EQ(searchResponse.load(), 2);
   EXPECT_EQ(instructionNames(), std::vector<std::string>{"Land search (E-S Ref. AB123/41)"});
   EXPECT_NE(mailoutLog().find("(EF Ref. AB123/41, Our ref. Smith)"), std::string::npos);
 }
@@ -182,7 +185,7 @@ TEST_F(OrderForm, AnEarlierOrderIsShownAsStoredAndOnlyRead) {
   EXPECT_EQ(drv.state(w).controls.at(SHEET).selectedTab, TAB_SUBMIT);
   drv.press(w, EXIT);
   ASSERT_TRUE(rt::waitThread(threads.back()));
-  EXPECT_EQ(response.load(), 2);
+  EXPECT_EQ(searchResponse.load(), 2);
 }
 
 TEST_F(OrderForm, ADeleteThatIsCancelledKeepsTheOrder) {
@@ -191,13 +194,13 @@ TEST_F(OrderForm, ADeleteThatIsCancelledKeepsTheOrder) {
   drv.answer("You've selected to delete the highlighted record.  Press OK to confirm deletion of this record.",
              rt::BUTTON_CANCEL);
   ASSERT_TRUE(rt::waitThread(threads.back()));
-  EXPECT_EQ(response.load(), 2);
+  EXPECT_EQ(searchResponse.load(), 2);
   EXPECT_EQ(instructionNames().size(), 1u);
   open(3, nullptr);
   drv.answer("You've selected to delete the highlighted record.  Press OK to confirm deletion of this record.",
              rt::BUTTON_OK);
   ASSERT_TRUE(rt::waitThread(threads.back()));
-  EXPECT_EQ(response.load(), 1);
+  EXPECT_EQ(searchResponse.load(), 1);
   EXPECT_TRUE(instructionNames().empty());
 }
 
@@ -216,10 +219,6 @@ TEST_F(OrderForm, AnOptionWithoutAnExampleOpensTheAgentsPageAndOffersAFavourite)
   drv.press(w, EXIT);
   EXPECT_FALSE(drv.hasWindow(kNew));
 }
-
-}  // namespace
-
-namespace {
 
 TEST(OrderFormLists, ATypedCharacterStepsToTheNextRowStartingWithIt) {
   const std::vector<std::string> locators{"a1", "B1", "b2", "C1"};
@@ -260,4 +259,5 @@ TEST_F(OrderForm, TypingInTheTypesListMovesItsHighlight) {
   EXPECT_EQ(drv.read(w, TYPE_TITLE2), "Charges");
 }
 
+}  // namespace update_search_window
 }  // namespace

@@ -60,8 +60,6 @@ class WiringTest : public FrameTest {
   }
 };
 
-}  // namespace
-
 TEST_F(WiringTest, ClosingTheCompanyListRunsTheFramesExitSteps) {
   TestDriver d;
   int program = start(d);
@@ -218,3 +216,5 @@ TEST_F(WiringTest, ShellOpenFileTakesTheCheckedWayWithMailAddressesAndPrinting) 
   EXPECT_EQ(recorder.requests()[1].target, folder() + "/letter.txt");
   EXPECT_EQ(recorder.requests()[1].verb, rt::shell::Verb::Print);
 }
+
+}  // namespace

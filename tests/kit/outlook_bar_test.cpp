@@ -18,7 +18,7 @@ namespace {
 using rt::ui::OutlookBarView;
 using rt::ui::TestDriver;
 
-enum : int { BAR = 1, LIST = 2, SUBMIT = 3, LOCK = 4 };
+enum : int { BAR = 1, COMPANIES = 2, SUBMIT = 3, LOCK = 4 };
 
 struct BarLog {
   std::mutex mutex;
@@ -58,7 +58,7 @@ void FilingLog(const rt::ThreadParameters&) {
   rt::ui::Window w("E-filing log");
   w.at({0, 0, 300, 200});
   w.add(rt::ui::Kind::Panel, BAR, "", {0, 0, 90, 200});
-  w.add(rt::ui::Kind::List, LIST, "", {96, 4, 200, 170}).column({"Company", 100});
+  w.add(rt::ui::Kind::List, COMPANIES, "", {96, 4, 200, 170}).column({"Company", 100});
   w.add(rt::ui::Kind::Button, SUBMIT, "&Submit", {96, 180, 50, 14});
   w.add(rt::ui::Kind::Button, LOCK, "&Lock", {150, 180, 50, 14});
   FilingBar bar;

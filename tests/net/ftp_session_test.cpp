@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "ftp_test_server.h"
 #include "runtime/net/ftp.h"
@@ -15,12 +14,7 @@ namespace {
 
 using testnet::FtpTestServer;
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testnet::readFile;
 
 // The stand-in offers no TLS: these accounts allow a plain login.
 rt::net::FtpAccount account(const FtpTestServer& server) {

@@ -10,7 +10,7 @@ namespace {
 
 using tq::officer_forms::BodyContext;
 
-const BodyContext kContext{"Smith & Co", "", "PKG1"};
+const BodyContext kAppointmentContext{"Smith & Co", "", "PKG1"};
 
 EFILE_COMPANY_CSV_RECORD personRow(const char* type) {
   EFILE_COMPANY_CSV_RECORD r{};
@@ -59,7 +59,7 @@ using Names = std::vector<std::string>;
 TEST(AppointmentBody, ADirectorGetsEveryParticularInOrder) {
   auto r = personRow("0");
   pugi::xml_document doc;
-  auto fs = parseBody(doc, tq::officer_forms::appointmentBody(r, 42, rt::makeDate(5, 10, 2009), kContext));
+  auto fs = parseBody(doc, tq::officer_forms::appointmentBody(r, 42, rt::makeDate(5, 10, 2009), kAppointmentContext));
   EXPECT_EQ(r.COMPANYNUMBER.clip(), "00001234");
   auto head = fs.child("FormHeader");
   EXPECT_EQ(appointmentChildNames(head), (Names{"CompanyNumber", "CompanyName", "CompanyAuthenticationCode", "PackageReference",
@@ -95,7 +95,7 @@ TEST(AppointmentBody, ASecretaryOnTheRegisteredOfficeGetsNamesAndServiceAddressO
   r.SERVICEADDRESS1 = "<RegOffAddr>";
   r.PREVIOUS_SURNAME = "Jones";
   pugi::xml_document doc;
-  auto p = parseBody(doc, tq::officer_forms::appointmentBody(r, 0, rt::makeDate(5, 10, 2009), kContext))
+  auto p = parseBody(doc, tq::officer_forms::appointmentBody(r, 0, rt::makeDate(5, 10, 2009), kAppointmentContext))
                .child("Form").child("OfficerAppointment").child("Secretary").child("Person");
   EXPECT_EQ(appointmentChildNames(p), (Names{"Title", "Forename", "Surname", "ServiceAddress", "PreviousNames"}));
   EXPECT_EQ(appointmentChildNames(p.child("ServiceAddress")), (Names{"SameAsRegisteredOffice"}));
@@ -109,7 +109,7 @@ TEST(AppointmentBody, ADesignatedMemberLivingAtTheServiceAddressAbroad) {
   r.SERVICEADDRESSCOUNTRYISO = "OTHER";
   r.SERVICEADDRESSCOUNTRY = "Ruritania";
   pugi::xml_document doc;
-  auto m = parseBody(doc, tq::officer_forms::appointmentBody(r, 1, 0, kContext))
+  auto m = parseBody(doc, tq::officer_forms::appointmentBody(r, 1, 0, kAppointmentContext))
                .child("Form").child("OfficerAppointment").child("Member");
   EXPECT_EQ(appointmentChildNames(m), (Names{"DesignatedInd", "Person"}));
   EXPECT_STREQ(m.child_value("DesignatedInd"), "true");
@@ -132,7 +132,7 @@ TEST(AppointmentBody, CorporateOfficersInsideAndOutsideTheEea) {
   r.CORPORATEPLACEOFREGISTRATION = "Paris";
   r.CORPORATEREGNO = "F123";
   pugi::xml_document doc;
-  auto c = parseBody(doc, tq::officer_forms::appointmentBody(r, 1, 0, kContext))
+  auto c = parseBody(doc, tq::officer_forms::appointmentBody(r, 1, 0, kAppointmentContext))
                .child("Form").child("OfficerAppointment").child("Director").child("Corporate");
   EXPECT_EQ(appointmentChildNames(c), (Names{"Forename", "Surname", "CorporateName", "Address", "CompanyIdentification"}));
   EXPECT_EQ(appointmentChildNames(c.child("CompanyIdentification").child("EEA")), (Names{"PlaceRegistered", "RegistrationNumber"}));
@@ -143,7 +143,7 @@ TEST(AppointmentBody, CorporateOfficersInsideAndOutsideTheEea) {
   n.CORPORATELAWGOVERNED = "Delaware law";
   n.CORPORATELEGALFORM = "Inc";
   pugi::xml_document doc2;
-  auto ne = parseBody(doc2, tq::officer_forms::appointmentBody(n, 1, 0, kContext))
+  auto ne = parseBody(doc2, tq::officer_forms::appointmentBody(n, 1, 0, kAppointmentContext))
                 .child("Form").child("OfficerAppointment").child("Director").child("Corporate")
                 .child("CompanyIdentification").child("NonEEA");
   EXPECT_EQ(appointmentChildNames(ne), (Names{"LawGoverned", "LegalForm"}));
@@ -158,7 +158,7 @@ TEST(AppointmentBody, CompanyNumbersAndAttributeCodes) {
     r.PAD_CODE1 = "2";
     r.PAD_CODE2 = "";
     pugi::xml_document doc;
-    auto fs = parseBody(doc, tq::officer_forms::appointmentBody(r, 0, 0, kContext));
+    auto fs = parseBody(doc, tq::officer_forms::appointmentBody(r, 0, 0, kAppointmentContext));
     EXPECT_STREQ(fs.child("FormHeader").child_value("CompanyNumber"), c.digits) << c.number;
     EXPECT_STREQ(fs.child("FormHeader").child_value("CompanyType"), c.type) << c.number;
     auto oa = fs.child("Form").child("OfficerAppointment");
@@ -174,7 +174,7 @@ TEST(AppointmentBody, ValuesAreEscapedTransliteratedAndCutWithoutHalfEntities) {
   r.DIRECTOR_FORENAMES = "Ren\xC3\xA9 \xC2\xA3";  // René £
   r.DIRECTOR_ADD1 = std::string(46, 'x') + " & Co";  // the 50-character cut falls inside "&amp;"
   r.DIRECTOR_POSTCODE = "AB12 3CDEFG";
-  const std::string body = tq::officer_forms::appointmentBody(r, 1, 0, kContext);
+  const std::string body = tq::officer_forms::appointmentBody(r, 1, 0, kAppointmentContext);
   EXPECT_NE(body.find("<Surname>O&apos;Brien &amp; &quot;Sons&quot; &lt;Ltd&gt;</Surname>"), std::string::npos);
   EXPECT_NE(body.find("<Forename>Rene GBP</Forename>"), std::string::npos);
   EXPECT_NE(body.find("<Premise>" + std::string(46, 'x') + "</Premise>"), std::string::npos);
@@ -185,7 +185,7 @@ TEST(TerminationBody, NamesInTheirOwnOrderAndACorporateNameAlone) {
   auto r = personRow("0");
   r.DATE_TERMINATION = "31/03/2010";
   pugi::xml_document doc;
-  auto fs = parseBody(doc, tq::officer_forms::terminationBody(r, 7, 0, kContext));
+  auto fs = parseBody(doc, tq::officer_forms::terminationBody(r, 7, 0, kAppointmentContext));
   EXPECT_STREQ(fs.child("FormHeader").child_value("FormIdentifier"), "OfficerResignation");
   auto res = fs.child("Form").child("OfficerResignation");
   EXPECT_STREQ(res.child_value("ResignationDate"), "2010-03-31");
@@ -194,7 +194,7 @@ TEST(TerminationBody, NamesInTheirOwnOrderAndACorporateNameAlone) {
   auto m = personRow("2");
   m.DIRECTOR_DOB = "";
   pugi::xml_document doc2;
-  auto mem = parseBody(doc2, tq::officer_forms::terminationBody(m, 7, 0, kContext)).child("Form")
+  auto mem = parseBody(doc2, tq::officer_forms::terminationBody(m, 7, 0, kAppointmentContext)).child("Form")
                  .child("OfficerResignation").child("Member");
   EXPECT_EQ(appointmentChildNames(mem), (Names{"Person"}));
   EXPECT_EQ(appointmentChildNames(mem.child("Person")), (Names{"Title", "Surname", "Forename"}));
@@ -203,7 +203,7 @@ TEST(TerminationBody, NamesInTheirOwnOrderAndACorporateNameAlone) {
   c.CORPORATE_INDICATOR = "1";
   c.DIRECTOR_SURNAME = "Holdings plc";
   pugi::xml_document doc3;
-  auto d = parseBody(doc3, tq::officer_forms::terminationBody(c, 7, 0, kContext)).child("Form")
+  auto d = parseBody(doc3, tq::officer_forms::terminationBody(c, 7, 0, kAppointmentContext)).child("Form")
                .child("OfficerResignation").child("Director");
   EXPECT_EQ(appointmentChildNames(d), (Names{"CorporateName"}));
 }

@@ -12,7 +12,7 @@ namespace {
 using tq::officer_forms::IdentificationChange;
 using Names = std::vector<std::string>;
 
-const tq::officer_forms::BodyContext kContext{"Smith & Co", "0113 000", "PKG1"};
+const tq::officer_forms::BodyContext kChangeContext{"Smith & Co", "0113 000", "PKG1"};
 
 EFILE_COMPANY_CSV_RECORD changeRow(const char* type) {
   EFILE_COMPANY_CSV_RECORD r{};
@@ -66,8 +66,8 @@ struct Parsed {
   pugi::xml_document doc;
   pugi::xml_node details, officer;
 };
-void parse(Parsed& p, EFILE_COMPANY_CSV_RECORD r, IdentificationChange id = {}) {
-  const std::string body = tq::officer_forms::changeBody(r, 5, rt::makeDate(20, 6, 2011), kContext, id);
+void parseChange(Parsed& p, EFILE_COMPANY_CSV_RECORD r, IdentificationChange id = {}) {
+  const std::string body = tq::officer_forms::changeBody(r, 5, rt::makeDate(20, 6, 2011), kChangeContext, id);
   auto ok = p.doc.load_string(body.c_str());
   ASSERT_TRUE(ok) << ok.description() << "\n" << body;
   p.details = p.doc.child("FormSubmission").child("Form").child("OfficerChangeDetails");
@@ -78,7 +78,7 @@ TEST(ChangeBody, ANameChangeIdentifiesByTheOldNameAndCarriesTheNewOne) {
   auto r = changeRow("0");
   r.NAME_CHANGE = "1";
   Parsed p;
-  parse(p, r);
+  parseChange(p, r);
   EXPECT_STREQ(p.doc.child("FormSubmission").child("FormHeader").child_value("FormIdentifier"),
                "OfficerChangeDetails");
   EXPECT_NE(std::string(p.details.attribute("xsi:schemaLocation").value()).find("OfficerChangeDetails-v2-5.xsd"),
@@ -101,7 +101,7 @@ TEST(ChangeBody, NothingChangedStillWritesAnEmptyChange) {
   auto r = changeRow("1");
   r.DIRECTOR_DOB = "";
   Parsed p;
-  parse(p, r);
+  parseChange(p, r);
   EXPECT_STREQ(p.officer.name(), "Secretary");
   auto person = p.officer.child("Person");
   EXPECT_EQ(changeChildNames(person), (Names{"Title", "Surname", "Forename", "Change"}));
@@ -115,7 +115,7 @@ TEST(ChangeBody, AResidentialAddressHeldAsTheServiceAddressBringsTheServiceAddre
   r.ADDRESS_CHANGE = "1";
   r.DIRECTOR_ADD1 = "<ServAddr>";
   Parsed p;
-  parse(p, r);
+  parseChange(p, r);
   auto change = p.officer.child("Person").child("Change");
   EXPECT_EQ(changeChildNames(change), (Names{"ServiceAddress", "ResidentialAddress"}));
   EXPECT_EQ(changeChildNames(change.child("ServiceAddress")), (Names{"Address"}));
@@ -128,13 +128,13 @@ TEST(ChangeBody, ResidentialAddressUsesItsOwnCountryCode) {
   auto r = changeRow("0");
   r.ADDRESS_CHANGE = "1";
   Parsed p;
-  parse(p, r);
+  parseChange(p, r);
   auto change = p.officer.child("Person").child("Change");
   EXPECT_EQ(changeChildNames(change), (Names{"ResidentialAddress"}));
   EXPECT_STREQ(change.child("ResidentialAddress").child("Address").child_value("Country"), "GB-ENG");
   r.ADDCOUNTRYISO = "OTHER";
   Parsed q;
-  parse(q, r);
+  parseChange(q, r);
   EXPECT_STREQ(q.officer.child("Person").child("Change").child("ResidentialAddress").child("Address")
                    .child_value("OtherForeignCountry"),
                "England");
@@ -152,7 +152,7 @@ TEST(ChangeBody, AServiceAddressAloneTellsTheResidentialAddressIsUnchangedForDir
     r.CHANGE_SERVICE_ADDRESS = "1";
     r.SERVICEADDRESS1 = "<RegOffAddr>";
     Parsed p;
-    parse(p, r);
+    parseChange(p, r);
     auto sa = p.officer.child("Person").child("Change").child("ServiceAddress");
     EXPECT_EQ(changeChildNames(sa), c.service) << c.type;
     EXPECT_STREQ(sa.child_value("SameAsRegisteredOffice"), "true");
@@ -173,7 +173,7 @@ TEST(ChangeBody, EachParticularGoesOnlyToTheOfficersItConcerns) {
     r.CHANGE_OCCUPATION = "1";
     r.CHANGE_COUNTRYOFRESIDENCE = "1";
     Parsed p;
-    parse(p, r);
+    parseChange(p, r);
     auto change = p.officer.child("Person").child("Change");
     EXPECT_EQ(changeChildNames(change), c.change) << c.type;
     if (change.child("CountryOfResidence")) {
@@ -186,7 +186,7 @@ TEST(ChangeBody, AMemberCeasingToBeDesignatedCarriesTheThreeAuthentications) {
   auto r = changeRow("2");
   r.CHANGE_LLP_STATUS = "0";
   Parsed p;
-  parse(p, r);
+  parseChange(p, r);
   EXPECT_STREQ(p.officer.name(), "Member");
   auto change = p.officer.child("Person").child("Change");
   EXPECT_EQ(changeChildNames(change), (Names{"DesignatedInd", "Authentication", "Authentication", "Authentication"}));
@@ -198,7 +198,7 @@ TEST(ChangeBody, AMemberCeasingToBeDesignatedCarriesTheThreeAuthentications) {
 
   r.CHANGE_LLP_STATUS = "";
   Parsed q;
-  parse(q, r);
+  parseChange(q, r);
   EXPECT_TRUE(q.officer.child("Person").child("Change").children().empty());
 }
 
@@ -218,7 +218,7 @@ TEST(ChangeBody, ACorporateOfficerIsIdentifiedByNameWithEeaOrNonEeaIdentificatio
   IdentificationChange id;
   id.registrationNumber = true;
   Parsed p;
-  parse(p, r, id);
+  parseChange(p, r, id);
   auto corp = p.officer.child("Corporate");
   EXPECT_EQ(changeChildNames(corp), (Names{"CorporateName", "Change"}));
   EXPECT_STREQ(corp.child_value("CorporateName"), "Old Holdings Ltd");
@@ -232,12 +232,12 @@ TEST(ChangeBody, ACorporateOfficerIsIdentifiedByNameWithEeaOrNonEeaIdentificatio
   r.CORPORATEEEA = "0";
   r.CHANGE_EEA_PLACEREG = "";
   Parsed q;
-  parse(q, r, id);
+  parseChange(q, r, id);
   auto non = q.officer.child("Corporate").child("Change").child("CompanyIdentification").child("NonEEA");
   EXPECT_EQ(changeChildNames(non), (Names{"RegistrationNumber", "LawGoverned", "LegalForm"}));
 
   Parsed none;
-  parse(none, r, {});
+  parseChange(none, r, {});
   EXPECT_EQ(changeChildNames(none.officer.child("Corporate").child("Change")), (Names{"CorporateName", "Address"}));
 }
 
@@ -252,7 +252,7 @@ TEST(ChangeBody, ACorporateMemberBecomingDesignatedSignsWithThreeLettersOfEachNa
   IdentificationChange id;
   id.placeRegistered = true;
   Parsed p;
-  parse(p, r, id);
+  parseChange(p, r, id);
   auto change = p.officer.child("Corporate").child("Change");
   EXPECT_EQ(changeChildNames(change), (Names{"CompanyIdentification", "DesignatedInd", "SupportingInformation"}));
   EXPECT_STREQ(change.child_value("DesignatedInd"), "true");
@@ -262,7 +262,7 @@ TEST(ChangeBody, ACorporateMemberBecomingDesignatedSignsWithThreeLettersOfEachNa
   EXPECT_STREQ(info.child_value("Surname"), "Smi");
 
   Parsed without;
-  parse(without, r, {});
+  parseChange(without, r, {});
   EXPECT_TRUE(without.officer.child("Corporate").child("Change").children().empty());
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 namespace of = tq::officer_forms;
 using Names = std::vector<std::string>;
-const of::BodyContext kContext{"Firm", "0113 000", "PKG"};
+const of::BodyContext kPre2009Context{"Firm", "0113 000", "PKG"};
 
 std::vector<std::string> childNames(pugi::xml_node n) {
   std::vector<std::string> out;
@@ -62,7 +62,7 @@ std::vector<EFILE_OTHERDIR_CSV_RECORD> others(std::initializer_list<std::pair<co
   return out;
 }
 
-pugi::xml_node parse(pugi::xml_document& doc, const std::string& body) {
+pugi::xml_node parseSubmission(pugi::xml_document& doc, const std::string& body) {
   auto ok = doc.load_string(body.c_str());
   EXPECT_TRUE(ok) << ok.description() << "\n" << body;
   return doc.child("FormSubmission");
@@ -80,7 +80,7 @@ TEST(Pre2009Body, TheHeaderCarriesTheWholeNumberAndTheSignatorysCapacity) {
     auto r = officerRow("1");
     r.AUTHORISERDESIGNATION = c.designation;
     pugi::xml_document doc;
-    auto fs = parse(doc, of::form288bBody(r, 3, rt::makeDate(10, 4, 2008), kContext));
+    auto fs = parseSubmission(doc, of::form288bBody(r, 3, rt::makeDate(10, 4, 2008), kPre2009Context));
     EXPECT_EQ(childNames(fs), (Names{"FormHeader", "Authority", "Form"}));
     EXPECT_EQ(childNames(fs.child("Authority")), (Names{"Designation", "DateSigned"}));
     EXPECT_STREQ(fs.child("Authority").child_value("Designation"), c.code) << c.designation;
@@ -91,7 +91,7 @@ TEST(Pre2009Body, TheHeaderCarriesTheWholeNumberAndTheSignatorysCapacity) {
   auto r = officerRow("1");
   r.COMPANYNUMBER = "1234";
   pugi::xml_document doc;
-  EXPECT_STREQ(parse(doc, of::form288bBody(r, 3, 0, kContext)).child("FormHeader").child_value("CompanyNumber"),
+  EXPECT_STREQ(parseSubmission(doc, of::form288bBody(r, 3, 0, kPre2009Context)).child("FormHeader").child_value("CompanyNumber"),
                "00001234");
 }
 
@@ -99,8 +99,8 @@ TEST(Pre2009Body, AnAppointmentListsADirectorsOtherDirectorshipsInFileOrder) {
   auto r = officerRow("0");
   r.PREVIOUS_SURNAME = "Jones";
   pugi::xml_document doc;
-  auto oa = parse(doc, of::form288aBody(r, others({{"12345", "Beta Ltd"}, {"sc0042", "Gamma Ltd"}, {"XY1", "Delta"}}),
-                                        3, 0, kContext))
+  auto oa = parseSubmission(doc, of::form288aBody(r, others({{"12345", "Beta Ltd"}, {"sc0042", "Gamma Ltd"}, {"XY1", "Delta"}}),
+                                        3, 0, kPre2009Context))
                 .child("Form").child("OfficerAppointment");
   EXPECT_EQ(childNames(oa), (Names{"AppointmentDate", "Signature", "Director"}));
   EXPECT_EQ(childNames(oa.child("Signature")), (Names{"PersonDetails", "PersonDetails", "PersonDetails"}));
@@ -117,7 +117,7 @@ TEST(Pre2009Body, AnAppointmentListsADirectorsOtherDirectorshipsInFileOrder) {
 
   auto s = officerRow("1");
   pugi::xml_document doc2;
-  auto sec = parse(doc2, of::form288aBody(s, others({{"12345", "Beta Ltd"}}), 3, 0, kContext))
+  auto sec = parseSubmission(doc2, of::form288aBody(s, others({{"12345", "Beta Ltd"}}), 3, 0, kPre2009Context))
                  .child("Form").child("OfficerAppointment").child("Secretary");
   EXPECT_EQ(childNames(sec), (Names{"Address", "Person"}));
   EXPECT_EQ(childNames(sec.child("Person")), (Names{"Title", "Surname", "Forename"}));
@@ -128,7 +128,7 @@ TEST(Pre2009Body, AnAppointmentListsADirectorsOtherDirectorshipsInFileOrder) {
   c.CORPORATE_AUTH_FORENAME = "Ann";
   c.CORPORATE_AUTH_SURNAME = "Lee";
   pugi::xml_document doc3;
-  auto corp = parse(doc3, of::form288aBody(c, {}, 3, 0, kContext)).child("Form").child("OfficerAppointment")
+  auto corp = parseSubmission(doc3, of::form288aBody(c, {}, 3, 0, kPre2009Context)).child("Form").child("OfficerAppointment")
                   .child("Director");
   EXPECT_EQ(childNames(corp), (Names{"Address", "Corporate"}));
   EXPECT_EQ(childNames(corp.child("Corporate")), (Names{"Forename", "Surname", "CorporateName"}));
@@ -138,14 +138,14 @@ TEST(Pre2009Body, ATerminationNamesThePersonOrTheCorporateBody) {
   auto r = officerRow("");
   r.DIRECTOR_DOB = "";
   pugi::xml_document doc;
-  auto res = parse(doc, of::form288bBody(r, 3, 0, kContext)).child("Form").child("OfficerResignation");
+  auto res = parseSubmission(doc, of::form288bBody(r, 3, 0, kPre2009Context)).child("Form").child("OfficerResignation");
   EXPECT_EQ(childNames(res), (Names{"ResignationDate", "Director"}));
   EXPECT_EQ(childNames(res.child("Director").child("Person")), (Names{"Title", "Surname", "Forename"}));
   auto c = officerRow("1");
   c.CORPORATE_INDICATOR = "1";
   c.DIRECTOR_SURNAME = "Holdings plc";
   pugi::xml_document doc2;
-  auto sec = parse(doc2, of::form288bBody(c, 3, 0, kContext)).child("Form").child("OfficerResignation")
+  auto sec = parseSubmission(doc2, of::form288bBody(c, 3, 0, kPre2009Context)).child("Form").child("OfficerResignation")
                  .child("Secretary");
   EXPECT_EQ(childNames(sec), (Names{"CorporateName"}));
 }
@@ -172,7 +172,7 @@ TEST(Pre2009Body, AChangeCarriesNameAddressOtherChangeAndOtherDirectorships) {
     r.OTHER_CHANGE = c.kind;
     r.OTHER_CHANGE_TEXT = c.text;
     pugi::xml_document doc;
-    auto det = parse(doc, of::form288cBody(r, {}, 3, 0, kContext)).child("Form").child("OfficerChangeDetails");
+    auto det = parseSubmission(doc, of::form288cBody(r, {}, 3, 0, kPre2009Context)).child("Form").child("OfficerChangeDetails");
     const char* officer = std::string(c.type) == "0" ? "Director" : std::string(c.type) == "1" ? "Secretary" : "DirSec";
     Names want{"DateOfChange", officer};
     if (c.item) want.push_back("OtherChange");
@@ -191,7 +191,7 @@ TEST(Pre2009Body, AChangeCarriesNameAddressOtherChangeAndOtherDirectorships) {
   r.PREV_FORENAME = "John";
   r.OTHER_DIRECTORSHIPS_CHANGE = "1";
   pugi::xml_document doc;
-  auto det = parse(doc, of::form288cBody(r, others({{"777", "Beta Ltd"}, {"ni1", "Gamma"}}), 3, 0, kContext))
+  auto det = parseSubmission(doc, of::form288cBody(r, others({{"777", "Beta Ltd"}, {"ni1", "Gamma"}}), 3, 0, kPre2009Context))
                  .child("Form").child("OfficerChangeDetails");
   EXPECT_EQ(std::string(det.child("OtherChange").child_value("Value")), std::string(64, 'x'));
   EXPECT_EQ(childNames(det),
@@ -205,7 +205,7 @@ TEST(Pre2009Body, AChangeCarriesNameAddressOtherChangeAndOtherDirectorships) {
   r.OTHER_DIRECTORSHIPS_CHANGE = "0";
   r.NAME_CHANGE = "0";
   pugi::xml_document doc2;
-  auto plain = parse(doc2, of::form288cBody(r, others({{"777", "Beta Ltd"}}), 3, 0, kContext))
+  auto plain = parseSubmission(doc2, of::form288cBody(r, others({{"777", "Beta Ltd"}}), 3, 0, kPre2009Context))
                    .child("Form").child("OfficerChangeDetails");
   EXPECT_EQ(childNames(plain.child("Director").child("Person")), (Names{"Title", "Surname", "Forename", "DOB"}));
   EXPECT_FALSE(plain.child("OtherDirectorShips"));
@@ -260,7 +260,7 @@ class Pre2009Golden : public ::testing::Test {
 
 TEST_F(Pre2009Golden, Form288a) {
   auto r = officerRow("0");
-  const std::string got = of::form288aBody(r, others({{"42", "Beta Ltd"}}), 3, signedOn, kContext);
+  const std::string got = of::form288aBody(r, others({{"42", "Beta Ltd"}}), 3, signedOn, kPre2009Context);
   const std::string want = head("OfficerAppointment") +
                            "          <AppointmentDate>2008-02-01</AppointmentDate>\r\n"
                            "          <Signature>\r\n"
@@ -303,7 +303,7 @@ TEST_F(Pre2009Golden, Form288a) {
 
 TEST_F(Pre2009Golden, Form288b) {
   auto r = officerRow("1");
-  const std::string got = of::form288bBody(r, 3, signedOn, kContext);
+  const std::string got = of::form288bBody(r, 3, signedOn, kPre2009Context);
   const std::string want = head("OfficerResignation") +
                            "          <ResignationDate>2008-04-03</ResignationDate>\r\n"
                            "          <Secretary>\r\n"
@@ -323,7 +323,7 @@ TEST_F(Pre2009Golden, Form288c) {
   r.ADDRESS_CHANGE = "1";
   r.OTHER_CHANGE = "3";
   r.OTHER_CHANGE_TEXT = "08031965";
-  const std::string got = of::form288cBody(r, others({{"42", "Beta Ltd"}}), 3, signedOn, kContext);
+  const std::string got = of::form288cBody(r, others({{"42", "Beta Ltd"}}), 3, signedOn, kPre2009Context);
   const std::string want = head("OfficerChangeDetails") +
                            "          <DateOfChange>2008-06-05</DateOfChange>\r\n"
                            "          <DirSec>\r\n"

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "main/officers/officer_rules.h"
+#include "officers_fixture.h"
 #include "runtime/core/date.h"
 
 namespace {
 
 using namespace tq::officers;
 
-int32_t day(int d, int m, int y) { return rt::makeDate(d, m, y); }
+using ofix::day;
 
 TEST(OfficerFormNumbers, FollowEventRoleKindAndTheDayTheSeriesChanged) {
   struct Case {

@@ -19,8 +19,6 @@ std::map<std::string, std::string> flags() {
   return out;
 }
 
-}  // namespace
-
 TEST_F(AutoAccept, OnlyRegisteredTransactionsOfTheCompanyInTheRange) {
   addMovement(1, 1, day(1, 1, 2020), 10, "BEFORE");
   addMovement(1, 1, day(2, 1, 2020), 10, "ONFROM");
@@ -34,3 +32,5 @@ TEST_F(AutoAccept, OnlyRegisteredTransactionsOfTheCompanyInTheRange) {
                                                          {"ONTO", "A"}, {"AFTER", ""}, {"OTHERCO", ""}}));
   EXPECT_EQ(tq::output_files::acceptForm42(kCompany, day(1, 2, 2020), day(1, 1, 2020), error), 0) << "From after To";
 }
+
+}  // namespace

@@ -53,8 +53,6 @@ class EmailOfficers : public RegistersTest {
   }
 };
 
-}  // namespace
-
 TEST(MailtoLink, EncodingAndRefusals) {
   std::string link, error;
   ASSERT_TRUE(of::mailtoLink("a@x.com; b@y.com", true, "Acme Ltd", "", link, error));
@@ -132,3 +130,5 @@ TEST_F(EmailOfficers, TheLongestLinkIsHandedOverAndOneMoreIsNot) {
   d.settle();
   EXPECT_TRUE(threadEnds(thread));
 }
+
+}  // namespace

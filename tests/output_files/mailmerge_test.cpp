@@ -62,8 +62,6 @@ class MailmergeTest : public RegistersTest {
   }
 };
 
-}  // namespace
-
 TEST_F(MailmergeTest, MembersWithBalances) {
   of::MergeOptions o;
   o.kind = of::MergeKind::Members;
@@ -164,3 +162,5 @@ TEST_F(MailmergeTest, TheWindowReadsTheMembersInAProcessingRecordsWindow) {
   ASSERT_EQ(rows.size(), 3u) << "the heading and two members";
   EXPECT_EQ(rows[1][3], "Ash");
 }
+
+}  // namespace

@@ -5,7 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dictionary/globals/handover_current.h"
 #include "main/output_files/other_files_rules.h"
+#include "main/output_files/other_files_window.h"
+#include "runtime/core/path.h"
+#include "runtime/core/thread.h"
+#include "runtime/ui/test_driver.h"
+#include "tests/support/thread_end.h"
 
 namespace fs = std::filesystem;
 namespace of = tq::output_files;
@@ -26,8 +32,6 @@ class OtherFilesTest : public ::testing::Test {
   }
   std::string data;
 };
-
-}  // namespace
 
 TEST(OtherFilesRules, SafeFolderNamesAndSizes) {
   struct {
@@ -77,13 +81,6 @@ TEST_F(OtherFilesTest, NamesThatAreNoFolderMakeNone) {
   EXPECT_TRUE(of::filesOf(o, 0).empty());
 }
 
-#include "dictionary/globals/handover_current.h"
-#include "main/output_files/other_files_window.h"
-#include "runtime/core/path.h"
-#include "runtime/core/thread.h"
-#include "runtime/ui/test_driver.h"
-#include "tests/support/thread_end.h"
-
 TEST_F(OtherFilesTest, OneWindowInTheProcess) {
   const std::string previous = rt::currentFolder();
   rt::setCurrentFolder(data);
@@ -112,3 +109,5 @@ TEST_F(OtherFilesTest, OneWindowInTheProcess) {
   EXPECT_TRUE(threadEnds(first));
   rt::setCurrentFolder(previous);
 }
+
+}  // namespace

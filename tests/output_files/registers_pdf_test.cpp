@@ -57,8 +57,6 @@ class RegistersPdf : public RegistersTest {
   }
 };
 
-}  // namespace
-
 TEST(PrintRegistersRules, KindsAndCriteria) {
   struct {
     const char* type;
@@ -232,3 +230,5 @@ TEST_F(RegistersPdf, TheWindowFollowsTheCompanyKind) {
   EXPECT_TRUE(threadEnds(thread));
   EXPECT_EQ(rt::getIni("Print Registers", "Coverpage", "", "tessalon.ini"), "0");
 }
+
+}  // namespace

@@ -42,8 +42,6 @@ class PdfToolsTest : public ::testing::Test {
   }
 };
 
-}  // namespace
-
 TEST_F(PdfToolsTest, MergeListJoinsFilesInListOrder) {
   PDFMergeClass list;
   EXPECT_EQ(list.ADDPDF(a), -1) << "refused before INIT";
@@ -189,3 +187,5 @@ TEST_F(PdfToolsTest, OutlinesNestByLevelAndAnnotationsLandOnTheirPages) {
   EXPECT_NE(qdf.find("/URI (https://example.org/)"), std::string::npos);
   EXPECT_EQ(tqtest::runProgram({"qpdf", "--check", out}).status, 0);
 }
+
+}  // namespace

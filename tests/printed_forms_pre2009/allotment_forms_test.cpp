@@ -87,8 +87,6 @@ class AllotmentFormsTest : public RegistersTest {
   std::vector<std::string> kept_;
 };
 
-}  // namespace
-
 TEST_F(AllotmentFormsTest, ScheduleAndFormJoinIntoOnePdf) {
   addMovement(1, 1, day(1, 2, 2005), 100);   // first day
   addMovement(1, 1, day(28, 2, 2005), 50);   // last day, same member
@@ -178,3 +176,5 @@ TEST(AllotmentRules, ColumnsSheetsAndAmounts) {
                {"0.000001", "£0.000001"}};
   for (const Case& c : cases) EXPECT_EQ(p::moneyText(rt::Decimal::fromText(c.value)), c.text) << c.value;
 }
+
+}  // namespace

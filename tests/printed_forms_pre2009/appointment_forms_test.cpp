@@ -78,8 +78,6 @@ class AppointmentFormsTest : public OldFormsTest {
   }
 };
 
-}  // namespace
-
 TEST_F(AppointmentFormsTest, DirectorsAppointmentListsOtherDirectorshipsOverleaf) {
   addCompanyWithDirector(50, "BETA LTD", 60, 0);
   addCompanyWithDirector(51, "ARCHIVED LTD", 61, 0, 1);
@@ -181,3 +179,5 @@ TEST(OtherDirectorshipRules, FiveYearsBefore) {
   EXPECT_EQ(tq::forms_pre2009::fiveYearsBefore(date(17, 12, 2026)), date(17, 12, 2021));
   EXPECT_EQ(tq::forms_pre2009::fiveYearsBefore(date(29, 2, 2024)), date(28, 2, 2019));
 }
+
+}  // namespace

@@ -59,8 +59,6 @@ class ChangeFormsTest : public OldFormsTest {
   }
 };
 
-}  // namespace
-
 TEST_F(ChangeFormsTest, OtherDirectorshipsOfADirectorGoOnTheSchedule) {
   addOutside("Gamma plc", "ab123");
   addOutside("Delta Ltd", "");
@@ -185,3 +183,5 @@ TEST(ChangeRules, Reason) {
   EXPECT_EQ(p::otherDirectorshipsText(1, true, false), "1 other directorship - see continuation sheet");
   EXPECT_EQ(p::otherDirectorshipsText(3, false, true), "");
 }
+
+}  // namespace

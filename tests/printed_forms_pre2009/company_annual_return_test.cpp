@@ -98,8 +98,6 @@ class CompanyReturnTest : public OldFormsTest {
   std::string part(const char* name) { return root() + "/temp/" + name; }
 };
 
-}  // namespace
-
 TEST_F(CompanyReturnTest, PageOneBoxesInBothLayouts) {
   ASSERT_EQ(tq::F363A_1_PDF().response, f::COMPLETED);
   std::string text = pdfText(part("363a_1.pdf"));
@@ -268,3 +266,5 @@ TEST_F(CompanyReturnTest, IssuedCapitalListOnlyPastFourClasses) {
     EXPECT_NE(text.find(s), std::string::npos) << s;
   EXPECT_EQ(text.find("Totals"), text.rfind("Totals")) << "the totals print once";
 }
+
+}  // namespace

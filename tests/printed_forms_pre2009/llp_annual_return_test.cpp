@@ -72,8 +72,6 @@ class LlpReturnTest : public OldFormsTest {
   }
 };
 
-}  // namespace
-
 TEST_F(LlpReturnTest, ThreePartsJoinedInTheReturnsOrder) {
   ASSERT_EQ(tq::F363A_MEMBERS_LLP_PDF().response, f::COMPLETED);
   ASSERT_EQ(tq::F363A_2_LLP_PDF().response, f::COMPLETED);
@@ -95,3 +93,5 @@ TEST_F(LlpReturnTest, ThreePartsJoinedInTheReturnsOrder) {
   EXPECT_EQ(p::joinReturnParts(p::returnParts(), joined), 2);
   EXPECT_EQ(pdfPages(joined), 2);
 }
+
+}  // namespace

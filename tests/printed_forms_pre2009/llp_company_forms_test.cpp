@@ -43,8 +43,6 @@ class LlpCompanyFormsTest : public OldFormsTest {
   }
 };
 
-}  // namespace
-
 TEST_F(LlpCompanyFormsTest, DebentureRegisterUnderTheLlpsTitle) {
   singleFlag = 1;
   f::FormOutcome out = tq::LLP190();
@@ -104,3 +102,5 @@ TEST_F(LlpCompanyFormsTest, AccountingReferenceDateOfAnLlp) {
   EXPECT_EQ(out.response, f::CANCELLED);
   EXPECT_EQ(handed.size(), 1u);
 }
+
+}  // namespace

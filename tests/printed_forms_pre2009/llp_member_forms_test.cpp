@@ -82,8 +82,6 @@ class LlpFormsTest : public OldFormsTest {
   }
 };
 
-}  // namespace
-
 TEST_F(LlpFormsTest, AppointmentOfTheMemberNamedInAnyCase) {
   tq::MEMCOID = "m1";
   f::FormOutcome out = tq::LLP288A_REPORT();
@@ -202,3 +200,5 @@ TEST(LlpChangeRules, Reason) {
   };
   for (const Case& c : cases) EXPECT_EQ(p::changeReason(c.flags, c.designated), c.reason) << c.reason;
 }
+
+}  // namespace

@@ -82,8 +82,6 @@ class MembersListTest : public RegistersTest {
   bool periodCancelled = false;
 };
 
-}  // namespace
-
 TEST_F(MembersListTest, PartFileListsHoldingsAndDisposalsInThePeriod) {
   f::FormOutcome out = tq::PRINT_363("1");
   ASSERT_EQ(out.response, f::COMPLETED);
@@ -204,3 +202,5 @@ TEST(MembersListRules, ScheduleByReturnDateAndCompany) {
                {150, "Allotment", -30, false}, {200, "Transfer out", -1, true}, {201, "Transfer", -1, false}};
   for (const Line& l : lines) EXPECT_EQ(p::transferLine(l.date, l.type, l.shares, 100, 200), l.printed) << l.date;
 }
+
+}  // namespace

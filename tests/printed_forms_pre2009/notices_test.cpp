@@ -47,8 +47,6 @@ class NoticesTest : public OldFormsTest {
   }
 };
 
-}  // namespace
-
 TEST_F(NoticesTest, AuditorRemovalAddsItsEventOnlyWithThePdf) {
   marginsCancel = true;
   f::FormOutcome out = tq::F391();
@@ -117,3 +115,5 @@ TEST(NoticeRules, Texts) {
   EXPECT_EQ(p::increasedLine("£", rt::Decimal(1234567) / rt::Decimal(100), rt::Decimal(0)),
             "increased by £12,345.67 beyond the registered capital of £0.00");
 }
+
+}  // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-void addAppointment(int32_t id, int32_t person, const std::string& role, const std::string& filedAs) {
+void addFiledAppointment(int32_t id, int32_t person, const std::string& role, const std::string& filedAs) {
   rt::TableUse use(DIRECTORS);
   DIRECTORS.clear();
   DIR.DIRECTORID = id;
@@ -55,8 +55,8 @@ TEST_F(DirectorChangesTest, OfficersWithTheirInterests) {
   addPerson(1, "Mr", "John", "Smith");
   addPerson(2, "", "Jane", "Brown");
   addMember(12, "M12", 1);
-  addAppointment(1, 1, "Director", "Smith John");
-  addAppointment(2, 2, "Company Secretary", "Brown Jane");
+  addFiledAppointment(1, 1, "Director", "Smith John");
+  addFiledAppointment(2, 2, "Company Secretary", "Brown Jane");
   addInterest(1, 12, day(1, 3, 2020), "Beneficial");
   addInterest(1, 12, day(1, 3, 2018), "Held as trustee");
   tq::FLAG = 1;

@@ -61,8 +61,6 @@ class ReportFrameTest : public ::testing::Test {
   }
 };
 
-}  // namespace
-
 TEST_F(ReportFrameTest, PrintsEveryRecordIntoOnePdfPagePerReportPage) {
   source.rows = tqtest::numberedRows(120);
   frame.recordsToProcess = 500;
@@ -221,3 +219,5 @@ TEST(FooterText, PrintedOnTodayOrBlank) {
   EXPECT_EQ(text[13], '/');
   EXPECT_EQ(text[16], '/');
 }
+
+}  // namespace

@@ -110,8 +110,6 @@ class ScannedDocumentTest : public ::testing::Test {
   static inline std::atomic<int> response{0};
 };
 
-}  // namespace
-
 TEST_F(ScannedDocumentTest, ScanAddDeleteAndSave) {
   int w = open(1);
   ASSERT_NE(w, 0);
@@ -259,3 +257,5 @@ TEST(DeletePdfPage, OutOfRangeOrUnreadableLeavesTheFile) {
   EXPECT_EQ(content, "not a pdf");
   fs::remove_all(dir);
 }
+
+}  // namespace

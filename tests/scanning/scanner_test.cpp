@@ -37,8 +37,6 @@ class Scanner : public ::testing::Test {
   std::string dir;
 };
 
-}  // namespace
-
 TEST_F(Scanner, DevicesAreListed) {
   std::vector<rt::scan::Device> list;
   std::string error;
@@ -90,3 +88,5 @@ TEST_F(Scanner, ACancelledScanWritesNothing) {
   r.device = "test:9";
   EXPECT_EQ(rt::scan::acquireToPdf(r, pdf, &error), rt::scan::OPEN_FAILED);
 }
+
+}  // namespace

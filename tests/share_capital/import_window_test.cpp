@@ -75,8 +75,6 @@ class ImportWindowTest : public MembersTest {
   bool refused() const { return std::count(shown().begin(), shown().end(), kRefusal) == 1; }
 };
 
-}  // namespace
-
 TEST_F(ImportWindowTest, MasterPasswordLetsInOnlyItsOwnTextWithCase) {
   struct Case {
     const char* master;
@@ -212,3 +210,5 @@ TEST_F(ImportWindowTest, CopiesForTheBackupNameTheFileThatFailed) {
   EXPECT_EQ(sc::copyBackupFiles(folder() + "/nothing", folder() + "/prog", folder() + "/temp"),
             "The data folder " + folder() + "/nothing holds no data files.");
 }
+
+}  // namespace

@@ -45,8 +45,6 @@ std::string row(const std::string& name, const std::string& regno, const std::st
          "\",\"" + end + "\"\r\n";
 }
 
-}  // namespace
-
 TEST_F(MoskinImport, ListReadAgainstTheRegister) {
   {
     rt::TableUse use(COMPANY);
@@ -121,3 +119,5 @@ TEST_F(MoskinImport, TheWindowImportsAllOrOne) {
   EXPECT_TRUE(threadEnds(thread));
   EXPECT_EQ(tableCount(COMPANY), 3);
 }
+
+}  // namespace

@@ -71,8 +71,6 @@ class SyncIn : public SyncInTest {
   }
 };
 
-}  // namespace
-
 TEST_F(SyncInTest, FoldersAndFileNames) {
   // Nothing to do: only the entry is written and the list is not told.
   EXPECT_TRUE(sync().empty());
@@ -337,3 +335,5 @@ TEST_F(SyncIn, MemberRows) {
   sync();
   EXPECT_EQ(tableCount(MEMBERS), 2);
 }
+
+}  // namespace

@@ -130,6 +130,7 @@ const std::vector<NamedFile>& namedFiles() {
   };
   return rows;
 }
+#undef NAMED
 
 const NamedFile* namedFile(const std::string& label) {
   for (const auto& row : namedFiles())

@@ -30,9 +30,9 @@ namespace {
 using namespace rt::ui;
 
 enum : int {
-  SHEET = 1, TAB_GENERAL, TAB_SHARES, TAB_NOTES, GENERAL_ENTRY, SHARES_ENTRY, NOTES_ENTRY,
+  COMPANY_SHEET = 1, TAB_GENERAL, TAB_SHARES, TAB_COMPANY_NOTES, GENERAL_ENTRY, SHARES_ENTRY, COMPANY_NOTES_ENTRY,
   MEMO_PROMPT, MEMO_ENTRY, PAIR_PROMPT, PAIR_ENTRY, COUNT, OPEN_FORM, CLOSE_FORM,
-  FORMS = 100, FILING, SHOW_LIST, FRAME_FORMS,
+  FORMS = 100, FILING, FORMS_SHOW_LIST, FRAME_FORMS,
 };
 constexpr int DISABLE_NOTES = rt::EVENT_USER + 1, ENABLE_NOTES = rt::EVENT_USER + 2, COUNT_REMINDERS = rt::EVENT_USER + 3;
 
@@ -44,13 +44,13 @@ void Form(const rt::ThreadParameters&) {
   Window w("Member");
   w.at({0, 0, 300, 140}).flags(WF_SYSTEM_MENU);
   w.menus({{FORMS, "Forms/Reports"}, {FILING, "Filing Action Reminders"}});
-  w.add(Kind::Sheet, SHEET, "", {4, 4, 292, 70});
-  w.add(Kind::Tab, TAB_GENERAL, "General").parent(SHEET);
-  w.add(Kind::Tab, TAB_SHARES, "Share Transactions").parent(SHEET).flags(CF_DISABLED);
-  w.add(Kind::Tab, TAB_NOTES, "Notes").parent(SHEET);
+  w.add(Kind::Sheet, COMPANY_SHEET, "", {4, 4, 292, 70});
+  w.add(Kind::Tab, TAB_GENERAL, "General").parent(COMPANY_SHEET);
+  w.add(Kind::Tab, TAB_SHARES, "Share Transactions").parent(COMPANY_SHEET).flags(CF_DISABLED);
+  w.add(Kind::Tab, TAB_COMPANY_NOTES, "Notes").parent(COMPANY_SHEET);
   w.add(Kind::Entry, GENERAL_ENTRY, "", {10, 30, 80, 11}).parent(TAB_GENERAL);
   w.add(Kind::Entry, SHARES_ENTRY, "", {10, 30, 80, 11}).parent(TAB_SHARES);
-  w.add(Kind::Entry, NOTES_ENTRY, "", {10, 30, 80, 11}).parent(TAB_NOTES);
+  w.add(Kind::Entry, COMPANY_NOTES_ENTRY, "", {10, 30, 80, 11}).parent(TAB_COMPANY_NOTES);
   w.add(Kind::Prompt, MEMO_PROMPT, "Mem. && Arts.:", {4, 80, 80, 10});
   w.add(Kind::Entry, MEMO_ENTRY, "", {90, 80, 80, 11});
   w.add(Kind::Prompt, PAIR_PROMPT, "Smith & Jones:", {4, 96, 80, 10});
@@ -59,11 +59,11 @@ void Form(const rt::ThreadParameters&) {
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (e.code == DISABLE_NOTES) w.disable(TAB_NOTES);
-    if (e.code == ENABLE_NOTES) w.enable(TAB_NOTES);
+    if (e.code == DISABLE_NOTES) w.disable(TAB_COMPANY_NOTES);
+    if (e.code == ENABLE_NOTES) w.enable(TAB_COMPANY_NOTES);
     if (e.code == COUNT_REMINDERS) w.setText(FILING, "Filing Action Reminders (2)");
     if (e.code == rt::EVENT_ACCEPTED && e.control == FORMS) ++formsChosen;
-    if (e.code == rt::EVENT_NEWSELECTION && e.control == SHEET && e.param == TAB_GENERAL) ++generalShown;
+    if (e.code == rt::EVENT_NEWSELECTION && e.control == COMPANY_SHEET && e.param == TAB_GENERAL) ++generalShown;
   }
 }
 
@@ -81,7 +81,7 @@ void InputFrame(const rt::ThreadParameters&) {
 void InputListAndForm(const rt::ThreadParameters&) {
   Window list("List");
   list.at({0, 0, 160, 60}).flags(WF_MDI_CHILD | WF_SYSTEM_MENU);
-  list.menus({{0, "Forms/Reports", "", "", false, {{SHOW_LIST, "Show List"}}}});
+  list.menus({{0, "Forms/Reports", "", "", false, {{FORMS_SHOW_LIST, "Show List"}}}});
   list.add(Kind::Button, COUNT, "Count", {4, 4, 50, 14});
   list.add(Kind::Button, OPEN_FORM, "Open", {60, 4, 50, 14});
   list.open();
@@ -89,17 +89,17 @@ void InputListAndForm(const rt::ThreadParameters&) {
     rt::Event e = list.accept();
     if (e.code == rt::EVENT_NONE) break;
     if (e.code == rt::EVENT_ACCEPTED && e.control == COUNT) ++listCounts;
-    if (e.code == rt::EVENT_ACCEPTED && e.control == SHOW_LIST) ++listShowLists;
+    if (e.code == rt::EVENT_ACCEPTED && e.control == FORMS_SHOW_LIST) ++listShowLists;
     if (e.code != rt::EVENT_ACCEPTED || e.control != OPEN_FORM) continue;
     Window form("Company");
     form.at({0, 0, 160, 60}).flags(WF_MDI_CHILD | WF_SYSTEM_MENU);
-    form.menus({{0, "Forms/Reports", "", "", false, {{SHOW_LIST, "Show List"}}}});
+    form.menus({{0, "Forms/Reports", "", "", false, {{FORMS_SHOW_LIST, "Show List"}}}});
     form.add(Kind::Button, CLOSE_FORM, "Close", {4, 4, 50, 14});
     form.open();
     for (;;) {
       rt::Event f = form.accept();
       if (f.code == rt::EVENT_NONE) break;
-      if (f.code == rt::EVENT_ACCEPTED && f.control == SHOW_LIST) ++formShowLists;
+      if (f.code == rt::EVENT_ACCEPTED && f.control == FORMS_SHOW_LIST) ++formShowLists;
       if (f.code == rt::EVENT_ACCEPTED && f.control == CLOSE_FORM) form.post(rt::EVENT_CLOSEWINDOW);
     }
   }
@@ -150,7 +150,7 @@ TEST_F(QtInput, ADisabledTabIsNotChosenUntilEnabled) {
   ASSERT_TRUE(processUntilIdle());
   QWidget* w = window("Member");
   ASSERT_NE(w, nullptr);
-  auto* tabs = w->findChild<QTabBar*>(QString("tabs%1").arg(SHEET));
+  auto* tabs = w->findChild<QTabBar*>(QString("tabs%1").arg(COMPANY_SHEET));
   ASSERT_NE(tabs, nullptr);
   auto shown = [w](int id) { return w->findChild<QWidget*>(QString("c%1").arg(id))->isVisible(); };
   auto clickTab = [&](int index) { click(tabs, tabs->tabRect(index).center()); };
@@ -164,12 +164,12 @@ TEST_F(QtInput, ADisabledTabIsNotChosenUntilEnabled) {
   ASSERT_TRUE(processUntilIdle());
   clickTab(2);
   EXPECT_EQ(tabs->currentIndex(), 0);
-  EXPECT_FALSE(shown(NOTES_ENTRY));
+  EXPECT_FALSE(shown(COMPANY_NOTES_ENTRY));
   rt::post(t, rt::Event{ENABLE_NOTES});
   ASSERT_TRUE(processUntilIdle());
   clickTab(2);
   EXPECT_EQ(tabs->currentIndex(), 2);
-  EXPECT_TRUE(shown(NOTES_ENTRY));
+  EXPECT_TRUE(shown(COMPANY_NOTES_ENTRY));
   clickTab(0);
   EXPECT_EQ(generalShown.load(), 1);  // the procedure heard of the tab the user could choose
 }

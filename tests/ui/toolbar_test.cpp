@@ -25,7 +25,7 @@ namespace {
 
 using namespace rt::ui;
 
-enum { LIST = 1, NEWBUTTON, OPENBUTTON, DELETEBUTTON, ENTRY };
+enum { TARGET_LIST = 1, NEWBUTTON, OPENBUTTON, DELETEBUTTON, FOCUS_ENTRY };
 
 // What the window procedure was handed, in order.
 struct Seen {
@@ -50,22 +50,22 @@ Seen seen;
 void Browse(const rt::ThreadParameters&) {
   Window w("Browse", "");
   w.at({0, 0, 200, 120}).flags(WF_MDI_CHILD | WF_SYSTEM_MENU);
-  w.add(Kind::List, LIST, "", {4, 4, 190, 80}).column({"Name", 80}).pageLoaded();
+  w.add(Kind::List, TARGET_LIST, "", {4, 4, 190, 80}).column({"Name", 80}).pageLoaded();
   w.add(Kind::Button, NEWBUTTON, "&New", {4, 90, 40, 14});
   w.add(Kind::Button, OPENBUTTON, "&Open", {48, 90, 40, 14});
   w.add(Kind::Button, DELETEBUTTON, "&Delete", {92, 90, 40, 14}).flags(CF_DISABLED);
-  w.add(Kind::Entry, ENTRY, "", {140, 90, 50, 12});
+  w.add(Kind::Entry, FOCUS_ENTRY, "", {140, 90, 50, 12});
   w.open();
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
     if (e.code == rt::EVENT_OPENWINDOW) {
-      setToolbarTarget(w, LIST, NEWBUTTON, OPENBUTTON, DELETEBUTTON);
+      setToolbarTarget(w, TARGET_LIST, NEWBUTTON, OPENBUTTON, DELETEBUTTON);
       enableToolbar(w, {TOOLBAR_INSERT, TOOLBAR_CHANGE, TOOLBAR_DELETE, TOOLBAR_TOP, TOOLBAR_PAGEUP, TOOLBAR_UP,
                         TOOLBAR_DOWN, TOOLBAR_PAGEDOWN, TOOLBAR_BOTTOM, TOOLBAR_LOCATE, TOOLBAR_HELP, TOOLBAR_HISTORY});
       enableToolbar(w, {TOOLBAR_LOCATE}, false);
       setToolbarTip(w, TOOLBAR_BOTTOM, "Last one");
-      w.select(LIST);
+      w.select(TARGET_LIST);
       continue;
     }
     if (forwardToolbarButton(w, e)) continue;
@@ -94,13 +94,13 @@ class Toolbar : public ::testing::Test {
 TEST_F(Toolbar, ShowsTheWindowsButtonsTipsAndTarget) {
   int w = open();
   ToolbarState s = drv.toolbar(w);
-  EXPECT_EQ(s.target, LIST);
+  EXPECT_EQ(s.target, TARGET_LIST);
   EXPECT_TRUE(s.isEnabled(TOOLBAR_PAGEDOWN));
   EXPECT_TRUE(s.isEnabled(TOOLBAR_HISTORY));
   EXPECT_FALSE(s.isEnabled(TOOLBAR_LOCATE));
   EXPECT_EQ(s.tip(TOOLBAR_BOTTOM), "Last one");
   EXPECT_EQ(s.tip(TOOLBAR_TOP), "Go to the First Page");
-  EXPECT_EQ(drv.focused(w), LIST);
+  EXPECT_EQ(drv.focused(w), TARGET_LIST);
   // A window that set nothing shows every button disabled.
   EXPECT_FALSE(drv.toolbar(w + 1000).isEnabled(TOOLBAR_PAGEDOWN));
   EXPECT_THROW(drv.pressToolbar(w, TOOLBAR_LOCATE), std::runtime_error);
@@ -112,10 +112,10 @@ TEST_F(Toolbar, ButtonBecomesTheTargetListsEventWhileTheListHasTheFocus) {
     int button, code, control;
     long long param;
   } cases[] = {
-      {TOOLBAR_TOP, rt::EVENT_SCROLLTOP, LIST, 0},       {TOOLBAR_PAGEUP, rt::EVENT_PAGEUP, LIST, 0},
-      {TOOLBAR_UP, rt::EVENT_SCROLLUP, LIST, 0},         {TOOLBAR_DOWN, rt::EVENT_SCROLLDOWN, LIST, 0},
-      {TOOLBAR_PAGEDOWN, rt::EVENT_PAGEDOWN, LIST, 0},   {TOOLBAR_BOTTOM, rt::EVENT_SCROLLBOTTOM, LIST, 0},
-      {TOOLBAR_HELP, rt::EVENT_ALERTKEY, LIST, KEY_F1},  {TOOLBAR_INSERT, rt::EVENT_ACCEPTED, NEWBUTTON, 0},
+      {TOOLBAR_TOP, rt::EVENT_SCROLLTOP, TARGET_LIST, 0},       {TOOLBAR_PAGEUP, rt::EVENT_PAGEUP, TARGET_LIST, 0},
+      {TOOLBAR_UP, rt::EVENT_SCROLLUP, TARGET_LIST, 0},         {TOOLBAR_DOWN, rt::EVENT_SCROLLDOWN, TARGET_LIST, 0},
+      {TOOLBAR_PAGEDOWN, rt::EVENT_PAGEDOWN, TARGET_LIST, 0},   {TOOLBAR_BOTTOM, rt::EVENT_SCROLLBOTTOM, TARGET_LIST, 0},
+      {TOOLBAR_HELP, rt::EVENT_ALERTKEY, TARGET_LIST, KEY_F1},  {TOOLBAR_INSERT, rt::EVENT_ACCEPTED, NEWBUTTON, 0},
       {TOOLBAR_CHANGE, rt::EVENT_ACCEPTED, OPENBUTTON, 0},
   };
   for (auto& c : cases) {
@@ -134,7 +134,7 @@ TEST_F(Toolbar, ButtonBecomesTheTargetListsEventWhileTheListHasTheFocus) {
 
 TEST_F(Toolbar, ButtonReachesTheWindowAsItIsWhenAnotherControlHasTheFocus) {
   int w = open();
-  drv.focus(w, ENTRY);
+  drv.focus(w, FOCUS_ENTRY);
   drv.pressToolbar(w, TOOLBAR_HISTORY);
   EXPECT_EQ(seen.last().code, rt::EVENT_ACCEPTED);
   EXPECT_EQ(seen.last().control, TOOLBAR_HISTORY);
@@ -211,7 +211,7 @@ TEST(QtToolbar, FrameToolbarFollowsTheWindowAndSendsPresses) {
   action(TOOLBAR_PAGEDOWN)->trigger();
   ASSERT_TRUE(processUntilIdle());
   EXPECT_EQ(seen.last().code, rt::EVENT_PAGEDOWN);
-  EXPECT_EQ(seen.last().control, LIST);
+  EXPECT_EQ(seen.last().control, TARGET_LIST);
 
   if (const char* shot = std::getenv("TQ_SCREENSHOT")) frame->grab().save(QString(shot) + "/toolbar.png");
 
