@@ -327,7 +327,8 @@ void declareCertificatesTab(CompanyForm& f, Window& w) {
        {column("Date", 48, Align::Right), column("Share Type", 122, Align::Left, "Class of shares"),
         column("Member", 100, Align::Left, "Member name"), column("Certificate No.", 51), column("No. Shares", 64, Align::Right)},
        nullptr);
-  w.add(Kind::String, companyFormAutoId(), "Log only shows certificates produced from build version 10.00.00 onwards", {10, 262, 300, 10})
+  w.add(Kind::String, companyFormAutoId(), "Log only shows certificates produced from build version 10.00.00 onwards",
+        {10, 262, 300, 10})
       .parent(CERTTAB);
   w.add(Kind::Button, OPENBUTTON, "Open", {10, 244, 40, 14}).parent(CERTTAB);
   w.add(Kind::Button, BUTTON56, "Produce Certificates", {54, 244, 80, 14}).parent(CERTTAB);

@@ -526,7 +526,8 @@ void UpdateCompany() {
 }
 
 namespace {
-ProcedureRegistration updateCompanyRegistration(proc::UpdateCompany, [](const rt::ThreadParameters&) { UpdateCompany(); });
+ProcedureRegistration updateCompanyRegistration(proc::UpdateCompany,
+                                                [](const rt::ThreadParameters&) { UpdateCompany(); });
 }
 
 }  // namespace tq

@@ -110,7 +110,8 @@ void CompanyPasswordOptions() {
 }
 
 namespace {
-ProcedureRegistration passwordOptionsRegistration(proc::CompanyPasswordOptions, [](const rt::ThreadParameters&) { CompanyPasswordOptions(); });
+ProcedureRegistration passwordOptionsRegistration(proc::CompanyPasswordOptions,
+                                                  [](const rt::ThreadParameters&) { CompanyPasswordOptions(); });
 }
 
 }  // namespace tq

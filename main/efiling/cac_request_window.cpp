@@ -97,7 +97,8 @@ struct CacWindow {
     w.close();
   }
   void handle(const rt::Event& e) {
-    if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) rt::ds_SetAccess(kCacRequestAccessKey, kCacRequestRights);
+    if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey)
+      rt::ds_SetAccess(kCacRequestAccessKey, kCacRequestRights);
     if (e.code == rt::EVENT_NEWSELECTION && e.control == CAC_PRESENTER) return presenterChosen();
     if (e.code != rt::EVENT_ACCEPTED) return;
     switch (e.control) {

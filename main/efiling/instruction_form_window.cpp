@@ -101,8 +101,10 @@ InstructionValues valuesOfBuffer() {
   v.form = EFL.FORMNUMBER.clip();
   v.status = EFL.FILINGSTATUS.clip();
   v.method = EFL.EFILEMETHOD.clip();
-  v.created = instructionDateText(EFL.DATECREATED) + "  " + instructionTimeText(EFL.TIMECREATED) + "  " + EFL.GENERATEDBYBUILDNO.clip();
-  v.submitted = instructionDateText(EFL.DATESUBMITTED) + "  " + instructionTimeText(EFL.TIMESUBMITTED) + "  " + EFL.SUBMITTEDBYBUILDNO.clip();
+  v.created = instructionDateText(EFL.DATECREATED) + "  " + instructionTimeText(EFL.TIMECREATED) + "  " +
+              EFL.GENERATEDBYBUILDNO.clip();
+  v.submitted = instructionDateText(EFL.DATESUBMITTED) + "  " + instructionTimeText(EFL.TIMESUBMITTED) + "  " +
+                EFL.SUBMITTEDBYBUILDNO.clip();
   v.accepted = instructionDateText(EFL.DATEACCEPTED) + "  " + instructionTimeText(EFL.TIMEACCEPTED);
   v.instruction = std::string(EFL.DETAILSOFINSTRUCTION.view());
   v.emailBody = std::string(EFL.OTHEREMAILTEXT.view());

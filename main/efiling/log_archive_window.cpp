@@ -42,7 +42,8 @@ Row entryRow(const Record& r) {
   COMPANY.clear();
   COM.COMPANYID = r.COMPANYID;
   if (COMPANY.get(COM.COMPANYIDKEY) != 0) COMPANY.clear();
-  for (std::string t : {archiveDateText(r.FORMDATE), std::string(env), r.FORMNUMBER.clip(), r.FILINGSTATUS.clip(), COM.NAME.clip()}) {
+  for (std::string t :
+       {archiveDateText(r.FORMDATE), std::string(env), r.FORMNUMBER.clip(), r.FILINGSTATUS.clip(), COM.NAME.clip()}) {
     Cell c;
     c.text = t;
     row.cells.push_back(c);
@@ -79,7 +80,9 @@ const char* const kArchiveHeadings[] = {"Form Date", "Envelope No.", "Form No.",
 
 void showOrder(Window& w, int list, const ArchiveOrder& order) {
   for (int c = ARCHCOL_DATE; c <= ARCHCOL_COMPANY; ++c)
-    w.setHeading(list, c, c == order.column ? markedHeading(kArchiveHeadings[c - 1], order.descending) : kArchiveHeadings[c - 1]);
+    w.setHeading(
+        list, c,
+        c == order.column ? markedHeading(kArchiveHeadings[c - 1], order.descending) : kArchiveHeadings[c - 1]);
 }
 
 // Reads a list's page from its top or around its highlighted row; false

@@ -659,7 +659,8 @@ void UpdatePresenter() {
           continue;
         }
       }
-      if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) rt::ds_SetAccess(kPresenterFormAccessKey, kPresenterFormRights);
+      if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey)
+        rt::ds_SetAccess(kPresenterFormAccessKey, kPresenterFormRights);
       if (e.code == rt::EVENT_HEADERPRESSED && e.control == COMPANY_LIST) {
         f.companiesDescending = !f.companiesDescending;
         w.setHeading(COMPANY_LIST, 1, std::string(f.companiesDescending ? "\xC2\xAB" : "\xC2\xBB") + "Company");
@@ -757,7 +758,8 @@ void UpdatePresenter() {
 }
 
 namespace {
-const ProcedureRegistration presenterFormRegistration("UpdatePresenter", [](const rt::ThreadParameters&) { UpdatePresenter(); });
+const ProcedureRegistration presenterFormRegistration("UpdatePresenter",
+                                                      [](const rt::ThreadParameters&) { UpdatePresenter(); });
 }  // namespace
 
 }  // namespace tq

@@ -31,7 +31,8 @@ void declareList(Window& w, ListRows& rows) {
 
 void declarePresenterListButtons(Window& w) {
   w.add(Kind::Button, presenter_list::NEW, "New", {4, 178, 50, 14}).tip("Press to insert a new presenter's details");
-  w.add(Kind::Button, presenter_list::OPEN, "Open", {58, 178, 50, 14}).tip("Press to edit/view highlighted presenter's details");
+  w.add(Kind::Button, presenter_list::OPEN, "Open", {58, 178, 50, 14})
+      .tip("Press to edit/view highlighted presenter's details");
   w.add(Kind::Button, presenter_list::REMOVE, "Delete", {112, 178, 50, 14}).tip("Press to delete highlighted entry");
   w.add(Kind::Button, presenter_list::CLOSE, "Close", {246, 178, 50, 14}).flags(CF_CANCEL).tip("Close screen");
 }

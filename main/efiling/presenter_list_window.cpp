@@ -118,7 +118,8 @@ struct ListWindow {
     if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kPresenterListAccessKey, kPresenterListRights);
     if (e.param == presenter_list::kInsertKey) callForm(1);
     if (e.param == presenter_list::kDeleteKey && !b.rows.empty()) callForm(3);
-    if (e.control == presenter_list::LIST && presenter_list::locatorKey(located, lastKey, int(e.param), e.text, rt::clockNow())) {
+    if (e.control == presenter_list::LIST &&
+        presenter_list::locatorKey(located, lastKey, int(e.param), e.text, rt::clockNow())) {
       if (int row = presenter_list::locatedRow(b.names, located)) w.selectRow(presenter_list::LIST, row);
       return;
     }
@@ -164,11 +165,13 @@ void PresenterList() {
   w.open();
   applyRights(w, rights, l.b);
   if (!l.b.rows.empty()) w.selectRow(presenter_list::LIST, 1);
-  common::serveList(w, presenter_list::LIST, presenter_list::NEW, presenter_list::OPEN, presenter_list::REMOVE);  // the frame's toolbar works the list
+  common::serveList(w, presenter_list::LIST, presenter_list::NEW, presenter_list::OPEN,
+                    presenter_list::REMOVE);  // the frame's toolbar works the list
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (rt::ui::forwardToolbarButton(w, e) || common::scrollShownRows(w, e, presenter_list::LIST, int(l.b.rows.size()))) continue;
+    if (rt::ui::forwardToolbarButton(w, e) || common::scrollShownRows(w, e, presenter_list::LIST, int(l.b.rows.size())))
+      continue;
     if (e.code == rt::EVENT_GAINFOCUS) l.gainedFocus();
     if (e.code == rt::EVENT_ALERTKEY) l.keyPressed(e);
     if (e.code == rt::EVENT_ACCEPTED) l.accepted(e);
@@ -176,7 +179,8 @@ void PresenterList() {
 }
 
 namespace {
-const ProcedureRegistration presenterListRegistration("PresenterList", [](const rt::ThreadParameters&) { PresenterList(); });
+const ProcedureRegistration presenterListRegistration("PresenterList",
+                                                      [](const rt::ThreadParameters&) { PresenterList(); });
 }  // namespace
 
 }  // namespace tq

@@ -317,7 +317,8 @@ void UpdateFilingAction() {
 }
 
 namespace {
-ProcedureRegistration updateFilingActionRegistration("UpdateFilingAction", [](const rt::ThreadParameters&) { UpdateFilingAction(); });
+ProcedureRegistration updateFilingActionRegistration("UpdateFilingAction",
+                                                     [](const rt::ThreadParameters&) { UpdateFilingAction(); });
 }  // namespace
 
 }  // namespace tq

@@ -100,8 +100,8 @@ const DeleteRoutine& shareTypesRoutine() {
 const DeleteRoutine& companyRoutine() {
   static const DeleteRoutine r{
       companyRef,
-      {certlogRef, debenturesRef, dirInterestRef, directorsRef, diviWaiversRef, dividendsRef, eventsRef, filingActionRef, membersRef, minutesRef,
-       mortgagesRef, movementsRef, registersRef, shareTypesRef},
+      {certlogRef, debenturesRef, dirInterestRef, directorsRef, diviWaiversRef, dividendsRef, eventsRef,
+       filingActionRef, membersRef, minutesRef, mortgagesRef, movementsRef, registersRef, shareTypesRef},
       {
           {debenturesRef, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID"},
           {directorsRef, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID", &directorsRoutine()},
@@ -152,14 +152,16 @@ unsigned char RIDelete_EF_Log_Header() {
 }
 
 unsigned char RIDelete_Presenters() {
-  static const DeleteRoutine r{
-      TQ_REF(PRESENTERS, "Presenters"), {companyRef}, {{companyRef, Action::Restrict, "PRESENTERKEY", "ID", "PRESENTER_ID"}}};
+  static const DeleteRoutine r{TQ_REF(PRESENTERS, "Presenters"),
+                               {companyRef},
+                               {{companyRef, Action::Restrict, "PRESENTERKEY", "ID", "PRESENTER_ID"}}};
   return integrity::runDelete(r);
 }
 
 unsigned char RIDelete_Doctype() {
-  static const DeleteRoutine r{
-      TQ_REF(DOCTYPE, "Doctype"), {documentRef}, {{documentRef, Action::Restrict, "DOCTYPEKEY", "NAME", "DOCUMENTTYPE"}}};
+  static const DeleteRoutine r{TQ_REF(DOCTYPE, "Doctype"),
+                               {documentRef},
+                               {{documentRef, Action::Restrict, "DOCTYPEKEY", "NAME", "DOCUMENTTYPE"}}};
   return integrity::runDelete(r);
 }
 

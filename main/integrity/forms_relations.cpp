@@ -39,13 +39,15 @@ void RISnap_Forms_Standard() {}
 void RISnap_Forms_User() {}
 
 unsigned char RIUpdate_Forms_Types(unsigned char fromForm) {
-  static const UpdateRoutine r{formsTypesRef, {formsStandardRef}, {{formsStandardRef, "TYPEKEY", "NAME", "TYPE", &oldTypeName}}};
+  static const UpdateRoutine r{
+      formsTypesRef, {formsStandardRef}, {{formsStandardRef, "TYPEKEY", "NAME", "TYPE", &oldTypeName}}};
   return integrity::runUpdate(r, fromForm);
 }
 
 unsigned char RIUpdate_Forms_Categories(unsigned char fromForm) {
-  static const UpdateRoutine r{
-      formsCategoriesRef, {formsStandardRef}, {{formsStandardRef, "CATEGORYKEY", "NAME", "CATEGORY", &oldCategoryName}}};
+  static const UpdateRoutine r{formsCategoriesRef,
+                               {formsStandardRef},
+                               {{formsStandardRef, "CATEGORYKEY", "NAME", "CATEGORY", &oldCategoryName}}};
   return integrity::runUpdate(r, fromForm);
 }
 
@@ -58,13 +60,15 @@ unsigned char RIUpdate_Forms_User(unsigned char fromForm) {
 }
 
 unsigned char RIDelete_Forms_Types() {
-  static const DeleteRoutine r{formsTypesRef, {formsStandardRef}, {{formsStandardRef, Action::Restrict, "TYPEKEY", "NAME", "TYPE"}}};
+  static const DeleteRoutine r{
+      formsTypesRef, {formsStandardRef}, {{formsStandardRef, Action::Restrict, "TYPEKEY", "NAME", "TYPE"}}};
   return integrity::runDelete(r);
 }
 
 unsigned char RIDelete_Forms_Categories() {
-  static const DeleteRoutine r{
-      formsCategoriesRef, {formsStandardRef}, {{formsStandardRef, Action::Restrict, "CATEGORYKEY", "NAME", "CATEGORY"}}};
+  static const DeleteRoutine r{formsCategoriesRef,
+                               {formsStandardRef},
+                               {{formsStandardRef, Action::Restrict, "CATEGORYKEY", "NAME", "CATEGORY"}}};
   return integrity::runDelete(r);
 }
 

@@ -249,7 +249,8 @@ void AutoShareCertScreen() {
 }
 
 namespace {
-ProcedureRegistration autoCertificatesRegistration(proc::AutoShareCertScreen, [](const rt::ThreadParameters&) { AutoShareCertScreen(); });
+ProcedureRegistration autoCertificatesRegistration(proc::AutoShareCertScreen,
+                                                   [](const rt::ThreadParameters&) { AutoShareCertScreen(); });
 }  // namespace
 
 }  // namespace tq

@@ -117,7 +117,10 @@ void ChooseBorder() {
       }
       case CB_NO_BORDER: BORDERFILENAME = "None"; noBorder = "No Border"; show(); break;
       case CB_DEFAULT: BORDERFILENAME = "border.gif"; noBorder.clear(); show(); break;
-      case CB_OK: rt::putIni("Certificate Border", "Filename", BORDERFILENAME.clip(), kCertFontIniName); w.close(); break;
+      case CB_OK:
+        rt::putIni("Certificate Border", "Filename", BORDERFILENAME.clip(), kCertFontIniName);
+        w.close();
+        break;
       case CB_CANCEL: w.close(); break;
     }
   }

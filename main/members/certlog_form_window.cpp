@@ -182,7 +182,8 @@ void UpdateCertlog() {
 }
 
 namespace {
-ProcedureRegistration certlogFormRegistration(proc::UpdateCertlog, [](const rt::ThreadParameters&) { UpdateCertlog(); });
+ProcedureRegistration certlogFormRegistration(proc::UpdateCertlog,
+                                              [](const rt::ThreadParameters&) { UpdateCertlog(); });
 }  // namespace
 
 }  // namespace tq

@@ -541,7 +541,8 @@ void UpdateDividends() {
 }
 
 namespace {
-ProcedureRegistration dividendFormRegistration(proc::UpdateDividends, [](const rt::ThreadParameters&) { UpdateDividends(); });
+ProcedureRegistration dividendFormRegistration(proc::UpdateDividends,
+                                               [](const rt::ThreadParameters&) { UpdateDividends(); });
 }  // namespace
 
 }  // namespace tq

@@ -478,6 +478,7 @@ void UpdateMembers() {
   endForm(f, true);
 }
 
-static ProcedureRegistration memberFormRegistration(proc::UpdateMembers, [](const rt::ThreadParameters&) { UpdateMembers(); });
+static ProcedureRegistration memberFormRegistration(proc::UpdateMembers,
+                                                    [](const rt::ThreadParameters&) { UpdateMembers(); });
 
 }  // namespace tq

@@ -103,9 +103,10 @@ void Auto_print_cert_transferandAllot_window() {
 }
 
 namespace {
-ProcedureRegistration movementCertificateRegistration(proc::Auto_print_cert_transferandAllot_window, [](const rt::ThreadParameters&) {
-  Auto_print_cert_transferandAllot_window();
-});
+ProcedureRegistration movementCertificateRegistration(proc::Auto_print_cert_transferandAllot_window,
+                                                      [](const rt::ThreadParameters&) {
+                                                        Auto_print_cert_transferandAllot_window();
+                                                      });
 }  // namespace
 
 }  // namespace tq

@@ -189,6 +189,7 @@ void UpdateMovements() {
   GLOBALRESPONSE = f.response;
 }
 
-static ProcedureRegistration movementFormRegistration(proc::UpdateMovements, [](const rt::ThreadParameters&) { UpdateMovements(); });
+static ProcedureRegistration movementFormRegistration(proc::UpdateMovements,
+                                                      [](const rt::ThreadParameters&) { UpdateMovements(); });
 
 }  // namespace tq

@@ -128,7 +128,8 @@ void PrintshareCert() {
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) rt::ds_SetAccess(kPrintShareCertAccessKey, "Access");
+    if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey)
+      rt::ds_SetAccess(kPrintShareCertAccessKey, "Access");
     if (e.code == rt::EVENT_ACCEPTED) {
       switch (e.control) {
         case CC_DATE_CALENDAR: CALPOP(CERT_DATE); w.select(CC_DATE); break;
@@ -153,7 +154,8 @@ void PrintshareCert() {
 }
 
 namespace {
-ProcedureRegistration printShareCertRegistration(proc::PrintshareCert, [](const rt::ThreadParameters&) { PrintshareCert(); });
+ProcedureRegistration printShareCertRegistration(proc::PrintshareCert,
+                                                 [](const rt::ThreadParameters&) { PrintshareCert(); });
 }  // namespace
 
 }  // namespace tq

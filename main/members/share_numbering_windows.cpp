@@ -145,7 +145,8 @@ struct NumberingWindow {
       c.width = width;
       l.column(c);
     }
-    w.add(Kind::String, SN_NOTE, "Unregistered transfers are shown in grey", {4, 188, 200, 10}).colours(kUnregisteredColour);
+    w.add(Kind::String, SN_NOTE, "Unregistered transfers are shown in grey", {4, 188, 200, 10})
+        .colours(kUnregisteredColour);
     w.add(Kind::Prompt, SN_COUNT_PROMPT, "No. Entries:", {4, 202, 50, 10});
     w.add(Kind::Entry, SN_COUNT, "", {56, 202, 40, 10}).flags(CF_READONLY).use(count);
     if (which == Which::ShareNumbers) {

@@ -44,8 +44,16 @@ using rt::ui::Kind;
 
 constexpr const char* kPeopleRights =
     "Access|Insert|Delete|Merge|Mark Duplicate|Merge Persons|Prevent Mark Dupl.|Check for Dupl.||||||||||||||||||||||||";
-enum PeopleRight : uint32_t { PEOPLE_ACCESS = 1, PEOPLE_INSERT = 2, PEOPLE_DELETE = 4, PEOPLE_MERGE = 8, PEOPLE_MARK = 16, PEOPLE_MERGE_PERSONS = 32, PEOPLE_PREVENT = 64,
-                        PEOPLE_CHECK = 128 };
+enum PeopleRight : uint32_t {
+  PEOPLE_ACCESS = 1,
+  PEOPLE_INSERT = 2,
+  PEOPLE_DELETE = 4,
+  PEOPLE_MERGE = 8,
+  PEOPLE_MARK = 16,
+  PEOPLE_MERGE_PERSONS = 32,
+  PEOPLE_PREVENT = 64,
+  PEOPLE_CHECK = 128
+};
 constexpr int kPeopleCtrlEnter = rt::ui::KEY_CTRL | rt::ui::KEY_ENTER;
 constexpr int kPeopleSetAccessKey = rt::ui::KEY_CTRL | rt::ui::KEY_ALT | rt::ui::KEY_F8;
 

@@ -49,7 +49,8 @@ bool notifiableChange(const PERSON_RECORD& n, const PERSON_RECORD& o) {
          reminderFieldDiffers(n.NATIONAILTY, o.NATIONAILTY) || reminderFieldDiffers(n.ADDRESS1, o.ADDRESS1) ||
          reminderFieldDiffers(n.ADDRESS2, o.ADDRESS2) || reminderFieldDiffers(n.ADDRESS3, o.ADDRESS3) ||
          reminderFieldDiffers(n.ADDRESSTOWN, o.ADDRESSTOWN) || reminderFieldDiffers(n.ADDRESSCOUNTY, o.ADDRESSCOUNTY) ||
-         reminderFieldDiffers(n.ADDRESSPOSTCODE, o.ADDRESSPOSTCODE) || reminderFieldDiffers(n.ADDRESSCOUNTRY, o.ADDRESSCOUNTRY) ||
+         reminderFieldDiffers(n.ADDRESSPOSTCODE, o.ADDRESSPOSTCODE) ||
+         reminderFieldDiffers(n.ADDRESSCOUNTRY, o.ADDRESSCOUNTRY) ||
          reminderFieldDiffers(n.COMPANY_PERSON_SURNAME, o.COMPANY_PERSON_SURNAME) ||
          reminderFieldDiffers(n.COMPANY_PERSON_FORENAMES, o.COMPANY_PERSON_FORENAMES);
 }

@@ -53,8 +53,13 @@ Row appointmentRow(const DIRECTORS_RECORD& d, const COMPANY_RECORD& c) {
   r.key = d.DIRECTORID;
   Cell lock;
   lock.icon = c.PASSWORD.blank() ? 0 : 1;
-  r.cells = {personListCell(c.NAME.clip()), lock, personListCell(c.REGNO.clip()), personListCell(listDateText(d.DATE_APPOINTED)),
-             personListCell(listDateText(d.DATE_LEFT)), personListCell(d.REASON_LEFT.clip()), personListCell(c.GROUPNAME.clip())};
+  r.cells = {personListCell(c.NAME.clip()),
+             lock,
+             personListCell(c.REGNO.clip()),
+             personListCell(listDateText(d.DATE_APPOINTED)),
+             personListCell(listDateText(d.DATE_LEFT)),
+             personListCell(d.REASON_LEFT.clip()),
+             personListCell(c.GROUPNAME.clip())};
   return r;
 }
 
@@ -67,7 +72,9 @@ PagedView personListView(PersonList list, int32_t personId, int certificateOrder
       v.table = &DIRECTORS;
       v.key = DIR.PERSONIDKEY;
       personRange(v, [] { DIRECTORS.clear(); }, &DIR.PERSONID, personId);
-      v.qualifies = [] { return DIR.DIRECTORFLAG == "Director" && readListCompany(COMPANY, COM, DIR.COMPANYID) && COM.ARCHIVE_FLAG != 1; };
+      v.qualifies = [] {
+        return DIR.DIRECTORFLAG == "Director" && readListCompany(COMPANY, COM, DIR.COMPANYID) && COM.ARCHIVE_FLAG != 1;
+      };
       v.build = [] {
         readListCompany(COMPANY, COM, DIR.COMPANYID);
         return appointmentRow(DIR, COM);
@@ -96,8 +103,13 @@ PagedView personListView(PersonList list, int32_t personId, int certificateOrder
         Row r;
         Cell lock;
         lock.icon = COM.PASSWORD.blank() ? 0 : 1;
-        r.cells = {personListCell(COM.NAME.clip()), lock, personListCell(COM.REGNO.clip()), personListCell(listDateText(MEM.DATE_ENTERED)),
-                   personListCell(listDateText(MEM.DATE_CEASED)), personListCell(MEM.MEMBERID.clip()), personListCell("")};
+        r.cells = {personListCell(COM.NAME.clip()),
+                   lock,
+                   personListCell(COM.REGNO.clip()),
+                   personListCell(listDateText(MEM.DATE_ENTERED)),
+                   personListCell(listDateText(MEM.DATE_CEASED)),
+                   personListCell(MEM.MEMBERID.clip()),
+                   personListCell("")};
         return r;
       };
       break;
@@ -107,8 +119,9 @@ PagedView personListView(PersonList list, int32_t personId, int certificateOrder
       personRange(v, [] { OTHERDIRECTORSHIPS.clear(); }, &OTH.PERSONID, personId);
       v.build = [] {
         Row r;
-        r.cells = {personListCell(OTH.COMPANY_NAME.clip()), personListCell(OTH.COMPANY_NUMBER.clip()), personListCell(listDateText(OTH.FROM_DATE)),
-                   personListCell(listDateText(OTH.TO_DATE)), personListCell(OTH.COMMENTS.clip())};
+        r.cells = {personListCell(OTH.COMPANY_NAME.clip()), personListCell(OTH.COMPANY_NUMBER.clip()),
+                   personListCell(listDateText(OTH.FROM_DATE)), personListCell(listDateText(OTH.TO_DATE)),
+                   personListCell(OTH.COMMENTS.clip())};
         return r;
       };
       v.sortField = [] { return SortValue(rt::upper(OTH.COMPANY_NAME.clip())); };

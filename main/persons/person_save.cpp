@@ -92,7 +92,8 @@ void askAboutNotifiedChange(PersonSave& s) {
   }
   if (savedFieldDiffers(PER.ADDRESS1, o.ADDRESS1) || savedFieldDiffers(PER.ADDRESS2, o.ADDRESS2) ||
       savedFieldDiffers(PER.ADDRESS3, o.ADDRESS3) || savedFieldDiffers(PER.ADDRESSTOWN, o.ADDRESSTOWN) ||
-      savedFieldDiffers(PER.ADDRESSCOUNTY, o.ADDRESSCOUNTY) || savedFieldDiffers(PER.ADDRESSPOSTCODE, o.ADDRESSPOSTCODE) ||
+      savedFieldDiffers(PER.ADDRESSCOUNTY, o.ADDRESSCOUNTY) ||
+      savedFieldDiffers(PER.ADDRESSPOSTCODE, o.ADDRESSPOSTCODE) ||
       savedFieldDiffers(PER.ADDRESSCOUNTRY, o.ADDRESSCOUNTRY))
     F288_CHANGE_ADDRESS = 1;
   if (savedFieldDiffers(PER.COMPANY_PERSON_SURNAME, o.COMPANY_PERSON_SURNAME) ||

@@ -34,7 +34,13 @@ std::atomic<int> preferencesOpen{0};
 
 constexpr const char* kPreferencesAccessKey = "Subscription";
 constexpr const char* kPreferencesRights = "Access|Save|Master PW|Global Pref|W/S Pref";
-enum : uint32_t { PREFS_RIGHT_ACCESS = 1, PREFS_RIGHT_SAVE = 2, PREFS_RIGHT_MASTER = 4, PREFS_RIGHT_GLOBAL = 8, PREFS_RIGHT_WORKSTATION = 16 };
+enum : uint32_t {
+  PREFS_RIGHT_ACCESS = 1,
+  PREFS_RIGHT_SAVE = 2,
+  PREFS_RIGHT_MASTER = 4,
+  PREFS_RIGHT_GLOBAL = 8,
+  PREFS_RIGHT_WORKSTATION = 16
+};
 
 void refuseAccess() { rt::message("Incorrect Password - Access Denied!", "Incorrect Password", rt::Icon::Exclamation); }
 
