@@ -19,7 +19,7 @@ namespace tq::coform {
 
 namespace {
 // Identifiers of controls the procedure never addresses.
-int autoId() {
+int companyFormAutoId() {
   static std::atomic<int> next{5000};
   return ++next;
 }
@@ -75,7 +75,7 @@ void registerList(Window& w, int id, int tab, RegisterList& l, std::vector<Colum
 
 // A prompt and an entry of the Company tab.
 void prompt(Window& w, const char* label, int x, int y, int width = 70) {
-  w.add(Kind::Prompt, autoId(), label, {x, y + 1, width, 10}).parent(TAB_COMPANY);
+  w.add(Kind::Prompt, companyFormAutoId(), label, {x, y + 1, width, 10}).parent(TAB_COMPANY);
 }
 Control& entry(Window& w, int id, int x, int y, int width) {
   return w.add(Kind::Entry, id, "", {x, y, width, 11}).parent(TAB_COMPANY).alertKey(KEY_RECALL);
@@ -181,7 +181,7 @@ void declareCompanyRight(CompanyForm& f, Window& w) {
   prompt(w, "Manager:", 240, 124, 58);
   bind(w.add(Kind::Combo, T3, "", {298, 124, 80, 11}).parent(T).alertKey(KEY_RECALL), COM.T3);
   w.add(Kind::Button, MABUTTON, "View Mem. && Arts.", {298, 138, 80, 11}).parent(T);
-  w.add(Kind::Group, autoId(), "Accounts", {236, 152, 184, 50}).parent(T);
+  w.add(Kind::Group, companyFormAutoId(), "Accounts", {236, 152, 184, 50}).parent(T);
   prompt(w, "Last A/Cs made up to:", 240, 162, 80);
   date(entry(w, DATE_LAST_ACS, 330, 162, 60), COM.DATE_LAST_ACS);
   calendar(w, DATE_LAST_ACS, 391, 162, T);
@@ -191,7 +191,7 @@ void declareCompanyRight(CompanyForm& f, Window& w) {
   prompt(w, "Next A/Cs due:", 240, 186, 80);
   date(entry(w, N1, 330, 186, 60), COM.N1);
   calendar(w, N1, 391, 186, T);
-  w.add(Kind::Group, autoId(), "Annual Return", {236, 206, 184, 62}).parent(T);
+  w.add(Kind::Group, companyFormAutoId(), "Annual Return", {236, 206, 184, 62}).parent(T);
   prompt(w, "Last A/R made up to:", 240, 216, 80);
   date(entry(w, DATE_LAST_AR, 330, 216, 60), COM.DATE_LAST_AR);
   calendar(w, DATE_LAST_AR, 391, 216, T);
@@ -215,28 +215,28 @@ void declareMoreInfoTab(CompanyForm& f, Window& w) {
   auto check = [&](int id, const char* label, int x, int y) -> Control& {
     return w.add(Kind::Check, id, label, {x, y, 180, 10}).parent(M).alertKey(KEY_RECALL);
   };
-  w.add(Kind::Group, autoId(), "Other", {10, 40, 200, 70}).parent(M);
+  w.add(Kind::Group, companyFormAutoId(), "Other", {10, 40, 200, 70}).parent(M);
   bind(check(TODO, "Mark this company as 'To Do'", 16, 50), COM.TODO);
   bind(check(ARCHIVE_FLAG, "Hide this company from the company list", 16, 62), COM.ARCHIVE_FLAG);
   bind(check(DORMANT_FLAG, "This is a Dormant company", 16, 74), COM.DORMANT_FLAG);
   bind(check(COMPANYSEAL, "Company seal held", 16, 86), COM.COMPANYSEAL);
   bind(check(EXPORTED2, "This company has been exported", 16, 98), COM.EXPORTED);
-  w.add(Kind::Group, autoId(), "Contact Details", {10, 114, 200, 64}).parent(M);
-  w.add(Kind::Prompt, autoId(), "Telephone:", {16, 124, 40, 10}).parent(M);
+  w.add(Kind::Group, companyFormAutoId(), "Contact Details", {10, 114, 200, 64}).parent(M);
+  w.add(Kind::Prompt, companyFormAutoId(), "Telephone:", {16, 124, 40, 10}).parent(M);
   bind(w.add(Kind::Entry, TELEPHONE, "", {60, 124, 100, 11}).parent(M).alertKey(KEY_RECALL), COM.TELEPHONE);
-  w.add(Kind::Prompt, autoId(), "Fax:", {16, 136, 40, 10}).parent(M);
+  w.add(Kind::Prompt, companyFormAutoId(), "Fax:", {16, 136, 40, 10}).parent(M);
   bind(w.add(Kind::Entry, FAX, "", {60, 136, 100, 11}).parent(M).alertKey(KEY_RECALL), COM.FAX);
-  w.add(Kind::Prompt, autoId(), "Email:", {16, 148, 40, 10}).parent(M);
+  w.add(Kind::Prompt, companyFormAutoId(), "Email:", {16, 148, 40, 10}).parent(M);
   bind(w.add(Kind::Entry, T1, "", {60, 148, 140, 11}).parent(M).alertKey(KEY_RECALL), COM.T1);
   w.add(Kind::Button, BUTTON50, "Dates && Contacts", {60, 161, 80, 13}).parent(M);
-  w.add(Kind::Group, autoId(), "PAYE", {10, 182, 200, 24}).parent(M);
-  w.add(Kind::Prompt, autoId(), "Reference:", {16, 191, 40, 10}).parent(M);
+  w.add(Kind::Group, companyFormAutoId(), "PAYE", {10, 182, 200, 24}).parent(M);
+  w.add(Kind::Prompt, companyFormAutoId(), "Reference:", {16, 191, 40, 10}).parent(M);
   bind(w.add(Kind::Entry, PAYE_REFERENCE, "", {60, 191, 100, 11}).parent(M).alertKey(KEY_RECALL), COM.PAYE_REFERENCE);
   w.add(Kind::Group, EF_AUTHGROUP, "eFiling Authoriser Designation (pre-Oct 09)", {10, 210, 200, 26}).parent(M);
   bind(w.add(Kind::DropList, EF_AUTHORISERDESIGNATION, "", {16, 220, 150, 11}).parent(M).alertKey(KEY_RECALL),
        COM.EF_AUTHORISERDESIGNATION)
       .choices({"Director", "Secretary", "Administrator", "Administrative Receiver", "Receiver Manager", "Receiver"});
-  w.add(Kind::Group, autoId(), "Elective resolutions in force", {216, 40, 200, 36}).parent(M);
+  w.add(Kind::Group, companyFormAutoId(), "Elective resolutions in force", {216, 40, 200, 36}).parent(M);
   w.add(Kind::Check, RESOLUTION_AGM, "Dispense with Annual General Meetings", {222, 50, 190, 10}).parent(M)
       .use(f.resolutionAgm);
   w.add(Kind::Check, RESOLUTION_ACCOUNTS, "Dispense with laying accounts in Gen Meetings", {222, 62, 190, 10})
@@ -248,16 +248,16 @@ void declareMoreInfoTab(CompanyForm& f, Window& w) {
     bind(w.add(Kind::Option, option, caption, {216, y, 200, 80}).parent(M).alertKey(KEY_RECALL), flag);
     int ry = y + 10;
     for (auto& [label, value] : status) {
-      w.add(Kind::Radio, autoId(), label, {222, ry, 120, 10}).parent(option).value(value);
+      w.add(Kind::Radio, companyFormAutoId(), label, {222, ry, 120, 10}).parent(option).value(value);
       ry += 11;
     }
-    w.add(Kind::Prompt, autoId(), "Last Checked:", {300, y + 10, 50, 10}).parent(M);
+    w.add(Kind::Prompt, companyFormAutoId(), "Last Checked:", {300, y + 10, 50, 10}).parent(M);
     date(w.add(Kind::Entry, dateId, "", {350, y + 10, 60, 11}).parent(M).flags(rt::ui::CF_READONLY), checked);
   };
   statusGroup(CHDATAFLAG, DATECHECKED, "CH Data Check (Company)", 80, COM.CHDATAFLAG, COM.DATECHECKED);
   statusGroup(CHDATAFLAG_DETAILED, DATECHECKED_DETAILED, "CH Data Check (Detailed)", 164, COM.CHDATAFLAG_DETAILED,
               COM.DATECHECKED_DETAILED);
-  w.add(Kind::Group, autoId(), "Companies House Data Check", {216, 248, 200, 26}).parent(M);
+  w.add(Kind::Group, companyFormAutoId(), "Companies House Data Check", {216, 248, 200, 26}).parent(M);
   w.add(Kind::Button, BUTTON52, "Reset Status", {222, 258, 60, 12}).parent(M);
   bind(w.add(Kind::Check, CHDATA_DONTCHECK, "Exclude from bulk check", {290, 259, 120, 10}).parent(M), COM.CHDATA_DONTCHECK);
 
@@ -272,11 +272,11 @@ void declareOfficersTab(CompanyForm& f, Window& w) {
        kTipResort);
   w.control(BROWSE_OFFICERS).icons({"~F_fia.ico"});
   listButtons(w, DIRECTORSTAB, CHANGE3, INSERT3, DELETE3, 244);
-  w.add(Kind::Prompt, autoId(), "Directors:", {10, 262, 40, 10}).parent(DIRECTORSTAB);
+  w.add(Kind::Prompt, companyFormAutoId(), "Directors:", {10, 262, 40, 10}).parent(DIRECTORSTAB);
   countText(w.add(Kind::Entry, TOT_DIRECTORS, "", {50, 262, 30, 11}).parent(DIRECTORSTAB), f.totDirectors);
-  w.add(Kind::Prompt, autoId(), "Secretaries:", {90, 262, 40, 10}).parent(DIRECTORSTAB);
+  w.add(Kind::Prompt, companyFormAutoId(), "Secretaries:", {90, 262, 40, 10}).parent(DIRECTORSTAB);
   countText(w.add(Kind::Entry, TOT_SECS, "", {130, 262, 30, 11}).parent(DIRECTORSTAB), f.totSecs);
-  w.add(Kind::Prompt, autoId(), "As at:", {10, 246, 24, 10}).parent(DIRECTORSTAB);
+  w.add(Kind::Prompt, companyFormAutoId(), "As at:", {10, 246, 24, 10}).parent(DIRECTORSTAB);
   date(w.add(Kind::Entry, TEMPDATE_ENTRY, "", {36, 246, 56, 11}).parent(DIRECTORSTAB), TEMPDATE);
   calendar(w, TEMPDATE_ENTRY, 93, 246, DIRECTORSTAB);
   bind(w.add(Kind::Check, FLAG_CHECK, "Include all", {108, 246, 50, 10}).parent(DIRECTORSTAB), FLAG);
@@ -289,7 +289,7 @@ void declareShareTypesTab(CompanyForm& f, Window& w) {
         column("Issued", 56, Align::Right, "Issued Share Capital")},
        kTipResort);
   listButtons(w, SHARETYPESTAB, CHANGE5, INSERT5, DELETE5, 244);
-  w.add(Kind::Prompt, autoId(), "Records:", {10, 262, 40, 10}).parent(SHARETYPESTAB);
+  w.add(Kind::Prompt, companyFormAutoId(), "Records:", {10, 262, 40, 10}).parent(SHARETYPESTAB);
   countText(w.add(Kind::Entry, TOT_SHARES, "", {50, 262, 30, 11}).parent(SHARETYPESTAB), f.totShares);
 }
 
@@ -309,9 +309,9 @@ void declareMembersTab(CompanyForm& f, Window& w) {
   registerList(w, BROWSE_MEMBERS, TAB_MEMBERS, f.members, memberCols, kTipResort);
   w.control(BROWSE_MEMBERS).icons({"~blank2.ico", "~waive.ico", "~waive2.ico"});
   listButtons(w, TAB_MEMBERS, CHANGE7, INSERT7, DELETE7, 244);
-  w.add(Kind::Prompt, autoId(), "Records:", {10, 262, 40, 10}).parent(TAB_MEMBERS);
+  w.add(Kind::Prompt, companyFormAutoId(), "Records:", {10, 262, 40, 10}).parent(TAB_MEMBERS);
   countText(w.add(Kind::Entry, TOT_MEMBERS, "", {50, 262, 30, 11}).parent(TAB_MEMBERS), f.totMembers);
-  w.add(Kind::Prompt, autoId(), "As at:", {10, 246, 24, 10}).parent(TAB_MEMBERS);
+  w.add(Kind::Prompt, companyFormAutoId(), "As at:", {10, 246, 24, 10}).parent(TAB_MEMBERS);
   date(w.add(Kind::Entry, M_TEMPDATE_ENTRY, "", {36, 246, 56, 11}).parent(TAB_MEMBERS), M_TEMPDATE)
       .tip("Enter the date at which to display list");
   calendar(w, M_TEMPDATE_ENTRY, 93, 246, TAB_MEMBERS);
@@ -327,7 +327,8 @@ void declareCertificatesTab(CompanyForm& f, Window& w) {
        {column("Date", 48, Align::Right), column("Share Type", 122, Align::Left, "Class of shares"),
         column("Member", 100, Align::Left, "Member name"), column("Certificate No.", 51), column("No. Shares", 64, Align::Right)},
        nullptr);
-  w.add(Kind::String, autoId(), "Log only shows certificates produced from build version 10.00.00 onwards", {10, 262, 300, 10})
+  w.add(Kind::String, companyFormAutoId(), "Log only shows certificates produced from build version 10.00.00 onwards",
+        {10, 262, 300, 10})
       .parent(CERTTAB);
   w.add(Kind::Button, OPENBUTTON, "Open", {10, 244, 40, 14}).parent(CERTTAB);
   w.add(Kind::Button, BUTTON56, "Produce Certificates", {54, 244, 80, 14}).parent(CERTTAB);
@@ -340,7 +341,7 @@ void declareMortgagesTab(CompanyForm& f, Window& w) {
   registerList(w, LIST_MORTGAGES, TAB_MORTGAGES, f.mortgages, {column("Date", 47, Align::Right), column("Description", 215)}, nullptr);
   listButtons(w, TAB_MORTGAGES, CHANGE2, INSERT2, DELETE2, 244);
   w.control(CHANGE2).tip("Edit/Amend details of Highlighted entry");
-  w.add(Kind::Prompt, autoId(), "Records:", {10, 262, 40, 10}).parent(TAB_MORTGAGES);
+  w.add(Kind::Prompt, companyFormAutoId(), "Records:", {10, 262, 40, 10}).parent(TAB_MORTGAGES);
   countText(w.add(Kind::Entry, TOT_MORTGAGE, "", {50, 262, 30, 11}).parent(TAB_MORTGAGES), f.totMortgage);
 }
 
@@ -350,7 +351,7 @@ void declareDebenturesTab(CompanyForm& f, Window& w) {
         column("Description of Charged Property", 1020)},
        nullptr);
   listButtons(w, TAB_DEBENTURES, CHANGE4, INSERT4, DELETE4, 244);
-  w.add(Kind::Prompt, autoId(), "Records:", {10, 262, 40, 10}).parent(TAB_DEBENTURES);
+  w.add(Kind::Prompt, companyFormAutoId(), "Records:", {10, 262, 40, 10}).parent(TAB_DEBENTURES);
   countText(w.add(Kind::Entry, TOT_DEBENTURE, "", {50, 262, 30, 11}).parent(TAB_DEBENTURES), f.totDebenture);
 }
 
@@ -363,7 +364,7 @@ void declareScanTab(CompanyForm& f, Window& w) {
   w.add(Kind::Button, INSERT_DOC, "New", {200, 244, 45, 14}).parent(TAB_SCAN);
   w.add(Kind::Button, DELETE_DOC, "Delete", {250, 244, 45, 14}).parent(TAB_SCAN);
   w.add(Kind::Button, BUTTONARCHIVESCANS, "Archive", {300, 244, 45, 14}).parent(TAB_SCAN);
-  w.add(Kind::Prompt, autoId(), "Documents:", {10, 262, 40, 10}).parent(TAB_SCAN);
+  w.add(Kind::Prompt, companyFormAutoId(), "Documents:", {10, 262, 40, 10}).parent(TAB_SCAN);
   countText(w.add(Kind::Entry, TOT_DOCS, "", {50, 262, 30, 11}).parent(TAB_SCAN), f.totDocs);
   w.add(Kind::Button, BUTTON34, "Edit Document Types", {90, 262, 80, 12}).parent(TAB_SCAN);
   w.add(Kind::Check, ALLTYPES, "Show All Document Types", {176, 262, 100, 10}).parent(TAB_SCAN).use(f.allTypes);

@@ -62,11 +62,9 @@
 #include "runtime/storage/open_protocol.h"
 #include "runtime/ui/window.h"
 
-namespace tq {
+namespace tq::coform {
 
 namespace {
-
-using namespace coform;
 
 constexpr const char* kRightsList = "Access|Save|Insert|Delete|Scan Tab|Archive Scans";
 
@@ -487,7 +485,12 @@ void handleEvent(CompanyForm& f, rt::ui::Window& w, const rt::Event& e) {
 
 }  // namespace
 
+}  // namespace tq::coform
+
+namespace tq {
+
 void UpdateCompany() {
+  using namespace coform;
   CompanyForm f;
   f.directMode = directModeNow();
   f.request = f.openingRequest = GLOBALREQUEST;
@@ -523,7 +526,8 @@ void UpdateCompany() {
 }
 
 namespace {
-ProcedureRegistration reg(proc::UpdateCompany, [](const rt::ThreadParameters&) { UpdateCompany(); });
+ProcedureRegistration updateCompanyRegistration(proc::UpdateCompany,
+                                                [](const rt::ThreadParameters&) { UpdateCompany(); });
 }
 
 }  // namespace tq

@@ -21,14 +21,10 @@ namespace tq {
 
 namespace {
 // Identifiers of controls the procedure never addresses.
-int autoId() {
+int datesAutoId() {
   static std::atomic<int> next{5000};
   return ++next;
 }
-
-using namespace rt::ui;
-using namespace tq::dates;
-using coform::DateRule;
 
 struct DateRow {
   int id;
@@ -36,13 +32,16 @@ struct DateRow {
   int32_t* date;
   rt::Text<50>* comment;
   const rt::Text<40>* overdueText;
-  DateRule rule;
+  coform::DateRule rule;
   const int16_t* threshold;
 };
 
 }  // namespace
 
 void DatesAndContacts(uint8_t viewOnly) {
+  using namespace rt::ui;
+  using namespace tq::dates;
+  using coform::DateRule;
   rt::TableUse use(COMPANY);
   int32_t* userDates[] = {&COM.DATE1, &COM.DATE2, &COM.DATE3, &COM.DATE4, &COM.DATE5,
                           &COM.DATE6, &COM.DATE7, &COM.DATE8, &COM.DATE9, &COM.DATE10};
@@ -69,11 +68,11 @@ void DatesAndContacts(uint8_t viewOnly) {
   w.add(Kind::Tab, TAB_TAX, "Corporation Tax Office").parent(SHEET);
   int field = FIRST_FIELD, calendar = CALENDAR1;
   std::vector<std::pair<int, int32_t*>> calendars;
-  w.add(Kind::String, autoId(), "Key System Dates:", {10, 22, 100, 10}).parent(TAB_DATES);
-  w.add(Kind::String, autoId(), "Date", {130, 22, 40, 10}).parent(TAB_DATES);
-  w.add(Kind::String, autoId(), "Comments", {200, 22, 60, 10}).parent(TAB_DATES);
-  w.add(Kind::String, autoId(), " Overdue if:", {330, 22, 60, 10}).parent(TAB_DATES);
-  w.add(Kind::Prompt, autoId(), "Date of Incorporation", {10, 34, 110, 10}).parent(TAB_DATES);
+  w.add(Kind::String, datesAutoId(), "Key System Dates:", {10, 22, 100, 10}).parent(TAB_DATES);
+  w.add(Kind::String, datesAutoId(), "Date", {130, 22, 40, 10}).parent(TAB_DATES);
+  w.add(Kind::String, datesAutoId(), "Comments", {200, 22, 60, 10}).parent(TAB_DATES);
+  w.add(Kind::String, datesAutoId(), " Overdue if:", {330, 22, 60, 10}).parent(TAB_DATES);
+  w.add(Kind::Prompt, datesAutoId(), "Date of Incorporation", {10, 34, 110, 10}).parent(TAB_DATES);
   rt::ui::bindPicture(w.add(Kind::Entry, DATEINCORP, "", {130, 34, 50, 11}).parent(TAB_DATES), COM.DATEINCORP, "@d06b");
   w.add(Kind::Button, calendar, "", {182, 34, 12, 11}).parent(TAB_DATES);
   calendars.push_back({calendar++, &COM.DATEINCORP});
@@ -81,29 +80,29 @@ void DatesAndContacts(uint8_t viewOnly) {
   for (size_t i = 0; i < rows.size(); ++i) {
     DateRow& r = rows[i];
     if (i == 4) {
-      w.add(Kind::String, autoId(), "User Defined Dates:", {10, y + 2, 100, 10}).parent(TAB_DATES);
+      w.add(Kind::String, datesAutoId(), "User Defined Dates:", {10, y + 2, 100, 10}).parent(TAB_DATES);
       y += 14;
     }
     std::string caption = r.caption ? r.caption : captions[i - 4]->clip();
-    w.add(Kind::Prompt, autoId(), caption, {10, y, 110, 10}).parent(TAB_DATES);
+    w.add(Kind::Prompt, datesAutoId(), caption, {10, y, 110, 10}).parent(TAB_DATES);
     rt::ui::bindPicture(w.add(Kind::Entry, r.id, "", {130, y, 50, 11}).parent(TAB_DATES), *r.date, "@d06b");
     w.add(Kind::Button, calendar, "", {182, y, 12, 11}).parent(TAB_DATES);
     calendars.push_back({calendar++, r.date});
     rt::ui::bind(w.add(Kind::Entry, field++, "", {200, y, 125, 11}).parent(TAB_DATES), *r.comment);
-    w.add(Kind::String, autoId(), r.overdueText->clip(), {330, y, 80, 10}).parent(TAB_DATES);
+    w.add(Kind::String, datesAutoId(), r.overdueText->clip(), {330, y, 80, 10}).parent(TAB_DATES);
     y += 12;
   }
-  w.add(Kind::String, autoId(),
+  w.add(Kind::String, datesAutoId(),
         "The descriptions and periods for User-Defined dates may be amended by closing this screen and then selecting "
         "File/Subscription Details and Preferences from main menu",
         {10, y + 2, 400, 18})
       .parent(TAB_DATES);
   // Contacts.
   auto entry = [&](int tab, const char* prompt, int yy, auto& value) {
-    if (prompt) w.add(Kind::Prompt, autoId(), prompt, {14, yy, 60, 10}).parent(tab);
+    if (prompt) w.add(Kind::Prompt, datesAutoId(), prompt, {14, yy, 60, 10}).parent(tab);
     rt::ui::bind(w.add(Kind::Entry, field++, "", {80, yy, 200, 11}).parent(tab), value);
   };
-  w.add(Kind::Group, autoId(), "Company Contact", {8, 22, 400, 100}).parent(TAB_CONTACTS);
+  w.add(Kind::Group, datesAutoId(), "Company Contact", {8, 22, 400, 100}).parent(TAB_CONTACTS);
   entry(TAB_CONTACTS, "Name:", 32, COM.CONTACT);
   entry(TAB_CONTACTS, "Salutation:", 44, COM.CONTACTSALUTATION);
   entry(TAB_CONTACTS, "Address:", 56, COM.CONTACTADD1);
@@ -111,7 +110,7 @@ void DatesAndContacts(uint8_t viewOnly) {
   entry(TAB_CONTACTS, nullptr, 80, COM.CONTACTADD3);
   entry(TAB_CONTACTS, nullptr, 92, COM.CONTACTADD4);
   entry(TAB_CONTACTS, nullptr, 104, COM.CONTACTADD5);
-  w.add(Kind::Group, autoId(), "Bankers", {8, 126, 400, 120}).parent(TAB_CONTACTS);
+  w.add(Kind::Group, datesAutoId(), "Bankers", {8, 126, 400, 120}).parent(TAB_CONTACTS);
   entry(TAB_CONTACTS, "Name:", 136, COM.BANKNAME);
   entry(TAB_CONTACTS, "Address:", 148, COM.BANKADD1);
   entry(TAB_CONTACTS, nullptr, 160, COM.BANKADD2);
@@ -125,7 +124,7 @@ void DatesAndContacts(uint8_t viewOnly) {
       .use([] { return std::to_string(COM.BANK_LETTERFLAG); },
            [](const std::string& v) { COM.BANK_LETTERFLAG = int16_t(std::atoi(v.c_str())); });
   // Tax office.
-  w.add(Kind::Group, autoId(), "Tax Office/District Details", {8, 22, 400, 130}).parent(TAB_TAX);
+  w.add(Kind::Group, datesAutoId(), "Tax Office/District Details", {8, 22, 400, 130}).parent(TAB_TAX);
   entry(TAB_TAX, "Tax Reference:", 32, COM.TAXREFERENCE);
   entry(TAB_TAX, "Tax Office No:", 44, COM.TAXOFFICENO);
   entry(TAB_TAX, "Office/District:", 56, COM.TAXOFFICENAME);
@@ -165,7 +164,7 @@ void DatesAndContacts(uint8_t viewOnly) {
 }
 
 namespace {
-ProcedureRegistration reg("DatesAndContacts", [](const rt::ThreadParameters& p) {
+ProcedureRegistration datesContactsRegistration("DatesAndContacts", [](const rt::ThreadParameters& p) {
   DatesAndContacts(uint8_t(std::atoi(p.p1.c_str())));
 });
 }

@@ -12,15 +12,19 @@ namespace tq {
 
 namespace {
 // Identifiers of controls the procedure never addresses.
-int autoId() {
+int longNameAutoId() {
   static std::atomic<int> next{5000};
   return ++next;
 }
-enum { EXPLAIN = 1, NAME, LONGNAME, OK };
+}
+
+namespace longname {
+enum : int { EXPLAIN = 1, NAME, LONGNAME, OK };
 }
 
 void LongCompanyName() {
   using namespace rt::ui;
+  using namespace longname;
   rt::TableUse use(COMPANY);
   {
     Window w("Long Company Name");
@@ -29,10 +33,10 @@ void LongCompanyName() {
           "If the name of this company is greater than 50 characters then enter an abbreviated name for use\r\non "
           "reports etc. and the full name to be used on official forms.",
           {6, 4, 288, 20});
-    w.add(Kind::Prompt, autoId(), "Abbreviated Name:", {6, 30, 70, 10});
+    w.add(Kind::Prompt, longNameAutoId(), "Abbreviated Name:", {6, 30, 70, 10});
     w.add(Kind::Entry, NAME, "", {80, 30, 200, 11})
         .use([] { return COM.NAME.clip(); }, [](const std::string& v) { COM.NAME = v; });
-    w.add(Kind::Prompt, autoId(), "Full (long) Name:", {6, 46, 70, 10});
+    w.add(Kind::Prompt, longNameAutoId(), "Full (long) Name:", {6, 46, 70, 10});
     w.add(Kind::Text, LONGNAME, "", {80, 46, 200, 40})
         .tip("Used for long company name")
         .alertKey(13)
@@ -51,7 +55,7 @@ void LongCompanyName() {
 }
 
 namespace {
-ProcedureRegistration reg("LongCompanyName", [](const rt::ThreadParameters&) { LongCompanyName(); });
+ProcedureRegistration longNameRegistration("LongCompanyName", [](const rt::ThreadParameters&) { LongCompanyName(); });
 }
 
 }  // namespace tq

@@ -14,7 +14,7 @@
 namespace tq::coform {
 
 namespace {
-constexpr rt::ui::Colour RED = 0x0000FF, WHITE = 0xFFFFFF, YELLOW = 0x00FFFF;
+constexpr rt::ui::Colour kHoldingRed = 0x0000FF, kHoldingWhite = 0xFFFFFF, kHoldingYellow = 0x00FFFF;
 }
 
 int classColumnWidth(std::string_view description) { return int(rt::clip(description).size() * 3.5 + 5); }
@@ -68,19 +68,19 @@ std::vector<rt::ui::Cell> memberRow(CompanyForm& f, bool hideTotal) {
   auto name = [&](std::string t) {
     rt::ui::Cell c = plain(std::move(t));
     if (notMember) {
-      c.fg = RED;
-      c.selectedFg = WHITE;
-      c.selectedBg = RED;
+      c.fg = kHoldingRed;
+      c.selectedFg = kHoldingWhite;
+      c.selectedBg = kHoldingRed;
     }
     return c;
   };
   auto holding = [&](const rt::Decimal& v, const char* picture) {
     rt::ui::Cell c = plain(rt::format(v, picture));
     if (v < rt::Decimal() || (notMember && !(v == rt::Decimal()))) {
-      c.fg = WHITE;
-      c.bg = RED;
-      c.selectedFg = RED;
-      c.selectedBg = YELLOW;
+      c.fg = kHoldingWhite;
+      c.bg = kHoldingRed;
+      c.selectedFg = kHoldingRed;
+      c.selectedBg = kHoldingYellow;
     }
     return c;
   };

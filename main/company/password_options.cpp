@@ -15,7 +15,7 @@ namespace tq {
 
 namespace {
 // Identifiers of controls the procedure never addresses.
-int autoId() {
+int passwordAutoId() {
   static std::atomic<int> next{5000};
   return ++next;
 }
@@ -38,13 +38,13 @@ void CompanyPasswordOptions() {
   {
     Window w("Company Password / Privacy Opions");
     w.at({0, 0, 300, 220}).flags(WF_MODAL | WF_SYSTEM_MENU | WF_CENTRED).alertKey(1655);
-    w.add(Kind::Image, autoId(), "padlock.ico", {6, 6, 24, 24});
-    w.add(Kind::Group, autoId(), "Company Password", {36, 4, 258, 50});
-    w.add(Kind::String, autoId(),
+    w.add(Kind::Image, passwordAutoId(), "padlock.ico", {6, 6, 24, 24});
+    w.add(Kind::Group, passwordAutoId(), "Company Password", {36, 4, 258, 50});
+    w.add(Kind::String, passwordAutoId(),
           "You may set a password for this company.  You will be required to enter the password to view the Combined "
           "Register for this company.",
           {42, 14, 246, 20});
-    w.add(Kind::Prompt, autoId(), "Password:", {42, 38, 40, 10});
+    w.add(Kind::Prompt, passwordAutoId(), "Password:", {42, 38, 40, 10});
     w.add(Kind::Entry, PASSWORD, "", {86, 38, 100, 11})
         .flags(CF_PASSWORD)
         .tip("Enter Password")
@@ -54,17 +54,17 @@ void CompanyPasswordOptions() {
       w.add(Kind::Prompt, promptId, prompt, {42, y, 40, 10});
       w.add(Kind::Option, id, "", {86, y - 2, 120, 14}).tip(tip).use(
           [&field] { return std::to_string(field); }, [&field](const std::string& v) { field = uint8_t(std::atoi(v.c_str())); });
-      w.add(Kind::Radio, autoId(), "Enable", {88, y, 50, 10}).parent(id).value("0");
-      w.add(Kind::Radio, autoId(), "Disable", {140, y, 50, 10}).parent(id).value("1");
+      w.add(Kind::Radio, passwordAutoId(), "Enable", {88, y, 50, 10}).parent(id).value("0");
+      w.add(Kind::Radio, passwordAutoId(), "Disable", {140, y, 50, 10}).parent(id).value("1");
     };
     option(IMPORT, IMPORT_PROMPT, "Import:", "don't accept sync data from 3rd-party software", 70, COM.NOSYNCIN);
     option(EXPORT, EXPORT_PROMPT, "Export:", "don't supply sync data to 3rd-party software", 86, COM.NOSYNCOUT);
-    w.add(Kind::Prompt, autoId(), "3rd Party GUID:", {42, 104, 50, 10});
+    w.add(Kind::Prompt, passwordAutoId(), "3rd Party GUID:", {42, 104, 50, 10});
     w.add(Kind::Entry, GUID, "", {96, 104, 190, 11})
         .tip("GUIDs usually 32 ASCII chars + 4 hyphens = 36 chars")
         .use([] { return COM.GUID_3RDPARTY.clip(); }, [](const std::string& v) { COM.GUID_3RDPARTY = v; });
     w.add(Kind::Button, REMOVE_LINK, "Remove 3rd Party Link", {96, 120, 100, 14});
-    w.add(Kind::Group, autoId(), "Export to Ostrel Plus", {36, 154, 258, 26});
+    w.add(Kind::Group, passwordAutoId(), "Export to Ostrel Plus", {36, 154, 258, 26});
     w.add(Kind::Check, DONT_EXPORT, "Don't export this company to AML", {42, 164, 200, 10}).use(
         [] { return std::to_string(COM.DONTEXPORTTOOZL); },
         [](const std::string& v) { COM.DONTEXPORTTOOZL = uint8_t(std::atoi(v.c_str())); });
@@ -110,7 +110,8 @@ void CompanyPasswordOptions() {
 }
 
 namespace {
-ProcedureRegistration reg(proc::CompanyPasswordOptions, [](const rt::ThreadParameters&) { CompanyPasswordOptions(); });
+ProcedureRegistration passwordOptionsRegistration(proc::CompanyPasswordOptions,
+                                                  [](const rt::ThreadParameters&) { CompanyPasswordOptions(); });
 }
 
 }  // namespace tq

@@ -35,7 +35,7 @@ namespace {
 
 using rt::ui::Cell;
 using rt::ui::Row;
-constexpr rt::ui::Colour RED = 0x0000FF, WHITE = 0xFFFFFF, BAND = 0xFFF1EE;
+constexpr rt::ui::Colour kRegisterRed = 0x0000FF, kRegisterWhite = 0xFFFFFF, kRegisterBand = 0xFFF1EE;
 // List style 1: the font of a cancelled certificate's leading columns.
 constexpr unsigned CANCELLED_STYLE = rt::ui::FONT_STRIKEOUT;
 
@@ -46,9 +46,9 @@ Cell cell(std::string text) {
 }
 Cell redText(std::string text) {
   Cell c = cell(std::move(text));
-  c.fg = RED;
-  c.selectedFg = WHITE;
-  c.selectedBg = RED;
+  c.fg = kRegisterRed;
+  c.selectedFg = kRegisterWhite;
+  c.selectedBg = kRegisterRed;
   return c;
 }
 std::string dateText(int32_t d) { return d ? rt::format(int64_t(d), "@d06b") : std::string(); }
@@ -147,7 +147,7 @@ Row mortgageRow() {
   Row r;
   r.cells = {cell(dateText(MOR.DATE)), cell(MOR.SHORTDESCRIPTION.clip())};
   if (MOR.DATEDISCHARGE)
-    for (auto& c : r.cells) c.fg = c.selectedBg = RED;
+    for (auto& c : r.cells) c.fg = c.selectedBg = kRegisterRed;
   r.key = MOR.ID;
   return r;
 }
@@ -358,7 +358,7 @@ const char* registerTableName(CompanyForm& f, RegisterList& l) {
 void applyBands(CompanyForm& f, RegisterList& l, std::vector<Row>& rows) {
   if (BROWSEBARS || &l == &f.mortgages || &l == &f.debentures) return;
   for (size_t i = 1; i < rows.size(); i += 2)
-    for (auto& c : rows[i].cells) c.bg = c.bg == RED ? RED : BAND;
+    for (auto& c : rows[i].cells) c.bg = c.bg == kRegisterRed ? kRegisterRed : kRegisterBand;
 }
 
 }  // namespace tq::coform

@@ -167,7 +167,7 @@ void UpdateComRegOffice(int32_t presenterId) {
 }
 
 namespace {
-const ProcedureRegistration kRegistration("UpdateComRegOffice", [](const rt::ThreadParameters& p) {
+const ProcedureRegistration regOfficeRegistration("UpdateComRegOffice", [](const rt::ThreadParameters& p) {
   UpdateComRegOffice(int32_t(std::strtol(std::string(p.p1).c_str(), nullptr, 10)));
 });
 }  // namespace

@@ -29,7 +29,7 @@ void declareCompanies(Window& w, CacValues& v) {
       .use(v.again);
 }
 
-void declareButtons(Window& w) {
+void declareCacRequestButtons(Window& w) {
   w.add(Kind::Button, CAC_CLOSE, "Close", {6, 230, 60, 14}).flags(CF_CANCEL);
   w.add(Kind::Button, CAC_COPY, "Copy to clipboard", {120, 230, 90, 14});
   w.add(Kind::Button, CAC_SEND, "Send CAC Request", {230, 230, 94, 14}).flags(CF_DISABLED);
@@ -41,7 +41,7 @@ void declareWindow(Window& w, CacValues& v) {
   w.at({0, 0, 330, 250}).flags(WF_CENTRED).icon("email2.ico").alertKey(rt::kSetAccessKey);
   declarePresenter(w, v);
   declareCompanies(w, v);
-  declareButtons(w);
+  declareCacRequestButtons(w);
 }
 
 }  // namespace tq

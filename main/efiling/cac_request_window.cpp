@@ -30,8 +30,8 @@ namespace {
 
 using namespace rt::ui;
 
-constexpr const char* kAccessKey = "SendCACEmail";
-constexpr const char* kRightsList = "Access";
+constexpr const char* kCacRequestAccessKey = "SendCACEmail";
+constexpr const char* kCacRequestRights = "Access";
 
 bool masterPasswordGiven() {
   rt::TableUse use(SUBSCRIPTION);
@@ -97,7 +97,8 @@ struct CacWindow {
     w.close();
   }
   void handle(const rt::Event& e) {
-    if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRightsList);
+    if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey)
+      rt::ds_SetAccess(kCacRequestAccessKey, kCacRequestRights);
     if (e.code == rt::EVENT_NEWSELECTION && e.control == CAC_PRESENTER) return presenterChosen();
     if (e.code != rt::EVENT_ACCEPTED) return;
     switch (e.control) {
@@ -124,8 +125,8 @@ std::vector<std::pair<std::string, int32_t>> presenterEntries() {
 }  // namespace
 
 void SendCACEmail() {
-  if (!(askRights(kAccessKey, kRightsList) & 1)) {
-    showAccessRestricted(kAccessKey);
+  if (!(askRights(kCacRequestAccessKey, kCacRequestRights) & 1)) {
+    showAccessRestricted(kCacRequestAccessKey);
     return;
   }
   if (!masterPasswordGiven()) return;

@@ -22,7 +22,7 @@ using namespace efiling;
 // The thread of the open window; 0 when none.
 std::atomic<int> ViewSRLogThread{0};
 
-void print(int i) {
+void printCommsLogEntry(int i) {
   std::string text;
   {
     std::lock_guard lock(commsLogMutex());
@@ -36,7 +36,7 @@ void clear(int i) {
   for (auto* log : logsClearedBy(i)) log->clear();
 }
 
-void handle(rt::ui::Window& w, const rt::Event& e) {
+void handleCommsLogEvent(rt::ui::Window& w, const rt::Event& e) {
   if (e.code == rt::EVENT_GAINFOCUS) {  // opened again: to the front
     w.showWindow(true);
     return;
@@ -44,7 +44,7 @@ void handle(rt::ui::Window& w, const rt::Event& e) {
   if (e.code != rt::EVENT_ACCEPTED) return;
   if (e.control == SRLOG_CLOSE) w.close();
   for (int i = 0; i < kCommsLogTabs; ++i) {
-    if (e.control == SRLOG_PRINT + i) print(i);
+    if (e.control == SRLOG_PRINT + i) printCommsLogEntry(i);
     if (e.control == SRLOG_CLEAR + i) clear(i);
   }
 }
@@ -64,7 +64,7 @@ void ViewSRLog() {
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    handle(w, e);
+    handleCommsLogEvent(w, e);
   }
   ViewSRLogThread = 0;
 }

@@ -65,7 +65,7 @@ void declareInstructionList(Window& w, EfLog& log) {
   }
 }
 
-void declareTransactionTab(Window& w, EfLog& log) {
+void declareEfLogTransactionTab(Window& w, EfLog& log) {
   w.add(Kind::Tab, EFLOG_TRANS_TAB, "History").parent(EFLOG_SHEET);
   w.add(Kind::String, EFLOG_CAPTION, "", {122, 204, 400, 10}).parent(EFLOG_TRANS_TAB).use(log.caption);
   auto& trans = w.add(Kind::List, EFLOG_TRANS, "", {122, 216, 390, 136})
@@ -109,7 +109,7 @@ void declareEmailTab(Window& w, EfLog& log) {
 
 void declareLowerPane(Window& w, EfLog& log) {
   w.add(Kind::Sheet, EFLOG_SHEET, "", {118, 188, 456, 170}).anchor(ANCHOR_LEFT | ANCHOR_RIGHT | ANCHOR_BOTTOM);
-  declareTransactionTab(w, log);
+  declareEfLogTransactionTab(w, log);
   declareEmailTab(w, log);
 }
 

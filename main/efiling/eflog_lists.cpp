@@ -38,13 +38,13 @@ constexpr Colour kPurple = rgb(64, 0, 64);
 
 int iconIndex(std::string_view name) { return logIconIndex(name); }
 
-std::string dateText(int32_t d) { return rt::format(d, "@d06"); }
+std::string listDateText(int32_t d) { return rt::format(d, "@d06"); }
 
-std::string timeText(int32_t t) { return rt::format(t, "@t04"); }
+std::string listTimeText(int32_t t) { return rt::format(t, "@t04"); }
 
 std::string dateTime(int32_t d, int32_t t) {
-  std::string out = dateText(d);
-  if (t) out += "  " + timeText(t);
+  std::string out = listDateText(d);
+  if (t) out += "  " + listTimeText(t);
   return out;
 }
 
@@ -311,8 +311,8 @@ void EfLog::showHistoryTab(const LogRow& r) {
   from = EFL.FROMADDRESS.clip();
   to = EFL.TOADDRESS.clip();
   subject = EFL.SUBJECT.clip();
-  dateText = email ? tq::dateText(EFL.DATECREATED) : "";
-  timeText = email ? tq::timeText(EFL.TIMECREATED) : "";
+  dateText = email ? listDateText(EFL.DATECREATED) : "";
+  timeText = email ? listTimeText(EFL.TIMECREATED) : "";
   emailText = email ? rt::clip(EFL.OTHEREMAILTEXT.view()) : "";
   w.hide(EFLOG_TRANS_TAB, email);
   w.hide(EFLOG_EMAIL_TAB, !email);

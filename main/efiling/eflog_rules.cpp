@@ -222,7 +222,7 @@ bool runDue(int32_t next, int32_t now, int32_t intervalMinutes) {
 
 namespace {
 
-const char* const kHeadings[COL_COUNT] = {"",          "",         "Created",   "Env. No.", "Form",
+const char* const kEfLogHeadings[COL_COUNT] = {"",          "",         "Created",   "Env. No.", "Form",
                                           "",          "Filing Status", "Company", "Method", "Submitted",
                                           "Accepted", "Consentry Ref. (ID#)", ""};
 
@@ -230,7 +230,7 @@ bool dateColumn(int c) { return c == COL_CREATED || c == COL_SUBMITTED || c == C
 
 }  // namespace
 
-const char* columnHeading(int column) { return column >= 1 && column <= COL_COUNT ? kHeadings[column - 1] : ""; }
+const char* columnHeading(int column) { return column >= 1 && column <= COL_COUNT ? kEfLogHeadings[column - 1] : ""; }
 
 int orderColumn(int clicked) {
   switch (clicked) {

@@ -37,14 +37,14 @@ using namespace rt::ui;
 // The thread of the open window; 0 when none.
 std::atomic<int> EfLogThread{0};
 
-constexpr const char* kAccessKey = "eFilingLog";
-constexpr const char* kRightsList = "Access|Delete/Archive|ReSubmit|Authorise";
+constexpr const char* kEfLogAccessKey = "eFilingLog";
+constexpr const char* kEfLogRights = "Access|Delete/Archive|ReSubmit|Authorise";
 
 // Rights, then the single instance: false when this start ends here.
 bool mayOpen(uint32_t& rights) {
-  rights = askRights(kAccessKey, kRightsList);
+  rights = askRights(kEfLogAccessKey, kEfLogRights);
   if (!(rights & EFLOG_RIGHT_ACCESS)) {
-    showAccessRestricted(kAccessKey);
+    showAccessRestricted(kEfLogAccessKey);
     GLOBALRESPONSE = 2;
     return false;
   }
@@ -77,13 +77,13 @@ void open(EfLog& log) {
 
 void gainedFocus(EfLog& log) {
   log.w.showWindow(true);
-  log.rights = askRights(kAccessKey, kRightsList);
+  log.rights = askRights(kEfLogAccessKey, kEfLogRights);
   EfLogThread = rt::thisThread();
   log.reload();
 }
 
 void keyPressed(EfLog& log, const rt::Event& e) {
-  if (e.param == rt::kSetAccessKey) return rt::ds_SetAccess(kAccessKey, kRightsList);
+  if (e.param == rt::kSetAccessKey) return rt::ds_SetAccess(kEfLogAccessKey, kEfLogRights);
   if (e.param == KEY_F1) return callProcedure(proc::ShowHelp, "EFiling_Server.htm");
   const int key = int(e.param);
   if (e.control == EFLOG_TRANS) {
@@ -115,7 +115,7 @@ void newSelection(EfLog& log, const rt::Event& e) {
   }
 }
 
-void handle(EfLog& log, const rt::Event& e) {
+void handleEfLogEvent(EfLog& log, const rt::Event& e) {
   if (forwardToolbarButton(log.w, e)) return;
   switch (e.code) {
     case rt::EVENT_CLOSEWINDOW:
@@ -199,7 +199,7 @@ void EF_ViewEFLog(std::string_view companyIdText, std::string_view modeText) {
       for (;;) {
         rt::Event e = w.accept();
         if (e.code == rt::EVENT_NONE) break;
-        handle(log, e);
+        handleEfLogEvent(log, e);
         afterEvent(log);
       }
       close(log);

@@ -25,7 +25,7 @@ bool mayClose(Window& w, bool saved, int32_t before) {
 }
 
 // The settings record written (added when there was none); true when saved.
-bool save(bool exists) {
+bool saveEnvelopeNumber(bool exists) {
   const int rc = exists ? RIUpdate_Subscription(1) : (SUBSCRIPTION.add() == 0 ? 0 : 1);
   if (rc != 0 && !exists)
     rt::message("An error was experienced during the update of record.  Error: " + SUBSCRIPTION.errorText(),
@@ -57,13 +57,13 @@ void EnvelopeNumberForm() {
     if (e.code == rt::EVENT_CLOSEWINDOW && !mayClose(w, saved, before)) w.keepOpen();
     if (e.code != rt::EVENT_ACCEPTED) continue;
     if (e.control == ENVNO_CANCEL) SUB.EF_LASTENVNO = before;
-    if (e.control == ENVNO_SAVE) saved = save(exists);
+    if (e.control == ENVNO_SAVE) saved = saveEnvelopeNumber(exists);
     if (e.control == ENVNO_CANCEL || (e.control == ENVNO_SAVE && saved)) w.post(rt::EVENT_CLOSEWINDOW);
   }
 }
 
 namespace {
-const ProcedureRegistration kRegistration("UpdateEnvelopeNumber", [](const rt::ThreadParameters&) {
+const ProcedureRegistration envelopeNumberRegistration("UpdateEnvelopeNumber", [](const rt::ThreadParameters&) {
   EnvelopeNumberForm();
 });
 }  // namespace

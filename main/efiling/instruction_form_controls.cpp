@@ -38,7 +38,7 @@ void declareTextTab(Window& w, int tab, const char* caption, int id, std::string
   if (readOnly) t.flags(CF_READONLY);
 }
 
-void declareConsentryTab(Window& w, InstructionValues& v) {
+void declareInstructionConsentryTab(Window& w, InstructionValues& v) {
   const int tab = EFH_TAB_CONSENTRY, y = kSheetTop;
   w.add(Kind::Tab, tab, "Consentry").parent(EFH_SHEET);
   w.add(Kind::Entry, EFH_PDFNAME, "", {80, y + 20, 300, 11}).use(v.pdfName).flags(CF_READONLY).parent(tab);
@@ -48,7 +48,7 @@ void declareConsentryTab(Window& w, InstructionValues& v) {
   w.add(Kind::Button, EFH_RESEND, "Re-send Auth Email", {90, y + 66, 90, 14}).parent(tab);
 }
 
-void declareBottom(Window& w, InstructionValues& v) {
+void declareInstructionBottom(Window& w, InstructionValues& v) {
   w.add(Kind::Prompt, EFH_METHOD + EFH_PROMPTS, "eFile Method:", {6, 296, 60, 10});
   w.add(Kind::Entry, EFH_METHOD, "", {70, 296, 40, 11}).use(v.method).flags(CF_READONLY);
   w.add(Kind::Button, EFH_OK, "OK", {300, 312, 54, 14}).flags(CF_DEFAULT).tip("Accept data and close the window");
@@ -65,9 +65,9 @@ void declareWindow(Window& w, InstructionValues& v) {
   declareTextTab(w, EFH_TAB_EMAILBODY, "Email Body", EFH_EMAILBODY, v.emailBody);
   declareTextTab(w, EFH_TAB_HEADERS, "Email Headers", EFH_HEADERS, v.headers);
   declareTextTab(w, EFH_TAB_DATA, "Instruction Data", EFH_DATA, v.data);
-  declareConsentryTab(w, v);
+  declareInstructionConsentryTab(w, v);
   declareTextTab(w, EFH_TAB_NOTES, "Notes", EFH_NOTES, v.notes, false);
-  declareBottom(w, v);
+  declareInstructionBottom(w, v);
 }
 
 }  // namespace tq

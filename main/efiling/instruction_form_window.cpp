@@ -41,12 +41,12 @@ using namespace efiling;
 
 thread_local EF_LOG_HEADER_RECORD LastSavedHeader;
 
-std::string dateText(int32_t d) { return rt::format(d, "@d06"); }
+std::string instructionDateText(int32_t d) { return rt::format(d, "@d06"); }
 
-std::string timeText(int32_t t) { return rt::format(t, "@t04"); }
+std::string instructionTimeText(int32_t t) { return rt::format(t, "@t04"); }
 
 // Only the marks, the notes and the flag that follows the status can change here.
-bool changed(const EF_LOG_HEADER_RECORD& was) {
+bool instructionChanged(const EF_LOG_HEADER_RECORD& was) {
   return EFL.HIDDEN != was.HIDDEN || EFL.FILINGSTATUS.str() != was.FILINGSTATUS.str() ||
          EFL.USERMEMO.view() != was.USERMEMO.view() || EFL.CONSENTRYACTION != was.CONSENTRYACTION;
 }
@@ -101,9 +101,11 @@ InstructionValues valuesOfBuffer() {
   v.form = EFL.FORMNUMBER.clip();
   v.status = EFL.FILINGSTATUS.clip();
   v.method = EFL.EFILEMETHOD.clip();
-  v.created = dateText(EFL.DATECREATED) + "  " + timeText(EFL.TIMECREATED) + "  " + EFL.GENERATEDBYBUILDNO.clip();
-  v.submitted = dateText(EFL.DATESUBMITTED) + "  " + timeText(EFL.TIMESUBMITTED) + "  " + EFL.SUBMITTEDBYBUILDNO.clip();
-  v.accepted = dateText(EFL.DATEACCEPTED) + "  " + timeText(EFL.TIMEACCEPTED);
+  v.created = instructionDateText(EFL.DATECREATED) + "  " + instructionTimeText(EFL.TIMECREATED) + "  " +
+              EFL.GENERATEDBYBUILDNO.clip();
+  v.submitted = instructionDateText(EFL.DATESUBMITTED) + "  " + instructionTimeText(EFL.TIMESUBMITTED) + "  " +
+                EFL.SUBMITTEDBYBUILDNO.clip();
+  v.accepted = instructionDateText(EFL.DATEACCEPTED) + "  " + instructionTimeText(EFL.TIMEACCEPTED);
   v.instruction = std::string(EFL.DETAILSOFINSTRUCTION.view());
   v.emailBody = std::string(EFL.OTHEREMAILTEXT.view());
   v.headers = std::string(EFL.RECEIVEDEMAILHEADERS.view());
@@ -135,7 +137,7 @@ void readRelated(InstructionValues& v) {
     if (!part.empty()) v.officer += (v.officer.empty() ? "" : " ") + part;
 }
 
-void layOut(Window& w, InstructionValues& v) {
+void layOutInstructionForm(Window& w, InstructionValues& v) {
   const InstructionLayout l = instructionLayout(v.status, EFL.ENVELOPENUMBER, v.form);
   w.setTitle(l.title);
   w.hide(EFH_RESOLVED, !l.resolvedMark);
@@ -183,10 +185,10 @@ void resend(InstructionValues& v) {
 }
 
 // OK: written through the integrity layer when something changed.
-void save(Window& w, const EF_LOG_HEADER_RECORD& opened) {
+void saveInstruction(Window& w, const EF_LOG_HEADER_RECORD& opened) {
   EFL.CONSENTRYACTION = consentryActionFor(EFL.FILINGSTATUS.view());
   LastSavedHeader = EFL;
-  const auto r = changed(opened) ? RIUpdate_EF_Log_Header() : 0;
+  const auto r = instructionChanged(opened) ? RIUpdate_EF_Log_Header() : 0;
   if (r == 0) {
     GLOBALRESPONSE = 1;
     w.close();
@@ -196,8 +198,8 @@ void save(Window& w, const EF_LOG_HEADER_RECORD& opened) {
   }
 }
 
-bool closeRefused(const EF_LOG_HEADER_RECORD& opened) {
-  return GLOBALRESPONSE != 1 && changed(opened) &&
+bool instructionCloseRefused(const EF_LOG_HEADER_RECORD& opened) {
+  return GLOBALRESPONSE != 1 && instructionChanged(opened) &&
          rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question, "&Yes|&No", 2) != 1;
 }
 
@@ -221,19 +223,19 @@ void UpdateEFLog_Header() {
   Window w("Efiling Instruction", "UpdateEFLog_Header");
   declareWindow(w, v);
   w.open();
-  layOut(w, v);
+  layOutInstructionForm(w, v);
   readRelated(v);
   oldFormatWarning();
   for (;;) {
     rt::Event ev = w.accept();
     if (ev.code == rt::EVENT_NONE) break;
     takeEdits(v);
-    if (ev.code == rt::EVENT_CLOSEWINDOW && closeRefused(opened)) w.keepOpen();
+    if (ev.code == rt::EVENT_CLOSEWINDOW && instructionCloseRefused(opened)) w.keepOpen();
     if (ev.code != rt::EVENT_ACCEPTED) continue;
     if (ev.control == EFH_CANCEL) w.post(rt::EVENT_CLOSEWINDOW);
     if (ev.control == EFH_VIEWPDF) ShellOpenFile(0, consentryPdfPath(EFL.PDF_FILENAME.view()), 0);
     if (ev.control == EFH_RESEND) resend(v);
-    if (ev.control == EFH_OK) save(w, opened);
+    if (ev.control == EFH_OK) saveInstruction(w, opened);
   }
 }
 

@@ -31,7 +31,7 @@ namespace {
 using namespace rt::ui;
 using namespace efiling;
 
-std::string dateText(int32_t d) { return rt::format(d, "@d06"); }
+std::string archiveDateText(int32_t d) { return rt::format(d, "@d06"); }
 
 template <typename Record>
 Row entryRow(const Record& r) {
@@ -42,7 +42,8 @@ Row entryRow(const Record& r) {
   COMPANY.clear();
   COM.COMPANYID = r.COMPANYID;
   if (COMPANY.get(COM.COMPANYIDKEY) != 0) COMPANY.clear();
-  for (std::string t : {dateText(r.FORMDATE), std::string(env), r.FORMNUMBER.clip(), r.FILINGSTATUS.clip(), COM.NAME.clip()}) {
+  for (std::string t :
+       {archiveDateText(r.FORMDATE), std::string(env), r.FORMNUMBER.clip(), r.FILINGSTATUS.clip(), COM.NAME.clip()}) {
     Cell c;
     c.text = t;
     row.cells.push_back(c);
@@ -75,11 +76,13 @@ common::PagedView entryView(rt::Table& table, const Record& buffer, int column, 
   return v;
 }
 
-const char* const kHeadings[] = {"Form Date", "Envelope No.", "Form No.", "Filing Status", "Company"};
+const char* const kArchiveHeadings[] = {"Form Date", "Envelope No.", "Form No.", "Filing Status", "Company"};
 
 void showOrder(Window& w, int list, const ArchiveOrder& order) {
   for (int c = ARCHCOL_DATE; c <= ARCHCOL_COMPANY; ++c)
-    w.setHeading(list, c, c == order.column ? markedHeading(kHeadings[c - 1], order.descending) : kHeadings[c - 1]);
+    w.setHeading(
+        list, c,
+        c == order.column ? markedHeading(kArchiveHeadings[c - 1], order.descending) : kArchiveHeadings[c - 1]);
 }
 
 // Reads a list's page from its top or around its highlighted row; false
@@ -140,7 +143,7 @@ void headingClicked(Window& w, ArchiveValues& v, const ArchiveCriteria& crit, in
   if (!fill(v, crit, true)) w.post(rt::EVENT_CLOSEWINDOW);
 }
 
-void handle(Window& w, ArchiveValues& v, ArchiveCriteria& crit, const rt::Event& e) {
+void handleLogArchiveEvent(Window& w, ArchiveValues& v, ArchiveCriteria& crit, const rt::Event& e) {
   if (v.live.take(e) || v.archived.take(e)) {
     if (e.code == rt::EVENT_NEWSELECTION) {
       w.enable(ARCH_ARCHIVE_ONE, e.control == ARCH_LIVE && e.param > 0);
@@ -195,7 +198,7 @@ void ArchiveEfilingLog(std::string_view companyId, std::string_view allCompanies
   for (;;) {
     rt::Event ev = w.accept();
     if (ev.code == rt::EVENT_NONE) break;
-    handle(w, v, crit, ev);
+    handleLogArchiveEvent(w, v, crit, ev);
   }
 }
 

@@ -32,7 +32,7 @@ void declareInstructionTab(Window& w, ReportValues& v) {
   w.add(Kind::Check, EFR_H_PDF, "Print Consentry PDF Attachment", {12, 130, 200, 10}).use(v.s.hPdf).parent(tab);
 }
 
-void declareTransactionTab(Window& w, ReportValues& v) {
+void declareLogReportTransactionTab(Window& w, ReportValues& v) {
   const int tab = EFR_TAB_TRANSACTION;
   w.add(Kind::Tab, tab, "Transaction").parent(EFR_SHEET);
   w.add(Kind::Check, EFR_T_CODES, "Companies House Codes", {12, 64, 150, 10}).use(v.s.tCodes).parent(tab);
@@ -51,7 +51,7 @@ void declareDatesTab(Window& w, ReportValues& v) {
   w.add(Kind::Entry, EFR_TO, "", {46, 81, 60, 11}).use(v.to).parent(tab);
 }
 
-void declareButtons(Window& w) {
+void declareLogReportButtons(Window& w) {
   w.add(Kind::Button, EFR_EMAILXML, "Email XML Data to Companies House / Support", {6, 184, 180, 14})
       .tip("Send the XML data for the highlighted\r\ninstruction to Companies House / technical\r\nsupport by email.");
   w.add(Kind::Button, EFR_OK, "&OK", {190, 202, 50, 14}).flags(CF_DEFAULT);
@@ -65,9 +65,9 @@ void declareWindow(Window& w, ReportValues& v) {
   declareType(w, v);
   w.add(Kind::Sheet, EFR_SHEET, "", {6, 48, 288, 130});
   declareInstructionTab(w, v);
-  declareTransactionTab(w, v);
+  declareLogReportTransactionTab(w, v);
   declareDatesTab(w, v);
-  declareButtons(w);
+  declareLogReportButtons(w);
 }
 
 }  // namespace tq

@@ -25,7 +25,7 @@ namespace {
 using namespace efiling;
 using rt::ui::Window;
 
-std::string dateText(int32_t d) { return rt::format(d, "@d06"); }
+std::string reportDateText(int32_t d) { return rt::format(d, "@d06"); }
 
 int32_t parseDate(const std::string& t) {
   if (t.size() != 10) return 0;
@@ -66,7 +66,7 @@ void showChoices(Window& w, ReportValues& v) {
   }
 }
 
-void print(const ReportValues& v, int32_t companyId, uint8_t showAll, uint8_t showHidden) {
+void printLogReport(const ReportValues& v, int32_t companyId, uint8_t showAll, uint8_t showHidden) {
   const ReportSwitches& s = v.s;
   if (s.type == "All") {
     EF_PRINT_EFLOG(companyId, showAll, showHidden, parseDate(v.from), parseDate(v.to));
@@ -90,7 +90,7 @@ void typeChosen(Window& w, ReportValues& v, int control) {
 void EfilingLogReport(int32_t companyId, uint8_t showAllCompanies, uint8_t showHiddenEntries) {
   rt::TableUse a(EF_LOG_HEADER), b(EF_LOG_TRANS), c(SUBSCRIPTION);
   ReportValues v;
-  v.to = dateText(rt::today());
+  v.to = reportDateText(rt::today());
   applyReportType(v.s);
   Window w("eFiling Log Report", "EfilingLogReport");
   declareWindow(w, v);
@@ -106,7 +106,7 @@ void EfilingLogReport(int32_t companyId, uint8_t showAllCompanies, uint8_t showH
     showChoices(w, v);
     if (e.code != rt::EVENT_ACCEPTED) continue;
     if (e.control == EFR_EMAILXML) SendXMLData();
-    if (e.control == EFR_OK) print(v, companyId, showAllCompanies, showHiddenEntries);
+    if (e.control == EFR_OK) printLogReport(v, companyId, showAllCompanies, showHiddenEntries);
     if (e.control == EFR_CANCEL || e.control == EFR_EMAILXML || e.control == EFR_OK) w.close();
   }
 }

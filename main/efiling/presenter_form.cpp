@@ -50,12 +50,11 @@ namespace tq {
 namespace {
 
 using namespace rt::ui;
-using namespace presenter_form;
 using rt::ui::bind;
 
-constexpr const char* kAccessKey = "Presenter Details";
-constexpr const char* kRightsList = "Access|Save";
-enum : uint32_t { RIGHT_ACCESS = 1, RIGHT_SAVE = 2 };
+constexpr const char* kPresenterFormAccessKey = "Presenter Details";
+constexpr const char* kPresenterFormRights = "Access|Save";
+enum : uint32_t { PRESENTER_RIGHT_ACCESS = 1, PRESENTER_RIGHT_SAVE = 2 };
 
 TQ_DEFINE_SAME_RECORD(sameRecord, PRESENTERS_RECORD, TQ_PRESENTERS_FIELDS)
 
@@ -166,6 +165,7 @@ void setWording(int i, const std::string& v) {
 }
 
 void applyWordingSwitch(Form& f, Window& w, bool loadCustom) {
+  using namespace presenter_form;
   static const char* kPrompts[4] = {
       " Authority Email wording (sent to client to ask for authority to eFile):",
       " Acknowledgement of Authority email wording (sent back to client when authority received from client):",
@@ -227,6 +227,7 @@ bool readCompanies(Form& f, Window& w, bool count) {
   return ok;
 }
 void applyRules(Form& f, Window& w) {
+  using namespace presenter_form;
   const bool xml = PRE.EFILEMETHOD == "XM";
   w.hide(INNER_SHEET, !xml);
   const bool consentry = PRE.USECONSENTRY == 1;
@@ -256,6 +257,7 @@ void applyRules(Form& f, Window& w) {
 }
 
 void declare(Window& w, Form& f, const std::string& title) {
+  using namespace presenter_form;
   w.at({0, 0, 420, 300}).flags(WF_MODAL | WF_SYSTEM_MENU | WF_CENTRED).alertKey(rt::kSetAccessKey);
   w.menus({{MENU_FORMS, "Forms/Reports", "", "", false, {{MENU_REG_OFFICE, "Registered Office at Presenter"}}}});
   w.add(Kind::Sheet, SHEET, "", {4, 4, 412, 250});
@@ -454,6 +456,7 @@ void declare(Window& w, Form& f, const std::string& title) {
 }
 
 void fillCountries(Window& w) {
+  using namespace presenter_form;
   std::vector<std::string> codes;
   rt::TableUse use(UKCOUNTRIES);
   UKCOUNTRIES.clear();
@@ -499,6 +502,7 @@ void sendTestEmail() {
 // Tells which required fields are blank and on which tabs, and puts the
 // cursor in the first; true when none is.
 bool requiredFieldsGiven(Window& w) {
+  using namespace presenter_form;
   const std::vector<efiling::MissingField> missing = efiling::missingRequiredFields(PRE);
   if (missing.empty()) return true;
   rt::message(efiling::missingFieldsMessage(missing), "Cannot Save Record", rt::Icon::Exclamation);
@@ -523,8 +527,9 @@ bool requiredFieldsGiven(Window& w) {
 }
 
 // OK: true when the form may close as completed.
-bool save(Form& f, Window& w) {
-  if (!(f.rights & RIGHT_SAVE)) return false;
+bool savePresenter(Form& f, Window& w) {
+  using namespace presenter_form;
+  if (!(f.rights & PRESENTER_RIGHT_SAVE)) return false;
   if (!requiredFieldsGiven(w)) return false;
   if (PRE.USEDEFAULTAUTHEMAILBODY == 0)
     for (int i = 0; i < 4; ++i)
@@ -568,14 +573,15 @@ bool save(Form& f, Window& w) {
 }  // namespace
 
 void UpdatePresenter() {
+  using namespace presenter_form;
   Form f;
   f.request = GLOBALREQUEST;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   VCRREQUEST = 0;
-  f.rights = askRights(kAccessKey, kRightsList);
-  if (!(f.rights & RIGHT_ACCESS)) {
-    showAccessRestricted(kAccessKey);
+  f.rights = askRights(kPresenterFormAccessKey, kPresenterFormRights);
+  if (!(f.rights & PRESENTER_RIGHT_ACCESS)) {
+    showAccessRestricted(kPresenterFormAccessKey);
     GLOBALRESPONSE = 2;
     return;
   }
@@ -638,7 +644,7 @@ void UpdatePresenter() {
     f.companies.control = COMPANY_LIST;
     f.companies.setView(companiesView(PRE.ID));
     readCompanies(f, w, true);
-    w.enable(OK_BUTTON, f.rights & RIGHT_SAVE);
+    w.enable(OK_BUTTON, f.rights & PRESENTER_RIGHT_SAVE);
     applyRules(f, w);
     f.shown = PRE;
     w.select(NAME);
@@ -653,7 +659,8 @@ void UpdatePresenter() {
           continue;
         }
       }
-      if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRightsList);
+      if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey)
+        rt::ds_SetAccess(kPresenterFormAccessKey, kPresenterFormRights);
       if (e.code == rt::EVENT_HEADERPRESSED && e.control == COMPANY_LIST) {
         f.companiesDescending = !f.companiesDescending;
         w.setHeading(COMPANY_LIST, 1, std::string(f.companiesDescending ? "\xC2\xAB" : "\xC2\xBB") + "Company");
@@ -668,7 +675,7 @@ void UpdatePresenter() {
       if (e.code == rt::EVENT_ACCEPTED) {
         switch (e.control) {
           case OK_BUTTON:
-            if (save(f, w)) {
+            if (savePresenter(f, w)) {
               completed = true;
               addressChanged = f.request == 2 && efiling::presenterAddressChanged(f.snapshot, PRE);
               w.post(rt::EVENT_CLOSEWINDOW);
@@ -751,7 +758,8 @@ void UpdatePresenter() {
 }
 
 namespace {
-const ProcedureRegistration kRegistration("UpdatePresenter", [](const rt::ThreadParameters&) { UpdatePresenter(); });
+const ProcedureRegistration presenterFormRegistration("UpdatePresenter",
+                                                      [](const rt::ThreadParameters&) { UpdatePresenter(); });
 }  // namespace
 
 }  // namespace tq

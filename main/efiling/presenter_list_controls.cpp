@@ -7,14 +7,12 @@
 namespace tq {
 
 using namespace rt::ui;
-using namespace presenter_list;
 
 namespace {
 
-constexpr int kInsertKey = 0x2D, kDeleteKey = 0x2E;
 
 void declareList(Window& w, ListRows& rows) {
-  w.add(Kind::List, LIST, "", {4, 4, 292, 168})
+  w.add(Kind::List, presenter_list::LIST, "", {4, 4, 292, 168})
       .column(Column{.heading = "Name", .width = 120, .tip = "Name"})
       .column(Column{.heading = "", .width = 80, .tip = "Comments"})
       .column(Column{.heading = "eFiling (XML)", .width = 45, .align = Align::Centre, .iconOnly = true,
@@ -24,18 +22,19 @@ void declareList(Window& w, ListRows& rows) {
       .icons({"~TICK.ico"})
       .rows(rows)
       .tip("To re-sort the list, click on the column headings.\r\nTo find records in the list, simply start typing.")
-      .alertKey(kInsertKey)
-      .alertKey(kDeleteKey)
+      .alertKey(presenter_list::kInsertKey)
+      .alertKey(presenter_list::kDeleteKey)
       .alertKey(KEY_MOUSERIGHT)
       .alertKey(KEY_BACKSPACE);
-  for (int k : characterKeys()) w.control(LIST).alertKey(k);
+  for (int k : characterKeys()) w.control(presenter_list::LIST).alertKey(k);
 }
 
-void declareButtons(Window& w) {
-  w.add(Kind::Button, NEW, "New", {4, 178, 50, 14}).tip("Press to insert a new presenter's details");
-  w.add(Kind::Button, OPEN, "Open", {58, 178, 50, 14}).tip("Press to edit/view highlighted presenter's details");
-  w.add(Kind::Button, REMOVE, "Delete", {112, 178, 50, 14}).tip("Press to delete highlighted entry");
-  w.add(Kind::Button, CLOSE, "Close", {246, 178, 50, 14}).flags(CF_CANCEL).tip("Close screen");
+void declarePresenterListButtons(Window& w) {
+  w.add(Kind::Button, presenter_list::NEW, "New", {4, 178, 50, 14}).tip("Press to insert a new presenter's details");
+  w.add(Kind::Button, presenter_list::OPEN, "Open", {58, 178, 50, 14})
+      .tip("Press to edit/view highlighted presenter's details");
+  w.add(Kind::Button, presenter_list::REMOVE, "Delete", {112, 178, 50, 14}).tip("Press to delete highlighted entry");
+  w.add(Kind::Button, presenter_list::CLOSE, "Close", {246, 178, 50, 14}).flags(CF_CANCEL).tip("Close screen");
 }
 
 }  // namespace
@@ -43,7 +42,7 @@ void declareButtons(Window& w) {
 void declarePresenterListWindow(Window& w, ListRows& rows) {
   w.at({0, 0, 300, 200}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_RESIZABLE).alertKey(rt::kSetAccessKey);
   declareList(w, rows);
-  declareButtons(w);
+  declarePresenterListButtons(w);
 }
 
 }  // namespace tq

@@ -12,6 +12,9 @@ namespace presenter_list {
 
 enum : int { LIST = 1, NEW, OPEN, REMOVE, CLOSE };
 
+// The keys of the list that insert and delete a presenter.
+constexpr int kInsertKey = 0x2D, kDeleteKey = 0x2E;
+
 }  // namespace presenter_list
 
 void declarePresenterListWindow(rt::ui::Window& w, rt::ui::ListRows& rows);

@@ -27,12 +27,10 @@ namespace tq {
 namespace {
 
 using namespace rt::ui;
-using namespace presenter_list;
 
-constexpr const char* kAccessKey = "Presenter List";
-constexpr const char* kRightsList = "Access|Insert|Delete";
-enum : uint32_t { RIGHT_ACCESS = 1, RIGHT_INSERT = 2, RIGHT_DELETE = 4 };
-constexpr int kInsertKey = 0x2D, kDeleteKey = 0x2E;
+constexpr const char* kPresenterListAccessKey = "Presenter List";
+constexpr const char* kPresenterListRights = "Access|Insert|Delete";
+enum : uint32_t { PRESENTER_LIST_RIGHT_ACCESS = 1, PRESENTER_LIST_RIGHT_INSERT = 2, PRESENTER_LIST_RIGHT_DELETE = 4 };
 
 std::atomic<int> openThread{0};
 
@@ -50,8 +48,8 @@ struct Browse {
     if (PRESENTERS.set(PRE.NAMEKEY) == 0)
       while (PRESENTERS.next() == 0) {
         Row r;
-        r.cells = {{PRE.NAME.clip()}, {PRE.COMMENT.clip()}, {"", efilingTick(PRE) ? 1 : 0},
-                   {"", consentryTick(PRE) ? 1 : 0}};
+        r.cells = {{PRE.NAME.clip()}, {PRE.COMMENT.clip()}, {"", presenter_list::efilingTick(PRE) ? 1 : 0},
+                   {"", presenter_list::consentryTick(PRE) ? 1 : 0}};
         if (!BROWSEBARS && all.size() % 2 == 1)
           for (auto& c : r.cells) c.bg = 0xFFF1EE;
         r.key = PRESENTERS.recordNumber();
@@ -71,9 +69,9 @@ struct Browse {
 };
 
 void applyRights(Window& w, uint32_t rights, const Browse& b) {
-  w.enable(NEW, rights & RIGHT_INSERT);
-  w.enable(REMOVE, (rights & RIGHT_DELETE) && !b.rows.empty());
-  w.enable(OPEN, !b.rows.empty());
+  w.enable(presenter_list::NEW, rights & PRESENTER_LIST_RIGHT_INSERT);
+  w.enable(presenter_list::REMOVE, (rights & PRESENTER_LIST_RIGHT_DELETE) && !b.rows.empty());
+  w.enable(presenter_list::OPEN, !b.rows.empty());
 }
 
 struct ListWindow {
@@ -88,11 +86,11 @@ struct ListWindow {
   void callForm(int request) {
     int32_t id = 0;
     if (request == 1) {
-      if (!(rights & RIGHT_INSERT)) return;
+      if (!(rights & PRESENTER_LIST_RIGHT_INSERT)) return;
       PRESENTERS.clear();
     } else {
-      if (request == 3 && !(rights & RIGHT_DELETE)) return;
-      int row = w.selectedRow(LIST);
+      if (request == 3 && !(rights & PRESENTER_LIST_RIGHT_DELETE)) return;
+      int row = w.selectedRow(presenter_list::LIST);
       if (row < 1 || size_t(row) > b.rows.size()) return;
       if (PRESENTERS.getRecordNumber(b.rows[size_t(row) - 1].key) != 0) return;
       id = PRE.ID;
@@ -101,40 +99,41 @@ struct ListWindow {
     UpdatePresenter();
     const bool done = GLOBALRESPONSE == 1;
     if (done && request != 3) id = PRE.ID;
-    const int oldRow = w.selectedRow(LIST);
+    const int oldRow = w.selectedRow(presenter_list::LIST);
     b.load();
     int row = request == 3 || !done ? std::min<int>(oldRow, int(b.rows.size())) : b.rowOfId(id);
     if (request != 3 && !done) row = b.rowOfId(id) ? b.rowOfId(id) : row;
-    if (row > 0) w.selectRow(LIST, row);
+    if (row > 0) w.selectRow(presenter_list::LIST, row);
     applyRights(w, rights, b);
     w.display();
   }
   void gainedFocus() {
-    rights = askRights(kAccessKey, kRightsList);
+    rights = askRights(kPresenterListAccessKey, kPresenterListRights);
     w.showWindow(true);
     b.load();
     applyRights(w, rights, b);
     w.display();
   }
   void keyPressed(const rt::Event& e) {
-    if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRightsList);
-    if (e.param == kInsertKey) callForm(1);
-    if (e.param == kDeleteKey && !b.rows.empty()) callForm(3);
-    if (e.control == LIST && locatorKey(located, lastKey, int(e.param), e.text, rt::clockNow())) {
-      if (int row = locatedRow(b.names, located)) w.selectRow(LIST, row);
+    if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kPresenterListAccessKey, kPresenterListRights);
+    if (e.param == presenter_list::kInsertKey) callForm(1);
+    if (e.param == presenter_list::kDeleteKey && !b.rows.empty()) callForm(3);
+    if (e.control == presenter_list::LIST &&
+        presenter_list::locatorKey(located, lastKey, int(e.param), e.text, rt::clockNow())) {
+      if (int row = presenter_list::locatedRow(b.names, located)) w.selectRow(presenter_list::LIST, row);
       return;
     }
     if (e.param != rt::ui::KEY_MOUSERIGHT) return;
     const int item = popup(b.rows.empty() ? "New|~Open|~Delete" : "New|Open|Delete");
-    if (item == 1) w.post(rt::EVENT_ACCEPTED, NEW);
-    if (item == 2) w.post(rt::EVENT_ACCEPTED, OPEN);
-    if (item == 3) w.post(rt::EVENT_ACCEPTED, REMOVE);
+    if (item == 1) w.post(rt::EVENT_ACCEPTED, presenter_list::NEW);
+    if (item == 2) w.post(rt::EVENT_ACCEPTED, presenter_list::OPEN);
+    if (item == 3) w.post(rt::EVENT_ACCEPTED, presenter_list::REMOVE);
   }
   void accepted(const rt::Event& e) {
-    if (e.control == NEW) callForm(1);
-    if ((e.control == OPEN || e.control == LIST) && !b.rows.empty()) callForm(2);
-    if (e.control == REMOVE && !b.rows.empty()) callForm(3);
-    if (e.control == CLOSE) {
+    if (e.control == presenter_list::NEW) callForm(1);
+    if ((e.control == presenter_list::OPEN || e.control == presenter_list::LIST) && !b.rows.empty()) callForm(2);
+    if (e.control == presenter_list::REMOVE && !b.rows.empty()) callForm(3);
+    if (e.control == presenter_list::CLOSE) {
       GLOBALRESPONSE = 1;
       w.post(rt::EVENT_CLOSEWINDOW);
     }
@@ -153,9 +152,9 @@ void PresenterList() {
     ~Release() { openThread = 0; }
   } release;
 
-  const uint32_t rights = askRights(kAccessKey, kRightsList);
-  if (!(rights & RIGHT_ACCESS)) {
-    showAccessRestricted(kAccessKey);
+  const uint32_t rights = askRights(kPresenterListAccessKey, kPresenterListRights);
+  if (!(rights & PRESENTER_LIST_RIGHT_ACCESS)) {
+    showAccessRestricted(kPresenterListAccessKey);
     return;
   }
   rt::TableUse use(PRESENTERS);
@@ -165,12 +164,14 @@ void PresenterList() {
   declarePresenterListWindow(w, l.b.rows);
   w.open();
   applyRights(w, rights, l.b);
-  if (!l.b.rows.empty()) w.selectRow(LIST, 1);
-  common::serveList(w, LIST, NEW, OPEN, REMOVE);  // the frame's toolbar works the list
+  if (!l.b.rows.empty()) w.selectRow(presenter_list::LIST, 1);
+  common::serveList(w, presenter_list::LIST, presenter_list::NEW, presenter_list::OPEN,
+                    presenter_list::REMOVE);  // the frame's toolbar works the list
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (rt::ui::forwardToolbarButton(w, e) || common::scrollShownRows(w, e, LIST, int(l.b.rows.size()))) continue;
+    if (rt::ui::forwardToolbarButton(w, e) || common::scrollShownRows(w, e, presenter_list::LIST, int(l.b.rows.size())))
+      continue;
     if (e.code == rt::EVENT_GAINFOCUS) l.gainedFocus();
     if (e.code == rt::EVENT_ALERTKEY) l.keyPressed(e);
     if (e.code == rt::EVENT_ACCEPTED) l.accepted(e);
@@ -178,7 +179,8 @@ void PresenterList() {
 }
 
 namespace {
-const ProcedureRegistration kRegistration("PresenterList", [](const rt::ThreadParameters&) { PresenterList(); });
+const ProcedureRegistration presenterListRegistration("PresenterList",
+                                                      [](const rt::ThreadParameters&) { PresenterList(); });
 }  // namespace
 
 }  // namespace tq

@@ -26,7 +26,7 @@ void declareMessage(Window& w, AuthorityRequest& r) {
   w.add(Kind::Text, REQAUTH_MESSAGE, "", {70, 94, 344, 210}).use(r.text);
 }
 
-void declareButtons(Window& w) {
+void declareAuthorityRequestButtons(Window& w) {
   w.add(Kind::Button, REQAUTH_SEND, "&Send", {300, 310, 55, 14}).flags(CF_DEFAULT);
   w.add(Kind::Button, REQAUTH_CANCEL, "&Cancel", {360, 310, 55, 14}).flags(CF_CANCEL);
 }
@@ -37,7 +37,7 @@ void declareWindow(Window& w, AuthorityRequest& r) {
   w.at({0, 0, 420, 330}).flags(WF_MODAL | WF_CENTRED);
   declareNote(w, r);
   declareMessage(w, r);
-  declareButtons(w);
+  declareAuthorityRequestButtons(w);
 }
 
 }  // namespace tq

@@ -128,7 +128,7 @@ void deleteInstruction(int32_t id) {
   if (EF_LOG_HEADER.get(EFL.BYEF_LOG_HEADERID) == 0) EF_LOG_HEADER.deleteRecord();
 }
 
-void handle(Window& w, AuthorityRequest& r, const rt::Event& e) {
+void handleAuthorityRequestEvent(Window& w, AuthorityRequest& r, const rt::Event& e) {
   w.enable(REQAUTH_SEND, !rt::clip(r.to).empty());
   if (e.code != rt::EVENT_ACCEPTED) return;
   if (e.control == REQAUTH_VIEWPDF) ShellOpenFile(0, PDF_FILENAME.clip(), 0);
@@ -154,7 +154,7 @@ void showWindow(AuthorityRequest& r) {
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    handle(w, r, e);
+    handleAuthorityRequestEvent(w, r, e);
   }
 }
 

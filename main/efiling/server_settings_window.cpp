@@ -55,7 +55,7 @@ bool writeSettings(Window& w, ServerSettingsValues& v) {
 
 // OK: the interval to efile.INI, a changed password to the settings record;
 // true when the window may close.
-bool save(Window& w, ServerSettingsValues& v, const SUBSCRIPTION_RECORD& read) {
+bool saveServerSettings(Window& w, ServerSettingsValues& v, const SUBSCRIPTION_RECORD& read) {
   const long n = std::strtol(v.interval.c_str(), nullptr, 10);
   if (!efiling::intervalAccepted(n)) return false;
   GLO::SENDRECEIVEINTERVAL = int32_t(n);
@@ -103,7 +103,7 @@ void EfileServerSettings() {
     if (e.code == rt::EVENT_CLOSEWINDOW && !mayCancel(w, v, read)) w.keepOpen();
     if (e.code != rt::EVENT_ACCEPTED) continue;
     if (e.control == SRVSET_CANCEL) w.post(rt::EVENT_CLOSEWINDOW);
-    if (e.control == SRVSET_OK && save(w, v, read)) w.close();
+    if (e.control == SRVSET_OK && saveServerSettings(w, v, read)) w.close();
   }
   pwd::wipe(v.password);
 }

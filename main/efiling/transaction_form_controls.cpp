@@ -56,7 +56,7 @@ void declareSentTab(Window& w, TransValues& v) {
   w.add(Kind::Button, EFT_PRINT, "Print", {356, 240, 50, 14}).parent(tab);
 }
 
-void declareConsentryTab(Window& w, TransValues& v) {
+void declareTransConsentryTab(Window& w, TransValues& v) {
   const int tab = EFT_TAB_CONSENTRY;
   w.add(Kind::Tab, tab, "Consentry").parent(EFT_SHEET);
   field(w, tab, EFT_CSQ_TO, "To:", v.to, {100, 24, 300, 11});
@@ -69,7 +69,7 @@ void declareConsentryTab(Window& w, TransValues& v) {
       .tip("Re-send the Consentry email, with the option of choosing a different email address.");
 }
 
-void declareBottom(Window& w, TransValues& v) {
+void declareTransBottom(Window& w, TransValues& v) {
   w.add(Kind::String, EFT_TXID, "", {4, 268, 300, 10}).use(v.txid);
   w.add(Kind::Button, EFT_OK, "OK", {300, 282, 54, 14}).flags(CF_DEFAULT);
   w.add(Kind::Button, EFT_CANCEL, "Cancel", {360, 282, 54, 14}).flags(CF_CANCEL);
@@ -86,9 +86,9 @@ void declareWindow(Window& w, TransValues& v) {
   declareSentTab(w, v);
   textTab(w, EFT_TAB_DATA, v.tabs.dataLabel, EFT_DATA, v.data);
   textTab(w, EFT_TAB_HEADERS, "Received Email Headers", EFT_HEADERS, v.headers);
-  declareConsentryTab(w, v);
+  declareTransConsentryTab(w, v);
   textTab(w, EFT_TAB_NOTES, "Notes", EFT_NOTES, v.notes, false);
-  declareBottom(w, v);
+  declareTransBottom(w, v);
 }
 
 }  // namespace tq

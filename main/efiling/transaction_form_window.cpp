@@ -58,15 +58,15 @@ namespace {
 using namespace rt::ui;
 using namespace efiling;
 
-bool changed(const EF_LOG_TRANS_RECORD& was) { return EFLTRAN.USERMEMO.view() != was.USERMEMO.view(); }
+bool transactionChanged(const EF_LOG_TRANS_RECORD& was) { return EFLTRAN.USERMEMO.view() != was.USERMEMO.view(); }
 
-std::string dateText(int32_t d) {
+std::string transDateText(int32_t d) {
   char buf[16] = "";
   if (d) std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", rt::dayOf(d), rt::monthOf(d), rt::yearOf(d));
   return buf;
 }
 
-std::string timeText(int32_t t) {
+std::string transTimeText(int32_t t) {
   char buf[16] = "";
   if (t) std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", rt::hourOf(t), rt::minuteOf(t), rt::secondOf(t));
   return buf;
@@ -80,8 +80,8 @@ TransValues valuesOfBuffers() {
   v.envelope = env;
   v.form = EFLTRAN.FORMNUMBER.clip();
   v.type = EFLTRAN.TYPEENTRY.clip();
-  v.date = dateText(EFLTRAN.DATE);
-  v.time = timeText(EFLTRAN.TIME);
+  v.date = transDateText(EFLTRAN.DATE);
+  v.time = transTimeText(EFLTRAN.TIME);
   v.contact = EFLTRAN.REJECTEXAMINERCONTACT.clip();
   v.comment = EFLTRAN.REJECTEXAMINERCOMMENT.clip();
   v.rejectCode = EFLTRAN.REJECTCODE.clip();
@@ -105,7 +105,7 @@ TransValues valuesOfBuffers() {
   return v;
 }
 
-void layOut(Window& w, TransValues& v) {
+void layOutTransactionForm(Window& w, TransValues& v) {
   w.hide(EFT_TAB_MESSAGES, GetKeyValueFromText("6110", v.data) != "10");
   w.hide(EFT_TAB_REJECTION, v.rejectCode.empty() && v.envCode.empty());
   w.hide(EFT_TAB_SENT, !v.tabs.sent);
@@ -138,8 +138,8 @@ void markSent(Window& w, TransValues& v, const EF_LOG_TRANS_RECORD& opened) {
   w.disable(EFT_MARKSENT);
 }
 
-void save(Window& w, const EF_LOG_TRANS_RECORD& opened) {
-  const auto r = changed(opened) ? RIUpdate_EF_Log_Trans() : 0;
+void saveTransaction(Window& w, const EF_LOG_TRANS_RECORD& opened) {
+  const auto r = transactionChanged(opened) ? RIUpdate_EF_Log_Trans() : 0;
   if (r == 0) {
     GLOBALRESPONSE = 1;
     w.close();
@@ -149,8 +149,8 @@ void save(Window& w, const EF_LOG_TRANS_RECORD& opened) {
   }
 }
 
-bool closeRefused(const EF_LOG_TRANS_RECORD& opened) {
-  return GLOBALRESPONSE != 1 && changed(opened) &&
+bool transactionCloseRefused(const EF_LOG_TRANS_RECORD& opened) {
+  return GLOBALRESPONSE != 1 && transactionChanged(opened) &&
          rt::message("Are you sure you want to cancel?", "Update Cancelled", rt::Icon::Question, "&Yes|&No", 2) != 1;
 }
 
@@ -161,7 +161,7 @@ void command(Window& w, TransValues& v, const EF_LOG_TRANS_RECORD& opened, int c
     case EFT_PRINT: callProcedure(proc::EF_PRINTEMAILSENT); break;
     case EFT_VIEWPDF: ShellOpenFile(0, consentryPdfPath(EFL.PDF_FILENAME.view()), 0); break;
     case EFT_RESEND: ResendAuthorityRequest(); break;
-    case EFT_OK: save(w, opened); break;
+    case EFT_OK: saveTransaction(w, opened); break;
     default: break;
   }
 }
@@ -191,12 +191,12 @@ void UpdateEF_Log_Trans() {
   Window w("eFiling Detail", "UpdateEF_Log_Trans");
   declareWindow(w, v);
   w.open();
-  layOut(w, v);
+  layOutTransactionForm(w, v);
   for (;;) {
     rt::Event ev = w.accept();
     if (ev.code == rt::EVENT_NONE) break;
     EFLTRAN.USERMEMO = v.notes;
-    if (ev.code == rt::EVENT_CLOSEWINDOW && closeRefused(opened)) w.keepOpen();
+    if (ev.code == rt::EVENT_CLOSEWINDOW && transactionCloseRefused(opened)) w.keepOpen();
     if (ev.code == rt::EVENT_ACCEPTED) command(w, v, opened, ev.control);
   }
 }

@@ -26,11 +26,10 @@
 #include "runtime/ui/backend.h"
 #include "runtime/ui/window.h"
 
-namespace tq {
+namespace tq::archive {
 
 namespace {
 
-using namespace archive;
 using rt::ui::Kind;
 
 std::atomic<int> ArchiveEventsThread{0};
@@ -218,7 +217,12 @@ void runWindow(const ArchiveWindow& k, State& s, const std::function<events::Arc
 
 }  // namespace
 
+}  // namespace tq::archive
+
+namespace tq {
+
 void ArchiveEvents() {
+  using namespace archive;
   if (!claim(ArchiveEventsThread)) return;
   struct Release {
     ~Release() { ArchiveEventsThread = 0; }
@@ -262,6 +266,7 @@ void ArchiveEvents() {
 }
 
 void ArchiveScans() {
+  using namespace archive;
   if (!claim(ArchiveScansThread)) return;
   struct Release {
     ~Release() { ArchiveScansThread = 0; }

@@ -36,22 +36,21 @@
 #include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 
-namespace tq {
+namespace tq::reminders {
 
 namespace {
 
-using namespace reminders;
 using events::Owner;
 
-constexpr const char* kAccessKey = "FilingActions";
-constexpr const char* kRights = "Access|New|Open|Delete|Form/eFile";
+constexpr const char* kFilingActionsAccessKey = "FilingActions";
+constexpr const char* kFilingActionsRights = "Access|New|Open|Delete|Form/eFile";
 enum Right : uint32_t { ACCESS = 1, RIGHT_NEW = 2, RIGHT_OPEN = 4, RIGHT_DELETE = 8, RIGHT_FORM = 16 };
 
 bool actionFilterSet() {
   return GLO::ACTIONFILTER_ANDOR.clip() != "ALL" || ALLMANAGERS == 0 || ALL_PRESENTERS == 0;
 }
 
-std::string dmy(int32_t d) { return d ? rt::format(d, "@d06") : std::string(); }
+std::string reminderDate(int32_t d) { return d ? rt::format(d, "@d06") : std::string(); }
 std::string hms(int32_t t) { return t ? rt::format(t, "@t04") : std::string(); }
 
 // The reminder's officer, person, member and company into their buffers.
@@ -85,7 +84,7 @@ rt::ui::Row reminderRow() {
   r.key = FIA.FILINGACTIONID;
   r.cells = {icon(FIA.CREATEDBYCONVERT == 1, 2),
              icon(!FIA.LINKID_STRING.blank(), 1),
-             text(dmy(FIA.EVENTDATE)),
+             text(reminderDate(FIA.EVENTDATE)),
              icon(!COM.PASSWORD.blank(), 3),
              text(FIA.COMPANYNAME.clip()),
              text(FIA.COMPANYREGNO.clip()),
@@ -94,7 +93,7 @@ rt::ui::Row reminderRow() {
                                                   DIR.CORPORATE_INDICATOR == 1)),
              text(PER.SURNAME.clip()),
              text(PER.FORENAMES.clip()),
-             text(dmy(FIA.DATE)),
+             text(reminderDate(FIA.DATE)),
              text(hms(FIA.TIME))};
   return r;
 }
@@ -368,7 +367,12 @@ std::string ownerName(Owner owner) {
 
 }  // namespace
 
+}  // namespace tq::reminders
+
+namespace tq {
+
 void BrowseFilingAction(std::string_view ownerId, std::string_view ownerType) {
+  using namespace reminders;
   ReminderList l;
   l.owner = events::ownerOf(ownerType);
   l.ownerId = rt::cut(rt::clip(ownerId), 260);
@@ -380,9 +384,9 @@ void BrowseFilingAction(std::string_view ownerId, std::string_view ownerType) {
                 "Reminders will be filtered in the same way\r\nand this may result in reduced performance on slow "
                 "networks.",
                 "Filing Action Reminders - Action Filter set", "information");
-  l.rights = askRights(kAccessKey, kRights);
+  l.rights = askRights(kFilingActionsAccessKey, kFilingActionsRights);
   if (!(l.rights & ACCESS)) {
-    showAccessRestricted(kAccessKey);
+    showAccessRestricted(kFilingActionsAccessKey);
     GLOBALRESPONSE = 2;
     return;
   }
@@ -412,11 +416,11 @@ void BrowseFilingAction(std::string_view ownerId, std::string_view ownerType) {
     }
     switch (e.code) {
       case rt::EVENT_GAINFOCUS:
-        l.rights = askRights(kAccessKey, kRights);
+        l.rights = askRights(kFilingActionsAccessKey, kFilingActionsRights);
         reload(l);
         break;
       case rt::EVENT_ALERTKEY:
-        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRights);
+        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kFilingActionsAccessKey, kFilingActionsRights);
         if (e.control != LIST) break;
         if (e.param == rt::ui::KEY_INSERT && l.owner == Owner::Company) w.post(rt::EVENT_ACCEPTED, NEW);
         else if (e.param == rt::ui::KEY_DELETE) w.post(rt::EVENT_ACCEPTED, DELETE);
@@ -459,7 +463,7 @@ void BrowseFilingAction(std::string_view ownerId, std::string_view ownerType) {
 }
 
 namespace {
-ProcedureRegistration registration("BrowseFilingAction", [](const rt::ThreadParameters& p) {
+ProcedureRegistration browseFilingActionRegistration("BrowseFilingAction", [](const rt::ThreadParameters& p) {
   BrowseFilingAction(p.p1, p.p2);
 });
 }  // namespace

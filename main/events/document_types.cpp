@@ -27,11 +27,10 @@
 #include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 
-namespace tq {
+namespace tq::doctypes {
 
 namespace {
 
-using namespace doctypes;
 using rt::ui::Kind;
 
 std::atomic<int> BrowseDoctypeThread{0};
@@ -75,7 +74,12 @@ common::PagedView typeView() {
 
 }  // namespace
 
+}  // namespace tq::doctypes
+
+namespace tq {
+
 void UpdateDoctype() {
+  using namespace doctypes;
   using namespace rt::ui;
   GLOBALRESPONSE = 2;
   const int request = GLOBALREQUEST;
@@ -154,6 +158,7 @@ void UpdateDoctype() {
 }
 
 void BrowseDoctype() {
+  using namespace doctypes;
   int running = 0;
   if (!BrowseDoctypeThread.compare_exchange_strong(running, rt::thisThread())) {
     if (running != rt::thisThread()) rt::post(running, rt::Event{rt::EVENT_GAINFOCUS});

@@ -36,17 +36,16 @@
 #include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 
-namespace tq {
+namespace tq::eventslog {
 
 namespace {
 
-using namespace eventslog;
 using rt::ui::Kind;
 
 std::atomic<int> EventsLogThread{0};
 
-constexpr const char* kAccessKey = "Events Log";
-constexpr const char* kRights = "Access|Delete";
+constexpr const char* kEventsLogAccessKey = "Events Log";
+constexpr const char* kEventsLogRights = "Access|Delete";
 
 enum FileIcon { ICON_NONE = 0, ICON_ARCHIVED = 1, ICON_MISSING = 2, ICON_PRESENT = 3, ICON_CHARGED = 4 };
 
@@ -185,7 +184,12 @@ void buildKeyPanel(POTaskPanelClass& p) {
 
 }  // namespace
 
+}  // namespace tq::eventslog
+
+namespace tq {
+
 void Events_log() {
+  using namespace eventslog;
   int running = 0;
   if (!EventsLogThread.compare_exchange_strong(running, rt::thisThread())) {
     if (running != rt::thisThread()) rt::post(running, rt::Event{rt::EVENT_GAINFOCUS});
@@ -195,9 +199,9 @@ void Events_log() {
     ~Release() { EventsLogThread = 0; }
   } release;
   LogState s;
-  s.rights = askRights(kAccessKey, kRights);
+  s.rights = askRights(kEventsLogAccessKey, kEventsLogRights);
   if (!(s.rights & 1)) {
-    showAccessRestricted(kAccessKey);
+    showAccessRestricted(kEventsLogAccessKey);
     return;
   }
   rt::TableUse events(EVENTS), aliasCompany(ALIAS_COMPANY), companies(COMPANY), officers(DIRECTORS),
@@ -313,7 +317,7 @@ void Events_log() {
     switch (e.code) {
       case rt::EVENT_GAINFOCUS:
         w.showWindow(true);
-        s.rights = askRights(kAccessKey, kRights);
+        s.rights = askRights(kEventsLogAccessKey, kEventsLogRights);
         if (EVENT_COID != s.company) {
           s.company = EVENT_COID;
           load(true);
@@ -336,7 +340,7 @@ void Events_log() {
         if (e.param == KEY_INSERT) command = NEW;
         else if (e.param == KEY_DELETE) command = DELETE;
         else if (e.param == (KEY_CTRL | KEY_ENTER)) command = OPEN;
-        else if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRights);
+        else if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kEventsLogAccessKey, kEventsLogRights);
         else if (e.control == LIST && s.sortColumn == 4 && !e.text.empty()) {
           s.list.selectHighlighted();
           if (s.list.pager.typeKey(int(e.param), e.text, rt::clockNow())) {
@@ -397,6 +401,7 @@ void Events_log() {
 }
 
 void LogEntryNumbers() {
+  using namespace eventslog;
   using namespace rt::ui;
   rt::TableUse events(EVENTS);
   int32_t from = 0, to = rt::today();

@@ -31,7 +31,7 @@ namespace tq::events {
 
 namespace {
 
-std::string dmy(int32_t date) { return date == 0 ? std::string() : rt::format(date, "@d06"); }
+std::string reminderActionDate(int32_t date) { return date == 0 ? std::string() : rt::format(date, "@d06"); }
 
 // The reminder back in the buffer, by its identifier.
 bool rereadReminder(int32_t id) {
@@ -213,7 +213,7 @@ void setPersonHandOver() {
   F288_CORPINDICATOR = std::to_string(PER.CORPORATE_INDICATOR % 10);
   F288_CORP_SURNAME = PER.COMPANY_PERSON_SURNAME.view();
   F288_CORP_AUTH_FORENAME = PER.COMPANY_PERSON_FORENAMES.view();
-  F288_DOB = dmy(PER.DATE_BIRTH);
+  F288_DOB = reminderActionDate(PER.DATE_BIRTH);
   F288_CHANGE_NEW_DOB = PER.DATE_BIRTH;
   F288_CHANGE_OLD_DOB = FIA.FORM288C_OTHERCHANGE_OLDDOB;
   F288_CHANGE_NAME = FIA.FORM288C_NAMECHANGE;
@@ -239,11 +239,11 @@ void setPersonHandOver() {
 }  // namespace
 
 void setOfficerHandOver() {
-  F288_APPDATE = dmy(DIR.DATE_APPOINTED);
+  F288_APPDATE = reminderActionDate(DIR.DATE_APPOINTED);
   F288_APPTYPE = DIR.DIRECTORFLAG.clip() == "Director" ? "0" : "1";
   F288_DIRECTORID = DIR.DIRECTORID;
   setPersonHandOver();
-  F288_TERMDATE = dmy(DIR.DATE_LEFT);
+  F288_TERMDATE = reminderActionDate(DIR.DATE_LEFT);
   bool other = !FIA.FORM288C_OTHERCHANGETYPE.blank();
   F288_CHANGE_OTHER = other ? 1 : 0;
   F288_CHANGE_OTHER_TYPE = other ? FIA.FORM288C_OTHERCHANGETYPE.clip() : std::string();
@@ -258,10 +258,10 @@ void setOfficerHandOver() {
 }
 
 void setMemberHandOver() {
-  F288_APPDATE = dmy(MEM.DATE_ENTERED);
+  F288_APPDATE = reminderActionDate(MEM.DATE_ENTERED);
   F288_APPTYPE = MEM.LLP_DESIGNATEDMEMBER ? "3" : "2";
   setPersonHandOver();
-  F288_TERMDATE = dmy(MEM.DATE_CEASED);
+  F288_TERMDATE = reminderActionDate(MEM.DATE_CEASED);
   if (!FIA.FORM288C_OTHERCHANGETYPE.blank()) {
     F288_CHANGE_OTHER = 1;
     F288_CHANGE_OTHER_TYPE = FIA.FORM288C_OTHERCHANGETYPE.clip();

@@ -38,18 +38,16 @@
 #include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 
-namespace tq {
+namespace tq::eventform {
 
 namespace {
 
-using namespace eventform;
-
 TQ_DEFINE_SAME_RECORD(sameEvent, EVENTS_RECORD, TQ_EVENTS_FIELDS)
 
-constexpr const char* kAccessKey = "Update Event";
-constexpr const char* kRights = "Access|Save";
+constexpr const char* kUpdateEventAccessKey = "Update Event";
+constexpr const char* kUpdateEventRights = "Access|Save";
 
-thread_local EVENTS_RECORD lastSaved;
+thread_local EVENTS_RECORD lastSavedEvent;
 
 bool fileThere(const std::optional<std::string>& path) {
   std::error_code ec;
@@ -61,7 +59,7 @@ bool checksumDiffers(const std::optional<std::string>& path) {
   return fileThere(path) && static_cast<uint32_t>(GETFILECRC(*path)) != EVE.CRC32;
 }
 
-void deleteRequest(const std::optional<std::string>& path) {
+void deleteEventRequest(const std::optional<std::string>& path) {
   if (events::eventOwnedByCertificate(EVE.EVENTID)) {
     rt::message("This entry relates to a Share Certificate Log entry and cannot be deleted here.  This "
                 "Report/Event Log entry will be automatically deleted if you delete the Share Certificate Log entry.",
@@ -88,7 +86,7 @@ void deleteRequest(const std::optional<std::string>& path) {
 
 // Adds the new entry under the next identifier: three tries, then the
 // auto-increment warning with Retry. False when given up or on a read error.
-bool addNumbered() {
+bool addNumberedEvent() {
   for (;;) {
     for (int attempt = 0; attempt < 3; ++attempt) {
       auto next = events::nextEventIdByKey();
@@ -120,13 +118,18 @@ std::string fullName() {
 
 }  // namespace
 
+}  // namespace tq::eventform
+
+namespace tq {
+
 void UpdateEvent() {
+  using namespace eventform;
   using namespace rt::ui;
   GLOBALRESPONSE = 2;
   const int request = GLOBALREQUEST;
-  uint32_t rights = askRights(kAccessKey, kRights);
+  uint32_t rights = askRights(kUpdateEventAccessKey, kUpdateEventRights);
   if (!(rights & 1)) {
-    showAccessRestricted(kAccessKey);
+    showAccessRestricted(kUpdateEventAccessKey);
     return;
   }
   rt::TableUse aliasCompany(ALIAS_COMPANY), certificates(CERTLOG), officers(DIRECTORS), events(EVENTS),
@@ -135,7 +138,7 @@ void UpdateEvent() {
   bool differs = !EVE.PDF_FILENAME.blank() && checksumDiffers(events::attachedFilePath(EVE.PDF_FILENAME.view()));
   std::optional<std::string> path = events::attachedFilePath(EVE.PDF_FILENAME.view());
   if (request == 3) {
-    deleteRequest(path);
+    deleteEventRequest(path);
     return;
   }
   if (request == 1 && EVENT_COID == 0) return;  // a manual entry always belongs to a company
@@ -144,7 +147,7 @@ void UpdateEvent() {
     EVE.USER = USERLOGNAME2.view();
     EVE.MANUALLYENTERED = 1;
     EVE.DATE = rt::today();
-    if (!addNumbered()) return;
+    if (!addNumberedEvent()) return;
   }
   EVENTS_RECORD copy = EVE;
 
@@ -236,7 +239,7 @@ void UpdateEvent() {
                       "Record Insert Error", rt::Icon::Exclamation);
         return false;
       }
-      lastSaved = EVE;
+      lastSavedEvent = EVE;
       return true;
     }
     if (sameEvent(EVE, copy)) return true;
@@ -247,7 +250,7 @@ void UpdateEvent() {
         r = RIUpdate_Events(1);
       }
       if (r == 0) {
-        lastSaved = EVE;
+        lastSavedEvent = EVE;
         return true;
       }
       if (r == 2) {
@@ -297,14 +300,14 @@ void UpdateEvent() {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
     if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) {
-      rt::ds_SetAccess(kAccessKey, kRights);
+      rt::ds_SetAccess(kUpdateEventAccessKey, kUpdateEventRights);
     } else if (e.code == rt::EVENT_ALERTKEY && request != 6) {
       switch (e.control) {  // Ctrl+': the field from the event last saved
-        case PDF_NAME: EVE.PDF_FILENAME = lastSaved.PDF_FILENAME; break;
-        case CRC: EVE.CRC32 = lastSaved.CRC32; break;
-        case DATE: EVE.DATE = lastSaved.DATE; break;
-        case DESCRIPTION: EVE.DESCRIPTION = lastSaved.DESCRIPTION; break;
-        case USER: EVE.USER = lastSaved.USER; break;
+        case PDF_NAME: EVE.PDF_FILENAME = lastSavedEvent.PDF_FILENAME; break;
+        case CRC: EVE.CRC32 = lastSavedEvent.CRC32; break;
+        case DATE: EVE.DATE = lastSavedEvent.DATE; break;
+        case DESCRIPTION: EVE.DESCRIPTION = lastSavedEvent.DESCRIPTION; break;
+        case USER: EVE.USER = lastSavedEvent.USER; break;
       }
     } else if (e.code == rt::EVENT_ACCEPTED) {
       switch (e.control) {
@@ -356,7 +359,7 @@ void UpdateEvent() {
 }
 
 namespace {
-ProcedureRegistration registration("UpdateEvent", [](const rt::ThreadParameters&) { UpdateEvent(); });
+ProcedureRegistration updateEventRegistration("UpdateEvent", [](const rt::ThreadParameters&) { UpdateEvent(); });
 }  // namespace
 
 }  // namespace tq

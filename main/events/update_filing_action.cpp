@@ -36,19 +36,17 @@
 #include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 
-namespace tq {
+namespace tq::reminders {
 
 namespace {
 
-using namespace reminders;
-
 TQ_DEFINE_SAME_RECORD(sameReminder, FILINGACTION_RECORD, TQ_FILINGACTION_FIELDS)
 
-constexpr const char* kAccessKey = "UpdateFilingAction";
-constexpr const char* kRights = "Access|Save";
+constexpr const char* kUpdateFilingActionAccessKey = "UpdateFilingAction";
+constexpr const char* kUpdateFilingActionRights = "Access|Save";
 
 // The reminder last saved by this form on this thread (for Ctrl+H).
-thread_local FILINGACTION_RECORD lastSaved;
+thread_local FILINGACTION_RECORD lastSavedReminder;
 
 // Deletes the reminder in the buffer with the standard retry; true when deleted.
 bool deleteCurrent() {
@@ -76,7 +74,7 @@ void deleteLinkGroup(const rt::Text<100>& linkId) {
   tx.commit();
 }
 
-void deleteRequest() {
+void deleteReminderRequest() {
   events::DeleteRule rule = events::deleteRule(FIA.FORMNO.view(), FIA.LINKID_STRING.view());
   std::string text = events::deleteQuestion(rule, FIA.FORMNO.view());
   if (rule == events::DeleteRule::Refused) {
@@ -96,7 +94,7 @@ void deleteRequest() {
 
 // Adds the new reminder with the next identifier: three tries, then the
 // auto-increment warning whose Retry tries three more. False when given up.
-bool addNumbered() {
+bool addNumberedReminder() {
   for (;;) {
     for (int attempt = 0; attempt < 3; ++attempt) {
       FILINGACTION_RECORD primed = FIA;
@@ -143,19 +141,24 @@ void readRelated() {
 
 }  // namespace
 
+}  // namespace tq::reminders
+
+namespace tq {
+
 void UpdateFilingAction() {
+  using namespace reminders;
   using namespace rt::ui;
   GLOBALRESPONSE = 2;
   const int request = GLOBALREQUEST;
-  uint32_t rights = askRights(kAccessKey, kRights);
+  uint32_t rights = askRights(kUpdateFilingActionAccessKey, kUpdateFilingActionRights);
   if (!(rights & 1)) {
-    showAccessRestricted(kAccessKey);
+    showAccessRestricted(kUpdateFilingActionAccessKey);
     return;
   }
   rt::TableUse companies(COMPANY), officers(DIRECTORS), reminders(FILINGACTION), members(MEMBERS), persons(PERSON),
       presenters(PRESENTERS);
   if (request == 3) {
-    deleteRequest();
+    deleteReminderRequest();
     return;
   }
   RISnap_FilingAction();
@@ -170,7 +173,7 @@ void UpdateFilingAction() {
     FIA.DATE = rt::today();
     FIA.TIME = rt::clockNow();
     FIA.NOTES = "(Manually created reminder)";
-    if (!addNumbered()) return;
+    if (!addNumberedReminder()) return;
   }
   FILINGACTION_RECORD copy = FIA;
   std::string description;
@@ -232,7 +235,7 @@ void UpdateFilingAction() {
 
   bool saved = false;
   auto save = [&]() -> bool {
-    lastSaved = FIA;
+    lastSavedReminder = FIA;
     if (request == 1) {
       if (FILINGACTION.put() != 0) {
         RISAVEERROR(FILINGACTION);
@@ -269,23 +272,23 @@ void UpdateFilingAction() {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
     if (e.code == rt::EVENT_GAINFOCUS) {
-      rights = askRights(kAccessKey, kRights);
+      rights = askRights(kUpdateFilingActionAccessKey, kUpdateFilingActionRights);
       refresh();
     } else if (e.code == rt::EVENT_ACCEPTED && e.control == FORM_CALENDAR) {
       CALPOP(FIA.EVENTDATE);
       w.display();
       w.select(FORM_EVENTDATE);
     } else if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) {
-      rt::ds_SetAccess(kAccessKey, kRights);
+      rt::ds_SetAccess(kUpdateFilingActionAccessKey, kUpdateFilingActionRights);
     } else if (e.code == rt::EVENT_ALERTKEY && request != 6) {
       switch (e.control) {  // Ctrl+H: the field from the reminder last saved
-        case FORM_REGNO: FIA.COMPANYREGNO = lastSaved.COMPANYREGNO; break;
-        case FORM_COMPANYNAME: FIA.COMPANYNAME = lastSaved.COMPANYNAME; break;
-        case FORM_PERSON: FIA.PERSONFILEDAS = lastSaved.PERSONFILEDAS; break;
-        case FORM_FORMNO: FIA.FORMNO = lastSaved.FORMNO; break;
-        case FORM_EVENTDATE: FIA.EVENTDATE = lastSaved.EVENTDATE; break;
-        case FORM_CREATEDDATE: FIA.DATE = lastSaved.DATE; break;
-        case FORM_CREATEDTIME: FIA.TIME = lastSaved.TIME; break;
+        case FORM_REGNO: FIA.COMPANYREGNO = lastSavedReminder.COMPANYREGNO; break;
+        case FORM_COMPANYNAME: FIA.COMPANYNAME = lastSavedReminder.COMPANYNAME; break;
+        case FORM_PERSON: FIA.PERSONFILEDAS = lastSavedReminder.PERSONFILEDAS; break;
+        case FORM_FORMNO: FIA.FORMNO = lastSavedReminder.FORMNO; break;
+        case FORM_EVENTDATE: FIA.EVENTDATE = lastSavedReminder.EVENTDATE; break;
+        case FORM_CREATEDDATE: FIA.DATE = lastSavedReminder.DATE; break;
+        case FORM_CREATEDTIME: FIA.TIME = lastSavedReminder.TIME; break;
       }
       w.display();
     } else if (e.code == rt::EVENT_ACCEPTED && e.control == FORM_OK) {
@@ -314,7 +317,8 @@ void UpdateFilingAction() {
 }
 
 namespace {
-ProcedureRegistration registration("UpdateFilingAction", [](const rt::ThreadParameters&) { UpdateFilingAction(); });
+ProcedureRegistration updateFilingActionRegistration("UpdateFilingAction",
+                                                     [](const rt::ThreadParameters&) { UpdateFilingAction(); });
 }  // namespace
 
 }  // namespace tq

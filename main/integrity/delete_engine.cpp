@@ -13,7 +13,7 @@ namespace tq::integrity {
 
 namespace {
 
-bool runSteps(const DeleteRoutine& routine, rt::Table& parent);
+bool runDeleteSteps(const DeleteRoutine& routine, rt::Table& parent);
 
 // Clears the child's buffer and positions `key` at the first child of `value`.
 // The key's first component must be the child's linking field.
@@ -49,7 +49,7 @@ bool retrievalFailed(rt::Table& child, const char* label) {
   return false;
 }
 
-bool runStep(const DeleteStep& step, rt::Table& parent) {
+bool runDeleteStep(const DeleteStep& step, rt::Table& parent) {
   rt::Table& child = step.child.instance();
   const int childField = fieldOf(child, step.childField);
   const int key = keyOf(child, step.childKey);
@@ -68,7 +68,7 @@ bool runStep(const DeleteStep& step, rt::Table& parent) {
       STANDARDWARNING(WARN_RESTRICTED_DELETE, step.child.label);
       return false;
     }
-    if (step.nested && !runSteps(*step.nested, child)) return false;
+    if (step.nested && !runDeleteSteps(*step.nested, child)) return false;
     if (child.deleteRecord() != rt::kNoError) {
       RISAVEERROR(child);
       STANDARDWARNING(WARN_DELETE_ERROR, step.child.label);
@@ -77,9 +77,9 @@ bool runStep(const DeleteStep& step, rt::Table& parent) {
   }
 }
 
-bool runSteps(const DeleteRoutine& routine, rt::Table& parent) {
+bool runDeleteSteps(const DeleteRoutine& routine, rt::Table& parent) {
   for (const DeleteStep& step : routine.steps)
-    if (!runStep(step, parent)) return false;
+    if (!runDeleteStep(step, parent)) return false;
   return true;
 }
 
@@ -104,7 +104,7 @@ unsigned char runDelete(const DeleteRoutine& routine) {
     STANDARDWARNING(WARN_RETRIEVAL_ERROR, label);
     return 1;
   }
-  if (!runSteps(routine, parent)) {
+  if (!runDeleteSteps(routine, parent)) {
     transaction.rollback();
     return 1;
   }

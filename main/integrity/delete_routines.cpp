@@ -36,82 +36,82 @@ namespace {
 using integrity::Action;
 using integrity::DeleteRoutine;
 
-const auto certlog = TQ_REF(CERTLOG, "CertLog");
-const auto company = TQ_REF(COMPANY, "Company");
-const auto debentures = TQ_REF(DEBENTURES, "Debentures");
-const auto directors = TQ_REF(DIRECTORS, "Directors");
-const auto dirinterest = TQ_REF(DIRINTEREST, "DirInterest");
-const auto divi_waivers = TQ_REF(DIVI_WAIVERS, "Divi_Waivers");
-const auto dividends = TQ_REF(DIVIDENDS, "Dividends");
-const auto document = TQ_REF(DOCUMENT, "Document");
-const auto ef_log_trans = TQ_REF(EF_LOG_TRANS, "EF_Log_Trans");
-const auto events = TQ_REF(EVENTS, "Events");
-const auto filingaction = TQ_REF(FILINGACTION, "FilingAction");
-const auto members = TQ_REF(MEMBERS, "Members");
-const auto minutes = TQ_REF(MINUTES, "Minutes");
-const auto mortgages = TQ_REF(MORTGAGES, "Mortgages");
-const auto movements = TQ_REF(MOVEMENTS, "Movements");
-const auto otherdirectorships = TQ_REF(OTHERDIRECTORSHIPS, "OtherDirectorships");
-const auto registers = TQ_REF(REGISTERS, "Registers");
-const auto sharetypes = TQ_REF(SHARETYPES, "ShareTypes");
+const auto certlogRef = TQ_REF(CERTLOG, "CertLog");
+const auto companyRef = TQ_REF(COMPANY, "Company");
+const auto debenturesRef = TQ_REF(DEBENTURES, "Debentures");
+const auto directorsRef = TQ_REF(DIRECTORS, "Directors");
+const auto dirInterestRef = TQ_REF(DIRINTEREST, "DirInterest");
+const auto diviWaiversRef = TQ_REF(DIVI_WAIVERS, "Divi_Waivers");
+const auto dividendsRef = TQ_REF(DIVIDENDS, "Dividends");
+const auto documentRef = TQ_REF(DOCUMENT, "Document");
+const auto efLogTransRef = TQ_REF(EF_LOG_TRANS, "EF_Log_Trans");
+const auto eventsRef = TQ_REF(EVENTS, "Events");
+const auto filingActionRef = TQ_REF(FILINGACTION, "FilingAction");
+const auto membersRef = TQ_REF(MEMBERS, "Members");
+const auto minutesRef = TQ_REF(MINUTES, "Minutes");
+const auto mortgagesRef = TQ_REF(MORTGAGES, "Mortgages");
+const auto movementsRef = TQ_REF(MOVEMENTS, "Movements");
+const auto otherDirectorshipsRef = TQ_REF(OTHERDIRECTORSHIPS, "OtherDirectorships");
+const auto registersRef = TQ_REF(REGISTERS, "Registers");
+const auto shareTypesRef = TQ_REF(SHARETYPES, "ShareTypes");
 
 const DeleteRoutine& directorsRoutine() {
   static const DeleteRoutine r{
-      directors,
-      {dirinterest, filingaction},
+      directorsRef,
+      {dirInterestRef, filingActionRef},
       {
-          {dirinterest, Action::Cascade, "DIRECTORIDKEY", "DIRECTORID", "DIRECTORID"},
-          {filingaction, Action::Cascade, "BYDIRECTORUNIQUEREF", "UNIQUEREF", "DIRECTORUNIQUEREF"},
+          {dirInterestRef, Action::Cascade, "DIRECTORIDKEY", "DIRECTORID", "DIRECTORID"},
+          {filingActionRef, Action::Cascade, "BYDIRECTORUNIQUEREF", "UNIQUEREF", "DIRECTORUNIQUEREF"},
       }};
   return r;
 }
 
 const DeleteRoutine& membersRoutine() {
   static const DeleteRoutine r{
-      members,
-      {certlog, dirinterest, divi_waivers, filingaction, movements},
+      membersRef,
+      {certlogRef, dirInterestRef, diviWaiversRef, filingActionRef, movementsRef},
       {
-          {certlog, Action::Cascade, "MEMBERKEY", "MEMBER_COMPANYID", "MEMCOID"},
-          {dirinterest, Action::Cascade, "MEMBERCOMPANYIDKEY", "MEMBER_COMPANYID", "MEMBER_COMPANYID"},
-          {divi_waivers, Action::Cascade, "MEMBER_COIDKEY", "MEMBER_COMPANYID", "MEMBER_CO_ID"},
-          {filingaction, Action::Cascade, "BYMEMBERUNIQUEREF", "UNIQUEREF", "MEMBERUNIQUEREF"},
-          {movements, Action::Cascade, "MEMBERCOMPANYIDKEY", "MEMBER_COMPANYID", "MEMBE_COMPANYRID"},
+          {certlogRef, Action::Cascade, "MEMBERKEY", "MEMBER_COMPANYID", "MEMCOID"},
+          {dirInterestRef, Action::Cascade, "MEMBERCOMPANYIDKEY", "MEMBER_COMPANYID", "MEMBER_COMPANYID"},
+          {diviWaiversRef, Action::Cascade, "MEMBER_COIDKEY", "MEMBER_COMPANYID", "MEMBER_CO_ID"},
+          {filingActionRef, Action::Cascade, "BYMEMBERUNIQUEREF", "UNIQUEREF", "MEMBERUNIQUEREF"},
+          {movementsRef, Action::Cascade, "MEMBERCOMPANYIDKEY", "MEMBER_COMPANYID", "MEMBE_COMPANYRID"},
       }};
   return r;
 }
 
 const DeleteRoutine& dividendsRoutine() {
   static const DeleteRoutine r{
-      dividends, {divi_waivers}, {{divi_waivers, Action::Cascade, "DIVIIDKEY", "DIVIID", "DIVIID"}}};
+      dividendsRef, {diviWaiversRef}, {{diviWaiversRef, Action::Cascade, "DIVIIDKEY", "DIVIID", "DIVIID"}}};
   return r;
 }
 
 const DeleteRoutine& shareTypesRoutine() {
   static const DeleteRoutine r{
-      sharetypes,
-      {divi_waivers, dividends, movements},
+      shareTypesRef,
+      {diviWaiversRef, dividendsRef, movementsRef},
       {
-          {dividends, Action::Cascade, "SHARETYPEIDKEY", "SHARETYPEID", "SHARETYPEID", &dividendsRoutine()},
-          {movements, Action::Cascade, "SHARETYPEKEY", "SHARETYPEID", "SHARETYPEID"},
+          {dividendsRef, Action::Cascade, "SHARETYPEIDKEY", "SHARETYPEID", "SHARETYPEID", &dividendsRoutine()},
+          {movementsRef, Action::Cascade, "SHARETYPEKEY", "SHARETYPEID", "SHARETYPEID"},
       }};
   return r;
 }
 
 const DeleteRoutine& companyRoutine() {
   static const DeleteRoutine r{
-      company,
-      {certlog, debentures, dirinterest, directors, divi_waivers, dividends, events, filingaction, members, minutes,
-       mortgages, movements, registers, sharetypes},
+      companyRef,
+      {certlogRef, debenturesRef, dirInterestRef, directorsRef, diviWaiversRef, dividendsRef, eventsRef,
+       filingActionRef, membersRef, minutesRef, mortgagesRef, movementsRef, registersRef, shareTypesRef},
       {
-          {debentures, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID"},
-          {directors, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID", &directorsRoutine()},
-          {events, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID"},
-          {filingaction, Action::Cascade, "BYCOMPANYREGNO", "REGNO", "COMPANYREGNO"},
-          {members, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID", &membersRoutine()},
-          {minutes, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID"},
-          {mortgages, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID"},
-          {registers, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID"},
-          {sharetypes, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID", &shareTypesRoutine()},
+          {debenturesRef, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID"},
+          {directorsRef, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID", &directorsRoutine()},
+          {eventsRef, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID"},
+          {filingActionRef, Action::Cascade, "BYCOMPANYREGNO", "REGNO", "COMPANYREGNO"},
+          {membersRef, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID", &membersRoutine()},
+          {minutesRef, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID"},
+          {mortgagesRef, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID"},
+          {registersRef, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID"},
+          {shareTypesRef, Action::Cascade, "COMPANYIDKEY", "COMPANYID", "COMPANYID", &shareTypesRoutine()},
       }};
   return r;
 }
@@ -119,12 +119,12 @@ const DeleteRoutine& companyRoutine() {
 const DeleteRoutine& personRoutine() {
   static const DeleteRoutine r{
       TQ_REF(PERSON, "Person"),
-      {directors, filingaction, members, otherdirectorships},
+      {directorsRef, filingActionRef, membersRef, otherDirectorshipsRef},
       {
-          {directors, Action::Restrict, "PERSONIDKEY", "PERSONID", "PERSONID"},
-          {filingaction, Action::Cascade, "BYPERSONUNIQUEREF", "UNIQUEREF", "PERSONUNIQUEREF"},
-          {members, Action::Restrict, "PERSONIDKEY", "PERSONID", "PERSONID"},
-          {otherdirectorships, Action::Cascade, "PERSONIDKEY", "PERSONID", "PERSONID"},
+          {directorsRef, Action::Restrict, "PERSONIDKEY", "PERSONID", "PERSONID"},
+          {filingActionRef, Action::Cascade, "BYPERSONUNIQUEREF", "UNIQUEREF", "PERSONUNIQUEREF"},
+          {membersRef, Action::Restrict, "PERSONIDKEY", "PERSONID", "PERSONID"},
+          {otherDirectorshipsRef, Action::Cascade, "PERSONIDKEY", "PERSONID", "PERSONID"},
       }};
   return r;
 }
@@ -146,36 +146,38 @@ unsigned char RIDelete_Dividends() { return integrity::runDelete(dividendsRoutin
 unsigned char RIDelete_EF_Log_Header() {
   static const DeleteRoutine r{
       TQ_REF(EF_LOG_HEADER, "EF_Log_Header"),
-      {ef_log_trans},
-      {{ef_log_trans, Action::Cascade, "BYEF_LOG_HEADERID", "EF_LOG_HEADERID", "EF_LOG_HEADERID"}}};
+      {efLogTransRef},
+      {{efLogTransRef, Action::Cascade, "BYEF_LOG_HEADERID", "EF_LOG_HEADERID", "EF_LOG_HEADERID"}}};
   return integrity::runDelete(r);
 }
 
 unsigned char RIDelete_Presenters() {
-  static const DeleteRoutine r{
-      TQ_REF(PRESENTERS, "Presenters"), {company}, {{company, Action::Restrict, "PRESENTERKEY", "ID", "PRESENTER_ID"}}};
+  static const DeleteRoutine r{TQ_REF(PRESENTERS, "Presenters"),
+                               {companyRef},
+                               {{companyRef, Action::Restrict, "PRESENTERKEY", "ID", "PRESENTER_ID"}}};
   return integrity::runDelete(r);
 }
 
 unsigned char RIDelete_Doctype() {
-  static const DeleteRoutine r{
-      TQ_REF(DOCTYPE, "Doctype"), {document}, {{document, Action::Restrict, "DOCTYPEKEY", "NAME", "DOCUMENTTYPE"}}};
+  static const DeleteRoutine r{TQ_REF(DOCTYPE, "Doctype"),
+                               {documentRef},
+                               {{documentRef, Action::Restrict, "DOCTYPEKEY", "NAME", "DOCUMENTTYPE"}}};
   return integrity::runDelete(r);
 }
 
 unsigned char RIDelete_Subscription() { return deleteAlone(TQ_REF(SUBSCRIPTION, "Subscription")); }
 unsigned char RIDelete_Stdmin() { return deleteAlone(TQ_REF(STDMIN, "Stdmin")); }
-unsigned char RIDelete_OtherDirectorships() { return deleteAlone(otherdirectorships); }
-unsigned char RIDelete_Movements() { return deleteAlone(movements); }
-unsigned char RIDelete_Mortgages() { return deleteAlone(mortgages); }
-unsigned char RIDelete_Minutes() { return deleteAlone(minutes); }
+unsigned char RIDelete_OtherDirectorships() { return deleteAlone(otherDirectorshipsRef); }
+unsigned char RIDelete_Movements() { return deleteAlone(movementsRef); }
+unsigned char RIDelete_Mortgages() { return deleteAlone(mortgagesRef); }
+unsigned char RIDelete_Minutes() { return deleteAlone(minutesRef); }
 unsigned char RIDelete_MinWiz() { return deleteAlone(TQ_REF(MINWIZ, "MinWiz")); }
-unsigned char RIDelete_FilingAction() { return deleteAlone(filingaction); }
-unsigned char RIDelete_Events() { return deleteAlone(events); }
-unsigned char RIDelete_Document() { return deleteAlone(document); }
-unsigned char RIDelete_Divi_Waivers() { return deleteAlone(divi_waivers); }
-unsigned char RIDelete_DirInterest() { return deleteAlone(dirinterest); }
-unsigned char RIDelete_Debentures() { return deleteAlone(debentures); }
+unsigned char RIDelete_FilingAction() { return deleteAlone(filingActionRef); }
+unsigned char RIDelete_Events() { return deleteAlone(eventsRef); }
+unsigned char RIDelete_Document() { return deleteAlone(documentRef); }
+unsigned char RIDelete_Divi_Waivers() { return deleteAlone(diviWaiversRef); }
+unsigned char RIDelete_DirInterest() { return deleteAlone(dirInterestRef); }
+unsigned char RIDelete_Debentures() { return deleteAlone(debenturesRef); }
 unsigned char RIDelete_Currency() { return deleteAlone(TQ_REF(CURRENCY, "Currency")); }
 
 }  // namespace tq

@@ -23,7 +23,7 @@ using integrity::UpdateRoutine;
 thread_local rt::Text<200> savedCompanyName;
 thread_local int32_t savedDirectorId = 0;
 
-LinkValue oldCompanyName() { return LinkValue{true, 0, rt::clip(savedCompanyName.view())}; }
+LinkValue oldEcorpCompanyName() { return LinkValue{true, 0, rt::clip(savedCompanyName.view())}; }
 LinkValue oldDirectorId() { return LinkValue{false, savedDirectorId, {}}; }
 
 const auto ecorpation = TQ_REF(ECORPATION, "Ecorpation");
@@ -65,7 +65,7 @@ unsigned char RIUpdate_Ecorpation(unsigned char fromForm) {
   static const UpdateRoutine r{
       ecorpation,
       {efdirectors, efodir},
-      {{efdirectors, "CONAMEKEY", "COMPANYNAME", "COMPANYNAME", &oldCompanyName}}};
+      {{efdirectors, "CONAMEKEY", "COMPANYNAME", "COMPANYNAME", &oldEcorpCompanyName}}};
   unsigned char result = integrity::runUpdate(r, fromForm);
   if (result == 0) savedCompanyName = EFO.COMPANYNAME;
   return result;

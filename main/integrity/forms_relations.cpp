@@ -21,10 +21,10 @@ using integrity::UpdateRoutine;
 LinkValue oldTypeName() { return LinkValue{true, 0, formsSnapshot().oldTypeName.clip()}; }
 LinkValue oldCategoryName() { return LinkValue{true, 0, formsSnapshot().oldCategoryName.clip()}; }
 
-const auto standard = TQ_REF(FORMS_STANDARD, "Forms_Standard");
-const auto types = TQ_REF(FORMS_TYPES, "Forms_Types");
-const auto categories = TQ_REF(FORMS_CATEGORIES, "Forms_Categories");
-const auto user = TQ_REF(FORMS_USER, "Forms_User");
+const auto formsStandardRef = TQ_REF(FORMS_STANDARD, "Forms_Standard");
+const auto formsTypesRef = TQ_REF(FORMS_TYPES, "Forms_Types");
+const auto formsCategoriesRef = TQ_REF(FORMS_CATEGORIES, "Forms_Categories");
+const auto formsUserRef = TQ_REF(FORMS_USER, "Forms_User");
 
 }  // namespace
 
@@ -39,38 +39,42 @@ void RISnap_Forms_Standard() {}
 void RISnap_Forms_User() {}
 
 unsigned char RIUpdate_Forms_Types(unsigned char fromForm) {
-  static const UpdateRoutine r{types, {standard}, {{standard, "TYPEKEY", "NAME", "TYPE", &oldTypeName}}};
+  static const UpdateRoutine r{
+      formsTypesRef, {formsStandardRef}, {{formsStandardRef, "TYPEKEY", "NAME", "TYPE", &oldTypeName}}};
   return integrity::runUpdate(r, fromForm);
 }
 
 unsigned char RIUpdate_Forms_Categories(unsigned char fromForm) {
-  static const UpdateRoutine r{
-      categories, {standard}, {{standard, "CATEGORYKEY", "NAME", "CATEGORY", &oldCategoryName}}};
+  static const UpdateRoutine r{formsCategoriesRef,
+                               {formsStandardRef},
+                               {{formsStandardRef, "CATEGORYKEY", "NAME", "CATEGORY", &oldCategoryName}}};
   return integrity::runUpdate(r, fromForm);
 }
 
 unsigned char RIUpdate_Forms_Standard(unsigned char fromForm) {
-  return integrity::runUpdate(UpdateRoutine{standard, {}, {}}, fromForm);
+  return integrity::runUpdate(UpdateRoutine{formsStandardRef, {}, {}}, fromForm);
 }
 
 unsigned char RIUpdate_Forms_User(unsigned char fromForm) {
-  return integrity::runUpdate(UpdateRoutine{user, {}, {}}, fromForm);
+  return integrity::runUpdate(UpdateRoutine{formsUserRef, {}, {}}, fromForm);
 }
 
 unsigned char RIDelete_Forms_Types() {
-  static const DeleteRoutine r{types, {standard}, {{standard, Action::Restrict, "TYPEKEY", "NAME", "TYPE"}}};
+  static const DeleteRoutine r{
+      formsTypesRef, {formsStandardRef}, {{formsStandardRef, Action::Restrict, "TYPEKEY", "NAME", "TYPE"}}};
   return integrity::runDelete(r);
 }
 
 unsigned char RIDelete_Forms_Categories() {
-  static const DeleteRoutine r{
-      categories, {standard}, {{standard, Action::Restrict, "CATEGORYKEY", "NAME", "CATEGORY"}}};
+  static const DeleteRoutine r{formsCategoriesRef,
+                               {formsStandardRef},
+                               {{formsStandardRef, Action::Restrict, "CATEGORYKEY", "NAME", "CATEGORY"}}};
   return integrity::runDelete(r);
 }
 
 // A deleted standard form leaves its favourites row: the catalogue's merge
 // may bring the identifier back.
-unsigned char RIDelete_Forms_Standard() { return integrity::runDelete(DeleteRoutine{standard, {}, {}}); }
-unsigned char RIDelete_Forms_User() { return integrity::runDelete(DeleteRoutine{user, {}, {}}); }
+unsigned char RIDelete_Forms_Standard() { return integrity::runDelete(DeleteRoutine{formsStandardRef, {}, {}}); }
+unsigned char RIDelete_Forms_User() { return integrity::runDelete(DeleteRoutine{formsUserRef, {}, {}}); }
 
 }  // namespace tq

@@ -25,7 +25,7 @@ bool cascadeFailed(rt::Table& child, int32_t kind, const char* label) {
   return false;
 }
 
-bool runStep(const UpdateStep& step, rt::Table& parent) {
+bool runUpdateStep(const UpdateStep& step, rt::Table& parent) {
   const LinkValue oldValue = step.oldValue();
   const LinkValue newValue = readLink(parent, fieldOf(parent, step.parentField));
   if (sameLink(oldValue, newValue)) return true;
@@ -53,7 +53,7 @@ bool runStep(const UpdateStep& step, rt::Table& parent) {
 
 // Writes the record; on a change by another station shows it and reads the
 // stored version back into the buffer (result 2).
-unsigned char write(rt::Table& table, const char* label, unsigned char fromForm) {
+unsigned char writeRecord(rt::Table& table, const char* label, unsigned char fromForm) {
   positionBuffer = table.recordNumber();
   if (table.putIfUnchanged() == rt::kNoError) return 0;
   RISAVEERROR(table);
@@ -88,7 +88,7 @@ std::vector<TableRef> tablesWith(const rt::Table& table, const std::vector<Table
 unsigned char runUpdate(const UpdateRoutine& routine, unsigned char fromForm, const SaveAlong* along) {
   rt::Table& table = routine.table.instance();
   const char* label = routine.table.label;
-  if (!routine.transacted) return write(table, label, fromForm);
+  if (!routine.transacted) return writeRecord(table, label, fromForm);
   const std::vector<TableRef> tables = tablesWith(table, routine.children, along);
   RelatedTables children(tables);
   RoutineTransaction transaction(table, tables);
@@ -98,7 +98,7 @@ unsigned char runUpdate(const UpdateRoutine& routine, unsigned char fromForm, co
     return 1;
   }
   for (const UpdateStep& step : routine.steps) {
-    if (!runStep(step, table)) {
+    if (!runUpdateStep(step, table)) {
       transaction.rollback();
       return 1;
     }
@@ -107,7 +107,7 @@ unsigned char runUpdate(const UpdateRoutine& routine, unsigned char fromForm, co
     transaction.rollback();
     return 1;
   }
-  if (unsigned char result = write(table, label, fromForm)) return result;
+  if (unsigned char result = writeRecord(table, label, fromForm)) return result;
   if (transaction.commit() != rt::kNoError) {
     RISAVEERROR(transaction.status());
     STANDARDWARNING(WARN_UPDATE_ERROR, label);

@@ -37,17 +37,17 @@ namespace {
 using integrity::LinkValue;
 using integrity::UpdateRoutine;
 
-LinkValue text(std::string_view s) { return LinkValue{true, 0, rt::clip(s)}; }
-LinkValue oldCompanyName() { return text(riSnapshot().oldCompanyName.view()); }
-LinkValue oldRegNo() { return text(riSnapshot().oldRegNo.view()); }
+LinkValue textLink(std::string_view s) { return LinkValue{true, 0, rt::clip(s)}; }
+LinkValue oldCompanyName() { return textLink(riSnapshot().oldCompanyName.view()); }
+LinkValue oldRegNo() { return textLink(riSnapshot().oldRegNo.view()); }
 LinkValue oldDiviId() { return LinkValue{false, riSnapshot().oldDiviId, {}}; }
-LinkValue oldDoctypeName() { return text(riSnapshot().oldDoctypeName.view()); }
-LinkValue oldMemberCompanyId() { return text(riSnapshot().oldMemberCompanyId.view()); }
+LinkValue oldDoctypeName() { return textLink(riSnapshot().oldDoctypeName.view()); }
+LinkValue oldMemberCompanyId() { return textLink(riSnapshot().oldMemberCompanyId.view()); }
 
-const auto document = TQ_REF(DOCUMENT, "Document");
-const auto filingaction = TQ_REF(FILINGACTION, "FilingAction");
-const auto certlog = TQ_REF(CERTLOG, "CertLog");
-const auto divi_waivers = TQ_REF(DIVI_WAIVERS, "Divi_Waivers");
+const auto documentChild = TQ_REF(DOCUMENT, "Document");
+const auto filingActionChild = TQ_REF(FILINGACTION, "FilingAction");
+const auto certlogChild = TQ_REF(CERTLOG, "CertLog");
+const auto diviWaiversChild = TQ_REF(DIVI_WAIVERS, "Divi_Waivers");
 
 // A table without update relations: one write in a transaction over it alone.
 unsigned char updateAlone(const integrity::TableRef& table, unsigned char fromForm) {
@@ -58,32 +58,32 @@ unsigned char updateAlone(const integrity::TableRef& table, unsigned char fromFo
 
 unsigned char RIUpdate_Company(unsigned char fromForm, const integrity::SaveAlong* along) {
   static const UpdateRoutine r{TQ_REF(COMPANY, "Company"),
-                               {document, filingaction},
+                               {documentChild, filingActionChild},
                                {
-                                   {document, "CONAMEKEY", "NAME", "CONAME", &oldCompanyName},
-                                   {filingaction, "BYCOMPANYREGNO", "REGNO", "COMPANYREGNO", &oldRegNo},
+                                   {documentChild, "CONAMEKEY", "NAME", "CONAME", &oldCompanyName},
+                                   {filingActionChild, "BYCOMPANYREGNO", "REGNO", "COMPANYREGNO", &oldRegNo},
                                }};
   return integrity::runUpdate(r, fromForm, along);
 }
 
 unsigned char RIUpdate_Members(unsigned char fromForm) {
   static const UpdateRoutine r{TQ_REF(MEMBERS, "Members"),
-                               {certlog},
-                               {{certlog, "MEMBERKEY", "MEMBER_COMPANYID", "MEMCOID", &oldMemberCompanyId}}};
+                               {certlogChild},
+                               {{certlogChild, "MEMBERKEY", "MEMBER_COMPANYID", "MEMCOID", &oldMemberCompanyId}}};
   return integrity::runUpdate(r, fromForm);
 }
 
 unsigned char RIUpdate_Dividends(unsigned char fromForm) {
   static const UpdateRoutine r{TQ_REF(DIVIDENDS, "Dividends"),
-                               {divi_waivers},
-                               {{divi_waivers, "DIVIIDKEY", "DIVIID", "DIVIID", &oldDiviId}}};
+                               {diviWaiversChild},
+                               {{diviWaiversChild, "DIVIIDKEY", "DIVIID", "DIVIID", &oldDiviId}}};
   return integrity::runUpdate(r, fromForm);
 }
 
 unsigned char RIUpdate_Doctype(unsigned char fromForm) {
   static const UpdateRoutine r{TQ_REF(DOCTYPE, "Doctype"),
-                               {document},
-                               {{document, "DOCTYPEKEY", "NAME", "DOCUMENTTYPE", &oldDoctypeName}}};
+                               {documentChild},
+                               {{documentChild, "DOCTYPEKEY", "NAME", "DOCUMENTTYPE", &oldDoctypeName}}};
   return integrity::runUpdate(r, fromForm);
 }
 
@@ -104,18 +104,18 @@ unsigned char RIUpdate_Movements(unsigned char f) { return updateAlone(TQ_REF(MO
 unsigned char RIUpdate_Mortgages(unsigned char f) { return updateAlone(TQ_REF(MORTGAGES, "Mortgages"), f); }
 unsigned char RIUpdate_Minutes(unsigned char f) { return updateAlone(TQ_REF(MINUTES, "Minutes"), f); }
 unsigned char RIUpdate_MinWiz(unsigned char f) { return updateAlone(TQ_REF(MINWIZ, "MinWiz"), f); }
-unsigned char RIUpdate_FilingAction(unsigned char f) { return updateAlone(filingaction, f); }
+unsigned char RIUpdate_FilingAction(unsigned char f) { return updateAlone(filingActionChild, f); }
 unsigned char RIUpdate_Events(unsigned char f) { return updateAlone(TQ_REF(EVENTS, "Events"), f); }
 unsigned char RIUpdate_EF_Log_Trans(unsigned char f) { return updateAlone(TQ_REF(EF_LOG_TRANS, "EF_Log_Trans"), f); }
 unsigned char RIUpdate_EF_Log_Header(unsigned char f) {
   return updateAlone(TQ_REF(EF_LOG_HEADER, "EF_Log_Header"), f);
 }
-unsigned char RIUpdate_Document(unsigned char f) { return updateAlone(document, f); }
-unsigned char RIUpdate_Divi_Waivers(unsigned char f) { return updateAlone(divi_waivers, f); }
+unsigned char RIUpdate_Document(unsigned char f) { return updateAlone(documentChild, f); }
+unsigned char RIUpdate_Divi_Waivers(unsigned char f) { return updateAlone(diviWaiversChild, f); }
 unsigned char RIUpdate_Directors(unsigned char f) { return updateAlone(TQ_REF(DIRECTORS, "Directors"), f); }
 unsigned char RIUpdate_DirInterest(unsigned char f) { return updateAlone(TQ_REF(DIRINTEREST, "DirInterest"), f); }
 unsigned char RIUpdate_Debentures(unsigned char f) { return updateAlone(TQ_REF(DEBENTURES, "Debentures"), f); }
 unsigned char RIUpdate_Currency(unsigned char f) { return updateAlone(TQ_REF(CURRENCY, "Currency"), f); }
-unsigned char RIUpdate_CertLog(unsigned char f) { return updateAlone(certlog, f); }
+unsigned char RIUpdate_CertLog(unsigned char f) { return updateAlone(certlogChild, f); }
 
 }  // namespace tq

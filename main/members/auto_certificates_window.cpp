@@ -38,16 +38,16 @@ namespace {
 using namespace members;
 using rt::ui::Kind;
 
-constexpr const char* kAccessKey = "Auto Share Certificates";
+constexpr const char* kAutoCertificatesAccessKey = "Auto Share Certificates";
 
-struct ClassEntry {
+struct AutoCertClassEntry {
   std::string description;
   int32_t id = 0;
 };
 
 struct AutoCertificates {
   rt::ui::Window w{"Automatic Share Certificates/Certificates of Membership", "AutoShareCertScreen"};
-  std::vector<ClassEntry> classes;
+  std::vector<AutoCertClassEntry> classes;
   std::string chosen, comboText, notice;
   bool membership = false;
 
@@ -186,7 +186,7 @@ void AutoCertificates::produceMembership(bool mailmerge) {
 
 bool AutoCertificates::handle(const rt::Event& e) {
   if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) {
-    rt::ds_SetAccess(kAccessKey, "Access");
+    rt::ds_SetAccess(kAutoCertificatesAccessKey, "Access");
     return true;
   }
   if (e.code != rt::EVENT_ACCEPTED) return false;
@@ -219,8 +219,8 @@ void AutoShareCertScreen() {
   if (TO_DATE == 0) TO_DATE = rt::makeDate(31, 12, 2099);
   if (CERT_DATE == 0) CERT_DATE = rt::today();
   loadCertificateMargins();
-  if (!(askRights(kAccessKey, "Access") & 1)) {
-    showAccessRestricted(kAccessKey);
+  if (!(askRights(kAutoCertificatesAccessKey, "Access") & 1)) {
+    showAccessRestricted(kAutoCertificatesAccessKey);
     return;
   }
   rt::TableUse company(COMPANY), classes(SHARETYPES);
@@ -249,7 +249,8 @@ void AutoShareCertScreen() {
 }
 
 namespace {
-ProcedureRegistration registration(proc::AutoShareCertScreen, [](const rt::ThreadParameters&) { AutoShareCertScreen(); });
+ProcedureRegistration autoCertificatesRegistration(proc::AutoShareCertScreen,
+                                                   [](const rt::ThreadParameters&) { AutoShareCertScreen(); });
 }  // namespace
 
 }  // namespace tq

@@ -22,7 +22,7 @@ namespace {
 
 using rt::ui::Kind;
 using namespace members;
-constexpr const char* kIni = "tessalon.ini";
+constexpr const char* kCertFontIniName = "tessalon.ini";
 
 struct Style {
   const char* sample;
@@ -57,10 +57,10 @@ std::string describe(int n) {
 void writeFonts() {
   for (int n = 1; n <= 9; ++n) {
     const std::string d = std::to_string(n);
-    rt::putIni("Certificate Fonts", "Typeface" + d, T_FACE[size_t(n)].clip(), kIni);
-    rt::putIni("Certificate Fonts", "Size" + d, (long long)T_SIZE[size_t(n)], kIni);
-    rt::putIni("Certificate Fonts", "Colour" + d, (long long)T_COLOR[size_t(n)], kIni);
-    rt::putIni("Certificate Fonts", "Style" + d, (long long)T_STYLE[size_t(n)], kIni);
+    rt::putIni("Certificate Fonts", "Typeface" + d, T_FACE[size_t(n)].clip(), kCertFontIniName);
+    rt::putIni("Certificate Fonts", "Size" + d, (long long)T_SIZE[size_t(n)], kCertFontIniName);
+    rt::putIni("Certificate Fonts", "Colour" + d, (long long)T_COLOR[size_t(n)], kCertFontIniName);
+    rt::putIni("Certificate Fonts", "Style" + d, (long long)T_STYLE[size_t(n)], kCertFontIniName);
   }
 }
 
@@ -74,7 +74,7 @@ void resetFonts() {
   }
 }
 
-std::string readBorder() { return rt::getIni("Certificate Border", "Filename", "border.gif", kIni); }
+std::string readBorder() { return rt::getIni("Certificate Border", "Filename", "border.gif", kCertFontIniName); }
 
 }  // namespace
 
@@ -117,7 +117,10 @@ void ChooseBorder() {
       }
       case CB_NO_BORDER: BORDERFILENAME = "None"; noBorder = "No Border"; show(); break;
       case CB_DEFAULT: BORDERFILENAME = "border.gif"; noBorder.clear(); show(); break;
-      case CB_OK: rt::putIni("Certificate Border", "Filename", BORDERFILENAME.clip(), kIni); w.close(); break;
+      case CB_OK:
+        rt::putIni("Certificate Border", "Filename", BORDERFILENAME.clip(), kCertFontIniName);
+        w.close();
+        break;
       case CB_CANCEL: w.close(); break;
     }
   }

@@ -8,7 +8,7 @@ namespace tq::members {
 
 namespace {
 
-std::string clipped(std::string_view s) {
+std::string withoutTrailingSpaces(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return std::string(s);
 }
@@ -16,7 +16,7 @@ std::string clipped(std::string_view s) {
 }  // namespace
 
 bool hasNoShareCapital(std::string_view companyType) {
-  const std::string t = clipped(companyType);
+  const std::string t = withoutTrailingSpaces(companyType);
   return t == "Private Unlimited Company without Share Capital" ||
          t == "Private Company Limited by Guarantee (exempt)" ||
          t == "Private Company Limited by Guarantee (no share cap)";
@@ -44,19 +44,19 @@ std::string certificateHolderName(std::string_view title, std::string_view foren
 }
 
 std::string shareCertificateAddress(const AddressParts& a, bool useCommas) {
-  std::string out = "of " + clipped(a.line1);
+  std::string out = "of " + withoutTrailingSpaces(a.line1);
   for (const std::string* part : {&a.line2, &a.line3, &a.town, &a.county, &a.postcode, &a.country}) {
-    const std::string p = clipped(*part);
+    const std::string p = withoutTrailingSpaces(*part);
     if (p.empty()) continue;
-    out = clipped(out) + (useCommas ? ", " : " ") + p;
+    out = withoutTrailingSpaces(out) + (useCommas ? ", " : " ") + p;
   }
   return rt::cut(out, 400);
 }
 
 std::string membershipCertificateAddress(const AddressParts& a, bool useCommas) {
-  std::string out = "of " + clipped(a.line1);
+  std::string out = "of " + withoutTrailingSpaces(a.line1);
   for (const std::string* part : {&a.line2, &a.line3, &a.town, &a.county, &a.postcode, &a.country}) {
-    const std::string p = clipped(*part);
+    const std::string p = withoutTrailingSpaces(*part);
     if (!useCommas) {
       out += " " + p;
     } else if (!p.empty()) {

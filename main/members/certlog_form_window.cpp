@@ -34,7 +34,7 @@ TQ_DEFINE_SAME_RECORD(sameEntry, CERTLOG_RECORD, TQ_CERTLOG_FIELDS)
 constexpr int kDittoKey = rt::ui::KEY_CTRL | 'H';
 
 // The entry last saved by this form, for the ditto key.
-std::mutex dittoMutex;
+std::mutex certlogDittoMutex;
 std::optional<CERTLOG_RECORD> dittoEntry;
 
 void readPerson() {
@@ -43,7 +43,7 @@ void readPerson() {
   if (CERTLOG.PERSONID == 0 || PERSON.get(PER.BYPERSONID) != rt::kNoError) PERSON.clear();
 }
 
-void declare(rt::ui::Window& w, bool view) {
+void declareCertlogForm(rt::ui::Window& w, bool view) {
   using namespace rt::ui;
   w.at({0, 0, 300, 230}).flags(WF_SYSTEM_MENU | WF_CENTRED | WF_RESIZABLE);
   w.alertKey(kDittoKey);
@@ -75,8 +75,8 @@ void declare(rt::ui::Window& w, bool view) {
   w.add(Kind::Button, CL_CANCEL, "Cancel", {246, 210, 50, 14}).tip("Cancel operation").flags(CF_CANCEL).anchor(ANCHOR_RIGHT | ANCHOR_BOTTOM);
 }
 
-void ditto(int control) {
-  std::lock_guard<std::mutex> lock(dittoMutex);
+void dittoCertlogField(int control) {
+  std::lock_guard<std::mutex> lock(certlogDittoMutex);
   if (!dittoEntry) return;
   const auto& d = *dittoEntry;
   switch (control) {
@@ -91,9 +91,9 @@ void ditto(int control) {
 }
 
 // OK: true when the form may close (saved, nothing to save, or given up).
-bool save(const CERTLOG_RECORD& opened, int& response) {
+bool saveCertlogEntry(const CERTLOG_RECORD& opened, int& response) {
   {
-    std::lock_guard<std::mutex> lock(dittoMutex);
+    std::lock_guard<std::mutex> lock(certlogDittoMutex);
     dittoEntry = static_cast<const CERTLOG_RECORD&>(CERTLOG);
   }
   if (sameEntry(CERTLOG, opened)) {
@@ -137,7 +137,7 @@ void UpdateCertlog() {
   const bool view = request == 6;
   readPerson();
   rt::ui::Window w("Form CertLog", "UpdateCertlog");
-  declare(w, view);
+  declareCertlogForm(w, view);
   w.open();
   w.setTitle(view ? "View Record" : "Amend Record");
   w.display();
@@ -157,13 +157,13 @@ void UpdateCertlog() {
         break;
       case rt::EVENT_ALERTKEY:
         if (e.param == kDittoKey && !view) {
-          ditto(e.control);
+          dittoCertlogField(e.control);
           w.display();
         }
         break;
       case rt::EVENT_ACCEPTED:
         if (e.control == CL_OK && !view) {
-          if (save(opened, response)) {
+          if (saveCertlogEntry(opened, response)) {
             closing = true;
             w.close();
           } else {
@@ -182,7 +182,8 @@ void UpdateCertlog() {
 }
 
 namespace {
-ProcedureRegistration registration(proc::UpdateCertlog, [](const rt::ThreadParameters&) { UpdateCertlog(); });
+ProcedureRegistration certlogFormRegistration(proc::UpdateCertlog,
+                                              [](const rt::ThreadParameters&) { UpdateCertlog(); });
 }  // namespace
 
 }  // namespace tq

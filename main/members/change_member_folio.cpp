@@ -61,6 +61,7 @@ void ChangeMemberFolio() {
   }
 }
 
-static ProcedureRegistration registration(proc::ChangeMemberFolio, [](const rt::ThreadParameters&) { ChangeMemberFolio(); });
+static ProcedureRegistration changeFolioRegistration(proc::ChangeMemberFolio,
+                                                     [](const rt::ThreadParameters&) { ChangeMemberFolio(); });
 
 }  // namespace tq

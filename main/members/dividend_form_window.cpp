@@ -50,16 +50,16 @@ namespace {
 using namespace members;
 using rt::ui::Kind;
 
-constexpr const char* kAccessKey = "Update Dividend";
+constexpr const char* kDividendFormAccessKey = "Update Dividend";
 constexpr uint32_t kSaveRight = 2;
 
 TQ_DEFINE_SAME_RECORD(sameDividend, DIVIDENDS_RECORD, TQ_DIVIDENDS_FIELDS)
 
 // The dividend last saved by any dividend form of the process, for the ditto key.
-std::mutex dittoMutex;
+std::mutex dividendDittoMutex;
 std::optional<DIVIDENDS_RECORD> dittoRecord;
 
-struct ClassEntry {
+struct DividendClassEntry {
   std::string description;
   int32_t id = 0;
 };
@@ -71,7 +71,7 @@ struct DividendForm {
   uint32_t rights = 0;
   int response = 2;
   DIVIDENDS_RECORD opened{};
-  std::vector<ClassEntry> classes;
+  std::vector<DividendClassEntry> classes;
   std::string waiverCount;
   bool saved = false;
   bool descending = false;
@@ -281,7 +281,7 @@ void DividendForm::paste() {
 // Ctrl+': the focused field's value from the dividend last saved.
 void DividendForm::ditto(int control) {
   if (request == 6) return;
-  std::lock_guard<std::mutex> lock(dittoMutex);
+  std::lock_guard<std::mutex> lock(dividendDittoMutex);
   if (!dittoRecord) return;
   const auto& d = *dittoRecord;
   switch (control) {
@@ -308,7 +308,7 @@ DividendForm::Saved DividendForm::save() {
     return Saved::Stay;
   }
   {
-    std::lock_guard<std::mutex> lock(dittoMutex);
+    std::lock_guard<std::mutex> lock(dividendDittoMutex);
     dittoRecord = DIV;
   }
   if (request == 1) {
@@ -401,7 +401,7 @@ void DividendForm::run() {
           w.keepOpen();
         break;
       case rt::EVENT_GAINFOCUS:
-        rights = askRights(kAccessKey, "Access|Save");
+        rights = askRights(kDividendFormAccessKey, "Access|Save");
         w.enable(DF_OK, (rights & kSaveRight) && request != 6);
         if (request != 1) refreshWaivers();
         break;
@@ -495,9 +495,9 @@ void UpdateDividends() {
   f.movesOffered = common::takeRecordMovesOffer();
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 2;
-  f.rights = askRights(kAccessKey, "Access|Save");
+  f.rights = askRights(kDividendFormAccessKey, "Access|Save");
   if (!(f.rights & 1)) {
-    showAccessRestricted(kAccessKey);
+    showAccessRestricted(kDividendFormAccessKey);
     return;
   }
   rt::TableUse directors(DIRECTORS), waivers(DIVI_WAIVERS), dividends(DIVIDENDS), members(MEMBERS), person(PERSON),
@@ -541,7 +541,8 @@ void UpdateDividends() {
 }
 
 namespace {
-ProcedureRegistration registration(proc::UpdateDividends, [](const rt::ThreadParameters&) { UpdateDividends(); });
+ProcedureRegistration dividendFormRegistration(proc::UpdateDividends,
+                                               [](const rt::ThreadParameters&) { UpdateDividends(); });
 }  // namespace
 
 }  // namespace tq

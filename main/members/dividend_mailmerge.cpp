@@ -209,7 +209,7 @@ void DividendsMailmergeExport() {
     ShellOpenFile(0, MERGEFILE.str(), 0);
 }
 
-static ProcedureRegistration registration(proc::DividendsMailmergeExport,
+static ProcedureRegistration dividendMergeRegistration(proc::DividendsMailmergeExport,
                                           [](const rt::ThreadParameters&) { DividendsMailmergeExport(); });
 
 }  // namespace tq

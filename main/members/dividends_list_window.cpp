@@ -38,8 +38,8 @@ namespace {
 using namespace members;
 using rt::ui::Kind;
 
-constexpr const char* kAccessKey = "Dividends";
-constexpr const char* kRights = "Access|Insert|Delete";
+constexpr const char* kDividendsListAccessKey = "Dividends";
+constexpr const char* kDividendsListRights = "Access|Insert|Delete";
 constexpr uint32_t kInsertRight = 2, kDeleteRight = 4;
 
 std::atomic<int> listThread{0};
@@ -296,12 +296,12 @@ void DividendList::run() {
     switch (e.code) {
       case rt::EVENT_GAINFOCUS:
         w.showWindow(true);
-        rights = askRights(kAccessKey, kRights);
+        rights = askRights(kDividendsListAccessKey, kDividendsListRights);
         refresh(false);
         break;
       case rt::EVENT_HEADERPRESSED: headerClicked(e.param); break;
       case rt::EVENT_ALERTKEY:
-        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRights);
+        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kDividendsListAccessKey, kDividendsListRights);
         else if (e.param == rt::ui::KEY_INSERT) record(1);
         else if (e.param == rt::ui::KEY_DELETE && !list.empty()) record(3);
         else if (e.param == (rt::ui::KEY_CTRL | rt::ui::KEY_ENTER) && !list.empty()) record(2);
@@ -331,9 +331,9 @@ void DividendList::run() {
 }  // namespace
 
 void Dividends_prev_saved() {
-  uint32_t rights = askRights(kAccessKey, kRights);
+  uint32_t rights = askRights(kDividendsListAccessKey, kDividendsListRights);
   if (!(rights & 1)) {
-    showAccessRestricted(kAccessKey);
+    showAccessRestricted(kDividendsListAccessKey);
     return;
   }
   int running = 0;
@@ -364,7 +364,7 @@ void Dividends_prev_saved() {
 }
 
 namespace {
-ProcedureRegistration registration(proc::Dividends_prev_saved,
+ProcedureRegistration dividendsListRegistration(proc::Dividends_prev_saved,
                                    [](const rt::ThreadParameters&) { Dividends_prev_saved(); });
 }  // namespace
 

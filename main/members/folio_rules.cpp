@@ -8,14 +8,14 @@ namespace tq::members {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isFolioDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Width of the suffix: the non-digits at the end, or everything from the
 // first separator; a separator later in the list decides.
 size_t suffixLength(const std::string& h) {
   const size_t l = h.size();
   size_t s = 0;
-  while (s < l && !isDigit(h[l - 1 - s])) ++s;
+  while (s < l && !isFolioDigit(h[l - 1 - s])) ++s;
   for (char sep : std::string_view("/\\ -_:.")) {
     const size_t at = h.find(sep);
     if (at != std::string::npos) s = l - at;
@@ -37,7 +37,7 @@ std::string folioAfter(std::string_view highest) {
   if (w == 0) return {};
   long long n = 0;
   for (size_t i = 0; i < w; ++i)
-    if (isDigit(h[i]) && n < 1'000'000'000'000LL) n = n * 10 + (h[i] - '0');
+    if (isFolioDigit(h[i]) && n < 1'000'000'000'000LL) n = n * 10 + (h[i] - '0');
   ++n;
   std::string f = std::to_string(n);
   if (w >= 2) {
@@ -45,7 +45,7 @@ std::string folioAfter(std::string_view highest) {
     else f = std::string(w - f.size(), '0') + f;
   }
   size_t prefix = 0;
-  while (prefix < h.size() && !isDigit(h[prefix])) ++prefix;
+  while (prefix < h.size() && !isFolioDigit(h[prefix])) ++prefix;
   for (size_t i = 0; i < prefix && i < f.size(); ++i) f[i] = h[i];
   return f;
 }

@@ -172,7 +172,7 @@ void Create_MovForm42Info(int32_t shareClass, uint8_t allClasses, int32_t person
   GLOBALRESPONSE = r.visited > 0 ? 1 : 2;
 }
 
-static ProcedureRegistration registration(proc::Create_MovForm42Info, [](const rt::ThreadParameters& p) {
+static ProcedureRegistration form42Registration(proc::Create_MovForm42Info, [](const rt::ThreadParameters& p) {
   Create_MovForm42Info(std::atoi(p.p1.c_str()), uint8_t(std::atoi(p.p2.c_str())), std::atoi(p.p3.c_str()));
 });
 

@@ -15,7 +15,7 @@ namespace tq::members {
 namespace {
 
 using rt::ui::Cell;
-constexpr rt::ui::Colour RED = 0x0000FF, GREY = 0x808080, SILVER = 0xC0C0C0, WHITE = 0xFFFFFF;
+constexpr rt::ui::Colour RED = 0x0000FF, kHoldingGrey = 0x808080, kHoldingSilver = 0xC0C0C0, WHITE = 0xFFFFFF;
 
 std::string dateText(int32_t d) { return d ? rt::format(int64_t(d), "@d06b") : std::string(); }
 
@@ -146,8 +146,8 @@ common::PagedView holdingsView(const std::string& memberLink, bool showAll, int3
       Cell c;
       c.text = std::move(text);
       if (grey) {
-        c.fg = GREY;
-        c.selectedBg = SILVER;
+        c.fg = kHoldingGrey;
+        c.selectedBg = kHoldingSilver;
       } else if (red) {
         c.fg = RED;
         c.selectedBg = RED;

@@ -9,7 +9,7 @@ namespace {
 
 int32_t cutOver() { return rt::makeDate(1, 10, 2009); }
 
-std::string clipped(const std::string& s) {
+std::string itemWithoutTrailingSpaces(const std::string& s) {
   size_t e = s.find_last_not_of(' ');
   return e == std::string::npos ? std::string() : s.substr(0, e + 1);
 }
@@ -59,7 +59,7 @@ PadCheck checkPersonalAuthData(const std::array<std::string, 9>& items, bool ent
   bool shortItem = false;
   for (int i = 0; i < 9; ++i) {
     if (i == 1 || i == 3) continue;  // never offered: always blank
-    const std::string item = clipped(items[size_t(i)]);
+    const std::string item = itemWithoutTrailingSpaces(items[size_t(i)]);
     if (item.empty()) continue;
     ++count;
     if (count <= 3) {

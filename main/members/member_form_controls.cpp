@@ -12,7 +12,7 @@ using namespace rt::ui;
 
 namespace {
 
-void declareFrame(MemberForm& f) {
+void declareMemberFrame(MemberForm& f) {
   Window& w = f.w;
   w.menus({{MB_MENU_FORMS, "Forms/Reports"}, {MB_MENU_FILING, "Filing Action Reminders"}});
   w.timer(50);
@@ -233,7 +233,7 @@ void declareBelowSheet(MemberForm& f) {
 }  // namespace
 
 void declareWindow(MemberForm& f) {
-  declareFrame(f);
+  declareMemberFrame(f);
   declareGeneralTab(f);
   declareSharesTab(f);
   declareDividendsTab(f);

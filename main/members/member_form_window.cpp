@@ -48,7 +48,7 @@ namespace {
 constexpr int kRecallKey = kMemberDittoKey;  // Ctrl+'
 
 // The fields the ditto key recalls, by the control that edits them.
-void recall(int control, const MEMBERS_RECORD& d) {
+void recallMemberField(int control, const MEMBERS_RECORD& d) {
   auto& m = MEM;
   switch (control) {
     case MB_FOLIO: m.MEMBERID = d.MEMBERID; break;
@@ -288,7 +288,7 @@ void MemberForm::handle(const rt::Event& e) {
       return;
     case rt::EVENT_ALERTKEY:
       if (e.param == kRecallKey && request != 6) {
-        recall(e.control, members::memberDitto());
+        recallMemberField(e.control, members::memberDitto());
         w.display();
       }
       if (e.param == (rt::ui::KEY_ALT | rt::ui::KEY_SHIFT | 'D')) {
@@ -341,7 +341,7 @@ void MemberForm::handle(const rt::Event& e) {
 namespace {
 
 // The member's movements stop the delete before anything is shown.
-void deleteRequested(MemberForm& f) {
+void memberDeleteRequested(MemberForm& f) {
   {
     rt::TableUse use(MOVEMENTS);
     if (members::hasMovements(MEM.MEMBER_COMPANYID.clip())) {
@@ -361,7 +361,7 @@ void deleteRequested(MemberForm& f) {
   }
 }
 
-void runWindow(MemberForm& f) {
+void runMemberForm(MemberForm& f) {
   declareWindow(f);
   f.w.open();
   f.w.setTitle(f.request == 6 ? "View Record" : f.request == 1 ? "New Member Details" : "Amending Member Details");
@@ -450,7 +450,7 @@ void UpdateMembers() {
   f.enteredAtStart = MEM.DATE_ENTERED;
   f.ceasedAtStart = MEM.DATE_CEASED;
   if (f.request == 3) {
-    deleteRequested(f);
+    memberDeleteRequested(f);
     endForm(f, true);
     return;
   }
@@ -472,12 +472,13 @@ void UpdateMembers() {
       rt::message(members::kFolioRefusedText, "Member Folio Ref.", rt::Icon::Information, rt::BUTTON_OK);
   }
   f.llp.opening = MEM;
-  runWindow(f);
+  runMemberForm(f);
   if (COM.TYPECOMPANY == "LLP" && f.response == 1 && (f.request == 1 || f.request == 2))
     members::llpCloseSteps(f.llp, f.request == 1);
   endForm(f, true);
 }
 
-static ProcedureRegistration registration(proc::UpdateMembers, [](const rt::ThreadParameters&) { UpdateMembers(); });
+static ProcedureRegistration memberFormRegistration(proc::UpdateMembers,
+                                                    [](const rt::ThreadParameters&) { UpdateMembers(); });
 
 }  // namespace tq

@@ -146,7 +146,8 @@ int32_t ReportSelect_Mem() {
 }
 
 namespace {
-ProcedureRegistration registration(proc::ReportSelect_Mem, [](const rt::ThreadParameters&) { ReportSelect_Mem(); });
+ProcedureRegistration memberMenuRegistration(proc::ReportSelect_Mem,
+                                             [](const rt::ThreadParameters&) { ReportSelect_Mem(); });
 }  // namespace
 
 }  // namespace tq

@@ -27,10 +27,10 @@ namespace tq::members {
 
 namespace {
 
-constexpr int kWaitSeconds = 2;
+constexpr int kMemberSaveWaitSeconds = 2;
 
-std::mutex dittoLock;
-MEMBERS_RECORD ditto{};
+std::mutex memberDittoLock;
+MEMBERS_RECORD lastSavedMember{};
 
 bool sameMember(const MEMBERS_RECORD& a, const MEMBERS_RECORD& b) {
 #define TQ_SAME(NAME, ...) &&(a.NAME == b.NAME)
@@ -115,8 +115,8 @@ int insertFailed(rt::Transaction& t) {
 bool sameMemberRecord(const MEMBERS_RECORD& a, const MEMBERS_RECORD& b) { return sameMember(a, b); }
 
 MEMBERS_RECORD memberDitto() {
-  std::lock_guard<std::mutex> lock(dittoLock);
-  return ditto;
+  std::lock_guard<std::mutex> lock(memberDittoLock);
+  return lastSavedMember;
 }
 
 bool hasMovements(const std::string& memberLink) {
@@ -139,8 +139,8 @@ int writeMember(MemberSave& s) {
                          (s.request == 1 || MEM.DATE_ENTERED != s.opening.DATE_ENTERED ||
                           MEM.DATE_CEASED != s.opening.DATE_CEASED);
   {
-    std::lock_guard<std::mutex> lock(dittoLock);
-    ditto = MEM;
+    std::lock_guard<std::mutex> lock(memberDittoLock);
+    lastSavedMember = MEM;
   }
   const bool changed = s.request == 1 || !sameMember(MEM, s.opening);
   if (!changed) return 0;
@@ -150,7 +150,7 @@ int writeMember(MemberSave& s) {
   const MEMBERS_RECORD member = MEM;
   const int64_t at = MEMBERS.recordNumber();
   {
-    rt::Transaction t({&MEMBERS, &MOVEMENTS, &DIVI_WAIVERS, &CERTLOG}, kWaitSeconds);
+    rt::Transaction t({&MEMBERS, &MOVEMENTS, &DIVI_WAIVERS, &CERTLOG}, kMemberSaveWaitSeconds);
     if (!t.active()) {
       RISAVEERROR(t.status());
       STANDARDWARNING(WARN_FRAMING_ERROR, "Update", "Members");

@@ -31,7 +31,7 @@ namespace {
 using namespace members;
 using rt::ui::Kind;
 
-void declare(rt::ui::Window& w, int& type) {
+void declareMovementCertificateWindow(rt::ui::Window& w, int& type) {
   using namespace rt::ui;
   w.at({0, 0, 300, 240}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   declareCertificateDate(w, 8, 8);
@@ -58,7 +58,7 @@ void declare(rt::ui::Window& w, int& type) {
   w.add(Kind::Button, MC_EXIT, "Exit", {244, 218, 50, 14}).flags(CF_CANCEL);
 }
 
-void print(int type) {
+void printMovementCertificate(int type) {
   PRINTSINGLEMEMBER = 1;
   saveCertificateMargins();
   if (type == 1) {
@@ -81,7 +81,7 @@ void Auto_print_cert_transferandAllot_window() {
   SHCERTNO = proposedCertificateNumber(COM.N3, NEWSHARECERTNO);
   int type = 1;
   rt::ui::Window w("Automatic Share Certificate Production", "Auto_print_cert_transferandAllot_window");
-  declare(w, type);
+  declareMovementCertificateWindow(w, type);
   w.open();
   const std::string day = rt::format(int64_t(TO_DATE), "@d06b");
   w.setText(MC_TYPE_NEW, "For New Shares issued on " + day + " ONLY");
@@ -95,7 +95,7 @@ void Auto_print_cert_transferandAllot_window() {
       case CC_DATE_CALENDAR: CALPOP(CERT_DATE); break;
       case CC_FONTS: startProcedure(proc::Cert_Font, {}, {}, {}, 25000); break;
       case CC_SEAL: applySealRule(w); break;
-      case MC_PRINT: print(type); break;
+      case MC_PRINT: printMovementCertificate(type); break;
       case MC_EXIT: w.close(); break;
     }
     w.display();
@@ -103,9 +103,10 @@ void Auto_print_cert_transferandAllot_window() {
 }
 
 namespace {
-ProcedureRegistration registration(proc::Auto_print_cert_transferandAllot_window, [](const rt::ThreadParameters&) {
-  Auto_print_cert_transferandAllot_window();
-});
+ProcedureRegistration movementCertificateRegistration(proc::Auto_print_cert_transferandAllot_window,
+                                                      [](const rt::ThreadParameters&) {
+                                                        Auto_print_cert_transferandAllot_window();
+                                                      });
 }  // namespace
 
 }  // namespace tq

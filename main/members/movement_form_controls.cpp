@@ -27,7 +27,7 @@ void bindDecimal(rt::ui::Control& c, rt::Dec<D, P>& d) {
 
 namespace {
 
-void declareFrame(MovementForm& f) {
+void declareMovementFrame(MovementForm& f) {
   Window& w = f.w;
   w.alertKey(KEY_CTRL | KEY_OEM_3);  // the ditto key
   w.at({0, 0, 400, 330}).flags(WF_SYSTEM_MENU | WF_CENTRED);
@@ -185,7 +185,7 @@ void declareForm42Tab(MovementForm& f) {
   w.add(Kind::String, MF_F42_STATE, "", {8, 274, 380, 30}).parent(F).use(f.stateLine);
 }
 
-void declareButtons(MovementForm& f) {
+void declareMovementButtons(MovementForm& f) {
   Window& w = f.w;
   w.add(Kind::Button, MF_SAVE, "Save", {292, 310, 48, 14}).tip("Save Entry").flags(CF_DEFAULT);
   w.add(Kind::Button, MF_CANCEL, "Cancel", {344, 310, 48, 14}).tip("Cancel Changes - Do Not Save");
@@ -194,10 +194,10 @@ void declareButtons(MovementForm& f) {
 }  // namespace
 
 void declareWindow(MovementForm& f) {
-  declareFrame(f);
+  declareMovementFrame(f);
   declareDetailsTab(f);
   declareForm42Tab(f);
-  declareButtons(f);
+  declareMovementButtons(f);
 }
 
 }  // namespace tq::movform

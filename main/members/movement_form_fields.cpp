@@ -395,7 +395,7 @@ void MovementForm::typeChosen() {
 namespace {
 
 // The fields the ditto key recalls, by the control that edits them.
-void recall(int control, const MOVEMENTS_RECORD& d) {
+void recallMovementField(int control, const MOVEMENTS_RECORD& d) {
   auto& m = MOV;
   switch (control) {
     case MF_TYPE: m.TYPE = d.TYPE; break;
@@ -432,7 +432,7 @@ void recall(int control, const MOVEMENTS_RECORD& d) {
 
 void MovementForm::handle(const rt::Event& e) {
   if (e.code == rt::EVENT_ALERTKEY && e.param == (rt::ui::KEY_CTRL | rt::ui::KEY_OEM_3) && request != 6) {
-    recall(e.control, members::movementDitto());
+    recallMovementField(e.control, members::movementDitto());
     w.display();
     return;
   }

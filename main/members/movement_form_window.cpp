@@ -45,7 +45,7 @@ namespace movform {
 namespace {
 
 // Delete request: no window.
-void deleteRequested(MovementForm& f) {
+void movementDeleteRequested(MovementForm& f) {
   if (STANDARDWARNING(WARN_CONFIRM_DELETE) != rt::BUTTON_OK) return;
   for (;;) {
     if (members::deleteMovement() == 0) {
@@ -100,7 +100,7 @@ bool toolbarPressed(MovementForm& f, const rt::Event& e) {
   return true;
 }
 
-void runWindow(MovementForm& f) {
+void runMovementForm(MovementForm& f) {
   declareWindow(f);
   f.w.open();
   f.w.setTitle(f.request == 1 ? "New Share Transaction" : f.request == 2 ? "Amending Share Transaction" : "View Record");
@@ -172,10 +172,10 @@ void UpdateMovements() {
       d(DIRECTORS);
   TEMP_MEMBERID = f.memberFolio;
   if (request == 3) {
-    deleteRequested(f);
+    movementDeleteRequested(f);
   } else if (request != 1 || addAtOpening(f)) {
     f.at = MOVEMENTS.recordNumber();
-    runWindow(f);
+    runMovementForm(f);
     if (request == 1 && !f.saved) {
       // The movement added at opening goes again.
       MOVEMENTS.clear();
@@ -189,6 +189,7 @@ void UpdateMovements() {
   GLOBALRESPONSE = f.response;
 }
 
-static ProcedureRegistration registration(proc::UpdateMovements, [](const rt::ThreadParameters&) { UpdateMovements(); });
+static ProcedureRegistration movementFormRegistration(proc::UpdateMovements,
+                                                      [](const rt::ThreadParameters&) { UpdateMovements(); });
 
 }  // namespace tq

@@ -12,7 +12,7 @@ namespace tq::members {
 
 namespace {
 
-constexpr int kWaitSeconds = 2;
+constexpr int kMovementSaveWaitSeconds = 2;
 
 bool isTransfer(const MOVEMENTS_RECORD& m) { return m.TYPE == "Transfer"; }
 
@@ -113,18 +113,18 @@ int saveChange(rt::Transaction& t) {
 }  // namespace
 
 namespace {
-std::mutex dittoLock;
-MOVEMENTS_RECORD ditto{};
+std::mutex movementDittoLock;
+MOVEMENTS_RECORD lastSavedMovement{};
 }  // namespace
 
 MOVEMENTS_RECORD movementDitto() {
-  std::lock_guard<std::mutex> lock(dittoLock);
-  return ditto;
+  std::lock_guard<std::mutex> lock(movementDittoLock);
+  return lastSavedMovement;
 }
 
 void keepMovementDitto(const MOVEMENTS_RECORD& m) {
-  std::lock_guard<std::mutex> lock(dittoLock);
-  ditto = m;
+  std::lock_guard<std::mutex> lock(movementDittoLock);
+  lastSavedMovement = m;
 }
 
 int32_t nextMovementId(int* error) {
@@ -155,7 +155,7 @@ int addNewMovement() {
 }
 
 int saveMovement(int request, int64_t at, const std::string& memberFolio) {
-  rt::Transaction t({&MOVEMENTS}, kWaitSeconds);
+  rt::Transaction t({&MOVEMENTS}, kMovementSaveWaitSeconds);
   if (!t.active()) return beginFailed(t);
   setOpenTransaction(&t);
   struct Unregister {
@@ -166,7 +166,7 @@ int saveMovement(int request, int64_t at, const std::string& memberFolio) {
 
 int deleteMovement() {
   const MOVEMENTS_RECORD doomed = MOV;
-  rt::Transaction t({&MOVEMENTS}, kWaitSeconds);
+  rt::Transaction t({&MOVEMENTS}, kMovementSaveWaitSeconds);
   if (!t.active()) return beginFailed(t);
   setOpenTransaction(&t);
   struct Unregister {

@@ -38,7 +38,7 @@ namespace {
 using namespace members;
 using rt::ui::Kind;
 
-constexpr const char* kAccessKey = "WP Share Certificate";
+constexpr const char* kPrintShareCertAccessKey = "WP Share Certificate";
 
 rt::ui::Control& bindWhole(rt::ui::Control& c, rt::Dec<13, 0>& var) {
   return c.use([&var] { return var.value().isZero() ? std::string() : figures(var.value(), "@n16"); },
@@ -48,7 +48,7 @@ rt::ui::Control& bindWhole(rt::ui::Control& c, rt::Dec<13, 0>& var) {
                });
 }
 
-void declare(rt::ui::Window& w, const std::vector<std::string>& classes, std::string& classText) {
+void declarePrintShareCertWindow(rt::ui::Window& w, const std::vector<std::string>& classes, std::string& classText) {
   using namespace rt::ui;
   w.at({0, 0, 300, 250}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   w.alertKey(rt::kSetAccessKey);
@@ -84,8 +84,8 @@ void declare(rt::ui::Window& w, const std::vector<std::string>& classes, std::st
 }  // namespace
 
 void PrintshareCert() {
-  if (!(askRights(kAccessKey, "Access") & 1)) {
-    showAccessRestricted(kAccessKey);
+  if (!(askRights(kPrintShareCertAccessKey, "Access") & 1)) {
+    showAccessRestricted(kPrintShareCertAccessKey);
     return;
   }
   rt::TableUse company(COMPANY), members(MEMBERS), shareTypes(SHARETYPES);
@@ -121,14 +121,15 @@ void PrintshareCert() {
   std::string classText = std::find(classes.begin(), classes.end(), current) != classes.end() ? current : "";
 
   rt::ui::Window w("Print Share Certificate", "PrintshareCert");
-  declare(w, classes, classText);
+  declarePrintShareCertWindow(w, classes, classText);
   w.open();
   applyWitnessRule(w);
   w.display();
   for (;;) {
     rt::Event e = w.accept();
     if (e.code == rt::EVENT_NONE) break;
-    if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, "Access");
+    if (e.code == rt::EVENT_ALERTKEY && e.param == rt::kSetAccessKey)
+      rt::ds_SetAccess(kPrintShareCertAccessKey, "Access");
     if (e.code == rt::EVENT_ACCEPTED) {
       switch (e.control) {
         case CC_DATE_CALENDAR: CALPOP(CERT_DATE); w.select(CC_DATE); break;
@@ -153,7 +154,8 @@ void PrintshareCert() {
 }
 
 namespace {
-ProcedureRegistration registration(proc::PrintshareCert, [](const rt::ThreadParameters&) { PrintshareCert(); });
+ProcedureRegistration printShareCertRegistration(proc::PrintshareCert,
+                                                 [](const rt::ThreadParameters&) { PrintshareCert(); });
 }  // namespace
 
 }  // namespace tq

@@ -228,6 +228,7 @@ void SelectMember() {
   GLOBALRESPONSE = s.response;
 }
 
-static ProcedureRegistration registration(proc::SelectMember, [](const rt::ThreadParameters&) { SelectMember(); });
+static ProcedureRegistration selectMemberRegistration(proc::SelectMember,
+                                                      [](const rt::ThreadParameters&) { SelectMember(); });
 
 }  // namespace tq

@@ -7,7 +7,7 @@ namespace tq::members {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isNumberDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -15,7 +15,7 @@ std::string referenceAfter(std::string_view highest, std::string_view previous) 
   const std::string h = rt::clip(highest);
   const size_t l = h.size();
   size_t s = 0;
-  while (s < l && !isDigit(h[l - 1 - s])) ++s;
+  while (s < l && !isNumberDigit(h[l - 1 - s])) ++s;
   for (char sep : std::string_view("/\\ -_:.")) {
     const size_t at = h.find(sep);
     if (at != std::string::npos) s = l - at;
@@ -23,7 +23,7 @@ std::string referenceAfter(std::string_view highest, std::string_view previous) 
   const size_t w = l - s;
   long long n = 0;
   for (size_t i = 0; i < w; ++i)
-    if (isDigit(h[i]) && n < 1'000'000'000'000LL) n = n * 10 + (h[i] - '0');
+    if (isNumberDigit(h[i]) && n < 1'000'000'000'000LL) n = n * 10 + (h[i] - '0');
   ++n;
   std::string text = rt::clip(previous);
   if (w == 1) {
@@ -38,7 +38,7 @@ std::string referenceAfter(std::string_view highest, std::string_view previous) 
   if (text.size() < prefix) text.resize(prefix, ' ');
   for (size_t i = 0; i < prefix; ++i) {
     // The number has grown into the prefix (T9 would give T0).
-    if (firstDigit != std::string::npos && text[i] != '0' && isDigit(text[i]) && i < w) return {};
+    if (firstDigit != std::string::npos && text[i] != '0' && isNumberDigit(text[i]) && i < w) return {};
     text[i] = h[i];
   }
   return rt::clip(text);

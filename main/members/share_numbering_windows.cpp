@@ -24,7 +24,7 @@ namespace tq {
 namespace {
 
 using rt::ui::Kind;
-constexpr rt::ui::Colour GREY = 0x808080, SILVER = 0xC0C0C0;
+constexpr rt::ui::Colour kUnregisteredColour = 0x808080, kUnregisteredSelectedColour = 0xC0C0C0;
 
 enum class Which { ShareNumbers, References };
 
@@ -74,7 +74,7 @@ common::PagedView numberingView(Which which, int32_t company, int32_t classId, c
     for (std::string& t : texts) {
       rt::ui::Cell c;
       c.text = std::move(t);
-      if (MOV.UNREGISTERED == 1) c.fg = GREY, c.selectedBg = SILVER;
+      if (MOV.UNREGISTERED == 1) c.fg = kUnregisteredColour, c.selectedBg = kUnregisteredSelectedColour;
       r.cells.push_back(std::move(c));
     }
     MEM = keptMember;
@@ -145,7 +145,8 @@ struct NumberingWindow {
       c.width = width;
       l.column(c);
     }
-    w.add(Kind::String, SN_NOTE, "Unregistered transfers are shown in grey", {4, 188, 200, 10}).colours(GREY);
+    w.add(Kind::String, SN_NOTE, "Unregistered transfers are shown in grey", {4, 188, 200, 10})
+        .colours(kUnregisteredColour);
     w.add(Kind::Prompt, SN_COUNT_PROMPT, "No. Entries:", {4, 202, 50, 10});
     w.add(Kind::Entry, SN_COUNT, "", {56, 202, 40, 10}).flags(CF_READONLY).use(count);
     if (which == Which::ShareNumbers) {

@@ -34,7 +34,7 @@ namespace {
 using namespace members;
 using rt::ui::Kind;
 
-constexpr const char* kIni = "tessalon.ini";
+constexpr const char* kVoucherMarginIniName = "tessalon.ini";
 
 struct Kinds {
   const char* title;
@@ -64,7 +64,7 @@ struct SingleInstance {
 };
 
 rt::Decimal iniMargin(const char* section, const char* entry) {
-  auto v = rt::Decimal::parse(rt::clip(rt::getIni(section, entry, "0", kIni)));
+  auto v = rt::Decimal::parse(rt::clip(rt::getIni(section, entry, "0", kVoucherMarginIniName)));
   return v ? *v : rt::Decimal();
 }
 
@@ -74,8 +74,8 @@ void loadMargins(const char* section) {
 }
 
 void saveMargins(const char* section) {
-  rt::putIni(section, "topmargin", TOP_MARGIN.value().toString(2), kIni);
-  rt::putIni(section, "leftmargin", LEFT_MARGIN.value().toString(2), kIni);
+  rt::putIni(section, "topmargin", TOP_MARGIN.value().toString(2), kVoucherMarginIniName);
+  rt::putIni(section, "leftmargin", LEFT_MARGIN.value().toString(2), kVoucherMarginIniName);
 }
 
 void declareMargins(rt::ui::Window& w, int top, int parent) {
@@ -96,7 +96,7 @@ void declareMargins(rt::ui::Window& w, int top, int parent) {
   add(Kind::String, VM_LEFT_UNIT, "(inches)", {116, top + 40, 40, 10});
 }
 
-void declareButtons(rt::ui::Window& w, int top) {
+void declareVoucherMarginButtons(rt::ui::Window& w, int top) {
   w.add(Kind::Button, VM_OK, "OK", {136, top, 50, 14}).tip("Proceed with Report").flags(rt::ui::CF_DEFAULT);
   w.add(Kind::Button, VM_CANCEL, "Cancel", {190, top, 50, 14})
       .tip("Cancel - do not proceed with report")
@@ -137,7 +137,7 @@ void perDividendWindow(const Kinds& k, std::atomic<int>& marker, bool small) {
   if (small)
     rt::ui::bind(w.add(Kind::Check, VM_DASHES, "Print Dividend Warrant dividers", {8, 62, 200, 10}), dashes)
         .tip("Tick box to enable printing of \"dashes\" to separate warrants on page - to easy guillotining");
-  declareButtons(w, small ? 84 : 70);
+  declareVoucherMarginButtons(w, small ? 84 : 70);
   w.open();
   const bool proceed = runMargins(w, k.section);
   if (small) DASHES = uint8_t(dashes ? 1 : 0);
@@ -145,12 +145,12 @@ void perDividendWindow(const Kinds& k, std::atomic<int>& marker, bool small) {
 }
 
 // The annual window's share classes: description and identifier, by description.
-struct ClassEntry {
+struct VoucherClassEntry {
   std::string description;
   int32_t id = 0;
 };
 
-bool readClasses(int32_t companyId, std::vector<ClassEntry>& out) {
+bool readClasses(int32_t companyId, std::vector<VoucherClassEntry>& out) {
   rt::TableUse use(SHARETYPES);
   SHARETYPES.clear();
   SHA.COMPANYID = companyId;
@@ -174,7 +174,7 @@ void Annual_Dividend_Warrants() {
   SingleInstance single(annualOpen);
   if (!single.owner) return;
   const int32_t company = currentCompanyId();
-  std::vector<ClassEntry> classes;
+  std::vector<VoucherClassEntry> classes;
   if (!readClasses(company, classes)) {
     STANDARDWARNING(WARN_RETRIEVAL_ERROR, "ShareTypes");
     GLOBALRESPONSE = 2;
@@ -213,7 +213,7 @@ void Annual_Dividend_Warrants() {
   w.add(Kind::Text, VM_NARRATIVE, "", {84, 88, 164, 68}).use(narrative).parent(VM_OPTIONS_TAB);
   w.add(Kind::Tab, VM_MARGINS_TAB, "Margins").parent(VM_SHEET);
   declareMargins(w, 24, VM_MARGINS_TAB);
-  declareButtons(w, 170);
+  declareVoucherMarginButtons(w, 170);
   w.open();
 
   const bool proceed = runMargins(w, kAnnual.section, [&](const rt::Event& e) {

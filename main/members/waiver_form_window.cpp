@@ -42,7 +42,7 @@ using rt::ui::Kind;
 TQ_DEFINE_SAME_RECORD(sameWaiver, DIVI_WAIVERS_RECORD, TQ_DIVI_WAIVERS_FIELDS)
 
 // The waiver last saved by any waiver form of the process, for the ditto key.
-std::mutex dittoMutex;
+std::mutex waiverDittoMutex;
 std::optional<DIVI_WAIVERS_RECORD> dittoWaiver;
 
 // The member of the waiver's link and its person; cleared buffers when missing.
@@ -162,7 +162,7 @@ void WaiverForm::findFolio() {
 
 void WaiverForm::ditto(int control) {
   if (request == 6) return;
-  std::lock_guard<std::mutex> lock(dittoMutex);
+  std::lock_guard<std::mutex> lock(waiverDittoMutex);
   if (!dittoWaiver) return;
   switch (control) {
     case WF_TYPE: case WF_TYPE_PERCENT: case WF_TYPE_MONEY: type = dittoWaiver->WAIVERTYPE.clip(); break;
@@ -192,7 +192,7 @@ bool WaiverForm::save() {
                   rt::Icon::Information, rt::BUTTON_YES | rt::BUTTON_NO, rt::BUTTON_YES) != rt::BUTTON_YES)
     return false;
   {
-    std::lock_guard<std::mutex> lock(dittoMutex);
+    std::lock_guard<std::mutex> lock(waiverDittoMutex);
     dittoWaiver = DIVW;
   }
   if (request == 1) {

@@ -42,12 +42,20 @@ namespace {
 using namespace persons;
 using rt::ui::Kind;
 
-constexpr const char* kRightsList =
+constexpr const char* kPeopleRights =
     "Access|Insert|Delete|Merge|Mark Duplicate|Merge Persons|Prevent Mark Dupl.|Check for Dupl.||||||||||||||||||||||||";
-enum Right : uint32_t { ACCESS = 1, INSERT = 2, DELETE = 4, MERGE = 8, MARK = 16, MERGE_PERSONS = 32, PREVENT = 64,
-                        CHECK = 128 };
-constexpr int KEY_CTRL_ENTER = rt::ui::KEY_CTRL | rt::ui::KEY_ENTER;
-constexpr int KEY_CTRL_ALT_F8 = rt::ui::KEY_CTRL | rt::ui::KEY_ALT | rt::ui::KEY_F8;
+enum PeopleRight : uint32_t {
+  PEOPLE_ACCESS = 1,
+  PEOPLE_INSERT = 2,
+  PEOPLE_DELETE = 4,
+  PEOPLE_MERGE = 8,
+  PEOPLE_MARK = 16,
+  PEOPLE_MERGE_PERSONS = 32,
+  PEOPLE_PREVENT = 64,
+  PEOPLE_CHECK = 128
+};
+constexpr int kPeopleCtrlEnter = rt::ui::KEY_CTRL | rt::ui::KEY_ENTER;
+constexpr int kPeopleSetAccessKey = rt::ui::KEY_CTRL | rt::ui::KEY_ALT | rt::ui::KEY_F8;
 
 std::atomic<int> openOnThread{0};
 
@@ -96,7 +104,7 @@ struct People {
     if (!pager.select()) PERSON.clear();
     const bool any = !pager.rows().empty();
     w.enable(BP_CHANGE, any);
-    w.enable(BP_DELETE, any && (rights & DELETE));
+    w.enable(BP_DELETE, any && (rights & PEOPLE_DELETE));
     const ExcludeTask t = excludeTaskOf(any ? PER.POSSIBLEDUPLICATE : 0);
     w.setText(BP_EXCLUDE, t.text);
     w.control(BP_EXCLUDE).tip(t.tip);
@@ -123,12 +131,12 @@ struct People {
   }
 
   void applyRights() {
-    rights = askRights("BrowsePerson", kRightsList);
-    w.enable(BP_INSERT, rights & INSERT);
-    w.enable(BP_DELETE, (rights & DELETE) && !pager.rows().empty());
-    w.enable(BP_MERGE, (rights & MERGE) && (rights & MERGE_PERSONS));
-    w.enable(BP_EXCLUDE, (rights & MARK) && (rights & PREVENT));
-    w.enable(BP_CHECKDUPLICATES, rights & CHECK);
+    rights = askRights("BrowsePerson", kPeopleRights);
+    w.enable(BP_INSERT, rights & PEOPLE_INSERT);
+    w.enable(BP_DELETE, (rights & PEOPLE_DELETE) && !pager.rows().empty());
+    w.enable(BP_MERGE, (rights & PEOPLE_MERGE) && (rights & PEOPLE_MERGE_PERSONS));
+    w.enable(BP_EXCLUDE, (rights & PEOPLE_MARK) && (rights & PEOPLE_PREVENT));
+    w.enable(BP_CHECKDUPLICATES, rights & PEOPLE_CHECK);
   }
 
   bool selected() {
@@ -176,14 +184,14 @@ struct People {
   }
 
   void toggleExclusion() {
-    if (!(rights & MARK) || !(rights & PREVENT) || !selected()) return;
+    if (!(rights & PEOPLE_MARK) || !(rights & PEOPLE_PREVENT) || !selected()) return;
     PER.POSSIBLEDUPLICATE = toggledExclusion(PER.POSSIBLEDUPLICATE);
     PERSON.put();  // a failed write leaves the mark, which the refreshed row shows
     reload(false);
   }
 
   void merge() {
-    if (!(rights & MERGE) || !selected()) return;
+    if (!(rights & PEOPLE_MERGE) || !selected()) return;
     if (CHECKPERSONPASSWORD(0) == 0) return;
     const int32_t id = PER.PERSONID;
     MergePersonRecords(id);
@@ -250,8 +258,8 @@ struct People {
 
   void key(int k, const std::string& typed) {
     using namespace rt::ui;
-    if (k == KEY_CTRL_ALT_F8) {
-      callProcedure(proc::ds_SetAccess, "BrowsePerson", kRightsList);
+    if (k == kPeopleSetAccessKey) {
+      callProcedure(proc::ds_SetAccess, "BrowsePerson", kPeopleRights);
       return;
     }
     if (k == KEY_F1) {
@@ -269,7 +277,7 @@ struct People {
     if (k == KEY_INSERT) return press(BP_INSERT);
     if (pager.rows().empty()) return;
     if (k == KEY_DELETE) return press(BP_DELETE);
-    if (k == KEY_CTRL_ENTER) return press(BP_CHANGE);
+    if (k == kPeopleCtrlEnter) return press(BP_CHANGE);
     setUp();
     selected();
     if (!pager.typeKey(k, typed, rt::clockNow())) return;
@@ -289,12 +297,12 @@ struct People {
   void command(int control) {
     switch (control) {
       case BP_SHOWDUPLICATES: reload(true); break;
-      case BP_INSERT: if (rights & INSERT) form(1); break;
+      case BP_INSERT: if (rights & PEOPLE_INSERT) form(1); break;
       case BP_CHANGE: form(2); break;
-      case BP_DELETE: if (rights & DELETE) form(3); break;
+      case BP_DELETE: if (rights & PEOPLE_DELETE) form(3); break;
       case BP_EXCLUDE: toggleExclusion(); break;
       case BP_CHECKDUPLICATES:
-        if (!(rights & CHECK)) break;
+        if (!(rights & PEOPLE_CHECK)) break;
         FlagDuplicatePersons(1, "", "");
         reload(false);
         break;
@@ -344,11 +352,11 @@ struct People {
     }
     list.icons(peopleListIcons());
     list.tip("To re-sort the list, click on the column headings.\r\nTo find records in the list, simply start typing.");
-    for (int k : {int(KEY_BACKSPACE), int(KEY_INSERT), int(KEY_DELETE), KEY_CTRL_ENTER, int(KEY_MOUSERIGHT),
+    for (int k : {int(KEY_BACKSPACE), int(KEY_INSERT), int(KEY_DELETE), kPeopleCtrlEnter, int(KEY_MOUSERIGHT),
                   int(KEY_APPS)})
       list.alertKey(k);
     for (int k : characterKeys()) list.alertKey(k);
-    w.alertKey(KEY_CTRL_ALT_F8);
+    w.alertKey(kPeopleSetAccessKey);
     w.alertKey(KEY_F1);
     const unsigned bl = ANCHOR_LEFT | ANCHOR_BOTTOM, br = ANCHOR_RIGHT | ANCHOR_BOTTOM;
     w.add(Kind::Check, BP_SHOWDUPLICATES, "Show Duplicates Only", {140, 270, 90, 10}).anchor(bl).use(
@@ -452,7 +460,7 @@ void PeopleTaskPanel::EXECUTEACTION(std::int32_t header, std::int32_t task, int 
 void BrowsePerson() {
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
-  if (!(askRights("BrowsePerson", kRightsList) & ACCESS)) {
+  if (!(askRights("BrowsePerson", kPeopleRights) & PEOPLE_ACCESS)) {
     showAccessRestricted("BrowsePerson");
     GLOBALRESPONSE = 2;
     return;

@@ -9,14 +9,14 @@ namespace {
 
 using common::SortValue;
 
-std::string padded(const std::string& text, bool high) {
+std::string paddedMergeLogText(const std::string& text, bool high) {
   if (!high) return text;
   std::string out = text;
   for (int i = 0; i < 160; ++i) out += "\xF4\x8F\xBF\xBF";
   return out;
 }
 
-rt::ui::Cell cell(std::string text) {
+rt::ui::Cell mergeLogCell(std::string text) {
   rt::ui::Cell c;
   c.text = std::move(text);
   return c;
@@ -44,7 +44,7 @@ common::PagedView mergeLogView(int order) {
           PLG.TITLE.clip(), PLG.ADDRESS1.clip(), PLG.ADDRESS2.clip(), PLG.ADDRESS3.clip(), PLG.ADDRESSTOWN.clip(),
           PLG.ADDRESSCOUNTY.clip(), PLG.ADDRESSPOSTCODE.clip(), PLG.ADDRESSCOUNTRY.clip(), PLG.GROUPID.clip(),
           groupedNumber(PLG.PERSONID, 14), groupedNumber(PLG.DIRECTORID, 13), PLG.MEMBERID.clip()})
-      r.cells.push_back(cell(t));
+      r.cells.push_back(mergeLogCell(t));
     return r;
   };
   auto textOrder = [&v](int key, auto field) {
@@ -52,7 +52,7 @@ common::PagedView mergeLogView(int order) {
     v.sortField = [field] { return SortValue(rt::upper((PLG.*field).clip())); };
     v.primeLocator = [field](const std::string& t, bool high) {
       PERSONMERGELOG.clear();
-      PLG.*field = padded(t, high);
+      PLG.*field = paddedMergeLogText(t, high);
     };
     v.thumbTable = true;
   };

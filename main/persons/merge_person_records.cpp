@@ -33,7 +33,7 @@ std::array<std::string, 14> columnOf(const PERSON_RECORD& p) {
           p.NATIONAILTY.clip(), p.BUSINESS_OCCUPATION.clip()};
 }
 
-bool readPerson(int32_t id) {
+bool readMergedPerson(int32_t id) {
   PERSON.clear();
   PER.PERSONID = id;
   return PERSON.get(PER.BYPERSONID) == rt::kNoError;
@@ -50,7 +50,7 @@ void MergePersonRecords(int32_t remove) {
   GLOBALRESPONSE = 0;
   rt::TableUse p(PERSON), d(DIRECTORS), m(MEMBERS), c(CERTLOG), f(FILINGACTION), co(COMPANY);
   PERSON_RECORD removed{}, kept{};
-  if (readPerson(remove)) removed = PER;
+  if (readMergedPerson(remove)) removed = PER;
   const uint8_t removedState = CHECKPERSONPASSWORD(1);
   uint8_t keptState = 13;
   persons::MergeChoice choice;
@@ -84,7 +84,7 @@ void MergePersonRecords(int32_t remove) {
     callProcedure(proc::SelectPerson, "0", std::to_string(remove), "0");
     choice.keep = PER.PERSONID;
     kept = PERSON_RECORD{};
-    if (choice.keep && readPerson(choice.keep)) kept = PER;
+    if (choice.keep && readMergedPerson(choice.keep)) kept = PER;
     keptState = CHECKPERSONPASSWORD(1);
     right = columnOf(kept);
     choice.keptUniqueRef = kept.UNIQUEREF.clip();

@@ -21,7 +21,7 @@ constexpr rt::ui::Colour kGrey = rt::ui::rgb(128, 128, 128);
 constexpr rt::ui::Colour kHighlight = 0x00D77800;  // the system's highlighted items
 
 // The sort field of an order in the buffer, and putting a locator text into it.
-std::string sortText(int order) {
+std::string peopleSortText(int order) {
   switch (order) {
     case 1: return PER.REFERENCE.clip();
     case 2: return PER.ADDRESS1.clip();
@@ -33,7 +33,7 @@ std::string sortText(int order) {
   }
 }
 
-void setSortText(int order, const std::string& v) {
+void setPeopleSortText(int order, const std::string& v) {
   switch (order) {
     case 1: PER.REFERENCE = v; break;
     case 2: PER.ADDRESS1 = v; break;
@@ -45,7 +45,7 @@ void setSortText(int order, const std::string& v) {
   }
 }
 
-int keyOf(int order) {
+int peopleListKey(int order) {
   switch (order) {
     case 1: return PER.BYREFERENCE;
     case 2: return PER.BYADDRESS1;
@@ -57,13 +57,13 @@ int keyOf(int order) {
   }
 }
 
-Cell text(std::string t) {
+Cell peopleTextCell(std::string t) {
   Cell c;
   c.text = std::move(t);
   return c;
 }
 
-Cell icon(int n) {
+Cell peopleIconCell(int n) {
   Cell c;
   c.icon = n;
   return c;
@@ -75,20 +75,20 @@ Row personRow(const PeopleListOptions& o) {
   Row r;
   r.key = PER.PERSONID;
   r.cells.reserve(17);
-  r.cells.push_back(icon(mark == 1 ? 1 : mark == 2 ? 5 : mark == 3 ? 4 : 0));
-  r.cells.push_back(icon(code == 13 ? 6 : 0));
-  r.cells.push_back(icon(code == 4 ? 2 : code == 5 ? 3 : 0));
-  r.cells.push_back(text(PER.SURNAME.clip()));
-  r.cells.push_back(text(PER.FORENAMES.clip()));
-  r.cells.push_back(text(dmy(PER.DATE_BIRTH)));
-  r.cells.push_back(text(PER.TITLE.clip()));
-  r.cells.push_back(text(PER.HONOURS.clip()));
-  r.cells.push_back(text(PER.REFERENCE.clip()));
+  r.cells.push_back(peopleIconCell(mark == 1 ? 1 : mark == 2 ? 5 : mark == 3 ? 4 : 0));
+  r.cells.push_back(peopleIconCell(code == 13 ? 6 : 0));
+  r.cells.push_back(peopleIconCell(code == 4 ? 2 : code == 5 ? 3 : 0));
+  r.cells.push_back(peopleTextCell(PER.SURNAME.clip()));
+  r.cells.push_back(peopleTextCell(PER.FORENAMES.clip()));
+  r.cells.push_back(peopleTextCell(dmy(PER.DATE_BIRTH)));
+  r.cells.push_back(peopleTextCell(PER.TITLE.clip()));
+  r.cells.push_back(peopleTextCell(PER.HONOURS.clip()));
+  r.cells.push_back(peopleTextCell(PER.REFERENCE.clip()));
   for (const auto* f : {&PER.ADDRESS1, &PER.ADDRESS2, &PER.ADDRESS3, &PER.ADDRESSTOWN, &PER.ADDRESSCOUNTY})
-    r.cells.push_back(text(f->clip()));
-  r.cells.push_back(text(PER.ADDRESSPOSTCODE.clip()));
-  r.cells.push_back(text(PER.ADDRESSCOUNTRY.clip()));
-  r.cells.push_back(text(rt::cut(PER.FILEDAS.clip(), 211)));
+    r.cells.push_back(peopleTextCell(f->clip()));
+  r.cells.push_back(peopleTextCell(PER.ADDRESSPOSTCODE.clip()));
+  r.cells.push_back(peopleTextCell(PER.ADDRESSCOUNTRY.clip()));
+  r.cells.push_back(peopleTextCell(rt::cut(PER.FILEDAS.clip(), 211)));
   if (code == 4 && !o.showProtected)
     for (int column : {6, 10, 11, 12, 13, 14, 15, 16}) {
       Cell& c = r.cells[size_t(column - 1)];
@@ -114,7 +114,7 @@ int peopleOrderOfColumn(int column) {
 }
 
 PagedView peopleListView(const PeopleListOptions& o) {
-  PagedView v = personOrderView(keyOf(o.order), o.order, sortText, setSortText);
+  PagedView v = personOrderView(peopleListKey(o.order), o.order, peopleSortText, setPeopleSortText);
   if (o.showDuplicates) v.qualifies = [] { return PER.POSSIBLEDUPLICATE != 0; };
   v.build = [o] { return personRow(o); };
   return v;

@@ -12,7 +12,7 @@ namespace tq::persons {
 namespace {
 
 template <size_t N>
-bool differsUpper(const rt::Text<N>& a, const rt::Text<N>& b) {
+bool reminderFieldDiffers(const rt::Text<N>& a, const rt::Text<N>& b) {
   return rt::upper(a.clip()) != rt::upper(b.clip());
 }
 
@@ -40,18 +40,19 @@ std::string llpChangeFormNumber(int32_t dateOfChange, int corporateIndicator) {
 }
 
 bool nameChangedUpper(const PERSON_RECORD& n, const PERSON_RECORD& o) {
-  return differsUpper(n.SURNAME, o.SURNAME) || differsUpper(n.FORENAMES, o.FORENAMES) ||
-         differsUpper(n.TITLE, o.TITLE) || differsUpper(n.HONOURS, o.HONOURS);
+  return reminderFieldDiffers(n.SURNAME, o.SURNAME) || reminderFieldDiffers(n.FORENAMES, o.FORENAMES) ||
+         reminderFieldDiffers(n.TITLE, o.TITLE) || reminderFieldDiffers(n.HONOURS, o.HONOURS);
 }
 
 bool notifiableChange(const PERSON_RECORD& n, const PERSON_RECORD& o) {
-  return nameChangedUpper(n, o) || differsUpper(n.BUSINESS_OCCUPATION, o.BUSINESS_OCCUPATION) ||
-         differsUpper(n.NATIONAILTY, o.NATIONAILTY) || differsUpper(n.ADDRESS1, o.ADDRESS1) ||
-         differsUpper(n.ADDRESS2, o.ADDRESS2) || differsUpper(n.ADDRESS3, o.ADDRESS3) ||
-         differsUpper(n.ADDRESSTOWN, o.ADDRESSTOWN) || differsUpper(n.ADDRESSCOUNTY, o.ADDRESSCOUNTY) ||
-         differsUpper(n.ADDRESSPOSTCODE, o.ADDRESSPOSTCODE) || differsUpper(n.ADDRESSCOUNTRY, o.ADDRESSCOUNTRY) ||
-         differsUpper(n.COMPANY_PERSON_SURNAME, o.COMPANY_PERSON_SURNAME) ||
-         differsUpper(n.COMPANY_PERSON_FORENAMES, o.COMPANY_PERSON_FORENAMES);
+  return nameChangedUpper(n, o) || reminderFieldDiffers(n.BUSINESS_OCCUPATION, o.BUSINESS_OCCUPATION) ||
+         reminderFieldDiffers(n.NATIONAILTY, o.NATIONAILTY) || reminderFieldDiffers(n.ADDRESS1, o.ADDRESS1) ||
+         reminderFieldDiffers(n.ADDRESS2, o.ADDRESS2) || reminderFieldDiffers(n.ADDRESS3, o.ADDRESS3) ||
+         reminderFieldDiffers(n.ADDRESSTOWN, o.ADDRESSTOWN) || reminderFieldDiffers(n.ADDRESSCOUNTY, o.ADDRESSCOUNTY) ||
+         reminderFieldDiffers(n.ADDRESSPOSTCODE, o.ADDRESSPOSTCODE) ||
+         reminderFieldDiffers(n.ADDRESSCOUNTRY, o.ADDRESSCOUNTRY) ||
+         reminderFieldDiffers(n.COMPANY_PERSON_SURNAME, o.COMPANY_PERSON_SURNAME) ||
+         reminderFieldDiffers(n.COMPANY_PERSON_FORENAMES, o.COMPANY_PERSON_FORENAMES);
 }
 
 std::string dateOfChangePrompt(bool dobChanged) {

@@ -26,11 +26,10 @@ namespace tq::persons {
 
 namespace {
 
-using namespace personform;
 using rt::ui::Kind;
 
 constexpr uint32_t kInsert = 2, kChange = 4, kDelete = 8;
-constexpr int KEY_CTRL_ENTER = rt::ui::KEY_CTRL | rt::ui::KEY_ENTER;
+constexpr int kListsCtrlEnter = rt::ui::KEY_CTRL | rt::ui::KEY_ENTER;
 
 const char* labelOf(PersonList l) {
   switch (l) {
@@ -71,6 +70,7 @@ PersonFormLists::List* PersonFormLists::byControl(int control) {
 }
 
 void PersonFormLists::declare(rt::ui::Window& w, bool fromForm, uint32_t rights) {
+  using namespace personform;
   using namespace rt::ui;
   fromForm_ = fromForm;
   rights_ = rights;
@@ -107,7 +107,7 @@ void PersonFormLists::declare(rt::ui::Window& w, bool fromForm, uint32_t rights)
     if (l.kind != PersonList::Others && l.kind != PersonList::Certificates) list.icons({"~lock_sml.ico"});
     if (l.kind != PersonList::Certificates)
       list.tip("To re-sort the list, click on the column headings.\r\nTo find records in the list, simply start typing.");
-    for (int k : {int(KEY_INSERT), int(KEY_DELETE), KEY_CTRL_ENTER, int(KEY_BACKSPACE)}) list.alertKey(k);
+    for (int k : {int(KEY_INSERT), int(KEY_DELETE), kListsCtrlEnter, int(KEY_BACKSPACE)}) list.alertKey(k);
     for (int k : characterKeys()) list.alertKey(k);
     if (p.add) {
       const bool hidden = fromForm && l.kind != PersonList::Others;
@@ -134,6 +134,7 @@ void PersonFormLists::setUp(rt::ui::Window& w, List& l) {
 }
 
 void PersonFormLists::show(rt::ui::Window& w, List& l) {
+  using namespace personform;
   auto shown = l.pager.shownRows();
   band(shown, BROWSEBARS == 0);
   l.rows.replace(std::move(shown));
@@ -168,6 +169,7 @@ void PersonFormLists::read(rt::ui::Window& w, List& l) {
 }
 
 void PersonFormLists::load(rt::ui::Window& w) {
+  using namespace personform;
   personId_ = PER.PERSONID;
   for (List& l : lists_) read(w, l);
   const PERSON_RECORD person = PER;
@@ -283,6 +285,7 @@ void PersonFormLists::callForm(rt::ui::Window& w, List& l, int request) {
 }
 
 bool PersonFormLists::handle(rt::ui::Window& w, const rt::Event& e) {
+  using namespace personform;
   using namespace rt::ui;
   if (e.code == rt::EVENT_ACCEPTED) {
     switch (e.control) {
@@ -374,7 +377,7 @@ bool PersonFormLists::handle(rt::ui::Window& w, const rt::Event& e) {
         if (l->add) w.post(rt::EVENT_ACCEPTED, l->add);
       } else if (k == KEY_DELETE) {
         if (l->del && !l->pager.rows().empty()) w.post(rt::EVENT_ACCEPTED, l->del);
-      } else if (k == KEY_CTRL_ENTER) {
+      } else if (k == kListsCtrlEnter) {
         if (l->open && !l->pager.rows().empty()) w.post(rt::EVENT_ACCEPTED, l->open);
       } else {
         const PERSON_RECORD person = PER;

@@ -21,12 +21,12 @@ constexpr rt::ui::Colour kRed = 255;
 
 int compare(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
-Cell cell(std::string text) {
+Cell personListCell(std::string text) {
   Cell c;
   c.text = std::move(text);
   return c;
 }
-std::string date(int32_t d) { return d ? rt::format(int64_t(d), "@d06") : std::string(); }
+std::string listDateText(int32_t d) { return d ? rt::format(int64_t(d), "@d06") : std::string(); }
 
 // The range of one person on a key that leads with the person's identifier.
 template <class Clear>
@@ -42,7 +42,7 @@ void personRange(PagedView& v, Clear clear, int32_t* field, int32_t id) {
   v.side = [=] { return compare(*field, id); };
 }
 
-bool readCompany(rt::Table& table, COMPANY_RECORD& buffer, int32_t id) {
+bool readListCompany(rt::Table& table, COMPANY_RECORD& buffer, int32_t id) {
   table.clear();
   buffer.COMPANYID = id;
   return table.get(COMPANY_RECORD::COMPANYIDKEY) == rt::kNoError;
@@ -53,8 +53,13 @@ Row appointmentRow(const DIRECTORS_RECORD& d, const COMPANY_RECORD& c) {
   r.key = d.DIRECTORID;
   Cell lock;
   lock.icon = c.PASSWORD.blank() ? 0 : 1;
-  r.cells = {cell(c.NAME.clip()), lock, cell(c.REGNO.clip()), cell(date(d.DATE_APPOINTED)),
-             cell(date(d.DATE_LEFT)), cell(d.REASON_LEFT.clip()), cell(c.GROUPNAME.clip())};
+  r.cells = {personListCell(c.NAME.clip()),
+             lock,
+             personListCell(c.REGNO.clip()),
+             personListCell(listDateText(d.DATE_APPOINTED)),
+             personListCell(listDateText(d.DATE_LEFT)),
+             personListCell(d.REASON_LEFT.clip()),
+             personListCell(c.GROUPNAME.clip())};
   return r;
 }
 
@@ -67,9 +72,11 @@ PagedView personListView(PersonList list, int32_t personId, int certificateOrder
       v.table = &DIRECTORS;
       v.key = DIR.PERSONIDKEY;
       personRange(v, [] { DIRECTORS.clear(); }, &DIR.PERSONID, personId);
-      v.qualifies = [] { return DIR.DIRECTORFLAG == "Director" && readCompany(COMPANY, COM, DIR.COMPANYID) && COM.ARCHIVE_FLAG != 1; };
+      v.qualifies = [] {
+        return DIR.DIRECTORFLAG == "Director" && readListCompany(COMPANY, COM, DIR.COMPANYID) && COM.ARCHIVE_FLAG != 1;
+      };
       v.build = [] {
-        readCompany(COMPANY, COM, DIR.COMPANYID);
+        readListCompany(COMPANY, COM, DIR.COMPANYID);
         return appointmentRow(DIR, COM);
       };
       break;
@@ -78,11 +85,11 @@ PagedView personListView(PersonList list, int32_t personId, int certificateOrder
       v.key = A_DIR2.PERSONIDKEY;
       personRange(v, [] { ALIAS_DIRECTORS_2.clear(); }, &A_DIR2.PERSONID, personId);
       v.qualifies = [] {
-        return !(A_DIR2.DIRECTORFLAG == "Director") && readCompany(ALIAS_COMPANY, A_COM, A_DIR2.COMPANYID) &&
+        return !(A_DIR2.DIRECTORFLAG == "Director") && readListCompany(ALIAS_COMPANY, A_COM, A_DIR2.COMPANYID) &&
                A_COM.ARCHIVE_FLAG != 1;
       };
       v.build = [] {
-        readCompany(ALIAS_COMPANY, A_COM, A_DIR2.COMPANYID);
+        readListCompany(ALIAS_COMPANY, A_COM, A_DIR2.COMPANYID);
         return appointmentRow(A_DIR2, A_COM);
       };
       break;
@@ -90,14 +97,19 @@ PagedView personListView(PersonList list, int32_t personId, int certificateOrder
       v.table = &MEMBERS;
       v.key = MEM.PERSONIDKEY;
       personRange(v, [] { MEMBERS.clear(); }, &MEM.PERSONID, personId);
-      v.qualifies = [] { return readCompany(COMPANY, COM, MEM.COMPANYID) && COM.ARCHIVE_FLAG != 1; };
+      v.qualifies = [] { return readListCompany(COMPANY, COM, MEM.COMPANYID) && COM.ARCHIVE_FLAG != 1; };
       v.build = [] {
-        readCompany(COMPANY, COM, MEM.COMPANYID);
+        readListCompany(COMPANY, COM, MEM.COMPANYID);
         Row r;
         Cell lock;
         lock.icon = COM.PASSWORD.blank() ? 0 : 1;
-        r.cells = {cell(COM.NAME.clip()), lock, cell(COM.REGNO.clip()), cell(date(MEM.DATE_ENTERED)),
-                   cell(date(MEM.DATE_CEASED)), cell(MEM.MEMBERID.clip()), cell("")};
+        r.cells = {personListCell(COM.NAME.clip()),
+                   lock,
+                   personListCell(COM.REGNO.clip()),
+                   personListCell(listDateText(MEM.DATE_ENTERED)),
+                   personListCell(listDateText(MEM.DATE_CEASED)),
+                   personListCell(MEM.MEMBERID.clip()),
+                   personListCell("")};
         return r;
       };
       break;
@@ -107,8 +119,9 @@ PagedView personListView(PersonList list, int32_t personId, int certificateOrder
       personRange(v, [] { OTHERDIRECTORSHIPS.clear(); }, &OTH.PERSONID, personId);
       v.build = [] {
         Row r;
-        r.cells = {cell(OTH.COMPANY_NAME.clip()), cell(OTH.COMPANY_NUMBER.clip()), cell(date(OTH.FROM_DATE)),
-                   cell(date(OTH.TO_DATE)), cell(OTH.COMMENTS.clip())};
+        r.cells = {personListCell(OTH.COMPANY_NAME.clip()), personListCell(OTH.COMPANY_NUMBER.clip()),
+                   personListCell(listDateText(OTH.FROM_DATE)), personListCell(listDateText(OTH.TO_DATE)),
+                   personListCell(OTH.COMMENTS.clip())};
         return r;
       };
       v.sortField = [] { return SortValue(rt::upper(OTH.COMPANY_NAME.clip())); };
@@ -124,10 +137,10 @@ PagedView personListView(PersonList list, int32_t personId, int certificateOrder
       personRange(v, [] { CERTLOG.clear(); }, &CERTLOG.PERSONID, personId);
       v.build = [] {
         Row r;
-        r.cells = {cell(CERTLOG.DATE ? rt::format(int64_t(CERTLOG.DATE), "@d06b") : ""),
-                   cell(CERTLOG.COMPANYNAME.clip()), cell(CERTLOG.SHARETYPEDESCRIPTION.clip()),
-                   cell(CERTLOG.CERTIFICATENUMBER.clip()),
-                   cell(rt::format(rt::Decimal(CERTLOG.NUMBERSHARES), "@n-16.0b"))};
+        r.cells = {personListCell(CERTLOG.DATE ? rt::format(int64_t(CERTLOG.DATE), "@d06b") : ""),
+                   personListCell(CERTLOG.COMPANYNAME.clip()), personListCell(CERTLOG.SHARETYPEDESCRIPTION.clip()),
+                   personListCell(CERTLOG.CERTIFICATENUMBER.clip()),
+                   personListCell(rt::format(rt::Decimal(CERTLOG.NUMBERSHARES), "@n-16.0b"))};
         if (CERTLOG.CANCELLEDFLAG == 1)
           for (Cell& c : r.cells) c.fg = c.selectedBg = kRed;
         return r;
@@ -190,7 +203,7 @@ long llpMemberships(int32_t personId) {
   std::vector<int32_t> companies;
   while (MEMBERS.next() == rt::kNoError && MEM.PERSONID == personId) companies.push_back(MEM.COMPANYID);
   for (int32_t id : companies)
-    if (readCompany(COMPANY, COM, id) && COM.ARCHIVE_FLAG != 1 && COM.TYPECOMPANY.str() == "LLP") ++n;
+    if (readListCompany(COMPANY, COM, id) && COM.ARCHIVE_FLAG != 1 && COM.TYPECOMPANY.str() == "LLP") ++n;
   return n;
 }
 

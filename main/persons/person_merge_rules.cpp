@@ -23,7 +23,7 @@ std::function<bool(std::string_view)>& writeCheck() {
 
 bool allowed(std::string_view table) { return !writeCheck() || writeCheck()(table); }
 
-bool readPerson(int32_t id) {
+bool readPersonForMerge(int32_t id) {
   PERSON.clear();
   PER.PERSONID = id;
   return PERSON.get(PER.BYPERSONID) == rt::kNoError;
@@ -151,7 +151,7 @@ bool mergePersons(const MergeChoice& c) {
   rt::Transaction transaction({&PERSON, &DIRECTORS, &MEMBERS, &CERTLOG, &FILINGACTION, &OTHERDIRECTORSHIPS}, 2);
   if (!transaction.active()) return false;
   if (!allowed("Person") || TopUpKeptPerson(c.keep, c.remove) != 0) return false;
-  if (!readPerson(c.remove)) return false;
+  if (!readPersonForMerge(c.remove)) return false;
   const std::string removedRef = PER.UNIQUEREF.clip();
   const int32_t keep = c.keep;
   const bool relinked =
@@ -171,7 +171,7 @@ bool mergePersons(const MergeChoice& c) {
       relink(OTHERDIRECTORSHIPS, OTH, &OTHERDIRECTORSHIPS_RECORD::PERSONID, OTH.PERSONIDKEY, c.remove,
              "OtherDirectorships", [keep] { OTH.PERSONID = keep; });
   if (!relinked) return false;
-  if (!readPerson(c.remove) || !allowed("Person") || PERSON.deleteRecord() != rt::kNoError) return false;
+  if (!readPersonForMerge(c.remove) || !allowed("Person") || PERSON.deleteRecord() != rt::kNoError) return false;
   return transaction.commit() == rt::kNoError;
 }
 
@@ -179,9 +179,9 @@ bool mergePersons(const MergeChoice& c) {
 
 uint8_t TopUpKeptPerson(int32_t keep, int32_t remove) {
   rt::TableUse use(PERSON);
-  if (!readPerson(remove)) return 1;
+  if (!readPersonForMerge(remove)) return 1;
   const PERSON_RECORD removed = PER;
-  if (!readPerson(keep)) return 1;
+  if (!readPersonForMerge(keep)) return 1;
   persons::topUp(PER, removed);
   return PERSON.put() == rt::kNoError ? 0 : 1;
 }

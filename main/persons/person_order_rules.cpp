@@ -8,7 +8,7 @@ namespace tq::persons {
 namespace {
 
 // The locator text, or past every text that starts with it (the high end).
-std::string padded(const std::string& text, bool high) {
+std::string paddedPersonText(const std::string& text, bool high) {
   if (!high) return text;
   std::string out = text;
   for (int i = 0; i < 250; ++i) out += "\xF4\x8F\xBF\xBF";
@@ -24,7 +24,7 @@ common::PagedView personOrderView(int key, int order, PersonSortText sortText, P
   v.sortField = [order, sortText] { return common::SortValue(rt::upper(sortText(order))); };
   v.primeLocator = [order, setSortText](const std::string& t, bool high) {
     PERSON.clear();
-    setSortText(order, padded(t, high));
+    setSortText(order, paddedPersonText(t, high));
   };
   v.thumbTable = true;
   return v;

@@ -16,7 +16,7 @@ namespace {
 
 using persons::ReminderPlan;
 
-bool readCompany(int32_t id) {
+bool readReminderCompany(int32_t id) {
   COM.COMPANYID = id;
   return COMPANY.get(COM.COMPANYIDKEY) == rt::kNoError;
 }
@@ -90,7 +90,7 @@ AddedReminders AddFilingAction_PersonChange(const PERSON_RECORD& opening, int32_
     if (!persons::appointmentConcerned(plan, d.DIRECTORFLAG.view(), d.SERVICEADDRESSOPTION)) continue;
     if (!persons::currentOn(dateOfChange, d.DATE_APPOINTED, d.DATE_LEFT)) continue;
     COMPANY.clear();
-    readCompany(d.COMPANYID);  // an unreadable company leaves the buffer as it is
+    readReminderCompany(d.COMPANYID);  // an unreadable company leaves the buffer as it is
     if (COM.ARCHIVE_FLAG == 1) continue;
     FILINGACTION_RECORD r = forRow(change, d.SERVICEADDRESSOPTION);
     std::string form = persons::changeFormNumber(dateOfChange, d.DIRECTORFLAG.view(), PER.CORPORATE_INDICATOR);
@@ -103,7 +103,7 @@ AddedReminders AddFilingAction_PersonChange(const PERSON_RECORD& opening, int32_
   }
   for (const MEMBERS_RECORD& m : memberships) {
     COMPANY.clear();
-    readCompany(m.COMPANYID);
+    readReminderCompany(m.COMPANYID);
     if (!(COM.TYPECOMPANY == "LLP")) continue;
     FILINGACTION_RECORD r = forRow(change, m.SERVICEADDRESSOPTION);
     const std::string form = persons::llpChangeFormNumber(dateOfChange, PER.CORPORATE_INDICATOR);

@@ -51,7 +51,7 @@ void clearChangeGlobals() {
 }
 
 template <size_t N>
-bool differsUpper(const rt::Text<N>& a, const rt::Text<N>& b) {
+bool savedFieldDiffers(const rt::Text<N>& a, const rt::Text<N>& b) {
   return rt::upper(a.clip()) != rt::upper(b.clip());
 }
 
@@ -80,23 +80,24 @@ void askAboutNotifiedChange(PersonSave& s) {
     OLD_FORENAME = o.FORENAMES;
     OLD_HONOURS = o.HONOURS;
   }
-  if (differsUpper(PER.BUSINESS_OCCUPATION, o.BUSINESS_OCCUPATION)) {
+  if (savedFieldDiffers(PER.BUSINESS_OCCUPATION, o.BUSINESS_OCCUPATION)) {
     F288_CHANGE_OTHER = 1;
     F288_CHANGE_OTHER_TYPE = "Occupation";
     F288_09_CHANGE_OCCUPATION = 1;
   }
-  if (differsUpper(PER.NATIONAILTY, o.NATIONAILTY)) {
+  if (savedFieldDiffers(PER.NATIONAILTY, o.NATIONAILTY)) {
     F288_CHANGE_OTHER = 1;
     F288_CHANGE_OTHER_TYPE = "Nationality";
     F288_09_CHANGE_NATIONALITY = 1;
   }
-  if (differsUpper(PER.ADDRESS1, o.ADDRESS1) || differsUpper(PER.ADDRESS2, o.ADDRESS2) ||
-      differsUpper(PER.ADDRESS3, o.ADDRESS3) || differsUpper(PER.ADDRESSTOWN, o.ADDRESSTOWN) ||
-      differsUpper(PER.ADDRESSCOUNTY, o.ADDRESSCOUNTY) || differsUpper(PER.ADDRESSPOSTCODE, o.ADDRESSPOSTCODE) ||
-      differsUpper(PER.ADDRESSCOUNTRY, o.ADDRESSCOUNTRY))
+  if (savedFieldDiffers(PER.ADDRESS1, o.ADDRESS1) || savedFieldDiffers(PER.ADDRESS2, o.ADDRESS2) ||
+      savedFieldDiffers(PER.ADDRESS3, o.ADDRESS3) || savedFieldDiffers(PER.ADDRESSTOWN, o.ADDRESSTOWN) ||
+      savedFieldDiffers(PER.ADDRESSCOUNTY, o.ADDRESSCOUNTY) ||
+      savedFieldDiffers(PER.ADDRESSPOSTCODE, o.ADDRESSPOSTCODE) ||
+      savedFieldDiffers(PER.ADDRESSCOUNTRY, o.ADDRESSCOUNTRY))
     F288_CHANGE_ADDRESS = 1;
-  if (differsUpper(PER.COMPANY_PERSON_SURNAME, o.COMPANY_PERSON_SURNAME) ||
-      differsUpper(PER.COMPANY_PERSON_FORENAMES, o.COMPANY_PERSON_FORENAMES)) {
+  if (savedFieldDiffers(PER.COMPANY_PERSON_SURNAME, o.COMPANY_PERSON_SURNAME) ||
+      savedFieldDiffers(PER.COMPANY_PERSON_FORENAMES, o.COMPANY_PERSON_FORENAMES)) {
     F288_CHANGE_OTHER = 1;
     F288_CHANGE_OTHER_TYPE = "Other";
     F288_CHANGE_OTHERTEXT = "Change of Authorised Officer name";

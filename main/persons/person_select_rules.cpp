@@ -14,7 +14,7 @@ using common::PagedView;
 using rt::ui::Cell;
 using rt::ui::Row;
 
-int keyOf(int order) {
+int selectListKey(int order) {
   switch (order) {
     case 1: return PER.BYADDRESS1;
     case 2: return PER.BYTOWN;
@@ -24,7 +24,7 @@ int keyOf(int order) {
   }
 }
 
-std::string sortText(int order) {
+std::string selectSortText(int order) {
   switch (order) {
     case 1: return PER.ADDRESS1.clip();
     case 2: return PER.ADDRESSTOWN.clip();
@@ -34,7 +34,7 @@ std::string sortText(int order) {
   }
 }
 
-void setSortText(int order, const std::string& v) {
+void setSelectSortText(int order, const std::string& v) {
   switch (order) {
     case 1: PER.ADDRESS1 = v; break;
     case 2: PER.ADDRESSTOWN = v; break;
@@ -97,7 +97,7 @@ int selectOrderOfColumn(int column) {
 }
 
 PagedView selectListView(const SelectListOptions& o) {
-  PagedView v = personOrderView(keyOf(o.order), o.order, sortText, setSortText);
+  PagedView v = personOrderView(selectListKey(o.order), o.order, selectSortText, setSelectSortText);
   v.build = [o] { return selectRow(o); };
   return v;
 }

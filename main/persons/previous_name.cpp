@@ -6,10 +6,12 @@
 
 namespace tq {
 
-namespace {
+namespace previousname {
+enum : int { SHEET = 1, TAB, BOX, TEXT, TITLE_PROMPT, TITLE, SURNAME_PROMPT, SURNAME, FORENAMES_PROMPT, FORENAMES,
+             HONOURS_PROMPT, HONOURS, OK, CANCEL };
+}
 
-enum { SHEET = 1, TAB, BOX, TEXT, TITLE_PROMPT, TITLE, SURNAME_PROMPT, SURNAME, FORENAMES_PROMPT, FORENAMES,
-       HONOURS_PROMPT, HONOURS, OK, CANCEL };
+namespace {
 
 template <size_t N>
 void bindText(rt::ui::Control& c, rt::Text<N>& var) {
@@ -20,6 +22,7 @@ void bindText(rt::ui::Control& c, rt::Text<N>& var) {
 
 void UpdatePreviousName() {
   using namespace rt::ui;
+  using namespace previousname;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   rt::TableUse use(PERSON);

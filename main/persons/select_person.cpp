@@ -32,10 +32,10 @@ namespace {
 using namespace persons;
 using rt::ui::Kind;
 
-constexpr const char* kRightsList = "Access|Insert|Delete|||||||||||||||||||||||||||||";
-enum Right : uint32_t { ACCESS = 1, INSERT = 2, DELETE = 4 };
-constexpr int KEY_CTRL_ENTER = rt::ui::KEY_CTRL | rt::ui::KEY_ENTER;
-constexpr int KEY_CTRL_ALT_F8 = rt::ui::KEY_CTRL | rt::ui::KEY_ALT | rt::ui::KEY_F8;
+constexpr const char* kSelectPersonRights = "Access|Insert|Delete|||||||||||||||||||||||||||||";
+enum SelectRight : uint32_t { SELECT_ACCESS = 1, SELECT_INSERT = 2, SELECT_DELETE = 4 };
+constexpr int kSelectCtrlEnter = rt::ui::KEY_CTRL | rt::ui::KEY_ENTER;
+constexpr int kSelectSetAccessKey = rt::ui::KEY_CTRL | rt::ui::KEY_ALT | rt::ui::KEY_F8;
 
 struct Selection {
   rt::ui::Window w{"Person", "SelectPerson"};
@@ -68,7 +68,7 @@ struct Selection {
     const bool onMerged = any && options.personToMerge && PER.PERSONID == options.personToMerge;
     message = onMerged ? kMergeRowMessage : "";
     w.enable(SP_CHANGE, any);
-    w.enable(SP_DELETE, any && (rights & DELETE));
+    w.enable(SP_DELETE, any && (rights & SELECT_DELETE));
     w.enable(SP_SELECT, selecting && any && !onMerged);
     const auto h = selectListHeadings(options.order, descending);
     for (size_t i = 0; i < h.size(); ++i) w.setHeading(SP_LIST, int(i) + 1, h[i]);
@@ -111,8 +111,8 @@ struct Selection {
   }
 
   void applyRights() {
-    rights = askRights("SelectPerson", kRightsList);
-    w.enable(SP_INSERT, rights & INSERT);
+    rights = askRights("SelectPerson", kSelectPersonRights);
+    w.enable(SP_INSERT, rights & SELECT_INSERT);
   }
 
   bool highlighted() {
@@ -179,7 +179,7 @@ struct Selection {
 
   void key(int k, const std::string& typed) {
     using namespace rt::ui;
-    if (k == KEY_CTRL_ALT_F8) return callProcedure(proc::ds_SetAccess, "SelectPerson", kRightsList);
+    if (k == kSelectSetAccessKey) return callProcedure(proc::ds_SetAccess, "SelectPerson", kSelectPersonRights);
     const bool empty = pager.rows().empty();
     if (k == KEY_MOUSERIGHT || k == KEY_APPS) {
       int choice = popup(empty ? "New|~Open|~&Delete|-|~&Select"
@@ -191,7 +191,7 @@ struct Selection {
     if (k == KEY_INSERT) return press(SP_INSERT);
     if (empty) return;
     if (k == KEY_DELETE) return press(SP_DELETE);
-    if (k == KEY_CTRL_ENTER) return press(SP_CHANGE);
+    if (k == kSelectCtrlEnter) return press(SP_CHANGE);
     setUp();
     highlighted();
     if (!pager.typeKey(k, typed, rt::clockNow())) return;
@@ -242,11 +242,11 @@ struct Selection {
     }
     list.icons(selectListIcons());
     list.tip("To re-sort the list, click on the column headings.\r\nTo find records in the list, simply start typing.");
-    for (int k : {int(KEY_BACKSPACE), int(KEY_INSERT), int(KEY_DELETE), KEY_CTRL_ENTER, int(KEY_MOUSERIGHT),
+    for (int k : {int(KEY_BACKSPACE), int(KEY_INSERT), int(KEY_DELETE), kSelectCtrlEnter, int(KEY_MOUSERIGHT),
                   int(KEY_APPS)})
       list.alertKey(k);
     for (int k : characterKeys()) list.alertKey(k);
-    w.alertKey(KEY_CTRL_ALT_F8);
+    w.alertKey(kSelectSetAccessKey);
     const unsigned br = ANCHOR_RIGHT | ANCHOR_BOTTOM;
     w.add(Kind::Button, SP_INSERT, "New", {200, 230, 44, 14}).anchor(br);
     w.add(Kind::Button, SP_CHANGE, "Open", {248, 230, 44, 14}).anchor(br);
@@ -264,7 +264,7 @@ void SelectPerson(uint8_t member, int32_t personToMerge, uint8_t deferFill) {
   s.selecting = GLOBALREQUEST == 4;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
-  if (!(askRights("SelectPerson", kRightsList) & ACCESS)) {
+  if (!(askRights("SelectPerson", kSelectPersonRights) & SELECT_ACCESS)) {
     showAccessRestricted("SelectPerson");
     PERSON.clear();
     GLOBALRESPONSE = 2;
@@ -323,9 +323,9 @@ void SelectPerson(uint8_t member, int32_t personToMerge, uint8_t deferFill) {
             if (e.param > 0) s.pager.setHighlight(int(e.param) - 1);
             s.press(s.selecting ? SP_SELECT : SP_CHANGE);
             break;
-          case SP_INSERT: if (s.rights & INSERT) s.form(1); break;
+          case SP_INSERT: if (s.rights & SELECT_INSERT) s.form(1); break;
           case SP_CHANGE: s.form(2); break;
-          case SP_DELETE: if (s.rights & DELETE) s.form(3); break;
+          case SP_DELETE: if (s.rights & SELECT_DELETE) s.form(3); break;
           case SP_SELECT: s.select(); break;
           case SP_CLOSE:
             s.response = s.selecting ? 2 : 1;

@@ -46,11 +46,10 @@
 #include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
 
-namespace tq {
+namespace tq::personform {
 
 namespace {
 
-using namespace personform;
 using rt::ui::Kind;
 
 constexpr uint32_t kAccess = 1, kSave = 16;
@@ -419,7 +418,12 @@ void closing(Form& f) {
 
 }  // namespace
 
+}  // namespace tq::personform
+
+namespace tq {
+
 void UpdatePerson(uint8_t fromForm, int32_t leftOutDirector, int32_t leftOutMember) {
+  using namespace personform;
   Form f;
   f.request = GLOBALREQUEST;
   f.movesOffered = common::takeRecordMovesOffer();

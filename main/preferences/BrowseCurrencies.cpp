@@ -15,13 +15,16 @@
 
 namespace tq {
 
+namespace currencylist {
+enum : int { LIST = 1, NEW, OPEN, REMOVE, CLOSE };
+}
+
 namespace {
 
-enum { LIST = 1, NEW, OPEN, REMOVE, CLOSE };
-constexpr const char* kAccessKey = "BrowseCurrencies";
-constexpr const char* kRightsList = "Access|Insert|Delete";
-enum : uint32_t { RIGHT_ACCESS = 1, RIGHT_INSERT = 2, RIGHT_DELETE = 4 };
-constexpr int kInsertKey = 0x2D, kDeleteKey = 0x2E;
+constexpr const char* kCurrencyListAccessKey = "BrowseCurrencies";
+constexpr const char* kCurrencyListRights = "Access|Insert|Delete";
+enum : uint32_t { CURRENCY_RIGHT_ACCESS = 1, CURRENCY_RIGHT_INSERT = 2, CURRENCY_RIGHT_DELETE = 4 };
+constexpr int kCurrencyInsertKey = 0x2D, kCurrencyDeleteKey = 0x2E;
 const char* kHeadings[] = {"", "Code", "Description"};
 
 struct Browse {
@@ -47,6 +50,7 @@ struct Browse {
   }
 
   void headings(rt::ui::Window& w) {
+    using namespace currencylist;
     for (int c = 1; c <= 2; ++c)
       w.setHeading(LIST, c, std::string(kHeadings[c]) + (c == column ? (descending ? "\xC2\xAB" : "\xC2\xBB") : ""));
   }
@@ -58,19 +62,21 @@ struct Browse {
   }
 };
 
-void applyRights(rt::ui::Window& w, uint32_t rights, const Browse& b) {
-  w.enable(NEW, rights & RIGHT_INSERT);
-  w.enable(REMOVE, (rights & RIGHT_DELETE) && !b.rows.empty());
+void applyCurrencyListRights(rt::ui::Window& w, uint32_t rights, const Browse& b) {
+  using namespace currencylist;
+  w.enable(NEW, rights & CURRENCY_RIGHT_INSERT);
+  w.enable(REMOVE, (rights & CURRENCY_RIGHT_DELETE) && !b.rows.empty());
   w.enable(OPEN, !b.rows.empty());
 }
 
 }  // namespace
 
 void BrowseCurrencies() {
+  using namespace currencylist;
   using namespace rt::ui;
-  uint32_t rights = askRights(kAccessKey, kRightsList);
-  if (!(rights & RIGHT_ACCESS)) {
-    showAccessRestricted(kAccessKey);
+  uint32_t rights = askRights(kCurrencyListAccessKey, kCurrencyListRights);
+  if (!(rights & CURRENCY_RIGHT_ACCESS)) {
+    showAccessRestricted(kCurrencyListAccessKey);
     return;
   }
   rt::TableUse use(CURRENCY);
@@ -83,15 +89,15 @@ void BrowseCurrencies() {
       .column(Column{.heading = "Description", .width = 80, .resizable = true})
       .rows(b.rows)
       .tip("To re-sort the list, click on the column headings.|To find records in the list, simply start typing.")
-      .alertKey(kInsertKey)
-      .alertKey(kDeleteKey);
+      .alertKey(kCurrencyInsertKey)
+      .alertKey(kCurrencyDeleteKey);
   w.add(Kind::Button, NEW, "New", {4, 158, 44, 14});
   w.add(Kind::Button, OPEN, "Open", {52, 158, 44, 14});
   w.add(Kind::Button, REMOVE, "Delete", {100, 158, 44, 14});
   w.add(Kind::Button, CLOSE, "Close", {150, 158, 44, 14}).flags(CF_CANCEL);
   w.open();
   b.headings(w);
-  applyRights(w, rights, b);
+  applyCurrencyListRights(w, rights, b);
   if (!b.rows.empty()) w.selectRow(LIST, 1);
 
   auto callForm = [&](int request) {
@@ -110,7 +116,7 @@ void BrowseCurrencies() {
       int row = request == 3 ? std::min<int>(w.selectedRow(LIST), int(b.rows.size())) : b.rowOf(at);
       if (row > 0) w.selectRow(LIST, row);
     }
-    applyRights(w, rights, b);
+    applyCurrencyListRights(w, rights, b);
     w.display();
   };
 
@@ -119,8 +125,8 @@ void BrowseCurrencies() {
     if (e.code == rt::EVENT_NONE) break;
     switch (e.code) {
       case rt::EVENT_GAINFOCUS:
-        rights = askRights(kAccessKey, kRightsList);
-        applyRights(w, rights, b);
+        rights = askRights(kCurrencyListAccessKey, kCurrencyListRights);
+        applyCurrencyListRights(w, rights, b);
         break;
       case rt::EVENT_HEADERPRESSED:
         if (e.param == b.column)
@@ -132,9 +138,9 @@ void BrowseCurrencies() {
         w.display();
         break;
       case rt::EVENT_ALERTKEY:
-        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRightsList);
-        if (e.param == kInsertKey && (rights & RIGHT_INSERT)) callForm(1);
-        if (e.param == kDeleteKey && (rights & RIGHT_DELETE) && !b.rows.empty()) callForm(3);
+        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kCurrencyListAccessKey, kCurrencyListRights);
+        if (e.param == kCurrencyInsertKey && (rights & CURRENCY_RIGHT_INSERT)) callForm(1);
+        if (e.param == kCurrencyDeleteKey && (rights & CURRENCY_RIGHT_DELETE) && !b.rows.empty()) callForm(3);
         break;
       case rt::EVENT_ACCEPTED:
         if (e.control == NEW) callForm(1);

@@ -17,6 +17,10 @@
 
 namespace tq {
 
+namespace wizardtext {
+enum : int { SHEET = 1, OK = 2, CANCEL = 3, FIRST_TAB = 10, FIRST_CAPTION = 100, FIRST_TEXT = 200 };
+}
+
 namespace {
 
 TQ_DEFINE_SAME_RECORD(sameMinwiz, MINWIZ_RECORD, TQ_MINWIZ_FIELDS)
@@ -54,14 +58,14 @@ const Paragraph kParagraphs[] = {
 };
 constexpr int kParagraphCount = int(std::size(kParagraphs));
 
-enum { SHEET = 1, OK = 2, CANCEL = 3, FIRST_TAB = 10, FIRST_CAPTION = 100, FIRST_TEXT = 200 };
 constexpr int kKeyRecall = 0x0200 | 0xC0;  // Ctrl+'
 
-std::atomic<int> openInstance{0};
+std::atomic<int> wizardTextOpen{0};
 std::mutex lastSavedMutex;
 std::optional<MINWIZ_RECORD> lastSaved;  // the record as this form last saved it in this run
 
 void declareForm(rt::ui::Window& w) {
+  using namespace wizardtext;
   using namespace rt::ui;
   w.at({0, 0, 400, 230}).flags(WF_SYSTEM_MENU | WF_CENTRED);
   w.add(Kind::Sheet, SHEET, "", {4, 4, 392, 200});
@@ -86,8 +90,9 @@ void declareForm(rt::ui::Window& w) {
 }  // namespace
 
 void MinutesWizardText() {
+  using namespace wizardtext;
   GLOBALRESPONSE = 2;
-  OneInstance instance(openInstance);
+  OneInstance instance(wizardTextOpen);
   if (!instance.claimed()) return;
   rt::TableUse use(MINWIZ);
   MINWIZ.clear();

@@ -7,12 +7,16 @@
 
 namespace tq {
 
+namespace yearend {
+enum : int { PROMPT = 1, MONTH, PRODUCE, CLOSE };
+}
+
 namespace {
-enum { PROMPT = 1, MONTH, PRODUCE, CLOSE };
 constexpr const char* kBlankYearEnd = "** Blank Year End **";
 }  // namespace
 
 void SelectYearEnd() {
+  using namespace yearend;
   using namespace rt::ui;
   if (YR_MONTH.blank()) YR_MONTH = kBlankYearEnd;
   Window w("Select Year End", "SelectYearEnd");

@@ -18,11 +18,13 @@
 
 namespace tq {
 
+namespace currencyform {
+enum : int { SHEET = 1, TAB, CODE_PROMPT, CODE, DESCRIPTION_PROMPT, DESCRIPTION, OK, CANCEL };
+}
+
 namespace {
 
 TQ_DEFINE_SAME_RECORD(sameCurrency, CURRENCY_RECORD, TQ_CURRENCY_FIELDS)
-
-enum { SHEET = 1, TAB, CODE_PROMPT, CODE, DESCRIPTION_PROMPT, DESCRIPTION, OK, CANCEL };
 
 void deleteCurrency() {
   if (STANDARDWARNING(WARN_CONFIRM_DELETE) != rt::BUTTON_OK) return;
@@ -38,6 +40,7 @@ void deleteCurrency() {
 }  // namespace
 
 void UpdateCurrency() {
+  using namespace currencyform;
   using namespace rt::ui;
   GLOBALRESPONSE = 2;
   const int request = GLOBALREQUEST;

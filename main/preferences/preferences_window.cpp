@@ -24,18 +24,23 @@
 #include "runtime/core/path.h"
 #include "runtime/rights/rights.h"
 
-namespace tq {
+namespace tq::prefs {
 
 namespace {
 
-using namespace prefs;
 using rt::ui::Window;
 
-std::atomic<int> openInstance{0};
+std::atomic<int> preferencesOpen{0};
 
-constexpr const char* kAccessKey = "Subscription";
-constexpr const char* kRightsList = "Access|Save|Master PW|Global Pref|W/S Pref";
-enum : uint32_t { RIGHT_ACCESS = 1, RIGHT_SAVE = 2, RIGHT_MASTER = 4, RIGHT_GLOBAL = 8, RIGHT_WORKSTATION = 16 };
+constexpr const char* kPreferencesAccessKey = "Subscription";
+constexpr const char* kPreferencesRights = "Access|Save|Master PW|Global Pref|W/S Pref";
+enum : uint32_t {
+  PREFS_RIGHT_ACCESS = 1,
+  PREFS_RIGHT_SAVE = 2,
+  PREFS_RIGHT_MASTER = 4,
+  PREFS_RIGHT_GLOBAL = 8,
+  PREFS_RIGHT_WORKSTATION = 16
+};
 
 void refuseAccess() { rt::message("Incorrect Password - Access Denied!", "Incorrect Password", rt::Icon::Exclamation); }
 
@@ -92,11 +97,11 @@ class PreferencesRun {
   }
 
   void applyRights() {
-    rights_ = askRights(kAccessKey, kRightsList);
-    w_.enable(SAVE, rights_ & RIGHT_SAVE);
-    w_.enable(TAB_MASTER, rights_ & RIGHT_MASTER);
-    w_.enable(TAB_WORKSTATION, rights_ & RIGHT_WORKSTATION);
-    w_.enable(TAB_GLOBAL, rights_ & RIGHT_GLOBAL);
+    rights_ = askRights(kPreferencesAccessKey, kPreferencesRights);
+    w_.enable(SAVE, rights_ & PREFS_RIGHT_SAVE);
+    w_.enable(TAB_MASTER, rights_ & PREFS_RIGHT_MASTER);
+    w_.enable(TAB_WORKSTATION, rights_ & PREFS_RIGHT_WORKSTATION);
+    w_.enable(TAB_GLOBAL, rights_ & PREFS_RIGHT_GLOBAL);
   }
 
   // True when the window is to close.
@@ -112,7 +117,7 @@ class PreferencesRun {
 
   // True when saved (the window then closes).
   bool save(bool haveRecord) {
-    if (!(rights_ & RIGHT_SAVE)) return false;
+    if (!(rights_ & PREFS_RIGHT_SAVE)) return false;
     if (SUB.OWN_PWRD.blank() && remindMasterPassword(w_)) return false;
     SUB.SYNCININTERVAL = std::clamp(l_.minutes * 60, 60, 3600);
     writeWorkstationPrefs(l_.ws);
@@ -163,7 +168,7 @@ class PreferencesRun {
         break;
       case rt::EVENT_ALERTKEY:
         if (e.param == kDebugKey && debugMode()) w_.post(rt::EVENT_CLOSEWINDOW);
-        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kAccessKey, kRightsList);
+        if (e.param == rt::kSetAccessKey) rt::ds_SetAccess(kPreferencesAccessKey, kPreferencesRights);
         break;
       case rt::EVENT_ACCEPTED:
         if (accepted(e.control, haveRecord)) w_.post(rt::EVENT_CLOSEWINDOW);
@@ -245,15 +250,20 @@ class PreferencesRun {
 
 }  // namespace
 
+}  // namespace tq::prefs
+
+namespace tq {
+
 void Preferences() {
+  using namespace prefs;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 2;
-  uint32_t rights = askRights(kAccessKey, kRightsList);
-  if (!(rights & RIGHT_ACCESS)) {
-    showAccessRestricted(kAccessKey);
+  uint32_t rights = askRights(kPreferencesAccessKey, kPreferencesRights);
+  if (!(rights & PREFS_RIGHT_ACCESS)) {
+    showAccessRestricted(kPreferencesAccessKey);
     return;
   }
-  OneInstance instance(openInstance);
+  OneInstance instance(preferencesOpen);
   if (!instance.claimed()) return;
 
   rt::TableUse useContacts(CONTACTS), useSettings(SUBSCRIPTION);
