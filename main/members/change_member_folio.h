@@ -8,6 +8,6 @@ namespace tq {
 
 void ChangeMemberFolio();
 
-enum ChangeFolioControl : int { CF_OLD_PROMPT = 1, CF_OLD, CF_NEW_PROMPT, CF_NEW, CF_SAVE, CF_CANCEL };
+enum ChangeFolioControl : int { CMF_OLD_PROMPT = 1, CMF_OLD, CMF_NEW_PROMPT, CMF_NEW, CMF_SAVE, CMF_CANCEL };
 
 }  // namespace tq

@@ -80,16 +80,16 @@ TEST_F(MemberForm, AFolioChangeIsRefusedBlankOrTakenAndOtherwiseCarriedEverywher
         const int member = d.window("Amending Member Details");
         d.press(member, tq::MB_CHANGE_FOLIO);
         const int folio = d.window("Change Member Folio Number");
-        d.press(folio, tq::CF_SAVE);
+        d.press(folio, tq::CMF_SAVE);
         ASSERT_EQ(d.pendingMessages().size(), 1u);
         EXPECT_EQ(d.pendingMessages()[0].title, "Folio Blank");
         d.answer("Folio cannot be blank!", rt::BUTTON_OK);
-        d.type(folio, tq::CF_NEW, "0002");
-        d.press(folio, tq::CF_SAVE);
+        d.type(folio, tq::CMF_NEW, "0002");
+        d.press(folio, tq::CMF_SAVE);
         d.answer("Folio Already Exists!", rt::BUTTON_OK);
         EXPECT_TRUE(d.hasWindow("Change Member Folio Number"));
-        d.type(folio, tq::CF_NEW, "0007");
-        d.press(folio, tq::CF_SAVE);  // the member form saves at once and closes
+        d.type(folio, tq::CMF_NEW, "0007");
+        d.press(folio, tq::CMF_SAVE);  // the member form saves at once and closes
       });
   std::vector<std::string> links;
   for (const auto& m : mfix::movements()) links.push_back(m.MEMBE_COMPANYRID.clip() + "/" + m.OTHER_MEMBERID.clip());
