@@ -119,8 +119,9 @@ TEST(DamagedAnswers, NoDamagedGatewayAnswerIsReadAsSuccess) {
         continue;
       }
       EXPECT_FALSE(v.logLine.empty()) << s.fixture << ": " << d.what;
-      if (v.outcome == kOutcomeUnrecognised || (v.outcome == kOutcomeNoTransactionId && !d.text.empty()))
+      if (v.outcome == kOutcomeUnrecognised || (v.outcome == kOutcomeNoTransactionId && !d.text.empty())) {
         EXPECT_FALSE(v.errorText.empty()) << s.fixture << ": " << d.what << ": the reason is given";
+      }
     }
   }
 }
@@ -275,7 +276,7 @@ TEST(HostileAnswers, StaySafeAndAreRefusedQuickly) {
   for (const Case& c : cases) {
     const XmlAnswer a(c.text);
     EXPECT_EQ(a.problem().rfind(c.problem, 0), 0u) << c.what << ": " << a.problem();
-    if (*c.problem) EXPECT_NE(judge(c.text).outcome, 0) << c.what;
+    if (*c.problem) { EXPECT_NE(judge(c.text).outcome, 0) << c.what; }
   }
   // A large value is read no further than 500 characters; cut at what the
   // exchange keeps of an answer, it is no answer at all.

@@ -117,7 +117,7 @@ TEST_P(Form42WindowByType, ShowsSectionTwoAndAsksForWhatTheTypeNeeds) {
     EXPECT_EQ(d.read(w, tq::MF_F42_REDUCTION), c.natureOfReduction);
     EXPECT_EQ(d.read(w, tq::MF_F42_ELECTIONS), c.electionsValue);
     for (int id : tq::kForm42GroupControls)
-      if (id != tq::MF_F42_RECIPIENT_NOTE) EXPECT_TRUE(d.visible(w, id)) << id;
+      if (id != tq::MF_F42_RECIPIENT_NOTE) { EXPECT_TRUE(d.visible(w, id)) << id; }
     EXPECT_FALSE(d.visible(w, tq::MF_F42_RECIPIENT_NOTE)) << "an allotment has no other member";
   });
 }

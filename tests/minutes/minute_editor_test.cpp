@@ -107,7 +107,7 @@ TEST_F(MinuteEditor, CancelAfterTypingAsksAndNoLeavesNothingYesSaves) {
     bool saved = answer == rt::BUTTON_YES;
     EXPECT_EQ(response, saved ? 1 : 2);
     EXPECT_EQ(minuteCount(), saved ? 1u : 0u);
-    if (saved) EXPECT_EQ(storedMinute(1).subject, "Board meeting");
+    if (saved) { EXPECT_EQ(storedMinute(1).subject, "Board meeting"); }
   }
 }
 

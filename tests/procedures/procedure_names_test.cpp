@@ -42,7 +42,7 @@ TEST(ProcedureNames, ANameOfNoProcedureSpeaksOfWhatTheUserChoseNeverOfTheCode) {
   EXPECT_EQ(shown[0].text, tq::notAvailableText());
   EXPECT_EQ(shown[0].text.find("NoSuchProcedure_Anywhere"), std::string::npos);
   for (tq::ProcedureName name : tq::procedureNames())
-    if (looksLikeCode(name.view())) EXPECT_EQ(shown[0].text.find(name.view()), std::string::npos) << name.view();
+    if (looksLikeCode(name.view())) { EXPECT_EQ(shown[0].text.find(name.view()), std::string::npos) << name.view(); }
 }
 
 }  // namespace
