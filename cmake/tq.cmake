@@ -51,7 +51,7 @@ function(tq_test name)
   # a file definitions of its own (a golden folder, a helper program): such a
   # file is compiled alone.
   if(TQ_UNITY_TESTS)
-    cmake_language(EVAL CODE "cmake_language(DEFER CALL tq_unity [[${name}]] BATCH 12 ALONE ${T_ALONE})")
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL tq_unity [[${name}]] ALONE ${T_ALONE})")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60

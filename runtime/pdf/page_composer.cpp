@@ -46,10 +46,8 @@ class PageFontCache {
 
   // The font of `spec`, numbered in the order met.
   size_t index(const rr::FontSpec& spec) {
-    for (size_t i = 0; i < fonts_.size(); ++i) {
-      const rr::FontSpec& key = fonts_[i].spec;
-      if (key.face == spec.face && key.size == spec.size && key.style == spec.style) return i;
-    }
+    for (size_t i = 0; i < fonts_.size(); ++i)
+      if (fonts_[i].spec.sameFont(spec)) return i;
     fonts_.push_back(Font{spec, rr::qtFont(spec), {}});
     return fonts_.size() - 1;
   }
@@ -275,7 +273,7 @@ class ItemPainter {
 
   void operator()(const rr::TextItem& t) {
     if (t.text.empty()) return;  // nothing to draw
-    if (!font_ || !(t.font.face == font_->face && t.font.size == font_->size && t.font.style == font_->style)) {
+    if (!font_ || !t.font.sameFont(*font_)) {
       run_.flush();
       fontIndex_ = fonts_.index(t.font);
       p_.setFont(fonts_.font(fontIndex_));

@@ -42,9 +42,7 @@ QPaintDevice* pointDevice() {
 // same texts over and over (captions, dates, amounts), so each font keeps the
 // widths it measured, up to a bound.
 struct KnownFont {
-  std::string face;
-  double size;
-  int style;
+  FontSpec spec;
   QFontMetricsF metrics;
   std::unordered_map<std::string, double> widths;  // points
 };
@@ -52,9 +50,9 @@ struct KnownFont {
 KnownFont& knownFont(const FontSpec& spec) {
   thread_local std::vector<KnownFont> known;
   for (KnownFont& k : known)
-    if (k.size == spec.size && k.style == spec.style && k.face == spec.face) return k;
+    if (k.spec.sameFont(spec)) return k;
   if (known.size() >= 64) known.clear();
-  known.push_back(KnownFont{spec.face, spec.size, spec.style, QFontMetricsF(qtFont(spec), pointDevice()), {}});
+  known.push_back(KnownFont{spec, QFontMetricsF(qtFont(spec), pointDevice()), {}});
   return known.back();
 }
 

@@ -31,6 +31,8 @@ struct FontSpec {
   bool underline() const { return (style & FONT_UNDERLINE) != 0; }
   bool strikeOut() const { return (style & FONT_STRIKEOUT) != 0; }
   bool operator==(const FontSpec&) const = default;
+  // The same face, size and style: drawn with the same glyphs, whatever the colour.
+  bool sameFont(const FontSpec& o) const { return face == o.face && size == o.size && style == o.style; }
 };
 
 enum class Align { Left, Centre, Right };
